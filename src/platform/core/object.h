@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+class Object;
+
+// A weak tie to an Object: what handles, callbacks and routines hold. Main thread only.
+class Lifeline {
+public:
+    Lifeline() = default;
+    explicit Lifeline(const Object* object);
+    Lifeline(const Lifeline& other) noexcept : tie_(other.tie_) {
+        if (tie_) ++tie_->holders;
+    }
+    Lifeline(Lifeline&& other) noexcept : tie_(std::exchange(other.tie_, nullptr)) {}
+    Lifeline& operator=(Lifeline other) noexcept {
+        std::swap(tie_, other.tie_);
+        return *this;
+    }
+    ~Lifeline() {
+        if (tie_ && --tie_->holders == 0) delete tie_;
+    }
+
+    // Null when tied to nothing, or to an object that has been destroyed.
+    const Object* object() const { return tie_ ? tie_->object : nullptr; }
+
+    // Whether it was tied to an object that has since been destroyed.
+    bool isCut() const { return tie_ && !tie_->object; }
+
+    bool operator==(const Lifeline&) const = default;
+
+private:
+    friend class Object;
+
+    struct Tie {
+        const Object* object;
+        int holders;
+    };
+
+    Tie* tie_ = nullptr;
+};
+
+// The base of whatever handles point at, owns callbacks or has member routines.
+//
+// An object made with New is kept in memory by its running routines and callbacks. One that lives as a field,
+// a static or a local cannot be: its routines just end when it goes.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object();
+    // A copy is another object: it inherits no handles or callbacks.
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    bool isDestroyed() const { return lifeline_.isCut(); }
+
+    // Keeps the object's memory while the result is held. Null for an object not made with New.
+    std::shared_ptr<const Object> Pin() const { return weak_from_this().lock(); }
+
+    static int liveCount();
+
+protected:
+    // From here on handles test false and callbacks are skipped, though the memory may live on.
+    void MarkDestroyed() { lifeline_.tie_->object = nullptr; }
+
+private:
+    friend class Lifeline;
+
+    Lifeline lifeline_;
+};
+
+inline Lifeline::Lifeline(const Object* object) : Lifeline(object ? object->lifeline_ : Lifeline()) {}

@@ -1,0 +1,6 @@
+// no viable conversion
+#include "platform/core/action.h"
+
+Action<> Bump(int& count) {
+    return [&count] { ++count; };
+}

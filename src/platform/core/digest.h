@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/bytes.h"
+
+// Identifies content: the first 16 bytes of its SHA-256. All zeros stands for no hash.
+struct Hash128 {
+    std::array<uint8_t, 16> bytes{};
+
+    static Hash128 Of(ByteView content);
+    static Hash128 Of(std::string_view content) { return Of(AsBytes(content)); }
+    static std::optional<Hash128> TryParse(std::string_view text);
+
+    bool isValid() const { return *this != Hash128(); }
+    // 32 lower-case hexadecimal digits.
+    std::string ToString() const;
+
+    auto operator<=>(const Hash128&) const = default;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/io/files.h"
+
+// A ZIP file held in memory and unpacked entry by entry. Damage, a wrong stated size and an entry whose name
+// would leave its folder each throw a FileError that names the archive.
+class ZipArchive {
+public:
+    static ZipArchive Open(const std::filesystem::path& file);
+    // `name` is what errors call the archive.
+    static ZipArchive FromBytes(Bytes bytes, std::string name);
+
+    const std::string& name() const;
+    // The files in stored order, without folder entries.
+    const std::vector<std::string>& entryNames() const;
+    bool Contains(std::string_view entry) const;
+    Bytes ReadBytes(std::string_view entry) const;
+    std::string ReadText(std::string_view entry) const;
+
+private:
+    struct State;
+    explicit ZipArchive(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    std::shared_ptr<State> state_;
+};
+
+// The same entries always give the same bytes, so an archive's hash follows its content alone.
+class ZipWriter {
+public:
+    enum class Method { Deflate, Store };
+
+    ZipWriter& Add(std::string name, ByteView content, Method method = Method::Deflate);
+    ZipWriter& Add(std::string name, std::string_view content, Method method = Method::Deflate);
+    Bytes Finish() const;
+
+private:
+    struct Entry {
+        std::string name;
+        Bytes content;
+        Method method;
+    };
+
+    std::vector<Entry> entries_;
+};

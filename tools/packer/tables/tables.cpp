@@ -1,0 +1,189 @@
+#include "packer/tables/tables.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "packer/core/strings.h"
+#include "packer/tables/cells.h"
+#include "packer/tables/texts.h"
+
+namespace packer {
+namespace {
+
+constexpr std::string_view kLocalizeTable = "LocalizeTable";
+
+enum class Shape { Rows, HeadlessRows, List, Map };
+
+struct Column {
+    std::string name;
+    bool isText = false;
+    bool takesRest = false;
+
+    bool operator==(const Column&) const = default;
+};
+
+struct Layout {
+    Shape shape = Shape::Rows;
+    bool inPack = false;
+    std::vector<Column> columns;
+
+    bool operator==(const Layout&) const = default;
+};
+
+Column ParseColumn(std::string_view word) {
+    auto strip = [&](std::string_view mark) {
+        if (!word.ends_with(mark)) return false;
+        word.remove_suffix(mark.size());
+        return true;
+    };
+    bool takesRest = strip("...");
+    bool isText = strip(":text");
+    return {std::string(word), isText, takesRest};
+}
+
+// `options` is what follows "[Name]".
+Layout ParseLayout(Origin origin, std::string_view options, const SourceLine& header) {
+    static const std::map<std::string, Shape> kShapes = {
+        {"headless", Shape::HeadlessRows}, {"list", Shape::List}, {"map", Shape::Map}};
+    Layout layout;
+    for (const std::string& option : Split(options.substr(0, options.find('#')))) {
+        if (option == "pack")
+            layout.inPack = true;
+        else if (kShapes.contains(option))
+            layout.shape = kShapes.at(option);
+        else
+            origin.Fail(fmt::format("\"{}\" is none of pack, list, map and headless", option));
+    }
+    for (std::string_view word : SplitCells(header)) {
+        if (!layout.columns.empty() && layout.columns.back().takesRest)
+            header.origin.Fail("only the last column can end in \"...\"");
+        layout.columns.push_back(ParseColumn(word));
+        if (layout.columns.back().name.find(':') != std::string::npos)
+            header.origin.Fail(fmt::format("{}: the only column type is \":text\"", word));
+    }
+    return layout;
+}
+
+class Table {
+public:
+    Table(Origin origin, std::string name, Layout layout)
+        : origin(origin), name(std::move(name)), layout(std::move(layout)) {
+        if (this->layout.shape != Shape::Rows) return;
+        Json header = Json::array();
+        for (const Column& column : this->layout.columns) header.push_back(column.name);
+        items_.push_back(header.dump());
+    }
+
+    void AddRow(const SourceLine& line) {
+        Json cells = ParseRow(line);
+        if (layout.shape == Shape::List) {
+            items_.push_back(ToRecord(cells).dump());
+        } else if (layout.shape == Shape::Map) {
+            std::string key = cells.at(0).is_string() ? cells[0].get<std::string>() : cells[0].dump();
+            if (!keys_.insert(key).second)
+                line.origin.Fail(fmt::format("{} already has the key {}", name, key));
+            items_.push_back(Json(key).dump() + ":" + ToRecord(cells).dump());
+        } else {
+            items_.push_back(cells.dump());
+        }
+    }
+
+    std::string ToJson() const {
+        std::string_view brackets = layout.shape == Shape::Map ? "{}" : "[]";
+        return fmt::format("{}{}{}", brackets[0], fmt::join(items_, ",\n"), brackets[1]);
+    }
+
+    const Origin origin;
+    const std::string name;
+    const Layout layout;
+
+private:
+    Json ParseRow(const SourceLine& line) const {
+        std::vector<std::string_view> words = SplitCells(line);
+        size_t count = layout.columns.size();
+        if (layout.columns.back().takesRest ? words.size() + 1 < count : words.size() != count)
+            line.origin.Fail(
+                fmt::format("{} has {} columns, but this row has {} cells", name, count, words.size()));
+        Json cells = Json::array();
+        for (size_t i = 0; i < words.size(); ++i)
+            cells.push_back(ParseCell(line.origin, words[i], layout.columns[std::min(i, count - 1)].isText));
+        return cells;
+    }
+
+    Json ToRecord(const Json& cells) const {
+        Json record = Json::object();
+        for (size_t i = 0; i < layout.columns.size(); ++i) {
+            const Column& column = layout.columns[i];
+            if (column.takesRest)
+                record[column.name] = Json::array_t(cells.begin() + i, cells.end());
+            else if (column.name != "@key" && !cells[i].is_null())
+                record[column.name] = cells[i];
+        }
+        return record;
+    }
+
+    std::vector<std::string> items_;
+    std::set<std::string> keys_;
+};
+
+using TablesByName = std::map<std::string, Table>;
+
+Table& OpenSection(const SourceLine& title, const SourceLine& header, TablesByName& tables) {
+    size_t close = title.text.find(']');
+    std::string name(title.text.substr(1, close - 1));
+    if (close == title.text.npos || name.empty() || name.find('/') != name.npos)
+        title.origin.Fail("a table begins with its name, as in [LevelTable]");
+    if (Lower(name) == Lower(kLocalizeTable)) title.origin.Fail("this table is made from the folder texts");
+
+    Layout layout = ParseLayout(title.origin, title.text.substr(close + 1), header);
+    Table& table = tables.try_emplace(Lower(name), title.origin, name, layout).first->second;
+    if (table.layout != layout)
+        title.origin.Fail(
+            fmt::format("{} has other options or columns at {}", name, table.origin.ToString()));
+    return table;
+}
+
+void ReadTableFile(const SourceFile& file, TablesByName& tables) {
+    if (!file.name.ends_with(".table")) Origin{&file}.Fail("only .table files belong in this folder");
+    RequireUtf8(file);
+    std::vector<SourceLine> lines = ContentLines(file);
+    Table* table = nullptr;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (line->text.starts_with('[')) {
+            const SourceLine& title = *line++;
+            if (line == lines.end() || line->text.starts_with('['))
+                title.origin.Fail("the column names are missing");
+            table = &OpenSection(title, *line, tables);
+        } else if (table) {
+            table->AddRow(*line);
+        } else {
+            line->origin.Fail("a table begins with its name, as in [LevelTable]");
+        }
+    }
+}
+
+}  // namespace
+
+Tables CompileTables(const std::vector<SourceFile>& tableFiles, const std::vector<SourceFile>& textFiles) {
+    TablesByName tables;
+    for (const SourceFile& file : tableFiles) ReadTableFile(file, tables);
+
+    Tables result;
+    for (const auto& [key, table] : tables) {
+        if (table.layout.inPack)
+            result.packAssets.push_back({table.origin, table.name, table.ToJson()});
+        else
+            result.archive[table.name + ".json"] = table.ToJson();
+    }
+
+    // The shell reads the texts from the pack until an archive has been downloaded.
+    std::string texts = CompileTexts(textFiles);
+    result.archive[fmt::format("{}.json", kLocalizeTable)] = texts;
+    result.packAssets.push_back({{}, std::string(kLocalizeTable), std::move(texts)});
+    return result;
+}
+
+}  // namespace packer

@@ -14,6 +14,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -fwrapv -ffp-contract=off -pthread)
+# libstdc++ 12 trips over its own deprecation of a helper of std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold -pthread)
 

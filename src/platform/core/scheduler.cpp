@@ -123,17 +123,20 @@ void RoutineHandle::Stop() const {
 }
 
 RoutineHandle Scheduler::Start(Routine routine) {
-    RoutineHandle handle;
-    Start(std::move(routine), handle);
+    const RoutineHandle handle = Enlist(std::move(routine));
+    RunFirstStep(handle);
     return handle;
 }
 
-void Scheduler::Start(Routine routine, RoutineHandle& handle) {
+RoutineHandle Scheduler::Enlist(Routine routine) {
     const auto task = std::make_shared<RoutineTask>();
     task->current = std::move(routine);
     state().tasks.push_back(task);
-    handle = RoutineHandle(task);
-    Resume(*task);
+    return RoutineHandle(task);
+}
+
+void Scheduler::RunFirstStep(RoutineHandle handle) {
+    Resume(*handle.task_);
 }
 
 void Scheduler::Resume(RoutineTask& task) {

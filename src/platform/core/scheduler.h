@@ -13,8 +13,9 @@ public:
     // routines on a component or as a Job.
     static RoutineHandle Start(Routine routine);
 
-    // As Start, but `handle` is set before the first step runs, which may therefore stop it.
-    static void Start(Routine routine, RoutineHandle& handle);
+    // The two halves of Start, for a caller that must hold the handle before the first step runs.
+    static RoutineHandle Enlist(Routine routine);
+    static void RunFirstStep(RoutineHandle handle);
 
     // Calls after so many game seconds, at the earliest in the next frame, and then every `interval` seconds
     // if that is positive. Only cancelling, or the destruction of the action's owner, prevents it.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/assets/asset.h"
+#include "platform/core/color.h"
+
+// A picture: four bytes a pixel, RGBA with straight alpha. Row 0, and v = 0, is the bottom.
+class Texture : public Asset {
+public:
+    // Transparent, to be written to.
+    Texture(int width, int height);
+
+    // `decode` is put off until someone needs the pixels, which game logic seldom does.
+    Texture(int width, int height, std::function<Bytes()> decode);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Outside the picture, reading gives a clear pixel and writing does nothing.
+    Color GetPixel(int x, int y);
+    void SetPixel(int x, int y, Color color);
+
+    ByteView pixels();
+    std::span<uint8_t> EditPixels();
+
+    // Grows with every edit, so the renderer knows when to upload.
+    int version() const { return version_; }
+
+    // Frees pixels that can be decoded again.
+    void DropPixels();
+
+    // The renderer's copy, which goes with the texture.
+    std::shared_ptr<void> uploaded;
+
+private:
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    size_t OffsetOf(int x, int y) const { return 4 * (static_cast<size_t>(y) * width_ + x); }
+
+    int width_;
+    int height_;
+    int version_ = 0;
+    Bytes pixels_;
+    std::function<Bytes()> decode_;
+};

@@ -24,7 +24,8 @@ Side ReadSide(const Attribute& attribute) {
     };
     Side side{take("right") - take("left"), take("top") - take("bottom")};
     take("center");
-    if (!Trim(rest).empty()) attribute.origin.Fail(fmt::format("\"{}\" is no side or corner", attribute.text));
+    if (!Trim(rest).empty())
+        attribute.origin.Fail(fmt::format("\"{}\" is no side or corner", attribute.text));
     return side;
 }
 
@@ -43,13 +44,15 @@ std::vector<double> Attribute::Numbers(size_t least, size_t most) const {
 }
 
 bool IsNodeAttribute(std::string_view name) {
-    constexpr std::string_view kNames[] = {"at", "angle", "scale", "active", "layer", "anchor", "size", "inset"};
+    constexpr std::string_view kNames[] = {"at",    "angle",  "scale", "active",
+                                           "layer", "anchor", "size",  "inset"};
     return std::ranges::count(kNames, name) > 0;
 }
 
 Attribute InsetSize(const Attribute& inset, const Box& parent) {
     auto margins = inset.Numbers(1, 2);
-    return {fmt::format("{} {}", parent.width - 2 * margins.front(), parent.height - 2 * margins.back()), inset.origin};
+    return {fmt::format("{} {}", parent.width - 2 * margins.front(), parent.height - 2 * margins.back()),
+            inset.origin};
 }
 
 Box Place(FlatNode& node, const Attributes& attributes, const Box& parent) {
@@ -74,7 +77,8 @@ Box Place(FlatNode& node, const Attributes& attributes, const Box& parent) {
         node.scale = n.size() == 1 ? Triple{n[0], n[0], n[0]} : Triple{n[0], n[1], n.size() == 3 ? n[2] : 1};
     }
     if (auto active = find("active")) {
-        if (active->text != "true" && active->text != "false") active->origin.Fail("`active` is true or false");
+        if (active->text != "true" && active->text != "false")
+            active->origin.Fail("`active` is true or false");
         node.active = active->text == "true";
     }
     if (auto layer = find("layer")) node.layer = layer->text;

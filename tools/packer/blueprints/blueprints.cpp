@@ -9,7 +9,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The form that platform/scene/blueprint.cpp reads. Origins are indices into "origins", and defaults are left out.
+// The form that platform/scene/blueprint.cpp reads. Origins are indices into "origins", and defaults are left
+// out.
 std::string Serialize(const std::vector<FlatNode>& nodes) {
     Json origins = Json::array(), list = Json::array();
     std::map<std::pair<const SourceFile*, int>, size_t> indices;
@@ -32,7 +33,8 @@ std::string Serialize(const std::vector<FlatNode>& nodes) {
             Json fields = Json::array();
             for (const FlatField& field : component.fields)
                 fields.push_back(Json::array({field.name, field.text, indexOf(field.origin)}));
-            components.push_back(Json::array({component.className, indexOf(component.origin), std::move(fields)}));
+            components.push_back(
+                Json::array({component.className, indexOf(component.origin), std::move(fields)}));
         }
         list.push_back(std::move(json));
     }
@@ -69,12 +71,14 @@ void CompileBlueprints(const Sources& sources, Pack& pack, const Cache&) {
     Library library;
     library.LooksOf(pack);
     for (const SourceFile* source : sources) {
-        if (source->name.ends_with(kBlueprintSuffix)) AddBlueprints(library.Read(*source, pack), library, pack);
+        if (source->name.ends_with(kBlueprintSuffix))
+            AddBlueprints(library.Read(*source, pack), library, pack);
         if (source->name.ends_with(kSceneSuffix)) AddScene(library.Read(*source, pack), library, pack);
     }
 }
 
-const Compiler kBlueprints({kBlueprintSuffix, kSceneSuffix, kLookSuffix}, Stage::Blueprints, CompileBlueprints);
+const Compiler kBlueprints({kBlueprintSuffix, kSceneSuffix, kLookSuffix}, Stage::Blueprints,
+                           CompileBlueprints);
 
 }  // namespace
 }  // namespace packer

@@ -99,8 +99,9 @@ private:
         } else if (replaced == drafts.end()) {
             drafts.push_back(std::move(draft));
         } else if (Lower(content_ + "/").starts_with(Lower(draft.name + "/"))) {
-            item.layer.origin().Fail(fmt::format(
-                "children go into \"{}\" by themselves; change that node with <edit path=\"{}\">", content_, draft.name));
+            item.layer.origin().Fail(
+                fmt::format("children go into \"{}\" by themselves; change that node with <edit path=\"{}\">",
+                            content_, draft.name));
         } else {
             *replaced = std::move(draft);
         }

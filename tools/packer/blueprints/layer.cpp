@@ -9,7 +9,7 @@ namespace {
 
 bool IsDirective(std::string_view tag, std::string_view name) {
     constexpr std::string_view kEverywhere[] = {"if", "takes", "repeat", "as"};
-    constexpr std::string_view kOfNodes[] = {"name", "use", "style",   "step", "columns",
+    constexpr std::string_view kOfNodes[] = {"name", "use",  "style",   "step",   "columns",
                                              "in",   "with", "without", "content"};
     if (std::ranges::count(kEverywhere, name)) return true;
     if (tag == "with") return name == "class";
@@ -46,7 +46,8 @@ std::vector<std::pair<std::string, Attribute>> Layer::Settings() const {
     for (const auto& [outer, inner] : TakenBy(element.xml))
         if (owner && owner->contains(outer)) settings.emplace_back(inner, owner->at(outer));
     for (pugi::xml_attribute attribute : element.xml.attributes()) {
-        bool isTaken = std::ranges::any_of(settings, [&](auto& setting) { return setting.first == attribute.name(); });
+        bool isTaken =
+            std::ranges::any_of(settings, [&](auto& setting) { return setting.first == attribute.name(); });
         if (!isTaken && !IsDirective(element.tag(), attribute.name()))
             settings.emplace_back(attribute.name(), *Find(attribute.name()));
     }
@@ -79,7 +80,9 @@ std::vector<Item> Occurrences(const Layer& layer) {
 }
 
 bool Takes(pugi::xml_node tree, std::string_view attribute) {
-    auto takes = [&](pugi::xml_node element) { return std::ranges::count(TakenBy(element), attribute, &Taken::outer) > 0; };
+    auto takes = [&](pugi::xml_node element) {
+        return std::ranges::count(TakenBy(element), attribute, &Taken::outer) > 0;
+    };
     return takes(tree) || tree.find_node(takes);
 }
 

@@ -8,8 +8,8 @@
 
 namespace packer {
 
-// An element together with what its text may refer to. A node is a stack of these: its templates and styles at
-// the bottom, then its own element, then every <edit> of it.
+// An element together with what its text may refer to. A node is a stack of these: its templates and styles
+// at the bottom, then its own element, then every <edit> of it.
 struct Layer {
     Element element;
     Variables variables;

@@ -40,7 +40,8 @@ std::vector<Element> Element::children() const {
     return elements;
 }
 
-Document::Document(const SourceFile& source, const Pack& owner) : xml(source, RootNameOf(source)), pack(owner) {
+Document::Document(const SourceFile& source, const Pack& owner)
+    : xml(source, RootNameOf(source)), pack(owner) {
     Element root{this, xml.root()};
     if (source.name.ends_with(kBlueprintSuffix) && root.tag() != "blueprints") {
         nodes.push_back(root);
@@ -92,7 +93,8 @@ const Definitions& Library::BlueprintsOf(const Pack& pack) {
     for (const SourceFile& source : pack.sources) {
         if (!source.name.ends_with(kBlueprintSuffix)) continue;
         for (Element root : Read(source, pack).nodes)
-            blueprints->second.try_emplace({DefinitionKind::Template, root.xml.attribute("name").value()}, root);
+            blueprints->second.try_emplace({DefinitionKind::Template, root.xml.attribute("name").value()},
+                                           root);
     }
     return blueprints->second;
 }

@@ -39,13 +39,14 @@ struct Document {
     std::vector<Element> nodes;  // the elements at the top that are no definitions
 };
 
-// Finds the templates, styles and blueprints that the files of one pack can use. Reads each file when first needed.
+// Finds the templates, styles and blueprints that the files of one pack can use. Reads each file when first
+// needed.
 class Library {
 public:
     const Document& Read(const SourceFile& source, const Pack& pack);
 
-    // What `name` means in a file: its own definition, else that in a look file of its pack, of a pack that it
-    // needs or of the app, else the blueprint of that name.
+    // What `name` means in a file: its own definition, else that in a look file of its pack, of a pack that
+    // it needs or of the app, else the blueprint of that name.
     std::optional<Element> Find(DefinitionKind kind, const std::string& name, const Document& from);
 
     const Definitions& LooksOf(const Pack& pack);

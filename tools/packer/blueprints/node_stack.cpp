@@ -42,8 +42,8 @@ void Set(FlatComponent& component, const std::string& field, const Attribute& va
 
 }  // namespace
 
-NodeStack::NodeStack(const std::string& name, const std::vector<Layer>& written, const Box& parent, Library& library,
-                     const Document& home)
+NodeStack::NodeStack(const std::string& name, const std::vector<Layer>& written, const Box& parent,
+                     Library& library, const Document& home)
     : name_(name), parent_(parent), library_(library), home_(home) {
     for (auto layer = written.rbegin(); layer != written.rend(); ++layer) Push(*layer);
     while (!pending_.empty()) ApplyNextTemplate();
@@ -54,7 +54,8 @@ NodeStack::NodeStack(const std::string& name, const std::vector<Layer>& written,
 void NodeStack::Push(const Layer& layer, std::vector<Element> styles) {
     layers_.push_front(layer);
     for (auto& [name, value] : layer.Settings()) attributes_.try_emplace(name, std::move(value));
-    if (attributes_.contains("inset")) attributes_.try_emplace("size", InsetSize(attributes_.at("inset"), parent_));
+    if (attributes_.contains("inset"))
+        attributes_.try_emplace("size", InsetSize(attributes_.at("inset"), parent_));
 
     for (const std::string& name : TemplateNames(layer.element.tag(), layer.Text("use"))) {
         Element definition = Require(DefinitionKind::Template, name, layer);
@@ -66,7 +67,8 @@ void NodeStack::Push(const Layer& layer, std::vector<Element> styles) {
     std::vector<std::string> names = Split(layer.Text("style"));
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         Element style = Require(DefinitionKind::Style, *name, layer);
-        if (std::ranges::count(styles, style)) layer.origin().Fail(fmt::format("\"{}\" is made of itself", *name));
+        if (std::ranges::count(styles, style))
+            layer.origin().Fail(fmt::format("\"{}\" is made of itself", *name));
         styles.push_back(style);
         Push({.element = style, .within = layer.within}, styles);
         styles.pop_back();
@@ -76,7 +78,8 @@ void NodeStack::Push(const Layer& layer, std::vector<Element> styles) {
 // A template that another one builds on waits for that one, whose values must lie above its own.
 void NodeStack::ApplyNextTemplate() {
     auto next = std::ranges::find_if(pending_, [&](const Use& use) {
-        return std::ranges::none_of(pending_, [&](const Use& other) { return BuildsOn(other.definition, use.definition); });
+        return std::ranges::none_of(
+            pending_, [&](const Use& other) { return BuildsOn(other.definition, use.definition); });
     });
     if (next == pending_.end()) next = pending_.begin();
     auto [definition, user] = std::move(*next);
@@ -100,7 +103,8 @@ void NodeStack::ApplyNextTemplate() {
 Element NodeStack::Require(DefinitionKind kind, const std::string& name, const Layer& user) const {
     for (const Document* from : {user.element.document, &home_})
         if (auto found = library_.Find(kind, name, *from)) return *found;
-    user.origin().Fail(fmt::format("there is no {} \"{}\"", kind == DefinitionKind::Style ? "style" : "template", name));
+    user.origin().Fail(
+        fmt::format("there is no {} \"{}\"", kind == DefinitionKind::Style ? "style" : "template", name));
 }
 
 bool NodeStack::BuildsOn(Element definition, Element base, int depth) const {
@@ -116,7 +120,8 @@ void NodeStack::RejectUnknownAttributes() const {
     for (const auto& [name, value] : attributes_) {
         if (IsNodeAttribute(name) || name.find('.') != name.npos) continue;
         auto knows = [&](Element definition) {
-            return (IsTemplate(definition) && definition.xml.attribute(name.c_str())) || Takes(definition.xml, name);
+            return (IsTemplate(definition) && definition.xml.attribute(name.c_str())) ||
+                   Takes(definition.xml, name);
         };
         if (std::ranges::any_of(applied_, knows)) continue;
 

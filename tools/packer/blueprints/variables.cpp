@@ -23,11 +23,13 @@ bool IsWordCharacter(char c) {
 std::string Lookup(std::string_view word, const Variables& variables, Origin origin) {
     size_t dot = std::min(word.find('.'), word.size());
     auto variable = variables.find(word.substr(0, dot));
-    if (variable == variables.end()) origin.Fail(fmt::format("there is no parameter `{}` here", word.substr(0, dot)));
+    if (variable == variables.end())
+        origin.Fail(fmt::format("there is no parameter `{}` here", word.substr(0, dot)));
     if (dot == word.size()) return variable->second;
 
     std::string_view part = word.substr(dot + 1);
-    size_t index = part.size() == 1 ? std::min(std::string_view("xyz").find(part), std::string_view("123456789").find(part))
+    size_t index = part.size() == 1 ? std::min(std::string_view("xyz").find(part),
+                                               std::string_view("123456789").find(part))
                                     : part.npos;
     const std::string& value = variable->second;
     auto words = value.find('|') == value.npos ? Split(value) : Split(value, "|");
@@ -78,7 +80,8 @@ private:
             if (!Take(')')) Fail();
             return value;
         }
-        std::string_view word = rest_.substr(0, std::ranges::find_if_not(rest_, IsWordCharacter) - rest_.begin());
+        std::string_view word =
+            rest_.substr(0, std::ranges::find_if_not(rest_, IsWordCharacter) - rest_.begin());
         rest_.remove_prefix(word.size());
         if (word.empty()) Fail();
         if (auto number = ParseNumber(word)) return *number;
@@ -112,7 +115,8 @@ bool IsFormatItem(std::string_view body) {
 
 std::string Evaluate(std::string_view body, const Variables& variables, Origin origin) {
     size_t colon = std::min(body.find(':'), body.size());
-    if (colon == body.size() && std::ranges::all_of(body, IsWordCharacter)) return Lookup(body, variables, origin);
+    if (colon == body.size() && std::ranges::all_of(body, IsWordCharacter))
+        return Lookup(body, variables, origin);
 
     double value = Arithmetic(body.substr(0, colon), variables, origin).Evaluate();
     if (colon == body.size()) return fmt::format("{}", std::round(value * 1e4) / 1e4 + 0.0);

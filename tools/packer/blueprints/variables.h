@@ -12,7 +12,8 @@ namespace packer {
 // A template's parameters and the counters of the repeats around an element.
 using Variables = std::map<std::string, std::string, std::less<>>;
 
-// Fills in every "{...}" of an attribute's text, as docs/blueprints.md describes. Mistakes are reported at `origin`.
+// Fills in every "{...}" of an attribute's text, as docs/blueprints.md describes. Mistakes are reported at
+// `origin`.
 std::string Substitute(std::string_view text, const Variables& variables, Origin origin);
 
 // The items of "1..6", "6..1", "Ann Bob" or "Ann 3, Bob 5".

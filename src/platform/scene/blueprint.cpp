@@ -1,0 +1,18 @@
+#include "platform/scene/blueprint.h"
+
+namespace {
+
+const AssetDecoder kDecoder(typeid(Blueprint), ".blueprint", [](const AssetFile& file) -> Ref<Asset> {
+    const auto blueprint = New<Blueprint>(file);
+    blueprint->name = file.name;
+    return blueprint;
+});
+
+}  // namespace
+
+Handle<Node> Blueprint::Make(Handle<Node> parent, bool mayBeActive) const {
+    const auto [root, isMeantActive] = plan_.Build(parent).at(0);
+    root->name += "(Clone)";
+    root->SetActive(isMeantActive && mayBeActive);
+    return root;
+}

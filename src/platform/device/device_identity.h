@@ -5,7 +5,8 @@
 #include "platform/core/action.h"
 #include "platform/core/replaceable.h"
 
-// The identifiers of this installation. Answers come on a later frame, and are empty when there is none to give.
+// The identifiers of this installation. Answers come on a later frame, and are empty when there is none to
+// give.
 class DeviceIdentity : public Replaceable<DeviceIdentity> {
 public:
     static DeviceIdentity& Default();
@@ -16,6 +17,6 @@ public:
     virtual void RequestPushToken(Action<std::string> onAnswer) = 0;
 };
 
-// Asks for the push token and keeps it in the stored setting "FIRE_BASE_TOKEN", where the log-in looks for it.
-// Call once at start-up.
+// Asks for the push token and keeps it in the stored setting "FIRE_BASE_TOKEN", where the log-in looks for
+// it. Call once at start-up.
 void StorePushToken();

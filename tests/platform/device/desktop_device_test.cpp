@@ -127,7 +127,9 @@ TEST_F(DesktopDeviceTest, FacebookSessionOutlivesTheRunButItsTokenIsNotStored) {
 
 TEST_F(DesktopDeviceTest, EachFacebookUserHasOnePicture) {
     DesktopFacebook& facebook = DesktopFacebook::Instance();
-    const auto pictureOf = [&](std::string id) { return Query(facebook, "/" + id + "/picture?width=200&height=200").picture; };
+    const auto pictureOf = [&](std::string id) {
+        return Query(facebook, "/" + id + "/picture?width=200&height=200").picture;
+    };
     Init(facebook);
     EXPECT_FALSE(pictureOf("me"));
     const Ref<Texture> stranger = pictureOf("77");
@@ -160,7 +162,8 @@ TEST_F(DesktopDeviceTest, AppleKnowsOnlyItsOwnUser) {
 TEST_F(DesktopDeviceTest, NotificationsAreReplacedCancelledShownAndHidden) {
     DesktopNotifications& service = DesktopNotifications::Instance();
     const LocalNotification soon{1, "Bonus", "Ready", 1}, later{2, "Store", "Ready", 100};
-    for (const auto& each : {LocalNotification{1, "Old", "", 0x7fff}, soon, later, {4, "Comps", "", 1}}) service.Schedule(each);
+    for (const auto& each : {LocalNotification{1, "Old", "", 0x7fff}, soon, later, {4, "Comps", "", 1}})
+        service.Schedule(each);
     service.Cancel(4);
     RunSeconds(2);
     EXPECT_THAT(service.shown(), ElementsAre(soon));
@@ -190,8 +193,8 @@ TEST_F(DesktopDeviceTest, OnlyWebAndMailAddressesReachTheOpener) {
     DesktopApps& apps = DesktopApps::Instance();
     std::vector<std::string> opened;
     apps.opener = [&](const std::string& url) { return opened.push_back(url), true; };
-    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", " http://a", "http:a",
-                            "httpx://a", "http://a\nb"}) {
+    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", " http://a",
+                            "http:a", "httpx://a", "http://a\nb"}) {
         EXPECT_FALSE(apps.OpenUrl(url)) << url;
     }
     apps.OpenUrl("HTTPS://example.invalid/");
@@ -211,8 +214,11 @@ TEST_F(DesktopDeviceTest, SystemOpenerGetsTheAddressAsOneUntouchedArgument) {
     DesktopApps apps;
     apps.UseSystemOpener();
     EXPECT_TRUE(apps.OpenUrl("http://example.invalid/$(id); 'a b'"));
-    const auto got = [&] { return Files::Exists(folder / "xdg-open.got") ? Files::ReadText(folder / "xdg-open.got") : ""; };
-    for (int waits = 0; waits < 2000 && got().empty(); ++waits) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto got = [&] {
+        return Files::Exists(folder / "xdg-open.got") ? Files::ReadText(folder / "xdg-open.got") : "";
+    };
+    for (int waits = 0; waits < 2000 && got().empty(); ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(got(), "1:http://example.invalid/$(id); 'a b'\n");
 }
 

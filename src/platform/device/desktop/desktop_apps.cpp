@@ -19,7 +19,8 @@ bool MayOpen(const std::string& url) {
 std::string MailLink(const MailDraft& mail) {
     std::string to = PercentEncode(mail.to);
     if (const size_t at = to.rfind("%40"); at != to.npos) to.replace(at, 3, "@");
-    return fmt::format("mailto:{}?subject={}&body={}", to, PercentEncode(mail.subject), PercentEncode(mail.body));
+    return fmt::format("mailto:{}?subject={}&body={}", to, PercentEncode(mail.subject),
+                       PercentEncode(mail.body));
 }
 
 }  // namespace

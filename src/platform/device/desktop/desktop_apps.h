@@ -6,8 +6,8 @@
 
 #include "platform/device/other_apps.h"
 
-// Mails and shared texts become "mailto:" links. Nothing really opens until `UseSystemOpener` is called, which
-// only the game's own start-up does.
+// Mails and shared texts become "mailto:" links. Nothing really opens until `UseSystemOpener` is called,
+// which only the game's own start-up does.
 class DesktopApps final : public OtherApps {
 public:
     static DesktopApps& Instance();

@@ -29,7 +29,8 @@ DesktopFacebook& DesktopFacebook::Instance() {
 DesktopFacebook::DesktopFacebook() {
     const uint64_t number = std::stoull(Installation::Id("facebook").substr(0, 10), nullptr, 16);
     userId = fmt::format("10{:013}", number);
-    userName = fmt::format("{} {}", kFirstNames[number % kFirstNames.size()], kLastNames[number % kLastNames.size()]);
+    userName = fmt::format("{} {}", kFirstNames[number % kFirstNames.size()],
+                           kLastNames[number % kLastNames.size()]);
 }
 
 void DesktopFacebook::Init(Action<> onDone) {

@@ -18,7 +18,8 @@ void DesktopNotifications::Schedule(LocalNotification notification) {
 }
 
 void DesktopNotifications::Cancel(int id) {
-    std::erase_if(entries_, [id](const Entry& entry) { return entry.notification.id == id && !entry.isDue(); });
+    std::erase_if(entries_,
+                  [id](const Entry& entry) { return entry.notification.id == id && !entry.isDue(); });
 }
 
 void DesktopNotifications::HideShown() {

@@ -33,7 +33,9 @@ Color Blend(Color under, Color over, float share) {
 
 Ref<Texture> DrawPortrait(std::string_view userId, int size) {
     const auto traits = Hash128::Of(userId).bytes;
-    const auto pick = [](const auto& palette, uint8_t trait) { return Color::Rgb(palette[trait % palette.size()]); };
+    const auto pick = [](const auto& palette, uint8_t trait) {
+        return Color::Rgb(palette[trait % palette.size()]);
+    };
     const Color backdrop = pick(kBackdrops, traits[0]);
     const Color shirt = pick(kShirts, traits[1]);
     const Color skin = pick(kSkins, traits[2]);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/physics.h"
+
+class Camera;
+class UxCamera;
+
+// A finger or mouse button, from its press to its release.
+struct UxTouch {
+    int id = 0;
+    Vector2 position;
+    Vector2 delta;
+    // Since the press. A handler may zero it.
+    Vector2 totalDelta;
+    Handle<Node> pressed;
+    Handle<UxCamera> camera;
+    bool isDragging = false;
+    // A handler may clear it to keep the release from being a click.
+    bool canClick = true;
+};
+
+struct UxHit : RaycastHit {
+    Handle<UxCamera> camera;
+};
+
+// Turns touches into UxListener events for the colliders that the Camera on its node sees. The cameras are
+// asked from the highest depth down, and of one camera's colliders the one that is drawn on top wins. A
+// collider is not met where a panel clips it, nor while its widget or panel is fully transparent.
+class UxCamera : public Component {
+public:
+    // Enabled or not, in the order of their creation.
+    static std::vector<Handle<UxCamera>> All();
+
+    // What a touch at that screen position would press.
+    static std::optional<UxHit> Raycast(Vector2 screenPosition);
+
+    // The touch whose event is being delivered; null at other times.
+    static Ref<UxTouch> currentTouch();
+    // Its Touch::id, or kNoTouch.
+    static int currentTouchID();
+    static constexpr int kNoTouch = -100;
+    static bool isTouchInProgress();
+
+    // Ends every touch as if it had been lifted, without a click. They are ignored until they really are.
+    static void ReleaseTouches();
+
+    // The node with the input focus. Return presses a selected button.
+    static Handle<Node> selectedObject();
+    static void set_selectedObject(Handle<Node> node);
+
+    Handle<Camera> camera() const;
+
+    // The point under a screen position in the plane of `node`, in that node's space.
+    std::optional<Vector2> ScreenToLocal(Vector2 screenPosition, const Node& node) const;
+
+    // Whether a touch through this camera could reach the collider, were nothing in the way.
+    bool Reaches(const BoxCollider& collider) const;
+
+    void Describe(Fields& fields) override;
+
+    // The node layers that get events; 0 locks this camera and leaves the others alone.
+    uint32_t eventMask = Layers::kAll;
+
+    void OnCreated() override;
+
+private:
+    std::optional<UxHit> Pick(Vector2 screenPosition);
+};

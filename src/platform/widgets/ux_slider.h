@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/widgets/ux_progress_bar.h"
+
+// A progress bar that the player sets. A press on the track moves the thumb there; a press on the thumb takes
+// hold of it where it is. The track is touchable if the node has a widget or a collider of its own.
+//
+// Blueprint fields: `onDragFinished` (handlers), and its base's.
+class UxSlider : public UxProgressBar, public UxListener {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnPress(bool isPressed) override;
+    void OnDrag(Vector2 delta) override;
+
+    // The player let go.
+    ActionList<> onDragFinished;
+
+protected:
+    // The value that puts the thumb at that fraction of the track; not clamped.
+    virtual float ValueAt(float fraction) const { return fraction; }
+
+private:
+    void OnThumbPress(bool isPressed);
+    std::optional<float> TouchedValue() const;
+
+    float grip_ = 0;
+    std::vector<Handler> dragFinishedHandlers_;
+};
+
+// A slider whose fill is a bar of `barSize` that travels along the track.
+class UxScrollBar : public UxSlider {
+public:
+    // The fraction of the track that the bar covers.
+    float barSize() const { return barSize_; }
+    void set_barSize(float size);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Show() override;
+    float ValueAt(float fraction) const override;
+
+private:
+    float barSize_ = 0;
+};

@@ -37,7 +37,7 @@ SERVER_SENDS(CLLSQuickEnterGameServerAck, FIELD(m_Result), FIELD(m_sGameServerNo
 CLIENT_SENDS(CLLSKeepAliveClientReq);
 SERVER_SENDS(CLLSKeepAliveClientAck);
 
-CLIENT_SENDS(CLLSRegisterGCMKeyIDRq, WSTR(m_szGCMKeyID, 256));
+CLIENT_SENDS(CLLSRegisterGCMKeyIDRq, SECRET_WSTR(m_szGCMKeyID, 256));
 SERVER_SENDS(CLLSGMNoticeBr, WSTR(m_szNotice, 101), FIELD(m_tServerDownTime));
 
 CLIENT_SENDS(CLLSGetLobbyUserCountReq);

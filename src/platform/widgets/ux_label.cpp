@@ -1,0 +1,115 @@
+#include "platform/widgets/ux_label.h"
+
+#include "platform/core/text.h"
+#include "platform/scene/fields.h"
+
+REGISTER_COMPONENT(UxLabel);
+
+namespace {
+
+constexpr float kLargestFontSize = 256;
+
+}  // namespace
+
+void UxLabel::set_text(std::string_view text) {
+    if (text_ == text) return;
+    text_ = text;
+    MarkAsChanged();
+}
+
+std::string UxLabel::processedText() const {
+    std::string shown;
+    for (const UxText::Layout::Line& line : layout_.lines()) {
+        if (&line != &layout_.lines().front()) shown = TrimEnd(shown) + '\n';
+        for (const UxText::Layout::Letter& letter : layout_.LettersOf(line))
+            AppendCodePoint(shown, letter.character.code);
+    }
+    return shown;
+}
+
+void UxLabel::MakePixelPerfect() {
+    const Vector2 natural = Measure({overflow_ == Overflow::ResizeHeight ? size().x : kNotGiven, kNotGiven});
+    set_size(natural);
+    MarkAsChanged();
+}
+
+Vector2 UxLabel::Measure(Vector2 given) {
+    const bool fitsWidth = given.x < 0 || overflow_ == Overflow::ResizeFreely;
+    const bool fitsHeight =
+        given.y < 0 || overflow_ == Overflow::ResizeFreely || overflow_ == Overflow::ResizeHeight;
+    const UxText::Layout::Settings settings{
+        .fontSize = std::clamp(fontSize_, 0.f, kLargestFontSize),
+        .spacing = spacing_,
+        .room = {fitsWidth ? UxText::kUnlimited : given.x, fitsHeight ? UxText::kUnlimited : given.y},
+        .maxLines = maxLines_};
+
+    layout_.SetText(text_, font_, hasMarkup_, {.isBold = isBold_, .isItalic = isItalic_});
+    if (overflow_ == Overflow::ShrinkContent) {
+        layout_.Shrink(settings);
+    } else {
+        layout_.Break(settings);
+    }
+
+    const Vector2 printed = layout_.size();
+    const Vector2 size{fitsWidth ? std::ceil(printed.x) : given.x,
+                       fitsHeight ? std::ceil(std::max(printed.y, settings.fontSize)) : given.y};
+    Vector2 alignment = PivotOffset(pivot());
+    const Vector2 corner = -size * alignment;
+    if (alignment_ == Alignment::Left) alignment.x = 0;
+    if (alignment_ == Alignment::Center) alignment.x = 0.5f;
+    if (alignment_ == Alignment::Right) alignment.x = 1;
+    layout_.Place({corner, corner + size}, alignment);
+    return size;
+}
+
+void UxLabel::OnFill() {
+    using Layer = UxText::PrintedText::Layer;
+    const auto plain = [](Mesh& mesh, UxText::Quad quad) {
+        quad.color = Color::White().WithAlpha(quad.color.a);
+        quad.AddTo(mesh, {});
+    };
+    // Effects shrink with the text.
+    const Vector2 distance = effectDistance_ * (layout_.fontSize() / std::max(fontSize_, 1.f));
+
+    printed_.Clear();
+    if (effect_ == Effect::Shadow) {
+        printed_.Print(layout_, {.layer = Layer::Effect, .offset = {distance.x, -distance.y}}, plain);
+    } else if (effect_ != Effect::None) {
+        printed_.Print(layout_, {.layer = Layer::Effect, .outline = std::max(distance.x, distance.y)}, plain);
+    }
+    printed_.Print(layout_, {}, [this](Mesh& mesh, const UxText::Quad& quad) { PrintQuad(mesh, quad); });
+}
+
+void UxLabel::Submit(DrawItem item, std::vector<DrawItem>& items) {
+    const Color textTint = item.tint;
+    // An effect shows through a fading text and would darken it, so it fades sooner.
+    const Color effectTint = effectColor_.WithAlpha(effectColor_.a * textTint.a * textTint.a);
+    for (const auto layer : {UxText::PrintedText::Layer::Effect, UxText::PrintedText::Layer::Text}) {
+        item.tint = layer == UxText::PrintedText::Layer::Text ? textTint : effectTint;
+        for (const UxText::PrintedText::Batch& batch : printed_.batches()) {
+            if (batch.layer != layer || batch.mesh.indices.empty()) continue;
+            item.mesh = &batch.mesh;
+            item.texture = batch.page.get();
+            items.push_back(item);
+        }
+    }
+}
+
+void UxLabel::Describe(Fields& fields) {
+    UxWidget::Describe(fields);
+    fields.Add("text", text_);
+    fields.Add("key", mLocale);
+    fields.Add("font", font_);
+    fields.Add("fontSize", fontSize_);
+    fields.Add("bold", isBold_);
+    fields.Add("italic", isItalic_);
+    fields.Add("align", alignment_);
+    fields.Add("overflow", overflow_);
+    fields.Add("maxLines", maxLines_);
+    fields.Add("spacing", spacing_);
+    fields.Add("markup", hasMarkup_);
+    fields.Add("gradient", gradient_);
+    fields.Add("effect", effect_);
+    fields.Add("effectColor", effectColor_);
+    fields.Add("effectDistance", effectDistance_);
+}

@@ -55,9 +55,9 @@ std::optional<Bytes> Written(const QZPacketBase& message) {
     }
 }
 
-void Read(const MessageClass& messageClass, ByteView body) {
+void Read(const MessageClass& messageClass, ByteView received) {
     const Ref<QZPacketBase> message = messageClass.Create();
-    message->ReadPacket(Framed(messageClass.packetType, body));
+    message->ReadPacket(received);
 
     const std::optional<Bytes> frame = Written(*message);
     if (!frame || frame->size() > kMaxRewrittenSize) return;
@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The first two bytes choose a message class and a chunk size. The rest serves as a stream and as a body.
+// The first two bytes choose a message class and a chunk size. The rest serves as the body of a sound frame,
+// and again as the bytes that follow that frame in the stream.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ByteView input(data, size);
     if (input.size() < sizeof(uint16_t)) return 0;
@@ -84,11 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ByteView rest = input.subspan(sizeof choice);
     const auto& classes = MessageCatalogue::All();
 
+    const MessageClass& messageClass = *classes[choice % classes.size()];
     const size_t chunkSize = 1 + choice / classes.size();
-    ScrambleKey key{};
-    key[9] = 0x5A;
-    Reassemble(FrameAssembler(), rest, chunkSize);
-    Reassemble(FrameAssembler(key), rest, chunkSize);
-    Read(*classes[choice % classes.size()], rest);
+
+    const Bytes frame = Framed(messageClass.packetType, rest);
+    Read(messageClass, frame);
+
+    Bytes stream = frame;
+    stream.insert(stream.end(), rest.begin(), rest.end());
+    Reassemble(FrameAssembler(), stream, chunkSize);
+
+    const ScrambleKey key{0x5A, 0xC3, 0x0F};
+    Scrambler(key).EncryptPacket(std::span(stream).first(frame.size()));
+    Reassemble(FrameAssembler(key), stream, chunkSize);
     return 0;
 }

@@ -14,8 +14,8 @@ TEST(UxLabel, EachOverflowIsMeasuredAtOnceOnAHiddenNodeWithoutRasterising) {
     const Handle<Node> hidden = Node::Create("Hidden");
     hidden->SetActive(false);
     const auto make = [&](const char* overflow) {
-        const auto label =
-            MakeWidget<UxLabel>(hidden, "Label", {{"size", "200 20"}, {"fontSize", "20"}, {"overflow", overflow}});
+        const auto label = MakeWidget<UxLabel>(
+            hidden, "Label", {{"size", "200 20"}, {"fontSize", "20"}, {"overflow", overflow}});
         label->set_text(kSentence);
         return label;
     };
@@ -46,9 +46,12 @@ TEST(UxLabel, ACloneShowsTheSameAndMarkupCanBeSwitchedOff) {
 }
 
 TEST(UxLabel, OutlineLiesBehindAndAroundTheText) {
-    const auto label = MakeWidget<UxLabel>(
-        nullptr, "Label",
-        {{"text", "[ff0000]H"}, {"fontSize", "40"}, {"effect", "Outline"}, {"effectDistance", "4"}, {"effectColor", "#0000ff"}});
+    const auto label = MakeWidget<UxLabel>(nullptr, "Label",
+                                           {{"text", "[ff0000]H"},
+                                            {"fontSize", "40"},
+                                            {"effect", "Outline"},
+                                            {"effectDistance", "4"},
+                                            {"effectColor", "#0000ff"}});
     const std::vector<DrawItem> items = ItemsOf(label);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].tint * items[0].mesh->vertices[0].color, Color::Rgb(0x0000ff));

@@ -21,11 +21,13 @@ protected:
 
 TEST_F(UxRectTest, AlphaAndOrderAreInheritedAndFollowReparenting) {
     const auto window = MakeWidget<UxPanel>(
-        root, "Window", {{"alpha", "0.5"}, {"depth", "100"}, {"sortingLayer", "POPUP"}, {"sortingOrder", "7"}});
+        root, "Window",
+        {{"alpha", "0.5"}, {"depth", "100"}, {"sortingLayer", "POPUP"}, {"sortingOrder", "7"}});
     const auto list = MakeWidget<UxPanel>(window->node(), "List", {{"sortingOrder", "8"}});
     list->node()->AddComponent<UxWidget>()->set_alpha(0.5f);
-    const auto fill = MakeWidget<UxTexture>(Node::Create("Plain", list->node()), "Fill",
-                                            {{"solid", "true"}, {"color", "#ff0000"}, {"alpha", "0.5"}, {"depth", "3"}});
+    const auto fill =
+        MakeWidget<UxTexture>(Node::Create("Plain", list->node()), "Fill",
+                              {{"solid", "true"}, {"color", "#ff0000"}, {"alpha", "0.5"}, {"depth", "3"}});
 
     const DrawItem item = ItemsOf(fill).at(0);
     EXPECT_EQ(item.tint, (Color{1, 0, 0, 0.125f}));
@@ -54,16 +56,18 @@ TEST_F(UxRectTest, NestedClipsIntersectAndStayPutWhileScrolling) {
     EXPECT_TRUE(inner->IsVisible(root->TransformPoint({99, -49})));
     EXPECT_FALSE(inner->IsVisible(root->TransformPoint({101, 0})));
     EXPECT_FALSE(inner->IsVisible(root->TransformPoint({0, 51})));
-    EXPECT_EQ(inner->worldClip()->softness, (Vector2{0, 8 * UxRoot::kUnitsPerPixel}));
+    EXPECT_EQ(inner->worldClip()->softness.x, 0);
+    EXPECT_FLOAT_EQ(inner->worldClip()->softness.y, 8 * UxRoot::kUnitsPerPixel);
 }
 
 TEST_F(UxRectTest, AnchorsStretchMoveAndFollowEvenUnderAScaleOfZero) {
     const auto box = MakeWidget<UxWidget>(root, "Box", {{"size", "200 100"}});
     box->node()->set_localScale({});
     const auto back = MakeWidget<UxWidget>(box->node(), "My Back", {{"fill", "10 5"}, {"pivot", "TopLeft"}});
-    const auto badge = MakeWidget<UxWidget>(box->node(), "Badge",
-                                            {{"size", "20 20"}, {"left", "../My Back right 4"}, {"top", "-2"}});
-    const auto corner = MakeWidget<UxWidget>(root, "Corner", {{"size", "10"}, {"right", "screen"}, {"bottom", "screen 6"}});
+    const auto badge = MakeWidget<UxWidget>(
+        box->node(), "Badge", {{"size", "20 20"}, {"left", "../My Back right 4"}, {"top", "-2"}});
+    const auto corner =
+        MakeWidget<UxWidget>(root, "Corner", {{"size", "10"}, {"right", "screen"}, {"bottom", "screen 6"}});
     EXPECT_EQ(back->size(), (Vector2{180, 90}));
 
     box->set_width(300);
@@ -105,7 +109,9 @@ TEST_F(UxRectTest, BoundsSkipHiddenNodesAndStopAtClips) {
     group->set_localPosition({360, 0});
     EXPECT_EQ(UxMath::CalculateRelativeWidgetBounds(root, group), Rect::Around({360, 0}, {}));
 
-    MakeWidget<UxWidget>(group, "Wide", {{"size", "100 10"}, {"pivot", "Left"}})->node()->set_localScale({2, 2, 1});
+    MakeWidget<UxWidget>(group, "Wide", {{"size", "100 10"}, {"pivot", "Left"}})
+        ->node()
+        ->set_localScale({2, 2, 1});
     MakeWidget<UxWidget>(group, "Hidden", {{"size", "1000 10"}})->node()->SetActive(false);
     const auto view = MakeWidget<UxPanel>(group, "View", {{"clip", "hard"}, {"size", "20 60"}});
     MakeWidget<UxWidget>(view->node(), "Content", {{"size", "20 5000"}});

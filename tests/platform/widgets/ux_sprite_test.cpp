@@ -44,7 +44,8 @@ TEST(Ux2DSprite, SizeFollowsTheSpriteUntilOneIsGiven) {
 }
 
 TEST(Ux2DSprite, BordersKeepTheirSizeAndShrinkEvenlyWhenTheyMust) {
-    const auto pill = MakeWidget<Ux2DSprite>(nullptr, "Pill", {{"size", "200 100"}, {"flip", "Horizontally"}});
+    const auto pill =
+        MakeWidget<Ux2DSprite>(nullptr, "Pill", {{"size", "200 100"}, {"flip", "Horizontally"}});
     pill->set_sprite2D(SpriteOf(64, 64, 16));
     EXPECT_EQ(MeshOf(pill).vertices.size(), 9u * 4);
     EXPECT_EQ(MeshOf(pill).vertices[2].position, (Vector3{-84, -34}));
@@ -62,7 +63,8 @@ TEST(Ux2DSprite, TilesAreCutAtTheEdge) {
     EXPECT_EQ(MeshOf(floor).vertices.back().uv, (Vector2{0.5f, 0}));
 
     const auto frame = MakeWidget<Ux2DSprite>(
-        nullptr, "Frame", {{"size", "50 50"}, {"type", "Advanced"}, {"centerType", "Invisible"}, {"topType", "Tiled"}});
+        nullptr, "Frame",
+        {{"size", "50 50"}, {"type", "Advanced"}, {"centerType", "Invisible"}, {"topType", "Tiled"}});
     frame->set_sprite2D(SpriteOf(30, 30, 10));
     EXPECT_EQ(MeshOf(frame).vertices.size(), (4u + 3 + 3) * 4);
     EXPECT_EQ(AreaOf(MeshOf(frame)), 50 * 50 - 30 * 30);
@@ -104,7 +106,8 @@ TEST(Ux2DSprite, FillsCoverTheirShare) {
 }
 
 TEST(UxTexture, ShowsATextureThatItsMaterialGetsLater) {
-    const auto portrait = MakeWidget<UxTexture>(nullptr, "Portrait", {{"size", "64"}, {"uvRect", "0.5 0 0.5 1"}});
+    const auto portrait =
+        MakeWidget<UxTexture>(nullptr, "Portrait", {{"size", "64"}, {"uvRect", "0.5 0 0.5 1"}});
     const auto material = New<Material>();
     material->shader = Shader::Grey;
     portrait->set_material(material);

@@ -1,0 +1,28 @@
+#include "framework/log/base_log.h"
+
+#include "framework/log/debug.h"
+#include "platform/core/incidents.h"
+
+namespace {
+
+constexpr std::string_view kLine = "[{0}] {1}";
+
+void ShowConnectionLostBox(std::string_view) {
+    NotBuilt("MainScene::ShowMessageBox");
+}
+
+}  // namespace
+
+void LogMaker::Log(LogTypeEx logType, std::string_view name, std::string_view message) {
+    switch (logType) {
+        case LogTypeEx::Error:
+        case LogTypeEx::Exception: Debug::LogErrorFormat(kLine, name, message); break;
+        case LogTypeEx::Assert: Debug::LogAssertionFormat(kLine, name, message); break;
+        case LogTypeEx::Warning: Debug::LogWarningFormat(kLine, name, message); break;
+        case LogTypeEx::GoToIntroScenePopup:
+            Debug::LogErrorFormat(kLine, name, message);
+            ShowConnectionLostBox(message);
+            break;
+        default: Debug::LogFormat(kLine, name, message);
+    }
+}

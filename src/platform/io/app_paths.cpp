@@ -14,6 +14,7 @@ struct Chosen {
     fs::path data;
     fs::path cache;
     fs::path app;
+    fs::path content;
 };
 
 fs::path FromEnvironment(const char* variable) {
@@ -49,6 +50,15 @@ fs::path appFolder() {
 
 void set_appFolder(fs::path folder) {
     Immortal<Chosen>().app = std::move(folder);
+}
+
+fs::path contentFolder() {
+    const fs::path& chosen = Immortal<Chosen>().content;
+    return chosen.empty() ? (appFolder() / "../content").lexically_normal() : chosen;
+}
+
+void set_contentFolder(fs::path folder) {
+    Immortal<Chosen>().content = std::move(folder);
 }
 
 }  // namespace AppPaths

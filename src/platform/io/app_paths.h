@@ -17,4 +17,8 @@ void set_cacheFolder(std::filesystem::path folder);
 std::filesystem::path appFolder();
 void set_appFolder(std::filesystem::path folder);
 
+// The packer's output; read only. By default "content" beside the app folder.
+std::filesystem::path contentFolder();
+void set_contentFolder(std::filesystem::path folder);
+
 }  // namespace AppPaths

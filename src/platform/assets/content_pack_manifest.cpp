@@ -1,0 +1,26 @@
+#include "platform/assets/content_pack_manifest.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/json.h"
+
+ContentPackManifest::ContentPackManifest(const ZipArchive& pack) {
+    const Json list = Json::Parse(pack.ReadText("manifest.json"), pack.name());
+    for (const Json& item : list.items()) {
+        const std::string& name = item.at("name").AsString();
+        if (!Files::IsSafeName(name)) throw FileError(pack.name(), fmt::format("\"{}\" cannot name a pack", name));
+        Entry entry{.hash = Hash128::TryParse(item.at("hash").AsString()).value_or(Hash128())};
+        if (!entry.hash.isValid()) throw FileError(pack.name(), fmt::format("\"{}\" has no hash", name));
+        for (const Json& dependency : item.at("dependencies").items())
+            entry.dependencies.push_back(dependency.AsString());
+        packs_.Add(name, std::move(entry));
+    }
+}
+
+std::vector<std::string> ContentPackManifest::GetAllDependencies(const std::string& name) const {
+    return packs_.GetOr(name).dependencies;
+}
+
+Hash128 ContentPackManifest::GetContentPackHash(const std::string& name) const {
+    return packs_.GetOr(name).hash;
+}

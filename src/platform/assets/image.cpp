@@ -1,0 +1,79 @@
+#include "platform/assets/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <fmt/format.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "platform/io/files.h"
+
+namespace {
+
+constexpr int kChannels = 4;
+
+bool IsValidSize(int width, int height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= Image::kMaxSide;
+}
+
+size_t ByteCount(int width, int height) {
+    if (!IsValidSize(width, height)) throw Fault(fmt::format("An image cannot be {} x {}", width, height));
+    return size_t(width) * height * kChannels;
+}
+
+// Pictures come from the web too, so the decoder's other, less tried formats are kept out of reach.
+// It also makes up what is missing from a truncated file, hence the test for the closing marker.
+bool IsWholePngOrJpeg(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return bytes.rfind("IEND") != bytes.npos;
+    const size_t end = bytes.rfind("\xFF\xD9");
+    return bytes.starts_with("\xFF\xD8") && end != bytes.npos && end > bytes.rfind("\xFF\xDA");
+}
+
+}  // namespace
+
+Image::Image(int width, int height) : Image(width, height, Bytes(ByteCount(width, height))) {}
+
+Image::Image(int width, int height, Bytes pixels) : width_(width), height_(height), pixels_(std::move(pixels)) {
+    if (pixels_.size() != ByteCount(width, height)) throw Fault("The pixels do not fit the image's size");
+}
+
+Image Image::Decode(ByteView encoded, std::string_view file) {
+    const int size = static_cast<int>(encoded.size());
+    int width = 0, height = 0, channels = 0;
+    if (!IsWholePngOrJpeg(AsText(encoded)) || !stbi_info_from_memory(encoded.data(), size, &width, &height, &channels))
+        throw FileError(file, "is not a whole PNG or JPEG picture");
+    if (!IsValidSize(width, height)) throw FileError(file, fmt::format("{} x {} is too large", width, height));
+
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(encoded.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
+    if (!pixels) throw FileError(file, "the picture is damaged");
+    return Image(width, height, Bytes(pixels.get(), pixels.get() + ByteCount(width, height)));
+}
+
+Bytes Image::EncodePng() const {
+    const auto append = [](void* target, void* data, int size) {
+        std::copy_n(static_cast<const uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(target)));
+    };
+    Bytes png;
+    if (!stbi_write_png_to_func(append, &png, width_, height_, kChannels, pixels_.data(), width_ * kChannels))
+        throw Fault("Cannot encode the image");
+    return png;
+}
+
+size_t Image::OffsetOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw Fault(fmt::format("The image has no pixel {}, {}", x, y));
+    return (size_t(y) * width_ + x) * kChannels;
+}
+
+Color Image::GetPixel(int x, int y) const {
+    const size_t at = OffsetOf(x, y);
+    return Color::Bytes(pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]);
+}
+
+void Image::SetPixel(int x, int y, Color color) {
+    size_t at = OffsetOf(x, y);
+    for (float channel : {color.r, color.g, color.b, color.a})
+        pixels_[at++] = static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}

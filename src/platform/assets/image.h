@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/bytes.h"
+#include "platform/core/color.h"
+#include "platform/core/ref.h"
+
+// Pixels in memory: four bytes each (red, green, blue, straight alpha), top row first.
+class Image {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    // All clear.
+    Image(int width, int height);
+    Image(int width, int height, Bytes pixels);
+
+    // Reads PNG or JPEG. Anything else, a truncated file or a huge picture throws a FileError naming `file`.
+    static Image Decode(ByteView encoded, std::string_view file);
+    Bytes EncodePng() const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Bytes& pixels() const { return pixels_; }
+
+    // Both throw a Fault outside the picture.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    bool operator==(const Image&) const = default;
+
+private:
+    size_t OffsetOf(int x, int y) const;
+
+    int width_;
+    int height_;
+    Bytes pixels_;
+};

@@ -1,0 +1,28 @@
+#include "platform/assets/locations.h"
+
+#include "platform/io/app_paths.h"
+#include "platform/io/files.h"
+
+namespace Locations {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+}  // namespace
+
+std::string streamingFolder() {
+    return std::string(kFileScheme) + (AppPaths::contentFolder() / "streaming").string();
+}
+
+Ref<HttpRequest> Read(const std::string& location) {
+    if (!location.starts_with(kFileScheme)) return Http::Get(location);
+    auto request = New<HttpRequest>(HttpMessage{.url = location});
+    try {
+        request->Complete(200, Files::ReadText(location.substr(kFileScheme.size())));
+    } catch (const FileError& error) {
+        request->Fail(error.what());
+    }
+    return request;
+}
+
+}  // namespace Locations

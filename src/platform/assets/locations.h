@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/io/http.h"
+
+// A location is a web address, or "file://" and a path.
+namespace Locations {
+
+// The read-only files that were installed with the app.
+std::string streamingFolder();
+
+// Reads either kind. A file has been read, or has failed, by the time this returns.
+Ref<HttpRequest> Read(const std::string& location);
+
+}  // namespace Locations

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/content_pack_loader.h"
+#include "platform/core/frame.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
 
@@ -28,4 +30,16 @@ void PackedContent::Install() const {
     if (!errors_.empty()) throw std::runtime_error(errors_);
     AppPaths::set_contentFolder(outputFolder());
     AppPaths::set_cacheFolder(folder_ / "downloads");
+    ContentPackLoader::SetSourceContentPackURL(packsLocation());
+    ContentPackLoader::Initialize();
+    Frame::Step();
+}
+
+Ref<ContentPack> PackedContent::Load(const std::string& pack) const {
+    ContentPackLoader::LoadContentPack(pack);
+    Frame::Step();
+    std::string error;
+    const auto loaded = ContentPackLoader::GetLoadedContentPack(pack, error);
+    if (!loaded) throw std::runtime_error(error);
+    return loaded->contentPack;
 }

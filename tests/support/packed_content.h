@@ -3,12 +3,14 @@
 #include <map>
 #include <string>
 
+#include "platform/assets/content_pack.h"
 #include "support/temp_folder.h"
 
 // A content folder of a test's own, run through the real packer.
 //
 //     PackedContent content({{"packs/demo/pack.xml", "<pack/>"}, {"packs/demo/Hello.txt", "Hi"}});
 //     content.Install();
+//     content.Load("demo")->LoadAsset<TextAsset>("Hello");
 class PackedContent {
 public:
     // Text by path below the content folder.
@@ -28,9 +30,11 @@ public:
     // For ContentPackLoader::SetSourceContentPackURL.
     std::string packsLocation() const;
 
-    // Makes this the app's content in place of the build's, with an empty pack cache. Call it before the first
+    // Makes this the app's content and the loader's source, with an empty cache. Call it before the first
     // resource is loaded. Throws if the packer failed.
     void Install() const;
+    // Throws if the pack does not load. Each of these two takes a frame.
+    Ref<ContentPack> Load(const std::string& pack) const;
 
 private:
     TempFolder folder_;

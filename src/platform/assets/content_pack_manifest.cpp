@@ -8,7 +8,8 @@ ContentPackManifest::ContentPackManifest(const ZipArchive& pack) {
     const Json list = Json::Parse(pack.ReadText("manifest.json"), pack.name());
     for (const Json& item : list.items()) {
         const std::string& name = item.at("name").AsString();
-        if (!Files::IsSafeName(name)) throw FileError(pack.name(), fmt::format("\"{}\" cannot name a pack", name));
+        if (!Files::IsSafeName(name))
+            throw FileError(pack.name(), fmt::format("\"{}\" cannot name a pack", name));
         Entry entry{.hash = Hash128::TryParse(item.at("hash").AsString()).value_or(Hash128())};
         if (!entry.hash.isValid()) throw FileError(pack.name(), fmt::format("\"{}\" has no hash", name));
         for (const Json& dependency : item.at("dependencies").items())

@@ -10,7 +10,8 @@
 // The packs that a content host offers.
 class ContentPackManifest {
 public:
-    // Reads the manifest pack. Throws a Fault when it is damaged, or a name in it would leave the cache folder.
+    // Reads the manifest pack. Throws a Fault when it is damaged, or a name in it would leave the cache
+    // folder.
     explicit ContentPackManifest(const ZipArchive& pack);
 
     std::vector<std::string> GetAllContentPacks() const { return packs_.Keys(); }

@@ -35,17 +35,26 @@ bool IsWholePngOrJpeg(std::string_view bytes) {
 
 Image::Image(int width, int height) : Image(width, height, Bytes(ByteCount(width, height))) {}
 
-Image::Image(int width, int height, Bytes pixels) : width_(width), height_(height), pixels_(std::move(pixels)) {
+Image::Image(int width, int height, Bytes pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
     if (pixels_.size() != ByteCount(width, height)) throw Fault("The pixels do not fit the image's size");
 }
 
-Image Image::Decode(ByteView encoded, std::string_view file) {
+std::pair<int, int> Image::ReadSize(ByteView encoded, std::string_view file) {
     const int size = static_cast<int>(encoded.size());
     int width = 0, height = 0, channels = 0;
-    if (!IsWholePngOrJpeg(AsText(encoded)) || !stbi_info_from_memory(encoded.data(), size, &width, &height, &channels))
+    if (!IsWholePngOrJpeg(AsText(encoded)) ||
+        !stbi_info_from_memory(encoded.data(), size, &width, &height, &channels))
         throw FileError(file, "is not a whole PNG or JPEG picture");
-    if (!IsValidSize(width, height)) throw FileError(file, fmt::format("{} x {} is too large", width, height));
+    if (!IsValidSize(width, height))
+        throw FileError(file, fmt::format("{} x {} is too large", width, height));
+    return {width, height};
+}
 
+Image Image::Decode(ByteView encoded, std::string_view file) {
+    auto [width, height] = ReadSize(encoded, file);
+    const int size = static_cast<int>(encoded.size());
+    int channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(encoded.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
     if (!pixels) throw FileError(file, "the picture is damaged");
@@ -54,7 +63,8 @@ Image Image::Decode(ByteView encoded, std::string_view file) {
 
 Bytes Image::EncodePng() const {
     const auto append = [](void* target, void* data, int size) {
-        std::copy_n(static_cast<const uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(target)));
+        std::copy_n(static_cast<const uint8_t*>(data), size,
+                    std::back_inserter(*static_cast<Bytes*>(target)));
     };
     Bytes png;
     if (!stbi_write_png_to_func(append, &png, width_, height_, kChannels, pixels_.data(), width_ * kChannels))
@@ -63,7 +73,8 @@ Bytes Image::EncodePng() const {
 }
 
 size_t Image::OffsetOf(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw Fault(fmt::format("The image has no pixel {}, {}", x, y));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        throw Fault(fmt::format("The image has no pixel {}, {}", x, y));
     return (size_t(y) * width_ + x) * kChannels;
 }
 

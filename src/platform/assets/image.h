@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/core/bytes.h"
 #include "platform/core/color.h"
@@ -17,6 +18,8 @@ public:
 
     // Reads PNG or JPEG. Anything else, a truncated file or a huge picture throws a FileError naming `file`.
     static Image Decode(ByteView encoded, std::string_view file);
+    // The width and height, without decoding the pixels.
+    static std::pair<int, int> ReadSize(ByteView encoded, std::string_view file);
     Bytes EncodePng() const;
 
     int width() const { return width_; }

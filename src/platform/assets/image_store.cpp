@@ -31,7 +31,8 @@ bool Exists(std::string_view name) {
 
 Ref<Image> Load(std::string_view name) {
     Ref<Image> image;
-    if (Exists(name)) Succeeds([&] { image = New<Image>(Image::Decode(Files::ReadBytes(PathOf(name)), name)); });
+    if (Exists(name))
+        Succeeds([&] { image = New<Image>(Image::Decode(Files::ReadBytes(PathOf(name)), name)); });
     return image;
 }
 

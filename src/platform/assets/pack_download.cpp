@@ -20,7 +20,8 @@ std::optional<ZipArchive> PackDownload::Poll() {
             return archive;
         }
         if (locations_.size() == 1)
-            throw FileError(locations_[0], request_->failed() ? request_->error() : "does not match its hash");
+            throw FileError(locations_[0],
+                            request_->failed() ? request_->error() : "does not match its hash");
         locations_.pop_front();
         request_ = Locations::Read(locations_[0]);
     }

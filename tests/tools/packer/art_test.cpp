@@ -30,7 +30,8 @@ protected:
 
     Color Pixel(std::string_view name, int x, int y) const {
         const Json& sprite = SpriteNamed(name);
-        return pages.at(sprite["page"].AsInt()).GetPixel(sprite["rect"][0].AsInt() + x, sprite["rect"][1].AsInt() + y);
+        return pages.at(sprite["page"].AsInt())
+            .GetPixel(sprite["rect"][0].AsInt() + x, sprite["rect"][1].AsInt() + y);
     }
 
     Json atlas;

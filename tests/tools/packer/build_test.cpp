@@ -22,7 +22,8 @@ std::map<std::string, std::string> HashesOfOutput(const PackedContent& content) 
     std::map<std::string, std::string> hashes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content.outputFolder()))
         if (entry.is_regular_file())
-            hashes[entry.path().lexically_relative(content.outputFolder())] = Hash128::Of(Files::ReadBytes(entry)).ToString();
+            hashes[entry.path().lexically_relative(content.outputFolder())] =
+                Hash128::Of(Files::ReadBytes(entry)).ToString();
     return hashes;
 }
 
@@ -32,13 +33,15 @@ TEST(Packer, DescribesItsPacksInTheManifestTheIndexAndTheSizeList) {
     const auto hashes = HashesOfOutput(content);
     const std::string baseHash = hashes.at("host/packs/Linux/base");
 
-    const Json manifest = Json::Parse(ZipArchive::Open(content.HostedPack("Linux")).ReadText("manifest.json"));
+    const Json manifest =
+        Json::Parse(ZipArchive::Open(content.HostedPack("Linux")).ReadText("manifest.json"));
     EXPECT_EQ(manifest[2], Json::Object({{"dependencies", Json::Array({"base", "ui/common"})},
                                          {"hash", hashes.at("host/packs/Linux/ui/shop")},
                                          {"name", "ui/shop"}}));
 
     const auto app = ZipArchive::Open(content.outputFolder() / "app.pack");
-    EXPECT_EQ(Json::Parse(app.ReadText("ContentPacks/contentPacks.json")), Json::Object({{"base", baseHash}}));
+    EXPECT_EQ(Json::Parse(app.ReadText("ContentPacks/contentPacks.json")),
+              Json::Object({{"base", baseHash}}));
     EXPECT_EQ(hashes.at("streaming/ContentPacks/Linux/base"), baseHash);
     EXPECT_EQ(Files::ReadText(content.outputFolder() / "streaming/ContentPacks/Linux/base.manifest"),
               "Hash: " + baseHash + "\n");
@@ -78,13 +81,19 @@ TEST(Packer, AMistakeIsReportedAtItsLineAndTheOutputIsKept) {
         {"app/a.txt", "fine\n\xff", ":2: error: this is not UTF-8"},
         {"app/a.anim.xml", "<a>\n<b>\n</a>", ":3: error: bad XML"},
         {"app/a.art.xml", "<art>\n<sprite name='a' use='none'/></art>", ":2: error: there is no shape"},
-        {"app/a.art.xml", "<art><sprite name='a' size='9'>\n<rect x='{y+1}'/></sprite></art>", ":2: error: `y` is not"},
-        {"app/a.art.xml", "<art>\n<sprite name='a' size='9'><g fill='url(#no)'/></sprite></art>", ":2: error: nothing has"},
-        {"app/a.art.xml", "<art>\n<sprite name='a' size='9' border='5'/></art>", ":2: error: the border does not fit"},
-        {"app/a.art.xml", "<art>\n<emoji name='a' char='🍒🍒'/></art>", ":2: error: \"🍒🍒\" is not one emoji"},
-        {"app/a.art.xml", "<art size='9'><sprite name='a'/>\n<sprite name='A'/></art>", ":2: error: the pack already has"},
+        {"app/a.art.xml", "<art><sprite name='a' size='9'>\n<rect x='{y+1}'/></sprite></art>",
+         ":2: error: `y` is not"},
+        {"app/a.art.xml", "<art>\n<sprite name='a' size='9'><g fill='url(#no)'/></sprite></art>",
+         ":2: error: nothing has"},
+        {"app/a.art.xml", "<art>\n<sprite name='a' size='9' border='5'/></art>",
+         ":2: error: the border does not fit"},
+        {"app/a.art.xml", "<art>\n<emoji name='a' char='🍒🍒'/></art>",
+         ":2: error: \"🍒🍒\" is not one emoji"},
+        {"app/a.art.xml", "<art size='9'><sprite name='a'/>\n<sprite name='A'/></art>",
+         ":2: error: the pack already has"},
         {"app/a.sounds.xml", "<sounds>\n<moo name='a'/></sounds>", ":2: error: \"moo\" is none of"},
-        {"app/a.sounds.xml", "<sounds>\n<pop name='../a'/></sounds>", ":2: error: \"../a\" cannot be the name"},
+        {"app/a.sounds.xml", "<sounds>\n<pop name='../a'/></sounds>",
+         ":2: error: \"../a\" cannot be the name"},
         {"tables/a.table", "[T]\na b\n1 2\n3", ":4: error: T has 2 columns"},
         {"tables/a.table", "[T] map\na\n1\n1", ":4: error: T already has the key 1"},
         {"tables/a.table", "[T]\na\n[T]\nb", ":3: error: T has other options or columns"},

@@ -20,13 +20,15 @@ std::vector<int16_t> Samples(const PackedContent& content, const std::string& cl
 TEST(PackerSounds, EveryRecipeIsAudibleAndNeitherClipsNorClicks) {
     std::vector<std::string> names;
     std::string sheet;
-    for (const char* effect : {"click", "tick",  "pop",  "open",    "close", "error",  "alert", "coin", "coins",
-                               "chime", "bell",  "win",  "sparkle", "lose",  "whoosh", "rise",  "thud", "fanfare",
-                               "boom",  "zap",   "card", "scratch", "chip",  "reel",   "count"})
+    for (const char* effect :
+         {"click", "tick", "pop",  "open",    "close", "error",  "alert", "coin", "coins",
+          "chime", "bell", "win",  "sparkle", "lose",  "whoosh", "rise",  "thud", "fanfare",
+          "boom",  "zap",  "card", "scratch", "chip",  "reel",   "count"})
         sheet += fmt::format("<{0} name='{0}'/>", names.emplace_back(effect));
     for (const char* mood : {"lounge", "bright", "epic", "mystic", "eastern"})
         sheet += fmt::format("<music name='{0}' mood='{0}' length='4'/>", names.emplace_back(mood));
-    const PackedContent content(PackedContent::Sources{{"app/all.sounds.xml", "<sounds>" + sheet + "</sounds>"}});
+    const PackedContent content(
+        PackedContent::Sources{{"app/all.sounds.xml", "<sounds>" + sheet + "</sounds>"}});
     ASSERT_EQ(content.errors(), "");
 
     for (const std::string& name : names) {

@@ -11,7 +11,8 @@ std::string ArchiveName(const PackedContent& content) {
 }
 
 Json InArchive(const PackedContent& content, const std::string& entry) {
-    const auto archive = ZipArchive::Open(content.outputFolder() / "host/tables/table" / ArchiveName(content));
+    const auto archive =
+        ZipArchive::Open(content.outputFolder() / "host/tables/table" / ArchiveName(content));
     return Json::Parse(archive.ReadText(entry));
 }
 
@@ -54,7 +55,8 @@ TEST(PackerTables, PackTablesAreListsAndMapsOfRecords) {
         game  steps
         7     [1, [2, "]"]])"}});
     ASSERT_EQ(content.errors(), "");
-    EXPECT_EQ(InPack(content, "Tiers.json").Dump(), R"({"9":{"name":"Gold","perks":[1,2]},"3":{"perks":[]}})");
+    EXPECT_EQ(InPack(content, "Tiers.json").Dump(),
+              R"({"9":{"name":"Gold","perks":[1,2]},"3":{"perks":[]}})");
     EXPECT_EQ(InPack(content, "Bets.json").Dump(), R"([{"game":7,"steps":[1,[2,"]"]]}])");
 }
 

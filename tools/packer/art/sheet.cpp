@@ -25,6 +25,8 @@ Picture Describe(const Parameters& sprite, Size size) {
                     .width = int(std::ceil(size.width)),
                     .height = int(std::ceil(size.height)),
                     .ownPage = sprite.Text("texture", "") == "true"};
+    if (picture.atlas.find('/') != picture.atlas.npos)
+        sprite.origin.Fail("an atlas's name cannot hold \"/\"");
     std::ranges::copy(sprite.Numbers("border", 4), picture.border.begin());
     std::ranges::copy(sprite.Numbers("pivot", 2, "0.5"), picture.pivot.begin());
     auto [left, bottom, right, top] = picture.border;

@@ -69,13 +69,15 @@ void Coin(Track& track) {
 
 void Coins(Track& track) {
     for (double at = 0; at < track.length() * 0.85; at += track.Random(0.025, 0.08))
-        track.Play(kBell, {at, 0.18, Pentatonic(12 + track.RandomIndex(5)) + track.Random(-0.2, 0.2), track.Random(0.4, 1)});
+        track.Play(kBell, {at, 0.18, Pentatonic(12 + track.RandomIndex(5)) + track.Random(-0.2, 0.2),
+                           track.Random(0.4, 1)});
     track.AddReverb(0.15);
 }
 
 void Chime(Track& track) {
     int first = 5 + track.RandomIndex(3);
-    Run(track, kCelesta, {Pentatonic(first), Pentatonic(first + 2), Pentatonic(first + 3), Pentatonic(first + 5)}, 0.35);
+    Run(track, kCelesta,
+        {Pentatonic(first), Pentatonic(first + 2), Pentatonic(first + 3), Pentatonic(first + 5)}, 0.35);
     track.AddReverb(0.25);
 }
 
@@ -85,7 +87,8 @@ void Sparkle(Track& track) {
 }
 
 void Bell(Track& track) {
-    for (double at = 0; at < std::max(track.length() - 0.9, 0.01); at += 0.11) track.Play(kBell, {at, 0.9, 24});
+    for (double at = 0; at < std::max(track.length() - 0.9, 0.01); at += 0.11)
+        track.Play(kBell, {at, 0.9, 24});
     track.AddReverb(0.2);
 }
 
@@ -137,7 +140,8 @@ void Rise(Track& track) {
     int count = std::max(4, int(track.length() * 14));
     for (int i = 0; i < count; ++i) {
         double share = double(i) / count;
-        track.Play(kMarimba, {share * track.length(), 0.2, Pentatonic(2 + int(share * 9) + i % 2 * 2), 0.3 + share * 0.6});
+        track.Play(kMarimba, {share * track.length(), 0.2, Pentatonic(2 + int(share * 9) + i % 2 * 2),
+                              0.3 + share * 0.6});
     }
     track.Play(Hiss{0, track.length(), 400, 3500, 0.3, 0.9});
     track.AddReverb(0.2);
@@ -183,7 +187,8 @@ void Reel(Track& track) {
     int count = 2 * std::max(1, int(track.length() * 8));
     double step = track.length() / count;
     for (int i = 0; i < count; ++i) {
-        track.Play(kWood, {i * step, 0.05, (i % 2 ? 7 : 12) + track.Random(-0.3, 0.3), track.Random(0.6, 0.8)});
+        track.Play(kWood,
+                   {i * step, 0.05, (i % 2 ? 7 : 12) + track.Random(-0.3, 0.3), track.Random(0.6, 0.8)});
         track.Play(Hiss{i * step, 4 * step, 500, 600, 0.12, 0.4});
     }
 }
@@ -198,14 +203,14 @@ void Count(Track& track) {
 
 const std::map<std::string_view, Effect>& Effects() {
     static const std::map<std::string_view, Effect> kEffects = {
-        {"click", {0.07, 0.5, Click}},     {"tick", {0.04, 0.35, Tick}},       {"pop", {0.11, 0.5, Pop}},
-        {"open", {0.3, 0.45, Open}},       {"close", {0.26, 0.4, Close}},      {"error", {0.38, 0.5, Error}},
-        {"alert", {0.6, 0.5, Alert}},      {"coin", {0.45, 0.45, Coin}},       {"coins", {1.2, 0.5, Coins}},
-        {"chime", {0.9, 0.55, Chime}},     {"sparkle", {0.8, 0.4, Sparkle}},   {"bell", {1.4, 0.5, Bell}},
-        {"win", {1.4, 0.65, Win}},         {"fanfare", {2.4, 0.75, Fanfare}},  {"lose", {1, 0.45, Lose}},
-        {"whoosh", {0.4, 0.4, Whoosh}},    {"rise", {1.6, 0.5, Rise}},         {"thud", {0.16, 0.7, Thud}},
-        {"boom", {0.9, 0.75, Boom}},       {"zap", {0.4, 0.5, Zap}},           {"card", {0.12, 0.4, Card}},
-        {"chip", {0.16, 0.45, Chip}},      {"scratch", {0.35, 0.3, Scratch}},  {"reel", {1, 0.25, Reel, true}},
+        {"click", {0.07, 0.5, Click}},    {"tick", {0.04, 0.35, Tick}},      {"pop", {0.11, 0.5, Pop}},
+        {"open", {0.3, 0.45, Open}},      {"close", {0.26, 0.4, Close}},     {"error", {0.38, 0.5, Error}},
+        {"alert", {0.6, 0.5, Alert}},     {"coin", {0.45, 0.45, Coin}},      {"coins", {1.2, 0.5, Coins}},
+        {"chime", {0.9, 0.55, Chime}},    {"sparkle", {0.8, 0.4, Sparkle}},  {"bell", {1.4, 0.5, Bell}},
+        {"win", {1.4, 0.65, Win}},        {"fanfare", {2.4, 0.75, Fanfare}}, {"lose", {1, 0.45, Lose}},
+        {"whoosh", {0.4, 0.4, Whoosh}},   {"rise", {1.6, 0.5, Rise}},        {"thud", {0.16, 0.7, Thud}},
+        {"boom", {0.9, 0.75, Boom}},      {"zap", {0.4, 0.5, Zap}},          {"card", {0.12, 0.4, Card}},
+        {"chip", {0.16, 0.45, Chip}},     {"scratch", {0.35, 0.3, Scratch}}, {"reel", {1, 0.25, Reel, true}},
         {"count", {1, 0.3, Count, true}},
     };
     return kEffects;

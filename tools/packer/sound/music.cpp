@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kEighths = 8;
 constexpr int kMelodySteps = 8;
-constexpr std::array<std::string_view, 5> kRhythms = {"x.xx.x.x", "x..x..x.", "x.x.xx..", "xx.x.x..", "x...xxx."};
+constexpr std::array<std::string_view, 5> kRhythms = {"x.xx.x.x", "x..x..x.", "x.x.xx..", "xx.x.x..",
+                                                      "x...xxx."};
 constexpr std::string_view kClosingRhythm = "x.x.x...";
 
 // The root, third and fifth on a degree of C major, around middle C.
@@ -39,9 +40,13 @@ public:
     }
 
 private:
-    double At(int bar, int eighth) const { return (4 * bar + eighth / 2.0 + eighth % 2 * mood_.swing) * beat_; }
+    double At(int bar, int eighth) const {
+        return (4 * bar + eighth / 2.0 + eighth % 2 * mood_.swing) * beat_;
+    }
 
-    int PitchOf(int step) const { return mood_.scale[step % mood_.scale.size()] + 12 * (step / mood_.scale.size()); }
+    int PitchOf(int step) const {
+        return mood_.scale[step % mood_.scale.size()] + 12 * (step / mood_.scale.size());
+    }
 
     void Accompany(int bar, const std::array<int, 3>& triad) {
         track_.Play(kBass, {At(bar, 0), 1.4 * beat_, triad[0] - 24.0, 0.5});
@@ -49,7 +54,8 @@ private:
         track_.Play(kBass, {At(bar, 4), 1.8 * beat_, triad[2] - 24.0, 0.45});
         for (int pitch : triad) {
             track_.Play(kPad, {At(bar, 0), 4.4 * beat_, pitch - 12.0, 0.05});
-            for (int eighth : {2, 5}) track_.Play(*mood_.backing, {At(bar, eighth), beat_, double(pitch), 0.11});
+            for (int eighth : {2, 5})
+                track_.Play(*mood_.backing, {At(bar, eighth), beat_, double(pitch), 0.11});
         }
     }
 
@@ -68,14 +74,16 @@ private:
             step_ = std::clamp(step_ + contour_[eighth] * (bar % 2 ? -1 : 1), 0, kMelodySteps - 1);
             int held = std::min<size_t>(rhythm.find('x', eighth + 1), kEighths) - eighth;
             if (eighth % 4 == 0 || held > 2) step_ = NearestInChord(triad);
-            track_.Play(*mood_.lead, {At(bar, eighth), (held * 0.5 + 0.15) * beat_, 12.0 + PitchOf(step_), 0.3});
+            track_.Play(*mood_.lead,
+                        {At(bar, eighth), (held * 0.5 + 0.15) * beat_, 12.0 + PitchOf(step_), 0.3});
         }
     }
 
     int NearestInChord(const std::array<int, 3>& triad) const {
         for (int distance = 0; distance < kMelodySteps; ++distance)
             for (int step : {step_ - distance, step_ + distance})
-                if (step >= 0 && step < kMelodySteps && std::ranges::count(triad, PitchOf(step) % 12)) return step;
+                if (step >= 0 && step < kMelodySteps && std::ranges::count(triad, PitchOf(step) % 12))
+                    return step;
         return step_;
     }
 

@@ -49,8 +49,11 @@ void ReadClips(const XmlFile& sheet, pugi::xml_node node, std::vector<Clip>& cli
         clip.length = length(Find(Effects(), clip.recipe, clip.origin).length);
     }
     for (const std::string& name : Split(sheet.Required(node, "name"), ",")) {
+        if (name.find('/') != name.npos)
+            clip.origin.Fail(fmt::format("\"{}\" cannot be the name of a clip", name));
         clip.name = name;
-        clip.seed = sheet.Number(node, "seed", std::stoul(Hash(name).substr(0, 8), nullptr, 16), 0, UINT32_MAX);
+        clip.seed =
+            sheet.Number(node, "seed", std::stoul(Hash(name).substr(0, 8), nullptr, 16), 0, UINT32_MAX);
         clips.push_back(clip);
     }
 }
@@ -76,7 +79,8 @@ void CompileSounds(const Sources& sources, Pack& pack, const Cache& cache) {
     ParallelFor(clips.size(), [&](size_t i) {
         const Clip& clip = clips[i];
         Fingerprint inputs;
-        inputs.Add(fmt::format("sound {} {} {} {} {}", clip.recipe, clip.length, clip.pitch, clip.volume, clip.seed));
+        inputs.Add(fmt::format("sound {} {} {} {} {}", clip.recipe, clip.length, clip.pitch, clip.volume,
+                               clip.seed));
         pack.Add(clip.origin, clip.name, ".wav", cache.Get(inputs, [&] { return Synthesize(clip); }));
     });
 }

@@ -52,7 +52,8 @@ void Track::Play(const Instrument& instrument, Note note) {
         phase += kTurn * hz / kRate;
         double value = 0;
         for (auto [ratio, level, decay] : instrument.partials)
-            value += level * SmoothStep((kHighestHz - hz * ratio) / 2000) * std::exp(-decay * share) * std::sin(phase * ratio);
+            value += level * SmoothStep((kHighestHz - hz * ratio) / 2000) * std::exp(-decay * share) *
+                     std::sin(phase * ratio);
         Mix(start + i, value * note.level * SmoothStep(time / attack) * SmoothStep((1 - share) * 5));
     }
 }
@@ -62,7 +63,8 @@ void Track::Play(Hiss hiss) {
     double low = 0, band = 0;
     for (size_t i = 0; i < count; ++i) {
         double share = double(i) / count;
-        double hz = std::min(hiss.fromHz * std::pow(hiss.toHz / hiss.fromHz, share) * Ratio(transpose_), kHighestHz);
+        double hz =
+            std::min(hiss.fromHz * std::pow(hiss.toHz / hiss.fromHz, share) * Ratio(transpose_), kHighestHz);
 
         // A state-variable filter in the trapezoidal form, which is stable at any frequency.
         constexpr double kDamping = 0.7;
@@ -71,7 +73,8 @@ void Track::Play(Hiss hiss) {
         low += 2 * gain * passed;
         band = 2 * passed - band;
 
-        double envelope = share < hiss.peak ? SmoothStep(share / hiss.peak) : std::pow((1 - share) / (1 - hiss.peak), 3);
+        double envelope =
+            share < hiss.peak ? SmoothStep(share / hiss.peak) : std::pow((1 - share) / (1 - hiss.peak), 3);
         Mix(start + i, passed * envelope * hiss.level * std::sqrt(2000 / hz));
     }
 }

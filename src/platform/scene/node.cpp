@@ -99,6 +99,7 @@ void Node::SyncActivity() {
 void Node::SpreadActivity(bool isParentActive, std::vector<Handle<Component>>& affected) {
     const bool isActive = isParentActive && activeSelf_;
     if (std::exchange(activeInHierarchy_, isActive) == isActive) return;
+    if (isActive) ++activationCount_;
     for (const Ref<Component>& component : components_) {
         if (!isActive) component->StopAllRoutines();
         affected.push_back(component);

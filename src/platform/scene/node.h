@@ -43,6 +43,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Grows whenever the node becomes active in the hierarchy again.
+    uint32_t activationCount() const { return activationCount_; }
 
     Handle<Node> parent() const { return parent_; }
     Handle<Node> root();
@@ -189,6 +191,7 @@ private:
     std::vector<Ref<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    uint32_t activationCount_ = 0;
 
     Vector3 localPosition_;
     Vector3 localScale_{1, 1, 1};

@@ -19,7 +19,8 @@ public:
     Ref<Asset> FindAsset(const std::type_info&, std::string_view name) override {
         const auto found = texts.find(name);
         if (found == texts.end()) return nullptr;
-        return AnimatorController::Parse({found->first, found->first + ".anim.xml", ToBytes(found->second), this});
+        return AnimatorController::Parse(
+            {found->first, found->first + ".anim.xml", ToBytes(found->second), this});
     }
 };
 

@@ -192,7 +192,8 @@ void Animator::TakeTransition() {
 }
 
 bool Animator::IsOpen(const AnimatorTransition& transition) {
-    if (!transition.trigger.empty()) return !triggers_.empty() && triggers_.erase(NameKey(transition.trigger));
+    if (!transition.trigger.empty())
+        return !triggers_.empty() && triggers_.erase(NameKey(transition.trigger));
     if (transition.parameter.empty()) return time_ >= 1;
     const auto found = integers_.find(NameKey(transition.parameter));
     return found != integers_.end() && found->second == transition.equals && !IsInState(transition.to);

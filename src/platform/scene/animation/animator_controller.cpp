@@ -16,11 +16,13 @@ std::array<float, 4> AnimationTrack::NumbersAt(float time) const {
     const Key& to = *(&from + 1);
     const float progress = Eased(to.ease, (time - from.time) / (to.time - from.time));
     std::array<float, 4> numbers;
-    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = LerpUnclamped(from.numbers[i], to.numbers[i], progress);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = LerpUnclamped(from.numbers[i], to.numbers[i], progress);
     return numbers;
 }
 
 Ref<const AnimatorState> AnimatorController::FindState(std::string_view stateName) const {
-    const auto found = std::ranges::find_if(states, [&](const auto& state) { return SameName(state->name, stateName); });
+    const auto found =
+        std::ranges::find_if(states, [&](const auto& state) { return SameName(state->name, stateName); });
     return found == states.end() ? nullptr : *found;
 }

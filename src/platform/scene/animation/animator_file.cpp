@@ -22,7 +22,8 @@ Ease ReadEase(const XmlElement& element, std::string_view name) {
 
 float ReadTime(const XmlElement& element, std::string_view text) {
     const std::optional<float> time = TryParseFloat(text);
-    if (!time || !(*time >= 0 && *time <= 1)) element.Fail(fmt::format("\"{}\" is no time from 0 to 1", text));
+    if (!time || !(*time >= 0 && *time <= 1))
+        element.Fail(fmt::format("\"{}\" is no time from 0 to 1", text));
     return *time;
 }
 
@@ -68,12 +69,13 @@ AnimationTrack::Key ReadKey(const XmlElement& element, std::string_view text, Ea
 
 AnimationTrack ReadTrack(const XmlElement& element) {
     element.AllowOnly({"node", "field", "keys", "ease", "optional", "relative"});
-    AnimationTrack track{element.Get("node"), element.Required("field"), {}, 4, element.Flag("optional"),
-                         element.Flag("relative")};
+    AnimationTrack track{element.Get("node"),      element.Required("field"), {}, 4,
+                         element.Flag("optional"), element.Flag("relative")};
     const Ease ease = ReadEase(element, element.Get("ease", "Linear"));
     for (const std::string& text : Split(element.Required("keys"), ';')) {
         AnimationTrack::Key key = ReadKey(element, text, ease);
-        if (!track.keys.empty() && key.time < track.keys.back().time) element.Fail("the keys are out of order");
+        if (!track.keys.empty() && key.time < track.keys.back().time)
+            element.Fail("the keys are out of order");
         track.channelCount = std::min(track.channelCount, ReadNumbers(key));
         track.keys.push_back(std::move(key));
     }
@@ -112,7 +114,8 @@ public:
     }
 
 private:
-    static Ref<const AnimatorState> RequireState(const XmlElement& element, const AnimatorController& controller,
+    static Ref<const AnimatorState> RequireState(const XmlElement& element,
+                                                 const AnimatorController& controller,
                                                  std::string_view name) {
         const Ref<const AnimatorState> state = controller.FindState(name);
         if (!state) element.Fail(fmt::format("\"{}\" has no state \"{}\"", controller.name, name));
@@ -148,7 +151,8 @@ private:
             for (AnimationTrack::Key& key : track.keys) key.time = Lerp(from, to, key.time);
             state.tracks.push_back(std::move(track));
         }
-        for (const AnimationCall& event : used.events) state.events.push_back({Lerp(from, to, event.time), event.call});
+        for (const AnimationCall& event : used.events)
+            state.events.push_back({Lerp(from, to, event.time), event.call});
     }
 
     void AddState(const XmlElement& element) {
@@ -201,9 +205,11 @@ private:
     }
 
     AnimatorTransition ReadTransition(const XmlElement& element) {
-        if (element.name != "Transition") element.Fail(fmt::format("<{}> does not belong here", element.name));
+        if (element.name != "Transition")
+            element.Fail(fmt::format("<{}> does not belong here", element.name));
         element.AllowOnly({"to", "trigger", "parameter", "equals"});
-        AnimatorTransition transition{element.Required("to"), element.Get("trigger"), element.Get("parameter")};
+        AnimatorTransition transition{element.Required("to"), element.Get("trigger"),
+                                      element.Get("parameter")};
         if (transition.trigger.empty() == transition.parameter.empty())
             element.Fail("a transition needs either a trigger or a parameter");
         if (!transition.parameter.empty()) {
@@ -223,8 +229,9 @@ private:
     std::vector<std::pair<const XmlElement*, std::string>> targets_;
 };
 
-const AssetDecoder kDecoder(typeid(AnimatorController), ".anim.xml",
-                            [](const AssetFile& file) -> Ref<Asset> { return AnimatorController::Parse(file); });
+const AssetDecoder kDecoder(typeid(AnimatorController), ".anim.xml", [](const AssetFile& file) -> Ref<Asset> {
+    return AnimatorController::Parse(file);
+});
 
 }  // namespace
 

@@ -25,20 +25,34 @@ using Numbers = NodeProperty::Numbers;
 
 template <class T>
 Numbers ToNumbers(const T& v) {
-    if constexpr (std::same_as<T, Vector2>) return {v.x, v.y};
-    else if constexpr (std::same_as<T, Vector3>) return {v.x, v.y, v.z};
-    else if constexpr (std::same_as<T, Vector4>) return {v.x, v.y, v.z, v.w};
-    else if constexpr (std::same_as<T, Color>) return {v.r, v.g, v.b, v.a};
-    else return {static_cast<float>(v)};
+    if constexpr (std::same_as<T, Vector2>)
+        return {v.x, v.y};
+    else if constexpr (std::same_as<T, Vector3>)
+        return {v.x, v.y, v.z};
+    else if constexpr (std::same_as<T, Vector4>)
+        return {v.x, v.y, v.z, v.w};
+    else if constexpr (std::same_as<T, Color>)
+        return {v.r, v.g, v.b, v.a};
+    else
+        return {static_cast<float>(v)};
 }
 
 template <class T>
 T FromNumbers(const Numbers& n) {
-    if constexpr (std::same_as<T, Vector2>) return {n[0], n[1]};
-    else if constexpr (std::same_as<T, Vector3>) return {n[0], n[1], n[2]};
-    else if constexpr (std::is_class_v<T>) return {n[0], n[1], n[2], n[3]};
-    else if constexpr (std::integral<T>) return static_cast<T>(std::lround(n[0]));
-    else return n[0];
+    if constexpr (std::same_as<T, Vector2>)
+        return {n[0], n[1]};
+    else if constexpr (std::same_as<T, Vector3>)
+        return {n[0], n[1], n[2]};
+    else if constexpr (std::is_class_v<T>)
+        return {n[0], n[1], n[2], n[3]};
+    else if constexpr (std::integral<T>)
+        return static_cast<T>(std::lround(n[0]));
+    else
+        return n[0];
+}
+
+bool IsTint(std::string_view field) {
+    return field == "alpha" || field == "color";
 }
 
 struct Channel {
@@ -138,7 +152,7 @@ void NodeProperty::Set(const Numbers& value) const {
     Numbers whole = channel_ ? before : value;
     if (channel_) whole[*channel_] = value[0];
     access_->set(*this, whole);
-    if (field_ && GetWhole() != before) NotifyComponent();
+    if (field_ && GetWhole() != before && !IsTint(field_->name())) NotifyComponent();
 }
 
 void NodeProperty::SetText(std::string_view text, const FieldContext& context) const {

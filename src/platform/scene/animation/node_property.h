@@ -11,6 +11,9 @@
 // The node's own: position, x, y, z, scale, rotation, angle (about z) and active. Any other name is a listed
 // field of the first component that has it, or of one class as in "UxLabel.color". Where there is no such
 // field, alpha is that channel of "color", and width and height are those of "size".
+//
+// A component hears of a write through OnFieldsChanged, except to "alpha" and "color", which it must read
+// when it draws: a fading label is not laid out again in every frame.
 class NodeProperty {
 public:
     // A number, a vector or a colour; channels that the property lacks are 0.

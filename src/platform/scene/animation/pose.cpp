@@ -63,7 +63,8 @@ Ref<Pose::Binding> Pose::Bind(Handle<Node> root, const AnimationTrack& track) {
     return bindings_.emplace_back(binding);
 }
 
-void Pose::Show(Handle<Node> root, const Ref<const AnimatorState>& state, float time, Handle<AssetSource> assets) {
+void Pose::Show(Handle<Node> root, const Ref<const AnimatorState>& state, float time,
+                Handle<AssetSource> assets) {
     const Ref<const AnimatorState> showing = state;
     if (shown_ != showing) {
         shown_ = showing;

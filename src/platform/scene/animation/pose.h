@@ -9,8 +9,10 @@
 // wrote to it, or what other code has made of it since.
 class Pose {
 public:
-    // Shows `state` at a time from 0 to 1. A track whose property is missing is a miss, unless it is optional.
-    void Show(Handle<Node> root, const Ref<const AnimatorState>& state, float time, Handle<AssetSource> assets);
+    // Shows `state` at a time from 0 to 1. A track whose property is missing is a miss, unless it is
+    // optional.
+    void Show(Handle<Node> root, const Ref<const AnimatorState>& state, float time,
+              Handle<AssetSource> assets);
 
     // Puts the resting values back: of what the state last shown drives, or of everything.
     void RestShown();

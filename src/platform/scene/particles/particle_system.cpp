@@ -111,14 +111,16 @@ void ParticleSystem::Step(float seconds) {
     }
     const double until = loop ? time_ : std::min<double>(time_, duration);
     // Each is as old as if it had left at its own moment, or a stream would come in clumps.
-    for (owed_ += rate * (until - before); owed_ >= 1 && rate > 0; --owed_) Emit(static_cast<float>((owed_ - 1) / rate));
+    for (owed_ += rate * (until - before); owed_ >= 1 && rate > 0; --owed_)
+        Emit(static_cast<float>((owed_ - 1) / rate));
     if (!loop && time_ >= duration) Stop();
 }
 
 void ParticleSystem::Emit(float age) {
     if (particleCount() >= maxParticles) return;
     const float life = Pick(chance_, lifetime);
-    if (age < life) particles_.push_back({age, life, chance_.NextBits(), worldSpace ? node()->position() : Vector3()});
+    if (age < life)
+        particles_.push_back({age, life, chance_.NextBits(), worldSpace ? node()->position() : Vector3()});
 }
 
 void ParticleSystem::Draw(std::vector<DrawItem>& items) {
@@ -162,7 +164,8 @@ void ParticleSystem::AddQuad(const Particle& particle, const Matrix4& toWorld) {
     const size_t spriteIndex = PickIndex(chance, sprites.size());
     const Sprite* sprite = sprites.empty() ? nullptr : &*sprites[spriteIndex];
     const float halfWidth = Pick(chance, startSize) * std::max(sizeOverLife.Evaluate(life), 0.f) / 2;
-    const float halfHeight = sprite && sprite->size.x > 0 ? halfWidth * sprite->size.y / sprite->size.x : halfWidth;
+    const float halfHeight =
+        sprite && sprite->size.x > 0 ? halfWidth * sprite->size.y / sprite->size.x : halfWidth;
     const float flipRate = Pick(chance, flip);
     const float squash = flipRate == 0 ? 1 : Heading(360 * chance.Value() + flipRate * particle.age).x;
     const float angle = Pick(chance, startAngle);

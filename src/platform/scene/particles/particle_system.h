@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/curve.h"
+#include "platform/core/matrix.h"
 #include "platform/core/random.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sprite.h"

@@ -50,7 +50,8 @@ Tween Jump(Handle<Node> node, Vector3 worldPosition, float height, int count, fl
     return Tween::Start(&*node, seconds, [=] {
         return [=, from = node->position()](float t) {
             const float arc = std::fmod(Clamp01(t) * static_cast<float>(count), 1.f);
-            node->set_position(LerpUnclamped(from, worldPosition, t) + Vector3{0, 4 * height * arc * (1 - arc)});
+            node->set_position(LerpUnclamped(from, worldPosition, t) +
+                               Vector3{0, 4 * height * arc * (1 - arc)});
         };
     });
 }

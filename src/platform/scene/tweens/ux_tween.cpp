@@ -57,7 +57,8 @@ void UxTween::Describe(Fields& fields) {
 }
 
 void UxTween::OnFieldsChanged() {
-    while (listedHandlerCount_ < boundHandlers_.size()) onFinished.Add(boundHandlers_[listedHandlerCount_++].ToAction());
+    while (listedHandlerCount_ < boundHandlers_.size())
+        onFinished.Add(boundHandlers_[listedHandlerCount_++].ToAction());
 }
 
 void UxTween::OnAnimate() {

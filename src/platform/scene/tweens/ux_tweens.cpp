@@ -23,7 +23,8 @@ Color UxTweenColor::value() {
 }
 
 void UxTweenColor::set_value(Color color) {
-    color_.Require(node(), "color").set_color({Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)});
+    color_.Require(node(), "color")
+        .set_color({Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)});
 }
 
 float UxTweenWidth::value() {
@@ -34,7 +35,8 @@ void UxTweenWidth::set_value(float width) {
     width_.Require(node(), "width").set_number(std::round(std::max(width, 0.f)));
 }
 
-Handle<UxTweenPosition> UxTweenPosition::Begin(Handle<Node> node, float seconds, Vector3 end, bool inWorldSpace) {
+Handle<UxTweenPosition> UxTweenPosition::Begin(Handle<Node> node, float seconds, Vector3 end,
+                                               bool inWorldSpace) {
     node->GetOrAddComponent<UxTweenPosition>()->worldSpace = inWorldSpace;
     return UxValueTween::Begin(node, seconds, end);
 }

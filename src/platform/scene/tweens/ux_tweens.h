@@ -81,7 +81,8 @@ class UxTweenPosition : public UxValueTween<UxTweenPosition, Vector3> {
 public:
     bool worldSpace = false;
 
-    static Handle<UxTweenPosition> Begin(Handle<Node> node, float seconds, Vector3 end, bool inWorldSpace = false);
+    static Handle<UxTweenPosition> Begin(Handle<Node> node, float seconds, Vector3 end,
+                                         bool inWorldSpace = false);
 
     Vector3 value() const;
     void set_value(Vector3 position);

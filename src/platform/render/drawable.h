@@ -15,6 +15,8 @@ struct Clip {
     bool operator==(const Clip&) const = default;
 };
 
+NAMED_ENUM(MaskInteraction, uint8_t, None, VisibleInsideMask, VisibleOutsideMask);
+
 // One mesh to draw. What it points at must stay as it is until the frame has been drawn.
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -24,6 +26,17 @@ struct DrawItem {
     DrawOrder order;
     std::optional<Clip> clip;
     bool isInWorldSpace = false;
+    bool joinsGroup = false;  // whether a SortingGroup above it takes it in
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    const Material* material = nullptr;  // for the properties that some shaders read
+
+    // Takes the material's shader and colour, and its texture unless the item has one.
+    void PaintWith(const Material& paint) {
+        material = &paint;
+        shader = paint.shader;
+        tint = tint * paint.color;
+        if (!texture) texture = paint.mainTexture.get();
+    }
 };
 
 // A component that shows something. The renderer asks the active ones; game logic never does.

@@ -76,7 +76,7 @@ public:
     struct Pass {
         TextureId target = kNoTexture;
         PixelRect viewport;
-        std::optional<Color> clear;
+        std::optional<Color> clear{};
     };
 
     virtual ~RenderDevice() = default;

@@ -20,7 +20,7 @@ public:
     static Ref<Sprite> Of(Ref<Texture> texture) {
         auto sprite = New<Sprite>();
         sprite->name = texture->name;
-        sprite->size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+        sprite->size = texture->size();
         sprite->texture = std::move(texture);
         return sprite;
     }

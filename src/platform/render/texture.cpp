@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/fault.h"
-#include "platform/core/vector.h"
 
 Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
 

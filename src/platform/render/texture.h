@@ -5,6 +5,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/core/color.h"
+#include "platform/core/vector.h"
 
 // A picture: four bytes a pixel, RGBA with straight alpha. Row 0, and v = 0, is the bottom.
 class Texture : public Asset {
@@ -17,6 +18,10 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    Vector2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    // Whether coordinates beyond 0 and 1 wrap around.
+    bool repeats = false;
 
     // Outside the picture, reading gives a clear pixel and writing does nothing.
     Color GetPixel(int x, int y);

@@ -83,7 +83,8 @@ GlDevice::GlDevice() {
     for (const bool isMinified : {false, true}) {
         for (const bool repeats : {false, true}) {
             const GLuint sampler = SamplerFor(isMinified, repeats);
-            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, isMinified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                                isMinified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
@@ -166,7 +167,8 @@ void GlDevice::Draw(const Pass& pass, std::span<const Vertex> vertices, std::spa
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint32_t), indices.data(),
+                 GL_STREAM_DRAW);
     Stencil stencil;
     for (const Call& call : calls) {
         for (int unit = 0; unit < call.textureCount; ++unit) BindTexture(unit, call.textures.at(unit));

@@ -29,15 +29,15 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::DrawFrame(PixelRect window, PixelRect screen) {
-    DrawFrame({RenderDevice::kNoTexture, window}, screen);
+    DrawCameras({RenderDevice::kNoTexture, window}, screen);
 }
 
 void SceneRenderer::DrawFrame(RenderTexture& screen) {
     const Pass whole = PassInto(screen);
-    DrawFrame(whole, whole.viewport);
+    DrawCameras(whole, whole.viewport);
 }
 
-void SceneRenderer::DrawFrame(const Pass& whole, PixelRect screen) {
+void SceneRenderer::DrawCameras(const Pass& whole, PixelRect screen) {
     statistics_ = {};
     // A copy, since a post effect may switch cameras.
     const auto cameras = Camera::allView();

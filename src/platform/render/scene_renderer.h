@@ -34,7 +34,7 @@ private:
     using Pass = RenderDevice::Pass;
 
     Pass PassInto(RenderTexture& texture);
-    void DrawFrame(const Pass& whole, PixelRect screen);
+    void DrawCameras(const Pass& whole, PixelRect screen);
     void DrawCamera(Camera& camera, Pass pass, std::optional<Shader> replacement = std::nullopt);
     void DrawScene(const Camera& camera, const Pass& pass, std::optional<Shader> replacement);
     void Fill(const Pass& pass, Texture& source, const Material* material);

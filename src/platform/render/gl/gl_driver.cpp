@@ -17,7 +17,8 @@ void KeepGlDriverLoaded() {
         &libraries);
     for (const std::string& library : libraries) {
         for (const std::string_view mark : {"_dri.so", "_mesa.so", "libgallium"}) {
-            if (library.find(mark) != std::string::npos) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            if (library.find(mark) != std::string::npos)
+                dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
         }
     }
 }

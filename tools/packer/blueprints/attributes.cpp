@@ -45,7 +45,7 @@ std::vector<double> Attribute::Numbers(size_t least, size_t most) const {
 
 bool IsNodeAttribute(std::string_view name) {
     constexpr std::string_view kNames[] = {"at",    "angle",  "scale", "active",
-                                           "layer", "anchor", "size",  "inset"};
+                                           "layer", "defaultLayer", "anchor", "size",  "inset"};
     return std::ranges::count(kNames, name) > 0;
 }
 
@@ -81,6 +81,7 @@ Box Place(FlatNode& node, const Attributes& attributes, const Box& parent) {
             active->origin.Fail("`active` is true or false");
         node.active = active->text == "true";
     }
+    if (auto layer = find("defaultLayer"); layer && node.layer.empty()) node.layer = layer->text;
     if (auto layer = find("layer")) node.layer = layer->text;
 
     auto size = find("size");

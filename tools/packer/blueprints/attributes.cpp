@@ -86,9 +86,9 @@ Box Place(FlatNode& node, const Attributes& attributes, const Box& parent) {
 
     auto size = find("size");
     if (!size) return {parent.x - node.position[0], parent.y - node.position[1], parent.width, parent.height};
-    auto n = size->Numbers(2, 3);
+    auto n = size->Numbers(1, 2);
     Side pivot = find("pivot") ? ReadSide(*find("pivot")) : Side{};
-    return {-pivot.x * n[0] / 2, -pivot.y * n[1] / 2, n[0], n[1]};
+    return {-pivot.x * n.front() / 2, -pivot.y * n.back() / 2, n.front(), n.back()};
 }
 
 }  // namespace packer

@@ -33,6 +33,7 @@ std::string Lookup(std::string_view word, const Variables& variables, Origin ori
                                     : part.npos;
     const std::string& value = variable->second;
     auto words = value.find('|') == value.npos ? Split(value) : Split(value, "|");
+    if (part == "y" && words.size() == 1) return value;  // one number stands for both lengths
     if (index >= words.size()) origin.Fail(fmt::format("\"{}\" has no part `{}`", value, part));
     return words[index];
 }

@@ -25,7 +25,7 @@ Ref<Blueprint> FixtureBlueprint(const std::string& xml) {
     const auto pack = ZipArchive::Open(content.outputFolder() / "app.pack");
     for (const std::string& entry : pack.entryNames()) {
         if (entry.ends_with(".blueprint"))
-            return New<Blueprint>(AssetFile{entry, entry, pack.ReadBytes(entry), Resources::source()});
+            return New<Blueprint>(AssetFile{entry, entry, pack.ReadBytes(entry), Resources::pack()});
     }
     throw std::runtime_error("The fixture holds no blueprint");
 }

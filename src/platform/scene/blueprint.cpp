@@ -2,11 +2,8 @@
 
 namespace {
 
-const AssetDecoder kDecoder(typeid(Blueprint), ".blueprint", [](const AssetFile& file) -> Ref<Asset> {
-    const auto blueprint = New<Blueprint>(file);
-    blueprint->name = file.name;
-    return blueprint;
-});
+const AssetDecoder kDecoder(typeid(Blueprint), ".blueprint",
+                            [](const AssetFile& file) -> Ref<Asset> { return New<Blueprint>(file); });
 
 }  // namespace
 

@@ -54,7 +54,8 @@ TEST(Blueprint, WhatCannotBeBoundIsAMissWithItsLineAndTheRestIsMade) {
           <Node with="Singpost"/>
           <Node Signpost.yards="1"/>
           <Node name="Last" Signpost.next="Nowhere" Signpost.miles="3"/>
-        </Node>)")->Instantiate();
+        </Node>)")
+                          ->Instantiate();
     EXPECT_EQ(road->Get<Signpost>("Last")->miles, 3);
 }
 
@@ -77,7 +78,8 @@ TEST(Scenes, LoadSideBySideAndTakeTheirRootsAlongWhenUnloaded) {
 
     Object listener;
     std::string unloaded;
-    Scenes::onUnloaded().Add(&listener, [&](const std::string& name) { unloaded = chip ? "too early" : name; });
+    Scenes::onUnloaded().Add(&listener,
+                             [&](const std::string& name) { unloaded = chip ? "too early" : name; });
     Scenes::UnloadAsync("Room");
     RunFrames(3);
     EXPECT_EQ(unloaded, "Room");

@@ -44,8 +44,8 @@ std::vector<double> Attribute::Numbers(size_t least, size_t most) const {
 }
 
 bool IsNodeAttribute(std::string_view name) {
-    constexpr std::string_view kNames[] = {"at",    "angle",  "scale", "active",
-                                           "layer", "defaultLayer", "anchor", "size",  "inset"};
+    constexpr std::string_view kNames[] = {"at",           "angle",  "scale", "active", "layer",
+                                           "defaultLayer", "anchor", "size",  "inset"};
     return std::ranges::count(kNames, name) > 0;
 }
 

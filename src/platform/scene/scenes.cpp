@@ -36,6 +36,7 @@ Routine Unload(std::string name) {
     std::erase(loaded, name);
     if (Scenes::active() == name) World::set_activeScene(loaded.empty() ? "" : loaded.front());
     for (const Handle<Node>& root : Scenes::RootsOf(name)) root->Destroy();
+    co_yield EndOfFrame;
     co_yield NextFrame;
     Scenes::onUnloaded().RaiseGuarded("scene unloaded", name);
 }

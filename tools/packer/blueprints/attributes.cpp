@@ -6,7 +6,7 @@
 
 #include "packer/core/strings.h"
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 // -1, 0 or 1 on each axis.
@@ -91,4 +91,4 @@ Box Place(FlatNode& node, const Attributes& attributes, const Box& parent) {
     return {-pivot.x * n.front() / 2, -pivot.y * n.back() / 2, n.front(), n.back()};
 }
 
-}  // namespace packer
+}  // namespace packer::blueprints

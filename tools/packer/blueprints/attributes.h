@@ -7,7 +7,7 @@
 
 #include "packer/blueprints/flat_node.h"
 
-namespace packer {
+namespace packer::blueprints {
 
 struct Attribute {
     std::string text;
@@ -34,4 +34,4 @@ Attribute InsetSize(const Attribute& inset, const Box& parent);
 // Sets the node's transform, active flag and layer, and returns the box for its children.
 Box Place(FlatNode& node, const Attributes& attributes, const Box& parent);
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -4,7 +4,7 @@
 #include "packer/compiler.h"
 #include "packer/core/strings.h"
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 using Json = nlohmann::json;
@@ -81,4 +81,4 @@ const Compiler kBlueprints({kBlueprintSuffix, kSceneSuffix, kLookSuffix}, Stage:
                            CompileBlueprints);
 
 }  // namespace
-}  // namespace packer
+}  // namespace packer::blueprints

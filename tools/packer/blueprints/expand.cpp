@@ -7,7 +7,7 @@
 #include "packer/blueprints/node_stack.h"
 #include "packer/core/strings.h"
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 constexpr size_t kMaxNodes = 50'000;
@@ -142,4 +142,4 @@ void Expand(const Item& root, Library& library, std::vector<FlatNode>& nodes) {
     Expansion{library, *root.layer.element.document, nodes}.Append(draft, -1, Box{});
 }
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -6,7 +6,7 @@
 
 #include "packer/core/source.h"
 
-namespace packer {
+namespace packer::blueprints {
 
 using Triple = std::array<double, 3>;
 
@@ -35,4 +35,4 @@ struct FlatNode {
     std::vector<FlatComponent> components;
 };
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -4,7 +4,7 @@
 
 #include "packer/core/strings.h"
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 bool IsDirective(std::string_view tag, std::string_view name) {
@@ -86,4 +86,4 @@ bool Takes(pugi::xml_node tree, std::string_view attribute) {
     return takes(tree) || tree.find_node(takes);
 }
 
-}  // namespace packer
+}  // namespace packer::blueprints

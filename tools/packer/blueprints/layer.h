@@ -6,7 +6,7 @@
 #include "packer/blueprints/library.h"
 #include "packer/blueprints/variables.h"
 
-namespace packer {
+namespace packer::blueprints {
 
 // An element together with what its text may refer to. A node is a stack of these: its templates and styles
 // at the bottom, then its own element, then every <edit> of it.
@@ -39,4 +39,4 @@ std::vector<Item> Occurrences(const Layer& layer);
 // Whether an element of the tree `takes` the attribute.
 bool Takes(pugi::xml_node tree, std::string_view attribute);
 
-}  // namespace packer
+}  // namespace packer::blueprints

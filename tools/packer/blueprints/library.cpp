@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 void Define(Definitions& definitions, const Definitions::key_type& key, Element element) {
@@ -99,4 +99,4 @@ const Definitions& Library::BlueprintsOf(const Pack& pack) {
     return blueprints->second;
 }
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -7,7 +7,7 @@
 #include "packer/core/xml_file.h"
 #include "packer/pack.h"
 
-namespace packer {
+namespace packer::blueprints {
 
 inline constexpr std::string_view kBlueprintSuffix = ".blueprint.xml";
 inline constexpr std::string_view kSceneSuffix = ".scene.xml";
@@ -58,4 +58,4 @@ private:
     std::map<const Pack*, Definitions> looks_, blueprints_;
 };
 
-}  // namespace packer
+}  // namespace packer::blueprints

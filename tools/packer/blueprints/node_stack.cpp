@@ -6,7 +6,7 @@
 
 #include "packer/core/strings.h"
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 constexpr int kMaxBases = 16;
@@ -173,4 +173,4 @@ std::vector<FlatComponent> NodeStack::Components() const {
     return components;
 }
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -4,7 +4,7 @@
 
 #include "packer/blueprints/layer.h"
 
-namespace packer {
+namespace packer::blueprints {
 
 // Works out one node from the elements that speak of it: applies their styles and templates, and settles its
 // attributes and components. The higher layer wins.
@@ -44,4 +44,4 @@ private:
     std::vector<Element> applied_;
 };
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -10,7 +10,7 @@
 
 #include "packer/core/strings.h"
 
-namespace packer {
+namespace packer::blueprints {
 namespace {
 
 constexpr int kMaxRepeats = 2000;
@@ -190,4 +190,4 @@ bool Holds(std::string_view condition) {
     return (Trim(condition.substr(0, equals - negated)) == Trim(condition.substr(equals + 1))) != negated;
 }
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -7,7 +7,7 @@
 
 #include "packer/core/source.h"
 
-namespace packer {
+namespace packer::blueprints {
 
 // A template's parameters and the counters of the repeats around an element.
 using Variables = std::map<std::string, std::string, std::less<>>;
@@ -22,4 +22,4 @@ std::vector<std::string> RepeatItems(std::string_view text, Origin origin);
 // Whether the text of an `if` holds: "a=b", "a!=b", or anything but "", "0" and "false".
 bool Holds(std::string_view condition);
 
-}  // namespace packer
+}  // namespace packer::blueprints

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/assets/resources.h"
 #include "platform/core/fault.h"
 #include "platform/scene/lamp.h"
+#include "platform/widgets/ux_widget.h"
 #include "support/frames.h"
 #include "support/incidents.h"
 
@@ -206,6 +208,40 @@ TEST_F(AnimatorTest, ABadFileIsRefusedWithItsLine) {
     for (const auto& [body, message] : cases) {
         EXPECT_THAT([&] { Controller(body); },
                     testing::ThrowsMessage<Fault>(AllOf(HasSubstr("own.anim.xml:2: "), HasSubstr(message))));
+    }
+}
+
+TEST(StockAnimations, APopUpOpensClosesAndOpensAgainAtItsOwnScale) {
+    const Handle<Node> window = Node::Create("Window");
+    const auto bg = Node::Create("Bg", window)->AddComponent<UxWidget>();
+    bg->node()->set_localScale(Vector3::All(0.5f));
+    const auto animator = window->AddComponent<Animator>();
+    animator->set_controller(Resources::Load<AnimatorController>("popup"));
+
+    for (int round = 0; round < 2; ++round) {
+        window->SetActive(true);
+        animator->Play("POPUP_Open");
+        EXPECT_EQ(bg->alpha(), 0.01f);
+        ASSERT_TRUE(RunUntil([&] { return animator->normalizedTime() >= 1; }));
+        animator->set_enabled(false);
+        EXPECT_EQ(bg->alpha(), 1);
+        EXPECT_EQ(bg->node()->localScale(), Vector3::All(0.5f));
+
+        animator->set_enabled(true);
+        animator->Play("POPUP_Close");
+        RunSeconds(animator->stateLength());
+        EXPECT_EQ(bg->alpha(), 0);
+        window->SetActive(false);
+    }
+}
+
+TEST(StockAnimations, EachMovesAWidget) {
+    for (const char* name : {"pulse", "bob", "spin", "blink", "pop-in", "fade"}) {
+        const Handle<Node> node = Node::Create(name);
+        const auto widget = node->AddComponent<UxWidget>();
+        node->AddComponent<Animator>()->set_controller(Resources::Load<AnimatorController>(name));
+        RunSeconds(0.1);
+        EXPECT_TRUE(widget->alpha() < 1 || node->localToWorld() != Matrix4()) << name;
     }
 }
 

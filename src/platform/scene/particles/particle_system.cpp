@@ -42,7 +42,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Describe(Fields& fields) {
-    Drawable::Describe(fields);
+    Renderer::Describe(fields);
     fields.Add("duration", duration);
     fields.Add("loop", loop);
     fields.Add("startDelay", startDelay);
@@ -68,9 +68,6 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Add("endTint", endTint);
     fields.Add("sizeOverLife", sizeOverLife);
     fields.Add("alphaOverLife", alphaOverLife);
-    fields.Add("additive", additive);
-    fields.Add("sortingLayer", sortingLayer);
-    fields.Add("sortingOrder", sortingOrder);
     fields.Method("Play", this, &ParticleSystem::Play);
     fields.Method("Stop", this, &ParticleSystem::Stop);
 }
@@ -130,12 +127,8 @@ void ParticleSystem::Draw(std::vector<DrawItem>& items) {
     for (const Particle& particle : particles_) AddQuad(particle, toWorld);
     for (size_t i = 0; i < meshes_.size(); ++i) {
         if (meshes_[i].indices.empty()) continue;
-        DrawItem& item = items.emplace_back();
-        item.mesh = &meshes_[i];
-        item.texture = sprites.empty() ? nullptr : sprites[i]->texture.get();
-        item.shader = additive ? Shader::Additive : Shader::Normal;
-        item.order = {sortingLayer, sortingOrder};
-        item.isInWorldSpace = true;
+        Texture* texture = sprites.empty() ? nullptr : sprites[i]->texture.get();
+        items.emplace_back(ItemFor(meshes_[i], texture)).isInWorldSpace = true;
     }
 }
 
@@ -181,7 +174,7 @@ void ParticleSystem::AddQuad(const Particle& particle, const Matrix4& toWorld) {
     const auto corner = [&](Vector2 offset, float u, float v) {
         return Vertex{origin + toWorld.TransformVector(Vector3::From(centre + offset)), {u, v}, color};
     };
-    const auto [low, high] = sprite ? sprite->uv : Rect();
+    const auto [low, high] = sprite ? sprite->uv : Rect{{0, 0}, {1, 1}};
     meshes_[spriteIndex].AddQuad(corner(-right - up, low.x, low.y), corner(up - right, low.x, high.y),
                                  corner(right + up, high.x, high.y), corner(right - up, high.x, low.y));
 }

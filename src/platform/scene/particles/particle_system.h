@@ -5,14 +5,14 @@
 #include "platform/core/curve.h"
 #include "platform/core/matrix.h"
 #include "platform/core/random.h"
-#include "platform/render/drawable.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 
 // Emits flat sprites that fly by themselves: coin showers, sparkles, confetti. Lengths are in the node's own
 // units, so the effect scales and turns with it. The fields are described in docs/animation.md.
 //
 // A particle's whole life follows from its seed and is worked out only when it is drawn.
-class ParticleSystem : public Drawable {
+class ParticleSystem : public Renderer {
 public:
     NAMED_MEMBER_ENUM(Shape, uint8_t, Box, Disc, Ring);
 
@@ -52,10 +52,6 @@ public:
     Color endTint;
     Curve sizeOverLife = Curve::Through({{0, 1}});
     Curve alphaOverLife{{{0, 0, 0, 10}, {0.1f, 1}, {0.7f, 1}, {1, 0}}};
-    bool additive = false;
-
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
 
     // Starts emitting from the beginning, beside the particles that are under way.
     void Play();

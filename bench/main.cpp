@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::vector<std::string> members;
-    for (const auto& [name, value] : Immortal<Figures>()) members.push_back(fmt::format("\"{}\": {:.3f}", name, value));
+    for (const auto& [name, value] : Immortal<Figures>())
+        members.push_back(fmt::format("\"{}\": {:.3f}", name, value));
     fmt::print("{{{}}}\n", fmt::join(members, ", "));
 }

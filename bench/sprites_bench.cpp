@@ -34,7 +34,8 @@ std::vector<Vector2> ScatteredCenters() {
     std::mt19937 random(1);
     std::uniform_real_distribution<float> share(-0.5f, 0.5f);
     std::vector<Vector2> centers(kSprites);
-    for (Vector2& center : centers) center = (Screen::kSize - kSpriteSize) * Vector2{share(random), share(random)};
+    for (Vector2& center : centers)
+        center = (Screen::kSize - kSpriteSize) * Vector2{share(random), share(random)};
     return centers;
 }
 
@@ -78,11 +79,13 @@ private:
     void UploadTexture() {
         Texture premultiplied(kSide, kSide);
         for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) premultiplied.SetPixel(x, y, TexelAt(x, y).WithAlpha(1) * TexelAt(x, y).a);
+            for (int x = 0; x < kSide; ++x)
+                premultiplied.SetPixel(x, y, TexelAt(x, y).WithAlpha(1) * TexelAt(x, y).a);
         }
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     premultiplied.pixels().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -15,7 +15,7 @@ using Effect = RenderDevice::Effect;
 constexpr float kWasteLimit = 0.6f;
 
 // With more texels than this to a pixel, plain filtering would skip some and shimmer.
-constexpr float kMinifiedFrom = 3;
+constexpr float kMinifiedFrom = 6;
 
 // A hard clip fades over this distance, a small part of a pixel of the interface.
 constexpr float kHardEdge = 1e-4f;

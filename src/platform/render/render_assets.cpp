@@ -29,9 +29,7 @@ Ref<Asset> DecodeRenderTexture(const AssetFile& file) {
     const auto size = Read<Vector2>(root, root.Required("size"));
     if (!Rect{{1, 1}, {kLargestTargetSide, kLargestTargetSide}}.Contains(size))
         root.Fail("the size is out of range");
-    const auto texture = New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
-    texture->name = file.name;
-    return texture;
+    return New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 Ref<Asset> DecodeMaterial(const AssetFile& file) {
@@ -41,7 +39,6 @@ Ref<Asset> DecodeMaterial(const AssetFile& file) {
     if (!FindShader(shaderName)) root.Fail("there is no shader " + shaderName);
 
     const auto material = New<Material>(shaderName);
-    material->name = file.name;
     material->color = Read<Color>(root, root.Get("color", "#ffffff"));
     if (const std::string* texture = root.Find("texture")) {
         material->mainTexture = file.source->Find<RenderTexture>(*texture);

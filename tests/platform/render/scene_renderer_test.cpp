@@ -235,8 +235,8 @@ TEST_F(SceneRendererTest, EditedTexturesShowAndSmallCopiesAverage) {
 
     // Plain filtering would meet only the clear columns, whose hidden red must not show either.
     sprite->sprite =
-        Sprite::Of(Painted(64, [](int x, int) { return x % 8 < 2 ? kGreen : kRed.WithAlpha(0); }));
-    sprite->size = {8, 8};
+        Sprite::Of(Painted(64, [](int x, int) { return x % 4 == 0 ? kGreen : kRed.WithAlpha(0); }));
+    sprite->size = {16, 16};
     EXPECT_THAT(DrawMiddle(), Is(Color{0, 0.25f, 0}));
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 // Any further and the pictures of an atlas would run into one another.
-constexpr int kSmallestMipLevel = 3;
+constexpr int kSmallestMipLevel = 2;
 
 class GlDevice final : public RenderDevice {
 public:

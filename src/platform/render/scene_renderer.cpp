@@ -39,6 +39,7 @@ void SceneRenderer::DrawFrame(RenderTexture& screen) {
 
 void SceneRenderer::DrawCameras(const Pass& whole, PixelRect screen) {
     statistics_ = {};
+    if (screen.height > 0) Screen::pixelScale = static_cast<float>(screen.height) / Screen::kHeight;
     // A copy, since a post effect may switch cameras.
     const auto cameras = Camera::allView();
     cameras_.assign(cameras.begin(), cameras.end());

@@ -11,4 +11,8 @@ inline constexpr int kHeight = 720;
 inline constexpr Vector2 kSize{kWidth, kHeight};
 inline constexpr float kAspect = kSize.x / kSize.y;
 
+// The window's pixels to a design pixel, as last drawn. It decides how finely text is rasterised, never a
+// layout.
+inline float pixelScale = 1;
+
 }  // namespace Screen

@@ -17,11 +17,12 @@ ByteView Texture::pixels() {
     return pixels_;
 }
 
-std::span<uint8_t> Texture::EditPixels() {
+std::span<uint8_t> Texture::EditRows(Rows rows) {
     pixels();
     decode_ = nullptr;
-    ++version_;
-    return pixels_;
+    const bool isFirst = edited_.begin == edited_.end;
+    edited_ = isFirst ? rows : Rows{std::min(edited_.begin, rows.begin), std::max(edited_.end, rows.end)};
+    return std::span(pixels_).subspan(OffsetOf(0, rows.begin), OffsetOf(0, rows.end - rows.begin));
 }
 
 void Texture::DropPixels() {
@@ -36,7 +37,7 @@ Color Texture::GetPixel(int x, int y) {
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (!Contains(x, y)) return;
-    auto out = EditPixels().subspan(OffsetOf(x, y)).begin();
+    auto out = EditRows({y, y + 1}).subspan(OffsetOf(x, 0)).begin();
     for (const float channel : {color.r, color.g, color.b, color.a}) {
         *out++ = static_cast<uint8_t>(std::lround(Clamp01(channel) * 255));
     }

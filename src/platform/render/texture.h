@@ -28,10 +28,18 @@ public:
     void SetPixel(int x, int y, Color color);
 
     ByteView pixels();
-    std::span<uint8_t> EditPixels();
+    std::span<uint8_t> EditPixels() { return EditRows({0, height_}); }
 
-    // Grows with every edit, so the renderer knows when to upload.
-    int version() const { return version_; }
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    // The pixels of those rows, which must lie inside the picture.
+    std::span<uint8_t> EditRows(Rows rows);
+
+    // What the renderer has to upload again: a range around all rows edited since the last call.
+    Rows TakeEditedRows() { return std::exchange(edited_, {}); }
 
     // Frees pixels that can be decoded again.
     void DropPixels();
@@ -45,7 +53,7 @@ private:
 
     int width_;
     int height_;
-    int version_ = 0;
+    Rows edited_;
     Bytes pixels_;
     std::function<Bytes()> decode_;
 };

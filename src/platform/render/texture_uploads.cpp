@@ -15,7 +15,6 @@ struct DeviceCopy {
 
     std::weak_ptr<RenderDevice> device;
     RenderDevice::TextureId id;
-    int version = -1;
 };
 
 Bytes Premultiplied(ByteView straight) {
@@ -32,14 +31,18 @@ Bytes Premultiplied(ByteView straight) {
 
 RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDevice>& device) {
     auto* copy = static_cast<DeviceCopy*>(texture.uploaded.get());
+    Texture::Rows rows = texture.TakeEditedRows();
     if (!copy || copy->device.expired()) {
         texture.uploaded = std::make_shared<DeviceCopy>(device, texture);
         copy = static_cast<DeviceCopy*>(texture.uploaded.get());
+        rows = {0, texture.height()};
     }
-    const bool isStale = std::exchange(copy->version, texture.version()) != texture.version();
-    if (isStale && !dynamic_cast<RenderTexture*>(&texture)) {
-        device->WriteTexture(copy->id, {0, 0, texture.width(), texture.height()},
-                             Premultiplied(texture.pixels()));
+    const int rowCount = rows.end - rows.begin;
+    if (rowCount > 0 && !dynamic_cast<RenderTexture*>(&texture)) {
+        const size_t rowSize = size_t{4} * texture.width();
+        device->WriteTexture(
+            copy->id, {0, rows.begin, texture.width(), rowCount},
+            Premultiplied(texture.pixels().subspan(rows.begin * rowSize, rowCount * rowSize)));
         texture.DropPixels();
     }
     return copy->id;

@@ -24,8 +24,7 @@ Sweep SweepOf(UxBasicSprite::FillDirection direction) {
 
 UxBasicSprite::Picture UxBasicSprite::Picture::Of(Texture* texture) {
     if (!texture) return {};
-    return {.texture = texture,
-            .size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())}};
+    return {.texture = texture, .size = texture->size()};
 }
 
 UxBasicSprite::Type UxBasicSprite::type() const {
@@ -126,8 +125,8 @@ void UxBasicSprite::Submit(DrawItem item, std::vector<DrawItem>& items) {
     if (mesh_.indices.empty()) return;
     item.mesh = &mesh_;
     item.texture = picture().texture;
-    item.shader = shader();
-    if (material_) item.tint = item.tint * material_->color;
+    item.shader = shader_;
+    if (material_) item.PaintWith(*material_);
     items.push_back(item);
 }
 

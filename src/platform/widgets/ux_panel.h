@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/action_list.h"
+#include "platform/render/screen.h"
 #include "platform/widgets/ux_rect.h"
 
 // Gives the widgets below it their place in the drawing order, and may clip them.
@@ -64,7 +65,7 @@ private:
     std::optional<int> sortingOrder_;
     std::optional<SortingLayer> sortingLayer_;
     Vector2 center_;
-    Vector2 size_{1280, 720};
+    Vector2 size_ = Screen::kSize;
     Vector2 clipOffset_;
     Rect announced_ = Rect::Around({}, size_);
 };

@@ -1,8 +1,10 @@
+#include "platform/widgets/ux_sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/widgets/drawn.h"
-#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_texture.h"
+#include "support/incidents.h"
 
 namespace {
 
@@ -103,6 +105,26 @@ TEST(Ux2DSprite, FillsCoverTheirShare) {
         EXPECT_EQ(bar->fillAmount(), 0);
         EXPECT_TRUE(ItemsOf(bar).empty());
     }
+}
+
+TEST(UxSprite, FindsItsSpriteByNameAndReportsAnUnknownOne) {
+    const auto atlas = New<UxAtlas>();
+    atlas->sprites = {SpriteOf(10, 10), SpriteOf(20, 20)};
+    atlas->sprites[0]->name = "Coin";
+    atlas->sprites[1]->name = "Gem";
+    const auto icon = MakeWidget<UxSprite>(nullptr, "Icon");
+    icon->set_atlas(atlas);
+    icon->set_spriteName("gem");
+    EXPECT_EQ(icon->width(), 20);
+
+    const auto copy = icon->node()->Clone()->GetComponent<UxSprite>();
+    EXPECT_EQ(copy->spriteName(), "Gem");
+    copy->set_spriteName("Coin");
+    EXPECT_EQ(copy->width(), 10);
+
+    ExpectMiss("Crown");
+    icon->set_spriteName("Crown");
+    EXPECT_TRUE(ItemsOf(icon).empty());
 }
 
 TEST(UxTexture, ShowsATextureThatItsMaterialGetsLater) {

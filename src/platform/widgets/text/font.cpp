@@ -23,7 +23,8 @@ constexpr const char* kLatoSemibold = "/usr/share/fonts/truetype/lato/Lato-Semib
 constexpr const char* kLobster = "/usr/share/fonts/opentype/lobster/lobster.otf";
 constexpr const char* kFallbacks[] = {kLatoBlack, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+                                      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                      "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"};
 
 // FreeType counts in 64ths of a pixel.
 FT_F26Dot6 Fixed(float pixels) {

@@ -66,9 +66,9 @@ GlyphCache::Entry GlyphCache::Store(const GlyphBitmap& bitmap, float size) {
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + width) + kPadding;
     const int bottom = shelf.y + kPadding;
-    const std::span<uint8_t> pixels = page_->EditPixels();
+    const std::span<uint8_t> pixels = page_->EditRows({bottom, bottom + bitmap.height});
     const uint8_t* coverage = bitmap.coverage.data();
-    for (int y = bottom + bitmap.height - 1; y >= bottom; --y) {
+    for (int y = bitmap.height - 1; y >= 0; --y) {
         uint8_t* pixel = pixels.subspan(4 * (y * kPageSize + left), 4 * bitmap.width).data();
         for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
             pixel[0] = pixel[1] = pixel[2] = 255;

@@ -1,5 +1,6 @@
 #include "platform/widgets/text/text_printer.h"
 
+#include "platform/render/screen.h"
 #include "platform/widgets/text/glyph_cache.h"
 
 namespace UxText {
@@ -13,10 +14,6 @@ constexpr float kSuperscriptRise = 0.25f;
 constexpr float kUnderlineRise = -0.13f;
 constexpr float kStrikeRise = 0.3f;
 constexpr float kRuleThickness = 0.08f;
-
-float PixelScale() {
-    return 1;
-}
 
 }  // namespace
 
@@ -57,12 +54,12 @@ void PrintedText::Clear() {
     std::erase_if(batches_, [](const Batch& batch) { return batch.mesh.indices.empty(); });
     if (isStale()) batches_.clear();
     for (Batch& batch : batches_) batch.mesh.Clear();
-    pixelScale_ = PixelScale();
+    pixelScale_ = Screen::pixelScale;
     generation_ = GlyphCache::Shared().generation();
 }
 
 bool PrintedText::isStale() const {
-    return pixelScale_ != PixelScale() || generation_ != GlyphCache::Shared().generation();
+    return pixelScale_ != Screen::pixelScale || generation_ != GlyphCache::Shared().generation();
 }
 
 Mesh& PrintedText::MeshFor(Layer layer, const Ref<Texture>& page) {

@@ -59,7 +59,7 @@ TEST(Markup, EscapedTextShowsAsItIs) {
 }
 
 TEST(Font, FallsBackForSymbolsAndCjk) {
-    for (const char32_t character : std::u32string(U"A▲▼♠漢あ"))
+    for (const char32_t character : std::u32string(U"A▲▼♠漢あ한"))
         EXPECT_NE(Font::Of(Typeface::Script).GlyphOf(character).index, 0u) << static_cast<int>(character);
 }
 

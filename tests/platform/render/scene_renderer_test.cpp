@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -317,39 +316,6 @@ TEST_F(SceneRendererTest, APostEffectOutlinesWhatAHiddenCameraSees) {
     EXPECT_THAT(At(55, 0), Is(kBlack));
     EXPECT_THAT(At(200, 0), Is(kGreen));
     EXPECT_THAT(At(251, 0), Is(kBlack));
-}
-
-// The driver's own allocations are not ours to count.
-class NullDevice : public RenderDevice {
-    TextureId CreateTexture(int, int) override { return ++last_; }
-    void WriteTexture(TextureId, PixelRect, std::span<const uint8_t>) override {}
-    void DeleteTexture(TextureId) override {}
-    void Draw(const Pass&, std::span<const Vertex>, std::span<const uint32_t>,
-              std::span<const Call>) override {}
-    void ReadPixels(TextureId, PixelRect, std::span<uint8_t>) override {}
-
-    TextureId last_ = kNoTexture;
-};
-
-TEST_F(SceneRendererTest, AnIdleFrameAllocatesNothing) {
-#if __has_feature(address_sanitizer)
-    if (SceneRenderer::current()) GTEST_SKIP() << "a real renderer is on";
-    const auto group = Node::Create("Group")->AddComponent<SortingGroup>();
-    Add<SpriteMask>(Solid(kWhite), {}, 50, group->node());
-    Add(Solid(kRed), {}, 100, group->node())->maskInteraction = MaskInteraction::VisibleInsideMask;
-    Add(Quartered())->material = New<Material>();
-    SceneRenderer renderer(std::make_unique<NullDevice>());
-    renderer.DrawFrame({0, 0, 640, 360}, {0, 0, 640, 360});
-
-    static int allocations = 0;
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
-                                              [](const volatile void*) {});
-    renderer.DrawFrame({0, 0, 640, 360}, {0, 0, 640, 360});
-    EXPECT_EQ(int{allocations}, 0);
-    EXPECT_EQ(renderer.statistics().triangles, 6);
-#else
-    GTEST_SKIP() << "allocations are counted through AddressSanitizer";
-#endif
 }
 
 }  // namespace

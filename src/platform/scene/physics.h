@@ -22,4 +22,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, uint32_t layerMask = Layers::k
 // Nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, uint32_t layerMask = Layers::kAll);
 
+// The same ray in a node's space, its distances still those of the world. None where the node has no area.
+std::optional<Ray> ToLocal(const Ray& ray, const Node& node);
+
 }  // namespace Physics

@@ -1,7 +1,5 @@
 #include "platform/scene/text_buffer.h"
 
-#include <algorithm>
-
 #include "platform/core/text.h"
 
 void TextBuffer::set_text(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ public:
 
     // In bytes, always between two characters.
     size_t caret() const { return caret_; }
+    void set_caret(size_t offset) { caret_ = std::min(offset, text_.size()); }
 
     // Inserts text, moves the caret or erases. Says whether the text changed.
     bool Apply(const Keystroke& stroke);

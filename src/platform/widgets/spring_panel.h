@@ -8,6 +8,7 @@ class SpringPanel : public Component {
 public:
     static Handle<SpringPanel> Begin(Handle<Node> list, Vector3 target, float strength = 8);
 
+    void Describe(Fields& fields) override;
     void OnAnimate() override;
 
     Vector3 target;

@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnClick() override;
-    void OnKey(Key key) override;
+    void OnConfirmKey() override;
 
     // Several buttons may share one list.
     Ref<ActionList<>> onClick = New<ActionList<>>();

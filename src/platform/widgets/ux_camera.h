@@ -57,6 +57,9 @@ public:
     // The point under a screen position in the plane of `node`, in that node's space.
     std::optional<Vector2> ScreenToLocal(Vector2 screenPosition, const Node& node) const;
 
+    // Where the touch being delivered is, in the plane and the space of `node`.
+    static std::optional<Vector2> TouchPointIn(const Node& node);
+
     // Whether a touch through this camera could reach the collider, were nothing in the way.
     bool Reaches(const BoxCollider& collider) const;
 
@@ -68,5 +71,6 @@ public:
     void OnCreated() override;
 
 private:
+    bool isListening() const;
     std::optional<UxHit> Pick(Vector2 screenPosition);
 };

@@ -12,7 +12,6 @@ public:
     void Recenter();
 
     void Describe(Fields& fields) override;
-    void OnCreated() override;
     void OnStarted() override;
 
     float springStrength = 8;

@@ -38,6 +38,7 @@ public:
     void OnLayout() override;
     void OnDeactivated() override;
     void OnSelect(bool isSelected) override;
+    void OnPress(bool isPressed) override;
 
     // The child "Label", or else the node's own label, unless set.
     Handle<UxLabel> label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/input.h"
+#include "platform/core/vector.h"
 
 // Inherited beside Component by whatever wants the input events of its node's collider. They reach the node's
 // enabled components; during one, UxCamera::currentTouch() tells more.
@@ -22,8 +22,8 @@ public:
     virtual void OnHover(bool /*isOver*/) {}
     // A node is selected from a press on it until a press elsewhere.
     virtual void OnSelect(bool /*isSelected*/) {}
-    // A key went down while the node was selected.
-    virtual void OnKey(Key /*key*/) {}
+    // Return went down while the node was selected and could be touched.
+    virtual void OnConfirmKey() {}
 
 protected:
     ~UxListener() = default;

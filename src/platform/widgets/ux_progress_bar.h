@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/action_list.h"
 #include "platform/core/rect.h"
 #include "platform/scene/field_values.h"
-#include "platform/widgets/ux_listener.h"
 
-class UxWidget;
+class UxBasicSprite;
 
 // A value from 0 to 1, shown by a fill and a thumb; either may be absent.
 //
@@ -23,7 +23,7 @@ public:
 
     FillDirection fillDirection = FillDirection::LeftToRight;
     // Laid out at its full size. The child "Fill" unless set.
-    Handle<UxWidget> foreground;
+    Handle<UxBasicSprite> foreground;
     // Rides along the fill or, without one, along the node's own widget. The child "Thumb" unless set.
     Handle<Node> thumb;
     ActionList<float> onChange;
@@ -31,17 +31,17 @@ public:
 protected:
     virtual void Show();
 
-    // Fills the track between two fractions, and puts the thumb at a third.
-    void ShowSpan(float from, float to, float thumbAt);
+    // In this node's space.
+    Rect Track() const;
+    bool isHorizontal() const;
+    void PlaceThumb(float fraction);
 
     // How far along the track a point of this node's space lies; not clamped.
     float FractionAt(Vector2 point) const;
 
 private:
     void FindParts();
-    Rect Track() const;
-    bool isHorizontal() const;
-    float FromBottomLeft(float fraction) const;
+    bool isReversed() const;
 
     float value_ = 0;
     std::vector<Handler> changeHandlers_;

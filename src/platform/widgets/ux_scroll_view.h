@@ -25,8 +25,8 @@ public:
     bool canMoveVertically() const { return movement != Movement::Horizontal; }
     bool isDragging() const { return isDragging_; }
 
-    // Around the active widgets, measured afresh; none when there are none.
-    std::optional<Rect> bounds() const;
+    // Around the active widgets, measured afresh.
+    Rect bounds() const;
     // The step that would bring the content back within its ends, were it first moved by `step`.
     Vector2 ConstrainOffset(Vector2 step = {}) const;
 
@@ -53,7 +53,7 @@ public:
     void Scroll(float notches);
 
     void Describe(Fields& fields) override;
-    void OnCreated() override;
+    void OnStarted() override;
     void OnLateFrame() override;
     void OnDeactivated() override;
 
@@ -81,18 +81,21 @@ private:
 
     Rect View() const;
     // The steps that keep the content within its ends.
-    std::optional<Rect> StepRange() const;
+    Rect StepRange() const;
     Vector2 AlongAxes(Vector2 step) const;
     bool CanScroll() const;
     bool IsSpringing() const;
     bool IsOtherTouch() const;
     float GlideSeconds() const;
 
+    void BeginMoving();
     void Release();
     void FollowFinger();
     void FollowWheel();
     // Says whether the content is still under way.
     bool Glide();
+
+    void Connect(Handle<UxProgressBar>& slot, Handle<UxProgressBar> bar);
     void OnBarChanged();
 
     Handle<UxProgressBar> horizontalBar_;

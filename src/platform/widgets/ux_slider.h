@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/ux_listener.h"
 #include "platform/widgets/ux_progress_bar.h"
 
 // A progress bar that the player sets. A press on the track moves the thumb there; a press on the thumb takes
@@ -28,10 +29,10 @@ private:
     std::vector<Handler> dragFinishedHandlers_;
 };
 
-// A slider whose fill is a bar of `barSize` that travels along the track.
+// A slider whose thumb is a bar that stays inside the track.
 class UxScrollBar : public UxSlider {
 public:
-    // The fraction of the track that the bar covers.
+    // The fraction of the track that the thumb's widget is stretched over. 0 leaves it as it is.
     float barSize() const { return barSize_; }
     void set_barSize(float size);
 

@@ -17,8 +17,7 @@ public:
     void OnCreated() override;
     void OnClick() override;
 
-    // Of the toggles in one window (the nearest panel) with the same group other than 0, a click turns one on
-    // and the others off.
+    // Of the toggles under the nearest panel that share a group other than 0, at most one is on.
     int group = 0;
     // Active while the toggle is on. The child "Checkmark" unless set.
     Handle<Node> checkmark;

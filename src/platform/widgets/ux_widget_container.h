@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/action_list.h"
 #include "platform/scene/component.h"
 #include "platform/widgets/ux_listener.h"
 

@@ -25,10 +25,12 @@ protected:
     virtual void UpdateItem(Handle<Node> item, int index);
 
 private:
-    Vector2 Axis() const;
+    bool FindScrollView();
+    float Along(Vector3 position) const;
     float ViewCenter() const;
-    float PlaceOf(const Node& item) const;
+    void MoveItem(Handle<Node> item, int index, float place);
 
     Handle<UxScrollView> view_;
     std::optional<float> wrappedAt_;
+    int itemCount_ = 0;
 };

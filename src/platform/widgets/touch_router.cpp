@@ -1,0 +1,134 @@
+#include "platform/widgets/touch_router.h"
+
+#include <algorithm>
+
+#include "platform/core/immortal.h"
+#include "platform/core/scope_exit.h"
+#include "platform/render/camera.h"
+#include "platform/widgets/ux_listener.h"
+
+namespace {
+
+// In screen pixels from the press.
+constexpr float kDragStart = 4;
+constexpr float kClickReach = 16;
+
+template <class... Args>
+void Notify(Handle<Node> node, void (UxListener::*event)(Args...), Args... args) {
+    if (!node) return;
+    for (const Handle<Component>& component : node->GetComponents<Component>()) {
+        auto* listener = dynamic_cast<UxListener*>(component.get());
+        if (listener && component->enabled()) Guarded(node->path(), [&] { (listener->*event)(args...); });
+    }
+}
+
+// Not by another hit test: a pressed button shrinks, and may slip from under a touch at its edge.
+bool IsStillInReach(const UxTouch& touch) {
+    const auto collider = touch.pressed ? touch.pressed->GetComponent<BoxCollider>() : nullptr;
+    return collider && touch.camera && touch.camera->Reaches(*collider);
+}
+
+bool IsUncovered(Handle<Node> node) {
+    const auto collider = node ? node->GetComponent<BoxCollider>() : nullptr;
+    return collider && std::ranges::any_of(UxCamera::All(), [&](const Handle<UxCamera>& each) {
+               if (!each->Reaches(*collider)) return false;
+               const Vector3 center = node->TransformPoint(collider->center());
+               const auto hit = UxCamera::Raycast(each->camera()->WorldToScreenPoint(center).xy());
+               return hit && hit->node == node;
+           });
+}
+
+}  // namespace
+
+TouchRouter& TouchRouter::Get() {
+    return Immortal<TouchRouter>();
+}
+
+TouchRouter::TouchRouter() {
+    Input::onAdvanced().Add([] { Get().Step(); });
+}
+
+void TouchRouter::ReleaseAll() {
+    const ScopeExit restore([this, interrupted = current_] { current_ = interrupted; });
+    while (!touches_.empty()) {
+        current_ = touches_.back();
+        current_->canClick = false;
+        End(Ref(current_));
+    }
+}
+
+void TouchRouter::Select(Handle<Node> node) {
+    if (node == selected_) return;
+    Notify(std::exchange(selected_, node), &UxListener::OnSelect, false);
+    if (node == selected_) Notify(node, &UxListener::OnSelect, true);
+}
+
+void TouchRouter::Step() {
+    for (const Touch& pointer : Input::pointers()) {
+        const ScopeExit forget([this] { current_ = nullptr; });
+        if (pointer.phase == TouchPhase::Began) Begin(pointer);
+
+        const auto found = std::ranges::find(touches_, pointer.id, [](const auto& each) { return each->id; });
+        if (found == touches_.end()) continue;
+        const Ref<UxTouch> touch = current_ = *found;
+        Move(touch, pointer.position);
+        if (pointer.phase == TouchPhase::Canceled) touch->canClick = false;
+        if (pointer.isOver() && IsHeld(touch)) End(touch);
+    }
+    FollowMouse();
+    if (Input::GetKeyDown(Key::Return) && IsUncovered(selected_)) Notify(selected_, &UxListener::OnConfirmKey);
+}
+
+void TouchRouter::Begin(const Touch& pointer) {
+    const auto touch = current_ = New<UxTouch>();
+    touch->id = pointer.id;
+    touch->position = pointer.position;
+    if (const auto hit = UxCamera::Raycast(pointer.position)) {
+        touch->pressed = hit->node;
+        touch->camera = hit->camera;
+    }
+    Select(touch->pressed);
+    touches_.push_back(touch);
+    Notify(touch->pressed, &UxListener::OnPress, true);
+}
+
+void TouchRouter::Move(const Ref<UxTouch>& touch, Vector2 position) {
+    touch->delta = position - std::exchange(touch->position, position);
+    if (touch->delta == Vector2()) return;
+
+    touch->totalDelta += touch->delta;
+    if (touch->totalDelta.length() > kClickReach) touch->canClick = false;
+    if (!touch->isDragging) {
+        if (touch->totalDelta.length() <= kDragStart) return;
+        touch->isDragging = true;
+        touch->delta = touch->totalDelta;
+        Notify(touch->pressed, &UxListener::OnDragStart);
+    }
+    if (IsHeld(touch)) Notify(touch->pressed, &UxListener::OnDrag, touch->delta);
+}
+
+void TouchRouter::End(const Ref<UxTouch>& touch) {
+    std::erase(touches_, touch);
+    if (touch->isDragging) Notify(touch->pressed, &UxListener::OnDragEnd);
+    Notify(touch->pressed, &UxListener::OnPress, false);
+    if (touch->canClick && IsStillInReach(*touch)) Notify(touch->pressed, &UxListener::OnClick);
+}
+
+void TouchRouter::FollowMouse() {
+    const bool hasMoved = std::exchange(mousePosition_, Input::mousePosition()) != Input::mousePosition();
+    const bool wasReleased = Input::GetMouseButtonUp(MouseButton::Left);
+    if (hasTouches() || (!hasMoved && !wasReleased && Input::wheel() == 0)) return;
+
+    const auto hit = UxCamera::Raycast(mousePosition_);
+    const Handle<Node> under = hit ? hit->node : nullptr;
+    if (under != hovered_) {
+        Notify(std::exchange(hovered_, under), &UxListener::OnHover, false);
+        Notify(under, &UxListener::OnHover, true);
+    }
+    if (Input::wheel() != 0) Notify(under, &UxListener::OnScroll, Input::wheel());
+}
+
+// A handler may have released it.
+bool TouchRouter::IsHeld(const Ref<UxTouch>& touch) const {
+    return std::ranges::find(touches_, touch) != touches_.end();
+}

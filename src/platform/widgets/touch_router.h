@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/input.h"
+#include "platform/widgets/ux_camera.h"
+
+// The gestures under way, which all UxCameras share. Others go through UxCamera.
+class TouchRouter {
+public:
+    static TouchRouter& Get();
+    TouchRouter();
+
+    Ref<UxTouch> current() const { return current_; }
+    bool hasTouches() const { return !touches_.empty(); }
+    void ReleaseAll();
+
+    Handle<Node> selected() const { return selected_; }
+    void Select(Handle<Node> node);
+
+private:
+    void Step();
+    void Begin(const Touch& pointer);
+    void Move(const Ref<UxTouch>& touch, Vector2 position);
+    void End(const Ref<UxTouch>& touch);
+    void FollowMouse();
+    bool IsHeld(const Ref<UxTouch>& touch) const;
+
+    std::vector<Ref<UxTouch>> touches_;
+    Ref<UxTouch> current_;
+    Handle<Node> selected_;
+    Handle<Node> hovered_;
+    Vector2 mousePosition_;
+};

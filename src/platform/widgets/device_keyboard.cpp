@@ -42,7 +42,10 @@ void DeviceKeyboard::Build(int characterLimit) {
 
     const Handle<Node> eye = Node::Create("Camera", root_);
     const auto camera = eye->AddComponent<Camera>();
-    CAMERA_SETUP
+    camera->orthographic = true;
+    camera->depth = kCameraDepth;
+    camera->clearFlags = ClearFlags::Depth;
+    camera->cullingMask = Layers::MaskOf(root_->layer);
     eye->AddComponent<UxCamera>();
 
     using namespace PlainWidgets;

@@ -112,7 +112,8 @@ std::optional<Vector2> UxCamera::TouchPointIn(const Node& node) {
 
 bool UxCamera::Reaches(const BoxCollider& collider) const {
     if (!isListening() || !collider.isActiveAndEnabled()) return false;
-    if (!(eventMask & camera()->cullingMask & Layers::MaskOf(collider.node()->layer))) return false;
+    const int layer = collider.node()->layer;
+    if (!camera()->Sees(layer) || !(eventMask & Layers::MaskOf(layer))) return false;
     const auto rect = collider.node()->GetComponentInParent<UxRect>();
     return !rect || rect->finalAlpha() >= UxRect::kLeastAlpha;
 }

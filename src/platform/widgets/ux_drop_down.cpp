@@ -50,7 +50,7 @@ void UxDropDown::Describe(Fields& fields) {
 
 void UxDropDown::OnCreated() {
     UxWidgetContainer::OnCreated();
-    for (const Handler& handler : changeHandlers_) onChange.Add(handler.ToAction());
+    for (const Handler& handler : changeHandlers_) onChange.Add(this, handler);
     Show();
 }
 

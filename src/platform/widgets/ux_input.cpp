@@ -64,8 +64,8 @@ void UxInput::OnFieldsChanged() {
 
 void UxInput::OnCreated() {
     UxWidgetContainer::OnCreated();
-    for (const Handler& handler : changeHandlers_) onChange.Add(handler.ToAction());
-    for (const Handler& handler : submitHandlers_) onSubmit.Add(handler.ToAction());
+    for (const Handler& handler : changeHandlers_) onChange.Add(this, handler);
+    for (const Handler& handler : submitHandlers_) onSubmit.Add(this, handler);
     Show();
 }
 

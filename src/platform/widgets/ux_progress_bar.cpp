@@ -29,7 +29,7 @@ void UxProgressBar::OnFieldsChanged() {
 }
 
 void UxProgressBar::OnCreated() {
-    for (const Handler& handler : changeHandlers_) onChange.Add(handler.ToAction());
+    for (const Handler& handler : changeHandlers_) onChange.Add(this, handler);
     OnFieldsChanged();
 }
 

@@ -9,8 +9,8 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_scroll_view.h"
 
-// Pooled lists bring in new rows only after the content has moved. So whether it is past an end is always
-// judged before a step, never by where the step would lead.
+// Pooled lists bring in new rows only after the content has moved. So momentum is never taken away for
+// where a step would lead, only for where the content already is.
 
 namespace {
 
@@ -29,6 +29,7 @@ constexpr float kPullFalloff = 120;
 // Of the critically damped spring at the ends, in radians a second.
 constexpr float kBounceRate = 14;
 constexpr float kCloseEnough = 0.5f;
+constexpr float kStill = 0.05f;
 
 constexpr float kWheelStep = 110;
 constexpr float kWheelSharePerFrame = 0.22f;
@@ -151,10 +152,10 @@ void UxScrollView::FollowFinger() {
 void UxScrollView::FollowWheel() {
     Vector2 step = wheelLeft_.length() > kCloseEnough ? wheelLeft_ * kWheelSharePerFrame : wheelLeft_;
     wheelLeft_ -= step;
-    if (restrictWithinPanel && ConstrainOffset() != Vector2()) {
-        // Past an end already: the spring takes over.
-        wheelLeft_ = {};
-        return;
+    if (restrictWithinPanel) {
+        const Vector2 back = ConstrainOffset();
+        if (back == Vector2()) step += ConstrainOffset(step);
+        if (step.x * back.x + step.y * back.y < 0) step = wheelLeft_ = {};
     }
     MoveRelative(step);
 }
@@ -183,7 +184,10 @@ bool UxScrollView::Glide() {
         }
     }
     step = AlongAxes(step);
-    currentMomentum = AlongAxes(currentMomentum);
+    if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring) step += ConstrainOffset(step);
     MoveRelative(step);
-    return step != Vector2();
+
+    const bool isUnderWay = step.length() > kStill || back != Vector2();
+    currentMomentum = isUnderWay ? AlongAxes(currentMomentum) : Vector2();
+    return isUnderWay;
 }

@@ -16,7 +16,7 @@ void UxSlider::Describe(Fields& fields) {
 
 void UxSlider::OnCreated() {
     UxProgressBar::OnCreated();
-    for (const Handler& handler : dragFinishedHandlers_) onDragFinished.Add(handler.ToAction());
+    for (const Handler& handler : dragFinishedHandlers_) onDragFinished.Add(this, handler);
 
     if (node()->GetComponent<UxWidget>()) node()->GetOrAddComponent<BoxCollider>();
     if (!thumb) return;

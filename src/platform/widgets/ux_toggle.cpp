@@ -27,7 +27,7 @@ void UxToggle::OnFieldsChanged() {
 
 void UxToggle::OnCreated() {
     UxWidgetContainer::OnCreated();
-    for (const Handler& handler : changeHandlers_) onChange.Add(handler.ToAction());
+    for (const Handler& handler : changeHandlers_) onChange.Add(this, handler);
     Show();
 }
 

@@ -1,0 +1,103 @@
+#include "platform/widgets/ux_event_listener.h"
+#include "platform/widgets/widget_collider.h"
+#include "touch_stage.h"
+
+namespace {
+
+class TouchRouting : public TouchStage {
+protected:
+    Handle<Node> Target(Handle<Node> parent, std::string name, Vector2 at = {}) {
+        const Handle<Node> node = Box(parent, std::move(name), at);
+        node->AddComponent<BoxCollider>();
+        const auto events = UxEventListener::Get(node);
+        events->onPress.Add(NoOwner, [this](bool isDown) { log += isDown ? "press " : "release "; });
+        events->onClick.Add(NoOwner, [this] { log += "click "; });
+        events->onDragStart.Add(NoOwner, [this] { log += "start "; });
+        events->onDragEnd.Add(NoOwner, [this] { log += "end "; });
+        return node;
+    }
+
+    std::string TakeLog() { return std::exchange(log, ""); }
+
+    std::string log;
+};
+
+}  // namespace
+
+TEST_F(TouchRouting, WhatIsDrawnOnTopIsTouched) {
+    const Handle<Node> first = Target(root, "first");
+    const Handle<Node> second = Target(root, "second");
+    EXPECT_EQ(NameAt({}), "second");
+    first->set_localPosition({0, 0, -1});
+    EXPECT_EQ(NameAt({}), "first");
+    second->GetComponent<UxWidget>()->set_depth(1);
+    EXPECT_EQ(NameAt({}), "second");
+    first->AddComponent<UxPanel>()->set_sortingOrder(1);
+    EXPECT_EQ(NameAt({}), "first");
+    first->GetComponent<UxPanel>()->set_alpha(0);
+    EXPECT_EQ(NameAt({}), "second");
+}
+
+TEST_F(TouchRouting, ARowLiesBehindItsButtonsAndInsideItsPanel) {
+    const auto panel = Node::Create("list", root)->AddComponent<UxPanel>();
+    panel->clipping = UxPanel::Clipping::Hard;
+    panel->set_clipRegion(Rect::Around({}, {300, 100}));
+    const Handle<Node> row = Node::Create("row", panel->node());
+    Box(row, "back", {}, {600, 100})->GetComponent<UxWidget>()->set_depth(2);
+    Target(row, "button")->GetComponent<UxWidget>()->set_depth(3);
+    UxTools::AddWidgetCollider(row);
+
+    EXPECT_EQ(NameAt({}), "button");
+    EXPECT_EQ(NameAt({140, 0}), "row");
+    EXPECT_EQ(NameAt({160, 0}), "");
+}
+
+TEST_F(TouchRouting, ALockLeavesTheOtherCamerasTouchable) {
+    Target(root, "window");
+    Target(MakeRoot(Layers::Named("Shell"), 1), "shell", {80, 0});
+    EXPECT_EQ(NameAt({40, 0}), "shell");
+
+    Press({});
+    root->GetComponent<UxCamera>()->eventMask = 0;
+    Release();
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release ");
+    Tap({80, 0});
+    EXPECT_EQ(TakeLog(), "press release click ");
+}
+
+TEST_F(TouchRouting, ADragIsNoClickButATremorIs) {
+    Target(root, "target");
+    Press({});
+    MoveBy({3, 0});
+    Release();
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    Press({});
+    MoveBy({40, 0});
+    MoveBy({-40, 0});
+    Release();
+    EXPECT_EQ(TakeLog(), "press start end release ");
+}
+
+TEST_F(TouchRouting, AGestureMayBeCutShort) {
+    const Handle<Node> target = Target(root, "target");
+    UxEventListener::Get(target)->onDragStart.Add([] { UxCamera::ReleaseTouches(); });
+    Press({});
+    MoveBy({10, 0});
+    EXPECT_FALSE(UxCamera::isTouchInProgress());
+    Release();
+    EXPECT_EQ(TakeLog(), "press start end release ");
+
+    Press({});
+    target->SetActive(false);
+    Release();
+    EXPECT_EQ(TakeLog(), "press release ");
+
+    target->SetActive(true);
+    UxEventListener::Get(target)->onPress.Add(NoOwner, [target] { target->Destroy(); });
+    Press({});
+    MoveBy({30, 0});
+    Release();
+    EXPECT_EQ(TakeLog(), "press ");
+}

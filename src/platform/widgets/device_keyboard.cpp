@@ -49,7 +49,9 @@ void DeviceKeyboard::Build(int characterLimit) {
     eye->AddComponent<UxCamera>();
 
     using namespace PlainWidgets;
-    AddBox(root_, "Shade", UxRoot::kScreen, Color::Black().WithAlpha(0.25f))->node()->AddComponent<BoxCollider>();
+    AddBox(root_, "Shade", UxRoot::kScreen, Color::Black().WithAlpha(0.25f))
+        ->node()
+        ->AddComponent<BoxCollider>();
     AddBox(root_, "Trim", kEdge, kTrim);
     const Handle<Node> bar = AddBox(root_, "Line", kBar, kSurface)->node();
     AddLine(bar, "Type here, then press Enter", kText, kFontSize)->set_alignment(UxLabel::Alignment::Left);

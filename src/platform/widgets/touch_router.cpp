@@ -76,7 +76,8 @@ void TouchRouter::Step() {
         if (pointer.isOver() && IsHeld(touch)) End(touch);
     }
     FollowMouse();
-    if (Input::GetKeyDown(Key::Return) && IsUncovered(selected_)) Notify(selected_, &UxListener::OnConfirmKey);
+    if (Input::GetKeyDown(Key::Return) && IsUncovered(selected_))
+        Notify(selected_, &UxListener::OnConfirmKey);
 }
 
 void TouchRouter::Begin(const Touch& pointer) {

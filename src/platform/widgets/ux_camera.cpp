@@ -61,6 +61,13 @@ std::vector<Handle<UxCamera>> UxCamera::All() {
     return Cameras();
 }
 
+Handle<UxCamera> UxCamera::ForLayer(int layer) {
+    for (const Handle<UxCamera>& each : Cameras()) {
+        if (each->camera() && each->camera()->Sees(layer)) return each;
+    }
+    return nullptr;
+}
+
 std::optional<UxHit> UxCamera::Raycast(Vector2 screenPosition) {
     std::vector<Handle<UxCamera>> cameras = Cameras();
     std::erase_if(cameras, [](const Handle<UxCamera>& each) { return !each->isListening(); });

@@ -35,6 +35,9 @@ public:
     // Enabled or not, in the order of their creation.
     static std::vector<Handle<UxCamera>> All();
 
+    // The first of them whose camera draws that node layer, if any.
+    static Handle<UxCamera> ForLayer(int layer = Layers::kUI);
+
     // What a touch at that screen position would press.
     static std::optional<UxHit> Raycast(Vector2 screenPosition);
 

@@ -77,12 +77,13 @@ void UxCenterOnChild::TurnPage(Vector2 direction) {
 
 Handle<Node> UxCenterOnChild::Nearest() const {
     const Vector2 carried = view_->currentMomentum * (view_->GlideSeconds() * kFlickShare);
-    return Cheapest(*node(),
-                    [&](const Node& child) { return std::optional((StepToCenter(child) - carried).length()); });
+    return Cheapest(
+        *node(), [&](const Node& child) { return std::optional((StepToCenter(child) - carried).length()); });
 }
 
 Vector2 UxCenterOnChild::StepToCenter(const Node& child) const {
-    const Vector3 place = UxMath::RelativeTransform(node(), view_->node()).TransformPoint(child.localPosition());
+    const Vector3 place =
+        UxMath::RelativeTransform(node(), view_->node()).TransformPoint(child.localPosition());
     return view_->AlongAxes(view_->panel()->localRect().center() - place.xy());
 }
 

@@ -89,7 +89,8 @@ void UxDropDown::Close() {
 void UxDropDown::AddRow(int index, Vector2 center, Vector2 size) {
     const Color color = index == value_ ? PlainWidgets::kRaised : PlainWidgets::kSurface;
     const Handle<Node> row =
-        PlainWidgets::AddBox(list_, fmt::format("Option{}", index), Rect::Around(center, size), color)->node();
+        PlainWidgets::AddBox(list_, fmt::format("Option{}", index), Rect::Around(center, size), color)
+            ->node();
     PlainWidgets::AddLine(row, options_[index], Rect::Around({}, size - kTextMargin * 2), kFontSize);
     row->AddComponent<UxButton>()->onClick->Add(this, [this, index] {
         Close();
@@ -103,6 +104,7 @@ int UxDropDown::Clamped(int index) const {
 
 void UxDropDown::Show() {
     value_ = Clamped(value_);
-    if (const auto child = label ? nullptr : node()->FindChild("Label")) label = child->GetComponent<UxLabel>();
+    if (const auto child = label ? nullptr : node()->FindChild("Label"))
+        label = child->GetComponent<UxLabel>();
     if (label) label->set_text(options_.empty() ? "" : options_[value_]);
 }

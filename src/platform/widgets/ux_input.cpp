@@ -124,7 +124,8 @@ void UxInput::NotifyChange() {
 }
 
 bool UxInput::FindLabel() {
-    if (const auto child = label ? nullptr : node()->FindChild("Label")) label = child->GetComponent<UxLabel>();
+    if (const auto child = label ? nullptr : node()->FindChild("Label"))
+        label = child->GetComponent<UxLabel>();
     if (!label) label = node()->GetComponent<UxLabel>();
     return static_cast<bool>(label);
 }

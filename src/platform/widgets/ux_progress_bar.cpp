@@ -46,7 +46,8 @@ void UxProgressBar::Show() {
 
 Rect UxProgressBar::Track() const {
     if (foreground)
-        return UxMath::Enclose(foreground->localRect(), UxMath::RelativeTransform(foreground->node(), node()));
+        return UxMath::Enclose(foreground->localRect(),
+                               UxMath::RelativeTransform(foreground->node(), node()));
     const auto own = node()->GetComponent<UxWidget>();
     return own ? own->localRect() : Rect();
 }
@@ -55,7 +56,8 @@ void UxProgressBar::PlaceThumb(float fraction) {
     if (!thumb) return;
     const Rect track = Track();
     const Vector2 along = Lerp(track.min, track.max, isReversed() ? 1 - fraction : fraction);
-    const Vector3 place = UxMath::RelativeTransform(node(), thumb->parent()).TransformPoint(Vector3::From(along));
+    const Vector3 place =
+        UxMath::RelativeTransform(node(), thumb->parent()).TransformPoint(Vector3::From(along));
     const Vector3 present = thumb->localPosition();
     thumb->set_localPosition(isHorizontal() ? present.WithX(place.x) : present.WithY(place.y));
 }

@@ -19,7 +19,8 @@ Vector2 StepFor(const Rect& range, Vector2 amount) {
 }
 
 void ShowOn(Handle<UxProgressBar> bar, float passed, float range, float viewLength) {
-    if (const auto scrollBar = bar.As<UxScrollBar>()) scrollBar->set_barSize(viewLength / (viewLength + range));
+    if (const auto scrollBar = bar.As<UxScrollBar>())
+        scrollBar->set_barSize(viewLength / (viewLength + range));
     if (bar && range > kTolerance) bar->set_value(passed / range);
 }
 
@@ -112,7 +113,8 @@ void UxScrollView::OnStarted() {
 
 Rect UxScrollView::View() const {
     const Handle<UxPanel> clipper = panel();
-    const Vector2 margin = clipper->clipping == UxPanel::Clipping::Soft ? padding + clipper->clipSoftness : padding;
+    const Vector2 margin =
+        clipper->clipping == UxPanel::Clipping::Soft ? padding + clipper->clipSoftness : padding;
     const Rect whole = clipper->localRect();
     return {whole.min + margin, whole.max - margin};
 }

@@ -45,7 +45,8 @@ void UxWrapContent::OnLayout() {
 }
 
 void UxWrapContent::UpdateItem(Handle<Node> item, int index) {
-    const int place = itemSize > 0 ? static_cast<int>(std::lround(Along(item->localPosition()) / itemSize)) : 0;
+    const int place =
+        itemSize > 0 ? static_cast<int>(std::lround(Along(item->localPosition()) / itemSize)) : 0;
     onInitializeItem.Raise(item, index, place);
 }
 

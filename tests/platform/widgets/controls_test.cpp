@@ -90,7 +90,8 @@ TEST_F(Controls, OneToggleOfAGroupIsOn) {
         Node::Create("Checkmark", node);
         toggles.push_back(node->AddComponent<UxToggle>());
         toggles[i]->group = i < 2;
-        toggles[i]->onChange.Add(NoOwner, [&log, i](bool isOn) { log += (isOn ? "+" : "-") + std::to_string(i); });
+        toggles[i]->onChange.Add(NoOwner,
+                                 [&log, i](bool isOn) { log += (isOn ? "+" : "-") + std::to_string(i); });
     }
     toggles[0]->set_value(true);
     for (const float x : {150, 150, 300, 300}) Tap({x, 0});
@@ -182,10 +183,8 @@ TEST_F(Controls, TheDeviceKeyboardConfirmsOrCancels) {
         void (*finish)();
         const char* text;
     } cases[] = {
-        {[] { Hit(Key::Return); }, "hello"},
-        {[] { Tap({560, -324}); }, "hello"},
-        {[] { Hit(Key::Escape); }, ""},
-        {[] { Tap({}); }, ""},
+        {[] { Hit(Key::Return); }, "hello"},  {[] { Tap({560, -324}); }, "hello"},
+        {[] { Hit(Key::Escape); }, ""},       {[] { Tap({}); }, ""},
         {[] { DeviceKeyboard::Open(); }, ""},
     };
     for (const auto& [finish, text] : cases) {

@@ -27,7 +27,8 @@ protected:
     }
 
     template <class Widget = UxWidget>
-    static Handle<Node> Box(Handle<Node> parent, std::string name, Vector2 at = {}, Vector2 size = {100, 100}) {
+    static Handle<Node> Box(Handle<Node> parent, std::string name, Vector2 at = {},
+                            Vector2 size = {100, 100}) {
         const Handle<Node> box = Node::Create(std::move(name), parent);
         box->set_localPosition(Vector3::From(at));
         box->AddComponent<Widget>()->set_size(size);

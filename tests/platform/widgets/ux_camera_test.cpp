@@ -58,7 +58,7 @@ TEST_F(TouchRouting, ALockLeavesTheOtherCamerasTouchable) {
     EXPECT_EQ(NameAt({40, 0}), "shell");
 
     Press({});
-    root->GetComponent<UxCamera>()->eventMask = 0;
+    UxCamera::ForLayer()->eventMask = 0;
     Release();
     Tap({});
     EXPECT_EQ(TakeLog(), "press release ");

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/singleton.h"
+#include "platform/core/ordered_map.h"
+#include "ui/window_base.h"
+
+class Camera;
+
+// Knows which windows exist and which are open, stacks the open ones, and gives the dim to the topmost that
+// has one. It sits on the UI root. Callbacks that run inside an operation may call it again.
+//
+//     const auto gui = GUIController::instance();
+//     gui->RegistWindow<WINDOW_FreeGift>("ui/windows/window_freegift", "WINDOW_FreeGift",
+//     WINDOW_KEY::freegift); gui->OpenWindow(WINDOW_KEY::freegift);
+class GUIController : public ComponentSingleton<GUIController> {
+public:
+    static constexpr int AddDepth = 100;
+
+    // Makes the window, hidden, from a pack that is loaded; a key that is taken gives the window that has it.
+    // Empty when that is no T, or when the blueprint is missing.
+    template <std::derived_from<WINDOWBase> T>
+    Handle<T> RegistWindow(std::string_view contentPackName, std::string_view assetName, WINDOW_KEY key,
+                           Handle<Node> parent = nullptr) {
+        if (const Handle<Node> made = InstantiateUnlessRegistered(contentPackName, assetName, key, parent)) {
+            Register(key, made->GetOrAddComponent<T>(), parent, "UI");
+        }
+        return registWindows_.GetOr(key).template As<T>();
+    }
+
+    // The same for a node that the caller built.
+    template <std::derived_from<WINDOWBase> T>
+    Handle<T> RegistWindow2(Handle<Node> go, WINDOW_KEY key, Handle<Node> parent = nullptr) {
+        if (!CheckRegistWindow(key)) Register(key, go->AddComponent<T>(), parent, "UI");
+        return registWindows_.GetOr(key).template As<T>();
+    }
+
+    // Makes a machine's node the game window, a T, and opens it.
+    template <std::derived_from<WINDOWBase> T>
+    Handle<T> RegisterSlotGameWindow(Handle<Node> go, std::string_view sortingLayer) {
+        if (!CheckRegistWindow(WINDOW_KEY::slot_game)) {
+            Register(WINDOW_KEY::slot_game, go->AddComponent<T>(), nullptr, sortingLayer);
+            OpenWindow(WINDOW_KEY::slot_game);
+        }
+        return registWindows_.GetOr(WINDOW_KEY::slot_game).template As<T>();
+    }
+
+    bool CheckRegistWindow(WINDOW_KEY key) const { return static_cast<bool>(registWindows_.GetOr(key)); }
+
+    // A window that is open already is raised to the top. Empty when the key is not registered.
+    Handle<WINDOWBase> OpenWindow(WINDOW_KEY key);
+    bool CloseWindow(WINDOW_KEY key);
+
+    // Empty unless the window is open.
+    template <std::derived_from<WINDOWBase> T = WINDOWBase>
+    Handle<T> GetWindow(WINDOW_KEY key) const {
+        return openWindows_.GetOr(key).template As<T>();
+    }
+
+    // These four pass over windows whose isClose is clear. The final window is the topmost of the rest.
+    Handle<WINDOWBase> GetFinalWindow() const;
+    bool CloseFinalWindow();
+    Handle<WINDOWBase> CallEscape();
+    void CloseWindowAll();
+
+    // At a scene's end: closes everything, and destroys the windows whose isDestroy is set, or all of them.
+    void DestroyAll() { CloseAndDestroy(false); }
+    void ForceDestroyAll() { CloseAndDestroy(true); }
+
+    int GetFinalDepth() const { return finalDepth; }
+
+    // Not counting those that have hidden their own node.
+    int OpenWindowCount() const;
+
+    // In the order they were opened.
+    std::vector<Handle<WINDOWBase>> openWindows() const;
+
+    void OnStarted() override;
+
+    int finalDepth = AddDepth;  // of the next window to open
+    Handle<Camera> camera;
+
+private:
+    Handle<Node> InstantiateUnlessRegistered(std::string_view contentPackName, std::string_view assetName,
+                                             WINDOW_KEY key, Handle<Node> parent);
+    void Register(WINDOW_KEY key, Handle<WINDOWBase> window, Handle<Node> parent,
+                  std::string_view sortingLayer);
+    void Raise(Handle<WINDOWBase> window);
+    bool TakesDim(const WINDOWBase& window) const;
+    void CloseAndDestroy(bool isForced);
+
+    OrderedMap<WINDOW_KEY, Handle<WINDOWBase>> registWindows_;
+    OrderedMap<WINDOW_KEY, Handle<WINDOWBase>> openWindows_;
+    Handle<WINDOWBase> currBG_;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/console.h"
+#include "platform/scene/input.h"
+#include "platform/scene/node.h"
+#include "support/frames.h"
+#include "support/incidents.h"
+#include "support/pictures.h"
+#include "support/temp_folder.h"
+
+// Plays in virtual time, with a data folder of its own, and acts only as a player can.
+//
+// A path names an active node. It may begin anywhere in the tree, ignores case and "(Clone)", and may skip
+// levels with "...", as in "WINDOW_Lobby/.../BtnClose". Whatever takes a path first waits a little for its
+// node. Every wait has a limit in game time; one that runs out ends the test with a report of what the game
+// was doing.
+class Tour : public testing::Test {
+protected:
+    static constexpr double kUsualLimit = 10;
+
+    Tour();
+
+    // Through the real hit test: a node that stays hidden, covered or locked fails the tour.
+    void Tap(std::string_view path);
+    void TapAt(Vector2 screenPoint);
+    void Hold(std::string_view path, double seconds);
+
+    // From the middle of the node, which may lie under others, by so many design pixels.
+    void Drag(std::string_view path, Vector2 by, double seconds = 0.3);
+
+    void Type(std::string_view text);
+    void PressKey(Key key);
+    void PressBack() { PressKey(Key::Escape); }
+
+    // The app is in the background for so much real time.
+    void LeaveFor(double seconds);
+
+    void Wait(double seconds) { RunSeconds(seconds); }
+    void WaitFor(std::string_view what, const std::function<bool()>& holds, double limit = kUsualLimit);
+    Handle<Node> WaitUntilShown(std::string_view path, double limit = kUsualLimit);
+    void WaitUntilGone(std::string_view path, double limit = kUsualLimit);
+
+    // These look at once. FindShown is empty when there is no such node.
+    static Handle<Node> FindShown(std::string_view path);
+    static bool IsShown(std::string_view path) { return static_cast<bool>(FindShown(path)); }
+    static bool CanTap(std::string_view path);
+
+    // What the node's label, or else the first one below it, says, without markup.
+    std::string TextOf(std::string_view path);
+
+    // More for the report of a failed tour.
+    virtual std::string DescribeSituation() const { return {}; }
+
+    [[noreturn]] void GiveUp(std::string_view reason);
+    void TearDown() override;
+
+    TempFolder dataFolder;
+
+private:
+    Vector2 WaitUntilTappable(std::string_view path);
+    void Touch(Vector2 from, Vector2 to, double seconds);
+
+    std::deque<std::string> lastLines_;
+    Console::Listener logListener_;
+    Handle<Node> lastTapped_;
+    double lastTapTime_ = 0;
+};

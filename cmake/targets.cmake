@@ -10,7 +10,8 @@ target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
 
 # The compiled header holds this checkout's paths, so it stays out of the cache, which identifies it by this sum.
 set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum
+set(PRECOMPILED_FILE CMakeFiles/precompiled.dir/cmake_pch.hxx.pch)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${PRECOMPILED_FILE}.sum
   CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
 
 # Sets `variable` to every source file below the given folders.
@@ -23,7 +24,12 @@ endfunction()
 function(use_project_settings target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC sanitizers fmt::fmt)
-  target_precompile_headers(${target} REUSE_FROM precompiled)
+
+  # Not REUSE_FROM, whose absolute paths would keep checkouts from sharing the cache.
+  target_compile_options(${target} PRIVATE -include-pch ${PRECOMPILED_FILE})
+  add_dependencies(${target} precompiled)
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${PRECOMPILED_FILE})
 endfunction()
 
 function(add_project_library target)

@@ -155,11 +155,14 @@ std::string GameConfig::trackURL() const {
 }
 
 std::string GameConfig::userDeviceInfo() const {
-    return hosts.tracking + "/viduvedizu/logdeviceinfo.php?usn={0}&devicemodel={1}&resolution={2}x{3}&ram={4}&os={5}&currency={6}";
+    return hosts.tracking +
+           "/viduvedizu/"
+           "logdeviceinfo.php?usn={0}&devicemodel={1}&resolution={2}x{3}&ram={4}&os={5}&currency={6}";
 }
 
 std::string GameConfig::FPSCheckUrl() const {
-    return hosts.tracking + "/viduvedizu/loggamefps.php?usn={0}&sceneindex={1}&maxfps={2}&minfps={3}&avgfps={4}";
+    return hosts.tracking +
+           "/viduvedizu/loggamefps.php?usn={0}&sceneindex={1}&maxfps={2}&minfps={3}&avgfps={4}";
 }
 
 std::string GameConfig::iOSReviewURL() const {

@@ -35,8 +35,8 @@ struct GameConfig {
 
     static GameConfig& instance();
 
-    // Takes the settings that the object names and keeps the others. An unknown setting or an unsuitable value
-    // throws a Fault, and nothing changes.
+    // Takes the settings that the object names and keeps the others. An unknown setting or an unsuitable
+    // value throws a Fault, and nothing changes.
     void Override(const Json& settings);
 
     std::string clientVersion;

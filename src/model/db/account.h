@@ -122,7 +122,7 @@ public:
 
     // The clan.
     SubjectList<Ref<PGUILD_INVITE_REQUEST>> guild_User_InviteList;  // invitations to the player
-    SubjectList<Ref<PGUILD_INVITE_INFO>> guildInviteRequestList;  // requests to join the player's clan
+    SubjectList<Ref<PGUILD_INVITE_INFO>> guildInviteRequestList;    // requests to join the player's clan
     SubjectList<Ref<Guild_Data>> guildMemberList;
     SubjectList<Ref<PGUILD_MISSION_INFO>> guildMissionList;
     SubjectList<Ref<Guild_Mission_Achivement>> guildMissionContrivutionList;

@@ -24,7 +24,7 @@ struct LobbySection {
     SubjectList<int> inboxDeleteMessages{nullptr};
 
     SubjectValue<int64_t> characterUSN;  // whose avatar the closet and the VIP shop show
-    SubjectValue<int> curConnectUser;  // players online
+    SubjectValue<int> curConnectUser;    // players online
     SubjectList<Ref<LobbyActiveUserInfo>> lobbyActiveUser{nullptr};
 
     SubjectValue<BigInteger> adsRewardValue;

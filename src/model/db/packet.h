@@ -46,7 +46,8 @@ struct SLOT_USER_MATCHING_INFO;
 struct SOfferInfo;
 struct SpinReelAck;
 
-// The last message of each kind that more than one place needs. They are shared: a reader must not change one.
+// The last message of each kind that more than one place needs. They are shared: a reader must not change
+// one.
 struct PacketSection {
     // Logging in.
     SubjectValue<Ref<CLLSServerInfoAck>> cllsServerInfoAck;

@@ -18,11 +18,11 @@ struct WindowSection {
     SubjectValue<bool> notEnoughComp;
     SubjectValue<int> chat_NewMasgCount;  // unread lines
 
-    SubjectValue<int64_t> selectedUser;
+    SubjectValue<int64_t> selectedUser;  // the lobby user whose profile is asked for
     SubjectValue<int> rankingUserIndex{-1};
     SubjectValue<PROFILE_USERINFO_TYPE> useTypeOfProfile2{PROFILE_USERINFO_TYPE::NONE};
     SubjectValue<Vector3> positionForProfile;
-    SubjectValue<Vector3> positionForProfile2;  // another player's
+    SubjectValue<Vector3> positionForProfile2;                // another player's
     SubjectList<int64_t> followingIndiceForIgnoreInviteList;  // the players ticked in the invite list
 
     // The mascot's shop.

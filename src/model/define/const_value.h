@@ -81,8 +81,9 @@ inline constexpr int FREE_DRINK_INDEX = 6;
 
 inline constexpr std::array EmoticonColor{Color::Bytes(200, 245, 58), Color::Bytes(171, 109, 255),
                                           Color::Bytes(255, 130, 186)};
-inline constexpr std::array JACKPOT_GRADE_COLORCODE2{Color::Bytes(0, 0, 0), Color::Bytes(200, 245, 58),
-    Color::Bytes(59, 193, 255), Color::Bytes(125, 112, 255), Color::Bytes(255, 89, 16), Color::Bytes(255, 34, 133)};
+inline constexpr std::array JACKPOT_GRADE_COLORCODE2{Color::Bytes(0, 0, 0),      Color::Bytes(200, 245, 58),
+                                                     Color::Bytes(59, 193, 255), Color::Bytes(125, 112, 255),
+                                                     Color::Bytes(255, 89, 16),  Color::Bytes(255, 34, 133)};
 inline constexpr std::array FriendEdgeColor{Color::Bytes(247, 244, 32), Color::Bytes(88, 128, 255)};
 
 // An avatar item's number is its gender's digit, two digits of ITEM_PARTS_CATEGORY and six of its own.

@@ -6,11 +6,14 @@
 namespace Define::StringValue {
 
 // The units of shortened amounts, from a million up in steps of a thousand.
-inline constexpr std::array MONEYSTRING{"M", "B", "T", "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+inline constexpr std::array MONEYSTRING{"M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg",
+                                        "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp", "qq",
+                                        "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
 
 // By grade; 0 is no jackpot.
 inline constexpr std::array JACKPOT_GRADE_TEXT{"", "Mini", "Midi", "Maxi", "Mega", "Vorin"};
-inline constexpr std::array JACKPOT_GRADE_COLORCODE{"", "[c8f53a]", "[3bc1ff]", "[7d70ff]", "[ff5910]", "[ff2285]"};
+inline constexpr std::array JACKPOT_GRADE_COLORCODE{"",         "[c8f53a]", "[3bc1ff]",
+                                                    "[7d70ff]", "[ff5910]", "[ff2285]"};
 
 inline constexpr std::array DRINK_NAME{"Coke", "Orange Juice", "Coffee", "Beer", "Lime Mojito"};
 

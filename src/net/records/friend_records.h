@@ -6,7 +6,7 @@
 // One friend or friend request of the local player.
 struct FRIEND_INFO {
     int64_t m_usn = 0;
-    uint8_t m_byStatus = 0;  // FRIEND_STATUS
+    uint8_t m_byStatus = 0;  // eFRIEND_STATUS
     uint16_t m_wLevel = 0;
     CHARACTER_INFO m_CharInfo;
     std::string m_szNickName;

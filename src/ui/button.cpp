@@ -1,9 +1,9 @@
 #include "ui/button.h"
 
 #include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
 #include "framework/utils/scene_tree.h"
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/ux_basic_sprite.h"
@@ -133,7 +133,7 @@ void Button::OnClick() {
         return;
     }
     CallAfter(kRepeatGuardSeconds, {this, &Button::ButtonStateChange});
-    if (!ButtonSound.empty()) NotBuilt("SoundController::PlaySFX");
+    SoundController::instance()->PlaySFX(ButtonSound);
     RaiseGrowing(onClick);
     RaiseGrowing(ObjectOnClick, node());
     StartAll(coOnClick);

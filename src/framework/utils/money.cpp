@@ -4,7 +4,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
-#include "platform/core/parse.h"
 #include "platform/core/text.h"
 #include "platform/widgets/ux_label.h"
 
@@ -169,8 +168,9 @@ BigInteger RateMultiplication(const BigInteger& amount, double rate) {
 }
 
 BigInteger RateMultiplicationF(const BigInteger& amount, float rate) {
-    // A float's text has seven digits, which makes 10600 of the 10599.999 that 1.06 gives.
-    return amount * BigInteger::FromDouble(ParseDouble(ToText(rate * kRateScale))) / kRateScale;
+    // Through the rate's seven-digit text, since the float nearest to 1.06 lies just below it.
+    const std::string text = ToText(rate, "F12");
+    return amount * BigInteger::Parse(Replace(text.substr(0, text.find('.') + 5), ".", "")) / kRateScale;
 }
 
 BigInteger RateDivide(const BigInteger& amount, float rate) {

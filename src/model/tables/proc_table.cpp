@@ -1,0 +1,48 @@
+#include "model/tables/proc_table.h"
+
+#include "framework/log/debug.h"
+#include "platform/core/text.h"
+#include "platform/io/app_paths.h"
+#include "platform/io/zip_archive.h"
+
+namespace {
+
+std::filesystem::path Folder() {
+    return AppPaths::dataFolder() / ProcTable::TABLE_FOLDER;
+}
+
+}  // namespace
+
+std::optional<Bytes> ProcZip::LoadFile(const std::filesystem::path& zip, std::string_view name) {
+    if (!Files::Exists(zip)) {
+        Debug::LogErrorFormat("zip file,{0}not found", zip.string());
+        return std::nullopt;
+    }
+    try {
+        const ZipArchive archive = ZipArchive::Open(zip);
+        const std::string wanted = ToLower(name);
+        for (const std::string& entry : archive.entryNames()) {
+            if (ToLower(entry) == wanted) return archive.ReadBytes(entry);
+        }
+        Debug::LogErrorFormat("LoadFile,{0},{1} not exists", zip.string(), name);
+    } catch (const FileError& error) {
+        Debug::LogErrorFormat("LoadFile,{0}", error.what());
+    }
+    return std::nullopt;
+}
+
+void ProcTable::SaveTable(ByteView data) {
+    Debug::LogErrorFormat("Table File {0}Save, size - {1}", TABLE_NAME, data.size());
+    RemoveTables();
+    Files::Write(Folder() / TABLE_NAME, data);
+}
+
+std::optional<Bytes> ProcTable::LoadTable(std::string_view name) {
+    return ProcZip::LoadFile(Folder() / TABLE_NAME, name);
+}
+
+void ProcTable::RemoveTables() {
+    for (const std::filesystem::path& path : Files::List(Folder())) {
+        if (!std::filesystem::is_directory(path)) Files::Delete(path);
+    }
+}

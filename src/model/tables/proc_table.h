@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/bytes.h"
+
+namespace ProcZip {
+
+// The first entry of that name, in any case. A missing or damaged archive or entry is logged and gives none.
+std::optional<Bytes> LoadFile(const std::filesystem::path& zip, std::string_view name);
+
+}  // namespace ProcZip
+
+// The table archive that was last downloaded, kept in the player's data folder.
+namespace ProcTable {
+
+inline constexpr std::string_view TABLE_FOLDER = "Table";
+inline constexpr std::string_view TABLE_NAME = "table.dat";
+
+// Throws a FileError when the archive cannot be written.
+void SaveTable(ByteView data);
+std::optional<Bytes> LoadTable(std::string_view name);
+void RemoveTables();
+
+}  // namespace ProcTable

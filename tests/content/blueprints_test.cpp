@@ -1,3 +1,5 @@
+#include "support/blueprints.h"
+
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include "platform/io/app_paths.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
-#include "support/blueprints.h"
 #include "support/frames.h"
 #include "support/pictures.h"
 
@@ -34,7 +35,8 @@ std::vector<Ref<ContentPack>> AllPacks() {
 // Any miss fails it.
 TEST(Content, EveryBlueprintAndSceneBinds) {
     for (const Ref<ContentPack>& pack : AllPacks()) {
-        for (const auto& blueprint : pack->LoadAllAssets<Blueprint>()) blueprint->InstantiateInactive()->Destroy();
+        for (const auto& blueprint : pack->LoadAllAssets<Blueprint>())
+            blueprint->InstantiateInactive()->Destroy();
         for (const auto& scene : pack->LoadAllAssets<SceneAsset>())
             for (const NodePlan::Root& root : scene->plan.Build(nullptr)) root.node->Destroy();
         RunFrames();

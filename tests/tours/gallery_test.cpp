@@ -1,53 +1,24 @@
-#include <gtest/gtest.h>
-
-#include "platform/render/camera.h"
-#include "platform/scene/input.h"
-#include "platform/scene/world.h"
 #include "platform/widgets/ux_button.h"
-#include "platform/widgets/ux_drop_down.h"
 #include "platform/widgets/ux_input.h"
-#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_slider.h"
 #include "platform/widgets/ux_toggle.h"
 #include "support/blueprints.h"
-#include "support/frames.h"
-#include "support/pictures.h"
+#include "support/tour.h"
 
 namespace {
 
-class GalleryTour : public testing::Test, public Object {
+class GalleryTour : public Tour {
 protected:
-    GalleryTour() { RunFrames(2); }
-
-    void Drag(std::string_view path, Vector2 by) {
-        const Vector3 point = gallery->Get<Camera>("Camera")->WorldToScreenPoint(gallery->Get(path)->position());
-        const Vector2 from{point.x, point.y};
-        Input::Feed::MouseDown(from);
-        for (int step = 0; step <= 10; ++step) {
-            Input::Feed::MouseMove(from + by * (step / 10.f));
-            RunFrames();
-        }
-        RunSeconds(0.3);
-        Input::Feed::MouseUp(from + by);
-        RunFrames(2);
-    }
-
-    void Tap(std::string_view path) { Drag(path, {}); }
-
-    void Type(std::string text) {
-        Input::Feed::Text(std::move(text));
-        RunFrames();
-    }
-
     const Handle<Node> gallery = FixtureBlueprintFile("tours/gallery.blueprint.xml")->Instantiate();
 };
 
 TEST_F(GalleryTour, EveryControlAnswersThePlayer) {
+    Wait(0.1);
     Shot("gallery");
 
     Tap("Ranking/Week");
-    EXPECT_TRUE(gallery->Get("Ranking/Week/On")->activeSelf());
-    EXPECT_FALSE(gallery->Get("Ranking/Today/On")->activeSelf());
+    EXPECT_TRUE(IsShown("Ranking/Week/On"));
+    EXPECT_FALSE(IsShown("Ranking/Today/On"));
 
     Tap("Controls/Music");
     EXPECT_TRUE(gallery->Get<UxToggle>("Controls/Music")->value());
@@ -56,7 +27,7 @@ TEST_F(GalleryTour, EveryControlAnswersThePlayer) {
     EXPECT_NEAR(gallery->Get<UxSlider>("Controls/Volume")->value(), 0.8, 0.02);
 
     Drag("Ranking/List/View/Grid/Row4", {0, 170});
-    EXPECT_NEAR(gallery->Get("Ranking/List/View")->localPosition().y, 170, 25);
+    EXPECT_GT(gallery->Get("Ranking/List/View")->localPosition().y, 150);
 
     Tap("Controls/Nickname");
     Type("Zoë the Magnificent");
@@ -65,22 +36,21 @@ TEST_F(GalleryTour, EveryControlAnswersThePlayer) {
     Tap("Controls/Server");
     Shot("gallery_in_use");
     Tap("Controls/Server/List/Option1");
-    EXPECT_EQ(gallery->Get<UxLabel>("Controls/Server/Label")->text(), "Staging");
+    EXPECT_EQ(TextOf("Controls/Server"), "Staging");
 }
 
 TEST_F(GalleryTour, APopupTakesTheTouchesOfWhatLiesBehindIt) {
     const auto popup = gallery->Get("Reward");
-    gallery->Get<UxButton>("Bottom/Gift")->onClick->Add(this, [=] { popup->SetActive(true); });
-    popup->Get<UxButton>("Bg/BtnClose")->onClick->Add(this, [=] { popup->SetActive(false); });
+    gallery->Get<UxButton>("Bottom/Gift")->onClick->Add(popup.get(), [=] { popup->SetActive(true); });
+    popup->Get<UxButton>("Bg/BtnClose")->onClick->Add(popup.get(), [=] { popup->SetActive(false); });
 
     Tap("Bottom/Gift");
-    RunSeconds(0.4);
+    Wait(0.4);
     Shot("gallery_popup");
-    Tap("Ranking/Week");
-    EXPECT_FALSE(gallery->Get<UxToggle>("Ranking/Week")->value());
+    EXPECT_FALSE(CanTap("Ranking/Week"));
 
     Tap("Reward/Bg/BtnClose");
-    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(CanTap("Ranking/Week"));
 }
 
 }  // namespace

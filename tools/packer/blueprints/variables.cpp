@@ -89,9 +89,18 @@ private:
         if (word == "sin") return std::sin(Term() * std::numbers::pi / 180);
         if (word == "cos") return std::cos(Term() * std::numbers::pi / 180);
         if (word == "floor") return std::floor(Term());
+        if (word == "min" || word == "max") return Extreme(word == "max");
         auto number = ParseNumber(Lookup(word, variables_, origin_));
         if (!number) origin_.Fail(fmt::format("`{}` is not a number in {{{}}}", word, text_));
         return *number;
+    }
+
+    double Extreme(bool isMax) {
+        if (!Take('(')) Fail();
+        double value = Sum();
+        while (Take(',')) value = isMax ? std::max(value, Sum()) : std::min(value, Sum());
+        if (!Take(')')) Fail();
+        return value;
     }
 
     bool Take(char symbol) {

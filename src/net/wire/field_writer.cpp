@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "net/wire/frame.h"
-#include "platform/core/console.h"
+#include "net/wire/wire_log.h"
 #include "platform/core/fault.h"
 #include "platform/core/text.h"
 
@@ -47,7 +47,7 @@ void FieldWriter::OnSequence(std::string_view name, Sequence& items) {
 }
 
 void FieldWriter::LogError(std::string_view error) const {
-    Console::Error(fmt::format("[QZPacketBase {}] {}", packetType_, error));
+    WireLog::Current().Error(fmt::format("QZPacketBase {}", packetType_), error);
 }
 
 void FieldWriter::RequireRoom(size_t bytes) const {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/game_config.h"
 #include "net/game/baccarat.h"
 #include "net/game/blackjack_play.h"
 #include "net/game/blackjack_table.h"
@@ -52,6 +53,7 @@ TEST(WritePacket, GivesTheFramesWorkedOutByHand) {
 }
 
 TEST(WritePacket, AnOverLongTextGoesOutEmpty) {
+    GameConfig::instance().useReporter = true;
     LogCapture log;
     EXPECT_EQ(BodyOf(RoomChattingReq(std::string(100, 'x'))).size(), 202u);
     EXPECT_TRUE(log.lines().empty());
@@ -67,6 +69,7 @@ TEST(WritePacket, AnOverLongTextGoesOutEmpty) {
 }
 
 TEST(WritePacket, RefusesWhatIsTooLong) {
+    GameConfig::instance().useReporter = true;
     LogCapture log;
     Bytes frame;
     const auto write = [&](size_t items) {

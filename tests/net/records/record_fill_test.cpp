@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/db.h"
+#include "model/db/account.h"
+#include "net/account_record_fill.h"
+
 TEST(RecordFill, AProfileFillsOnlyItsShareOfAFriend) {
     const USER_PROFILE_INFO profile{
         .m_byLoginState = 1,
@@ -21,5 +25,18 @@ TEST(RecordFill, AProfileFillsOnlyItsShareOfAFriend) {
                                .m_iMoney = "1200",
                                .m_nDayInitTime = 900,
                                .m_nTierLevel = 4};
-    EXPECT_EQ(QZPacketCommonStructExtensions::Serialize(row, profile, 3), expected);
+    EXPECT_EQ(QZPacketCommonStructExtensions::Serialize(row, profile).m_byStatus, 0);
+    DB::Account().myfriendInfo.Add(77, New<FRIEND_INFO>(FRIEND_INFO{.m_byStatus = 3}));
+    EXPECT_EQ(QZPacketCommonStructExtensions::Serialize(row, profile), expected);
+}
+
+TEST(RecordFill, AnAccountWithoutAnAvatarGivesABlankOne) {
+    DB::Account().usn.set_value(5);
+    DB::Account().nickname.set_value("Me");
+    DB::Account().level.set_value(9);
+    DB::Account().balance.set_value(300);
+    FRIEND_INFO row{.m_byStatus = 3, .m_CharInfo = {.m_byGender = 1}};
+
+    const FRIEND_INFO expected{.m_usn = 5, .m_wLevel = 9, .m_szNickName = "Me", .m_iMoney = "300"};
+    EXPECT_EQ(QZPacketCommonStructExtensions::Serialize(row, DB::Account()), expected);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "framework/singleton.h"
+#include "platform/core/json_record.h"
+
+// Posts clan requests to the web lobby. A request and a reply are records with JSON_FIELDS.
+class WebServer : public ComponentSingleton<WebServer> {
+public:
+    // The envelope of every reply.
+    struct WebStruct {
+        int ResultCode = 0;
+        std::string ResultMessage;
+        Json ResultData;
+        JSON_FIELDS(ResultCode, ResultMessage, ResultData)
+    };
+
+    // Calls back with the member `findname` of the reply's data, or with all of it for "ResultData". A
+    // failure is only logged.
+    template <class T, JsonRecord Request>
+    void Send(std::string url, const Request& request, std::string findname,
+              std::type_identity_t<Action<T>> callback) {
+        StartRoutine(Post(std::move(url), GetParam(ToJson(request)), std::move(findname),
+                          {NoOwner, [callback](const Json& data) { callback(FromJson<T>(data)); }}));
+    }
+
+private:
+    static std::string GetParam(const Json& request);
+    static Routine Post(std::string url, std::string form, std::string findname, Action<Json> callback);
+};

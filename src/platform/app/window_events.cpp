@@ -24,6 +24,11 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
         case SDLK_F10: return Key::F10;
+        case SDLK_i: return Key::I;
+        case SDLK_k: return Key::K;
+        case SDLK_l: return Key::L;
+        case SDLK_o: return Key::O;
+        case SDLK_p: return Key::P;
         default: return Key::None;
     }
 }

@@ -14,6 +14,7 @@ struct ThisMachine : SystemInfo {
         uname(&system);
         deviceModel = fmt::format("Desktop ({})", system.machine);
         operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+        hostName = system.nodename;
     }
 };
 

@@ -13,6 +13,7 @@ public:
     DevicePlatform platform = DevicePlatform::Android;
     std::string deviceModel;
     std::string operatingSystem;
+    std::string hostName;
 
     std::string productName = "ViduvEdizu";
     std::string appIdentifier = "com.holvenrit.viduvedizu";

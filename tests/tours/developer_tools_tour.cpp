@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+
+#include "model/app/missing_finder.h"
+#include "model/game_config.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "support/ui_tour.h"
+
+namespace {
+
+class DeveloperToolsTour : public UiTour {};
+
+TEST_F(DeveloperToolsTour, TheFinderReportsSpritesWithoutPictures) {
+    GameConfig::instance().useReporter = true;
+    const Handle<Node> top = Node::Create("Top", gui->node());
+    Handle<Node> deepest = top;
+    for (int level = 1; level <= 12; ++level) deepest = Node::Create(std::to_string(level), deepest);
+    deepest->AddComponent<Ux2DSprite>();
+    deepest->SetActive(false);
+    top->AddComponent<MissingFinder>();
+
+    const LogCapture log;
+    Tap("MissingFinderButton/Button");
+    Shot("missing_finder");
+    EXPECT_EQ(log.Count("확인하세요"), 1);
+    EXPECT_THAT(log.lines(), testing::Contains("2/3/4/5/6/7/8/9/10/11/12 확인하세요."));
+
+    top->SetActive(false);
+    WaitUntilGone("MissingFinderButton");
+}
+
+}  // namespace

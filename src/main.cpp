@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     CommandLine commandLine("ViduvEdizu, a social casino");
     commandLine.AddFlag("--dev", options.isDevelopmentBuild, "Run as a development build");
     commandLine.AddOption("--data", "DIR", options.dataFolder, "Keep the player's files in this folder");
-    commandLine.AddOption("--config", "FILE", options.configFile, "Take the settings that this JSON file names");
-    commandLine.AddOption("link", "URL", options.link, "The link that opens the game, with launch parameters after its '?'");
+    commandLine.AddOption("--config", "FILE", options.configFile,
+                          "Take the settings that this JSON file names");
+    commandLine.AddOption("link", "URL", options.link,
+                          "The link that opens the game, with launch parameters after its '?'");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
     try {

@@ -15,7 +15,8 @@ constexpr std::string_view kSettingKey = "FOLLOWUSER_CACHING_INFO_LIST";
 
 void ImageCacheHelper::SetFollowUserCachingInfo() {
     cachedAt_.clear();
-    for (const std::string& entry : Split(Trim(StoredSettings::GetString(kSettingKey)), ';', EmptyParts::Skip)) {
+    for (const std::string& entry :
+         Split(Trim(StoredSettings::GetString(kSettingKey)), ';', EmptyParts::Skip)) {
         const std::vector<std::string> parts = Split(entry, ',');
         cachedAt_[parts.front()] = DateTime(BigInteger::Parse(parts.at(1)).ToInt64());
     }

@@ -1,9 +1,10 @@
+#include "model/db/native.h"
+
 #include <gmock/gmock.h>
 
 #include "framework/native/app_launch_setting.h"
 #include "framework/native/native_plugin_controller.h"
 #include "framework/observables/subject_prefs.h"
-#include "model/db/native.h"
 #include "model/game_config.h"
 #include "platform/core/text.h"
 #include "platform/device/desktop/desktop_identity.h"
@@ -32,7 +33,8 @@ TEST_F(Native, AsksTheDeviceOnceAndNeverLogsTheUuid) {
     const auto plugin = NativePluginController::instance();
     std::vector<std::string> heard;
     const auto hear = [&](std::string who) {
-        return Action<std::string>(NoOwner, [&, who](const std::string& uuid) { heard.push_back(who + uuid); });
+        return Action<std::string>(NoOwner,
+                                   [&, who](const std::string& uuid) { heard.push_back(who + uuid); });
     };
     DesktopIdentity::Instance().uuid = "";
     plugin->RequestUUID(hear("none"));

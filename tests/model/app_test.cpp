@@ -43,7 +43,8 @@ TEST_F(App, LogsGoToTheDaysFiles) {
 
     Calendar::Pin(DateTime(2027, 1, 2));
     LogSystem::LogErrorNetwork("cut");
-    EXPECT_THAT(Read("Log_0102/Log_01.02.log"), testing::StartsWith("00:00:000 Error cut \r\n\n00:00:000 Error "));
+    EXPECT_THAT(Read("Log_0102/Log_01.02.log"),
+                testing::StartsWith("00:00:000 Error cut \r\n\n00:00:000 Error "));
     EXPECT_THAT(Read("Log_0102/Network Error_01.02.log"), HasSubstr("cut"));
     Application::onLowMemory().Raise();
     EXPECT_THAT(Read("Log_0102/OnLowMemory_01.02.log"), HasSubstr("OnLowMemory"));

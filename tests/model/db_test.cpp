@@ -43,8 +43,10 @@ TEST(Account, ALoginWithoutAnUpdateRewardSucceedsWithTheDailyInfo) {
 
 TEST(Account, ALoginResumesTheItemBuyTutorial) {
     using enum ITEM_BUY_TUTO_TYPE;
-    const std::tuple<uint8_t, ITEM_BUY_TUTO_TYPE, bool> cases[] = {
-        {1, TUTO_TOUCH_BUTTON_BUY, true}, {0, NONE, false}, {2, TUTO_NALIA_BENEFIT, true}, {3, TUTO_END, false}};
+    const std::tuple<uint8_t, ITEM_BUY_TUTO_TYPE, bool> cases[] = {{1, TUTO_TOUCH_BUTTON_BUY, true},
+                                                                   {0, NONE, false},
+                                                                   {2, TUTO_NALIA_BENEFIT, true},
+                                                                   {3, TUTO_END, false}};
     for (const auto& [completed, step, isRunning] : cases) {
         CLLSLoginAck ack = Login();
         ack.m_bySilverTierTutorialCompletedStage = completed;

@@ -27,14 +27,16 @@ TEST(GameConfig, IsALiveBuildUnlessLaunchedForDevelopment) {
 
     Configure({.isDevelopmentBuild = true});
     EXPECT_TRUE(config.useReporter);
-    EXPECT_EQ(config.serverListURL(), config.hosts.development.webFront + "/WebFront/v100/AppStart/ServerListAll");
+    EXPECT_EQ(config.serverListURL(),
+              config.hosts.development.webFront + "/WebFront/v100/AppStart/ServerListAll");
     EXPECT_THAT(config.phpWebUrl(), EndsWith(":22780/ViduvEdizu/"));
     EXPECT_THAT(config.offerShowURL(), StartsWith(config.hosts.developmentLog));
 }
 
 TEST(GameConfig, AFileChangesOnlyWhatItNames) {
     const TempFolder folder;
-    Files::Write(folder / "local.json", R"({"useReporter": false, "hosts": {"development": {"tables": "http://here:1"}}})");
+    Files::Write(folder / "local.json",
+                 R"({"useReporter": false, "hosts": {"development": {"tables": "http://here:1"}}})");
     const GameConfig before = GameConfig::instance();
     Configure({.isDevelopmentBuild = true, .configFile = folder / "local.json"});
 

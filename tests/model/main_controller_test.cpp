@@ -49,7 +49,8 @@ TEST_F(MainControllerTest, ReportsTheInstallOnceBothIdentifiersHaveCome) {
     const LogCapture log;
     const auto root = MainController::instance();
     RunFrames(10);
-    const std::string report = GameConfig::instance().hosts.tracking + "/viduvedizu/loginstall.php?udid=9999&uuid=my%26secret";
+    const std::string report =
+        GameConfig::instance().hosts.tracking + "/viduvedizu/loginstall.php?udid=9999&uuid=my%26secret";
     EXPECT_THAT(network->urls, testing::Contains(report).Times(1));
     EXPECT_EQ(DB::Native().uuid.value(), "my&secret");
     EXPECT_EQ(log.Count("secret"), 0);

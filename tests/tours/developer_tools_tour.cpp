@@ -3,6 +3,7 @@
 #include "model/app/missing_finder.h"
 #include "model/game_config.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "support/blueprints.h"
 #include "support/ui_tour.h"
 
 namespace {
@@ -26,6 +27,17 @@ TEST_F(DeveloperToolsTour, TheFinderReportsSpritesWithoutPictures) {
 
     top->SetActive(false);
     WaitUntilGone("MissingFinderButton");
+}
+
+TEST_F(DeveloperToolsTour, TheLogViewerShowsTheNewestLinesEvenFromBeforeItWasShown) {
+    const Handle<Node> viewer =
+        FixtureBlueprint(R"(<LogViewer name="Reporter"/>)")->InstantiateInactive(gui->node());
+    for (int line = 1; line <= 40; ++line) Console::Log(fmt::format("[b] line {}.", line));
+    viewer->SetActive(true);
+    Wait(0.1);
+    Shot("log_viewer");
+    EXPECT_THAT(TextOf("Reporter/Lines"), testing::HasSubstr("[b] line 40."));
+    EXPECT_THAT(TextOf("Reporter/Lines"), testing::Not(testing::HasSubstr("line 1.")));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ std::string WithoutAccessCode(std::string_view query) {
     std::vector<std::string> pairs = Split(query, '&');
     for (std::string& pair : pairs) {
         const size_t sign = pair.find('=');
-        if (sign != std::string::npos && ToLower(pair.substr(0, sign)) == kAccessCodeKey) pair.resize(sign + 1);
+        if (sign != std::string::npos && ToLower(pair.substr(0, sign)) == kAccessCodeKey)
+            pair.resize(sign + 1);
     }
     return Join(pairs, "&");
 }
@@ -44,7 +45,8 @@ void AppLaunchSetting::ProcessCommandLine() {
 
     GameConfig& config = GameConfig::instance();
     auto values = ParsePairs(query);
-    const bool isGranted = !config.developerAccessCode.empty() && values[kAccessCodeKey] == ToLower(config.developerAccessCode);
+    const bool isGranted =
+        !config.developerAccessCode.empty() && values[kAccessCodeKey] == ToLower(config.developerAccessCode);
     if (go_Reporter) go_Reporter->SetActive(isGranted && values["check"] == "true");
     if (!isGranted) return;
 

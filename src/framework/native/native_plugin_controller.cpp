@@ -74,7 +74,8 @@ void NativePluginController::ResponseAID(std::string aid) {
 
 void NativePluginController::RequestAddress(Action<> callBack) {
     requestAddressCallBack_ = std::move(callBack);
-    if (hasGeolocation_) Geolocation::Current().RequestAddress({this, &NativePluginController::ResponseAddress});
+    if (hasGeolocation_)
+        Geolocation::Current().RequestAddress({this, &NativePluginController::ResponseAddress});
 }
 
 void NativePluginController::ResponseAddress(std::string address) {
@@ -87,8 +88,10 @@ void NativePluginController::ShowURL(const std::string& url) {
     OtherApps::Current().OpenUrl(url);
 }
 
-void NativePluginController::RequestSendEamil(const std::string& email, const std::string& subject, const std::string& text, const std::string& usn) {
-    OtherApps::Current().ComposeMail({.to = email, .subject = subject, .body = "- UserID : " + usn + "\n" + text});
+void NativePluginController::RequestSendEamil(const std::string& email, const std::string& subject,
+                                              const std::string& text, const std::string& usn) {
+    OtherApps::Current().ComposeMail(
+        {.to = email, .subject = subject, .body = "- UserID : " + usn + "\n" + text});
 }
 
 void NativePluginController::ShareAndroidText(const std::string& text, const std::string& title) {

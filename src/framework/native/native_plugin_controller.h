@@ -24,7 +24,8 @@ public:
 
     void ShowURL(const std::string& url);
     // The user number is added to the text.
-    void RequestSendEamil(const std::string& email, const std::string& subject, const std::string& text, const std::string& usn);
+    void RequestSendEamil(const std::string& email, const std::string& subject, const std::string& text,
+                          const std::string& usn);
     void ShareAndroidText(const std::string& text, const std::string& title);
 
     // What follows the "?" of the link that opened the game.

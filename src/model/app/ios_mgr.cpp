@@ -12,8 +12,10 @@ void IosMgr::SendEmail(const std::string& emailaddress) {
     const std::string body = Format(
         "- Game Info : {0} {1}\n- UserID : {2}\n- OS : {3}\n- Device Info : {4}\n"
         "================================================\n\n",
-        system.productName, system.appVersion, DB::Account().usn.value(), system.operatingSystem, system.deviceModel);
-    OpenURL("mailto:" + emailaddress + "?subject=" + EscapeURL("HELP & SUPPORT") + "&body=" + EscapeURL(body));
+        system.productName, system.appVersion, DB::Account().usn.value(), system.operatingSystem,
+        system.deviceModel);
+    OpenURL("mailto:" + emailaddress + "?subject=" + EscapeURL("HELP & SUPPORT") +
+            "&body=" + EscapeURL(body));
 }
 
 void IosMgr::OpenURL(const std::string& url) {

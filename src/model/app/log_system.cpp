@@ -33,7 +33,8 @@ void Append(std::string_view fileName, std::initializer_list<std::string_view> l
         text += Format("{0:00}:{1:00}:{2:000} {3} \r\n\n", now.hour(), now.minute(), now.millisecond(), line);
     try {
         Files::Append(files.root / Format("Log_{0:00}{1:00}", now.month(), now.day()) /
-                          Format("{0}_{1:00}.{2:00}.log", fileName, now.month(), now.day()), text);
+                          Format("{0}_{1:00}.{2:00}.log", fileName, now.month(), now.day()),
+                      text);
     } catch (const FileError&) {
         // Whoever logged may be a socket thread, and there is nowhere left to complain.
     }

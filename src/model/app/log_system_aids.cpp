@@ -26,7 +26,8 @@ Routine LogSystem::TestInapppackageinfo() {
             continue;
         }
         for (const int entry : kEntries) {
-            Debug::LogFormat("DB.instance.table.inapppackageinfo.list[{0}]:{1} {2}", entry, packages[entry]->basechips, packages[entry]->priceusd);
+            Debug::LogFormat("DB.instance.table.inapppackageinfo.list[{0}]:{1} {2}", entry,
+                             packages[entry]->basechips, packages[entry]->priceusd);
         }
     }
 }

@@ -60,14 +60,16 @@ void MainController::FetchIdentifiers() {
         StartRoutine(requestUDID(DB::Native().udid.value(), uuid));
     };
     NativePluginController::instance()->RequestAID({this, [this, onUuid](const std::string& udid) {
-        DB::Native().udid.set_value(udid);
-        NativePluginController::instance()->RequestUUID({this, onUuid});
-    }});
+                                                        DB::Native().udid.set_value(udid);
+                                                        NativePluginController::instance()->RequestUUID(
+                                                            {this, onUuid});
+                                                    }});
 }
 
 // The install report.
 Routine MainController::requestUDID(std::string udid, std::string uuid) {
-    const auto request = Http::Get(Format(GameConfig::instance().udidURL(), TrackedIdentifier(udid), TrackedIdentifier(uuid)));
+    const auto request =
+        Http::Get(Format(GameConfig::instance().udidURL(), TrackedIdentifier(udid), TrackedIdentifier(uuid)));
     co_yield request->Completion();
     if (request->failed()) {
         Debug::LogError("requestUDID ERROR: " + request->error());

@@ -9,8 +9,8 @@
 
 struct FRIEND_INFO;
 
-// The root of the application, placed in the start scene. It prepares the process, starts content patching and
-// then the scene manager, and decides after a long pause whether the session can go on.
+// The root of the application, placed in the start scene. It prepares the process, starts content patching
+// and then the scene manager, and decides after a long pause whether the session can go on.
 class MainController : public ComponentSingleton<MainController> {
 public:
     void OnCreated() override;
@@ -19,7 +19,8 @@ public:
     void OnAppPause(bool isPaused) override;
     void OnAppQuit() override;
 
-    // Whether a friend's state has changed and the player has not looked yet, and the friends' latest records.
+    // Whether a friend's state has changed and the player has not looked yet, and the friends' latest
+    // records.
     static void SetFriendsAlarm(bool alarm, Ref<FRIEND_INFO> info = nullptr);
     static inline bool bFriendsAlarm = false;
     static OrderedMap<int64_t, Ref<FRIEND_INFO>>& friendInfoDic();

@@ -1,8 +1,7 @@
-#include "model/app/main_controller.h"
-
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
+#include "model/app/main_controller.h"
 #include "model/db/application.h"
 #include "model/db/lobby.h"
 #include "model/define/const_value.h"
@@ -40,10 +39,13 @@ bool KeepSession() {
         return false;
     }
     if (!IsConnected("LobbyServer")) {
-        Debug::LogError("OnAppPause... PAUSE - 로비에만 접속 상태에서 pause 되어 10분이 지나 끊어져서 다시 접속 시도");
+        Debug::LogError(
+            "OnAppPause... PAUSE - 로비에만 접속 상태에서 pause 되어 10분이 지나 끊어져서 다시 접속 시도");
         return false;
     }
-    Debug::LogWarning("OnAppPause... PAUSE - 로비에만 접속 상태에서 pause 되어 10분이 지났지만, 연결이 되어있어 유지시키기 위해 keepalive 전송");
+    Debug::LogWarning(
+        "OnAppPause... PAUSE - 로비에만 접속 상태에서 pause 되어 10분이 지났지만, 연결이 되어있어 유지시키기 "
+        "위해 keepalive 전송");
     NotBuilt("LobbyServer::SendKeepAliveAck");
     return true;
 }
@@ -59,7 +61,8 @@ void Resume() {
     const int64_t pausedTime = DB::Application().pausedTime.value();
     const TimeSpan span(now - pausedTime);
     if (span < kLongPause) return;
-    Debug::LogWarningFormat("OnAppPause : isPaused => {0}, {1}, TIME SPAN : {2} ", false, now, span.totalSeconds());
+    Debug::LogWarningFormat("OnAppPause : isPaused => {0}, {1}, TIME SPAN : {2} ", false, now,
+                            span.totalSeconds());
 
     if (pausedTime > 0 && span > kLongPause && !KeepSession()) {
         RestartFromIntro();
@@ -75,7 +78,8 @@ void Resume() {
 }  // namespace
 
 void MainController::OnAppFocus(bool isFocused) {
-    Debug::LogWarningFormat("OnAppFocus : isFocused => {0} - {1}", isFocused, UTCTimer::instance().localTime());
+    Debug::LogWarningFormat("OnAppFocus : isFocused => {0} - {1}", isFocused,
+                            UTCTimer::instance().localTime());
 }
 
 void MainController::OnAppPause(bool isPaused) {

@@ -16,7 +16,8 @@ void CommandLine::AddFlag(const std::string& name, bool& value, const std::strin
     parser_->app.add_flag(name, value, help);
 }
 
-void CommandLine::AddOption(const std::string& name, const std::string& placeholder, std::string& value, const std::string& help) {
+void CommandLine::AddOption(const std::string& name, const std::string& placeholder, std::string& value,
+                            const std::string& help) {
     parser_->app.add_option(name, value, help)->type_name(placeholder);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/core/stack_trace.h"
 
-#include <execinfo.h>
-
 #include <array>
 #include <cstdlib>
 #include <memory>
+
+#include <execinfo.h>
 
 std::string StackTrace() {
     std::array<void*, 32> frames{};

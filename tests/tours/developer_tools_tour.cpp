@@ -32,11 +32,11 @@ TEST_F(DeveloperToolsTour, TheFinderReportsSpritesWithoutPictures) {
 TEST_F(DeveloperToolsTour, TheLogViewerShowsTheNewestLinesEvenFromBeforeItWasShown) {
     const Handle<Node> viewer =
         FixtureBlueprint(R"(<LogViewer name="Reporter"/>)")->InstantiateInactive(gui->node());
-    for (int line = 1; line <= 40; ++line) Console::Log(fmt::format("[b] line {}.", line));
+    for (int line = 1; line <= 40; ++line) Console::Log(fmt::format("line {}.", line));
     viewer->SetActive(true);
     Wait(0.1);
     Shot("log_viewer");
-    EXPECT_THAT(TextOf("Reporter/Lines"), testing::HasSubstr("[b] line 40."));
+    EXPECT_THAT(TextOf("Reporter/Lines"), testing::HasSubstr("line 40."));
     EXPECT_THAT(TextOf("Reporter/Lines"), testing::Not(testing::HasSubstr("line 1.")));
 }
 

@@ -1,6 +1,8 @@
 #include "model/db/account.h"
 
+#include "framework/jobs/job.h"
 #include "framework/log/debug.h"
+#include "framework/web/web_texture_cache.h"
 #include "model/db/game.h"
 #include "model/db/lobby.h"
 #include "model/web_records.h"
@@ -95,10 +97,10 @@ Routine AccountSection::MakeEventPayList(std::vector<Ref<Web_EventShopList_JsonW
     for (const auto& banner : banners) {
         if (!banner || !IsComplete(*banner)) continue;
         const auto info = New<EVENT_SHOP_INFO>(EVENT_SHOP_INFO{*banner});
-        NotBuilt("WebTextureCache::GetTexture");  // wait for ImgLink, then for AddOnImgLink
+        co_yield Job::Make(WebTextureCache::instance()->GetTexture(info->ImgLink))->routine();
+        co_yield Job::Make(WebTextureCache::instance()->GetTexture(info->AddOnImgLink))->routine();
         Debug::LogError("Add PayList AddOnImgLink = " + info->AddOnImgLink);
         Debug::LogError("Add PayList ImgLink = " + info->ImgLink);
         eventPayList.Add(info);
     }
-    co_return;
 }

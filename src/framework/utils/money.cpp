@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/define/string_value.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
@@ -40,10 +41,9 @@ public:
 private:
     std::string Unit() const {
         if (count() < kMillionDigits) return "K";
-        std::vector<std::string> units{"M", "B", "T"};
-        for (char letter = 'a'; letter <= 'z'; ++letter) units.emplace_back(2, letter);
+        const auto& units = Define::StringValue::MONEYSTRING;
         const int index = (count() - kMillionDigits) / 3;
-        return index < std::ssize(units) ? std::string(units[index]) : Format("e{0}", (count() - 1) / 3 * 3);
+        return index < std::ssize(units) ? units[index] : Format("e{0}", (count() - 1) / 3 * 3);
     }
 
     std::string sign_;

@@ -27,7 +27,7 @@ class OtherApps : public Replaceable<OtherApps> {
 public:
     static OtherApps& Default();
 
-    // Opens only http, https and mailto addresses, since links come from servers too.
+    // Opens only http, https, mailto and market addresses, since links come from servers too.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual bool ComposeMail(const MailDraft& mail) = 0;
     virtual bool Share(const SharedText& shared) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "platform/core/action_list.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_listener.h"
@@ -26,4 +28,7 @@ public:
     ActionList<> onDragEnd;
     ActionList<float> onScroll;
     ActionList<bool> onSelect;
+
+    // Whatever its handlers want to read back.
+    std::any parameter;
 };

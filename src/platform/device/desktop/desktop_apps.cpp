@@ -13,7 +13,8 @@ namespace {
 
 bool MayOpen(const std::string& url) {
     const bool hasControlCharacter = std::ranges::any_of(url, [](unsigned char byte) { return byte < ' '; });
-    return !hasControlCharacter && (Url::IsWeb(url) || Url::Scheme(url) == "mailto");
+    const std::string scheme = Url::Scheme(url);
+    return !hasControlCharacter && (Url::IsWeb(url) || scheme == "mailto" || scheme == "market");
 }
 
 std::string MailLink(const MailDraft& mail) {

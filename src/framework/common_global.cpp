@@ -71,7 +71,8 @@ std::string GetParentPath(Handle<Node> parent, Handle<Node> node, bool includePa
     if (!node || !node->parent()) return {};
     if (node == parent) return node->name;
     std::string path;
-    for (; node->parent() && node != parent; node = node->parent()) path.insert(0, node->parent()->name + "/");
+    for (; node->parent() && node != parent; node = node->parent())
+        path.insert(0, node->parent()->name + "/");
     return includeParentName ? path : path.erase(0, parent->name.size() + 1);
 }
 

@@ -76,10 +76,18 @@ void ScaleTo(Handle<Node> node, float x, float y, float z);
 
 inline constexpr float kPi = 3.1415927f;
 
-constexpr float RadianFromDegree(float degrees) { return degrees * kPi / 180; }
-constexpr float DegreeFromRadian(float radians) { return radians * 180 / kPi; }
-constexpr float GetPercent(float part, float whole) { return part / whole * 100; }
-constexpr Color RGB(int r, int g, int b, int a = 255) { return Color::Bytes(r, g, b, a); }
+constexpr float RadianFromDegree(float degrees) {
+    return degrees * kPi / 180;
+}
+constexpr float DegreeFromRadian(float radians) {
+    return radians * 180 / kPi;
+}
+constexpr float GetPercent(float part, float whole) {
+    return part / whole * 100;
+}
+constexpr Color RGB(int r, int g, int b, int a = 255) {
+    return Color::Bytes(r, g, b, a);
+}
 
 // The direction from one point to another in the x-y plane, in whole degrees from 0 to 359; -1 when they are
 // closer than `threshold`.
@@ -121,16 +129,28 @@ DateTime GetDateTime(int64_t unixMilliseconds);
 std::string GetDateYYMMDDHHMM(DateTime time);
 std::string GetDateYMDDays(DateTime time);
 std::string GetDateHHMM(DateTime time);
-inline std::string GetDateYYMMDDHHMM(int64_t unixMs) { return GetDateYYMMDDHHMM(GetDateTime(unixMs)); }
-inline std::string GetDateYMDDays(int64_t unixMs) { return GetDateYMDDays(GetDateTime(unixMs)); }
-inline std::string GetDateHHMM(int64_t unixMs) { return GetDateHHMM(GetDateTime(unixMs)); }
+inline std::string GetDateYYMMDDHHMM(int64_t unixMs) {
+    return GetDateYYMMDDHHMM(GetDateTime(unixMs));
+}
+inline std::string GetDateYMDDays(int64_t unixMs) {
+    return GetDateYMDDays(GetDateTime(unixMs));
+}
+inline std::string GetDateHHMM(int64_t unixMs) {
+    return GetDateHHMM(GetDateTime(unixMs));
+}
 // The Korean letter of a weekday, from 0 for Sunday.
 std::string GetDay(int dayOfWeek);
 
 std::string GetThreeDigitCommaStringFormat(int number);
 
-constexpr bool IsKorean(char32_t c) { return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3131 && c <= 0x318E); }
-constexpr bool IsEnglish(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool IsNumber(char32_t c) { return c >= '0' && c <= '9'; }
+constexpr bool IsKorean(char32_t c) {
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3131 && c <= 0x318E);
+}
+constexpr bool IsEnglish(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+constexpr bool IsNumber(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace CommonGlobal

@@ -2,6 +2,7 @@
 
 #include "framework/pools/pool_element.h"
 #include "framework/pools/pool_target.h"
+#include "platform/core/fault.h"
 #include "support/blueprints.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/sound/sound_controller.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "framework/sound/sound_event_player.h"
 #include "platform/audio/played_sounds.h"
@@ -103,7 +103,8 @@ TEST_F(Sound, AJukeboxNeverRepeatsATrackAndStopsForGood) {
     const auto played = PlayedSounds::All();
     ASSERT_GT(played.size(), 10);
     std::string previous = "A";
-    for (const PlayedSound& track : played) EXPECT_NE(std::exchange(previous, track.clipName), track.clipName);
+    for (const PlayedSound& track : played)
+        EXPECT_NE(std::exchange(previous, track.clipName), track.clipName);
     EXPECT_FALSE(sound->isSFXPlaying(previous));
     RunSeconds(5);
     EXPECT_EQ(PlayedSounds::All().size(), played.size());

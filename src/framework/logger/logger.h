@@ -21,8 +21,8 @@ struct LogMsg {
     Color color;
 };
 
-// A list of messages by category, for a log view. Its writing side is off in every build: the game logs through
-// Debug.
+// A list of messages by category, for a log view. Its writing side is off in every build: the game logs
+// through Debug.
 class Logger {
 public:
     static constexpr int kMaxMsgSize = 5000;

@@ -4,8 +4,10 @@
 #include "platform/core/fault.h"
 
 void PoolTarget::WarmPool(Ref<Blueprint> blueprint, int size) {
-    if (PoolOf(blueprint)) throw Fault(Format("Pool for blueprint {0} has already been created", blueprint->name));
-    const Callback<Handle<Node>()> factory(this, [this, blueprint] { return InstantiateBlueprint(blueprint); });
+    if (PoolOf(blueprint))
+        throw Fault(Format("Pool for blueprint {0} has already been created", blueprint->name));
+    const Callback<Handle<Node>()> factory(this,
+                                           [this, blueprint] { return InstantiateBlueprint(blueprint); });
     pools_.push_back({blueprint, New<ObjectPool<Handle<Node>>>(factory, size)});
 }
 

@@ -13,8 +13,8 @@ namespace {
 constexpr float kDefaultTweenSeconds = 0.15f;
 
 template <class T, class Value>
-void Prepare(bool show, Handle<T> tween, Handle<Node> eventReceiver, Value from, Value to, Action<> onFinished,
-             float duration) {
+void Prepare(bool show, Handle<T> tween, Handle<Node> eventReceiver, Value from, Value to,
+             Action<> onFinished, float duration) {
     tween->from = from;
     tween->to = to;
     tween->curve = show ? Curve::Through({{0, 0}, {0.8f, 1.1f}, {1, 1}}) : Curve();
@@ -56,8 +56,8 @@ void SetParticleScale(Handle<ParticleSystem> particles, float scale) {
     });
 }
 
-void SetScaleTween(bool show, Handle<UxTweenScale> tween, Handle<Node> eventReceiver, Vector3 from, Vector3 to,
-                   Action<> onShown, Action<> onHidden, float duration) {
+void SetScaleTween(bool show, Handle<UxTweenScale> tween, Handle<Node> eventReceiver, Vector3 from,
+                   Vector3 to, Action<> onShown, Action<> onHidden, float duration) {
     Prepare(show, tween, eventReceiver, from, to, show ? onShown : onHidden, duration);
 }
 
@@ -82,14 +82,17 @@ void TweenAlpha(Handle<UxWidget> widget, float to, float delay, float duration) 
     if (!widget) return;
     Tweens::Kill(widget.get());
     const auto begin = [widget, to]() -> Tween::Apply {
-        return [widget, to, from = widget->alpha()](float progress) { widget->set_alpha(Lerp(from, to, progress)); };
+        return [widget, to, from = widget->alpha()](float progress) {
+            widget->set_alpha(Lerp(from, to, progress));
+        };
     };
     Tween::Start(widget.get(), duration, begin).SetDelay(delay);
 }
 
 void TweenAlpha(Handle<Node> root, float to, float delay, float duration) {
     if (!root) return;
-    for (const auto& widget : root->GetComponentsInChildren<UxWidget>()) TweenAlpha(widget, to, delay, duration);
+    for (const auto& widget : root->GetComponentsInChildren<UxWidget>())
+        TweenAlpha(widget, to, delay, duration);
 }
 
 }  // namespace Utils

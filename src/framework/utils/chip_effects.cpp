@@ -19,7 +19,8 @@ namespace Utils {
 void ChipEffect(Handle<Node>, Handle<Node>, Handle<UxLabel>, BigInteger amount, Action<> onLanded) {
     const auto credit = [amount, wasAtBlackjack = IsInRoom(Common::GAME_TYPE_BLACKJACK)] {
         auto& balance = DB::Account().balance;
-        if (wasAtBlackjack || !IsInRoom(Common::GAME_TYPE_BLACKJACK)) balance.set_value(balance.value() + amount);
+        if (wasAtBlackjack || !IsInRoom(Common::GAME_TYPE_BLACKJACK))
+            balance.set_value(balance.value() + amount);
     };
     const auto land = [onLanded] {
         auto& balance = DB::Account().balance;

@@ -24,7 +24,8 @@ Ref<EVENT_SHOP_INFO> NewPlayerPackage(const std::vector<Ref<EVENT_SHOP_INFO>>& e
     const std::array wanted{product(item1), product(item2)};
     Ref<EVENT_SHOP_INFO> found;
     for (const auto& event : events) {
-        if (std::ranges::is_permutation(std::array{event->ProductId1, event->ProductId2}, wanted)) found = event;
+        if (std::ranges::is_permutation(std::array{event->ProductId1, event->ProductId2}, wanted))
+            found = event;
     }
     return found;
 }

@@ -71,7 +71,8 @@ void SetDepth2(Handle<Node> node, int depth, std::string_view sortLayer) {
     std::vector<std::pair<Handle<UxPanel>, int>> shifted;
     node->Visit(Search::Active, [&](Node& child) {
         if (child.name == node->name) return;
-        if (const auto panel = child.GetComponent<UxPanel>()) shifted.emplace_back(panel, depth + panel->depth());
+        if (const auto panel = child.GetComponent<UxPanel>())
+            shifted.emplace_back(panel, depth + panel->depth());
         ShiftRenderers(child, depth, layer);
     });
     if (const auto own = node->GetComponent<UxPanel>()) own->set_depth(depth);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/utils/texts.h"
 #include "platform/core/calendar.h"
 #include "platform/core/format.h"
 #include "platform/core/parse.h"
@@ -63,6 +64,14 @@ std::string ToStringTime(int64_t seconds) {
     if (span.hours() > 0)
         return Format(span.minutes() > 0 ? "{0}h {1}m" : "{0}h", span.hours(), span.minutes());
     return span.minutes() > 0 ? Format("{0}m", span.minutes()) : "1m";
+}
+
+std::string ToStringSpareTime(int seconds) {
+    const TimeSpan span = SpanOf(seconds);
+    if (span.days() > 0) return Format(GetTableText("INBOX_SPARETIME_DAYS"), span.days());
+    if (span.hours() > 0) return Format(GetTableText("INBOX_SPARETIME_HOURS"), span.hours());
+    if (span.minutes() > 0) return Format(GetTableText("INBOX_SPARETIME_MINS"), span.minutes());
+    return Format(GetTableText("INBOX_SPARETIME_SEC"), span.seconds());
 }
 
 std::string MakeTime(int seconds) {

@@ -35,7 +35,8 @@ TEST(Offers, APopUpWaitsOutItsCoolDown) {
 TEST(Offers, WindowsTakeTurnsWithoutThoseBought) {
     DB::Account().onlyOnePackageList.Set(New<std::vector<std::string>>(1, "b"));
     StoredSettings::SetInt("TURN", 5);
-    for (const char* expected : {"c", "a", "c"}) EXPECT_EQ(getEventWindowKey({"a", "b", "c"}, "TURN"), expected);
+    for (const char* expected : {"c", "a", "c"})
+        EXPECT_EQ(getEventWindowKey({"a", "b", "c"}, "TURN"), expected);
     EXPECT_FALSE(getEventWindowKey({"b"}, "TURN"));
 }
 
@@ -47,8 +48,9 @@ TEST(Offers, NewPlayerPackagesAreDrawnByWhatWasPaid) {
     EXPECT_EQ(ExtractFitConditionEvent(), other);
     const auto large = Offer(1, 3);
 
-    const std::tuple<int, double, Ref<EVENT_SHOP_INFO>> cases[] = {
-        {28, 39, small}, {28, 40, middle}, {28, 70, large}, {29, 9, small}, {29, 10, middle}, {29, 99, large}};
+    const std::tuple<int, double, Ref<EVENT_SHOP_INFO>> cases[] = {{28, 39, small},  {28, 40, middle},
+                                                                   {28, 70, large},  {29, 9, small},
+                                                                   {29, 10, middle}, {29, 99, large}};
     for (const auto& [paid, roll, expected] : cases) {
         DB::Account().m_nTotalUseCash.set_value(paid);
         Random::Script({roll});

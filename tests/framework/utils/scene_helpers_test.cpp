@@ -24,14 +24,18 @@ Handle<T> NodeWith(std::string name, Handle<Node> parent = nullptr) {
 }
 
 TEST(SceneHelpers, AnInstanceHasTheBlueprintsNameAndOneClickHandler) {
-    const auto node = Instantiate(FixtureBlueprint(R"(<Node name="Row" at="5 5"/>)"), "UI");
+    const auto row = FixtureBlueprint(R"(<Node name="Row" at="5 5"/>)");
+    row->name = "Row";
+    const auto node = Instantiate(row, "UI");
     EXPECT_EQ(node->name, "Row");
     EXPECT_EQ(node->localPosition(), Vector3());
     EXPECT_EQ(node->layer, Layers::kUI);
     EXPECT_FALSE(Instantiate(nullptr, "UI"));
 
     int sum = 0;
-    const auto add = [&](Handle<Node> row) { sum += std::any_cast<int>(UxEventListener::Get(row)->parameter); };
+    const auto add = [&](Handle<Node> tapped) {
+        sum += std::any_cast<int>(UxEventListener::Get(tapped)->parameter);
+    };
     for (const int value : {1, 10}) OnClickEventListener(node, {NoOwner, add}, value);
     UxEventListener::Get(node)->OnClick();
     EXPECT_EQ(sum, 10);

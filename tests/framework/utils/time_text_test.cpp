@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/calendar.h"
+#include "support/game_texts.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ TEST(TimeText, DurationsInEveryForm) {
     EXPECT_EQ(ToStringTime_mmss(3661), "01:01");
     EXPECT_EQ(ToStringTime_mmssnn(61), "01:01:00");
     EXPECT_EQ(ToStringTimeTicks_mmssnn(15'000'000), "00:01:49");
+}
+
+TEST(TimeText, SpareTimeNamesItsLargestUnit) {
+    LoadGameTexts();
+    const std::pair<int, const char*> cases[] = {
+        {59, "59s left"}, {120, "2m left"}, {7199, "1h left"}, {86'400, "1d left"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(ToStringSpareTime(seconds), text);
 }
 
 TEST(TimeText, UnixSecondsGoThroughTheDevicesZone) {

@@ -1,0 +1,84 @@
+#include "framework/utils/avatar_items.h"
+
+#include <array>
+#include <tuple>
+
+#include "model/db.h"
+#include "model/db/account.h"
+#include "model/db/table.h"
+#include "model/define/const_value.h"
+#include "net/records/player_records.h"
+
+namespace {
+
+// An item for each category, from 1.
+using Outfit = std::array<Ref<VIPCharacterItem>, 10>;
+
+// Hair, face, top, bottom and shoes cannot be left off.
+constexpr int kLastRequiredCategory = 5;
+
+Ref<VIPCharacterItem> ItemOf(int index) {
+    return DB::Table().vipCharacterItems.value()->at(index);
+}
+
+Outfit OutfitOf(const std::vector<int>& indexes) {
+    Outfit outfit;
+    for (const int index : indexes) {
+        if (index != 0) outfit.at(ItemOf(index)->category - 1) = ItemOf(index);
+    }
+    return outfit;
+}
+
+Ref<VIPCharacterItem> DefaultItem(int category) {
+    if (category > kLastRequiredCategory) return nullptr;
+    const auto& byRace = Define::ConstValue::characterItems.at(DB::Account().gender.value() - 1);
+    return ItemOf(byRace.at(DB::Account().race.value() - 1).at(category - 1));
+}
+
+void TakeOffSet(Outfit& outfit, int setIndex) {
+    for (const auto& piece : *DB::Table().SetItems.value()->at(setIndex)) {
+        outfit.at(piece->category - 1) = DefaultItem(piece->category);
+    }
+}
+
+auto Looks(const CHARACTER_INFO& c) {
+    return std::tie(c.m_byGender, c.m_byRace, c.m_nHair, c.m_nFace, c.m_nTop, c.m_nBottom, c.m_nShoes,
+                    c.m_nSkin, c.m_nGlasses, c.m_beard, c.m_makeup, c.m_nTattoo, c.m_nEarring, c.m_nRing);
+}
+
+}  // namespace
+
+namespace Utils {
+
+bool EqualsCharacterInfo(const CHARACTER_INFO& a, const CHARACTER_INFO& b) {
+    return Looks(a) == Looks(b);
+}
+
+std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,
+                                                  const std::vector<int>& newItems) {
+    Outfit outfit = OutfitOf(worn);
+    const Outfit added = OutfitOf(newItems);
+    for (size_t i = 0; i < outfit.size(); ++i) {
+        if (added[i] && outfit[i] && outfit[i]->setitemindex != 0)
+            TakeOffSet(outfit, outfit[i]->setitemindex);
+    }
+    std::vector<Ref<VIPCharacterItem>> items;
+    for (size_t i = 0; i < outfit.size(); ++i) {
+        if (const auto& item = added[i] ? added[i] : outfit[i]) items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,
+                                                  const std::vector<Ref<VIPCharacterItem>>& newItems) {
+    std::vector<int> indexes;
+    for (const auto& item : newItems) indexes.push_back(item->itemIndex);
+    return ChangeItemList(worn, indexes);
+}
+
+std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,
+                                                  const Ref<VIPCharacterItem>& newItem) {
+    return ChangeItemList(worn, std::vector{newItem->itemIndex});
+}
+
+}  // namespace Utils

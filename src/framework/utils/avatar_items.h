@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ref.h"
+
+struct CHARACTER_INFO;
+struct VIPCharacterItem;
+
+namespace Utils {
+
+// Whether two avatars look the same.
+bool EqualsCharacterInfo(const CHARACTER_INFO& a, const CHARACTER_INFO& b);
+
+// What the player wears after putting the new items on, in the order of their categories. Replacing a piece
+// of a set takes the whole set off. Index 0 stands for no item; one that the table lacks throws a Fault.
+std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,
+                                                  const std::vector<int>& newItems);
+std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,
+                                                  const std::vector<Ref<VIPCharacterItem>>& newItems);
+std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,
+                                                  const Ref<VIPCharacterItem>& newItem);
+
+}  // namespace Utils

@@ -2,6 +2,8 @@
 #include "model/app/log_system.h"
 #include "model/db/table.h"
 #include "model/tables/shop_records.h"
+#include "net/connections/game_server.h"
+#include "net/connections/lobby_server.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/input.h"
 
@@ -33,16 +35,18 @@ Routine LogSystem::TestInapppackageinfo() {
 }
 
 void LogSystem::TestDisconnect() {
-    if (Input::GetKeyDown(Key::L)) NotBuilt("LobbyServer::Disconnect");  // if connected, not forced
-    if (Input::GetKeyDown(Key::K)) {
-        NotBuilt("GameServer::Disconnect");  // likewise
+    if (Input::GetKeyDown(Key::L) && LobbyServer::instance()->HadBeenConnected()) {
+        LobbyServer::instance()->Disconnect(false);
+    }
+    if (Input::GetKeyDown(Key::K) && GameServer::instance()->HadBeenConnected()) {
+        GameServer::instance()->Disconnect(false);
         Debug::LogError("GameServer.instance.Disconnect():");
     }
 }
 
 void LogSystem::TestBlockList() {
     std::vector<std::string>& blocked = DB::blockList();
-    if (Input::GetKeyDown(Key::K)) {
+    if (Input::GetKeyDown(Key::K) && GameServer::instance()->HadBeenConnected()) {
         blocked.clear();
         Block("temp{0}", 30);
     }

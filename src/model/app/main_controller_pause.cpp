@@ -5,6 +5,8 @@
 #include "model/db/application.h"
 #include "model/db/lobby.h"
 #include "model/define/const_value.h"
+#include "net/connections/game_server.h"
+#include "net/connections/lobby_server.h"
 #include "platform/core/calendar.h"
 #include "platform/core/incidents.h"
 #include "platform/device/facebook.h"
@@ -13,15 +15,10 @@ namespace {
 
 constexpr TimeSpan kLongPause(0, 0, Define::ConstValue::SERVER_KEEPALIVE_SEC);
 
-bool IsConnected(std::string_view server) {
-    NotBuilt(std::string(server) + "::HadBeenConnected");
-    return false;
-}
-
 // Neither is forced. At the quit, a connection that has heard of it already has no instance.
 void Disconnect() {
-    NotBuilt("LobbyServer::Disconnect");
-    NotBuilt("GameServer::Disconnect");
+    if (const auto lobby = LobbyServer::instance()) lobby->Disconnect(false);
+    if (const auto game = GameServer::instance()) game->Disconnect(false);
 }
 
 void RestartFromIntro() {
@@ -34,11 +31,11 @@ void RestartFromIntro() {
 
 // A seat in a room is lost by now, but a lobby connection that is still up can be kept.
 bool KeepSession() {
-    if (IsConnected("GameServer")) {
+    if (GameServer::instance()->HadBeenConnected()) {
         Debug::LogError("OnAppPause... 게임서버 접속 상태에서 pause 되어 10분이 지나 다시 접속 시도");
         return false;
     }
-    if (!IsConnected("LobbyServer")) {
+    if (!LobbyServer::instance()->HadBeenConnected()) {
         Debug::LogError(
             "OnAppPause... PAUSE - 로비에만 접속 상태에서 pause 되어 10분이 지나 끊어져서 다시 접속 시도");
         return false;
@@ -46,7 +43,7 @@ bool KeepSession() {
     Debug::LogWarning(
         "OnAppPause... PAUSE - 로비에만 접속 상태에서 pause 되어 10분이 지났지만, 연결이 되어있어 유지시키기 "
         "위해 keepalive 전송");
-    NotBuilt("LobbyServer::SendKeepAliveAck");
+    LobbyServer::instance()->SendKeepAliveAck();
     return true;
 }
 

@@ -1,0 +1,118 @@
+#include "net/connections/game_network_handler.h"
+
+#include "framework/log/debug.h"
+#include "model/app/log_system.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "net/connections/game_server.h"
+#include "net/connections/lobby_server.h"
+#include "net/connections/store_in_model.h"
+#include "net/game/account.h"
+#include "net/game/blackjack_play.h"
+#include "net/game/blackjack_table.h"
+#include "net/game/chat.h"
+#include "net/game/rooms.h"
+#include "net/game/session.h"
+#include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "net/game/tournament.h"
+#include "net/records/slot_codes.h"
+#include "platform/core/incidents.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+void OnServeDrink(const Ref<CLGSServeDrinkBJRoomBr>& broadcast) {
+    DB::Packet().cllsServeDrinkBJRoomBr.set_value(broadcast);
+    Debug::Log("SendDrink");
+}
+
+void OnSpecialBonus(const Ref<CLGSSpecialBonusNt>& notice) {
+    DB::Packet().clgSSpecialBonusNt.set_value(notice);
+    DB::Packet().clgSSpecialBonusNtCheck.set_value(true);
+}
+
+// Only raises flags, which the tournament overlay polls.
+void OnTournamentState(const Ref<CLGSSlotTournamentStateBr>& broadcast) {
+    using enum SLOT_TOURNAMENT_STATE;
+    const SLOT_TOURNAMENT_STATE state{broadcast->byState};
+    switch (state) {
+        case eSLOT_TOURNAMENT_STATE_START:
+            NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameStart = true");
+            break;
+        case eSLOT_TOURNAMENT_STATE_FEVER_PLAY:
+            NotBuilt("WINDOW_Slot_Tournament::s_TournamentFeverTimeStart = true");
+            break;
+        case eSLOT_TOURNAMENT_STATE_END:
+            NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameEnd = true");
+            NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
+            break;
+        case eSLOT_TOURNAMENT_STATE_CALCURATE: break;
+        case eSLOT_TOURNAMENT_STATE_CLEAR:
+            NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameClear = true");
+            NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
+            break;
+        default: return;
+    }
+    Debug::LogFormat("=======  CLGSSlotTournamentStateBr : SLOT_TOURNAMENT_STATE.{0}", state);
+}
+
+void OnTournamentResult(const Ref<CLGSSlotTournamentResultInfoBr>& broadcast) {
+    Debug::Log("토너먼트 인게임 결과 팝업 : CLGSSlotTournamentResultInfoBr");
+    NotBuilt("WINDOW_Slot_TResult::_ResultRankList");
+    // The result of the tournament being played sets s_TournamentGameRecieveResult and ends here.
+    NotBuilt("WINDOW_Slot_Tournament::s_PlayingTonamentInfo");
+
+    if (broadcast->m_ResultRankList.empty()) {
+        Debug::Log("아무도 플레이 안해서 버블 팝업 안띄운다.");
+    } else if (GUIController::instance()->GetWindow(WINDOW_KEY::topbar)) {
+        Debug::Log("플레이 중이던 토너먼트가 아니라서 말풍선 띄운다.");
+        NotBuilt("WINDOW_TopBar::ShowPopupMessage");
+    }
+}
+
+void OnSocialFreeSpin(const Ref<CLGSSlotSocialFreeSpinActiveBr>&) {
+    if (!GUIController::instance()->GetWindow(WINDOW_KEY::slot_game_ui)) return;
+    // The first seat of the broadcast's player gets SetSocialSpinUI.
+    NotBuilt("WINDOW_Slot_UI::vorinHelper");
+}
+
+}  // namespace
+
+void GameNetworkHandler::Register(ServerConnection& server) {
+    server.AddPacketEvent<KeepAliveReq>([] { GameServer::instance()->Send(New<KeepAliveAck>()); });
+    server.AddPacketEvent<CLGSCheckPingReq>([] { GameServer::instance()->Send(New<CLGSCheckPingAck>()); });
+
+    PacketSection& packet = DB::Packet();
+    StoreInModel(server, packet.clgsUpdateUserInfoNt);
+    StoreInModel(server, packet.cllsServeDrinkBJRoomAck);
+    StoreInModel(server, packet.cllsPushLikeBJRoomBr);
+    StoreInModel(server, packet.clgsUserLevelUpNt);
+    StoreInModel(server, packet.clgsUpdateCharacterInfoBr);
+    StoreInModel(server, packet.clgsResetCardDeckBr);
+    StoreInModel(server, packet.clgsSlotPayAllInRewardNT);
+    StoreInModel(server, DB::Game().emoticonBr);
+
+    server.AddPacketEvent<CLGSServeDrinkBJRoomBr>(&OnServeDrink);
+    server.AddPacketEvent<CLGSSpecialBonusNt>(&OnSpecialBonus);
+    server.AddPacketEvent<CLGSSlotTournamentStateBr>(&OnTournamentState);
+    server.AddPacketEvent<CLGSSlotTournamentResultInfoBr>(&OnTournamentResult);
+    server.AddPacketEvent<CLGSSlotSocialFreeSpinActiveBr>(&OnSocialFreeSpin);
+
+    Ignore<CLGSQuestAllClearBr>(server);
+    Ignore<CLGSBJEndGameAck>(server);
+}
+
+void GameNetworkHandler::OnConnection() {
+    LogSystem::LogNetwork("GameNetworkHandler:OnConnection");
+    NotBuilt("GameAccessControl::LoginGameServer");
+}
+
+void GameNetworkHandler::OnDisconnection(bool) {
+    LogSystem::LogErrorNetwork("GameNetworkHandler:OnDisconnection");
+    if (const auto lobby = LobbyServer::instance()) lobby->SendKeepAliveAck();
+}
+
+void GameNetworkHandler::OnConnectFailed() {
+    LogSystem::LogErrorNetwork("GameNetworkHandler:OnConnectFailed");
+}

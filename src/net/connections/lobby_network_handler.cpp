@@ -1,0 +1,152 @@
+#include "net/connections/lobby_network_handler.h"
+
+#include <algorithm>
+
+#include "framework/log/debug.h"
+#include "model/app/log_system.h"
+#include "model/app/main_controller.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "net/connections/game_server.h"
+#include "net/connections/lobby_server.h"
+#include "net/connections/store_in_model.h"
+#include "net/lobby/account.h"
+#include "net/lobby/buddies.h"
+#include "net/lobby/clan_rewards.h"
+#include "net/lobby/friends.h"
+#include "net/lobby/quests.h"
+#include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
+#include "net/lobby/slots.h"
+#include "net/lobby/store.h"
+#include "platform/core/incidents.h"
+
+namespace {
+
+void OnCLLSKeepAliveReq() {
+    LogSystem::LogErrorNetwork("OnCLLSKeepAliveReq::send keep alive");
+    LobbyServer::instance()->SendKeepAliveAck();
+}
+
+void OnCLLSLoginAck(const Ref<CLLSLoginAck>& ack) {
+    DB::Packet().cllsLoginAck.set_value(ack);
+    Debug::LogFormat("현재 usn - {0}", ack->m_usn);
+    Debug::LogFormat("현재 tierlevel - {0}", ack->m_nTierLevel);
+    NotBuilt("Utils::checkTierLevel");
+    DB::Account().tierlevel.set_value(ack->m_nTierLevel);
+
+    if (ack->m_Result == CLLSLoginAck::ResultType::RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER) {
+        NotBuilt("MainScene::ShowMessageBox");
+    }
+}
+
+void OnCLLSGMNoticeBr(const Ref<CLLSGMNoticeBr>&) {
+    NotBuilt("MainScene::ShowUrgentMessage");
+}
+
+void OnCLLSDailyMaxMoney(const Ref<CLLSGetUserDailyMaxMoneyAck>& ack) {
+    AccountSection& account = DB::Account();
+    const BigInteger received = BigInteger::Parse(ack->m_iDailyMaxMoney);
+    Debug::LogFormat("local DailyMaxMoney : {0}", account.DailyMaxMoney.value());
+    Debug::LogFormat("server DailyMaxMoney : {0}", received);
+    account.DailyMaxMoney.set_value(received > 0 ? received : account.balance.value());
+    Debug::LogFormat("local change DailyMaxMoney : {0}", account.DailyMaxMoney.value());
+}
+
+void LeaveStatusList(int64_t usn) {
+    const auto& lists = DB::Account().myfriendStatusInfo;
+    for (const FRIEND_STATUS status : EnumValues<FRIEND_STATUS>()) {
+        if (!lists.ContainsKey(status)) continue;
+        std::vector<int64_t>& list = *lists[status];
+        if (const auto found = std::ranges::find(list, usn); found != list.end()) {
+            list.erase(found);
+            return;
+        }
+    }
+}
+
+void OnCLLSFriendInfoUpdate(const Ref<CLLSFriendInfoUpdateAck>& ack) {
+    AccountSection& account = DB::Account();
+    const auto update = New<FRIEND_INFO>(ack->m_FriendInfo);
+    const int64_t usn = update->m_usn;
+    const FRIEND_STATUS status{update->m_byStatus};
+    const bool isKnown = account.myfriendInfo.ContainsKey(usn);
+
+    if (status == FRIEND_STATUS::NONE) {
+        if (!isKnown) return;
+        account.myfriendInfo.Remove(usn);
+        LeaveStatusList(usn);
+    } else {
+        const bool isNewSocialFriend = !isKnown && update->m_bySocialFriend == 1;
+        // Looked up first: a status without a list must change nothing.
+        const auto list =
+            account.myfriendStatusInfo[isNewSocialFriend ? FRIEND_STATUS::SOCIAL_FRIEND : status];
+        if (isKnown) {
+            account.myfriendInfo[usn]->m_byStatus = update->m_byStatus;
+            LeaveStatusList(usn);
+        } else {
+            account.myfriendInfo.Add(usn, update);
+        }
+        list->push_back(usn);
+    }
+    MainController::SetFriendsAlarm(true, update);
+    NotBuilt("GameInfoControl::UpdateFriendAchievement");
+}
+
+void OnCLLSGetFollowListAck(const Ref<CLLSGetFollowListAck>& page) {
+    DB::Packet().cllsGetFollowListAck.Add(New<CLLSGetFollowListAck>(*page));
+}
+
+void ExpBoost(const Ref<CLLSRefreshExpBoostAck>& ack) {
+    Debug::LogError("ExpBoost");
+    DB::Packet().cllsLoginAck.value()->m_iBoostExp = ack->boost_time;
+}
+
+}  // namespace
+
+void LobbyNetworkHandler::Register(ServerConnection& server) {
+    PacketSection& packet = DB::Packet();
+    StoreInModel(server, packet.cllsServerInfoAck);
+    StoreInModel(server, packet.cllsUserInviteBr);
+    StoreInModel(server, packet.cllsUserInviteAck);
+    StoreInModel(server, packet.cllsSFriendLoginStateUpdateNt);
+    StoreInModel(server, packet.cllsGetOnlyOnePurchaseListReq);
+    StoreInModel(server, packet.cllsLinkFaceBookAck);
+    StoreInModel(server, packet.cllsGetUserInfoAck);
+    StoreInModel(server, packet.lobbyJackPotBr);
+    StoreInModel(server, packet.tutorialRewardRQ);
+    StoreInModel(server, packet.cllsDailyQuestAlarmNt);
+    StoreInModel(server, packet.cllsGuildMissionAlarmBr);
+    StoreInModel(server, packet.cllsSocialFriendInviteEventTimeNt);
+    StoreInModel(server, packet.cllsSocialFriendInviteEventRewardNt);
+    StoreInModel(server, packet.cllsOfferSpecialNt);
+    StoreInModel(server, packet.cllsOfferHotNt);
+    StoreInModel(server, packet.cllsOfferVorinNt);
+    StoreInModel(server, packet.cllsGetWelcomeBonus);
+
+    server.AddPacketEvent<CLLSKeepAliveReq>(&OnCLLSKeepAliveReq);
+    server.AddPacketEvent<CLLSLoginAck>(&OnCLLSLoginAck);
+    server.AddPacketEvent<CLLSGMNoticeBr>(&OnCLLSGMNoticeBr);
+    server.AddPacketEvent<CLLSGetUserDailyMaxMoneyAck>(&OnCLLSDailyMaxMoney);
+    server.AddPacketEvent<CLLSFriendInfoUpdateAck>(&OnCLLSFriendInfoUpdate);
+    server.AddPacketEvent<CLLSGetFollowListAck>(&OnCLLSGetFollowListAck);
+    server.AddPacketEvent<CLLSRefreshExpBoostAck>(&ExpBoost);
+    Ignore<CLLSUserLevelUpNt>(server);
+
+    RegisterClanEvents(server);
+    RegisterTournamentEvents(server);
+}
+
+void LobbyNetworkHandler::OnConnection() {
+    LogSystem::LogNetwork("LobbyNetworkHandler:OnConnection");
+}
+
+void LobbyNetworkHandler::OnDisconnection(bool bForceDisconnect) {
+    LogSystem::LogErrorNetwork("LobbyNetworkHandler:OnDisconnection");
+    if (!bForceDisconnect) NotBuilt("MainScene::ShowReloadPopup");
+}
+
+void LobbyNetworkHandler::OnConnectFailed() {
+    LogSystem::LogErrorNetwork("LobbyNetworkHandler:OnConnectFailed");
+    NotBuilt("MainScene::ShowReloadPopup");
+}

@@ -1,0 +1,151 @@
+#include "framework/log/debug.h"
+#include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "model/define/localize.h"
+#include "net/connections/lobby_network_handler.h"
+#include "net/connections/server_connection.h"
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/session.h"
+#include "net/records/clan_codes.h"
+#include "platform/core/incidents.h"
+#include "platform/io/stored_settings.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr int kNoLongerMember = 2;
+constexpr int kTooManyCommanders = 3;
+constexpr int kJoinedAlarm = 1;
+constexpr int kMissionCount = 3;
+
+bool IsOpen(WINDOW_KEY key) {
+    return static_cast<bool>(GUIController::instance()->GetWindow(key));
+}
+
+void Close(std::initializer_list<WINDOW_KEY> keys) {
+    for (const WINDOW_KEY key : keys) GUIController::instance()->CloseWindow(key);
+}
+
+void ShowBox(std::string_view, Action<> = nullptr) {
+    NotBuilt("MainScene::ShowMessageBox");
+}
+
+void BringTopBarToFront() {
+    const auto gui = GUIController::instance();
+    const auto topBar = gui->GetWindow(WINDOW_KEY::topbar);
+    const auto highest = gui->GetFinalWindow();
+    if (!topBar || !highest) return;
+    const int depth = highest->currDepth() + GUIController::AddDepth;
+    Debug::LogErrorFormat("topbar front - {0}", depth);
+    topBar->SetDepth(depth);
+}
+
+void OpenClanHome() {
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Main>");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_main);
+    BringTopBarToFront();
+}
+
+void ShowClanError(int code, int64_t /*usn*/) {
+    if (code != kNoLongerMember) return ShowBox(Format("Invalid Error : (Code : {0})", code));
+    Close({WINDOW_KEY::clan_member_info});
+    if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::ExpelMember");
+    ShowBox(Utils::GetTableText("CLAN_MSG_NO_LONGER_MEMBER"));
+}
+
+void OnCllCLLSGuildExpellAck(const Ref<CLLSGuildExpellAck>& ack) {
+    NotBuilt("MainScene::SetActiveLoadingCircle");
+    if (ack->m_Result != 0) return ShowClanError(ack->m_Result, ack->m_i64ExpellUsn);
+    if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::RecieveUpdateJobPacket");
+}
+
+std::string NewRoleText(eGUILD_JOB_TYPE role) {
+    switch (role) {
+        case eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_LEADER:
+            return Utils::GetTableText(Localize::GUILD_MEMBER_TAKEOVER_SUCCESS_1);
+        case eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_COMMANDER:
+            return Utils::GetTableText(Localize::GUILD_MEMBER_PROMOTE_SUCCESS_1);
+        case eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_NORMAL:
+            return Utils::GetTableText(Localize::GUILD_MEMBER_DISMISS_SUCCESS_1);
+    }
+    return {};
+}
+
+void TakeNewRole(eGUILD_JOB_TYPE role) {
+    ShowBox(NewRoleText(role));
+    // There is one leader: the last one becomes a plain member.
+    if (role == eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_LEADER)
+        NotBuilt("ClanCommon::m_ConstantClanMemeberInfoList");
+    NotBuilt("ClanCommon::m_MyMemberInfo");
+    if (IsOpen(WINDOW_KEY::clan_main)) NotBuilt("WINDOW_Clan_Main::UpdateClanInfo");
+    NotBuilt("WINDOW_Clan_MemberList::RefreshMemberList");
+}
+
+void OnCLLSGuildJobUpdateBR(const Ref<CLLSGuildJobUpdateAck>& ack) {
+    NotBuilt("MainScene::SetActiveLoadingCircle");
+    if (ack->m_Result == kTooManyCommanders)
+        return ShowBox(Utils::GetTableText(Localize::GUILD_CO_MASTER_MAX));
+    if (ack->m_Result != 0) return ShowClanError(ack->m_Result, ack->m_i64JobUsn);
+    if (!IsOpen(WINDOW_KEY::clan_member_list)) return;
+
+    if (ack->m_i64JobUsn == DB::Account().usn.value()) {
+        TakeNewRole(eGUILD_JOB_TYPE{ack->m_byJob});
+    } else {
+        NotBuilt("WINDOW_Clan_MemberList::RecieveUpdateJobPacket");
+    }
+}
+
+void ForgetClanSettings() {
+    for (int i = 0; i < kMissionCount; ++i) StoredSettings::SetString(Format("GUILD_MISSTION_{0}", i), "");
+    StoredSettings::DeleteKey("CURRENT_JOB");
+    StoredSettings::DeleteKey("GUILD_LEVEL");
+}
+
+void CloseClanWindows() {
+    Close({WINDOW_KEY::clan_main, WINDOW_KEY::clan_member_list, WINDOW_KEY::clan_bonus});
+}
+
+void ReturnToClanSearch() {
+    Close({WINDOW_KEY::clan_join});
+    CloseClanWindows();
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Join>");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_join);
+    DB::Account().isOpenGuild.set_value(WINDOW_KEY::clan_join);
+    BringTopBarToFront();
+}
+
+void OnCLLSGuildIdUpdateAck(const Ref<CLLSGuildIdUpdateAck>& ack) {
+    const int clan = ack->m_PGuildInfo.m_nGuildIndex;
+    DB::Packet().cllsLoginAck.value()->m_nGuildIndex = clan;
+    if (clan != 0) {
+        if (!IsOpen(WINDOW_KEY::clan_join)) return;
+        Close({WINDOW_KEY::clan_join});
+        return OpenClanHome();
+    }
+
+    ForgetClanSettings();
+    if (!IsOpen(WINDOW_KEY::clan_main)) return;
+    const GuildUpdateType reason{ack->m_UpdateType};
+    if (reason == GuildUpdateType::UT_EXPELL || reason == GuildUpdateType::UT_GUILD_GUARD) {
+        ShowBox(Utils::GetTableText(Localize::GUILD_MEMBER_EXPELL_SUCCESS_1), &CloseClanWindows);
+    } else if (reason == GuildUpdateType::UT_LEAVE) {
+        ShowBox(Utils::GetTableText("CLAN_MEMBER_LEAVE_OK"), &ReturnToClanSearch);
+    }
+}
+
+void OnCLLSGuildMemberAlarmAck(const Ref<CLLSGuildMemberAlarmAck>& ack) {
+    if (!(ack->m_nGMAlarm & kJoinedAlarm) || !IsOpen(WINDOW_KEY::clan_join)) return;
+    DB::Packet().cllsLoginAck.value()->m_nGuildIndex = ack->m_nGuildIndex;
+    OpenClanHome();
+}
+
+}  // namespace
+
+void LobbyNetworkHandler::RegisterClanEvents(ServerConnection& server) {
+    server.AddPacketEvent<CLLSGuildExpellAck>(&OnCllCLLSGuildExpellAck);
+    server.AddPacketEvent<CLLSGuildJobUpdateAck>(&OnCLLSGuildJobUpdateBR);
+    server.AddPacketEvent<CLLSGuildIdUpdateAck>(&OnCLLSGuildIdUpdateAck);
+    server.AddPacketEvent<CLLSGuildMemberAlarmAck>(&OnCLLSGuildMemberAlarmAck);
+}

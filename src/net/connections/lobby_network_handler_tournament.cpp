@@ -1,0 +1,45 @@
+#include "framework/log/debug.h"
+#include "net/connections/lobby_network_handler.h"
+#include "net/connections/server_connection.h"
+#include "net/lobby/slots.h"
+#include "platform/core/incidents.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+bool IsShown(WINDOW_KEY key) {
+    const auto window = GUIController::instance()->GetWindow(key);
+    return window && window->isActive();
+}
+
+void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR>& next) {
+    NotBuilt("SlotPlayCounter::SetNextSlotTournamentInfo");
+    Debug::LogFormat("====> SlotTournamentIndexUpdateBR : {0}, {1}, {2}, {3}, {4}", next->m_byIndex,
+                     next->m_nGameNo, next->m_tStartTime, next->m_tEndTime, next->m_tFeverStartTime);
+    NotBuilt("WINDOW_Channel::SetCurrentTournamentGame");
+
+    if (IsShown(WINDOW_KEY::lobby)) NotBuilt("WINDOW_LOBBY::RefreshUI");
+    if (IsShown(WINDOW_KEY::lobby_slot_ui)) NotBuilt("WINDOW_Slots::UpdateTournamentSlotBtn");
+    if (IsShown(WINDOW_KEY::channel)) {
+        GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
+        NotBuilt("MainScene::ShowMessageBox");
+    }
+    NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
+}
+
+void OnCLLSSlotTournamentResultNt(const Ref<CLLSSlotTournamentResultNt>& result) {
+    NotBuilt("WINDOW_Slot_TResult::_ResultRankList");
+    const auto gui = GUIController::instance();
+    if (result->m_ResultRankList.empty() || !gui->GetWindow(WINDOW_KEY::topbar)) return;
+
+    Debug::Log("로비라서 말풍선 띄운다.");
+    NotBuilt("WINDOW_TopBar::ShowPopupMessage");
+    if (gui->GetWindow(WINDOW_KEY::lobby)) NotBuilt("WINDOW_LOBBY::GetInBoxListReq");
+}
+
+}  // namespace
+
+void LobbyNetworkHandler::RegisterTournamentEvents(ServerConnection& server) {
+    server.AddPacketEvent<CLLSSlotTournamentIndexUpdateBR>(&OnCLLSSlotTournamentIndexUpdateBR);
+    server.AddPacketEvent<CLLSSlotTournamentResultNt>(&OnCLLSSlotTournamentResultNt);
+}

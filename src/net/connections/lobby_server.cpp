@@ -1,0 +1,55 @@
+#include "net/connections/lobby_server.h"
+
+#include <algorithm>
+
+#include "model/app/log_system.h"
+#include "model/db/game.h"
+#include "net/connections/game_server.h"
+#include "net/connections/lobby_network_handler.h"
+#include "net/lobby/session.h"
+#include "platform/core/clock.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+constexpr float kSecondsBeforeReload = 3;
+constexpr std::string_view kScenesWithoutRoom[] = {
+    "MainScene", "IntroScene", "LobbyScene", "DailyWheelScene", "CharacterVIPShopScene", "CharacterScene"};
+
+bool IsStrandedInRoom() {
+    if (std::ranges::count(kScenesWithoutRoom, World::activeScene()) > 0) return false;
+    if (GameServer::instance()->HadBeenConnected() || DB::Game().isTutorialEnter.value()) return false;
+    NotBuilt("MainScene::IsActiveMessageBox");
+    return true;
+}
+
+}  // namespace
+
+void LobbyServer::Initialize(std::string host, int port) {
+    const auto handler = New<LobbyNetworkHandler>();
+    handler->Register(*this);
+    ServerConnection::Initialize(handler, "Lobby", std::move(host), port);
+}
+
+void LobbyServer::SendKeepAliveAck() {
+    Send(New<CLLSKeepAliveAck>());
+}
+
+void LobbyServer::onUpdate() {
+    disconnectedTime_ = IsStrandedInRoom() ? disconnectedTime_ + Clock::deltaTime() : 0;
+    if (disconnectedTime_ <= kSecondsBeforeReload) return NetworkBase::onUpdate();
+
+    LogSystem::LogErrorNetwork(Format("disconnectedTime:{0}", disconnectedTime_));
+    NotBuilt("MainScene::ShowReloadPopup");
+}
+
+void LobbyServer::OnAppQuit() {
+    if (Disconnect(false)) Log(LogTypeEx::Log, "OnAppQuit LobbyServer::Disconnect");
+    NetworkBase::OnAppQuit();
+}
+
+void LobbyServer::OnTeardown() {
+    if (Disconnect(false)) Log(LogTypeEx::Log, "소멸자 LobbyServer::Disconnect");
+    NetworkBase::OnTeardown();
+}

@@ -1,0 +1,181 @@
+#include "framework/jobs/job.h"
+#include "model/define/const_value.h"
+#include "model/game_config.h"
+#include "net/connections/connected.h"
+#include "net/connections/network_timer_util.h"
+#include "net/connections/packet_type_to.h"
+#include "net/connections/recent_messages.h"
+#include "net/lobby/account.h"
+#include "net/lobby/inbox.h"
+#include "net/lobby/rankings.h"
+#include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using Request = CLLSGetInboxReq;
+using Reply = CLLSGetInboxAck;
+
+struct Asker : Object {
+    Routine Ask(int times) {
+        for (int i = 0; i < times; ++i) {
+            const auto reply = New<Reply>();
+            co_yield LobbyServerUtil::Send_Routine(New<Request>(), reply);
+            answers.push_back(reply->answered());
+        }
+    }
+
+    void Count() { ++heard; }
+
+    std::vector<bool> answers;
+    int heard = 0;
+};
+
+class ServerConnectionTest : public Connected {
+protected:
+    void Ask(int times = 1) { Job::Make(asker->Ask(times)); }
+
+    Ref<Asker> asker = New<Asker>();
+};
+
+TEST_F(ServerConnectionTest, ARoutineResumesInItsReplysFrameAndMayAskAgainAtOnce) {
+    Ask(2);
+    RunFrames(3);
+    EXPECT_THAT(asker->answers, IsEmpty());
+    Receive(Reply());
+    EXPECT_THAT(asker->answers, ElementsAre(true));
+    Receive(Reply());
+    EXPECT_THAT(asker->answers, ElementsAre(true, true));
+    EXPECT_THAT(lobbyLine->TakeSent(), ElementsAre("CLLSGetInboxReq", "CLLSGetInboxReq"));
+}
+
+TEST_F(ServerConnectionTest, SilenceEndsAWaitAfterThirtySecondsAndASecondWaitIsRefusedMeanwhile) {
+    Ask();
+    Ask();
+    EXPECT_THAT(asker->answers, ElementsAre(false));
+    EXPECT_EQ(lobbyLine->TakeSent().size(), 1);
+    RunSeconds(29.9);
+    EXPECT_EQ(asker->answers.size(), 1);
+    RunSeconds(0.2);
+    EXPECT_THAT(asker->answers, ElementsAre(false, false));
+
+    Ask();
+    Receive(Reply());
+    EXPECT_TRUE(asker->answers.back());
+}
+
+TEST_F(ServerConnectionTest, ADisconnectEndsEveryWaitOnceAndKeepsTheHandlers) {
+    std::vector<int> results;
+    lobby->Send(New<Request>(), New<CLLSGetUserDailyInfoAck>(),
+                {NoOwner, [&](Ref<CLLSGetUserDailyInfoAck> reply, int result) {
+                     EXPECT_FALSE(reply);
+                     results.push_back(result);
+                 }});
+    Ask();
+    lobby->AddPacketEvent<CLLSGetUserRankInfoAck>(asker.get(), &Asker::Count);
+    lobby->Disconnect(true);
+    RunFrames();
+    EXPECT_THAT(asker->answers, ElementsAre(false));
+    EXPECT_TRUE(game->Disconnected_Finish);
+    EXPECT_FALSE(lobby->Disconnect(true));
+
+    Ask();
+    EXPECT_THAT(asker->answers, ElementsAre(false, false));
+
+    lobbyLine = Open(*lobby);
+    Ask();
+    Receive(Reply());
+    Receive(CLLSGetUserRankInfoAck());
+    RunSeconds(31);
+    EXPECT_THAT(asker->answers, ElementsAre(false, false, true));
+    EXPECT_EQ(asker->heard, 1);
+    EXPECT_THAT(results, ElementsAre(Define::ConstValue::DEF_RET_SEND_ROUTINE_TIMEOUT));
+}
+
+TEST_F(ServerConnectionTest, AWaitThatLostItsPlaceTimesOutAndLeavesTheLaterHandler) {
+    Ask();
+    lobby->AddPacketEvent<Reply>({asker.get(), &Asker::Count});
+    Receive(Reply());
+    RunSeconds(31);
+    Receive(Reply());
+    EXPECT_THAT(asker->answers, ElementsAre(false));
+    EXPECT_EQ(asker->heard, 2);
+
+    lobby->RemovePacketEvent<Reply>();
+    Receive(Reply());
+    EXPECT_EQ(asker->heard, 2);
+}
+
+TEST_F(ServerConnectionTest, AHandlerMayFailOrRemoveItselfWithoutCostingTheNextMessage) {
+    ExpectFault("broken handler");
+    lobby->AddPacketEvent<Reply>(NoOwner, [this, text = std::string(40, '!')] {
+        lobby->RemovePacketEvent<Reply>();
+        throw Fault("broken handler" + text);
+    });
+    lobbyLine->Push(Reply());
+    lobbyLine->Push(Reply());
+    Receive(CLLSKeepAliveReq());
+    EXPECT_THAT(lobbyLine->TakeSent(), ElementsAre("CLLSKeepAliveAck"));
+}
+
+TEST_F(ServerConnectionTest, FramesThatWereQueuedAtTheCloseAreDropped) {
+    game->AddPacketEvent<Reply>(asker.get(), &Asker::Count);
+    const auto line = Open(*game);
+    line->Push(Reply());
+    line->HangUp();
+    RunFrames();
+    EXPECT_EQ(asker->heard, 0);
+    EXPECT_EQ(game->state(), GameServer::State::Disconnected);
+}
+
+TEST_F(ServerConnectionTest, AChangeOfNetworkClosesTheConnectionAtTheNextSend) {
+    const auto line = Open(*game);
+    network.reach = Reachability::CarrierData;
+    EXPECT_FALSE(game->Send(New<Request>()));
+    RunFrames();
+    EXPECT_TRUE(game->IsDisconnected());
+    EXPECT_THAT(line->TakeSent(), IsEmpty());
+}
+
+TEST_F(ServerConnectionTest, SecretsStayOutOfTheLogAndTheRecentMessages) {
+    GameConfig::instance().useReporter = true;
+    const LogCapture log;
+    const auto login = New<CLLSLoginReq>();
+    login->m_szPlatformAccessToken = "hush";
+    lobby->Send(login);
+    CLLSLoginAck ack;
+    ack.m_szEncryptKey = "hush";
+    Receive(ack);
+
+    EXPECT_EQ(log.Count("Send(CLLSLoginReq)") + log.Count("Receive(CLLSLoginAck)"), 2);
+    EXPECT_EQ(log.Count("hush"), 0);
+    EXPECT_THAT(RecentMessages::Describe(), HasSubstr("Lobby Send(CLLSLoginReq)"));
+    EXPECT_THAT(RecentMessages::Describe(), Not(HasSubstr("hush")));
+}
+
+TEST(PacketTypeTo, PrefersTheLobbysName) {
+    EXPECT_EQ(PacketTypeTo::String(0), "CLLS_SERVER_INFO_REQ");
+    EXPECT_EQ(PacketTypeTo::String(-1), "RET_COMMON_FAILED");
+    EXPECT_EQ(PacketTypeTo::String(300), "NULL");
+}
+
+TEST(NetworkTimerUtil, TimesOutOnceOrInCycles) {
+    NetworkTimerUtil once(500), cycle(500);
+    EXPECT_FALSE(once.IsTimeout());
+    EXPECT_TRUE(cycle.IsTimeoutCycle());
+    once.Resume();
+    cycle.Resume();
+    std::string seen;
+    for (int i = 0; i < 4; ++i) {
+        RunSeconds(0.3);
+        seen += Format("{0}{1} ", once.IsTimeout() ? "o" : "-", cycle.IsTimeoutCycle() ? "c" : "-");
+    }
+    EXPECT_EQ(seen, "-- oc -- -c ");
+}
+
+}  // namespace

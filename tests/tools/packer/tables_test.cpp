@@ -60,6 +60,17 @@ TEST(PackerTables, PackTablesAreListsAndMapsOfRecords) {
     EXPECT_EQ(InPack(content, "Bets.json").Dump(), R"([{"game":7,"steps":[1,[2,"]"]]}])");
 }
 
+TEST(PackerTables, ARangeStandsForManyRows) {
+    const PackedContent content({{"tables/a.table", R"(
+        [Levels] headless
+        level  exp                    name       alias:text
+        7..8   {i * 123_456_789_012}  L-{n + 1}  =
+        9      1                      5          =)"}});
+    ASSERT_EQ(content.errors(), "");
+    EXPECT_EQ(InArchive(content, "Levels.json").Dump(),
+              R"([[7,864197523084,"L-1","L-1"],[8,987654312096,"L-2","L-2"],[9,1,5,"5"]])");
+}
+
 TEST(PackerTables, TextsAreMergedAndFallBackToEnglish) {
     const PackedContent content({{"packs/tables/pack.xml", "<pack/>"},
                                  {"texts/a.txt", "# Buttons\nOK = Yes = #1\\n\r\n"},

@@ -103,7 +103,8 @@ private:
         return {channel(0), channel(1), channel(2)};
     }
 
-    double Number(const std::string& text) const {
+    double Number(std::string text) const {
+        std::erase(text, '_');
         auto number = ParseNumber(text);
         if (!number) Fail(fmt::format("\"{}\" is not a number", text));
         return *number;
@@ -111,7 +112,8 @@ private:
 
     std::string Text(double number) const {
         if (!std::isfinite(number)) Fail("division by zero");
-        return fmt::to_string(std::round(number * 1e6) / 1e6 + 0.0);
+        if (number != std::trunc(number)) number = std::round(number * 1e6) / 1e6;
+        return fmt::to_string(number + 0.0);
     }
 
     char TakeOneOf(std::string_view characters) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "packer/art/parameters.h"
 #include "packer/core/strings.h"
 #include "packer/tables/cells.h"
 #include "packer/tables/texts.h"
@@ -67,6 +68,10 @@ Layout ParseLayout(Origin origin, std::string_view options, const SourceLine& he
     return layout;
 }
 
+bool IsRange(std::string_view word) {
+    return word.find("..") != word.npos && word.find_first_not_of("0123456789.") == word.npos;
+}
+
 class Table {
 public:
     Table(Origin origin, std::string name, Layout layout)
@@ -77,6 +82,24 @@ public:
         items_.push_back(header.dump());
     }
 
+    // A line that begins with a range stands for a row for each of its numbers.
+    void AddRows(const SourceLine& line) {
+        std::string_view first = line.text.substr(0, line.text.find_first_of(" \t"));
+        if (!IsRange(first)) return AddRow(line);
+        for (const Parameters& round : Parameters(line.origin).Repeat(first))
+            AddRow({line.origin, round.Required("i") + round.Expand(line.text.substr(first.size()))});
+    }
+
+    std::string ToJson() const {
+        std::string_view brackets = layout.shape == Shape::Map ? "{}" : "[]";
+        return fmt::format("{}{}{}", brackets[0], fmt::join(items_, ",\n"), brackets[1]);
+    }
+
+    const Origin origin;
+    const std::string name;
+    const Layout layout;
+
+private:
     void AddRow(const SourceLine& line) {
         Json cells = ParseRow(line);
         if (layout.shape == Shape::List) {
@@ -91,16 +114,6 @@ public:
         }
     }
 
-    std::string ToJson() const {
-        std::string_view brackets = layout.shape == Shape::Map ? "{}" : "[]";
-        return fmt::format("{}{}{}", brackets[0], fmt::join(items_, ",\n"), brackets[1]);
-    }
-
-    const Origin origin;
-    const std::string name;
-    const Layout layout;
-
-private:
     Json ParseRow(const SourceLine& line) const {
         std::vector<std::string_view> words = SplitCells(line);
         size_t count = layout.columns.size();
@@ -108,8 +121,10 @@ private:
             line.origin.Fail(
                 fmt::format("{} has {} columns, but this row has {} cells", name, count, words.size()));
         Json cells = Json::array();
-        for (size_t i = 0; i < words.size(); ++i)
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (i > 0 && words[i] == "=") words[i] = words[i - 1];
             cells.push_back(ParseCell(line.origin, words[i], layout.columns[std::min(i, count - 1)].isText));
+        }
         return cells;
     }
 
@@ -158,7 +173,7 @@ void ReadTableFile(const SourceFile& file, TablesByName& tables) {
                 title.origin.Fail("the column names are missing");
             table = &OpenSection(title, *line, tables);
         } else if (table) {
-            table->AddRow(*line);
+            table->AddRows(*line);
         } else {
             line->origin.Fail("a table begins with its name, as in [LevelTable]");
         }

@@ -8,12 +8,12 @@
 #include "platform/core/calendar.h"
 #include "platform/device/desktop/desktop_notifications.h"
 #include "support/frames.h"
-#include "support/game_texts.h"
+#include "support/tables.h"
 
 namespace {
 
 TEST(Reminders, TextsRotateEveryOtherDay) {
-    LoadGameTexts();
+    LoadRealTables();
     PushMgr::instance()->InitPush();
     const std::tuple<DateTime, PUSH_ID, const char*> cases[] = {
         {{2016, 12, 31}, PUSH_ID::FREE_STORE, "FREEBONUS_PUSH1"},
@@ -29,7 +29,7 @@ TEST(Reminders, TextsRotateEveryOtherDay) {
 }
 
 TEST(Reminders, SchedulingHidesThoseThatShow) {
-    LoadGameTexts();
+    LoadRealTables();
     auto& device = DesktopNotifications::Instance();
     const auto push = PushMgr::instance();
     push->SetAndroidNotification(9, "Sale", "Now on", 1, true);

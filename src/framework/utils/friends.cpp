@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/log/debug.h"
+#include "framework/utils/tiers.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
@@ -10,7 +11,6 @@
 #include "model/define/social_enums.h"
 #include "net/lobby/session.h"
 #include "net/records/friend_records.h"
-#include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
 
 namespace {
@@ -55,8 +55,7 @@ int GetBuyMaxStarFriendCount(bool isTableMax) {
 }
 
 int GetMaxStarFriendCount() {
-    NotBuilt("Utils::getTierTable");
-    return GetBuyMaxStarFriendCount(false);
+    return GetBuyMaxStarFriendCount(false) + getTierTable(getMyTierIndex())->starFriends;
 }
 
 int GetMyStarFriendCount() {

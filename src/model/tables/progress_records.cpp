@@ -1,5 +1,6 @@
 #include "model/tables/progress_records.h"
 
+#include "framework/utils/colors.h"
 #include "platform/core/format.h"
 
 std::string TierTable::ReserveReward() const {
@@ -12,6 +13,18 @@ std::string TierTable::buyChips() const {
 
 std::string TierTable::dailyBonus() const {
     return _dailyBonus + "%";
+}
+
+Color TierInfo::TierColor() const {
+    return Utils::HexToColor(_TierColor);
+}
+
+Color TierInfo::IcoTierColorIn() const {
+    return Utils::HexToColorRGBA(_IcoTierColorIn);
+}
+
+Color TierInfo::IcoTierColorOut() const {
+    return Utils::HexToColorRGBA(_IcoTierColorOut);
 }
 
 Ref<TierInfo> TierInfo::Clone() const {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/calendar.h"
-#include "support/game_texts.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(TimeText, DurationsInEveryForm) {
 }
 
 TEST(TimeText, SpareTimeNamesItsLargestUnit) {
-    LoadGameTexts();
+    LoadRealTables();
     const std::pair<int, const char*> cases[] = {
         {59, "59s left"}, {120, "2m left"}, {7199, "1h left"}, {86'400, "1d left"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ToStringSpareTime(seconds), text);

@@ -1,0 +1,136 @@
+#include "flow/start/table_loader.h"
+
+#include <algorithm>
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/jobs/job.h"
+#include "framework/log/debug.h"
+#include "framework/utils/friends.h"
+#include "framework/utils/texts.h"
+#include "framework/web/web_requests.h"
+#include "model/db/table.h"
+#include "model/define/localize.h"
+#include "model/define/slot_enums.h"
+#include "model/tables/json_util.h"
+#include "model/tables/proc_table.h"
+#include "model/tables/table_files.h"
+#include "platform/assets/text_asset.h"
+#include "platform/core/answer.h"
+#include "platform/core/incidents.h"
+#include "platform/core/text.h"
+#include "platform/io/files.h"
+#include "platform/io/stored_settings.h"
+
+namespace {
+
+// The loads of the pack's tables are spread over frames: each of these starts a new one.
+constexpr std::string_view kBatchStarts[] = {"OfferInAppItem", "SpecialOfferTable", "SpecialOfferInAppItem",
+                                             "FriendGiftShop"};
+
+void ShowLoadingText() {
+    NotBuilt("MainScene::StartLoadingBarText");
+}
+
+std::string VersionFileUrl() {
+    const GameConfig& config = GameConfig::instance();
+    return Replace(config.tableURL() + config.clientVersion + ".json", "/tables/v", "/tables/");
+}
+
+// Empty when the file names none.
+std::string ArchiveNameIn(std::string_view versionFile) {
+    const Json name = Json::TryParse(versionFile).value_or(nullptr)[0];
+    if (name.isString() || name.isNumber()) return *JsonUtil::get_string(name);
+    Debug::LogError("The table version file names no archive");
+    return {};
+}
+
+Routine UpdateArchive() {
+    Answer<WebReply> versionFile;
+    co_yield Utils::DownloadString(VersionFileUrl(), versionFile.Receiver());
+    if (!versionFile.value()) co_return;
+    const std::string name = ArchiveNameIn(*versionFile.value());
+    if (name.empty() || name == StoredSettings::GetString(TableLoader::kArchiveSetting)) co_return;
+
+    Answer<std::optional<Bytes>> download;
+    co_yield Utils::DownloadData(GameConfig::instance().tableURL() + "table/" + name, download.Receiver());
+    const std::optional<Bytes> archive = download.value();
+    if (!archive) co_return;
+    try {
+        ProcTable::SaveTable(*archive);
+        StoredSettings::SetString(TableLoader::kArchiveSetting, name);
+    } catch (const FileError& error) {
+        Debug::LogException(error);
+    }
+}
+
+bool Store(const TableFile& file, std::string_view text) {
+    try {
+        file.store(Json::Parse(text));
+        return true;
+    } catch (const Fault& fault) {
+        Debug::LogErrorFormat("The table {0} did not load: {1}", file.name, fault.what());
+        return false;
+    }
+}
+
+bool StoreFromArchive(const TableFile& file) {
+    const std::optional<Bytes> entry = ProcTable::LoadTable(file.name);
+    return entry && Store(file, AsText(*entry));
+}
+
+void ListMachinesThatAreNotLive() {
+    const auto buttons = New<std::vector<Ref<SlotButtonInfo>>>();
+    for (const Ref<SlotButtonInfo>& button : DB::Table().slotButtonInfos.items()) {
+        if (IsNamed(static_cast<SLOT_LIVE_GAME_ID>(button->slotNumber))) continue;
+        button->builtIn = true;
+        buttons->push_back(button);
+    }
+    DB::Table().updateButtonInfos.set_list(buttons);
+}
+
+Routine StoreFromPack(TableFile file, Ref<size_t> storedCount) {
+    Answer<Ref<TextAsset>> asset;
+    co_yield ContentPackManager::LoadAssetAsync<TextAsset>(std::string(TableFiles::kPack),
+                                                           std::string(file.name), asset.Receiver());
+    if (asset.value() && Store(file, asset.value()->text)) ++*storedCount;
+}
+
+}  // namespace
+
+Routine TableLoader::Patching() {
+    ShowLoadingText();
+    co_yield UpdateArchive();
+    NotBuilt("PatchSystem::PatchAsync");
+}
+
+Routine TableLoader::LoadTables(Action<bool> onDone) {
+    Utils::BlockListLoad();
+    ShowLoadingText();
+    Answer<bool> loaded;
+    co_yield LoadTablesInternal(loaded.Receiver());
+    if (!loaded.value()) {
+        StoredSettings::DeleteKey(kArchiveSetting);
+        NotBuilt("MainScene::ShowReloadPopup");
+    }
+    onDone(loaded.value());
+}
+
+Routine TableLoader::LoadTablesInternal(Action<bool> onDone) {
+    if (!std::ranges::all_of(TableFiles::InArchive(), StoreFromArchive)) {
+        onDone(false);
+        co_return;
+    }
+    NotBuilt("IAPPMgr::InitializePurchasing");
+    if (!GameConfig::instance().versionCheck) isSelectUpdate = true;
+    if (isSelectUpdate) ListMachinesThatAreNotLive();
+    NotBuilt("ContentPackNames::Init");
+
+    const auto storedCount = New<size_t>();
+    std::vector<RoutineHandle> loads;
+    for (const TableFile& file : TableFiles::InPack()) {
+        if (std::ranges::count(kBatchStarts, file.name) > 0) co_yield NextFrame;
+        loads.push_back(Job::Make(StoreFromPack(file, storedCount))->routine());
+    }
+    for (const RoutineHandle& load : loads) co_yield load;
+    onDone(*storedCount == loads.size());
+}

@@ -1,22 +1,11 @@
 #include "framework/log/debug.h"
+#include "framework/utils/friends.h"
 #include "model/app/log_system.h"
 #include "model/db/table.h"
 #include "model/tables/shop_records.h"
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_server.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/input.h"
-
-namespace {
-
-void Block(const std::string& format, int count) {
-    for (int number = 0; number < count; ++number) {
-        [[maybe_unused]] const std::string name = Format(format, number);
-        NotBuilt("Utils::AddBlockList");
-    }
-}
-
-}  // namespace
 
 Routine LogSystem::TestInapppackageinfo() {
     constexpr std::array kEntries{120, 123};
@@ -46,11 +35,13 @@ void LogSystem::TestDisconnect() {
 
 void LogSystem::TestBlockList() {
     std::vector<std::string>& blocked = DB::blockList();
-    if (Input::GetKeyDown(Key::K) && GameServer::instance()->HadBeenConnected()) {
+    if (Input::GetKeyDown(Key::K)) {
         blocked.clear();
-        Block("temp{0}", 30);
+        for (int number = 0; number < 30; ++number) Utils::BlockListAdd(Format("temp{0}", number));
     }
-    if (Input::GetKeyDown(Key::I)) Block("M{0}", 20);
-    if (Input::GetKeyDown(Key::O) && !blocked.empty()) NotBuilt("Utils::RemoveBlockList");  // the last
-    if (Input::GetKeyDown(Key::P) && !blocked.empty()) NotBuilt("Utils::RemoveBlockList");  // the first
+    if (Input::GetKeyDown(Key::I)) {
+        for (int number = 0; number < 20; ++number) Utils::BlockListAdd(Format("M{0}", number));
+    }
+    if (Input::GetKeyDown(Key::O) && !blocked.empty()) Utils::BlockListRemove(blocked.back());
+    if (Input::GetKeyDown(Key::P) && !blocked.empty()) Utils::BlockListRemove(blocked.front());
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/scenes/base_scene.h"
+#include "framework/singleton.h"
+#include "platform/core/answer.h"
+
+class Camera;
+class Letterbox;
+class SlotBaseScene;
+
+// The one place where scenes change. The shell scene stays for the whole run, with at most one sub scene
+// beside it. A change takes a step a frame, behind the shell's loading screen; no scene is updated meanwhile.
+class SceneManagementSystem : public ComponentSingleton<SceneManagementSystem> {
+public:
+    enum class State { Initialize, Idle, InProcess };
+
+    // Makes the scene objects, and loads and starts the one that the app was launched with.
+    void Initialize();
+
+    // Of several requests in one frame the first counts. One made during a change is carried out right after
+    // it, in place of starting that scene; of those the last counts. The scene is found by `assetName` alone.
+    void ChangeScene(std::string_view contentPackName, std::string_view assetName);
+    // Throws a Fault for a machine that the tables do not list.
+    void ChangeSlotScene(int nGameNo);
+    static Ref<SlotBaseScene> CreateSlotScene(int nGameNo);
+
+    // Fits all cameras, or just these, to the game's aspect ratio when the screen is wider.
+    void UpdateResolutionRatio();
+    void UpdateResolutionRatio(const std::vector<Handle<Camera>>& cams);
+
+    State state() const { return state_; }
+    Ref<BaseScene> mainScene() const { return mainScene_; }
+    // During a change, still the scene that is being left.
+    Ref<BaseScene> subScene() const { return subScene_; }
+
+private:
+    using Step = void (SceneManagementSystem::*)();
+
+    void StartMainScene();
+    Routine CoUpdate();
+    void CheckRequest();
+    void BeginChange(Ref<BaseScene> scene);
+    void ReturnToIntro();
+
+    void UpdateForToBlackout();
+    void UpdateForSubSceneCheck();
+    void UpdateForSceneUnloaded() {}
+    void OnSceneUnloaded(const std::string& scene);
+    void UpdateForLoadingValue20();
+    void LoadSceneAsync();
+    void UpdateForLoadSceneAsync();
+    void UpdateForNextSceneValid();
+    void UpdateForNextSceneOnSceneLoadingAsync();
+    void UpdateForLoadingPer();
+    void UpdateForReplaceSceneAndOnSceneStart();
+    void UpdateFromBlackout();
+
+    void CreateLetterbox();
+    bool ResetLetterbox();
+
+    State state_ = State::Initialize;
+    std::map<std::string, Ref<BaseScene>, std::less<>> baseScenes_;
+    Ref<BaseScene> mainScene_;
+    Ref<BaseScene> subScene_;
+    Ref<BaseScene> changeSceneRequest_;
+    Ref<BaseScene> nextIScene_;
+    Ref<BaseScene> registeredIScene_;  // asked for during the running change
+    Step updateDelegate_ = nullptr;
+    Answer<bool> sceneLoadOperation_;  // whether the next scene's pack has loaded
+    double localTimeOfInProcess_ = 0;
+    Handle<Letterbox> letterbox_;
+};

@@ -178,7 +178,6 @@ private:
     void OnSceneUpdate() override;
     void OnSceneEnd() override;
 
-    void SetUpOverlays();
     void SetGray(bool show);
 
     void SetUpLoadingScreen();
@@ -190,7 +189,7 @@ private:
 
     void SetUpMessageBox();
     void PressBoxButton(const ActionList<>& action, bool closes);
-    Routine CoShowUrgentMessage(bool bImmediately);
+    void Reload();
 
     void SetUpDeveloperTools();
     void OnChangedServer(int index);

@@ -1,0 +1,51 @@
+#include "flow/content/patch_size_list.h"
+
+#include "framework/log/debug.h"
+#include "platform/assets/content_pack_loader.h"
+#include "platform/assets/locations.h"
+#include "platform/core/json_record.h"
+
+namespace {
+
+constexpr int kAttempts = 3;
+
+std::string InPlatformFolder(std::string_view name) {
+    return Format("{0}/{1}", ContentPackLoader::kPlatformName, name);
+}
+
+struct SizeListFile {
+    bool is_popup = false;
+    std::vector<int64_t> sizes;
+    std::vector<std::string> names;
+    JSON_FIELDS(is_popup, sizes, names)
+};
+
+}  // namespace
+
+Routine PatchSizeList::Fetch(std::string patchServerURL) {
+    if (!patchServerURL.ends_with('/')) patchServerURL += '/';
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Ref<HttpRequest> request = Locations::Read(patchServerURL + InPlatformFolder("file_size.json"));
+        co_yield request->Completion();
+        const bool isUnanswered = request->failed() && request->status() == 0;
+        if (isUnanswered) continue;
+        Read(request->body());
+        co_return;
+    }
+}
+
+void PatchSizeList::Read(const std::string& text) {
+    try {
+        const auto file = FromJson<SizeListFile>(Json::Parse(text, "file_size.json"));
+        for (size_t i = 0; i < file.names.size(); ++i) sizes_.emplace(file.names[i], file.sizes.at(i));
+        asksForPrompt_ = file.is_popup;
+    } catch (const std::exception& error) {
+        sizes_.clear();
+        Debug::LogException(error);
+    }
+}
+
+int64_t PatchSizeList::SizeOf(const std::string& pack) const {
+    const auto found = sizes_.find(InPlatformFolder(pack));
+    return found == sizes_.end() ? 0 : found->second;
+}

@@ -1,0 +1,145 @@
+#include "flow/shell/main_scene.h"
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/log/debug.h"
+#include "framework/utils/scene_tree.h"
+#include "model/db.h"
+#include "model/db/scene.h"
+#include "model/game_config.h"
+#include "model/tables/proc_table.h"
+#include "model/tables/table_files.h"
+#include "platform/assets/text_asset.h"
+#include "platform/core/answer.h"
+#include "platform/core/immortal.h"
+#include "platform/core/incidents.h"
+#include "platform/core/json.h"
+#include "platform/io/stored_settings.h"
+#include "platform/render/camera.h"
+#include "platform/scene/input.h"
+#include "platform/widgets/ux_camera.h"
+#include "platform/widgets/ux_widget.h"
+
+REGISTER_SCENE(MainScene);
+
+namespace {
+
+using TableLoader = Action<Json>;
+
+// Start-up goes on without a table that is missing or damaged.
+bool StoreTable(std::string_view name, std::string_view text, const TableLoader& store) {
+    try {
+        store(Json::Parse(text, name));
+        return true;
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        return false;
+    }
+}
+
+Routine LoadPackTable(std::string name, TableLoader store) {
+    const Answer<Ref<TextAsset>> asset;
+    co_yield ContentPackManager::LoadAssetAsync<TextAsset>(std::string(TableFiles::kPack), name,
+                                                           asset.Receiver());
+    if (asset.value()) StoreTable(name, asset.value()->text, store);
+}
+
+bool LoadArchivedTexts() {
+    constexpr std::string_view kEntry = "LocalizeTable.json";
+    if (!StoredSettings::HasKey("GameTable")) return false;
+    const std::optional<Bytes> bytes = ProcTable::LoadTable(kEntry);
+    return bytes && StoreTable(kEntry, std::string(bytes->begin(), bytes->end()), &TableFiles::LoadLocalize);
+}
+
+}  // namespace
+
+Handle<MainScene> MainScene::instance() {
+    return Immortal<Handle<MainScene>>();
+}
+
+MainScene::MainScene() : BaseScene("scenes/mainscene", "MainScene", SCENE_NAME::MainScene) {
+    GameConfig::instance().LoadSelectLanguage();
+    canvas = Utils::Find("Canvas");
+    canvas->SurviveSceneLoads();
+    root_ = canvas->Get("Root");
+    nalia_ = canvas->Get("Nalia");
+    splash_ = root_->Get("Splash");
+    SetUpLoadingScreen();
+    SetUpLoginButtons();
+    SetUpMessageBox();
+    SetUpDeveloperTools();
+    Immortal<Handle<MainScene>>() = this;
+}
+
+void MainScene::LoadLocalize(std::string_view json) {
+    TableFiles::LoadLocalize(Json::Parse(json));
+}
+
+void MainScene::LoadTips(std::string_view json) {
+    TableFiles::LoadTips(Json::Parse(json));
+}
+
+Routine MainScene::OnSceneLoadingAsync() {
+    HideMessageBox();
+    HideInputUUID();
+    ShowUrgentMessage(true);
+    SetActiveLoadingCircle(false);
+
+    if (!LoadArchivedTexts()) co_yield LoadPackTable("LocalizeTable", &TableFiles::LoadLocalize);
+    co_yield LoadPackTable("Tips", &TableFiles::LoadTips);
+    co_yield LoadPackTable("slang", &TableFiles::LoadSlang);
+    co_yield LoadPackTable("TipShowCondition", &TableFiles::LoadTipCondition);
+    ShuffleTips(TIPS_TYPE_KEY::ALL);
+}
+
+bool MainScene::OnSceneStart() {
+    NotBuilt("PushMgr::InitPush");
+    if (const Handle<Camera> camera = Camera::Main()) camera->node()->Destroy();
+    NotBuilt("GameAccessControl::SceneChange_Intro");
+    return true;
+}
+
+void MainScene::OnSceneUpdate() {
+    if (Input::GetKeyUp(Key::Escape) && isTouchable_) onEscape.Raise();
+    if (Input::GetKeyDown(Key::F10) && GameConfig::instance().useReporter) StoredSettings::DeleteAll();
+}
+
+void MainScene::OnSceneEnd() {
+    Log(LogTypeEx::Log, "!!!!! OnSceneEnd()");
+}
+
+void MainScene::GotoIntroScene() {
+    NETWORK_DISCONNECT_STATE = 1;
+    INTRO_EFFECT_STATE = 0;
+    _isIntroEnd = false;
+    isReloadPending_ = false;
+    nalia_->SetActive(false);
+    Debug::Log("!!!  MainScene.instance.GotoIntroScene()");
+}
+
+void MainScene::SetTouchState(bool isTouchable) {
+    if (IsActiveMessageBox() || (isTouchable && IsLoading())) return;
+    isTouchable_ = isTouchable;
+    if (DB::Scene().curSceneType.value() >= SCENE_NAME::LobbyScene) NotBuilt("SystemUIManager::WindowBlock");
+    if (const Handle<UxCamera> camera = UxCamera::ForLayer(Layers::kUI)) {
+        camera->eventMask = isTouchable ? Layers::MaskOf(Layers::kUI) : 0;
+    }
+}
+
+void MainScene::SetActiveLoadingCircle(bool enable) {
+    SetTouchState(!enable);
+    root_->Get("LoadingCircle")->SetActive(enable);
+    Debug::LogFormat("_loadingCircle : {0}", enable);
+}
+
+void MainScene::SetGray(bool show) {
+    root_->Get<UxWidget>("Gray")->set_enabled(show);
+    SetTouchState(!show);
+}
+
+void MainScene::ShowWifi() {
+    root_->Get("Wifi")->SetActive(true);
+}
+
+void MainScene::HideWifi() {
+    root_->Get("Wifi")->SetActive(false);
+}

@@ -12,6 +12,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
 #include "ui/gui_controller.h"
+#include "framework/scenes/scene_management_system.h"
 
 namespace {
 
@@ -143,5 +144,5 @@ void WINDOWBase::UpdateMe() {
 
 void WINDOWBase::ResolutionSetting() {
     const auto cameras = node()->GetComponentsInChildren<Camera>(Search::All);
-    if (!cameras.empty()) NotBuilt("SceneManagementSystem::UpdateResolutionRatio");
+    if (!cameras.empty()) SceneManagementSystem::instance()->UpdateResolutionRatio(cameras);
 }

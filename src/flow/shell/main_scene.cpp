@@ -18,6 +18,7 @@
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_widget.h"
+#include "framework/notifications/push_mgr.h"
 
 REGISTER_SCENE(MainScene);
 
@@ -92,7 +93,7 @@ Routine MainScene::OnSceneLoadingAsync() {
 }
 
 bool MainScene::OnSceneStart() {
-    NotBuilt("PushMgr::InitPush");
+    PushMgr::instance()->InitPush();
     if (const Handle<Camera> camera = Camera::Main()) camera->node()->Destroy();
     NotBuilt("GameAccessControl::SceneChange_Intro");
     return true;

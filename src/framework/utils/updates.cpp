@@ -10,6 +10,7 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/device/other_apps.h"
+#include "flow/content/patch_system.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ void OfferUpdate(bool) {
 namespace Utils {
 
 bool CheckOpenAssetDownloadPopUp() {
-    NotBuilt("PatchSystem::is_popup");
-    return GetPlatformType() == DevicePlatform::IPhone && GameConfig::instance().liveServerIP;
+    return PatchSystem::IsPacthPopup() || (GetPlatformType() == DevicePlatform::IPhone && GameConfig::instance().liveServerIP);
 }
 
 bool isUpdateSlots(int slotGameId, bool showMessageBox, bool isLastLoginGame) {

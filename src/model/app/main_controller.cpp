@@ -15,6 +15,8 @@
 #include "platform/core/random.h"
 #include "platform/device/system_info.h"
 #include "platform/io/network.h"
+#include "framework/scenes/scene_management_system.h"
+#include "flow/content/patch_system.h"
 
 REGISTER_COMPONENT(MainController);
 
@@ -46,12 +48,11 @@ void MainController::OnStarted() {
 
 Routine MainController::Boot() {
     co_yield InitializeContentPackManager();
-    NotBuilt("SceneManagementSystem::Initialize");
+    SceneManagementSystem::instance()->Initialize();
 }
 
 Routine MainController::InitializeContentPackManager() {
-    NotBuilt("PatchSystem::Initialize");
-    co_return;
+    co_yield Job::Make(PatchSystem::Initialize(GameConfig::instance().patchURL()))->routine();
 }
 
 void MainController::FetchIdentifiers() {

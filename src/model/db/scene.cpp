@@ -1,8 +1,8 @@
 #include "model/db/scene.h"
 
-#include "platform/core/incidents.h"
+#include "framework/scenes/scene_management_system.h"
 
 std::string SceneSection::currSceneName() const {
-    NotBuilt("SceneManagementSystem::currentSubScene");
-    return "";
+    const Ref<BaseScene> scene = SceneManagementSystem::instance()->subScene();
+    return scene ? scene->assetName : "";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/scenes/scene_management_system.h"
 #include "framework/utils/scene_tree.h"
 #include "platform/core/clock.h"
 #include "platform/core/incidents.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
 #include "ui/gui_controller.h"
-#include "framework/scenes/scene_management_system.h"
 
 namespace {
 

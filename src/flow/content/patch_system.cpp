@@ -106,23 +106,26 @@ void InitializeInternal() {
     const Names packs = ResourceManager::GetAllContentPacks();
     const std::set<std::string> ignored = GetIgnoreContentPacks(packs);
     for (const std::string& name : packs) {
-        if (PatchSystem::IsPatched({name}) && !Has(State().patchedList, name)) State().patchedList.push_back(name);
+        if (PatchSystem::IsPatched({name}) && !Has(State().patchedList, name))
+            State().patchedList.push_back(name);
         if (NeedsPatch(name, ignored.contains(name))) State().autoPatchList.push_back(name);
     }
     Debug::Log("====> InitializeInternal Done");
 }
 
 Routine InitializeResourceManager(std::string url) {
-    ContentPackManager::overrideBaseDownloadingURL().push_back(&PatchSystem::OverrideDownloadingURLForLocalBundles);
+    ContentPackManager::overrideBaseDownloadingURL().push_back(
+        &PatchSystem::OverrideDownloadingURLForLocalBundles);
     ContentPackManager::SetSourceContentPackURL(std::move(url));
     const Ref<ManifestOperation> operation = ContentPackManager::Initialize();
     co_yield WaitUntil([&] { return !operation || operation->isDone; });
 }
 
 void LogLap(std::string_view stage, double& since) {
-    Debug::LogFormat(" 11111111111111111111111111111111111111111111111111122222222222222    "
-                     "PatchSystem.Initialize {0} : {1} seconds",
-                     stage, Clock::realTime() - std::exchange(since, Clock::realTime()));
+    Debug::LogFormat(
+        " 11111111111111111111111111111111111111111111111111122222222222222    "
+        "PatchSystem.Initialize {0} : {1} seconds",
+        stage, Clock::realTime() - std::exchange(since, Clock::realTime()));
 }
 
 // A job, so that the download is seen through even if the routine that asked for it is stopped.
@@ -278,9 +281,10 @@ Routine PatchSystem::PatchAllWithIgnoreContentPacksAsync(OnProgress onUpdate) {
 
         float done = 0;
         for (const std::string& name : packs) {
-            co_yield PatchAsync(name, {NoOwner, [onUpdate, done, count](const std::string& pack, float progress) {
-                                           onUpdate(pack, (done + progress) / count);
-                                       }});
+            co_yield PatchAsync(name,
+                                {NoOwner, [onUpdate, done, count](const std::string& pack, float progress) {
+                                     onUpdate(pack, (done + progress) / count);
+                                 }});
             ++done;
         }
     }

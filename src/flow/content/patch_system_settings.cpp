@@ -30,7 +30,8 @@ std::vector<std::string> PatchSystemSettings::ignoreContentPacks() const {
     std::vector<std::string> packs;
     for (const std::string& tag : ignoreContents) {
         for (const Content& group : contents) {
-            if (group.tag == tag) packs.insert(packs.end(), group.contentPacks.begin(), group.contentPacks.end());
+            if (group.tag == tag)
+                packs.insert(packs.end(), group.contentPacks.begin(), group.contentPacks.end());
         }
     }
     return packs;

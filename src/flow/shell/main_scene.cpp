@@ -2,6 +2,7 @@
 
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
+#include "framework/notifications/push_mgr.h"
 #include "framework/utils/scene_tree.h"
 #include "model/db.h"
 #include "model/db/scene.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_widget.h"
-#include "framework/notifications/push_mgr.h"
 
 REGISTER_SCENE(MainScene);
 

@@ -30,7 +30,9 @@ void Offer(Handle<UxDropDown> list, std::vector<std::string> options, int chosen
 
 void MainScene::SetUpDeveloperTools() {
     uuid_ = root_->Get("UUID");
-    uuid_->Get<UxInput>("InputField")->onSubmit.Add([](const std::string& id) { DB::Native().uuid.set_value(id); });
+    uuid_->Get<UxInput>("InputField")->onSubmit.Add([](const std::string& id) {
+        DB::Native().uuid.set_value(id);
+    });
     canvas->Get<UxButton>("ServerSelect/Button")->onClick->Add(this, &MainScene::OnConnectLobbyServer);
 }
 

@@ -42,12 +42,12 @@ std::vector<int> TipsFor(TIPS_TYPE_KEY type, int gameID) {
     const auto& conditions = DB::Table().TipCondition;
     std::vector<int> tips;
     if (const auto general = conditions.Find(static_cast<int>(TIPS_TYPE_KEY::ALL))) {
-        for (const auto& [game, row] : *general) tips.push_back(row->_index);
+        for (const auto& [game, row] : *general) tips.push_back(row->index);
     } else if (type == TIPS_TYPE_KEY::ALL) {
         type = TIPS_TYPE_KEY::LOBBY;
     }
     if (const auto group = conditions.Find(static_cast<int>(type))) {
-        if (const auto row = group->GetOr(gameID)) tips.push_back(row->_index);
+        if (const auto row = group->GetOr(gameID)) tips.push_back(row->index);
     }
     return tips;
 }
@@ -114,7 +114,8 @@ void MainScene::ShowBackground(bool isTowardsGame) {
 void MainScene::AnnouncePackUpdates() {
     const int waiting = PatchSystem::NumIgnoreUpdate();
     if (waiting > 0) NotBuilt("LobbyScene::OnPatchProgress");
-    txt_bundle_update->node()->SetActive(waiting > 0 && SystemInfo::Current().platform != DevicePlatform::IPhone);
+    txt_bundle_update->node()->SetActive(waiting > 0 &&
+                                         SystemInfo::Current().platform != DevicePlatform::IPhone);
 }
 
 void MainScene::ShowLoadingBar(bool show) {

@@ -52,7 +52,8 @@ void MainScene::SetUpMessageBox() {
 }
 
 void MainScene::ShowMessageBox(Text message, Action<> callback, int fontsize, Nalia nalia) {
-    ShowMessageBox(message, Utils::GetTableText(Localize::BUTTON_OK), std::move(callback), 0, fontsize, nalia);
+    ShowMessageBox(message, Utils::GetTableText(Localize::BUTTON_OK), std::move(callback), 0, fontsize,
+                   nalia);
 }
 
 void MainScene::ShowMessageBox(Text message, Text buttonText, Action<> callback, float duration, int fontsize,
@@ -62,7 +63,8 @@ void MainScene::ShowMessageBox(Text message, Text buttonText, Action<> callback,
 
 void MainScene::ShowMessageBox(Text title, Text message, Text buttonText, Action<> callback, float duration,
                                int fontsize, Nalia nalia) {
-    ShowMessageUpdateBox(title, message, buttonText, std::move(callback), "", Action<>(), duration, fontsize, nalia);
+    ShowMessageUpdateBox(title, message, buttonText, std::move(callback), "", Action<>(), duration, fontsize,
+                         nalia);
 }
 
 void MainScene::ShowMessageUpdateBox(Text title, Text message, Text buttonText, Action<> callback,
@@ -78,7 +80,8 @@ void MainScene::ShowMessageUpdateBox(Text title, Text message, Text buttonText, 
 }
 
 void MainScene::ShowMessageBox(Text message, Text buttonLeftText, Action<> callbackLeft, Text buttonRightText,
-                               Action<> callbackRight, float duration, bool isLeftWhenAutoClick, Nalia nalia) {
+                               Action<> callbackRight, float duration, bool isLeftWhenAutoClick,
+                               Nalia nalia) {
     ShowTitleMessageBox("", message, buttonLeftText, std::move(callbackLeft), buttonRightText,
                         std::move(callbackRight), duration, isLeftWhenAutoClick, nalia);
 }
@@ -205,7 +208,8 @@ void MainScene::ShowUrgentMessage(const Ref<CLLSGMNoticeBr>& urgentBr, bool bImm
     banner->Get<UxLabel>("BG/Text")->set_text(urgentBr ? urgentBr->m_szNotice : "");
     banner->SetActive(!bImmediately);
     Job::Stop(urgentJob_);
-    if (!bImmediately) urgentJob_ = Utils::WaitCall(kUrgentShowTime, {this, [banner] { banner->SetActive(false); }});
+    if (!bImmediately)
+        urgentJob_ = Utils::WaitCall(kUrgentShowTime, {this, [banner] { banner->SetActive(false); }});
 }
 
 void MainScene::ShowUrgentMessage(bool bImmediately) {

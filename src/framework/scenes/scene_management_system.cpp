@@ -39,7 +39,8 @@ void SceneManagementSystem::Initialize() {
     Debug::Log("SceneManagementSystem  Initialize");
     for (const BaseScene::Factory make : BaseScene::factories()) {
         const Ref<BaseScene> scene = make();
-        if (!baseScenes_.emplace(scene->assetName, scene).second) Debug::Log("같은 이름의 asset을 등록하려했음!!!!!");
+        if (!baseScenes_.emplace(scene->assetName, scene).second)
+            Debug::Log("같은 이름의 asset을 등록하려했음!!!!!");
     }
 
     if (const auto start = baseScenes_.find(Scenes::active()); start != baseScenes_.end()) {
@@ -191,7 +192,8 @@ void SceneManagementSystem::UpdateForNextSceneOnSceneLoadingAsync() {
 }
 
 void SceneManagementSystem::UpdateForLoadingPer() {
-    if (Shell()->loadingPer() >= 1) updateDelegate_ = &SceneManagementSystem::UpdateForReplaceSceneAndOnSceneStart;
+    if (Shell()->loadingPer() >= 1)
+        updateDelegate_ = &SceneManagementSystem::UpdateForReplaceSceneAndOnSceneStart;
 }
 
 void SceneManagementSystem::UpdateForReplaceSceneAndOnSceneStart() {
@@ -218,7 +220,8 @@ void SceneManagementSystem::UpdateFromBlackout() {
 }
 
 void SceneManagementSystem::CreateLetterbox() {
-    letterbox_ = Resources::Load<Blueprint>("Blueprints/Letterbox")->Instantiate(node())->GetComponent<Letterbox>();
+    letterbox_ =
+        Resources::Load<Blueprint>("Blueprints/Letterbox")->Instantiate(node())->GetComponent<Letterbox>();
     if (letterbox_->letterboxCamera) letterbox_->letterboxCamera->node()->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/content/patch_system.h"
 #include "model/db.h"
 #include "model/db/server.h"
 #include "model/db/table.h"
@@ -10,7 +11,6 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/device/other_apps.h"
-#include "flow/content/patch_system.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ void OfferUpdate(bool) {
 namespace Utils {
 
 bool CheckOpenAssetDownloadPopUp() {
-    return PatchSystem::IsPacthPopup() || (GetPlatformType() == DevicePlatform::IPhone && GameConfig::instance().liveServerIP);
+    return PatchSystem::IsPacthPopup() ||
+           (GetPlatformType() == DevicePlatform::IPhone && GameConfig::instance().liveServerIP);
 }
 
 bool isUpdateSlots(int slotGameId, bool showMessageBox, bool isLastLoginGame) {

@@ -1,8 +1,10 @@
 #include "model/app/main_controller.h"
 
+#include "flow/content/patch_system.h"
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/native/native_plugin_controller.h"
+#include "framework/scenes/scene_management_system.h"
 #include "model/db/game.h"
 #include "model/db/native.h"
 #include "model/game_config.h"
@@ -15,8 +17,6 @@
 #include "platform/core/random.h"
 #include "platform/device/system_info.h"
 #include "platform/io/network.h"
-#include "framework/scenes/scene_management_system.h"
-#include "flow/content/patch_system.h"
 
 REGISTER_COMPONENT(MainController);
 

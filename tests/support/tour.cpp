@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "net/connections/recent_messages.h"
 #include "platform/app/application.h"
 #include "platform/core/calendar.h"
 #include "platform/core/names.h"
@@ -107,7 +108,7 @@ void Tour::TearDown() {
     std::cerr << "At " << Clock::time() << " s of game time:\n"
               << DescribeSituation() << "Running routines:\n";
     for (const std::string& line : Scheduler::DescribeRunning()) std::cerr << "  " << line << '\n';
-    std::cerr << "Last log lines:\n";
+    std::cerr << "Last messages:\n" << RecentMessages::Describe() << "Last log lines:\n";
     for (const std::string& line : lastLines_) std::cerr << "  " << line << '\n';
     Shot(std::string("failed_") +
          Replace(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "_"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/log/debug.h"
+#include "framework/utils/tiers.h"
 #include "model/app/log_system.h"
 #include "model/app/main_controller.h"
 #include "model/db/account.h"
@@ -32,8 +33,7 @@ void OnCLLSLoginAck(const Ref<CLLSLoginAck>& ack) {
     DB::Packet().cllsLoginAck.set_value(ack);
     Debug::LogFormat("현재 usn - {0}", ack->m_usn);
     Debug::LogFormat("현재 tierlevel - {0}", ack->m_nTierLevel);
-    NotBuilt("Utils::checkTierLevel");
-    DB::Account().tierlevel.set_value(ack->m_nTierLevel);
+    DB::Account().tierlevel.set_value(Utils::checkTierLevel(ack->m_nTierLevel));
 
     if (ack->m_Result == CLLSLoginAck::ResultType::RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER) {
         NotBuilt("MainScene::ShowMessageBox");

@@ -43,7 +43,7 @@ void BringTopBarToFront() {
 }
 
 void OpenClanHome() {
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Main>");
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Main>");  // "WINDOW_Clan" of "ui/windows/window_clan"
     GUIController::instance()->OpenWindow(WINDOW_KEY::clan_main);
     BringTopBarToFront();
 }
@@ -110,7 +110,7 @@ void CloseClanWindows() {
 void ReturnToClanSearch() {
     Close({WINDOW_KEY::clan_join});
     CloseClanWindows();
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Join>");
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Join>");  // "WINDOW_JoinClan" of the same pack
     GUIController::instance()->OpenWindow(WINDOW_KEY::clan_join);
     DB::Account().isOpenGuild.set_value(WINDOW_KEY::clan_join);
     BringTopBarToFront();

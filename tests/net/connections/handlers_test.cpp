@@ -81,7 +81,9 @@ TEST_F(LobbyHandlerTest, WithoutADailyMaximumTheBalanceStandsIn) {
 TEST_F(LobbyHandlerTest, PushesAmendTheStoredLogin) {
     CLLSLoginAck login;
     login.m_nGuildIndex = 12;
+    login.m_nTierLevel = 4;
     Receive(login);
+    EXPECT_EQ(account.tierlevel.value(), 4);
     CLLSRefreshExpBoostAck boost;
     boost.boost_time = 77;
     Receive(boost);

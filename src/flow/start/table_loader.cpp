@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "flow/content/content_pack_manager.h"
+#include "flow/content/patch_system.h"
+#include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/utils/friends.h"
@@ -28,7 +30,7 @@ constexpr std::string_view kBatchStarts[] = {"OfferInAppItem", "SpecialOfferTabl
                                              "FriendGiftShop"};
 
 void ShowLoadingText() {
-    NotBuilt("MainScene::StartLoadingBarText");
+    MainScene::instance()->StartLoadingBarText(Utils::GetTableText(Localize::LOADING_TEXT_GAMEDATA));
 }
 
 std::string VersionFileUrl() {
@@ -100,7 +102,11 @@ Routine StoreFromPack(TableFile file, Ref<size_t> storedCount) {
 Routine TableLoader::Patching() {
     ShowLoadingText();
     co_yield UpdateArchive();
-    NotBuilt("PatchSystem::PatchAsync");
+
+    const std::string pack(TableFiles::kPack);
+    if (std::ranges::count(PatchSystem::GetAutoPatchList(), pack) == 0) co_return;
+    co_yield PatchSystem::PatchAsync(pack);
+    std::erase(PatchSystem::GetAutoPatchList(), pack);
 }
 
 Routine TableLoader::LoadTables(Action<bool> onDone) {
@@ -110,7 +116,7 @@ Routine TableLoader::LoadTables(Action<bool> onDone) {
     co_yield LoadTablesInternal(loaded.Receiver());
     if (!loaded.value()) {
         StoredSettings::DeleteKey(kArchiveSetting);
-        NotBuilt("MainScene::ShowReloadPopup");
+        MainScene::instance()->ShowReloadPopup();
     }
     onDone(loaded.value());
 }

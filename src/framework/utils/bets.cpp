@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "model/channel_choice.h"
@@ -11,7 +12,6 @@
 #include "model/db/table.h"
 #include "model/slot_tournament_info.h"
 #include "net/game/slot.h"
-#include "platform/core/incidents.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ std::vector<BigInteger> BetsOfRange(int range) {
 }
 
 void ShowTooFewChips() {
-    NotBuilt("MainScene::ShowMessageBox");
+    MainScene::instance()->ShowMessageBox(Utils::GetTableText("MINBET_LOWER_CHIP_ERR"),
+                                          Utils::GetTableText("BUTTON_OK"));
 }
 
 }  // namespace

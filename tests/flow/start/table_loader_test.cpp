@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "flow/content/content_pack_manager.h"
+#include "flow/content/patch_system.h"
 #include "framework/jobs/job.h"
 #include "model/db/table.h"
 #include "model/tables/proc_table.h"
@@ -13,6 +13,7 @@
 #include "support/frames.h"
 #include "support/incidents.h"
 #include "support/scripted_network.h"
+#include "support/shell.h"
 #include "support/tables.h"
 
 namespace {
@@ -33,10 +34,9 @@ std::string ArchiveWith(const std::string& changed, std::optional<std::string> c
 class TableLoading : public testing::Test {
 protected:
     TableLoading() {
-        ContentPackManager::SetSourceContentPackURL("file://" +
-                                                    (AppPaths::contentFolder() / "host/packs").string());
-        ContentPackManager::Initialize();
-        EXPECT_TRUE(RunUntil([] { return ContentPackManager::manifest() != nullptr; }));
+        Job::Make(PatchSystem::Initialize("file://" + (AppPaths::contentFolder() / "host/packs/").string()));
+        EXPECT_TRUE(RunUntil(PatchSystem::isInitialized));
+        GameConfig::instance().selectLanguage = SELECT_LANGUAGE::ENGLISH;
         GameConfig::instance().useReporter = true;
     }
 
@@ -56,6 +56,7 @@ protected:
     static std::string StoredName() { return StoredSettings::GetString("GameTable"); }
 
     ScriptedNetwork& network = ScriptedNetwork::Install();
+    const Handle<MainScene> shell = MakeBareShell();
     const std::string archive = Files::ReadText(RealTableArchive());
 };
 
@@ -70,6 +71,14 @@ TEST_F(TableLoading, AnArchiveIsDownloadedOnce) {
 
     ASSERT_TRUE(Start({R"(["a.zip"])"}));
     EXPECT_EQ(network.webRequests.size(), 1u);
+}
+
+TEST_F(TableLoading, AnOutdatedPackIsPatchedFirst) {
+    PatchSystem::SetPatched("tables", "old");
+    PatchSystem::GetAutoPatchList() = {"other", "tables"};
+    ASSERT_TRUE(Start({R"(["a.zip"])", archive}));
+    EXPECT_NE(PatchSystem::GetPatched("tables"), "old");
+    EXPECT_THAT(PatchSystem::GetAutoPatchList(), testing::ElementsAre("other"));
 }
 
 TEST_F(TableLoading, TheStoredArchiveServesWhileTheHostFails) {
@@ -93,6 +102,8 @@ TEST_F(TableLoading, ABadArchiveIsLoggedAndFetchedAgain) {
         EXPECT_FALSE(Start({R"(["a.zip"])", bad})) << error;
         EXPECT_EQ(log.Count(error), 1) << error;
         EXPECT_EQ(StoredName(), "") << error;
+        EXPECT_NE(MessageBoxText(), "") << error;
+        shell->HideMessageBox();
     }
     EXPECT_TRUE(Start({R"(["a.zip"])", archive}));
 }

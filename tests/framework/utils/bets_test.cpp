@@ -10,6 +10,7 @@
 #include "model/db/table.h"
 #include "model/slot_tournament_info.h"
 #include "net/game/slot.h"
+#include "support/shell.h"
 #include "support/tables.h"
 
 namespace {
@@ -96,6 +97,7 @@ TEST_F(Bets, ThePreselectedBetFollowsTheBalance) {
 }
 
 TEST_F(Bets, EnteringTakesMoreThanTheSmallestBet) {
+    const Handle<MainScene> shell = MakeBareShell();
     const struct {
         int gameType, channel;
         BigInteger minimum;
@@ -103,8 +105,12 @@ TEST_F(Bets, EnteringTakesMoreThanTheSmallestBet) {
     for (const auto& [gameType, channel, minimum] : cases) {
         DB::Account().balance.set_value(minimum);
         EXPECT_FALSE(Utils::CheckMinBet(gameType, 2, channel, SLOT_ENTER_TYPE::NONE)) << minimum;
+        EXPECT_THAT(MessageBoxText(), testing::HasSubstr("minimum bet"));
+        shell->HideMessageBox();
+
         DB::Account().balance.set_value(minimum + 1);
         EXPECT_TRUE(Utils::CheckMinBet(gameType, 2, channel, SLOT_ENTER_TYPE::NONE)) << minimum;
+        EXPECT_EQ(MessageBoxText(), "");
     }
 
     ChannelChoice::ClickChannel = 1;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
+#include "framework/utils/texts.h"
 #include "framework/utils/tiers.h"
 #include "model/app/log_system.h"
 #include "model/app/main_controller.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
+#include "model/define/localize.h"
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_server.h"
 #include "net/connections/store_in_model.h"
@@ -29,6 +32,18 @@ void OnCLLSKeepAliveReq() {
     LobbyServer::instance()->SendKeepAliveAck();
 }
 
+void OfferReload() {
+    if (const auto shell = MainScene::instance()) shell->ShowReloadPopup();
+}
+
+void ReturnToIntro() {
+    GameServer::instance()->Disconnect(false);
+    // Forced, or the close would bring up the reload box over the intro.
+    LobbyServer::instance()->Disconnect(true);
+    MainScene::instance()->GotoIntroScene();
+    NotBuilt("GameAccessControl::SceneChange_Intro");
+}
+
 void OnCLLSLoginAck(const Ref<CLLSLoginAck>& ack) {
     DB::Packet().cllsLoginAck.set_value(ack);
     Debug::LogFormat("현재 usn - {0}", ack->m_usn);
@@ -36,12 +51,15 @@ void OnCLLSLoginAck(const Ref<CLLSLoginAck>& ack) {
     DB::Account().tierlevel.set_value(Utils::checkTierLevel(ack->m_nTierLevel));
 
     if (ack->m_Result == CLLSLoginAck::ResultType::RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER) {
-        NotBuilt("MainScene::ShowMessageBox");
+        MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::MULTIPLE_CONNECT_ERR),
+                                              Utils::GetTableText(Localize::DEVICE_CONNECT_ERR),
+                                              Utils::GetTableText(Localize::BUTTON_RECONNECT),
+                                              &ReturnToIntro);
     }
 }
 
-void OnCLLSGMNoticeBr(const Ref<CLLSGMNoticeBr>&) {
-    NotBuilt("MainScene::ShowUrgentMessage");
+void OnCLLSGMNoticeBr(const Ref<CLLSGMNoticeBr>& notice) {
+    MainScene::instance()->ShowUrgentMessage(notice);
 }
 
 void OnCLLSDailyMaxMoney(const Ref<CLLSGetUserDailyMaxMoneyAck>& ack) {
@@ -143,10 +161,10 @@ void LobbyNetworkHandler::OnConnection() {
 
 void LobbyNetworkHandler::OnDisconnection(bool bForceDisconnect) {
     LogSystem::LogErrorNetwork("LobbyNetworkHandler:OnDisconnection");
-    if (!bForceDisconnect) NotBuilt("MainScene::ShowReloadPopup");
+    if (!bForceDisconnect) OfferReload();
 }
 
 void LobbyNetworkHandler::OnConnectFailed() {
     LogSystem::LogErrorNetwork("LobbyNetworkHandler:OnConnectFailed");
-    NotBuilt("MainScene::ShowReloadPopup");
+    OfferReload();
 }

@@ -1,3 +1,4 @@
+#include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
@@ -28,8 +29,8 @@ void Close(std::initializer_list<WINDOW_KEY> keys) {
     for (const WINDOW_KEY key : keys) GUIController::instance()->CloseWindow(key);
 }
 
-void ShowBox(std::string_view, Action<> = nullptr) {
-    NotBuilt("MainScene::ShowMessageBox");
+void ShowBox(std::string_view text, Action<> onOk = nullptr) {
+    MainScene::instance()->ShowMessageBox(text, std::move(onOk));
 }
 
 void BringTopBarToFront() {
@@ -56,7 +57,7 @@ void ShowClanError(int code, int64_t /*usn*/) {
 }
 
 void OnCllCLLSGuildExpellAck(const Ref<CLLSGuildExpellAck>& ack) {
-    NotBuilt("MainScene::SetActiveLoadingCircle");
+    MainScene::instance()->SetActiveLoadingCircle(false);
     if (ack->m_Result != 0) return ShowClanError(ack->m_Result, ack->m_i64ExpellUsn);
     if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::RecieveUpdateJobPacket");
 }
@@ -84,7 +85,7 @@ void TakeNewRole(eGUILD_JOB_TYPE role) {
 }
 
 void OnCLLSGuildJobUpdateBR(const Ref<CLLSGuildJobUpdateAck>& ack) {
-    NotBuilt("MainScene::SetActiveLoadingCircle");
+    MainScene::instance()->SetActiveLoadingCircle(false);
     if (ack->m_Result == kTooManyCommanders)
         return ShowBox(Utils::GetTableText(Localize::GUILD_CO_MASTER_MAX));
     if (ack->m_Result != 0) return ShowClanError(ack->m_Result, ack->m_i64JobUsn);

@@ -1,4 +1,7 @@
+#include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
+#include "framework/utils/texts.h"
+#include "model/define/localize.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/slots.h"
@@ -22,7 +25,7 @@ void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR
     if (IsShown(WINDOW_KEY::lobby_slot_ui)) NotBuilt("WINDOW_Slots::UpdateTournamentSlotBtn");
     if (IsShown(WINDOW_KEY::channel)) {
         GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
-        NotBuilt("MainScene::ShowMessageBox");
+        MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
     }
     NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
 }

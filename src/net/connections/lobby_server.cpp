@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "flow/shell/main_scene.h"
 #include "model/app/log_system.h"
 #include "model/db/game.h"
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/lobby/session.h"
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr std::string_view kScenesWithoutRoom[] = {
 bool IsStrandedInRoom() {
     if (std::ranges::count(kScenesWithoutRoom, World::activeScene()) > 0) return false;
     if (GameServer::instance()->HadBeenConnected() || DB::Game().isTutorialEnter.value()) return false;
-    NotBuilt("MainScene::IsActiveMessageBox");
-    return true;
+    const auto shell = MainScene::instance();
+    return shell && !shell->IsActiveMessageBox();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void LobbyServer::onUpdate() {
     if (disconnectedTime_ <= kSecondsBeforeReload) return NetworkBase::onUpdate();
 
     LogSystem::LogErrorNetwork(Format("disconnectedTime:{0}", disconnectedTime_));
-    NotBuilt("MainScene::ShowReloadPopup");
+    MainScene::instance()->ShowReloadPopup();
 }
 
 void LobbyServer::OnAppQuit() {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/immortal.h"
+
+namespace standin {
+
+class Account;
+class Session;
+
+// An event is any struct. Areas hear of it through `When<Event>`, in no order that they may rely on.
+template <class Event>
+struct Listeners : std::vector<std::function<void(const Event&)>> {};
+
+template <class Event>
+void Raise(const Event& event) {
+    for (const auto& listener : Immortal<Listeners<Event>>()) listener(event);
+}
+
+struct AccountCreated {
+    Account& account;
+};
+
+// Tests and bots start from accounts that have been played for a while.
+struct AccountSeasoned {
+    Account& account;
+};
+
+struct SessionOpened {
+    Session& session;
+};
+
+// The session still knows its account.
+struct LoggingOut {
+    Session& session;
+};
+
+// Raised by `Account::Describe`, and heard through `Fills<Record>`.
+template <class Record>
+struct Describing {
+    Account& account;
+    Record& record;
+};
+
+}  // namespace standin

@@ -1,0 +1,41 @@
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <sys/prctl.h>
+
+#include "platform/core/console.h"
+#include "platform/io/app_paths.h"
+#include "standin/core/casino.h"
+#include "standin/transport/socket_host.h"
+#include "standin/transport/wall_clock.h"
+
+int main(int argc, char** argv) {
+    std::filesystem::path dataFolder = AppPaths::dataFolder();
+    std::filesystem::path configFile;
+    standin::Casino::Settings settings{.contentFolder = AppPaths::contentFolder(), .seed = std::random_device()()};
+    bool endsWithParent = false;
+
+    CLI::App app("Local stand-ins for the servers of ViduvEdizu");
+    app.add_option("--write-config", configFile, "Written once the servers listen; give it to the game's --config")
+        ->required();
+    app.add_option("--data", dataFolder, "The folder in which the accounts are kept");
+    app.add_option("--content", settings.contentFolder, "The packer's output");
+    app.add_option("--seed", settings.seed, "Makes the outcomes repeatable");
+    app.add_flag("--end-with-parent", endsWithParent, "Stop when the process that started this one ends");
+    CLI11_PARSE(app, argc, argv);
+    settings.accountsFile = dataFolder / "StandIn/accounts.db";
+
+    if (endsWithParent) prctl(PR_SET_PDEATHSIG, SIGTERM);
+    Console::EchoFrom(Console::Level::Warning);
+    try {
+        standin::Casino casino(settings, standin::WallClock());
+        standin::SocketHost host(casino);
+        Files::Write(configFile, casino.ClientConfig().Dump(2));
+        host.Run();
+    } catch (const std::exception& error) {
+        std::cerr << "standin: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -23,6 +23,7 @@ public:
         Encoding encoding;
         int limit;  // The text must have fewer UTF-16 units than this.
         bool isSecret = false;
+        bool isMoney = false;
     };
 
     // A list, which travels behind its count, or an array, whose size both sides know.

@@ -18,7 +18,7 @@
 #define WSTR(name, limit) fields.OnText(#name, {name, FieldVisitor::Encoding::Utf16, limit})
 #define SECRET_STR(name, limit) fields.OnText(#name, {name, FieldVisitor::Encoding::Utf8, limit, true})
 #define SECRET_WSTR(name, limit) fields.OnText(#name, {name, FieldVisitor::Encoding::Utf16, limit, true})
-#define MONEY(name) WSTR(name, 100)
+#define MONEY(name) fields.OnText(#name, {name, FieldVisitor::Encoding::Utf16, 100, false, true})
 
 #define DEFINE_MESSAGE_(Name, sender, ...)                                                        \
     constexpr MessageClass kClassOf##Name{#Name, Name::kPacketType, MessageClass::Sender::sender, \

@@ -1,0 +1,33 @@
+#include "standin/account/bots.h"
+
+#include "standin/account/profile.h"
+
+namespace standin {
+namespace {
+
+constexpr std::array kNames{"Lucky Lola", "Ace Marco", "Ruby Rose", "Big Ben",  "Mina",    "Duke",
+                            "Goldie",     "Kenji",     "Vivian",    "Sunny Sam", "Cleo", "Rico"};
+
+Account& MakeBot(Casino& casino, const Credential& credential) {
+    Account& bot = casino.accounts.Create(credential);
+    Raise(AccountSeasoned{bot});
+    bot.State<Profile>().nickname = credential.id;
+    bot.State<Profile>().isBot = true;
+    SetLevel(bot, casino.random.Range(5, 200));
+    bot.SetBalance(Currency::Chips, BigInteger(casino.random.Range(200, 90'000)) * 125'000, "set up");
+    return bot;
+}
+
+}  // namespace
+
+std::vector<Account*> Bots(Casino& casino) {
+    std::vector<Account*> bots;
+    for (const char* name : kNames) {
+        const Credential credential{Credential::Kind::Bot, name};
+        Account* known = casino.accounts.Find(credential);
+        bots.push_back(known ? known : &MakeBot(casino, credential));
+    }
+    return bots;
+}
+
+}  // namespace standin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "standin/core/casino.h"
+
+namespace standin {
+
+// The house's own players, for filling rooms and lists. They are ordinary accounts, made on first use.
+std::vector<Account*> Bots(Casino& casino);
+
+}  // namespace standin

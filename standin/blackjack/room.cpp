@@ -1,0 +1,67 @@
+#include "net/game/blackjack_table.h"
+#include "net/records/common.h"
+#include "standin/account/profile.h"
+#include "standin/rooms/room.h"
+
+namespace standin {
+namespace {
+
+constexpr int kSuitCount = 4;
+
+void FillUser(Account& account, GAME_USER_INFO& user) {
+    const Profile& profile = account.State<Profile>();
+    user.m_usn = account.usn;
+    user.m_szNickName = profile.nickname;
+    user.m_wLevel = profile.level;
+    user.m_byPlatformType = profile.platformType;
+    user.m_szPlatformID = profile.platformId;
+    user.m_iTotalMoney = account.Balance(Currency::Chips).ToString();
+    user.m_iTotalComp = account.Balance(Currency::Comps).ToString();
+    user.m_CharacterInfo = account.Describe<CHARACTER_INFO>();
+}
+
+void Welcome(Session& session, Room& room) {
+    EnterBJRoomAck reply;
+    reply.m_sRoomNo = room.number;
+    reply.m_sHoleNo = room.SeatOf(&session.account());
+    reply.m_byGameGrade = room.kind.grade;
+    reply.m_byRoomStatus = Common::DEF_ROOM_STATUS_WAIT;
+    reply.m_nNextTurnTime = room.casino.now();
+    reply.m_CardDeckCount.fill(Common::DEF_BJ_DECK_SIZE * kSuitCount);
+    for (size_t seat = 0; seat < room.seats.size(); ++seat) {
+        if (!room.seats[seat]) continue;
+        const auto& user = reply.m_UserList.emplace_back(room.seats[seat]->Describe<GAME_USER_INFO>());
+        reply.m_stHoLeInfos.at(seat) = {.m_usn = user.m_usn, .m_nCommander_usn = user.m_usn, .m_nTotalMoney = user.m_iTotalMoney, .m_szNickName = user.m_szNickName};
+    }
+    session.Send(reply);
+
+    EnterBJRoomBr news;
+    news.m_sHoleNo = reply.m_sHoleNo;
+    news.m_EnterUser = session.account().Describe<GAME_USER_INFO>();
+    room.Broadcast(news, &session.account());
+}
+
+auto ResultOf(EntryError error) {
+    using enum EnterBJRoomAck::QZMMPacketResultType;
+    switch (error) {
+        case EntryError::NoSuchRoom: return RET_ENTER_BJ_ROOM_ACK_ERR_IS_NOT_EXIST_ROOM;
+        case EntryError::Full: return RET_ENTER_BJ_ROOM_ACK_ERR_ALREADY_FULL_ROOM_MEMBER;
+        case EntryError::AlreadyInside: return RET_ENTER_BJ_ROOM_ACK_ERR_ALREADY_ENTER_ROOM;
+        case EntryError::TooPoor: return RET_ENTER_BJ_ROOM_ACK_ERR_NOT_ENTER_REQUIREMENT;
+        default: return RET_ENTER_BJ_ROOM_ACK_ERR_INVALID;
+    }
+}
+
+void Refuse(Session& session, EntryError error) {
+    session.Send(Refusal<EnterBJRoomAck>(ResultOf(error)));
+}
+
+const Handlers kHandlers{
+    Fills<GAME_USER_INFO>(FillUser),
+    Hosts(GAME_TYPE::eGAME_TYPE_BLACKJACK,
+          {.seatCount = Common::MAX_BJ_ROOM_USER_COUNT, .botCount = 1, .welcome = Welcome, .refuse = Refuse}),
+};
+
+}  // namespace
+
+}  // namespace standin

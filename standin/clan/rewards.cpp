@@ -1,0 +1,14 @@
+#include "net/lobby/clan_rewards.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+namespace {
+
+const Handlers kHandlers{
+    On<CLLSGuildBonusListReq>(DescribeAccount<CLLSGuildBonusListAck>),
+    On<CLLSGuildMissionInfoReq>(DescribeAccount<CLLSGuildMissionInfoAck>),
+};
+
+}  // namespace
+
+}  // namespace standin

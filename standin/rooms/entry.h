@@ -1,0 +1,26 @@
+#pragma once
+
+#include "standin/rooms/room.h"
+
+namespace standin {
+
+// Raised after the room reply has been sent.
+struct RoomEntered {
+    Session& session;
+    Room& room;
+};
+
+// Raised while the player still has the seat.
+struct LeavingRoom {
+    Session& session;
+    Room& room;
+};
+
+// Both answer a game session with the room reply of that game, be it a welcome or a refusal.
+void EnterRoom(Session& session, Room& room);
+void EnterAnyRoom(Session& session, const RoomKind& kind);
+
+// Tells the others. False when the player was in no room.
+bool LeaveRoom(Session& session);
+
+}  // namespace standin

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "net/records/room_codes.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+
+// Players who ask for the same kind of room meet in one, unless it is private.
+struct RoomKind {
+    GAME_TYPE game = GAME_TYPE::eGAME_TYPE_SLOT;
+    int machine = 0;  // slots only
+    int grade = 1;
+    GAME_ROOM_TYPE type = GAME_ROOM_TYPE::eGAME_ROOM_TYPE_NORMAL;
+    bool isPrivate = false;
+
+    bool operator==(const RoomKind&) const = default;
+};
+
+// It closes when its last player leaves, so keep its number, not the room.
+class Room {
+public:
+    Room(Casino& casino, int number, const RoomKind& kind, int seatCount)
+        : casino(casino), number(number), kind(kind), seats(seatCount) {}
+
+    // -1 without one. Null asks for a free seat.
+    int SeatOf(const Account* account) const;
+    bool isFull() const { return SeatOf(nullptr) < 0; }
+    // Throws when the room is full. Nobody is told.
+    void Seat(Account& account);
+
+    template <class Message>
+    void Broadcast(const Message& message, const Account* except = nullptr) const {
+        for (const Account* account : seats) {
+            if (!account || account == except) continue;
+            if (Session* session = casino.SessionOf(account->usn, Server::Game)) session->Send(message);
+        }
+    }
+
+    // What a game remembers for as long as this room is open.
+    template <class T>
+    T& State() {
+        return states_.Get<T>(*this);
+    }
+
+    Casino& casino;
+    const int number;
+    const RoomKind kind;
+    std::vector<Account*> seats;  // null where free
+
+private:
+    StateBag states_;
+};
+
+// Reached as `casino.State<Rooms>()`.
+class Rooms {
+public:
+    explicit Rooms(Casino& casino) : casino_(casino) {}
+
+    // Null when there is none. A bot may sit in several rooms.
+    Room* Find(int number);
+    Room* RoomOf(const Account& account);
+
+    // Only an ordinary, public room comes with bots.
+    Room& Open(const RoomKind& kind);
+    Room& FindSeatOrOpen(const RoomKind& kind);
+    void Close(const Room& room) { open_.erase(int(room.number)); }
+
+private:
+    Casino& casino_;
+    std::map<int, Room> open_;
+};
+
+enum class EntryError { NoSuchRoom, Full, AlreadyInside, TooPoor, Invalid };
+
+// What room entry has to know of a game.
+struct RoomGame {
+    int seatCount;
+    int botCount;
+    // Sends the room reply to a player who has just been seated, and tells the others.
+    void (*welcome)(Session& session, Room& room);
+    void (*refuse)(Session& session, EntryError error);
+
+    // Null for a game that is not hosted.
+    static const RoomGame* Of(GAME_TYPE type);
+};
+
+Registered Hosts(GAME_TYPE type, RoomGame game);
+
+}  // namespace standin

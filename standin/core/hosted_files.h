@@ -14,7 +14,7 @@ struct HostedFiles {
 
     std::filesystem::path folder;
     // Served in place of the files of these names.
-    std::map<std::string, std::string> replacements;
+    std::map<std::string, std::string> replacements{};
 };
 
 }  // namespace standin

@@ -16,7 +16,17 @@ bool Covers(const Incident& declared, const Incident& happened) {
 }
 
 class IncidentCheck : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override {
+    void OnTestEnd(const testing::TestInfo&) override { CheckIncidents(); }
+};
+
+[[maybe_unused]] const bool kIsInstalled = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new IncidentCheck);
+    return true;
+}();
+
+}  // namespace
+
+void CheckIncidents() {
         const std::vector<Incident> happened = Incidents::Take();
         const Declared declared = std::exchange(Immortal<Declared>(), {});
         for (const Incident& incident : happened) {
@@ -31,14 +41,6 @@ class IncidentCheck : public testing::EmptyTestEventListener {
             }
         }
     }
-};
-
-[[maybe_unused]] const bool kIsInstalled = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new IncidentCheck);
-    return true;
-}();
-
-}  // namespace
 
 void ExpectFault(std::string part) {
     Immortal<Declared>().push_back({Incident::Kind::Fault, std::move(part)});

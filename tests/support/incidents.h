@@ -10,6 +10,9 @@
 void ExpectFault(std::string part);
 void ExpectMiss(std::string part);
 
+// Settles what has happened and what was declared so far, as the end of every test does.
+void CheckIncidents();
+
 // Collects what is written to the engine's log while it lives.
 class LogCapture {
 public:

@@ -1,0 +1,89 @@
+#include "support/game_tour.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/calendar.h"
+#include "platform/device/desktop/desktop_identity.h"
+#include "platform/scene/scenes.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr double kSecondsBetweenRuns = 10;
+
+}  // namespace
+
+std::string GameTour::DeviceId() {
+    return DesktopIdentity::Instance().uuid;
+}
+
+void GameTour::Launch() {
+    if (std::exchange(isLaunched_, true)) GiveUp("A process launches the game once; see EarlierRun");
+    LaunchOptions pointed = options;
+    pointed.configFile = dataFolder / "servers.json";
+    Files::Write(pointed.configFile, servers.casino().ClientConfig().Dump());
+    LaunchGame(pointed);
+}
+
+void GameTour::Enrol(const Player& player) {
+    servers.Enrol(DeviceId(), player);
+}
+
+void GameTour::LoginAs(const Player& player) {
+    Enrol(player);
+    LoginAsGuest();
+}
+
+void GameTour::LoginAsGuest() {
+    if (!isLaunched_) Launch();
+    WaitUntilShown("BtnLater", kLoadingLimit);
+    Tap("BtnLater");
+    WaitFor("the lobby", [] { return Scenes::activeSceneName() == "LobbyScene"; }, kLoadingLimit);
+}
+
+void GameTour::EarlierRun(const std::function<void()>& play) {
+    if (isLaunched_) GiveUp("An earlier run has to come before Launch");
+    const std::filesystem::path handover = dataFolder / "handover.json";
+
+    // An open database must not cross a fork.
+    servers.Stop();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) PlayAndExit(play, handover);
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) GiveUp("The earlier run failed");
+    const Json end = Json::Parse(Files::ReadText(handover));
+    const TimeSpan zone = Calendar::LocalNow() - Calendar::UtcNow();
+    Calendar::Pin(DateTime(end.at("ticks").AsInt64()).AddSeconds(kSecondsBetweenRuns), zone);
+    servers.playerUsn = end.at("player").AsInt64();
+    servers.Start();
+}
+
+void GameTour::PlayAndExit(const std::function<void()>& play, const std::filesystem::path& handover) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+        servers.Start();
+        play();
+        servers.Stop();
+        Files::Write(handover,
+                     Json::Object({{"ticks", Calendar::UtcNow().ticks()}, {"player", servers.playerUsn}}).Dump());
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "In the earlier run: " << error.what();
+    }
+    CheckIncidents();
+    TearDown();
+    std::fflush(nullptr);
+    _exit(HasFailure());
+}
+
+std::string GameTour::DescribeSituation() const {
+    std::string text = fmt::format("Scene: {}\nOpen windows:\n", Scenes::activeSceneName());
+    if (GUIController::hasInstance()) {
+        for (const auto& window : GUIController::instance()->openWindows())
+            text += fmt::format("  {}\n", window->node()->name);
+    }
+    return text + "Last messages:\n" + servers.DescribeTraffic();
+}

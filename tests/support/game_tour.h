@@ -1,0 +1,38 @@
+#pragma once
+
+#include "flow/launch.h"
+#include "support/servers/test_servers.h"
+#include "support/tour.h"
+
+// A tour of the whole client against the stand-in servers.
+class GameTour : public Tour {
+protected:
+    static constexpr double kLoadingLimit = 60;
+
+    // Starts the game as `options` say, pointed at the servers, and returns before its first frame.
+    void Launch();
+
+    // Makes this device's guest that player, and logs in.
+    void LoginAs(const Player& player);
+    void Enrol(const Player& player);
+    // Launches unless that has been done, taps through the intro and waits for the lobby.
+    void LoginAsGuest();
+
+    // Plays a run of the game that comes before the test's own, and ends it abruptly. The data folder, the
+    // accounts and the calendar carry over; nothing else that `play` changes does, as it has a process to itself.
+    // Only before Launch.
+    void EarlierRun(const std::function<void()>& play);
+
+    static std::string DeviceId();
+
+    std::string DescribeSituation() const override;
+
+    TestServers servers{dataFolder.path()};
+    // Its settings go on top of the servers'.
+    LaunchOptions options;
+
+private:
+    [[noreturn]] void PlayAndExit(const std::function<void()>& play, const std::filesystem::path& handover);
+
+    bool isLaunched_ = false;
+};

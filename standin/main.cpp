@@ -14,11 +14,13 @@
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder = AppPaths::dataFolder();
     std::filesystem::path configFile;
-    standin::Casino::Settings settings{.contentFolder = AppPaths::contentFolder(), .seed = std::random_device()()};
+    standin::Casino::Settings settings{.contentFolder = AppPaths::contentFolder(),
+                                       .seed = std::random_device()()};
     bool endsWithParent = false;
 
     CLI::App app("Local stand-ins for the servers of ViduvEdizu");
-    app.add_option("--write-config", configFile, "Written once the servers listen; give it to the game's --config")
+    app.add_option("--write-config", configFile,
+                   "Written once the servers listen; give it to the game's --config")
         ->required();
     app.add_option("--data", dataFolder, "The folder in which the accounts are kept");
     app.add_option("--content", settings.contentFolder, "The packer's output");

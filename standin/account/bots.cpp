@@ -5,7 +5,7 @@
 namespace standin {
 namespace {
 
-constexpr std::array kNames{"Lucky Lola", "Ace Marco", "Ruby Rose", "Big Ben",  "Mina",    "Duke",
+constexpr std::array kNames{"Lucky Lola", "Ace Marco", "Ruby Rose", "Big Ben",   "Mina", "Duke",
                             "Goldie",     "Kenji",     "Vivian",    "Sunny Sam", "Cleo", "Rico"};
 
 Account& MakeBot(Casino& casino, const Credential& credential) {

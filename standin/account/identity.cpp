@@ -16,7 +16,8 @@ bool IsGuest(Account& account) {
 }
 
 // The platforms cannot be asked from here, so any token will do. Apple's sign-in sends none.
-std::optional<Credential> PlatformCredential(int platformType, const std::string& id, const std::string& token) {
+std::optional<Credential> PlatformCredential(int platformType, const std::string& id,
+                                             const std::string& token) {
     const auto kind = static_cast<Kind>(platformType);
     const bool isComplete = kind == Kind::Apple || (kind == Kind::Facebook && !token.empty());
     return isComplete && !id.empty() ? std::optional(Credential{kind, id}) : std::nullopt;

@@ -22,12 +22,14 @@ std::string DrawKey() {
 
 CLLSServerInfoAck CheckProtocol(Session&, const CLLSServerInfoReq& request) {
     if (request.m_nProtocolVer == Common::PROTOCOL_VER) return {};
-    return Refusal<CLLSServerInfoAck>(CLLSServerInfoAck::ResultType::RET_CLLS_SERVER_INFO_ACK_ERR_DIFFERENT_PROTOCOLVER);
+    return Refusal<CLLSServerInfoAck>(
+        CLLSServerInfoAck::ResultType::RET_CLLS_SERVER_INFO_ACK_ERR_DIFFERENT_PROTOCOLVER);
 }
 
 void CloseOthers(const Session& newcomer, int64_t usn) {
     if (Session* lobby = newcomer.casino.SessionOf(usn, Server::Lobby); lobby && lobby != &newcomer) {
-        lobby->Send(Refusal<CLLSLoginAck>(CLLSLoginAck::ResultType::RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER));
+        lobby->Send(
+            Refusal<CLLSLoginAck>(CLLSLoginAck::ResultType::RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER));
         lobby->Close();
     }
     if (Session* game = newcomer.casino.SessionOf(usn, Server::Game)) game->Close();
@@ -53,7 +55,8 @@ CLGSLoginAck LogInToGame(Session& session, const CLGSLoginReq& request) {
         return Refusal<CLGSLoginAck>(RET_CLGS_LOGIN_ACK_ERR_ENCRYPT_KEY);
 
     // A player who changes rooms may be back before the old connection is seen to have ended.
-    if (Session* old = session.casino.SessionOf(request.m_usn, Server::Game); old && old != &session) old->Close();
+    if (Session* old = session.casino.SessionOf(request.m_usn, Server::Game); old && old != &session)
+        old->Close();
     session.LogIn(lobby->account());
 
     CLGSLoginAck reply;

@@ -75,7 +75,8 @@ void FillMember(Account& account, GAME_ROOM_MEMBER& member) {
 CLLSGetUserInfoAck ShowProfile(Session& session, const CLLSGetUserInfoReq& request) {
     Account* account = session.casino.accounts.Find(request.m_usn);
     if (!account)
-        return Refusal<CLLSGetUserInfoAck>(CLLSGetUserInfoAck::ResultType::RET_GET_USER_INFO_ACK_ERR_INVALID_USER);
+        return Refusal<CLLSGetUserInfoAck>(
+            CLLSGetUserInfoAck::ResultType::RET_GET_USER_INFO_ACK_ERR_INVALID_USER);
     CLLSGetUserInfoAck reply;
     reply.m_UserInfo = account->Describe<USER_PROFILE_INFO>();
     return reply;

@@ -1,6 +1,7 @@
+#include "standin/rooms/room.h"
+
 #include "net/game/baccarat.h"
 #include "net/records/common.h"
-#include "standin/rooms/room.h"
 
 namespace standin {
 namespace {
@@ -41,8 +42,10 @@ void Refuse(Session& session, EntryError error) {
 }
 
 const Handlers kHandlers{
-    Hosts(GAME_TYPE::eGAME_TYPE_BACCARAT,
-          {.seatCount = Common::MAX_BACCARAT_ROOM_USER_COUNT, .botCount = 5, .welcome = Welcome, .refuse = Refuse}),
+    Hosts(GAME_TYPE::eGAME_TYPE_BACCARAT, {.seatCount = Common::MAX_BACCARAT_ROOM_USER_COUNT,
+                                           .botCount = 5,
+                                           .welcome = Welcome,
+                                           .refuse = Refuse}),
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "standin/rooms/room.h"
+
 #include "net/game/blackjack_table.h"
 #include "net/records/common.h"
 #include "standin/account/profile.h"
-#include "standin/rooms/room.h"
 
 namespace standin {
 namespace {
@@ -31,7 +32,10 @@ void Welcome(Session& session, Room& room) {
     for (size_t seat = 0; seat < room.seats.size(); ++seat) {
         if (!room.seats[seat]) continue;
         const auto& user = reply.m_UserList.emplace_back(room.seats[seat]->Describe<GAME_USER_INFO>());
-        reply.m_stHoLeInfos.at(seat) = {.m_usn = user.m_usn, .m_nCommander_usn = user.m_usn, .m_nTotalMoney = user.m_iTotalMoney, .m_szNickName = user.m_szNickName};
+        reply.m_stHoLeInfos.at(seat) = {.m_usn = user.m_usn,
+                                        .m_nCommander_usn = user.m_usn,
+                                        .m_nTotalMoney = user.m_iTotalMoney,
+                                        .m_szNickName = user.m_szNickName};
     }
     session.Send(reply);
 

@@ -50,17 +50,18 @@ void Account::Book(LedgerEntry entry) {
 
 std::vector<LedgerEntry> Account::Ledger() {
     std::vector<LedgerEntry> entries;
-    for (const SqlRow& row :
-         casino.database.Query("SELECT currency, amount, reason FROM ledger WHERE usn = ? ORDER BY id", {usn})) {
-        entries.push_back({ParseEnum<Currency>(row[0].AsString()).value(), BigInteger::Parse(row[1].AsString()),
-                           row[2].AsString()});
+    for (const SqlRow& row : casino.database.Query(
+             "SELECT currency, amount, reason FROM ledger WHERE usn = ? ORDER BY id", {usn})) {
+        entries.push_back({ParseEnum<Currency>(row[0].AsString()).value(),
+                           BigInteger::Parse(row[1].AsString()), row[2].AsString()});
     }
     entries.insert(entries.end(), unsavedEntries_.begin(), unsavedEntries_.end());
     return entries;
 }
 
 Json Account::Load(std::string_view name) const {
-    const auto rows = casino.database.Query("SELECT json FROM states WHERE usn = ? AND name = ?", {usn, name});
+    const auto rows =
+        casino.database.Query("SELECT json FROM states WHERE usn = ? AND name = ?", {usn, name});
     return rows.empty() ? Json() : Json::Parse(rows[0][0].AsString(), name);
 }
 
@@ -77,8 +78,9 @@ void Account::Save() {
         stored.saved = json;
     }
     for (const LedgerEntry& entry : std::exchange(unsavedEntries_, {})) {
-        casino.database.Execute("INSERT INTO ledger (usn, time, currency, amount, reason) VALUES (?, ?, ?, ?, ?)",
-                                {usn, casino.now(), EnumName(entry.currency), entry.amount.ToString(), entry.reason});
+        casino.database.Execute(
+            "INSERT INTO ledger (usn, time, currency, amount, reason) VALUES (?, ?, ?, ?, ?)",
+            {usn, casino.now(), EnumName(entry.currency), entry.amount.ToString(), entry.reason});
     }
 }
 

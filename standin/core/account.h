@@ -24,7 +24,8 @@ struct LedgerEntry {
     bool operator==(const LedgerEntry&) const = default;
 };
 
-// One player, or one bot. It lives as long as the casino, and what changes is stored when the handler returns.
+// One player, or one bot. It lives as long as the casino, and what changes is stored when the handler
+// returns.
 class Account {
 public:
     Account(Casino& casino, int64_t usn) : casino(casino), usn(usn) {}

@@ -29,13 +29,15 @@ Accounts::Accounts(Casino& casino) : casino_(casino) {
 }
 
 Account* Accounts::Find(int64_t usn) {
-    if (!loaded_.contains(usn) && casino_.database.Query("SELECT 1 FROM accounts WHERE usn = ?", {usn}).empty())
+    if (!loaded_.contains(usn) &&
+        casino_.database.Query("SELECT 1 FROM accounts WHERE usn = ?", {usn}).empty())
         return nullptr;
     return &loaded_.try_emplace(usn, casino_, usn).first->second;
 }
 
 Account* Accounts::Find(const Credential& credential) {
-    const auto rows = casino_.database.Query("SELECT usn FROM credentials WHERE digest = ?", {Digest(credential)});
+    const auto rows =
+        casino_.database.Query("SELECT usn FROM credentials WHERE digest = ?", {Digest(credential)});
     return rows.empty() ? nullptr : Find(rows[0][0].AsInt64());
 }
 
@@ -62,7 +64,8 @@ void Accounts::AddCredential(Account& account, const Credential& credential) {
 }
 
 void Accounts::Save() {
-    if (std::ranges::none_of(loaded_, [](const auto& entry) { return entry.second.mayHaveChanged(); })) return;
+    if (std::ranges::none_of(loaded_, [](const auto& entry) { return entry.second.mayHaveChanged(); }))
+        return;
     casino_.database.Transaction([this] {
         for (auto& [usn, account] : loaded_) account.Save();
     });

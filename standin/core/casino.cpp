@@ -57,7 +57,8 @@ void Casino::Forget(const Session& session) {
 
 Session* Casino::SessionOf(int64_t usn, Server server) const {
     for (const auto& session : sessions_) {
-        if (session->server == server && session->isLoggedIn() && session->account().usn == usn) return session.get();
+        if (session->server == server && session->isLoggedIn() && session->account().usn == usn)
+            return session.get();
     }
     return nullptr;
 }

@@ -90,7 +90,8 @@ Registered When(std::function<void(const Event&)> listener) {
 // Adds an area's share to a reply or record that several areas have a say in; see `Account::Describe`.
 template <class Record>
 Registered Fills(void (*fill)(Account&, Record&)) {
-    return When<Describing<Record>>([fill](const Describing<Record>& event) { fill(event.account, event.record); });
+    return When<Describing<Record>>(
+        [fill](const Describing<Record>& event) { fill(event.account, event.record); });
 }
 
 }  // namespace standin

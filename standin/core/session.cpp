@@ -23,7 +23,7 @@ class EmptyAmountFiller final : public FieldVisitor {
 }  // namespace
 
 Server ServerOf(int packetType) {
-    return packetType < static_cast<int>(CL_GS::PacketType::QZMMPT_NONE) ? Server::Lobby : Server::Game;
+    return packetType < static_cast<int>(QZMMPacketType::QZMMPT_NONE) ? Server::Lobby : Server::Game;
 }
 
 Session::Session(Casino& casino, Server server, std::shared_ptr<Link> link)
@@ -50,7 +50,8 @@ void Session::Deliver(QZPacketBase& message) {
     message.Serialize(filler);
     if (casino.interposer) casino.interposer->OnSending(*this, message);
     Bytes frame;
-    if (!message.WritePacket(frame, sendCount_++)) throw Fault(fmt::format("{} is too long", message.className()));
+    if (!message.WritePacket(frame, sendCount_++))
+        throw Fault(fmt::format("{} is too long", message.className()));
     SendBytes(frame);
 }
 
@@ -96,7 +97,8 @@ void Session::OnDisconnected() {
 void Session::Dispatch(const WireFrame& frame) {
     const MessageClass* messageClass = MessageCatalogue::SentByClient(frame.packetType);
     if (!messageClass || ServerOf(frame.packetType) != server)
-        return ReportMiss("stand-in answer", fmt::format("type {} on {}", frame.packetType, EnumName(server)));
+        return ReportMiss("stand-in answer",
+                          fmt::format("type {} on {}", frame.packetType, EnumName(server)));
 
     const Ref<QZPacketBase> request = messageClass->Create();
     request->ReadPacket(frame.bytes);

@@ -45,8 +45,8 @@ public:
     }
     void SendBytes(ByteView bytes);
 
-    // Both log the account out at once. The client drops what it has not read when a connection ends, so Close
-    // lets a moment pass first.
+    // Both log the account out at once. The client drops what it has not read when a connection ends, so
+    // Close lets a moment pass first.
     void Close();
     void Cut();
 

@@ -25,7 +25,8 @@ Json ToRecord(const Json& columns, const Json& cells) {
     Json record = Json::Object();
     for (int i = 0; i < columns.size(); ++i) record.Set(columns[i].AsString(), cells[i]);
     if (const int last = columns.size() - 1; cells.size() > columns.size())
-        record.Set(columns[last].AsString(), Json::Array({cells.items().begin() + last, cells.items().end()}));
+        record.Set(columns[last].AsString(),
+                   Json::Array({cells.items().begin() + last, cells.items().end()}));
     return record;
 }
 
@@ -47,7 +48,8 @@ Json Tables::ReadRecords(std::string_view table, std::string_view columns) const
     const Json::Items records = ToRecords(ReadTable(files_, table));
     while (!records.empty() && !columns.empty()) {
         const std::string column = JsonMapping::NextName(columns);
-        if (std::ranges::none_of(records, [&](const Json& record) { return record.FindIgnoringCase(column); }))
+        if (std::ranges::none_of(records,
+                                 [&](const Json& record) { return record.FindIgnoringCase(column); }))
             throw Fault(fmt::format("The table {} has no column {}", table, column));
     }
     return Json::Array(records);

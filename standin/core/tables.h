@@ -9,8 +9,8 @@
 
 namespace standin {
 
-// The tables that the content host serves, from the archive or the pack alike. An area declares the columns that
-// it needs, by their names in content/tables:
+// The tables that the content host serves, from the archive or the pack alike. An area declares the columns
+// that it needs, by their names in content/tables:
 //
 //     struct LevelRow {
 //         static constexpr std::string_view kTable = "LevelTable";

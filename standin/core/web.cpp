@@ -7,15 +7,16 @@ namespace standin {
 namespace {
 
 WebReply Envelope(int code, std::string_view message, Json data) {
-    return WebReply::Of(Json::Object({{"ResultCode", code}, {"ResultMessage", message}, {"ResultData", data}}));
+    return WebReply::Of(
+        Json::Object({{"ResultCode", code}, {"ResultMessage", message}, {"ResultData", data}}));
 }
 
 }  // namespace
 
 WebRequest WebRequest::Parse(std::string_view target, std::string body) {
     const size_t mark = target.find('?');
-    return {PercentDecode(target.substr(0, mark)), std::string(mark == target.npos ? "" : target.substr(mark + 1)),
-            std::move(body)};
+    return {PercentDecode(target.substr(0, mark)),
+            std::string(mark == target.npos ? "" : target.substr(mark + 1)), std::move(body)};
 }
 
 std::string WebRequest::Field(std::string_view name) const {

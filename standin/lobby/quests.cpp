@@ -1,4 +1,5 @@
 #include "net/lobby/quests.h"
+
 #include "standin/core/handlers.h"
 
 namespace standin {

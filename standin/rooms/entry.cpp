@@ -29,10 +29,11 @@ struct LastQuickEnter {
 
 std::optional<EntryError> Objection(Account& account, const RoomKind& kind) {
     Tables& tables = account.casino.tables;
-    const auto* lock =
-        tables.Find<LockRow>([&](const LockRow& row) { return row.gametype == kind.game && row.grade == kind.grade; });
-    const bool isMachineKnown = kind.game != GAME_TYPE::eGAME_TYPE_SLOT ||
-                                tables.Find<MachineRow>([&](const MachineRow& row) { return row.id == kind.machine; });
+    const auto* lock = tables.Find<LockRow>(
+        [&](const LockRow& row) { return row.gametype == kind.game && row.grade == kind.grade; });
+    const bool isMachineKnown =
+        kind.game != GAME_TYPE::eGAME_TYPE_SLOT ||
+        tables.Find<MachineRow>([&](const MachineRow& row) { return row.id == kind.machine; });
     if (!lock || !isMachineKnown) return EntryError::Invalid;
     if (account.casino.State<Rooms>().RoomOf(account)) return EntryError::AlreadyInside;
     if (account.Balance() < lock->minBet) return EntryError::TooPoor;
@@ -71,7 +72,8 @@ void QuickEnter(Session& session, const QuickEnterGameRoomReq& request) {
 void EnterByNumber(Session& session, const CLGSEnterRoombyRoomNoReq& request) {
     const GAME_TYPE game{request.m_byGameType};
     Room* room = session.casino.State<Rooms>().Find(request.m_sRoomNo);
-    room && room->kind.game == game ? EnterRoom(session, *room) : Refuse(session, game, EntryError::NoSuchRoom);
+    room && room->kind.game == game ? EnterRoom(session, *room)
+                                    : Refuse(session, game, EntryError::NoSuchRoom);
 }
 
 void Move(Session& session, const CLGSMoveRoomReq& request) {
@@ -81,7 +83,8 @@ void Move(Session& session, const CLGSMoveRoomReq& request) {
 
 LeaveGameRoomAck Leave(Session& session) {
     if (LeaveRoom(session)) return {};
-    return Refusal<LeaveGameRoomAck>(LeaveGameRoomAck::QZMMPacketResultType::RET_LEAVER_ROOM_ACK_ERR_ALREADY_LEAVE);
+    return Refusal<LeaveGameRoomAck>(
+        LeaveGameRoomAck::QZMMPacketResultType::RET_LEAVER_ROOM_ACK_ERR_ALREADY_LEAVE);
 }
 
 void LeaveWithConnection(const LoggingOut& event) {
@@ -110,7 +113,8 @@ const Handlers kHandlers{
 }  // namespace
 
 void EnterRoom(Session& session, Room& room) {
-    if (const auto error = Objection(session.account(), room.kind)) return Refuse(session, room.kind.game, *error);
+    if (const auto error = Objection(session.account(), room.kind))
+        return Refuse(session, room.kind.game, *error);
     if (room.isFull()) return Refuse(session, room.kind.game, EntryError::Full);
     room.Seat(session.account());
     RoomGame::Of(room.kind.game)->welcome(session, room);
@@ -119,7 +123,8 @@ void EnterRoom(Session& session, Room& room) {
 
 void EnterAnyRoom(Session& session, const RoomKind& kind) {
     const auto error = RoomGame::Of(kind.game) ? Objection(session.account(), kind) : EntryError::Invalid;
-    error ? Refuse(session, kind.game, *error) : EnterRoom(session, session.casino.State<Rooms>().FindSeatOrOpen(kind));
+    error ? Refuse(session, kind.game, *error)
+          : EnterRoom(session, session.casino.State<Rooms>().FindSeatOrOpen(kind));
 }
 
 bool LeaveRoom(Session& session) {

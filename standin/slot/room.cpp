@@ -1,6 +1,7 @@
+#include "standin/rooms/room.h"
+
 #include "net/game/slot.h"
 #include "net/records/common.h"
-#include "standin/rooms/room.h"
 #include "standin/slot/tournament_schedule.h"
 
 namespace standin {
@@ -46,8 +47,9 @@ void Refuse(Session& session, EntryError error) {
 }
 
 const Handlers kHandlers{
-    Hosts(GAME_TYPE::eGAME_TYPE_SLOT,
-          {.seatCount = Common::MAX_SLOT_ROOM_USER_COUNT, .botCount = 3, .welcome = Welcome, .refuse = Refuse}),
+    Hosts(
+        GAME_TYPE::eGAME_TYPE_SLOT,
+        {.seatCount = Common::MAX_SLOT_ROOM_USER_COUNT, .botCount = 3, .welcome = Welcome, .refuse = Refuse}),
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "net/lobby/friends.h"
+
 #include "net/lobby/inbox.h"
 #include "standin/core/handlers.h"
 

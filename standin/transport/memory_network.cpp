@@ -18,8 +18,8 @@ public:
             if (state_ != State::Connecting) return;
             const Addresses addresses = network.casino_ ? network.casino_->addresses : Addresses();
             server_ = options_.port == addresses.lobbyPort ? Server::Lobby : Server::Game;
-            const bool isListening = options_.address.isLoopback() &&
-                                     (options_.port == addresses.lobbyPort || options_.port == addresses.gamePort);
+            const bool isListening = options_.address.isLoopback() && (options_.port == addresses.lobbyPort ||
+                                                                       options_.port == addresses.gamePort);
             const Condition condition = isListening ? network.ConditionOf(server_) : Condition::Down;
             if (condition == Condition::Down) Tell(events_.onError, "Connection refused");
             if (condition != Condition::Up) return;
@@ -129,13 +129,15 @@ std::vector<IpAddress> MemoryNetwork::Resolve(const std::string& host) {
 }
 
 std::unique_ptr<TcpSession> MemoryNetwork::MakeTcpSession(TcpOptions options, TcpEvents events) {
-    return std::make_unique<ClientEnd>(std::make_shared<Pipe>(weak_from_this(), std::move(options), std::move(events)));
+    return std::make_unique<ClientEnd>(
+        std::make_shared<Pipe>(weak_from_this(), std::move(options), std::move(events)));
 }
 
 std::shared_ptr<const Ping> MemoryNetwork::StartPing(const std::string& address) {
     const auto ping = std::make_shared<Ping>(address);
     const double roundTrip = 2 * latency;
-    Post(Clock::realTime() + roundTrip, [ping, roundTrip] { ping->Complete(static_cast<int>(roundTrip * 1000)); });
+    Post(Clock::realTime() + roundTrip,
+         [ping, roundTrip] { ping->Complete(static_cast<int>(roundTrip * 1000)); });
     return ping;
 }
 
@@ -152,12 +154,14 @@ void MemoryNetwork::Answer(Handle<HttpRequest> request) {
 
     const HttpMessage& message = request->message();
     const std::string site = casino_->addresses.webUrl();
-    if (!message.url.starts_with(site + '/')) return request->Fail("Cannot resolve the host of " + message.url);
+    if (!message.url.starts_with(site + '/'))
+        return request->Fail("Cannot resolve the host of " + message.url);
 
     const auto asked = WebRequest::Parse(message.url.substr(site.size()), message.body.value_or(""));
     const WebOutcome outcome = webServer ? webServer(asked) : WebOutcome{casino_->Serve(asked)};
     Post(Clock::realTime() + latency + outcome.delay, [request, reply = outcome.reply] {
-        if (request) reply ? request->Complete(reply->status, reply->body) : request->Fail("Connection reset");
+        if (request)
+            reply ? request->Complete(reply->status, reply->body) : request->Fail("Connection reset");
     });
 }
 

@@ -27,13 +27,14 @@ public:
     }
 
     void ReadInto(std::weak_ptr<Session> weak) {
-        socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this(), weak](auto error, size_t size) {
-            const auto session = weak.lock();
-            if (!session) return;
-            if (error) return session->OnDisconnected();
-            session->OnReceived({self->buffer_.data(), size});
-            self->ReadInto(weak);
-        });
+        socket_.async_read_some(asio::buffer(buffer_),
+                                [self = shared_from_this(), weak](auto error, size_t size) {
+                                    const auto session = weak.lock();
+                                    if (!session) return;
+                                    if (error) return session->OnDisconnected();
+                                    session->OnReceived({self->buffer_.data(), size});
+                                    self->ReadInto(weak);
+                                });
     }
 
     void Write(ByteView bytes) override {
@@ -53,10 +54,11 @@ private:
             if (isClosing_) socket_.close(ignored);
             return;
         }
-        asio::async_write(socket_, asio::buffer(outbox_.front()), [self = shared_from_this()](auto error, size_t) {
-            error ? self->outbox_.clear() : self->outbox_.pop_front();
-            self->Flush();
-        });
+        asio::async_write(socket_, asio::buffer(outbox_.front()),
+                          [self = shared_from_this()](auto error, size_t) {
+                              error ? self->outbox_.clear() : self->outbox_.pop_front();
+                              self->Flush();
+                          });
     }
 
     tcp::socket socket_;

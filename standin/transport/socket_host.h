@@ -6,8 +6,8 @@ namespace standin {
 
 class Casino;
 
-// Serves a casino over TCP and HTTP, on free ports of the loopback interface. The casino is only ever called on
-// the thread that is in `Run` or `Poll`.
+// Serves a casino over TCP and HTTP, on free ports of the loopback interface. The casino is only ever called
+// on the thread that is in `Run` or `Poll`.
 class SocketHost {
 public:
     // Listens at once, and tells the casino its addresses.

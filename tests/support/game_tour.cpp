@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double kSecondsBetweenRuns = 10;
+constexpr std::string_view kGuestButton = "Canvas/.../Later";
 
 }  // namespace
 
@@ -38,14 +39,15 @@ void GameTour::LoginAs(const Player& player) {
 
 void GameTour::LoginAsGuest() {
     if (!isLaunched_) Launch();
-    WaitUntilShown("BtnLater", kLoadingLimit);
-    Tap("BtnLater");
-    WaitFor("the lobby", [] { return Scenes::activeSceneName() == "LobbyScene"; }, kLoadingLimit);
+    WaitUntilShown(kGuestButton, kLoadingLimit);
+    Tap(kGuestButton);
+    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, kLoadingLimit);
 }
 
 void GameTour::EarlierRun(const std::function<void()>& play) {
     if (isLaunched_) GiveUp("An earlier run has to come before Launch");
     const std::filesystem::path handover = dataFolder / "handover.json";
+    Files::Delete(handover);
 
     // An open database must not cross a fork.
     servers.Stop();
@@ -68,8 +70,9 @@ void GameTour::PlayAndExit(const std::function<void()>& play, const std::filesys
         servers.Start();
         play();
         servers.Stop();
-        Files::Write(handover,
-                     Json::Object({{"ticks", Calendar::UtcNow().ticks()}, {"player", servers.playerUsn}}).Dump());
+        Files::Write(
+            handover,
+            Json::Object({{"ticks", Calendar::UtcNow().ticks()}, {"player", servers.playerUsn}}).Dump());
     } catch (const std::exception& error) {
         ADD_FAILURE() << "In the earlier run: " << error.what();
     }
@@ -80,10 +83,10 @@ void GameTour::PlayAndExit(const std::function<void()>& play, const std::filesys
 }
 
 std::string GameTour::DescribeSituation() const {
-    std::string text = fmt::format("Scene: {}\nOpen windows:\n", Scenes::activeSceneName());
-    if (GUIController::hasInstance()) {
+    std::string text = fmt::format("Scene: {}\nOpen windows:\n", Scenes::active());
+    if (isLaunched_ && GUIController::instance()) {
         for (const auto& window : GUIController::instance()->openWindows())
             text += fmt::format("  {}\n", window->node()->name);
     }
-    return text + "Last messages:\n" + servers.DescribeTraffic();
+    return text + "Last seen by the servers:\n" + servers.DescribeTraffic();
 }

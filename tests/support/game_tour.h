@@ -19,8 +19,8 @@ protected:
     void LoginAsGuest();
 
     // Plays a run of the game that comes before the test's own, and ends it abruptly. The data folder, the
-    // accounts and the calendar carry over; nothing else that `play` changes does, as it has a process to itself.
-    // Only before Launch.
+    // accounts and the calendar carry over; nothing else that `play` changes does, as it has a process to
+    // itself. Only before Launch.
     void EarlierRun(const std::function<void()>& play);
 
     static std::string DeviceId();

@@ -27,20 +27,19 @@ class IncidentCheck : public testing::EmptyTestEventListener {
 }  // namespace
 
 void CheckIncidents() {
-        const std::vector<Incident> happened = Incidents::Take();
-        const Declared declared = std::exchange(Immortal<Declared>(), {});
-        for (const Incident& incident : happened) {
-            if (std::ranges::none_of(declared, [&](const Incident& d) { return Covers(d, incident); })) {
-                ADD_FAILURE() << "Undeclared: " << incident.text;
-            }
-        }
-        for (const Incident& d : declared) {
-            if (std::ranges::none_of(happened,
-                                     [&](const Incident& incident) { return Covers(d, incident); })) {
-                ADD_FAILURE() << "Declared, but did not happen: " << d.text;
-            }
+    const std::vector<Incident> happened = Incidents::Take();
+    const Declared declared = std::exchange(Immortal<Declared>(), {});
+    for (const Incident& incident : happened) {
+        if (std::ranges::none_of(declared, [&](const Incident& d) { return Covers(d, incident); })) {
+            ADD_FAILURE() << "Undeclared: " << incident.text;
         }
     }
+    for (const Incident& d : declared) {
+        if (std::ranges::none_of(happened, [&](const Incident& incident) { return Covers(d, incident); })) {
+            ADD_FAILURE() << "Declared, but did not happen: " << d.text;
+        }
+    }
+}
 
 void ExpectFault(std::string part) {
     Immortal<Declared>().push_back({Incident::Kind::Fault, std::move(part)});

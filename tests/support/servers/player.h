@@ -5,7 +5,8 @@
 
 #include "standin/core/account.h"
 
-// How a test's account is set up:  Veteran().WithChips(500).With<standin::Tutorials>([](auto& t) { t.slot = 0; })
+// How a test's account is set up:  Veteran().WithChips(500).With<standin::Tutorials>([](auto& t) { t.slot =
+// 0; })
 class Player {
 public:
     using Step = std::function<void(standin::Account&)>;

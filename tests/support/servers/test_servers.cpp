@@ -45,7 +45,8 @@ std::string WithEntry(const ZipArchive& zip, const std::string& name, std::strin
 }  // namespace
 
 TestServers::TestServers(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder)
-    : settings_{dataFolder / "StandIn/accounts.db", contentFolder}, network_(std::make_shared<MemoryNetwork>()) {
+    : settings_{dataFolder / "StandIn/accounts.db", contentFolder},
+      network_(std::make_shared<MemoryNetwork>()) {
     network_->webServer = [this](const WebRequest& request) { return ServeWeb(request); };
     Network::Replace(network_);
     Start();
@@ -98,7 +99,8 @@ Session& TestServers::SessionOfPlayer(Server server) {
 }
 
 MessageScript TestServers::Script(int packetType, Use use) {
-    return MessageScript([=, this](auto reaction) { messageScripts_.push_back({packetType, reaction, use}); });
+    return MessageScript(
+        [=, this](auto reaction) { messageScripts_.push_back({packetType, reaction, use}); });
 }
 
 WebScript TestServers::Script(std::string part, Use use) {
@@ -156,14 +158,16 @@ bool TestServers::Intercept(Session& session, const Ref<QZPacketBase>& request) 
 
 void TestServers::OnSending(Session& session, QZPacketBase& message) {
     if (session.isLoggedIn() && !std::exchange(hasPlayerLoggedIn_, true)) playerUsn = session.account().usn;
-    if (const auto edit = Take(edits_, [&](std::type_index type) { return type == typeid(message); })) edit(message);
+    if (const auto edit = Take(edits_, [&](std::type_index type) { return type == typeid(message); }))
+        edit(message);
     Note(fmt::format("<- {} {}", message.className(), LogJson(message)));
 }
 
 WebScript::Outcome TestServers::ServeWeb(const WebRequest& request) {
     receivedWeb_.push_back(request);
     const auto usualReply = [&] { return casino().Serve(request); };
-    const auto reaction = Take(webScripts_, [&](const std::string& part) { return Contains(request.path, part); });
+    const auto reaction =
+        Take(webScripts_, [&](const std::string& part) { return Contains(request.path, part); });
     const WebScript::Outcome outcome = reaction ? reaction(usualReply) : WebScript::Outcome{usualReply()};
     Note(fmt::format("web {}{}: {}", request.path, reaction ? " (scripted)" : "",
                      outcome.reply ? std::to_string(outcome.reply->status) : "no reply"));

@@ -24,7 +24,9 @@ public:
 
     // The account that logged in first or, before that, was enrolled first.
     standin::Account& player();
-    BigInteger Balance(standin::Currency currency = standin::Currency::Chips) { return player().Balance(currency); }
+    BigInteger Balance(standin::Currency currency = standin::Currency::Chips) {
+        return player().Balance(currency);
+    }
 
     // Scripts for one request type are used in the order given.
     template <class Request>
@@ -49,7 +51,8 @@ public:
     // Drops the scripts and edits that are left.
     void BehaveAgain();
 
-    // To the player, on the server that the message belongs to. Throws when the player is not logged in there.
+    // To the player, on the server that the message belongs to. Throws when the player is not logged in
+    // there.
     template <class Message>
     void Push(Message message) {
         SessionOfPlayer(standin::ServerOf(Message::kPacketType)).Send(std::move(message));

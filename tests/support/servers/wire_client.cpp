@@ -18,8 +18,10 @@ WireClient::WireClient(const standin::Casino& casino, standin::Server server, Wa
         const std::scoped_lock lock(mutex_);
         isClosed_ = true;
     };
-    const auto port = server == standin::Server::Lobby ? casino.addresses.lobbyPort : casino.addresses.gamePort;
-    session_ = Network::Current().MakeTcpSession({{standin::Addresses::kHost}, port}, {[] {}, receive, close, close});
+    const auto port =
+        server == standin::Server::Lobby ? casino.addresses.lobbyPort : casino.addresses.gamePort;
+    session_ = Network::Current().MakeTcpSession({{standin::Addresses::kHost}, port},
+                                                 {[] {}, receive, close, close});
     session_->Connect();
     waiter_([this] { return session_->isConnected() || isClosed(); });
     if (!session_->isConnected()) throw Fault("Cannot connect to the " + EnumName(server) + " server");
@@ -33,7 +35,9 @@ void WireClient::Send(const QZPacketBase& message) {
 }
 
 void WireClient::Take(QZPacketBase& message) {
-    const auto find = [&] { return std::ranges::find(unread_, message.GetPacketType(), &WireFrame::packetType); };
+    const auto find = [&] {
+        return std::ranges::find(unread_, message.GetPacketType(), &WireFrame::packetType);
+    };
     const bool hasCome = waiter_([&] {
         const std::scoped_lock lock(mutex_);
         return find() != unread_.end();

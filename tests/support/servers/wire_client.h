@@ -9,8 +9,8 @@
 #include "platform/io/tcp_session.h"
 #include "standin/core/casino.h"
 
-// A bare client on one connection through `Network::Current()`: another player, or the same one elsewhere. Its
-// calls wait, and throw when they wait in vain.
+// A bare client on one connection through `Network::Current()`: another player, or the same one elsewhere.
+// Its calls wait, and throw when they wait in vain.
 class WireClient {
 public:
     // Lets time pass until the condition holds; false when it does not.

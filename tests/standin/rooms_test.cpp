@@ -1,0 +1,88 @@
+#include "net/game/rooms.h"
+
+#include "net/game/baccarat.h"
+#include "net/game/blackjack_table.h"
+#include "net/game/slot.h"
+#include "net/lobby/account.h"
+#include "standin_test.h"
+
+namespace {
+
+constexpr int kBlackjack = 2;
+constexpr int kSlot = 3;
+constexpr int kBaccarat = 4;
+constexpr int kMachine = 2;
+
+class StandinRooms : public StandinTest {
+protected:
+    const QuickEnterGameRoomReq slotEntry{kSlot, kMachine, 1, 1};
+};
+
+TEST_F(StandinRooms, PlayersMeetAtAMachineAndTheRoomClosesBehindTheLast) {
+    Visitor ann(servers, "ann"), bob(servers, "bob");
+    EXPECT_EQ(
+        Code(ann.lobby.Ask<CLLSQuickEnterGameServerAck>(CLLSQuickEnterGameServerReq(kSlot, false, false))),
+        0);
+    const auto room = ann.game.Ask<EnterSlotRoomAck>(slotEntry);
+    EXPECT_EQ(room.m_nGameNo, kMachine);
+    EXPECT_NE(room.m_Member[0].m_CharInfo.m_byGender, 0);
+    EXPECT_EQ(room.m_Member[3].m_usn, ann.login.m_usn);
+    EXPECT_EQ(room.m_Member[6].m_TotalMoney, "0");
+    EXPECT_EQ(Code(ann.game.Ask<EnterSlotRoomAck>(slotEntry)), 2);
+    EXPECT_EQ(
+        bob.lobby.Ask<CLLSGetUserInfoAck>(CLLSGetUserInfoReq(ann.login.m_usn)).m_UserInfo.m_nGameSubType,
+        kMachine);
+
+    EXPECT_EQ(bob.game.Ask<EnterSlotRoomAck>(slotEntry).m_sRoomNo, room.m_sRoomNo);
+    EXPECT_EQ(ann.game.Await<EnterSlotRoomBr>().m_EnterMember.m_usn, bob.login.m_usn);
+    EXPECT_EQ(Code(bob.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kSlot))), 0);
+    EXPECT_EQ(ann.game.Await<LeaveGameRoomBr>().m_usn, bob.login.m_usn);
+    EXPECT_EQ(Code(bob.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kSlot))), 1);
+
+    ann.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kSlot));
+    EXPECT_EQ(Code(bob.game.Ask<EnterSlotRoomAck>(CLGSEnterRoombyRoomNoReq(kSlot, room.m_sRoomNo, 1))), 4);
+}
+
+TEST_F(StandinRooms, EntryIsCheckedAgainstTheTables) {
+    Visitor ann(servers, "ann");
+    EXPECT_EQ(Code(ann.game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(kSlot, 250, 0, 1))), 10);
+    EXPECT_EQ(Code(ann.game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(kSlot, kMachine, 0, 9))), 10);
+    EXPECT_EQ(Code(ann.game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(kSlot, kMachine, 0, 4))), 7);
+    EXPECT_EQ(Code(ann.lobby.Ask<CLLSQuickEnterGameServerAck>(CLLSQuickEnterGameServerReq(9, false, false))),
+              1);
+
+    ann.lobby.Ask<CLLSQuickEnterGameServerAck>(CLLSQuickEnterGameServerReq(kSlot, false, true));
+    EXPECT_TRUE(ann.game.Ask<EnterSlotRoomAck>(slotEntry).m_bTournament);
+}
+
+TEST_F(StandinRooms, CardTablesFillUp) {
+    Visitor ann(servers, "ann"), bob(servers, "bob"), cat(servers, "cat");
+    const QuickEnterGameRoomReq shared(kBlackjack, 0, 0, 1);
+    const auto table = ann.game.Ask<EnterBJRoomAck>(shared);
+    EXPECT_EQ(table.m_stHoLeInfos.at(table.m_sHoleNo).m_usn, ann.login.m_usn);
+    EXPECT_EQ(bob.game.Ask<EnterBJRoomAck>(shared).m_UserList.size(), 3);
+    EXPECT_EQ(Code(cat.game.Ask<EnterBJRoomAck>(CLGSEnterRoombyRoomNoReq(kBlackjack, table.m_sRoomNo, 1))),
+              1);
+    EXPECT_EQ(cat.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 1, 1)).m_UserList.size(), 1);
+    EXPECT_EQ(cat.game.Ask<EnterBJRoomAck>(CLGSMoveRoomReq(kBlackjack, 0, 1)).m_UserList.size(), 2);
+
+    cat.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kBlackjack));
+    const auto baccarat = cat.game.Ask<EnterBaccaratRoomAck>(QuickEnterGameRoomReq(kBaccarat, 0, 0, 1));
+    EXPECT_EQ(baccarat.m_TableInfo.size(), 3);
+    EXPECT_EQ(baccarat.m_Member.at(baccarat.m_nRoomMemberCnt - 1).m_usn, cat.login.m_usn);
+}
+
+TEST_F(StandinRooms, OnlyAClientThatVanishedIsLedBackToItsMachine) {
+    Visitor(servers, "ann").game.Ask<EnterSlotRoomAck>(slotEntry);
+    RunSeconds(5);
+    Visitor back(servers, "ann");
+    EXPECT_NE(back.login.m_nLastLoginGameServerNo, 0);
+    EXPECT_EQ(back.login.m_byLastPlayingGameNo, kMachine);
+
+    EXPECT_EQ(Code(back.game.Ask<EnterSlotRoomAck>(slotEntry)), 0);
+    servers.CutConnections(Server::Game);
+    RunSeconds(5);
+    EXPECT_EQ(Connect().LogIn("ann").m_nLastLoginGameServerNo, 0);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "standin/transport/socket_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "net/game/rooms.h"
+#include "net/game/slot.h"
+#include "standin/transport/wall_clock.h"
+#include "standin_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(StandinSockets, CarryALoginARoomAndADownloadAndSeeTheClientGo) {
+    const TempFolder folder;
+    standin::Casino casino({folder / "accounts.db", AppPaths::contentFolder()}, standin::WallClock());
+    standin::SocketHost host(casino);
+    const auto until = [&](const std::function<bool()>& holds) {
+        for (int turn = 0; turn < 10'000 && !holds(); ++turn) {
+            host.Poll();
+            Network::Current().Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return holds();
+    };
+
+    WireClient lobby(casino, Server::Lobby, until);
+    const CLLSLoginAck login = lobby.LogIn("device");
+    {
+        WireClient game(casino, Server::Game, until);
+        game.Send(CLGSLoginReq(login.m_usn, login.m_szEncryptKey));
+        EXPECT_EQ(game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(3, 2, 0, 1)).m_nGameNo, 2);
+    }
+    EXPECT_TRUE(until([&] { return casino.Sessions(Server::Game).empty(); }));
+
+    const std::string site = casino.addresses.webUrl();
+    const auto version = Http::PostForm(site + "/WebFront/v100/AppStart/VersionCheck", {{"Ver", "1&2"}});
+    const auto pack = Http::Get(site + "/ViduvEdizu/PatchNew/1/ContentPacks/Linux/tables");
+    const auto outside = Http::Get(site + "/ViduvEdizu/tables/..%2f..%2fapp.pack");
+    ASSERT_TRUE(until([&] { return version->isDone() && pack->isDone() && outside->isDone(); }));
+    EXPECT_EQ(Json::Parse(version->body())["ResultData"]["Version"], "1&2");
+    EXPECT_TRUE(pack->body() == casino.hostedFiles.Read("packs/Linux/tables"));
+    EXPECT_EQ(outside->status(), 404);
+
+    WireClient(casino, Server::Lobby, until).LogIn("device");
+    EXPECT_EQ(static_cast<int>(lobby.Await<CLLSLoginAck>().m_Result), 3);
+    EXPECT_TRUE(until([&] { return lobby.isClosed(); }));
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
+#include "slot/engine/content_pack_names.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ Routine TableLoader::LoadTablesInternal(Action<bool> onDone) {
     NotBuilt("IAPPMgr::InitializePurchasing");
     if (!GameConfig::instance().versionCheck) isSelectUpdate = true;
     if (isSelectUpdate) ListMachinesThatAreNotLive();
-    NotBuilt("ContentPackNames::Init");
+    ContentPackNames::Init(DB::Table().slotButtonInfos.items());
 
     const auto storedCount = New<size_t>();
     std::vector<RoutineHandle> loads;

@@ -11,7 +11,7 @@ constexpr int64_t kStartingChips = 20'000'000;
 constexpr int kStartingGems = 50;
 constexpr int64_t kVeteranChips = 5'000'000'000;
 constexpr int kVeteranGems = 2'000;
-constexpr int kVeteranLevel = 30;
+constexpr int kVeteranLevel = 25;  // below the first level bonus, which would greet the player
 
 struct LevelRow {
     static constexpr std::string_view kTable = "LevelTable";

@@ -117,8 +117,13 @@ SocketHost::SocketHost(Casino& casino) : state_(std::make_unique<State>(casino))
     state.web.Get(".*", serve).Post(".*", serve);
     // A connection that is kept open would hold on to one of the few threads.
     state.web.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    int webSocket = -1;
+    state.web.set_socket_options([&webSocket](int socket) { webSocket = socket; });
     const int webPort = state.web.bind_to_any_port(Addresses::kHost);
     if (webPort < 0) throw Fault("The stand-in finds no free port for its web server");
+    state.web.set_socket_options(nullptr);
+    // The library queues five connections; a sixth download at once would stall for a second.
+    listen(webSocket, SOMAXCONN);
 
     casino.addresses = {state.lobby.local_endpoint().port(), state.game.local_endpoint().port(),
                         static_cast<uint16_t>(webPort)};

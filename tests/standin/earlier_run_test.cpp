@@ -21,6 +21,16 @@ TEST_F(EarlierRuns, HandOnTheFilesTheAccountsAndTheCalendar) {
     EXPECT_EQ(WireClient(servers.casino(), Server::Lobby).LogIn(DeviceId()).m_iMoney, "777");
 }
 
+TEST_F(EarlierRuns, EachLaunchesAGameThatFindsTheServers) {
+    const auto launch = [&] {
+        Launch();
+        WaitFor("the manifest request", [&] { return servers.CountWeb("/ContentPacks/Linux/Linux") == 1; });
+    };
+    EarlierRun(launch);
+    EXPECT_EQ(servers.CountWeb("/"), 0);
+    launch();
+}
+
 TEST_F(EarlierRuns, PassOnEveryKindOfFailure) {
     const std::function<void()> failures[] = {
         [] { ADD_FAILURE() << "on purpose"; },

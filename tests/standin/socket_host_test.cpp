@@ -8,6 +8,12 @@
 #include "standin/transport/wall_clock.h"
 #include "standin_test.h"
 
+// ThreadSanitizer cannot see the guards of the statics in the web server's library, which is built without
+// it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -113,12 +113,16 @@ void InitializeInternal() {
     Debug::Log("====> InitializeInternal Done");
 }
 
+Routine FetchManifest() {
+    const Ref<ManifestOperation> operation = ContentPackManager::Initialize();
+    co_yield WaitUntil([&] { return !operation || operation->isDone; });
+}
+
 Routine InitializeResourceManager(std::string url) {
     ContentPackManager::overrideBaseDownloadingURL().push_back(
         &PatchSystem::OverrideDownloadingURLForLocalBundles);
     ContentPackManager::SetSourceContentPackURL(std::move(url));
-    const Ref<ManifestOperation> operation = ContentPackManager::Initialize();
-    co_yield WaitUntil([&] { return !operation || operation->isDone; });
+    co_yield FetchManifest();
 }
 
 void LogLap(std::string_view stage, double& since) {
@@ -188,6 +192,12 @@ Routine PatchSystem::Initialize(std::string patchServerURL) {
     InitializeInternal();
     LogLap("InitializeInternal", lap);
     State().isInitialized = true;
+}
+
+Routine PatchSystem::RetryManifest() {
+    if (!isInitialized() || ContentPackManager::manifest()) co_return;
+    co_yield FetchManifest();
+    InitializeInternal();
 }
 
 bool PatchSystem::isInitialized() {

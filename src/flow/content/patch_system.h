@@ -22,6 +22,8 @@ public:
     // Loads the manifest, and lists the packs to patch. An empty URL stands for that of the settings. Only
     // the first call does anything, and until it has succeeded every patch routine ends at once.
     static Routine Initialize(std::string patchServerURL);
+    // Makes up for a manifest that Initialize could not get; otherwise does nothing.
+    static Routine RetryManifest();
     static bool isInitialized();
     // The same, with an error line when it is false.
     static bool IsInitialized();

@@ -19,6 +19,9 @@
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_widget.h"
+#include "flow/content/built_in_content_pack_manager.h"
+#include "platform/assets/locations.h"
+#include "platform/io/zip_archive.h"
 
 REGISTER_SCENE(MainScene);
 
@@ -37,11 +40,20 @@ bool StoreTable(std::string_view name, std::string_view text, const TableLoader&
     }
 }
 
+// No pack loads while the content host is out of reach, and just then the player needs the texts that say so.
+Ref<TextAsset> ReadBuiltInTable(const std::string& name) {
+    const std::string location = BuiltInContentPackManager::GetContentPackPath(TableFiles::kPack);
+    const Ref<HttpRequest> file = Locations::Read(location);
+    if (file->failed()) return nullptr;
+    return New<ContentPack>(ZipArchive::FromBytes(ToBytes(file->body()), location))->TryLoadAsset<TextAsset>(name);
+}
+
 Routine LoadPackTable(std::string name, TableLoader store) {
     const Answer<Ref<TextAsset>> asset;
     co_yield ContentPackManager::LoadAssetAsync<TextAsset>(std::string(TableFiles::kPack), name,
                                                            asset.Receiver());
-    if (asset.value()) StoreTable(name, asset.value()->text, store);
+    const Ref<TextAsset> table = asset.value() ? asset.value() : ReadBuiltInTable(name);
+    if (table) StoreTable(name, table->text, store);
 }
 
 bool LoadArchivedTexts() {

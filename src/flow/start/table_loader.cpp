@@ -103,6 +103,7 @@ Routine StoreFromPack(TableFile file, Ref<size_t> storedCount) {
 Routine TableLoader::Patching() {
     ShowLoadingText();
     co_yield UpdateArchive();
+    co_yield PatchSystem::RetryManifest();
 
     const std::string pack(TableFiles::kPack);
     if (std::ranges::count(PatchSystem::GetAutoPatchList(), pack) == 0) co_return;

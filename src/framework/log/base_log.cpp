@@ -1,15 +1,11 @@
 #include "framework/log/base_log.h"
 
 #include "framework/log/debug.h"
-#include "platform/core/incidents.h"
+#include "flow/shell/main_scene.h"
 
 namespace {
 
 constexpr std::string_view kLine = "[{0}] {1}";
-
-void ShowConnectionLostBox(std::string_view) {
-    NotBuilt("MainScene::ShowMessageBox");
-}
 
 }  // namespace
 
@@ -21,7 +17,7 @@ void LogMaker::Log(LogTypeEx logType, std::string_view name, std::string_view me
         case LogTypeEx::Warning: Debug::LogWarningFormat(kLine, name, message); break;
         case LogTypeEx::GoToIntroScenePopup:
             Debug::LogErrorFormat(kLine, name, message);
-            ShowConnectionLostBox(message);
+            MainScene::instance()->ShowReloadBox(message);
             break;
         default: Debug::LogFormat(kLine, name, message);
     }

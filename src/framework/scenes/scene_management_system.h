@@ -10,7 +10,6 @@
 
 class Camera;
 class Letterbox;
-class SlotBaseScene;
 
 // The one place where scenes change. The shell scene stays for the whole run, with at most one sub scene
 // beside it. A change takes a step a frame, behind the shell's loading screen; no scene is updated meanwhile.
@@ -26,7 +25,7 @@ public:
     void ChangeScene(std::string_view contentPackName, std::string_view assetName);
     // Throws a Fault for a machine that the tables do not list.
     void ChangeSlotScene(int nGameNo);
-    static Ref<SlotBaseScene> CreateSlotScene(int nGameNo);
+    static Ref<BaseScene> CreateSlotScene(int nGameNo);
 
     // Fits all cameras, or just these, to the game's aspect ratio when the screen is wider.
     void UpdateResolutionRatio();

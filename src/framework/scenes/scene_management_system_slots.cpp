@@ -1,11 +1,36 @@
 #include "framework/scenes/scene_management_system.h"
+#include "model/db.h"
+#include "model/db/table.h"
 #include "platform/core/incidents.h"
 
-void SceneManagementSystem::ChangeSlotScene(int nGameNo) {
-    if (!changeSceneRequest_) CreateSlotScene(nGameNo);
+namespace {
+
+constexpr int kNaliasWheel = 2;
+
+// The scene's own pack is left to the scene manager.
+std::vector<std::string> PacksOfMachine(int nGameNo) {
+    if (nGameNo == kNaliasWheel) {
+        return {"ui/windows/window_slotnaliaswheel", "resources/sound/slot/naliaswheel",
+                "slot/naliaswheel/blueprints"};
+    }
+    for (const Ref<SlotButtonInfo>& button : DB::Table().slotButtonInfos.items()) {
+        if (button->slotNumber != nGameNo) continue;
+        std::vector<std::string> packs = button->contentPackNames;
+        std::erase_if(packs, [](const std::string& pack) { return pack.starts_with("scenes/"); });
+        return packs;
+    }
+    throw Fault(Format("The tables list no machine {0}", nGameNo));
 }
 
-Ref<SlotBaseScene> SceneManagementSystem::CreateSlotScene(int) {
-    NotBuilt("SlotBaseScene");
+}  // namespace
+
+void SceneManagementSystem::ChangeSlotScene(int nGameNo) {
+    if (!changeSceneRequest_) changeSceneRequest_ = CreateSlotScene(nGameNo);
+}
+
+Ref<BaseScene> SceneManagementSystem::CreateSlotScene(int nGameNo) {
+    const std::vector<std::string> packs = PacksOfMachine(nGameNo);
+    NotBuilt(nGameNo == kNaliasWheel ? "SlotNaliasWheelScene" : "SlotBaseScene");
+    NotBuilt("SlotController, or SlotControllerWithBonusGame for a machine with a bonus game");
     return nullptr;
 }

@@ -9,15 +9,28 @@
 #include "model/game_config.h"
 #include "model/web_records.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/device/other_apps.h"
+#include "flow/shell/main_scene.h"
+#include "framework/utils/texts.h"
 
 namespace {
 
 constexpr int kBaccaratButtonNumber = 100;
 
-void OfferUpdate(bool) {
-    NotBuilt("MainScene::ShowMessageBox");
+void OpenStore() {
+    const auto version = DB::Server().versionInfo.value();
+    Utils::moveToMarket(version ? version->UpdateLink : "");
+}
+
+void OfferUpdate(bool isLastLoginGame) {
+    using Utils::GetTableText;
+    MainScene::instance()->ShowBaseMessageBox({
+        .title = GetTableText(isLastLoginGame ? "TITLE_NEW_VERSION_UPDATE" : "TITLE_UPDATE_NEEDED"),
+        .message = GetTableText(isLastLoginGame ? "NEW_UPDATE_SLELCT_TEXT" : "NEW_UPDATE_GAMEPLAYING_TEXT"),
+        .left = MainScene::BoxButton{GetTableText("BUTTON_LATER")},
+        .right = {GetTableText("BUTTON_UPDATE"), &OpenStore},
+        .nalia = MSGBOX_NALIA_TYPE::NALIA_AND_SOUND,
+    });
 }
 
 }  // namespace

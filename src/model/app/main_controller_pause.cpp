@@ -10,6 +10,7 @@
 #include "platform/core/calendar.h"
 #include "platform/core/incidents.h"
 #include "platform/device/facebook.h"
+#include "flow/shell/main_scene.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ void Disconnect() {
 void RestartFromIntro() {
     Disconnect();
     SoundController::instance()->ClearAudioClipPool();
-    NotBuilt("MainScene::GotoIntroScene");
+    // A pause can fall before the shell exists, while the manifest is being fetched.
+    const Handle<MainScene> shell = MainScene::instance();
+    if (!shell) return;
+    shell->GotoIntroScene();
     SoundController::instance()->StopBGM();
     NotBuilt("GameAccessControl::SceneChange_Intro");
 }

@@ -135,6 +135,10 @@ void ContentPackLoader::SetSourceContentPackURL(std::string url) {
     TheLoader().source = fmt::format("{}{}/", url, kPlatformName);
 }
 
+const std::string& ContentPackLoader::baseDownloadingURL() {
+    return TheLoader().source;
+}
+
 std::vector<ContentPackLoader::LocationHook>& ContentPackLoader::overrideBaseDownloadingURL() {
     return TheLoader().hooks;
 }

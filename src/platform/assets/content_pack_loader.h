@@ -29,6 +29,7 @@ public:
 
     // The packs lie in the platform's folder below `url`.
     static void SetSourceContentPackURL(std::string url);
+    static const std::string& baseDownloadingURL();
 
     // The first hook that answers wins. Should its location not have the manifest's version of the pack, the
     // source is tried after all.

@@ -13,6 +13,7 @@
 #include "net/lobby/session.h"
 #include "platform/assets/resources.h"
 #include "platform/core/immortal.h"
+#include "platform/core/names.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"

@@ -45,7 +45,10 @@ Ref<TextAsset> ReadBuiltInTable(const std::string& name) {
     const std::string location = BuiltInContentPackManager::GetContentPackPath(TableFiles::kPack);
     const Ref<HttpRequest> file = Locations::Read(location);
     if (file->failed()) return nullptr;
-    return New<ContentPack>(ZipArchive::FromBytes(ToBytes(file->body()), location))->TryLoadAsset<TextAsset>(name);
+    const auto pack = New<ContentPack>(ZipArchive::FromBytes(ToBytes(file->body()), location));
+    const Ref<TextAsset> table = pack->TryLoadAsset<TextAsset>(name);
+    pack->Unload();
+    return table;
 }
 
 Routine LoadPackTable(std::string name, TableLoader store) {

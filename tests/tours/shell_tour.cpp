@@ -17,9 +17,11 @@
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_camera.h"
-#include "platform/scene/fields.h"
+#include "support/blueprints.h"
 #include "support/packed_content.h"
 #include "support/scripted_network.h"
 #include "support/shell.h"
@@ -72,8 +74,11 @@ protected:
             []() -> Ref<BaseScene> { return New<NotingScene>("TableScene", SCENE_NAME::BlackjackScene); }};
         Job::Make(PatchSystem::Initialize(host.packsLocation()));
         LaunchGame({.settings = Json::Object({{"useTracking", false}})});
-        WaitFor("the shell", [] { return MainScene::instance() && Manager()->state() != SceneManagementSystem::State::Initialize; });
+        WaitFor("the shell", [] {
+            return MainScene::instance() && Manager()->state() != SceneManagementSystem::State::Initialize;
+        });
         shell = MainScene::instance();
+        FixtureBlueprint("<Backdrop/>")->Instantiate(FindShown("UI Root"));
     }
 
     static PackedContent::Sources Sources() {
@@ -83,7 +88,8 @@ protected:
         for (const std::string name : {"IntroScene", "LobbyScene", "TableScene"}) {
             const std::string folder = "packs/" + NameKey(name);
             sources[folder + "/pack.xml"] = R"(<pack needs="resources/common"/>)";
-            sources[folder + "/" + name + ".scene.xml"] = Format(R"(<scene name="{0}"><Node name="In{0}"/></scene>)", name);
+            sources[folder + "/" + name + ".scene.xml"] =
+                Format(R"(<scene name="{0}"><Node name="In{0}"/></scene>)", name);
         }
         return sources;
     }
@@ -93,8 +99,8 @@ protected:
 
     void WaitForScene(std::string_view name) {
         WaitFor(name, [&] {
-            return DB::Scene().currSceneName() == name && Manager()->state() == SceneManagementSystem::State::Idle &&
-                   !shell->IsLoading();
+            return DB::Scene().currSceneName() == name &&
+                   Manager()->state() == SceneManagementSystem::State::Idle && !shell->IsLoading();
         });
     }
     void Enter(std::string_view name) {
@@ -162,8 +168,8 @@ TEST_F(ShellTour, TheLastRequestDuringAChangeReplacesTheSceneBeforeItStarts) {
         RunFrames(3);
     }
     WaitForScene("LobbyScene");
-    EXPECT_THAT(diary.Take(), ElementsAre("end LobbyScene", "load TableScene", "end TableScene", "load LobbyScene",
-                                          "start LobbyScene"));
+    EXPECT_THAT(diary.Take(), ElementsAre("end LobbyScene", "load TableScene", "end TableScene",
+                                          "load LobbyScene", "start LobbyScene"));
 }
 
 TEST_F(ShellTour, ASceneWhosePackFailsLeadsBackToTheIntro) {
@@ -181,9 +187,10 @@ TEST_F(ShellTour, ASceneWhosePackFailsLeadsBackToTheIntro) {
 
 TEST_F(ShellTour, ABoxLocksTheWindowsAndTheBackKeyButNotItsOwnButtons) {
     EnterLobby();
-    shell->ShowMessageUpdateBox("New Version", "A new version of ViduvEdizu is ready.\nUpdate now for a gift!", "Later",
-                                Noting("left"), "Update", Noting("right"), "What's new?", Noting("third"), 0, true,
-                                MSGBOX_NALIA_TYPE::NALIA);
+    shell->ShowMessageUpdateBox("New Version",
+                                "A new version of ViduvEdizu is ready.\nUpdate now for a gift!", "Later",
+                                Noting("left"), "Update", Noting("right"), "What's new?", Noting("third"), 0,
+                                true, MSGBOX_NALIA_TYPE::NALIA);
     shell->SetActiveLoadingCircle(false);
     Wait(0.5);
     Shot("shell_box_mascot");
@@ -308,7 +315,9 @@ using PatchScreenTour = Tour;
 TEST_F(PatchScreenTour, InitialisesAndPatchesEverything) {
     const PackedContent host({{"packs/extra/pack.xml", "<pack/>"}, {"packs/extra/Word.txt", "Hi"}});
     Scenes::Load(*Resources::Load<SceneAsset>("PatchSystemTest"));
-    Fields::Of(*FindShown("Screen")->componentView().back()).Find("PATCH_SERVER_URL")->Parse(host.packsLocation(), {});
+    Fields::Of(*FindShown("Screen")->componentView().back())
+        .Find("PATCH_SERVER_URL")
+        ->Parse(host.packsLocation(), {});
     Tap("Screen/Init");
     WaitUntilShown("Ready/Auto/Start");
     Shot("patch_screen");

@@ -96,7 +96,8 @@ void PatchSystemTest::PatchContent() {
         contentPatch_.value = progress;
         Debug::LogFormat("OnUpdateForContentPatchProgress {0}", progress);
     };
-    StartRoutine(PatchSystem::PatchAsyncWithTag(contentPatch_.name, {this, onUpdate}, PacksOf(contentPatch_.name)));
+    StartRoutine(
+        PatchSystem::PatchAsyncWithTag(contentPatch_.name, {this, onUpdate}, PacksOf(contentPatch_.name)));
 }
 
 void PatchSystemTest::OnFrame() {
@@ -108,19 +109,22 @@ void PatchSystemTest::OnFrame() {
     if (!isReady) return;
     ShowCounts();
     ShowRow("Ready/Auto", kAutoPatch, PatchSystem::GetAutoPatchList().empty(), autoPatch_);
-    ShowRow("Ready/Content", kContentPatch, PatchSystem::IsPatched(PacksOf(contentPatch_.name)), contentPatch_);
+    ShowRow("Ready/Content", kContentPatch, PatchSystem::IsPatched(PacksOf(contentPatch_.name)),
+            contentPatch_);
 }
 
 void PatchSystemTest::ShowCounts() {
     const PatchSystemSettings& settings = PatchSystem::settings();
-    node()->Get<UxLabel>("Ready/Counts")->set_text(
-        Format("ResourceManager URL : {0}\nPacks in the manifest : {1}\nBuilt-in packs : {2}\n"
-               "Count of Contents : {3}\nCount of IgnoreContents : {4}\nIgnored packs : {5}\n"
-               "Patched packs : {6}\nPacks to patch : {7}",
-               ContentPackManager::baseDownloadingURL(), ResourceManager::GetAllContentPacks().size(),
-               BuiltInContentPackManager::GetAllContentPacksCount(), settings.contents.size(),
-               settings.ignoreContents.size(), settings.ignoreContentPacks().size(),
-               PatchSystem::patchedList().size(), PatchSystem::NumIgnoreUpdate()));
+    node()
+        ->Get<UxLabel>("Ready/Counts")
+        ->set_text(Format("ResourceManager URL : {0}\nPacks in the manifest : {1}\nBuilt-in packs : {2}\n"
+                          "Count of Contents : {3}\nCount of IgnoreContents : {4}\nIgnored packs : {5}\n"
+                          "Patched packs : {6}\nPacks to patch : {7}",
+                          ContentPackManager::baseDownloadingURL(),
+                          ResourceManager::GetAllContentPacks().size(),
+                          BuiltInContentPackManager::GetAllContentPacksCount(), settings.contents.size(),
+                          settings.ignoreContents.size(), settings.ignoreContentPacks().size(),
+                          PatchSystem::patchedList().size(), PatchSystem::NumIgnoreUpdate()));
 }
 
 void PatchSystemTest::ShowRow(std::string_view path, std::string_view setting, bool isPatched,

@@ -1,5 +1,6 @@
 #include "flow/shell/main_scene.h"
 
+#include "flow/content/built_in_content_pack_manager.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
 #include "framework/notifications/push_mgr.h"
@@ -9,19 +10,18 @@
 #include "model/game_config.h"
 #include "model/tables/proc_table.h"
 #include "model/tables/table_files.h"
+#include "platform/assets/locations.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/answer.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
 #include "platform/core/json.h"
 #include "platform/io/stored_settings.h"
+#include "platform/io/zip_archive.h"
 #include "platform/render/camera.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_widget.h"
-#include "flow/content/built_in_content_pack_manager.h"
-#include "platform/assets/locations.h"
-#include "platform/io/zip_archive.h"
 
 REGISTER_SCENE(MainScene);
 

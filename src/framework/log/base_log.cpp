@@ -1,7 +1,7 @@
 #include "framework/log/base_log.h"
 
-#include "framework/log/debug.h"
 #include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "flow/content/patch_system.h"
+#include "flow/shell/main_scene.h"
+#include "framework/utils/texts.h"
 #include "model/db.h"
 #include "model/db/server.h"
 #include "model/db/table.h"
@@ -10,8 +12,6 @@
 #include "model/web_records.h"
 #include "platform/core/format.h"
 #include "platform/device/other_apps.h"
-#include "flow/shell/main_scene.h"
-#include "framework/utils/texts.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
@@ -10,7 +11,6 @@
 #include "platform/core/calendar.h"
 #include "platform/core/incidents.h"
 #include "platform/device/facebook.h"
-#include "flow/shell/main_scene.h"
 
 namespace {
 

@@ -153,7 +153,8 @@ protected:
 TEST_F(PatchSizes, ComeFromTheHostsList) {
     Launch();
     EXPECT_EQ(PatchSystem::GetPatchFileSize(PatchSystem::Names{"lobby", "shared", "unknown"}),
-              std::filesystem::file_size(host.HostedPack("lobby")) + std::filesystem::file_size(host.HostedPack("shared")));
+              std::filesystem::file_size(host.HostedPack("lobby")) +
+                  std::filesystem::file_size(host.HostedPack("shared")));
 }
 
 TEST_F(PatchSizes, AreGivenUpAfterThreeAttempts) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "flow/content/patch_system.h"
@@ -8,6 +10,7 @@
 #include "model/db/server.h"
 #include "model/db/table.h"
 #include "model/game_config.h"
+#include "model/tables/table_files.h"
 #include "model/web_records.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/session.h"
@@ -21,6 +24,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_camera.h"
+#include "platform/widgets/ux_label.h"
 #include "support/blueprints.h"
 #include "support/packed_content.h"
 #include "support/scripted_network.h"
@@ -78,7 +82,7 @@ protected:
             return MainScene::instance() && Manager()->state() != SceneManagementSystem::State::Initialize;
         });
         shell = MainScene::instance();
-        FixtureBlueprint("<Backdrop/>")->Instantiate(FindShown("UI Root"));
+        FixtureBlueprint(R"(<Backdrop name="Backdrop"/>)")->Instantiate(FindShown("UI Root"));
     }
 
     static PackedContent::Sources Sources() {
@@ -183,6 +187,31 @@ TEST_F(ShellTour, ASceneWhosePackFailsLeadsBackToTheIntro) {
     EXPECT_FALSE(LobbyServer::instance()->HadBeenConnected());
     EXPECT_FALSE(IsShown("NewLoading") || IsShown("Nalia") || IsShown("MessageBox"));
     EXPECT_TRUE(AreWindowsTouchable());
+}
+
+TEST_F(ShellTour, ATipIsDrawnFromTheGeneralOnesAndThoseOfThePlace) {
+    const Handle<UxLabel> tip = shell->canvas->Get<UxLabel>("Root/Loading/Tip/Text");
+    const auto drawn = [&](TIPS_TYPE_KEY type, int game) {
+        std::set<std::string> tips;
+        for (int draw = 0; draw < 60; ++draw) {
+            shell->ShuffleTips(type, game);
+            tips.insert(tip->text());
+        }
+        return tips;
+    };
+    MainScene::LoadTips(
+        R"([[], [0, "", "lobby", "", ""], [1, "", "seven", "", ""], [2, "", "any", "", ""]])");
+    DB::Table().load_language = SELECT_LANGUAGE::None;
+    const std::string places =
+        R"({"_gametype": 5, "_gameid": 1, "_index": 0}, {"_gametype": 3, "_gameid": 7, "_index": 1},
+                                  {"_gametype": 3, "_gameid": 8, "_index": 99})";
+    TableFiles::LoadTipCondition(Json::Parse("[" + places + "]"));
+    EXPECT_THAT(drawn(TIPS_TYPE_KEY::ALL, 1), ElementsAre("lobby"));
+    EXPECT_THAT(drawn(TIPS_TYPE_KEY::SLOT, 8), ElementsAre("lobby"));
+
+    TableFiles::LoadTipCondition(
+        Json::Parse("[" + places + R"(, {"_gametype": 1, "_gameid": 4, "_index": 2}])"));
+    EXPECT_THAT(drawn(TIPS_TYPE_KEY::SLOT, 7), ElementsAre("any", "seven"));
 }
 
 TEST_F(ShellTour, ABoxLocksTheWindowsAndTheBackKeyButNotItsOwnButtons) {

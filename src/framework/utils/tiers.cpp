@@ -9,7 +9,7 @@
 #include "model/db/table.h"
 #include "model/define/const_value.h"
 #include "net/lobby/session.h"
-#include "platform/core/incidents.h"
+#include "ui/sprite_load_helper.h"
 
 namespace {
 
@@ -132,9 +132,8 @@ bool Utils::IsTierUP(int index) {
     return index != 0 && getTierName(index - 1) != getTierName(index);
 }
 
-Ref<Sprite> Utils::getTierImage(std::string_view) {
-    NotBuilt("SpriteLoadHelper::Get2DSpriteFromAtlas");
-    return nullptr;
+Ref<Sprite> Utils::getTierImage(std::string_view name) {
+    return UI::SpriteLoadHelper::Get2DSpriteFromAtlas(UI::SpriteLoadHelper::SPRITE_ATLAS::TierCard_UI, name);
 }
 
 std::optional<std::vector<std::string>> Utils::GetTierUpDesc(int index) {

@@ -137,6 +137,7 @@ void UxInput::Show() {
     if (!textAlpha_) textAlpha_ = label->alpha();
 
     const bool isEmpty = value().empty();
+    label->is_no_bold = true;
     label->set_supportEncoding(isEmpty);
     label->set_text(isEmpty ? *defaultText_ : value());
     // Fading a label fades whatever hangs under it.

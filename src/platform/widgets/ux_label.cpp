@@ -8,13 +8,22 @@ REGISTER_COMPONENT(UxLabel);
 namespace {
 
 constexpr float kLargestFontSize = 256;
+constexpr std::string_view kBoldTag = "[b]";
 
 }  // namespace
 
 void UxLabel::set_text(std::string_view text) {
+    const bool obeysBold = hasMarkup_ && !is_no_bold;
+    if (obeysBold && text_.starts_with(kBoldTag)) staysBold_ = true;
     if (text_ == text) return;
     text_ = text;
     MarkAsChanged();
+    if (obeysBold && staysBold_) text_.insert(0, kBoldTag);
+}
+
+void UxLabel::SetBoldOff(std::string_view text) {
+    staysBold_ = false;
+    text_ = text;
 }
 
 std::string UxLabel::processedText() const {
@@ -81,9 +90,9 @@ void UxLabel::OnFill() {
 }
 
 void UxLabel::Submit(DrawItem item, std::vector<DrawItem>& items) {
-    const Color textTint = item.tint;
+    const Color textTint = TextTint(item.tint);
     // An effect shows through a fading text and would darken it, so it fades sooner.
-    const Color effectTint = effectColor_.WithAlpha(effectColor_.a * textTint.a * textTint.a);
+    const Color effectTint = effectColor_.WithAlpha(effectColor_.a * item.tint.a * item.tint.a);
     for (const auto layer : {UxText::PrintedText::Layer::Effect, UxText::PrintedText::Layer::Text}) {
         item.tint = layer == UxText::PrintedText::Layer::Text ? textTint : effectTint;
         for (const UxText::PrintedText::Batch& batch : printed_.batches()) {
@@ -112,4 +121,5 @@ void UxLabel::Describe(Fields& fields) {
     fields.Add("effect", effect_);
     fields.Add("effectColor", effectColor_);
     fields.Add("effectDistance", effectDistance_);
+    fields.Add("is_no_bold", is_no_bold);
 }

@@ -10,7 +10,7 @@
 // inactive node. Whatever the overflow, a width or height that was never given fits itself to the text.
 //
 // Fields: text, key, font, fontSize, bold, italic, align, overflow, maxLines, spacing, markup, gradient,
-// effect, effectColor, effectDistance.
+// effect, effectColor, effectDistance, is_no_bold.
 class UxLabel : public UxWidget {
 public:
     // Automatic goes by the pivot, which also decides where the lines stand between top and bottom.
@@ -20,12 +20,28 @@ public:
     NAMED_MEMBER_ENUM(Effect, uint8_t, None, Shadow, Outline, Outline8);
 
     const std::string& text() const { return text_; }
-    virtual void set_text(std::string_view text);
+    // Once the label has held a text that begins with "[b]", it puts "[b]" before every later one. text() has
+    // that prefix at once; what is shown has it from the label's next change.
+    void set_text(std::string_view text);
+    // Ends that, and stores the text without showing it: a set_text of another text is meant to follow.
+    void SetBoldOff(std::string_view text = {});
+    bool is_no_bold = false;
     // What the player can read: no markup, no lines that had no room, and a line feed at every wrap.
     std::string processedText() const;
 
-    // Names the text in the language tables. The game does the translating.
+    // Names the text in the language tables. A label that has a key when it is created is translated once.
     std::string mLocale;
+    const std::string& GetLocale() const { return mLocale; }
+
+    // Gives the text of a key, or the empty text. The game supplies it.
+    using Translator = std::string (*)(std::string_view key);
+    static void set_translator(Translator translator);
+    // Gives their texts to the labels that have not had them yet.
+    static void Translate();
+    // Makes every label with a key due again, as after a change of language.
+    static void ReSetTranslate();
+    // Enrols the label for translation, once. Creation does it.
+    void InitTranslate();
 
     Typeface font() const { return font_; }
     void set_font(Typeface font) { Change(font_, font); }
@@ -68,13 +84,17 @@ public:
     size_t OffsetAt(Vector2 localPoint) const { return layout_.OffsetAt(localPoint); }
 
     void Describe(Fields& fields) override;
+    void OnCreated() override { InitTranslate(); }
+    void OnTeardown() override;
 
 protected:
-    // Changes what text() gives, but not what is shown until the label is next marked as changed.
-    void StoreText(std::string text) { text_ = std::move(text); }
+    // A key without a text leaves the label as it is.
+    virtual void ShowTranslation(const std::string& text);
 
     // Adds one glyph, underline or strike of the text itself; effects do not come through here.
     virtual void PrintQuad(Mesh& mesh, const UxText::Quad& quad) const { quad.AddTo(mesh, gradient_); }
+    // What those quads are multiplied by, given the widget's colour and final alpha.
+    virtual Color TextTint(Color tint) const { return tint; }
 
     Vector2 Measure(Vector2 given) override;
     void OnFill() override;
@@ -96,6 +116,10 @@ private:
     Effect effect_ = Effect::None;
     Color effectColor_ = Color::Black();
     Vector2 effectDistance_{1, 1};
+
+    bool staysBold_ = false;
+    bool isEnrolled_ = false;
+    bool isTranslated_ = false;
 
     UxText::Layout layout_;
     UxText::PrintedText printed_;

@@ -31,7 +31,8 @@ Handle<UxPanel> UxScrollView::panel() const {
 }
 
 Rect UxScrollView::bounds() const {
-    return UxMath::CalculateRelativeWidgetBounds(node());
+    const Rect measured = UxMath::CalculateRelativeWidgetBounds(node());
+    return extendBounds ? extendBounds(measured) : measured;
 }
 
 Vector2 UxScrollView::ConstrainOffset(Vector2 step) const {
@@ -54,8 +55,7 @@ void UxScrollView::ResetPosition() {
 }
 
 void UxScrollView::SetDragAmount(Vector2 amount) {
-    DisableSpring();
-    currentMomentum = wheelLeft_ = {};
+    StopMoving();
     MoveRelative(AlongAxes(StepFor(StepRange(), amount)));
 }
 
@@ -74,6 +74,11 @@ bool UxScrollView::RestrictWithinBounds(bool isInstant) {
 
 void UxScrollView::DisableSpring() {
     if (const auto spring = node()->GetComponent<SpringPanel>()) spring->set_enabled(false);
+}
+
+void UxScrollView::StopMoving() {
+    DisableSpring();
+    currentMomentum = wheelLeft_ = {};
 }
 
 void UxScrollView::set_horizontalScrollBar(Handle<UxProgressBar> bar) {

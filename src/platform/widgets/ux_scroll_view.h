@@ -38,6 +38,8 @@ public:
     // Says whether the content was out of bounds.
     bool RestrictWithinBounds(bool isInstant);
     void DisableSpring();
+    // Ends whatever the spring, a flick or the wheel has left to do.
+    void StopMoving();
 
     // A bar's value is the drag amount along its axis; setting it scrolls the view.
     Handle<UxProgressBar> horizontalScrollBar() const { return horizontalBar_; }
@@ -69,6 +71,9 @@ public:
     float momentumAmount = 70;
     // Units a second.
     Vector2 currentMomentum;
+
+    // For a list that has widgets for only a part of its content: widens their bounds to take in the rest.
+    Callback<Rect(Rect)> extendBounds;
 
     // The player set the content moving, by a drag or by the wheel.
     ActionList<> onDragStarted;

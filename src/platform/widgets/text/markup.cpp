@@ -79,15 +79,19 @@ void Parse(std::string_view text, bool hasMarkup, std::vector<StyledCharacter>& 
            const Style& initial) {
     characters.clear();
     TagReader tags(initial);
+    bool followsTag = false;
     for (size_t offset = 0; offset < text.size();) {
         if (const size_t length = hasMarkup ? tags.Read(text.substr(offset)) : 0) {
             offset += length;
+            followsTag = true;
             continue;
         }
         const auto start = static_cast<uint32_t>(offset);
         char32_t code = NextCodePoint(text, offset);
         if (code == '\t') code = ' ';
-        if (!IsUnseen(code)) characters.push_back({code, start, tags.style()});
+        if (IsUnseen(code)) continue;
+        characters.push_back({code, start, tags.style()});
+        characters.back().style.followsTag = followsTag;
     }
 }
 

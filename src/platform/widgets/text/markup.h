@@ -19,6 +19,8 @@ struct Style {
     bool isStruck = false;
     bool isSubscript = false;
     bool isSuperscript = false;
+    // Some tag, of whatever kind, comes earlier in the text.
+    bool followsTag = false;
 };
 
 struct StyledCharacter {

@@ -86,7 +86,9 @@ void PrintedText::Print(const Layout& layout, const Pass& pass, const AddQuad& a
             Quad quad{.color = style.color,
                       .slant = style.isItalic ? kItalicSlant : 0,
                       .baseline = origin.y,
-                      .capHeight = Font::kCapHeight * fontSize};
+                      .capHeight = Font::kCapHeight * fontSize,
+                      .isBold = style.isBold,
+                      .followsTag = style.followsTag};
 
             const GlyphCache::Entry glyph =
                 GlyphCache::Shared().Find(*letter.glyph, size * pixelScale_, pass.outline * pixelScale_);

@@ -20,6 +20,8 @@ struct Quad {
     // Of its line.
     float baseline = 0;
     float capHeight = 0;
+    bool isBold = false;
+    bool followsTag = false;
 
     // Under a gradient, whose colours run from the top of the capitals to the baseline, it is cut into a band
     // between each two of them.

@@ -5,6 +5,7 @@
 
 #include "framework/log/debug.h"
 #include "framework/sound/audio_source_jukebox.h"
+#include "model/db/scene.h"
 #include "platform/assets/resources.h"
 #include "platform/core/incidents.h"
 #include "platform/core/text.h"
@@ -19,7 +20,7 @@ constexpr int kInitialSources = 10;
 
 // Blackjack's voices play on root nodes of their own, which the mute switch cannot reach.
 void SilenceBlackjackVoices() {
-    if (Scenes::active() != "BlackjackScene") return;
+    if (DB::Scene().currSceneName() != "BlackjackScene") return;
     for (const Handle<Node>& root : Scenes::RootsOf(Scenes::active())) {
         if (root->name.starts_with("Audio: ")) root->Destroy();
     }

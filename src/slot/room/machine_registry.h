@@ -1,0 +1,48 @@
+#pragma once
+
+#include <concepts>
+#include <string_view>
+
+#include "model/define/slot_enums.h"
+#include "platform/scene/node.h"
+
+class SlotBase;
+class SlotController;
+
+// Which class plays which game. A machine's own source file says so:
+//
+//     const RegisterMachine<SlotZeus> kZeus{SLOT_GAME_ID::TREASURE_OF_ZEUS, "WINDOW_SlotZeus"};
+//
+// and so does a bonus game's, whose room needs a controller of another kind:
+//
+//     const RegisterRoom kRoom{SLOT_GAME_ID::NALIAS_WHEEL, MakeWheelRoom};
+namespace MachineRegistry {
+
+using AttachMachine = Handle<SlotBase> (*)(Handle<Node> window);
+using MakeController = Ref<SlotController> (*)(SLOT_GAME_ID game);
+
+void AddMachine(SLOT_GAME_ID game, std::string_view windowAsset, AttachMachine attach);
+void AddRoom(SLOT_GAME_ID game, MakeController make);
+
+bool HasMachine(SLOT_GAME_ID game);
+// On a new, inactive node from the game's window pack, which has to be loaded. A Fault for an unknown game.
+Handle<SlotBase> CreateMachine(SLOT_GAME_ID game);
+// A plain SlotController, unless the game has registered another.
+Ref<SlotController> CreateController(SLOT_GAME_ID game);
+
+}  // namespace MachineRegistry
+
+template <class Machine>
+struct RegisterMachine {
+    RegisterMachine(SLOT_GAME_ID game, std::string_view windowAsset) {
+        MachineRegistry::AddMachine(game, windowAsset, [](Handle<Node> window) -> Handle<SlotBase> {
+            return window->GetOrAddComponent<Machine>();
+        });
+    }
+};
+
+struct RegisterRoom {
+    RegisterRoom(SLOT_GAME_ID game, MachineRegistry::MakeController make) {
+        MachineRegistry::AddRoom(game, make);
+    }
+};

@@ -112,7 +112,7 @@ protected:
         WaitForScene(name);
     }
     void EnterLobby() {
-        Enter("IntroScene");
+        WaitForScene("IntroScene");
         shell->DestroySplash();
         shell->ShowLoadingBar(true);
         Enter("LobbyScene");
@@ -288,7 +288,7 @@ TEST_F(ShellTour, TheOperatorsNoticeStaysTenSecondsFromItsLatestText) {
 }
 
 TEST_F(ShellTour, TheStartUpControlsAnswer) {
-    Enter("IntroScene");
+    WaitForScene("IntroScene");
     diary.Take();
     shell->ShowLoadingBarText(true);
     shell->StartLoadingBarText("Logging in");
@@ -329,7 +329,7 @@ TEST_F(ShellTour, TheStartUpControlsAnswer) {
 }
 
 TEST_F(ShellTour, OnlyADevelopersBuildForgetsTheSettingsOnF10) {
-    Enter("IntroScene");
+    WaitForScene("IntroScene");
     Wait(1);
     StoredSettings::SetInt("Kept", 1);
     PressKey(Key::F10);

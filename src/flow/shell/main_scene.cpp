@@ -1,5 +1,6 @@
 #include "flow/shell/main_scene.h"
 
+#include "flow/access/game_access_control.h"
 #include "flow/content/built_in_content_pack_manager.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
@@ -110,7 +111,7 @@ Routine MainScene::OnSceneLoadingAsync() {
 bool MainScene::OnSceneStart() {
     PushMgr::instance()->InitPush();
     if (const Handle<Camera> camera = Camera::Main()) camera->node()->Destroy();
-    NotBuilt("GameAccessControl::SceneChange_Intro");
+    GameAccessControl::instance()->SceneChange_Intro();
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
@@ -6,7 +7,6 @@
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/session.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_button.h"
 #include "platform/widgets/ux_grid.h"
 #include "platform/widgets/ux_label.h"
@@ -200,7 +200,7 @@ void MainScene::Reload() {
     GotoIntroScene();
     SoundController::instance()->StopBGM();
     SoundController::instance()->ClearAudioClipPool();
-    NotBuilt("GameAccessControl::SceneChange_Intro");
+    GameAccessControl::instance()->SceneChange_Intro();
 }
 
 void MainScene::ShowUrgentMessage(const Ref<CLLSGMNoticeBr>& urgentBr, bool bImmediately) {

@@ -1,5 +1,6 @@
 #include "framework/scenes/base_scene.h"
 
+#include "flow/access/game_access_control.h"
 #include "framework/scenes/scene_management_system.h"
 #include "framework/utils/wait_call.h"
 #include "model/db.h"
@@ -91,5 +92,5 @@ void BaseScene::ReportFrameRate() const {
     LogFormat(LogTypeEx::Log, "FPS Check - max : {0} , min : {1}, avg : {2}", most, least, mean);
     const std::string url = Format(GameConfig::instance().FPSCheckUrl(), DB::Account().usn.value(),
                                    static_cast<int>(scenetype), most, least, mean);
-    NotBuilt("GameAccessControl::ReserveSendURL");
+    GameAccessControl::instance()->ReserveSendURL(url);
 }

@@ -1,3 +1,4 @@
+#include "flow/slot/slot_base_scene.h"
 #include "framework/scenes/scene_management_system.h"
 #include "model/db.h"
 #include "model/db/table.h"
@@ -29,8 +30,7 @@ void SceneManagementSystem::ChangeSlotScene(int nGameNo) {
 }
 
 Ref<BaseScene> SceneManagementSystem::CreateSlotScene(int nGameNo) {
-    const std::vector<std::string> packs = PacksOfMachine(nGameNo);
-    NotBuilt(nGameNo == kNaliasWheel ? "SlotNaliasWheelScene" : "SlotBaseScene");
     NotBuilt("SlotController, or SlotControllerWithBonusGame for a machine with a bonus game");
-    return nullptr;
+    if (nGameNo == kNaliasWheel) return New<SlotNaliasWheelScene>(PacksOfMachine(nGameNo));
+    return New<SlotBaseScene>(PacksOfMachine(nGameNo));
 }

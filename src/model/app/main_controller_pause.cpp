@@ -1,3 +1,4 @@
+#include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
@@ -30,7 +31,7 @@ void RestartFromIntro() {
     if (!shell) return;
     shell->GotoIntroScene();
     SoundController::instance()->StopBGM();
-    NotBuilt("GameAccessControl::SceneChange_Intro");
+    GameAccessControl::instance()->SceneChange_Intro();
 }
 
 // A seat in a room is lost by now, but a lobby connection that is still up can be kept.

@@ -1,5 +1,6 @@
 #include "net/connections/game_network_handler.h"
 
+#include "flow/access/game_access_control.h"
 #include "framework/log/debug.h"
 #include "model/app/log_system.h"
 #include "model/db/game.h"
@@ -105,7 +106,7 @@ void GameNetworkHandler::Register(ServerConnection& server) {
 
 void GameNetworkHandler::OnConnection() {
     LogSystem::LogNetwork("GameNetworkHandler:OnConnection");
-    NotBuilt("GameAccessControl::LoginGameServer");
+    GameAccessControl::instance()->LoginGameServer();
 }
 
 void GameNetworkHandler::OnDisconnection(bool) {

@@ -1,7 +1,7 @@
 #include "net/connections/game_server.h"
 
+#include "flow/access/game_access_control.h"
 #include "net/connections/game_network_handler.h"
-#include "platform/core/incidents.h"
 
 void GameServer::Initialize(std::string host, int port) {
     const auto handler = New<GameNetworkHandler>();
@@ -13,5 +13,5 @@ void GameServer::OnDisconnected() {
     const bool hasAttemptFailed = state() == State::TryConnect;
     NetworkBase::OnDisconnected();
     // The room entry that began the attempt ends as if the login had been refused.
-    if (hasAttemptFailed) NotBuilt("GameAccessControl::OnGameServerUnreachable");
+    if (hasAttemptFailed) GameAccessControl::instance()->OnGameServerUnreachable();
 }

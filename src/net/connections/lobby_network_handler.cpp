@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "flow/access/game_access_control.h"
+#include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
@@ -23,7 +25,6 @@
 #include "net/lobby/session.h"
 #include "net/lobby/slots.h"
 #include "net/lobby/store.h"
-#include "platform/core/incidents.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void ReturnToIntro() {
     // Forced, or the close would bring up the reload box over the intro.
     LobbyServer::instance()->Disconnect(true);
     MainScene::instance()->GotoIntroScene();
-    NotBuilt("GameAccessControl::SceneChange_Intro");
+    GameAccessControl::instance()->SceneChange_Intro();
 }
 
 void OnCLLSLoginAck(const Ref<CLLSLoginAck>& ack) {
@@ -108,7 +109,7 @@ void OnCLLSFriendInfoUpdate(const Ref<CLLSFriendInfoUpdateAck>& ack) {
         list->push_back(usn);
     }
     MainController::SetFriendsAlarm(true, update);
-    NotBuilt("GameInfoControl::UpdateFriendAchievement");
+    GameInfoControl::UpdateFriendAchievement();
 }
 
 void OnCLLSGetFollowListAck(const Ref<CLLSGetFollowListAck>& page) {

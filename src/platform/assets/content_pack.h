@@ -57,6 +57,8 @@ public:
     // All that this pack needs, each after what it needs itself.
     void set_dependencies(std::vector<Ref<ContentPack>> packs) { dependencies_ = std::move(packs); }
 
+    // Lets go of the assets that nobody holds; they are decoded again when next asked for.
+    void UnloadUnusedAssets() { kept_.clear(); }
     // Stops keeping assets that nobody holds. One that is held keeps the pack, and still finds what it names.
     void Unload();
 

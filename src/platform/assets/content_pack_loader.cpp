@@ -162,6 +162,11 @@ void ContentPackLoader::UnloadContentPack(const std::string& name) {
     for (const std::string& each : TheLoader().WithDependencies(name)) TheLoader().Release(each);
 }
 
+void ContentPackLoader::UnloadUnusedAssets() {
+    for (const auto& [name, slot] : TheLoader().slots)
+        if (slot.arrived) slot.arrived->UnloadUnusedAssets();
+}
+
 Ref<LoadedContentPack> ContentPackLoader::GetLoadedContentPack(const std::string& name, std::string& error) {
     const Loader& loader = TheLoader();
     error.clear();

@@ -44,6 +44,8 @@ public:
     // loaded nor loading. So a pack that failed is tried again.
     static void LoadContentPack(const std::string& name);
     static void UnloadContentPack(const std::string& name);
+    // The packs stay loaded.
+    static void UnloadUnusedAssets();
 
     // Empty until the pack and its dependencies are loaded; `error` is empty unless one of them failed.
     static Ref<LoadedContentPack> GetLoadedContentPack(const std::string& name, std::string& error);

@@ -4,6 +4,7 @@
 
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_server.h"
+#include "net/game/session.h"
 #include "platform/scene/world.h"
 #include "support/scripted_network.h"
 #include "support/ui_tour.h"
@@ -21,6 +22,15 @@ protected:
         server.Connect();
         RunFrames();
         return network.lines.back();
+    }
+
+    // Past the login that follows every connection to a game server.
+    std::shared_ptr<ScriptedNetwork::Line> OpenGame() {
+        const auto line = Open(*game);
+        line->Push(CLGSLoginAck());
+        RunFrames();
+        line->TakeSent();
+        return line;
     }
 
     void Receive(const QZPacketBase& message) {

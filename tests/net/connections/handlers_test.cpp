@@ -100,8 +100,7 @@ TEST_F(LobbyHandlerTest, PushesAmendTheStoredLogin) {
 using GameHandlerTest = Connected;
 
 TEST_F(GameHandlerTest, AnswersTheServerStoresItsNoticesAndTellsTheLobbyOfItsLoss) {
-    const auto line = Open(*game);
-    line->TakeSent();
+    const auto line = OpenGame();
     int bonuses = 0;
     DB::Packet().clgSSpecialBonusNt.onNotify.Add(NoOwner, [&] { ++bonuses; });
     line->Push(KeepAliveReq());

@@ -125,7 +125,7 @@ TEST_F(ServerConnectionTest, AHandlerMayFailOrRemoveItselfWithoutCostingTheNextM
 
 TEST_F(ServerConnectionTest, FramesThatWereQueuedAtTheCloseAreDropped) {
     game->AddPacketEvent<Reply>(asker.get(), &Asker::Count);
-    const auto line = Open(*game);
+    const auto line = OpenGame();
     line->Push(Reply());
     line->HangUp();
     RunFrames();
@@ -134,7 +134,7 @@ TEST_F(ServerConnectionTest, FramesThatWereQueuedAtTheCloseAreDropped) {
 }
 
 TEST_F(ServerConnectionTest, AChangeOfNetworkClosesTheConnectionAtTheNextSend) {
-    const auto line = Open(*game);
+    const auto line = OpenGame();
     network.reach = Reachability::CarrierData;
     EXPECT_FALSE(game->Send(New<Request>()));
     RunFrames();

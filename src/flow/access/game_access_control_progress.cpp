@@ -1,0 +1,150 @@
+#include "flow/access/game_access_control.h"
+#include "framework/jobs/job.h"
+#include "framework/log/debug.h"
+#include "framework/utils/bets.h"
+#include "model/db/account.h"
+#include "model/db/blackjack.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/db/server.h"
+#include "model/db/table.h"
+#include "model/define/const_value.h"
+#include "net/connections/lobby_server.h"
+#include "net/game/baccarat.h"
+#include "net/lobby/account.h"
+#include "net/lobby/quests.h"
+#include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
+#include "net/lobby/slots.h"
+#include "net/records/account_codes.h"
+#include "net/records/common.h"
+#include "platform/core/incidents.h"
+#include "platform/core/scope_exit.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+void AdvanceStage(CLLSLoginAck& login, TUTORIAL_TYPE type) {
+    using enum TUTORIAL_TYPE;
+    switch (type) {
+        case eTUTORIAL_TYPE_SLOTS: ++login.m_bySlotTutorialCompletedStage; break;
+        case eTUTORIAL_TYPE_BLACKJACK: ++login.m_byBlackjackTutorialCompletedStage; break;
+        case eTUTORIAL_TYPE_BACCARAT: ++login.m_byBaccaratTutorialCompletedStage; break;
+        case eTUTORIAL_TYPE_LEVELITEM: ++login.m_byLevelItemTutorialCompletedStage; break;
+        case eTUTORIAL_TYPE_SILVERTIER: ++login.m_bySilverTierTutorialCompletedStage; break;
+        default: break;
+    }
+}
+
+void OnNewQuestList(const Ref<CLLSGetNewQuestListNty>& notice) {
+    DB::Account().tQuestResetNextTime.set_value(notice->m_tQuestResetNextTime);
+    NotBuilt("QuestManager::dic_Quest.clear");
+    for (const USER_QUEST_INFO& quest : notice->m_DailyQuestList) {
+        if (DB::Table().dic_quest.Find(quest.m_nQeustNo)) NotBuilt("QuestManager::CreatQuest");
+    }
+    const Handle<GUIController> gui = GUIController::instance();
+    if (gui->GetWindow(WINDOW_KEY::quest) && gui->GetWindow(WINDOW_KEY::lobby))
+        NotBuilt("WINDOW_LOBBY::RefreshUI");
+}
+
+}  // namespace
+
+void GameAccessControl::ListenForProgress() {
+    const Handle<LobbyServer> lobby = LobbyServer::instance();
+    lobby->AddPacketEvent<CLLSTutorialCompleteAck>(this, &GameAccessControl::OnCLLSTutorialCompleteAck);
+    lobby->AddPacketEvent<CLLSGetNewQuestListNty>(&OnNewQuestList);
+}
+
+void GameAccessControl::sendStartTutorial(uint8_t type, Action<Ref<CLLSTutorialCompleteAck>> callback,
+                                          uint8_t stage) {
+    tutoCompleteCallback = std::move(callback);
+    Debug::LogFormat("=====================================튜토리얼 완료 패킷 보내기 : 타입 {0}, 단계 {1}",
+                     type, stage);
+    LobbyServer::instance()->Send(New<CLLSTutorialCompleteReq>(type, stage));
+}
+
+void GameAccessControl::OnCLLSTutorialCompleteAck(const Ref<CLLSTutorialCompleteAck>& ack) {
+    Debug::LogFormat("=====================================튜토리얼 완료 패킷 응답받음 : 타입 {0}, 단계 {1}",
+                     ack->m_byTutorialType, ack->m_Result);
+    if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
+        AdvanceStage(*DB::Packet().cllsLoginAck.value(), TUTORIAL_TYPE{ack->m_byTutorialType});
+    tutoCompleteCallback(New<CLLSTutorialCompleteAck>(*ack));
+}
+
+void GameAccessControl::MoveBlackJackTutorial(const BigInteger& addMoney) {
+    DB::Account().balance.Set(DB::Account().balance.value() + addMoney, false);
+    DB::Game().isTutorialEnter.set_value(true);
+    DB::Blackjack().quickEnterSingleRoom.set_value(true);
+    m_nGameType = kBlackjack;
+    SceneChange(m_nGameChannel, false);
+}
+
+void GameAccessControl::MoveBaccaratTutorial() {
+    DB::Game().isTutorialEnter.set_value(true);
+    m_nGameType = kBaccarat;
+    m_nGameChannel = 1;
+    DB::Game().enterGameLockTableInfo.set_value(Utils::GetGameLockInfo(kBaccarat, 1, m_nGameChannel));
+    GoToBaccaratGameLobbyScene();
+}
+
+void GameAccessControl::OnEnterBaccaratTutorialRoom(Ref<EnterBaccaratRoomAck> ack) {
+    DB::Game().currentRoomUsnList.Clear();
+    DB::Server().isCLGSEnterRoomAckFailed.set_value(false);
+    DB::Packet().enterBaccaratRoomAck.set_value(ack);
+    m_nGameType = kBaccarat;
+    SceneChange(ack->m_byGameGrade, true);
+}
+
+void GameAccessControl::AllInReward(Action<uint8_t> callback) {
+    StartRoutine(OnAllInReward(std::move(callback)));
+}
+
+Routine GameAccessControl::OnAllInReward(Action<uint8_t> callback) {
+    using enum CLLSAllinRewardAck::ResultType;
+    const auto reply = New<CLLSAllinRewardAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSAllinRewardReq>(), reply);
+
+    const auto result = reply->answered() ? reply->m_Result : RET_ALLIN_REWARD_INVALID;
+    if (result == SUCCESS) {
+        DB::Packet().cllsLoginAck.value()->m_wGameFlag |= Common::GF_ALL_IN_REWARD;
+        Define::ConstValue::ALL_IN_REWARD = BigInteger::Parse(reply->m_iRewardMoney).ToInt();
+    } else {
+        Debug::LogFormat("AllinRewardAck Result -> {0}", result);
+        Define::ConstValue::ALL_IN_REWARD = 0;
+    }
+    callback(static_cast<uint8_t>(result));
+}
+
+void GameAccessControl::ReqSlotTournamentIndex(Action<> callback) {
+    if (std::exchange(IS_REQ_SLOT_TOURNAMENT_INDEX, true)) return;
+    StartRoutine(RequestSlotTournamentIndex(std::move(callback)));
+}
+
+Routine GameAccessControl::RequestSlotTournamentIndex(Action<> callback) {
+    const ScopeExit done([] { IS_REQ_SLOT_TOURNAMENT_INDEX = false; });
+    const auto reply = New<CLLSGetSlotTournamentInfoAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSGetSlotTournamentInfoReq>(), reply);
+
+    if (reply->answered()) NotBuilt("SlotPlayCounter::SetNextSlotTournamentInfo");
+    callback();
+    Debug::LogFormat("====> Get Slot Tournament Index : {0}, gameNo : {1}, start : {2}, end : {3}",
+                     reply->m_byIndex, reply->m_nGameNo, reply->m_tStartTime, reply->m_tEndTime);
+}
+
+void GameAccessControl::RequestTournamentReward(Action<std::string> callback) {
+    Job::Make(ReqMyTournamentResultReward(std::move(callback)));
+}
+
+Routine GameAccessControl::ReqMyTournamentResultReward(Action<std::string> callback) {
+    const auto reply = New<CLLSGetSlotTournamentRewardAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSGetSlotTournamentRewardReq>(false), reply);
+
+    if (reply->answered() && reply->m_Result == CLLSGetSlotTournamentRewardAck::ResultType::SUCCESS) {
+        Debug::LogFormat("============  CLGSGetSlotTournamentRewardAck -> Money : {0},  Result : {1}",
+                         reply->m_iResultMoney, reply->m_Result);
+        callback(reply->m_iResultMoney);
+    } else {
+        Debug::LogFormat("====  Money : {0}, Result : {1}", reply->m_iResultMoney, reply->m_Result);
+        callback("0");
+    }
+}

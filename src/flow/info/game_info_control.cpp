@@ -1,0 +1,176 @@
+#include "flow/info/game_info_control.h"
+
+#include "flow/access/game_access_control.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/lobby.h"
+#include "model/db/login.h"
+#include "model/db/packet.h"
+#include "model/db/scene.h"
+#include "model/define/const_value.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
+#include "platform/core/incidents.h"
+#include "platform/io/stored_settings.h"
+
+namespace {
+
+using Popup = NALIA_POPUP_TYPE;
+
+constexpr std::string_view kConfirmed = "_OK";
+
+Ref<CLLSLoginAck> Login() {
+    return DB::Packet().cllsLoginAck.value();
+}
+
+bool HasLevel(int level) {
+    return DB::Account().level.value() >= level;
+}
+
+}  // namespace
+
+void GameInfoControl::NaliaPopupOpen(Popup, Action<bool> callback) {
+    NotBuilt("WINDOW_Nalia::NaliaPopupOpen");
+    callback(false);
+}
+
+std::string GameInfoControl::NaliaPopupKey(Popup type, std::string_view subType) {
+    // This one is shared by every account on the device.
+    if (type == Popup::SLOT_INDUCE) return Format("NALIA_POPUP_{0}{1}", type, subType);
+    return Format("NALIA_POPUP_{0}{1}{2}", type, DB::Account().usn.value(), subType);
+}
+
+bool GameInfoControl::IsNaliaPopupBeforeOpen(Popup type, std::string_view subType) {
+    return StoredSettings::GetInt(NaliaPopupKey(type, subType), 1) == 0;
+}
+
+bool GameInfoControl::NaliaConditionCheck(Popup type, Action<bool> callback) {
+    if (CheckSlotTutorial(callback)) return true;
+    if (type == Popup::SLOT_INDUCE) {
+        DB::Game().slotTutorialEndNalia.set_value(false);
+        NaliaPopupOpen(type, callback);
+        return true;
+    }
+    if (CheckBlackjackTutorial(type, callback) || CheckBaccaratTutorial(type, callback) ||
+        CheckCreateCharacter(type, callback))
+        return true;
+
+    if (Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
+        if (Login()->m_byLevelItemTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_LEVELITEM)
+            return ItemBuyTutorialCheck();
+        if (CheckSilverTutorial(type, callback)) return true;
+    }
+    return CheckSocialInvitation(type, callback);
+}
+
+bool GameInfoControl::CheckSlotTutorial(const Action<bool>& callback) {
+    const int stage = Login()->m_bySlotTutorialCompletedStage;
+    if (stage >= Common::TUTORIAL_MAX_STAGE_SLOTS || GameAccessControl::IsInRoom()) return false;
+    Debug::LogFormat("Slot tutorial stage : {0}", stage);
+    if (stage == 0) {
+        NaliaPopupOpen(Popup::SLOT_TUTORIAL1, callback);
+        return true;
+    }
+    NotBuilt("SystemUIManager::WindowBlock(true)");
+    DB::Lobby().bNaliaSceneChange.set_value(true);
+    GameAccessControl::instance()->QuickEnter(
+        GameAccessControl::kSlot, static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL), 1, SLOT_ENTER_TYPE::NONE);
+    return true;
+}
+
+bool GameInfoControl::CheckBlackjackTutorial(Popup type, const Action<bool>& callback) {
+    const int stage = Login()->m_byBlackjackTutorialCompletedStage;
+    if (stage >= Common::TUTORIAL_MAX_STAGE_BLACKJACK) return false;
+    Debug::LogFormat("Blackjack tutorial stage : {0}", stage);
+    if (stage > 0 && !GameAccessControl::IsInRoom()) {
+        DB::Lobby().bNaliaSceneChange.set_value(true);
+        GameAccessControl::instance()->MoveBlackJackTutorial(0);
+        return true;
+    }
+    if (stage > 0 || type != Popup::BLACKJACK_TUTORIAL_START) return false;
+    NaliaPopupOpen(type, callback);
+    return true;
+}
+
+bool GameInfoControl::CheckBaccaratTutorial(Popup type, const Action<bool>& callback) {
+    const int stage = Login()->m_byBaccaratTutorialCompletedStage;
+    if (stage >= Common::TUTORIAL_MAX_STAGE_BACCARAT) return false;
+    Debug::LogFormat("Baccarat tutorial stage : {0}", stage);
+    const bool starts = type == Popup::BACCARAT_TUTO_START && stage == 0;
+    const bool resumes = type != Popup::BACCARAT_TUTO_START && stage > 0;
+    if (!starts && !resumes) return false;
+
+    NotBuilt("BaccaratTutorial: set its state to NONE");
+    if (starts) {
+        NaliaPopupOpen(type, callback);
+    } else {
+        DB::Game().directGameEnterGameType.set_value(GameAccessControl::kBaccarat);
+        DB::Game().directGameEnterGameID.set_value(0);
+        DB::Game().directGameEnterGameChannel.set_value(1);
+        GameAccessControl::instance()->MoveBaccaratTutorial();
+    }
+    return true;
+}
+
+bool GameInfoControl::CheckSilverTutorial(Popup type, const Action<bool>& callback) {
+    const bool resumes = Login()->m_bySilverTierTutorialCompletedStage > 0;
+    const bool isDue = type == Popup::NONE && HasLevel(Define::ConstValue::BUY_NALIA_SILVER_TUTO_LEVEL);
+    if (!resumes && !isDue) return false;
+
+    if (!resumes) DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_NALIA);
+    DB::Game().isItemBuyTuto.set_value(true);
+    DB::Game().isTutorialEnter.set_value(true);
+    if (!resumes) {
+        NaliaPopupOpen(Popup::SILVER_TUTO_START, callback);
+    } else if (DB::Scene().curSceneType.value() != SCENE_NAME::VipMallScene) {
+        GameAccessControl::instance()->GoToVIPShopScene();
+    }
+    return true;
+}
+
+bool GameInfoControl::CheckSocialInvitation(Popup type, const Action<bool>& callback) {
+    const bool isDue = type == Popup::FACEBOOK_INDUCE || HasLevel(Define::ConstValue::FACEBOOK_INDUCE_LEVEL);
+    const bool isGuest = DB::Login().platformType.value() == LoginSection::kGuest;
+    if (!isDue || !isGuest || IsNaliaPopupBeforeOpen(Popup::FACEBOOK_INDUCE)) return false;
+    NaliaPopupOpen(Popup::FACEBOOK_INDUCE, callback);
+    return true;
+}
+
+bool GameInfoControl::CheckCreateCharacter(Popup type, Action<bool> callback) {
+    if (DB::Account().gender.value() != 0) return false;
+
+    if (GameAccessControl::IsInRoom()) {
+        if (!HasLevel(Define::ConstValue::CHARACTER_CREATE_LEVEL) || type != Popup::NONE ||
+            IsNaliaPopupBeforeOpen(Popup::CHARACTER_CREATE))
+            return false;
+        NaliaPopupOpen(Popup::CHARACTER_CREATE, callback);
+    } else if (IsNaliaPopupBeforeOpen(Popup::CHARACTER_CREATE, kConfirmed) ||
+               IsNaliaPopupBeforeOpen(Popup::CHARACTER_TUTORIAL, kConfirmed) ||
+               IsNaliaPopupBeforeOpen(Popup::CHARACTER_TUTORIAL)) {
+        CharacterCreateTutorial();
+    } else {
+        NaliaPopupOpen(Popup::CHARACTER_TUTORIAL, callback);
+    }
+    return true;
+}
+
+void GameInfoControl::CharacterCreateTutorial(Action<bool> callback) {
+    bCharacterCreateCallBack = std::move(callback);
+    // It opens behind a window block, and OnCloseCharacterCreateInGame hears once that it has closed.
+    NotBuilt("WINDOW_CharacterCreate::Open");
+    MainScene::instance()->SetTouchState(true);
+    OnCloseCharacterCreateInGame();
+}
+
+void GameInfoControl::OnCloseCharacterCreateInGame() {
+    if (!GameAccessControl::IsInRoom() || !bCharacterCreateCallBack) return;
+    bCharacterCreateCallBack(false);
+    onCharacterCreateInGame().Raise();
+}
+
+ActionList<>& GameInfoControl::onCharacterCreateInGame() {
+    struct Event : ActionList<> {};
+    return Immortal<Event>();
+}

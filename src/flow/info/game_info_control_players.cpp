@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "flow/info/game_info_control.h"
+#include "flow/info/general_share.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "model/db/account.h"
+#include "model/db/lobby.h"
+#include "model/db/packet.h"
+#include "model/db/server.h"
+#include "model/db/window.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/account.h"
+#include "net/lobby/friends.h"
+#include "net/lobby/inbox.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/ux_texture.h"
+
+namespace {
+
+constexpr Vector3 kOwnProfilePosition{-0.9f, -0.2f, -2.8f};
+constexpr uint8_t kLastPage = 255;
+constexpr uint8_t kLoggedIn = 1;
+
+// Values of m_byPhoto.
+constexpr uint8_t kAvatarPhoto = 0;
+constexpr uint8_t kSocialPhoto = 1;
+
+constexpr int kFriendAchievements = 1;
+
+Routine RequestProfile(int64_t usn) {
+    MainScene::instance()->SetActiveLoadingCircle(true);
+    co_yield DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
+        {NoOwner, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }});
+}
+
+// None when the request was refused.
+Ref<USER_PROFILE_INFO> ReceivedProfile() {
+    const Ref<CLLSGetUserInfoAck> reply = DB::Packet().cllsGetUserInfoAck.value();
+    if (reply->m_Result != CLLSGetUserInfoAck::ResultType::SUCCESS) return nullptr;
+    return New<USER_PROFILE_INFO>(reply->m_UserInfo);
+}
+
+int64_t ChosenUser(int64_t friendUsn) {
+    using enum PROFILE_USERINFO_TYPE;
+    switch (DB::Window().useTypeOfProfile2.value()) {
+        case INBOX_USER: return DB::Lobby().lobbyChoosenInboxMessage.value()->m_usn_Sender;
+        case LOBBY_LOGINED_USER: return DB::Window().selectedUser.value();
+        case FRIENDLIST_USER: return friendUsn;
+        default: return 0;
+    }
+}
+
+bool HasFriendListEnded() {
+    return std::ranges::any_of(*DB::Packet().cllsGetFollowListAck.list(), [](const auto& page) {
+        return page->isEnd == kLastPage || page->m_Result != CLLSGetFollowListAck::ResultType::SUCCESS;
+    });
+}
+
+// A player who is listed twice keeps the first record; one without a known status is left out.
+void AddFriend(const FRIEND_INFO& info) {
+    AccountSection& account = DB::Account();
+    const auto status =
+        info.m_bySocialFriend == 1 ? FRIEND_STATUS::SOCIAL_FRIEND : FRIEND_STATUS{info.m_byStatus};
+    if (account.myfriendInfo.ContainsKey(info.m_usn) || !account.myfriendStatusInfo.ContainsKey(status))
+        return;
+    account.myfriendStatusInfo[status]->push_back(info.m_usn);
+    account.myfriendInfo.SetAt(info.m_usn, New<FRIEND_INFO>(info));
+}
+
+// Empty while the list is being fetched.
+std::vector<int64_t> FriendsOf(FRIEND_STATUS status) {
+    const auto& lists = DB::Account().myfriendStatusInfo;
+    return lists.ContainsKey(status) ? *lists[status] : std::vector<int64_t>();
+}
+
+}  // namespace
+
+Routine GameInfoControl::GetMyProfileUserInfo() {
+    Debug::LogFormat("GetMyProfileUserInfo : {0}", DB::Account().usn.value());
+    co_yield RequestProfile(DB::Account().usn.value());
+    if (const Ref<USER_PROFILE_INFO> profile = ReceivedProfile()) {
+        DB::Window().positionForProfile.set_value(kOwnProfilePosition);
+        DB::Server().userProfileInfo.set_value(profile);
+    } else {
+        Debug::Log("WINDOW_Setting GetMyProfileUserInfo  false : ");
+        MainScene::instance()->SetActiveLoadingCircle(false);
+    }
+}
+
+Routine GameInfoControl::GetOtherProfileUserInfo(int64_t usn) {
+    co_yield RequestProfile(ChosenUser(usn));
+    if (const Ref<USER_PROFILE_INFO> profile = ReceivedProfile()) {
+        DB::Server().userProfileInfo.set_value(profile);
+    } else {
+        MainScene::instance()->SetActiveLoadingCircle(false);
+    }
+}
+
+void GameInfoControl::OpenFriendProfile(int64_t usn, Action<Ref<USER_PROFILE_INFO>> onNotify) {
+    SoundController::instance()->PlaySFX("E_Casino_Com_Uibutton");
+    DB::Window().useTypeOfProfile2.set_value(PROFILE_USERINFO_TYPE::FRIENDLIST_USER);
+    DB::Server().userProfileInfo.onNotify.Add(std::move(onNotify));
+    StartRoutine(GetOtherProfileUserInfo(usn));
+}
+
+Routine GameInfoControl::GetFriendListInfo(Action<> callback) {
+    DB::Packet().cllsGetFollowListAck.Clear();
+    DB::Account().myfriendInfo.Clear();
+    DB::Account().myfriendStatusInfo.Clear();
+    LobbyServer::instance()->Send(New<CLLSGetFollowListReq>());
+    co_yield WaitUntil(HasFriendListEnded);
+
+    // Another fetch may have ended on the same pages.
+    DB::Account().myfriendInfo.dictionary()->clear();
+    using enum FRIEND_STATUS;
+    for (const FRIEND_STATUS status : {FRIEND, STARFRIEND, SOCIAL_FRIEND, SENT_FRIEND, SENT_STARFRIEND,
+                                       RECEIVED_FRIEND, RECEIVED_STARFRIEND})
+        DB::Account().myfriendStatusInfo.SetAt(status, New<std::vector<int64_t>>());
+    for (const Ref<CLLSGetFollowListAck>& page : DB::Packet().cllsGetFollowListAck.items())
+        std::ranges::for_each(page->m_FollowListInfo, AddFriend);
+
+    UpdateFriendAchievement();
+    callback();
+}
+
+std::vector<Ref<FRIEND_INFO>> GameInfoControl::GetFriendList(bool isAddSocial, bool isMatching) {
+    using enum FRIEND_STATUS;
+    std::vector<Ref<FRIEND_INFO>> friends;
+    for (const FRIEND_STATUS status :
+         {FRIEND, SENT_STARFRIEND, RECEIVED_STARFRIEND, STARFRIEND, SOCIAL_FRIEND}) {
+        if (status == SOCIAL_FRIEND && !isAddSocial) continue;
+        for (const int64_t usn : FriendsOf(status)) {
+            const Ref<FRIEND_INFO> info = DB::Account().myfriendInfo.dictionary()->GetOr(usn);
+            if (info && (!isMatching || (info->m_nTierLevel > 0 && info->m_byLoginState == kLoggedIn)))
+                friends.push_back(info);
+        }
+    }
+    return friends;
+}
+
+void GameInfoControl::UpdateFriendAchievement() {
+    const auto count = std::ssize(GetFriendList(false)) - std::ssize(FriendsOf(FRIEND_STATUS::STARFRIEND));
+    AchievementFriend(kFriendAchievements, static_cast<int>(count), true);
+}
+
+void GameInfoControl::AchievementFriend(int, int, bool) {
+    NotBuilt("AchievementManager::AddCount(2, type2, 0, 1, count, bKeepValue)");
+}
+
+void GameInfoControl::FBInviteFriend() {
+    Debug::Log("iOS/Android Native 소셜 친구 초대");
+    GeneralShare::RequestSocialFriend([] { Debug::Log("====> SocialFriendCallback"); });
+}
+
+void GameInfoControl::LoadCharacterImg(const CHARACTER_INFO& info, int64_t, Handle<Node> imgblank,
+                                       Handle<Node> img, Handle<UxTexture> tex, const std::string&) {
+    img->SetActive(false);
+    imgblank->SetActive(true);
+    [[maybe_unused]] const Action<Ref<Texture>> show{tex.get(), [=](const Ref<Texture>& picture) {
+                                                         if (!picture) return;
+                                                         tex->set_mainTexture(picture);
+                                                         imgblank->SetActive(false);
+                                                         img->SetActive(true);
+                                                     }};
+
+    // A thumbnail is shown only if it comes back with this user's number.
+    if (info.m_byGender != 0 && info.m_byPhoto == kAvatarPhoto)
+        return NotBuilt("CharacterRenderer::MakeCharacterThumbnail");
+    NotBuilt("CharacterRenderer::StopLoadThumbnail");
+    if (info.m_byPhoto == kSocialPhoto) NotBuilt("FacebookHelper::RequestPicture");
+}

@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include "flow/info/game_info_control.h"
+#include "flow/shell/main_scene.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/money.h"
+#include "framework/utils/offers.h"
+#include "framework/utils/tiers.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/db/window.h"
+#include "model/define/avatar_enums.h"
+#include "model/vipshop_iteminfo.h"
+#include "net/lobby/session.h"
+#include "net/records/account_records.h"
+#include "net/records/common.h"
+#include "platform/core/incidents.h"
+
+namespace {
+
+// From this tier on, the shop also offers the items of higher ones.
+constexpr int kOpenEndedTier = 4;
+constexpr double kPriceMargin = 1.2;
+constexpr float kPauseBeforeShop = 0.5f;
+
+Ref<CLLSLoginAck> Login() {
+    return DB::Packet().cllsLoginAck.value();
+}
+
+Ref<VIPCharacterItem> FindItem(int index) {
+    return DB::Table().vipCharacterItems.Find(index);
+}
+
+bool Owns(int index) {
+    const auto inventory = DB::Account().inventoryInfos.list();
+    return inventory &&
+           std::ranges::any_of(*inventory, [&](const auto& owned) { return owned->m_nItemIndex == index; });
+}
+
+bool CanAfford(int index) {
+    const Ref<VIPCharacterItem> item = FindItem(index);
+    return item && Utils::RateMultiplication(item->price, kPriceMargin) <= DB::Account().gem.value();
+}
+
+bool IsOnOffer(const VIPCharacterItem& item, int tierIndex) {
+    const bool fitsTier =
+        tierIndex >= kOpenEndedTier ? item.vipLevel >= tierIndex : item.vipLevel == tierIndex;
+    return fitsTier && item.isVIP && item.isBuy && item.gender == DB::Account().gender.value() &&
+           item.moneyType == MONEY_TYPE::GEM;
+}
+
+Ref<VIPSHOP_ITEMINFO> EntryOf(int index) {
+    return New<VIPSHOP_ITEMINFO>(
+        VIPSHOP_ITEMINFO{.nIndex = index, .nSelectIndex = index, .nItemIndex = {index}});
+}
+
+// A design's variants follow it, and differ from it in the last digit only.
+auto VariantsOf(const VIPCharacterItem& design) {
+    std::array<int, VIPSHOP_ITEMINFO::kPositions> variants{};
+    const int end = design.itemIndex - design.itemIndex % 10 + 10;
+    for (int index = design.itemIndex, seen = 0; index < end && seen < VIPSHOP_ITEMINFO::kPositions;
+         ++index) {
+        const Ref<VIPCharacterItem> item = FindItem(index);
+        if (!item || item->shopPosition == 0 || item->shopPosition > VIPSHOP_ITEMINFO::kPositions) continue;
+        ++seen;
+        if (item->vipLevel == design.vipLevel && item->isBuy && (item->vipLevel == 1 || item->price > 0))
+            variants.at(item->shopPosition - 1) = index;
+    }
+    return variants;
+}
+
+// What the item-buy tutorial sells at that step; 0 when the player is not there yet, or has it already.
+int TutorialItem(int step) {
+    const Ref<LevelItemBuy> row = DB::Table().levelItemBuy.Find(step);
+    const AccountSection& account = DB::Account();
+    if (!row || account.level.value() < row->level || row->tier_level > account.tierlevel.value() + 1)
+        return 0;
+    const int index =
+        GENDER{account.gender.value()} == GENDER::MAN ? row->male_itemIndex : row->female_itemIndex;
+    return index > 0 && FindItem(index) && !Owns(index) ? index : 0;
+}
+
+}  // namespace
+
+bool GameInfoControl::ItemBuyTutorialCheck(Action<bool> callback) {
+    if (DB::Account().level.value() < DB::Table().levelItemBuy.Find(1)->level) {
+        callback(false);
+        return false;
+    }
+
+    const int stage = Login()->m_byLevelItemTutorialCompletedStage;
+    const int item = TutorialItem(stage + 1);
+    DB::Game().isItemBuyTuto.set_value(item != 0);
+    if (item == 0) return false;
+
+    DB::Window().shopItemList.Clear();
+    DB::Window().shopItemList.Add(EntryOf(item));
+    if (stage == 0) {
+        NaliaPopupOpen(
+            NALIA_POPUP_TYPE::LEVEL_ITEM_TUTO1,
+            {this, [this, callback] { OpenBuyNalia(DB::Game().isItemBuyTuto.value(), callback); }});
+    } else {
+        OpenBuyNalia(true, callback);
+    }
+    return true;
+}
+
+bool GameInfoControl::BuyNaliaConditionCheck(Action<bool> callback) {
+    if (Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER ||
+        !DB::Window().buyNaliaOpenPossible.value()) {
+        callback(false);
+        return false;
+    }
+    BuyNaliaItemSetting(false);
+    return OpenBuyNalia(false, callback);
+}
+
+bool GameInfoControl::OpenBuyNalia(bool isTuto, Action<bool> callback) {
+    if (DB::Window().shopItemList.count() == 0 || (!isTuto && !Utils::isShowBuyNalia())) {
+        callback(false);
+        return false;
+    }
+    DB::Window().buyNaliaOpenTime.set_value(UTCTimer::instance().serverTime() +
+                                            DB::Table().popupReopenTimeTable[0]->timeSec);
+    StartRoutine(BuyNaliaShow(callback));
+    return true;
+}
+
+Routine GameInfoControl::BuyNaliaShow(Action<bool> callback) {
+    co_yield WaitUntil([] { return !MainScene::instance()->IsLoading(); });
+    co_yield Seconds(kPauseBeforeShop);
+    NotBuilt("WINDOW_BuyNalia::Open");
+    OnBuyNaliaEnd(callback);
+}
+
+void GameInfoControl::OnBuyNaliaEnd(const Action<bool>& callback) {
+    if (Login()->m_byLevelItemTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_LEVELITEM &&
+        Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
+        NaliaConditionCheck(NALIA_POPUP_TYPE::NONE, callback);
+    } else {
+        callback(true);
+    }
+}
+
+void GameInfoControl::BuyNaliaItemSetting(bool isPopupMall) {
+    DB::Window().shopItemList.Clear();
+    DB::Window().shopItemList.AddRange(GetMyTierShopItem(isPopupMall));
+}
+
+GameInfoControl::ShopItems GameInfoControl::GetMyTierShopItem(bool isPopupMall, int tierIndex, bool isShop) {
+    if (tierIndex == 0) tierIndex = Utils::getTierIndex(Utils::getMyTierIndex());
+    const int positions = isPopupMall ? VIPSHOP_ITEMINFO::kPositions : 1;
+
+    ShopItems entries;
+    for (const auto& [index, item] : *DB::Table().vipCharacterItems.value()) {
+        if (!IsOnOffer(*item, tierIndex) || (isPopupMall && item->shopPosition != 1)) continue;
+        const Ref<VIPSHOP_ITEMINFO> entry = EntryOf(item->itemIndex);
+        if (isPopupMall) entry->nItemIndex = VariantsOf(*item);
+
+        bool isAllOwned = true;
+        for (int position = 0; position < positions; ++position) {
+            const int variant = entry->nItemIndex.at(position);
+            isAllOwned &= entry->isOwned.at(position) = variant < 1 || Owns(variant);
+        }
+        if (!isAllOwned && (isShop || std::ranges::any_of(entry->nItemIndex, CanAfford)))
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+void GameInfoControl::BuyItemSuccess(int, bool bAutoOn, bool isTierUp, Action<> callback) {
+    DB::Window().buyNaliaOpenTime.set_value(0);
+    if (bAutoOn) {
+        // The rest waits for that window's end.
+        NotBuilt("WINDOW_FreeGift::SetItemInfo");
+        NotBuilt("CharacterRenderer::EquipItem");
+    }
+    ItemBuyTierUp(isTierUp, callback);
+}
+
+void GameInfoControl::ItemBuyTierUp(bool isTierUp, Action<> callback) {
+    // Either window calls back when it closes.
+    if (isTierUp)
+        NotBuilt(Utils::IsTierUP(Utils::getMyTierIndex()) ? "WINDOW_TierUp::Open" : "WINDOW_GradeUp::Open");
+    callback();
+}
+
+void GameInfoControl::UpdateTopBarByTierUp(Action<> callback) {
+    NotBuilt("WINDOW_TopBar::UpdateGem");
+    NotBuilt("WINDOW_TopBar::UPDATE_ICOTIER");
+    callback();
+}

@@ -9,7 +9,8 @@ CanvasPainter& CanvasPainter::instance() {
 }
 
 void CanvasPainter::AddCanvasChild(const std::string& tag) {
-    if (!tags_.contains(tag)) tags_.emplace(tag, CanvasChild{Node::Create(tag, MainScene::instance()->canvas), {}});
+    if (!tags_.contains(tag))
+        tags_.emplace(tag, CanvasChild{Node::Create(tag, MainScene::instance()->canvas), {}});
 }
 
 Handle<VectorLine> CanvasPainter::DrawLine2D(const std::string& tag, std::string name, float width,
@@ -30,7 +31,8 @@ Handle<VectorLine> CanvasPainter::DrawRoundedRect2D(const std::string& tag, std:
 }
 
 Handle<VectorLine> CanvasPainter::AddLine(const std::string& tag, std::string name, float width) {
-    const auto line = Node::Create(std::move(name), MainScene::instance()->canvas)->AddComponent<VectorLine>();
+    const auto line =
+        Node::Create(std::move(name), MainScene::instance()->canvas)->AddComponent<VectorLine>();
     line->set_lineWidth(width);
     Add(tag, line);
     return line;

@@ -8,8 +8,8 @@
 
 class VectorLine;
 
-// Draws lines on the shell's canvas, in design pixels from its centre, and keeps them in groups called tags. They
-// stay through scene changes until they are erased.
+// Draws lines on the shell's canvas, in design pixels from its centre, and keeps them in groups called tags.
+// They stay through scene changes until they are erased.
 class CanvasPainter {
 public:
     static CanvasPainter& instance();
@@ -18,9 +18,11 @@ public:
     void AddCanvasChild(const std::string& tag);
     void SetRoot(const std::string& tag) { AddCanvasChild(tag); }
 
-    Handle<VectorLine> DrawLine2D(const std::string& tag, std::string name, float width, std::vector<Vector2> points);
-    Handle<VectorLine> DrawRoundedRect2D(const std::string& tag, std::string name, float width, Vector2 bottomLeft,
-                                         Vector2 topRight, float cornerRadius, int cornerSegments);
+    Handle<VectorLine> DrawLine2D(const std::string& tag, std::string name, float width,
+                                  std::vector<Vector2> points);
+    Handle<VectorLine> DrawRoundedRect2D(const std::string& tag, std::string name, float width,
+                                         Vector2 bottomLeft, Vector2 topRight, float cornerRadius,
+                                         int cornerSegments);
     // The line stays where it is on the screen.
     void Add(const std::string& tag, Handle<VectorLine> line);
 

@@ -19,11 +19,14 @@ TEST(AnimatorHelper, ReplaysFromItsStartFrameAfterTheWholeReplays) {
         <Widget name="Logo" Animator.controller="pop-in">
           <with class="AnimatorHelper" loopOrder="3" startFrame="6"/>
           <with class="DevComment" comment="Enters twice, then loops"/>
-        </Widget>)")->Instantiate()->GetComponent<Animator>();
+        </Widget>)")
+                              ->Instantiate()
+                              ->GetComponent<Animator>();
     std::vector<long> restartFrames;
     ASSERT_TRUE(RunUntil([&, last = 0.f]() mutable {
         const float now = animator->normalizedTime();
-        if (now < std::exchange(last, now)) restartFrames.push_back(std::lround(now * animator->stateLength() * 30));
+        if (now < std::exchange(last, now))
+            restartFrames.push_back(std::lround(now * animator->stateLength() * 30));
         return restartFrames.size() == 3;
     }));
     EXPECT_EQ(restartFrames, (std::vector<long>{0, 6, 6}));
@@ -31,7 +34,9 @@ TEST(AnimatorHelper, ReplaysFromItsStartFrameAfterTheWholeReplays) {
 
 TEST(SpriteAnimation, TakesItsDefaultTimeFromTheModel) {
     DB::Game().slotSymbolAnimationTime.set_value(1);
-    const auto node = FixtureBlueprint(R"(<Sprite name="Symbol" Ux2DSpriteAnimationController.sprite="coin, gem"/>)")->Instantiate();
+    const auto node =
+        FixtureBlueprint(R"(<Sprite name="Symbol" Ux2DSpriteAnimationController.sprite="coin, gem"/>)")
+            ->Instantiate();
     RunSeconds(0.6);
     EXPECT_EQ(node->GetComponent<Ux2DSprite>()->sprite2D()->name, "gem");
 }
@@ -39,7 +44,8 @@ TEST(SpriteAnimation, TakesItsDefaultTimeFromTheModel) {
 TEST(CanvasPainter, KeepsItsLinesByTag) {
     const Handle<Node> canvas = MakeBareShell()->canvas;
     CanvasPainter& painter = CanvasPainter::instance();
-    Handle<VectorLine> corner = painter.DrawLine2D("Pay", "Corner", 10, {{0, 0}, {100, 0}, {100, 100}, {0, 200}});
+    Handle<VectorLine> corner =
+        painter.DrawLine2D("Pay", "Corner", 10, {{0, 0}, {100, 0}, {100, 100}, {0, 200}});
     const auto frame = painter.DrawRoundedRect2D("Frames", "Frame", 6, {-300, -100}, {-100, 100}, 30, 8);
     EXPECT_EQ(corner->node(), canvas->Find("Pay/Corner"));
     EXPECT_FLOAT_EQ(ExtentOf(*ItemsOf(corner).at(0).mesh).max.x, 105);

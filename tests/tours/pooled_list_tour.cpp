@@ -5,6 +5,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "support/blueprints.h"
 #include "support/ui_tour.h"
+#include "ui/button.h"
 #include "ui/lists/scroll.h"
 
 namespace {
@@ -66,10 +67,10 @@ protected:
     // Drags, and watches every frame until the list is at rest.
     void Flick(std::string_view name, Handle<UI::Scroll> list, Vector2 by, int leastInView) {
         list->onUpdatePosition.onNotify.Set(NoOwner, [=] {
-                                 const std::vector<int> shown = InView(list);
-                                 ASSERT_GE(std::ssize(shown), leastInView);
-                                 ASSERT_EQ(shown, Span(shown.front(), shown.back()));
-});
+            const std::vector<int> shown = InView(list);
+            ASSERT_GE(std::ssize(shown), leastInView);
+            ASSERT_EQ(shown, Span(shown.front(), shown.back()));
+        });
         Drag(Format("{0}/Drag", name), by, 0.15);
         WaitFor("the list to stop", [&] { return !list->isDragUpdate(); });
     }
@@ -120,7 +121,9 @@ TEST_F(PooledListTour, GridsAreNumberedLevelByLevel) {
     Wait(2);
     EXPECT_EQ(InView(closet), Span(87, 99)) << "it springs back until the view is full";
     Shot("pooled_lists");
-    closet->ResetWithDataStartIndex(-1);
+    UI::Button::Attach(closet->node()->Get("Object1"),
+                       {NoOwner, [&] { closet->ResetWithDataStartIndex(-1); }});
+    Tap("Closet/View/Object1");
     EXPECT_EQ(InView(closet), Span(0, 14));
 }
 

@@ -62,7 +62,8 @@ protected:
         std::map<std::string, long> shown;
         for (const auto& cell : list->activeCellList()) {
             const Handle<Node> node = cell->node();
-            shown[node->Get<UxLabel>("Text")->text()] = std::lround(window->InverseTransformPoint(node->position()).y);
+            shown[node->Get<UxLabel>("Text")->text()] =
+                std::lround(window->InverseTransformPoint(node->position()).y);
         }
         return shown;
     }
@@ -71,8 +72,9 @@ protected:
 
     Handle<Node> window = FixtureBlueprint(kChat)->Instantiate(gui->node());
     Handle<Chat> chat = window->AddComponent<Chat>();
-    Handle<UI::RecycleScroll> list = UI::RecycleScroll::AttachBase<Cell>(
-        chat, window->Get("Lines/List/View"), window, window->Get("Lines/List/View/Cell"), {.itemSpace = kSpace});
+    Handle<UI::RecycleScroll> list =
+        UI::RecycleScroll::AttachBase<Cell>(chat, window->Get("Lines/List/View"), window,
+                                            window->Get("Lines/List/View/Cell"), {.itemSpace = kSpace});
 };
 
 TEST_F(RecycledListTour, ANewLineLeavesTheReaderWhereTheyAre) {

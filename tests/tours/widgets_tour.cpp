@@ -56,6 +56,20 @@ TEST_F(WidgetsTour, EveryTierLevelHasItsCardAndIcon) {
     EXPECT_EQ(TextOf("Card5/TierCard/Bg/Label_Level"), "R");
 }
 
+TEST_F(WidgetsTour, KeysInTheSharedTemplatesAreTranslated) {
+    LoadRealTables();
+    const auto window = Make(R"(
+        <Window name="Keys" use="popup" titleKey="TIER_CARD_BLANK">
+          <Node name="{i}" repeat="Button, RoundButton, IconButton, Tab, Toggle, Bar, Pill, Tag, GradientLabel"
+                use="{i}" key="TIER_CARD_BLANK"/>
+        </Window>)");
+    UxLabel::Translate();
+    const auto labels = window->GetComponentsInChildren<UxLabel>();
+    EXPECT_EQ(labels.size(), 10u);
+    for (const Handle<UxLabel>& label : labels)
+        EXPECT_EQ(label->text(), "Club Member") << label->node()->path();
+}
+
 TEST_F(WidgetsTour, ATabSwitchesItsPage) {
     const auto bg = Make(R"(
         <Window name="Bg">
@@ -129,7 +143,8 @@ TEST_F(WidgetsTour, GradientsAndMasksReachTheScreen) {
     // A diamond.
     const auto mask = New<Texture>(64, 64);
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) mask->SetPixel(x, y, Color().WithAlpha(std::abs(x - 32) + std::abs(y - 32) < 30));
+        for (int x = 0; x < 64; ++x)
+            mask->SetPixel(x, y, Color().WithAlpha(std::abs(x - 32) + std::abs(y - 32) < 30));
     }
     const auto masked = stage->Get<UxTexture>("Masked");
     masked->set_mainTexture(mask);

@@ -8,9 +8,12 @@
 namespace {
 
 std::vector<DrawItem> DrawLabel(const char* text, const char* stops) {
-    return ItemsOf(MakeWidget<UxLabel_gradient>(
-        nullptr, "Label",
-        {{"text", text}, {"fontSize", "60"}, {"alpha", "0.5"}, {"applyGradient", "true"}, {"gradients", stops}}));
+    return ItemsOf(MakeWidget<UxLabel_gradient>(nullptr, "Label",
+                                                {{"text", text},
+                                                 {"fontSize", "60"},
+                                                 {"alpha", "0.5"},
+                                                 {"applyGradient", "true"},
+                                                 {"gradients", stops}}));
 }
 
 TEST(GradientLabel, StopsRunUpwardAndTakeTheTintOnlyAfterATag) {
@@ -31,10 +34,13 @@ TEST(GradientSprite, TheGridNeedsASimpleFillAndAColourForEveryPoint) {
         {R"(sprite="frame" gradient_xl="1" colors="#111111, #222222, #333333, #444444")", false}};
     for (const auto& [fields, showsGrid] : cases) {
         const auto node = FixtureBlueprint(R"(<Node name="Grid"><with class="Ux2DSprite_gradient" alpha="0.5"
-                                              applyGradient="true" gradient_yl="1" )" + fields + "/></Node>")->Instantiate();
+                                              applyGradient="true" gradient_yl="1" )" +
+                                           fields + "/></Node>")
+                              ->Instantiate();
         const DrawItem item = ItemsOf(node->GetComponent<Ux2DSprite_gradient>()).at(0);
         EXPECT_EQ(item.mesh->vertices.at(0).color * item.tint,
-                  showsGrid ? Color::Rgb(0x333333) : Color::White().WithAlpha(0.5f)) << fields;
+                  showsGrid ? Color::Rgb(0x333333) : Color::White().WithAlpha(0.5f))
+            << fields;
     }
 }
 

@@ -21,13 +21,16 @@ protected:
             <Panel name="Inherits"/>
             <Panel name="Inner" depth="7"/>
           </Panel>
-        </UiRoot>)")->Instantiate();
+        </UiRoot>)")
+                            ->Instantiate();
     Handle<Node> box = root->Get("Outer/Box");
 };
 
 TEST_F(Toolkit, WidgetsAreKeptInsideTheEdgesThatAreNamed) {
-    const std::pair<Pivot, Vector2> cases[] = {
-        {Pivot::Center, {140, 40}}, {Pivot::Top, {900, 40}}, {Pivot::Right, {140, 900}}, {Pivot::BottomLeft, {900, 900}}};
+    const std::pair<Pivot, Vector2> cases[] = {{Pivot::Center, {140, 40}},
+                                               {Pivot::Top, {900, 40}},
+                                               {Pivot::Right, {140, 900}},
+                                               {Pivot::BottomLeft, {900, 900}}};
     for (const auto& [pivot, expected] : cases) {
         box->set_localPosition({900, 900});
         UxExtensions::RestrictWithinPanel(box->GetComponent<UxWidget>(), pivot);

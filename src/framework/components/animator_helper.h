@@ -4,8 +4,8 @@
 
 #include "platform/scene/component.h"
 
-// Makes the node's Animator play its first state again whenever that ends, from a later frame: an entrance that
-// is followed by a loop. With a `loopOrder` above 2, that many less two replays are whole ones first.
+// Makes the node's Animator play its first state again whenever that ends, from a later frame: an entrance
+// that is followed by a loop. With a `loopOrder` above 2, that many less two replays are whole ones first.
 //
 // Fields: loopOrder, startFrame, frameRate.
 class AnimatorHelper : public Component {

@@ -7,7 +7,8 @@ class UxScrollView;
 
 namespace UI {
 
-// What the rows of pooled lists and the cells of recycled ones share: a node that shows one entry after another.
+// What the rows of pooled lists and the cells of recycled ones share: a node that shows one entry after
+// another.
 class ListItem : public Component {
 public:
     // Asked for any index, also far outside the view, so it has to be cheap and safe.

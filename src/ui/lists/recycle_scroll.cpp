@@ -19,13 +19,15 @@ constexpr float kCellZ = -1;
 
 }  // namespace
 
-Handle<RecycleScrollItem> IRecycleScrollerDelegate::GetCellView(Handle<RecycleScroll> scroller, int dataIndex) {
+Handle<RecycleScrollItem> IRecycleScrollerDelegate::GetCellView(Handle<RecycleScroll> scroller,
+                                                                int dataIndex) {
     return scroller->GetRecycleCell(dataIndex);
 }
 
 Handle<RecycleScroll> RecycleScroll::AttachBase(Handle<IRecycleScrollerDelegate> source, Handle<Node> go,
                                                 Handle<Node> window, const ComponentType& cellType,
-                                                Handle<Node> cellTemplate, const RecycleScrollOptions& options) {
+                                                Handle<Node> cellTemplate,
+                                                const RecycleScrollOptions& options) {
     if (!go) {
         Debug::LogWarning("-> UI.RecycleScroll.AttachBase : sceneNode is null.");
         return nullptr;

@@ -30,15 +30,17 @@ struct RecycleScrollOptions {
     bool isCenterOnChild = false;
 };
 
-// A column of entries of different heights that stands on the bottom of its view, with entry 0 lowest: a chat.
-// It copies as many cells from a template as are in view. A cell that is higher than the template grows downward.
+// A column of entries of different heights that stands on the bottom of its view, with entry 0 lowest: a
+// chat. It copies as many cells from a template as are in view. A cell that is higher than the template grows
+// downward.
 //
 // The list's node has to lie half a template's height above its parent's origin, or entry 0 is cut off.
 class RecycleScroll : public Component {
 public:
     enum class ListPositionEnum { First, Last };
 
-    // `go` carries the clipping panel. Null, with a warning, without it. The list is empty until it is reloaded.
+    // `go` carries the clipping panel. Null, with a warning, without it. The list is empty until it is
+    // reloaded.
     template <std::derived_from<RecycleScrollItem> Cell>
     static Handle<RecycleScroll> AttachBase(Handle<IRecycleScrollerDelegate> source, Handle<Node> go,
                                             Handle<Node> window, Handle<Node> cellTemplate,
@@ -66,8 +68,12 @@ public:
     float itemSpace() const { return itemSpace_; }
     // From the lowest up. Without any, both indices are -1.
     const std::vector<Handle<RecycleScrollItem>>& activeCellList() const { return activeCells_; }
-    int activeCellViewsStartIndex() const { return activeCells_.empty() ? -1 : activeCells_.front()->indexOfData(); }
-    int activeCellViewsEndIndex() const { return activeCells_.empty() ? -1 : activeCells_.back()->indexOfData(); }
+    int activeCellViewsStartIndex() const {
+        return activeCells_.empty() ? -1 : activeCells_.front()->indexOfData();
+    }
+    int activeCellViewsEndIndex() const {
+        return activeCells_.empty() ? -1 : activeCells_.back()->indexOfData();
+    }
 
     void OnLayout() override;
 

@@ -25,7 +25,8 @@ void ConnectDragArea(Handle<Node> area, Handle<UxScrollView> view) {
 
 }  // namespace
 
-Handle<Scroll> Scroll::AttachBase(Handle<Node> go, const ComponentType& rowType, const ScrollOptions& options) {
+Handle<Scroll> Scroll::AttachBase(Handle<Node> go, const ComponentType& rowType,
+                                  const ScrollOptions& options) {
     if (!go) {
         Debug::LogWarning("-> UI.Scroll.AttachBase : sceneNode is null.");
         return nullptr;
@@ -71,7 +72,8 @@ void Scroll::BuildGrid(const ComponentType& rowType, std::string_view itemName) 
     for (int row = 0; row < rowCount_; ++row) {
         for (int column = 0; column < columnCount_; ++column) {
             const int index = isVertical() ? row * columnCount_ + column : column * rowCount_ + row;
-            const Handle<Node> child = Utils::FindChildByTreePath(node(), {Format("{0}{1}", itemName, index + 1)});
+            const Handle<Node> child =
+                Utils::FindChildByTreePath(node(), {Format("{0}{1}", itemName, index + 1)});
             const Handle<ScrollItem> slot = items_[row][column] = ScrollItem::Spawn(rowType, child);
             if (slot) slot->Init(this, view_, index);
         }

@@ -28,11 +28,12 @@ struct ScrollOptions {
     Action<> scrollEnd;
 };
 
-// Shows any number of entries with the few row nodes of a blueprint: those that scroll out of view come back in
-// at the other end. The rows are evenly spaced and cover the view plus one level. A level is a row of the grid
-// when the list is vertical and a column when it is horizontal; entries are numbered level by level.
+// Shows any number of entries with the few row nodes of a blueprint: those that scroll out of view come back
+// in at the other end. The rows are evenly spaced and cover the view plus one level. A level is a row of the
+// grid when the list is vertical and a column when it is horizontal; entries are numbered level by level.
 //
-//     list_ = UI::Scroll::AttachBase<RankRow>(node()->Get("Bg/List/View"), {.rowCount = 7, .listParent = this});
+//     list_ = UI::Scroll::AttachBase<RankRow>(node()->Get("Bg/List/View"), {.rowCount = 7, .listParent =
+//     this});
 class Scroll : public Component {
 public:
     // `go` carries the clipping panel. Null, with a warning, without it.
@@ -40,7 +41,8 @@ public:
     static Handle<Scroll> AttachBase(Handle<Node> go, const ScrollOptions& options) {
         return AttachBase(go, ComponentType::Of<Row>(), options);
     }
-    static Handle<Scroll> AttachBase(Handle<Node> go, const ComponentType& rowType, const ScrollOptions& options);
+    static Handle<Scroll> AttachBase(Handle<Node> go, const ComponentType& rowType,
+                                     const ScrollOptions& options);
 
     // Back to the first entry. Without `isUpdateData` the rows are only moved.
     void Reset(bool isUpdateData = true, bool isCancleTouch = true);
@@ -48,7 +50,8 @@ public:
     void ResetWithDataStartIndex(int dataStartIndex = 0, bool isUpdateData = true);
     void ResetWithDataEndIndex(int dataEndIndex = 0, bool isUpdateData = true);
 
-    // Refresh rows where they are. With `isSetActive`, those whose entries have gone or come are hidden or shown.
+    // Refresh rows where they are. With `isSetActive`, those whose entries have gone or come are hidden or
+    // shown.
     void UpdateAllScrollItemsData(bool isSetActive = true);
     void UpdateScrollItemData(int index, bool isSetActive = true);
 

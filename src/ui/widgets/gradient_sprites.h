@@ -4,10 +4,12 @@
 
 #include "platform/widgets/ux_sprite.h"
 
-// A sprite widget whose simple fill is cut into a grid, with a colour for every point of it. Those colours show
-// as they are, whatever the widget's colour and alpha. The other fills, and a grid that does not add up, are plain.
+// A sprite widget whose simple fill is cut into a grid, with a colour for every point of it. Those colours
+// show as they are, whatever the widget's colour and alpha. The other fills, and a grid that does not add up,
+// are plain.
 //
-// Fields: applyGradient; gradient_xl and gradient_yl, the cells across and down; colors, row by row from the top.
+// Fields: applyGradient; gradient_xl and gradient_yl, the cells across and down; colors, row by row from the
+// top.
 template <std::derived_from<UxBasicSprite> Base>
 class UxBasicSprite_gradient : public Base {
 public:

@@ -3,8 +3,8 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
-// These set up the UxTexture on their node to show a sprite through its own texture, which is then a mask. A widget
-// without a material is left alone. Each has the field mainColorSprite.
+// These set up the UxTexture on their node to show a sprite through its own texture, which is then a mask. A
+// widget without a material is left alone. Each has the field mainColorSprite.
 
 // Gives the widget a masking material of its own, with the sprite's texture.
 class UIASC_Texture : public Component {

@@ -6,8 +6,8 @@
 
 class UxLabel;
 
-// One tab of a window. Under the window's background, "Tab/<name>" has the buttons "On" and "Off" and a "Label",
-// and "<name>" is the page.
+// One tab of a window. Under the window's background, "Tab/<name>" has the buttons "On" and "Off" and a
+// "Label", and "<name>" is the page.
 class TAB_OBJECT {
 public:
     // A click on either button calls `onClick` with `index`.

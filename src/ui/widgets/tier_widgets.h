@@ -2,8 +2,8 @@
 
 #include "platform/scene/node.h"
 
-// Windows get both through Utils::SetCardblueprint and Utils::SetIcoBlueprint. They redraw only when the level
-// changes; level 0 is blank, and one beyond the tier table leaves what was shown.
+// Windows get both through Utils::SetCardblueprint and Utils::SetIcoBlueprint. They redraw only when the
+// level changes; level 0 is blank, and one beyond the tier table leaves what was shown.
 
 // A player's tier as a card, 240 by 150.
 //

@@ -4,8 +4,8 @@
 
 // The label of the machines' money figures. With its gradient switched off it is a plain label.
 //
-// The stops show as they are, whatever the label's colour and alpha, up to the first tag in the text. With fewer
-// than two there is no text.
+// The stops show as they are, whatever the label's colour and alpha, up to the first tag in the text. With
+// fewer than two there is no text.
 //
 // Fields: applyGradient, gradients, bold_size.
 class UxLabel_gradient : public UxLabel {

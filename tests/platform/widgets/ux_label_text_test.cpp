@@ -12,8 +12,8 @@ TEST(UxLabelText, BoldLastsOnceALabelHasHeldIt) {
         const char* field;
         const char* value;
         const char* expected;
-    } cases[] = {{"[b]WIN", "markup", "true", "[b]LOSE"},   {"[b]", "markup", "true", "[b]LOSE"},
-                 {"[B]WIN", "markup", "true", "LOSE"},      {"WIN [b]", "markup", "true", "LOSE"},
+    } cases[] = {{"[b]WIN", "markup", "true", "[b]LOSE"},  {"[b]", "markup", "true", "[b]LOSE"},
+                 {"[B]WIN", "markup", "true", "LOSE"},     {"WIN [b]", "markup", "true", "LOSE"},
                  {"[b]WIN", "is_no_bold", "true", "LOSE"}, {"[b]WIN", "markup", "false", "LOSE"}};
     for (const auto& [first, field, value, expected] : cases) {
         const auto label = MakeWidget<UxLabel>(nullptr, "Label", {{"text", first}, {field, value}});

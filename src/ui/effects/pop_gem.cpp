@@ -1,0 +1,87 @@
+#include "ui/effects/pop_gem.h"
+
+#include "flow/shell/main_scene.h"
+#include "framework/utils/animation.h"
+#include "model/db/account.h"
+#include "model/db/scene.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/rewards.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_label.h"
+#include "ui/button.h"
+#include "ui/effects/effect_manager.h"
+#include "ui/top_bar_base.h"
+
+namespace {
+
+constexpr float kTouchLockSeconds = 1.6f;
+constexpr float kFadeSeconds = 0.5f;
+
+bool IsDailyGemBetween(WINDOW_GEM first, WINDOW_GEM last) {
+    const auto place = static_cast<WINDOW_GEM>(DB::Account().dailyGemRewardIndex.value());
+    return first <= place && place <= last;
+}
+
+}  // namespace
+
+bool IsDailyGemOnTopBar() {
+    return IsDailyGemBetween(WINDOW_GEM::vip_mall, WINDOW_GEM::topbar_buy_gem);
+}
+
+bool IsDailyGemInLobby() {
+    return IsDailyGemBetween(WINDOW_GEM::window_slot_lobby, WINDOW_GEM::window_achievemens);
+}
+
+void PopGem::Set(int depth) {
+    const UI::Button::RoutineFactory request(this, &PopGem::CoRequestRewardGem);
+    UI::Button::CoAttach(node()->Get("Gem/Ico"), request, request, true);
+    node()->Get<UxWidget>("Gem")->MarkAsChanged();
+    SetParticleDepth(node(), depth);
+    isClicked_ = false;
+}
+
+void PopGem::SetParticleDepth(Handle<Node> node, int depth) {
+    EffectManager::SetEffect_SortingLayer(node, depth, {});
+}
+
+Routine PopGem::CoRequestRewardGem() {
+    if (std::exchange(isClicked_, true) || !DB::Account().isDailyGemReward.value()) co_return;
+    // As a job, so that closing the window meanwhile neither loses the gems nor leaves touch locked.
+    co_yield Job::Make(Claim())->routine();
+}
+
+Routine PopGem::Claim() {
+    const auto reply = New<CLLSDailyGemRewardAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSDailyGemRewardReq>(), reply);
+    if (!reply->answered()) {
+        isClicked_ = false;
+        co_return;
+    }
+    DB::Account().isDailyGemReward.set_value(false);
+    if (reply->m_Result != CLLSDailyGemRewardAck::ResultType::SUCCESS) co_return;
+
+    auto& gem = DB::Account().gem;
+    gem.Set(gem.value() + reply->m_iRewardGem, false);
+    co_yield Celebrate(reply->m_iRewardGem);
+}
+
+Routine PopGem::Celebrate(int64_t gems) {
+    const auto bar = TopBarBase::Find();
+    const Handle<UxLabel> counter = bar ? bar->gem_label : nullptr;
+    Job::Make(EffectManager::instance()->AddGemEffect(node(), counter ? counter->node() : nullptr, "UI", gems,
+                                                      DB::Account().gem.value(), counter));
+    MainScene::instance()->SetTouchState(false);
+    co_yield Seconds(kTouchLockSeconds);
+    MainScene::instance()->SetTouchState(true);
+
+    if (DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene) NotBuilt("WINDOW_Closet::UpdateItemData");
+    const auto fade = node()->Get("Gem")->AddComponent<UxTweenAlpha>();
+    Utils::SetAlphaTween(false, fade, node(), 1, 0, nullptr, {this, &PopGem::DestroyGemObj}, kFadeSeconds);
+    fade->Replay();
+}
+
+void PopGem::DestroyGemObj() {
+    if (const auto bar = TopBarBase::Find(); bar && IsDailyGemOnTopBar()) bar->CheckDailyGem();
+    node()->Destroy();
+}

@@ -1,0 +1,108 @@
+#include "ui/system/system_ui_manager.h"
+
+#include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
+#include "model/db/game.h"
+#include "model/db/scene.h"
+#include "model/define/localize.h"
+#include "net/connections/lobby_server.h"
+#include "platform/core/incidents.h"
+#include "platform/io/stored_settings.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/fields.h"
+#include "ui/button.h"
+#include "ui/top_bar_base.h"
+#include "ui/windows/window_block.h"
+
+REGISTER_COMPONENT(SystemUIManager);
+
+namespace {
+
+constexpr std::string_view kCommonPack = "resources/common";
+constexpr std::string_view kBlockBlueprint = "Window_Block";
+
+bool IsBackKeyBarred() {
+    if (MainScene::instance()->isMsgBoxShown() || DB::Game().isTutorialEnter.value()) return true;
+    NotBuilt("WINDOW_LevelUp::_bWindowWorking");  // bars it too; the window need not be registered
+    const auto mascot = GUIController::instance()->GetWindow(WINDOW_KEY::nalia);
+    return mascot && mascot->isActive();
+}
+
+bool CloseChatPanel() {
+    if (GUIController::instance()->GetWindow(WINDOW_KEY::chatwindow))
+        NotBuilt("WINDOW_ChatWindow::_isChatopened");  // then its OnEscape, and true
+    return false;
+}
+
+void AskToLeave(Handle<TopBarBase> bar) {
+    MainScene::instance()->ShowMessageBox(
+        Utils::GetTableText(Localize::MOVE_LOBBY), Utils::GetTableText(Localize::BUTTON_NO), nullptr,
+        Utils::GetTableText(Localize::BUTTON_YES), bar ? Action<>(bar.get(), &TopBarBase::OnExit) : nullptr);
+}
+
+void ReturnToIntro() {
+    StoredSettings::DeleteKey("AppleLogin");
+    LobbyServer::instance()->Disconnect(true);
+    MainScene::instance()->GotoIntroScene();
+    NotBuilt("GameAccessControl::SceneChange_Intro");
+}
+
+}  // namespace
+
+void SystemUIManager::OnCreated() {
+    ComponentSingleton::OnCreated();
+    review_.Init();
+}
+
+void SystemUIManager::Describe(Fields& fields) {
+    ComponentSingleton::Describe(fields);
+    fields.Method("OnButtonDown_SupportBubble", this, &SystemUIManager::ShowSupportBubble);
+}
+
+void SystemUIManager::OnEscape() {
+    if (IsBackKeyBarred()) return;
+    const auto gui = GUIController::instance();
+    if (DB::Scene().curSceneType.value() == SCENE_NAME::LobbyScene && !gui->CloseFinalWindow()) return;
+    if (gui->CallEscape() || CloseChatPanel()) return;
+
+    const auto bar = TopBarBase::Find();
+    if (bar && DB::Game().isLeaveReserved.value()) {
+        bar->OnCancleExit();
+    } else {
+        AskToLeave(bar);
+    }
+}
+
+void SystemUIManager::WindowBlock(bool value) {
+    isActiveSelf = value;
+    const auto gui = GUIController::instance();
+    if (!gui->CheckRegistWindow(WINDOW_KEY::block) || !block_) {
+        // The first lobby locks touch before its packs have loaded, while the loading screen covers it anyway.
+        if (!ContentPackManager::TryLoadAsset<Blueprint>(kCommonPack, kBlockBlueprint)) return;
+        block_ = gui->RegistWindow<WINDOW_Block>(kCommonPack, kBlockBlueprint, WINDOW_KEY::block);
+    }
+    block_->Active(value);
+}
+
+void SystemUIManager::ConnectFaceBook(Action<> callback) {
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+    const Action<bool> onAnswer(NoOwner, [callback](bool wentToIntro) {
+        if (wentToIntro) {
+            ReturnToIntro();
+        } else {
+            callback();
+            NotBuilt("WINDOW_LOBBY::RefreshUI");  // if active, after registering it
+        }
+        MainScene::instance()->SetActiveLoadingCircle(false);
+    });
+    NotBuilt("FacebookHelper::RequestFacebookButton");
+    onAnswer(false);
+}
+
+void SystemUIManager::OnButtonDown_SupportBubble(Handle<Node>, bool) {
+    GUIController::instance()->CloseWindow(WINDOW_KEY::support_bubble);
+    // Registers and opens "SupportBubble" of kCommonPack, then gives it the node's position and SUPPORT_EMAIL.
+    NotBuilt("SupportBubbleManager::OpenBubble");
+}

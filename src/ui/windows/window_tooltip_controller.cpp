@@ -1,0 +1,251 @@
+#include "ui/windows/window_tooltip_controller.h"
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/utils/texts.h"
+#include "model/define/localize.h"
+#include "platform/core/format.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/tweens/ux_tween.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_button.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_texture.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr Vector2 kBetSpotSize{118, 118};
+constexpr float kRevertedArrowDrop = 100;
+
+// The groups that a shape shows or, where it shows only some of a group's children, those.
+std::vector<std::string_view> PartsOf(TOOLTIPTYPE type) {
+    switch (type) {
+        using enum TOOLTIPTYPE;
+        case CIRCLE: return {"CircleGroup"};
+        case ARROW:
+        case REVERT_ARROW: return {"ArrowGroup"};
+        case CIRCLE_AND_ARROW: return {"CircleGroup", "ArrowGroup"};
+        case NEXT: break;
+        case SLIDE_ARROW_TOP: return {"SqueezeArrowGroup"};
+        case SLIDE_ARROW_LEFT: return {"SlideArrowGroup"};
+        case TABLE_BIG: return {"TableGroup/Table_1"};
+        case TABLE_SMALL: return {"TableGroup/Table_2"};
+        case ZOOM_All: return {"ZoomGroup/Forecast_1", "ZoomGroup/Table"};
+        case ZOOM_BANKER: return {"ZoomGroup/Forecast_2"};
+        case ZOOM_PLAYER: return {"ZoomGroup/Forecast_3"};
+    }
+    return {};
+}
+
+void ShowShape(Handle<Node> highlight, TOOLTIPTYPE type) {
+    for (const char* group : {"ArrowGroup", "CircleGroup", "SlideArrowGroup", "SqueezeArrowGroup"})
+        highlight->Get(group)->SetActive(false);
+    for (const char* name : {"TableGroup", "ZoomGroup"}) {
+        const Handle<Node> group = highlight->Get(name);
+        group->SetActive(false);
+        for (const Handle<Node>& child : group->children()) child->SetActive(false);
+    }
+    for (const std::string_view path : PartsOf(type)) {
+        for (auto part = highlight->Get(path); part != highlight; part = part->parent()) part->SetActive(true);
+    }
+
+    if (type == TOOLTIPTYPE::REVERT_ARROW) {
+        const Handle<Node> group = highlight->Get("ArrowGroup");
+        group->Get("Arrow")->set_localEulerAngles({0, 0, 180});
+        group->set_localPosition({0, group->localPosition().y - kRevertedArrowDrop, 0});
+    } else if (type == TOOLTIPTYPE::SLIDE_ARROW_LEFT) {
+        highlight->Get("SlideArrowGroup")->set_localEulerAngles({0, 0, 90});
+    }
+}
+
+void AddBetSpot(Handle<Node> highlight, bool isMainBet) {
+    const auto spot = Node::Create("Bet", highlight)->AddComponent<Ux2DSprite>();
+    spot->set_sprite2D(ContentPackManager::LoadAsset<Sprite>("resources/table/blackjack",
+                                                             isMainBet ? "Tutorial_Bet" : "Tutorial_SideBet"));
+    spot->set_size(kBetSpotSize);
+}
+
+// Gives the box's sprite, fitted to the new text.
+Handle<UxWidget> ShowText(Handle<Node> box, std::string_view text) {
+    const auto label = box->Get<UxLabel>("Label");
+    label->set_text(text);
+    for (const Handle<UxTween>& tween : label->node()->GetComponents<UxTween>()) tween->Replay();
+    box->SetActive(true);
+    const auto tip = box->Get<UxWidget>("Label/Tip");
+    tip->UpdateAnchors();
+    return tip;
+}
+
+void Shift(Handle<Node> node, Vector3 by) {
+    node->set_localPosition(node->localPosition() + by);
+}
+
+// Also out of reach by name at once, since the next step may begin within the frame.
+void Discard(Handle<Node> node) {
+    if (!node) return;
+    node->SetActive(false);
+    node->name.clear();
+    node->Destroy();
+}
+
+}  // namespace
+
+Handle<WINDOW_ToolTipController> WINDOW_ToolTipController::Register() {
+    return GUIController::instance()->RegistWindow<WINDOW_ToolTipController>(
+        "ui/windows/window_tooltip", "WINDOW_ToolTip", WINDOW_KEY::tooltip);
+}
+
+void WINDOW_ToolTipController::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    isClose = false;
+    touchBox_ = node()->Get("Bg/Touch");
+    nextBox_ = node()->Get("Bg/Next");
+    highlight_ = node()->Get("Bg/Circle");
+    copyLayer_ = node()->Get("Bg/CircleCopy");
+    highlight_->SetActive(false);
+
+    UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_ToolTipController::OnClickMask},
+                       {.addScaleAni = false});
+    nextBox_->Get<UxLabel>("Label/Next/Label")->set_text(Utils::GetTableText(Localize::BUTTON_NEXT));
+    UI::Button::Attach(nextBox_->Get("Label/Next"), {this, &WINDOW_ToolTipController::TooltipClose});
+}
+
+void WINDOW_ToolTipController::OnClickMask() {
+    if (endsOnMask_) TooltipClose();
+}
+
+void WINDOW_ToolTipController::SetBlackAlpha(float fAlpha) {
+    windowBlack->set_alpha(fAlpha);
+}
+
+void WINDOW_ToolTipController::SetActiveBlack(bool isActive) {
+    windowBlack->node()->SetActive(isActive);
+}
+
+void WINDOW_ToolTipController::ChangeCircleShader(bool isBase) {
+    for (const auto& renderer : highlight_->Get("CircleGroup/Circle")->GetComponentsInChildren<Renderer>(Search::All))
+        renderer->shader = isBase ? Shader::Additive : Shader::Normal;
+}
+
+Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, Vector3 boxAddpos,
+                                                        std::string_view strText, Pivot pivot, bool isClick,
+                                                        bool isBetting, TOOLTIPTYPE type) {
+    continuation_ = nullptr;
+    endsOnMask_ = false;
+    nextBox_->SetActive(false);
+    if (strText.empty()) {
+        touchBox_->SetActive(false);
+    } else {
+        touchBox_->Get<UxLabel>("Label")->set_pivot(pivot);
+        ShowText(touchBox_, strText);
+        touchBox_->set_position(goBaseBtn ? goBaseBtn->position() : Vector3());
+        Shift(touchBox_, vAddPos + boxAddpos);
+        SetTextBoxPosition(touchBox_, pivot, TOOLTIP_TOUCHBOX_ADJUSTMENTPOS, TOOLTIP_TOUCHBOX_ADJUSTMENTPOS);
+    }
+    return CircleButtonAdd(goBaseBtn, vAddPos, 1, isClick, isBetting, type);
+}
+
+void WINDOW_ToolTipController::NextToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, std::string_view strText,
+                                               Pivot pivot, Action<> callback) {
+    continuation_ = std::move(callback);
+    endsOnMask_ = true;
+    touchBox_->SetActive(false);
+    const Handle<UxWidget> tip = ShowText(nextBox_, strText);
+    nextBox_->set_localPosition((goBaseBtn ? goBaseBtn->position() : Vector3()) + vAddPos);
+    SetTextBoxPosition(nextBox_, pivot, std::floor(tip->width() / 2.f), std::floor(tip->height() / 2.f));
+    CallAfter(TOOLTIP_CLOSE_AUTO_TIME, {this, &WINDOW_ToolTipController::TooltipClose});
+}
+
+void WINDOW_ToolTipController::SetTextBoxPosition(Handle<Node> go, Pivot pivot, float adjustWidth,
+                                                  float adjustHeight) {
+    const Vector2 side = PivotOffset(pivot);
+    Shift(go, {(1 - 2 * side.x) * adjustWidth, (1 - 2 * side.y) * adjustHeight, 0});
+}
+
+Handle<Node> WINDOW_ToolTipController::CircleButtonAdd(Handle<Node> goBaseBtn, Vector3 vAddPos, int index,
+                                                       bool isClick, bool isBetting, TOOLTIPTYPE type) {
+    if (!goBaseBtn && type < TOOLTIPTYPE::SLIDE_ARROW_TOP) return nullptr;
+    const Handle<Node> copy = goBaseBtn ? OriginalBtnCopy(goBaseBtn, index, isClick) : nullptr;
+    const Handle<Node> highlight = AddMark(highlight_, index, copy ? copy->position() : Vector3(), vAddPos);
+    highlight->GetComponent<UxPanel>()->set_depth(depthAboveMask());
+    ShowShape(highlight, type);
+    if (isBetting) AddBetSpot(highlight, index == 1);
+    return copy;
+}
+
+Handle<Node> WINDOW_ToolTipController::OriginalBtnCopy(Handle<Node> goBaseBtn, int index, bool isClick) {
+    if (standIns_.contains(index)) throw Fault(Format("The tooltip already has a copy {0}", index));
+    const Handle<Node> copy = goBaseBtn->Clone(copyLayer_);
+    standIns_[index] = {goBaseBtn, copy};
+    copy->name = Format("{0}_CopyBtn", index);
+    copy->set_position(goBaseBtn->position());
+
+    if (const auto toolkitButton = goBaseBtn->GetComponent<UxButton>()) {
+        copy->GetComponent<UxButton>()->onClick = toolkitButton->onClick;
+    } else if (const auto button = goBaseBtn->GetComponent<UI::Button>(); button && isClick) {
+        copy->GetComponent<UI::Button>()->onClick = button->onClick;
+    } else if (button) {
+        copy->GetComponent<UI::Button>()->onClick->AddOnce(this, &WINDOW_ToolTipController::TooltipClose);
+    }
+    goBaseBtn->SetActive(false);
+    copy->SetActive(true);
+    return copy;
+}
+
+Handle<Node> WINDOW_ToolTipController::ToolTouchAdd(Vector3 vPos, Vector3 addpos, int index,
+                                                    std::string_view strText) {
+    const Handle<Node> box = AddMark(touchBox_, index, vPos, addpos);
+    ShowText(box, strText);
+    return box;
+}
+
+Handle<Node> WINDOW_ToolTipController::AddMark(Handle<Node> model, int index, Vector3 worldPosition,
+                                               Vector3 offset) {
+    const Handle<Node> mark = model->Clone(copyLayer_);
+    mark->name = Format("{0}_Circle", index);
+    mark->set_position(worldPosition);
+    Shift(mark, offset);
+    mark->set_localScale(Vector3::All(1));
+    mark->SetActive(true);
+    return mark;
+}
+
+Handle<Node> WINDOW_ToolTipController::GetCircleButton(int index) const {
+    return copyLayer_->FindChild(Format("{0}_Circle", index));
+}
+
+void WINDOW_ToolTipController::ToolTipButtonRemove(int index) {
+    if (const auto removed = standIns_.extract(index)) {
+        Discard(removed.mapped().copy);
+        if (const Handle<Node> original = removed.mapped().original) original->SetActive(true);
+    }
+    Discard(GetCircleButton(index));
+}
+
+void WINDOW_ToolTipController::ClearCopyBtn(bool bInit) {
+    if (!node()->activeSelf()) return;
+    CancelCalls({this, &WINDOW_ToolTipController::TooltipClose});
+    node()->SetActive(false);
+    for (const auto& [index, standIn] : std::exchange(standIns_, {})) {
+        if (!bInit && standIn.original) standIn.original->SetActive(true);
+    }
+    for (const Handle<Node>& mark : copyLayer_->children()) Discard(mark);
+    continuation_();
+}
+
+void WINDOW_ToolTipController::SetDepthBtn() {
+    if (!isActive()) return;
+    for (const Handle<Node>& mark : copyLayer_->children()) {
+        if (const auto panel = mark->GetComponent<UxPanel>()) {
+            panel->set_depth(depthAboveMask());
+            panel->set_sortingOrder(depthAboveMask());
+        }
+    }
+}
+
+int WINDOW_ToolTipController::depthAboveMask() const {
+    return node()->GetComponent<UxPanel>()->depth() + 1;
+}

@@ -14,7 +14,8 @@ public:
     }
 
     void RegisterResultWindow() override {
-        // "WINDOW_SuccessBuy" of "ui/windows/window_buy", as `successbuy`; its closing raises onSuccessBuyItem.
+        // "WINDOW_SuccessBuy" of "ui/windows/window_buy", as `successbuy`; its closing raises
+        // onSuccessBuyItem.
         NotBuilt("GUIController::RegistWindow<WINDOW_SuccessBuy>");
     }
 

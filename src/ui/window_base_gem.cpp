@@ -15,13 +15,15 @@ void WINDOWBase_Gem::OpenWindow() {
 
 void WINDOWBase_Gem::CloseWindow() {
     WINDOWBase::CloseWindow();
-    if (!DB::Account().isDailyGemReward.value() && rewardGemObj) rewardGemObj->GetComponent<PopGem>()->DestroyGemObj();
+    if (!DB::Account().isDailyGemReward.value() && rewardGemObj)
+        rewardGemObj->GetComponent<PopGem>()->DestroyGemObj();
     CheckDailyGemEnd();
 }
 
 void WINDOWBase_Gem::CheckDailyGem() {
     const AccountSection& account = DB::Account();
-    if (account.isDailyGemReward.value() && account.dailyGemRewardIndex.value() == static_cast<uint8_t>(dailyGemIndex))
+    if (account.isDailyGemReward.value() &&
+        account.dailyGemRewardIndex.value() == static_cast<uint8_t>(dailyGemIndex))
         TakeGem(currDepth() + 1);
 }
 

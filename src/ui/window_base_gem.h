@@ -2,8 +2,8 @@
 
 #include "ui/window_base.h"
 
-// The base of the windows in which the daily gem can wait. One sets `dailyGemIndex` in its Init, and says where
-// the gem goes:
+// The base of the windows in which the daily gem can wait. One sets `dailyGemIndex` in its Init, and says
+// where the gem goes:
 //
 //     void WINDOW_Ranking::CheckDailyGem() {
 //         WINDOWBase_Gem::CheckDailyGem();

@@ -37,16 +37,20 @@ constexpr int kLastLotteryReward = 12;
 constexpr int kEventReward = 15;
 
 std::optional<WINDOW_KEY> WindowThatShowsOutcome(const InAppPackageInfo& info) {
-    if (kFirstLotteryReward <= info.rewaredType && info.rewaredType <= kLastLotteryReward) return WINDOW_KEY::lottery;
-    if (info.rewaredType == kEventReward && info.event_key == "vip_attendance") return WINDOW_KEY::attendance_vip;
+    if (kFirstLotteryReward <= info.rewaredType && info.rewaredType <= kLastLotteryReward)
+        return WINDOW_KEY::lottery;
+    if (info.rewaredType == kEventReward && info.event_key == "vip_attendance")
+        return WINDOW_KEY::attendance_vip;
     if (info.rewaredType == kEventReward && info.event_key == "vip_wheel") return WINDOW_KEY::dailywheel_vip;
     return std::nullopt;
 }
 
 void ReportRelaySteps(const std::string& productname) {
     for (const Ref<Web_Event_Data>& event : std::vector(DB::Account().web_evnet_data)) {
-        if (event->event_type != "Relay" || event->state < 0 || event->state >= std::ssize(event->items)) continue;
-        if (event->items[event->state] == productname) Storefront::Current().PutEvent(event->event_id, productname);
+        if (event->event_type != "Relay" || event->state < 0 || event->state >= std::ssize(event->items))
+            continue;
+        if (event->items[event->state] == productname)
+            Storefront::Current().PutEvent(event->event_id, productname);
     }
 }
 
@@ -167,7 +171,8 @@ void WINDOWBase_Package::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> re
 
     const Ref<InAppPackageInfo> info = std::exchange(buying_, nullptr);
     if (owner) {
-        if (const auto window = GUIController::instance()->GetWindow<WINDOWBase_Package>(*owner)) window->BuyOK(success);
+        if (const auto window = GUIController::instance()->GetWindow<WINDOWBase_Package>(*owner))
+            window->BuyOK(success);
     } else if (!mode_event) {
         CloseSelf();
         if (!info->rePurchase) EventPayListRemove(info->productname);
@@ -189,7 +194,8 @@ void WINDOWBase_Package::SuccessBuy() {
 void WINDOWBase_Package::EventPayListRemove(std::string_view productid) {
     auto& banners = DB::Account().eventPayList;
     for (const Ref<EVENT_SHOP_INFO>& banner : banners.items()) {
-        if (banner->AddOnProductId == productid || banner->ProductId1 == productid || banner->ProductId2 == productid)
+        if (banner->AddOnProductId == productid || banner->ProductId1 == productid ||
+            banner->ProductId2 == productid)
             banners.Remove(banner);
     }
 }
@@ -214,7 +220,8 @@ std::string WINDOWBase_Package::GetPrice(std::string_view, float priceusd) {
     return Format("{0}{1}", USD, priceusd);
 }
 
-std::string WINDOWBase_Package::findGoogleItem(std::string_view, std::string_view, std::string_view priceusd) {
+std::string WINDOWBase_Package::findGoogleItem(std::string_view, std::string_view,
+                                               std::string_view priceusd) {
     return Format("{0}{1}", USD, priceusd);
 }
 
@@ -236,7 +243,8 @@ BigInteger WINDOWBase_Package::GetChipsIncressChipNoTruncate(const BigInteger& c
 }
 
 BigInteger WINDOWBase_Package::GetChipsIncressChip(const BigInteger& chip) {
-    return BigInteger::Parse(Utils::MathTruncate(GetChipsIncressChipNoTruncate(chip).ToString(), kShownDigits));
+    return BigInteger::Parse(
+        Utils::MathTruncate(GetChipsIncressChipNoTruncate(chip).ToString(), kShownDigits));
 }
 
 std::string WINDOWBase_Package::GetChipsNoBold(const BigInteger& chip) {

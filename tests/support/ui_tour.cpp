@@ -8,7 +8,7 @@
 #include "support/blueprints.h"
 
 UiTour::UiTour() {
-    FixtureBlueprint(R"(<UiRoot name="UI Root" with="GUIController"><Backdrop/></UiRoot>)")
+    FixtureBlueprint(R"(<UiRoot name="UI Root" with="GUIController TranslateManager"><Backdrop/></UiRoot>)")
         ->Instantiate()
         ->name = "UI Root";
     gui = GUIController::instance();

@@ -23,6 +23,7 @@
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_widget.h"
+#include "ui/system/system_ui_manager.h"
 
 REGISTER_SCENE(MainScene);
 
@@ -136,7 +137,8 @@ void MainScene::GotoIntroScene() {
 void MainScene::SetTouchState(bool isTouchable) {
     if (IsActiveMessageBox() || (isTouchable && IsLoading())) return;
     isTouchable_ = isTouchable;
-    if (DB::Scene().curSceneType.value() >= SCENE_NAME::LobbyScene) NotBuilt("SystemUIManager::WindowBlock");
+    if (DB::Scene().curSceneType.value() >= SCENE_NAME::LobbyScene)
+        SystemUIManager::instance()->WindowBlock(!isTouchable);
     if (const Handle<UxCamera> camera = UxCamera::ForLayer(Layers::kUI)) {
         camera->eventMask = isTouchable ? Layers::MaskOf(Layers::kUI) : 0;
     }

@@ -4,7 +4,8 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "net/records/common.h"
-#include "platform/core/incidents.h"
+#include "ui/effects/effect_manager.h"
+#include "ui/top_bar_base.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ bool IsInRoom(int gameType) {
 
 namespace Utils {
 
-void ChipEffect(Handle<Node>, Handle<Node>, Handle<UxLabel>, BigInteger amount, Action<> onLanded) {
+void ChipEffect(Handle<Node> from, Handle<Node> to, Handle<UxLabel> label, BigInteger amount,
+                Action<> onLanded) {
     const auto credit = [amount, wasAtBlackjack = IsInRoom(Common::GAME_TYPE_BLACKJACK)] {
         auto& balance = DB::Account().balance;
         if (wasAtBlackjack || !IsInRoom(Common::GAME_TYPE_BLACKJACK))
@@ -27,19 +29,20 @@ void ChipEffect(Handle<Node>, Handle<Node>, Handle<UxLabel>, BigInteger amount, 
         if (IsInRoom(Common::GAME_TYPE_SLOT)) balance.set_value(balance.value());
         onLanded();
     };
-    NotBuilt("EffectManager::AddChipEffect");
-    credit();
-    land();
+    Job::Make(EffectManager::instance()->AddChipEffect(
+        from, to, "UI", amount, DB::Account().balance.value() + amount, label,
+        {.startCallback = {NoOwner, credit}, .endCallback = {NoOwner, land}}));
 }
 
 void ChipLabelEffect(BigInteger amount) {
     auto& balance = DB::Account().balance;
     balance.Set(balance.value() + amount, false);
-    NotBuilt("EffectManager::StartIncreaseEffect");
+    EffectManager::instance()->StartIncreaseEffect(amount, balance.value());
 }
 
 void SetBalaceText() {
-    NotBuilt("WINDOW_TopBar::money");
+    if (const auto bar = TopBarBase::Find())
+        EffectManager::SetValueText(INCREASETYPE::CHIP_TOPBAR, bar->money, DB::Account().balance.value());
 }
 
 }  // namespace Utils

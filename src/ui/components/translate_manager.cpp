@@ -24,7 +24,7 @@ std::optional<int> ColumnOf(SELECT_LANGUAGE language) {
 }
 
 std::string KeyOf(std::string_view text) {
-    return Text::ToLower(Text::Trim(text));
+    return ToLower(Trim(text));
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ void TranslateManager::Translate() {
         texts[KeyOf(Utils::CvtString(rows[i][0]))] = Utils::CvtString(rows[i][*column]);
 
     for (const Handle<UxLabel>& label : node()->GetComponentsInChildren<UxLabel>(Search::All)) {
-        if (const auto text = texts.find(KeyOf(label->mLocale)); !label->mLocale.empty() && text != texts.end())
+        if (const auto text = texts.find(KeyOf(label->mLocale));
+            !label->mLocale.empty() && text != texts.end())
             label->set_text(text->second);
     }
 }

@@ -11,7 +11,8 @@ void ChipAmountMoveEffect::Init() {
     node()->SetActive(false);
 }
 
-Routine ChipAmountMoveEffect::SetAndMove(std::string str, int depth, std::string layerName, Action<> callback) {
+Routine ChipAmountMoveEffect::SetAndMove(std::string str, int depth, std::string layerName,
+                                         Action<> callback) {
     if (std::exchange(isRunning_, true)) co_return;
     panel_->set_depth(depth);
     panel_->set_sortingOrder(depth);

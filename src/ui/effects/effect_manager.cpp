@@ -36,7 +36,8 @@ int AboveAllWindows() {
 }
 
 EffectPool::Kind Flights(std::string_view blueprint) {
-    return {blueprint, SPARE_EFFECT_EFFECT, UiRoot, [](Handle<Node> node) { node->AddComponent<Par_ChipsMove>(); },
+    return {blueprint, SPARE_EFFECT_EFFECT, UiRoot,
+            [](Handle<Node> node) { node->AddComponent<Par_ChipsMove>(); },
             [](Handle<Node> node) { return node->GetComponent<Par_ChipsMove>()->IsPlaying(); }};
 }
 
@@ -74,13 +75,15 @@ Routine Glide(Handle<Node> icon, Handle<Node> from, Handle<Node> to, Action<> en
     if (!icon) co_return;
     const Vector3 start = PlaceUnderUiRoot(from);
     const Vector3 end = PlaceUnderUiRoot(to);
-    Debug::LogFormat("position -> ({0}, {1}, {2}),  ({3}, {4}, {5})", start.x, start.y, start.z, end.x, end.y, end.z);
+    Debug::LogFormat("position -> ({0}, {1}, {2}),  ({3}, {4}, {5})", start.x, start.y, start.z, end.x, end.y,
+                     end.z);
     icon->set_localPosition(start);
     icon->SetActive(true);
     EffectManager::SetEffect_SortingLayer(icon, AboveAllWindows(), kTopLayer);
 
     for (const double began = Clock::time(); Clock::time() - began < during;) {
-        icon->set_localPosition(LerpUnclamped(start, end, static_cast<float>(Clock::time() - began) / during));
+        icon->set_localPosition(
+            LerpUnclamped(start, end, static_cast<float>(Clock::time() - began) / during));
         co_yield NextFrame;
     }
     icon->set_localPosition(end);
@@ -144,9 +147,9 @@ Handle<TopBarBase> EffectManager::topBar() {
     return topBar_;
 }
 
-Routine EffectManager::AddChipEffect(Handle<Node> trans_start, Handle<Node> trans_end, std::string sortLayerName,
-                                     BigInteger addValue, BigInteger targetval, Handle<UxLabel> chipLabel,
-                                     RewardOptions options) {
+Routine EffectManager::AddChipEffect(Handle<Node> trans_start, Handle<Node> trans_end,
+                                     std::string sortLayerName, BigInteger addValue, BigInteger targetval,
+                                     Handle<UxLabel> chipLabel, RewardOptions options) {
     if (sortLayerName.empty()) sortLayerName = kTopLayer;
     if (const auto bar = topBar()) {
         if (!trans_end) trans_end = bar->chips_trans;
@@ -175,9 +178,9 @@ Routine EffectManager::AddChipEffect(Handle<Node> trans_start, Handle<Node> tran
     co_yield Seconds(kLingerSeconds);
 }
 
-Routine EffectManager::AddGemEffect(Handle<Node> trans_start, Handle<Node> trans_end, std::string sortLayerName,
-                                    BigInteger addValue, BigInteger targetval, Handle<UxLabel> gemLabel,
-                                    RewardOptions options) {
+Routine EffectManager::AddGemEffect(Handle<Node> trans_start, Handle<Node> trans_end,
+                                    std::string sortLayerName, BigInteger addValue, BigInteger targetval,
+                                    Handle<UxLabel> gemLabel, RewardOptions options) {
     topBar_ = TopBarBase::Find();
     if (!trans_end && topBar_) trans_end = topBar_->gemIco->node();
     if (addValue == 0) co_return;
@@ -201,9 +204,9 @@ Routine EffectManager::AddGemEffect(Handle<Node> trans_start, Handle<Node> trans
     co_yield Seconds(kLingerSeconds);
 }
 
-Routine EffectManager::AddCompEffect(Handle<Node> trans_start, Handle<Node> trans_end, std::string sortLayerName,
-                                     BigInteger addValue, BigInteger targetval, Handle<UxLabel> compLabel,
-                                     RewardOptions options) {
+Routine EffectManager::AddCompEffect(Handle<Node> trans_start, Handle<Node> trans_end,
+                                     std::string sortLayerName, BigInteger addValue, BigInteger targetval,
+                                     Handle<UxLabel> compLabel, RewardOptions options) {
     if (!trans_start || !trans_end || addValue == 0) co_return;
     options.startCallback();
     if (const float during = options.during.value_or(0); during != 0) co_yield Seconds(during);

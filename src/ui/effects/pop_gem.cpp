@@ -75,7 +75,8 @@ Routine PopGem::Celebrate(int64_t gems) {
     co_yield Seconds(kTouchLockSeconds);
     MainScene::instance()->SetTouchState(true);
 
-    if (DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene) NotBuilt("WINDOW_Closet::UpdateItemData");
+    if (DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene)
+        NotBuilt("WINDOW_Closet::UpdateItemData");
     const auto fade = node()->Get("Gem")->AddComponent<UxTweenAlpha>();
     Utils::SetAlphaTween(false, fade, node(), 1, 0, nullptr, {this, &PopGem::DestroyGemObj}, kFadeSeconds);
     fade->Replay();

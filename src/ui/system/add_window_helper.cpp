@@ -28,7 +28,8 @@ void OnUserInfo(Vector3 pos) {
 void AddWindowHelper::Profile(int64_t usn, Vector3 pos) {
     MainScene::instance()->SetTouchState(false);
     const Action<> request(NoOwner, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); });
-    Job::Make(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(request), {NoOwner, [pos] { OnUserInfo(pos); }});
+    Job::Make(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(request),
+              {NoOwner, [pos] { OnUserInfo(pos); }});
 }
 
 void AddWindowHelper::Profile(const USER_PROFILE_INFO& info, Vector3) {

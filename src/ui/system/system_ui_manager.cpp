@@ -79,7 +79,8 @@ void SystemUIManager::WindowBlock(bool value) {
     isActiveSelf = value;
     const auto gui = GUIController::instance();
     if (!gui->CheckRegistWindow(WINDOW_KEY::block) || !block_) {
-        // The first lobby locks touch before its packs have loaded, while the loading screen covers it anyway.
+        // The first lobby locks touch before its packs have loaded, while the loading screen covers it
+        // anyway.
         if (!ContentPackManager::TryLoadAsset<Blueprint>(kCommonPack, kBlockBlueprint)) return;
         block_ = gui->RegistWindow<WINDOW_Block>(kCommonPack, kBlockBlueprint, WINDOW_KEY::block);
     }
@@ -103,6 +104,7 @@ void SystemUIManager::ConnectFaceBook(Action<> callback) {
 
 void SystemUIManager::OnButtonDown_SupportBubble(Handle<Node>, bool) {
     GUIController::instance()->CloseWindow(WINDOW_KEY::support_bubble);
-    // Registers and opens "SupportBubble" of kCommonPack, then gives it the node's position and SUPPORT_EMAIL.
+    // Registers and opens "SupportBubble" of kCommonPack, then gives it the node's position and
+    // SUPPORT_EMAIL.
     NotBuilt("SupportBubbleManager::OpenBubble");
 }

@@ -21,7 +21,8 @@ public:
     void OnButtonDown_SupportBubble(Handle<Node> ts, bool isRevert = false);
 
     GooglePlayReview& GooglePlayReviewView() { return review_; }
-    // The review's dialogs. `callback` follows them, unless they send the player to the store or the mail app.
+    // The review's dialogs. `callback` follows them, unless they send the player to the store or the mail
+    // app.
     Routine GoogleReviewShow(Action<> callback);
 
     void OnCreated() override;

@@ -23,8 +23,8 @@ constexpr float kLongPause = 0.5f;
 
 void Ask(Localize question, Localize no, Action<> onNo, Localize yes, Action<> onYes,
          MSGBOX_NALIA_TYPE nalia = MSGBOX_NALIA_TYPE::NALIA) {
-    MainScene::instance()->ShowMessageBox(GetTableText(question), GetTableText(no), onNo, GetTableText(yes), onYes, 0,
-                                          true, nalia);
+    MainScene::instance()->ShowMessageBox(GetTableText(question), GetTableText(no), onNo, GetTableText(yes),
+                                          onYes, 0, true, nalia);
 }
 
 void TakeLeave(Localize message, Action<> callback) {
@@ -90,5 +90,6 @@ void SystemUIManager::OnNotify_GooglePlayStoreReviewMsgNoNo(Action<> callback) {
 void SystemUIManager::OpenStorePage() {
     review_.ReviewComplete();
     DB::Lobby().bComebackCallback.set_value(true);
-    NativePluginController::instance()->ShowURL(Format("market://details?id={0}", SystemInfo::Current().appIdentifier));
+    NativePluginController::instance()->ShowURL(
+        Format("market://details?id={0}", SystemInfo::Current().appIdentifier));
 }

@@ -49,7 +49,8 @@ void ShowShape(Handle<Node> highlight, TOOLTIPTYPE type) {
         for (const Handle<Node>& child : group->children()) child->SetActive(false);
     }
     for (const std::string_view path : PartsOf(type)) {
-        for (auto part = highlight->Get(path); part != highlight; part = part->parent()) part->SetActive(true);
+        for (auto part = highlight->Get(path); part != highlight; part = part->parent())
+            part->SetActive(true);
     }
 
     if (type == TOOLTIPTYPE::REVERT_ARROW) {
@@ -63,8 +64,8 @@ void ShowShape(Handle<Node> highlight, TOOLTIPTYPE type) {
 
 void AddBetSpot(Handle<Node> highlight, bool isMainBet) {
     const auto spot = Node::Create("Bet", highlight)->AddComponent<Ux2DSprite>();
-    spot->set_sprite2D(ContentPackManager::LoadAsset<Sprite>("resources/table/blackjack",
-                                                             isMainBet ? "Tutorial_Bet" : "Tutorial_SideBet"));
+    spot->set_sprite2D(ContentPackManager::LoadAsset<Sprite>(
+        "resources/table/blackjack", isMainBet ? "Tutorial_Bet" : "Tutorial_SideBet"));
     spot->set_size(kBetSpotSize);
 }
 
@@ -126,13 +127,15 @@ void WINDOW_ToolTipController::SetActiveBlack(bool isActive) {
 }
 
 void WINDOW_ToolTipController::ChangeCircleShader(bool isBase) {
-    for (const auto& renderer : highlight_->Get("CircleGroup/Circle")->GetComponentsInChildren<Renderer>(Search::All))
+    for (const auto& renderer :
+         highlight_->Get("CircleGroup/Circle")->GetComponentsInChildren<Renderer>(Search::All))
         renderer->shader = isBase ? Shader::Additive : Shader::Normal;
 }
 
-Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, Vector3 boxAddpos,
-                                                        std::string_view strText, Pivot pivot, bool isClick,
-                                                        bool isBetting, TOOLTIPTYPE type) {
+Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos,
+                                                        Vector3 boxAddpos, std::string_view strText,
+                                                        Pivot pivot, bool isClick, bool isBetting,
+                                                        TOOLTIPTYPE type) {
     continuation_ = nullptr;
     endsOnMask_ = false;
     nextBox_->SetActive(false);
@@ -148,8 +151,8 @@ Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, 
     return CircleButtonAdd(goBaseBtn, vAddPos, 1, isClick, isBetting, type);
 }
 
-void WINDOW_ToolTipController::NextToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, std::string_view strText,
-                                               Pivot pivot, Action<> callback) {
+void WINDOW_ToolTipController::NextToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos,
+                                               std::string_view strText, Pivot pivot, Action<> callback) {
     continuation_ = std::move(callback);
     endsOnMask_ = true;
     touchBox_->SetActive(false);

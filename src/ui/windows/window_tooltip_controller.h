@@ -39,8 +39,8 @@ public:
 
     // More marks for a step. An index holds one copy until it is removed. The circles and plain arrows need a
     // button; the other shapes can do with the middle of the screen.
-    Handle<Node> CircleButtonAdd(Handle<Node> goBaseBtn, Vector3 vAddPos, int index, bool isClick, bool isBetting,
-                                 TOOLTIPTYPE type);
+    Handle<Node> CircleButtonAdd(Handle<Node> goBaseBtn, Vector3 vAddPos, int index, bool isClick,
+                                 bool isBetting, TOOLTIPTYPE type);
     Handle<Node> OriginalBtnCopy(Handle<Node> goBaseBtn, int index, bool isClick);
     Handle<Node> ToolTouchAdd(Vector3 vPos, Vector3 addpos, int index, std::string_view strText);
     void ToolTipButtonRemove(int index);

@@ -9,7 +9,6 @@
 #include "model/db/scene.h"
 #include "model/db/table.h"
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
 #include "platform/core/random.h"
 #include "platform/device/system_info.h"
 #include "platform/scene/tweens/tweens.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/ux_button.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
+#include "flow/lobby/lobby_scene.h"
 
 namespace {
 
@@ -113,7 +113,10 @@ void MainScene::ShowBackground(bool isTowardsGame) {
 // The lobby patches them while it loads.
 void MainScene::AnnouncePackUpdates() {
     const int waiting = PatchSystem::NumIgnoreUpdate();
-    if (waiting > 0) NotBuilt("LobbyScene::OnPatchProgress");
+    if (waiting > 0) {
+        LobbyScene::instance()->num_patch = waiting;
+        LobbyScene::instance()->OnPatchProgress(0);
+    }
     txt_bundle_update->node()->SetActive(waiting > 0 &&
                                          SystemInfo::Current().platform != DevicePlatform::IPhone);
 }

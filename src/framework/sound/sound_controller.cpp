@@ -11,6 +11,7 @@
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/scenes.h"
+#include "flow/intro/intro_scene.h"
 
 REGISTER_COMPONENT(SoundController);
 
@@ -50,7 +51,7 @@ void SoundController::MuteBGM(bool isMute, bool isApply) {
         StoredSettings::SetInt(SOUND_CONTROLLER_MUTE_BGM, isMute);
     }
     for (const auto& source : OfType(Type::BGM)) source->audioSource->set_mute(isMute);
-    NotBuilt("IntroScene::DestroyAllIntroSound");
+    IntroScene::DestroyAllIntroSound();
 }
 
 void SoundController::MuteSFX(bool isMute) {

@@ -13,10 +13,10 @@
 #include "platform/core/clock.h"
 #include "platform/core/encoding.h"
 #include "platform/core/fault.h"
-#include "platform/core/incidents.h"
 #include "platform/core/random.h"
 #include "platform/device/system_info.h"
 #include "platform/io/network.h"
+#include "flow/intro/intro_scene.h"
 
 REGISTER_COMPONENT(MainController);
 
@@ -113,15 +113,16 @@ Routine MainController::FpsCheck() {
 }
 
 void MainController::StopIntroBGM() {
-    NotBuilt("IntroScene::IntroBGMState");  // fade only while it is 1
-    StartRoutine(SetVolumeIntroBGM());
+    if (IntroScene::IntroBGMState == 1) StartRoutine(SetVolumeIntroBGM());
 }
 
 Routine MainController::SetVolumeIntroBGM() {
+    constexpr auto kLoop = IntroScene::INTRO_SOUND::INTRO_START_B_SOUND;
     for (float volume = 1; volume > 0;) {
         volume = std::max(0.f, volume - Clock::deltaTime() / kIntroFadeSeconds);
-        NotBuilt("IntroScene::SetVolumeIntroSound");  // INTRO_START_B_SOUND, volume
+        IntroScene::SetVolumeIntroSound(kLoop, volume);
         co_yield NextFrame;
     }
-    NotBuilt("IntroScene::StopIntroSound");  // INTRO_START_B_SOUND; then IntroBGMState is 2
+    IntroScene::StopIntroSound(kLoop);
+    IntroScene::IntroBGMState = 2;
 }

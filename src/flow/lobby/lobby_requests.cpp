@@ -1,0 +1,94 @@
+#include "flow/lobby/lobby_requests.h"
+
+#include "model/db.h"
+#include "model/db/account.h"
+#include "model/db/lobby.h"
+#include "model/db/packet.h"
+#include "model/db/table.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/account.h"
+#include "net/lobby/clan_rewards.h"
+#include "net/lobby/inbox.h"
+#include "net/lobby/quests.h"
+#include "net/lobby/session.h"
+#include "platform/core/incidents.h"
+#include "platform/core/share_each.h"
+
+using LobbyServerUtil::Send_Routine;
+
+namespace {
+
+constexpr uint8_t kStarFriendGift = 1;
+
+// Gift senders are always drawn as avatars, and without a beard.
+Ref<CHARACTER_INFO> LookOf(const CHARACTER_INFO& sender) {
+    const auto look = New<CHARACTER_INFO>(sender);
+    look->m_beard = 0;
+    look->m_byPhoto = 0;
+    look->m_byPlatformType = 0;
+    look->m_szPlatformID.clear();
+    return look;
+}
+
+}  // namespace
+
+Routine LobbyRequests::FetchAchievements() {
+    // Once the mission book is initialised there is nothing to ask.
+    NotBuilt("AchievementManager::isInit");
+    const auto reply = New<CLLSGetUserAchievementsListAck>();
+    co_yield Send_Routine(New<CLLSGetUserAchievementsListReq>(false), reply);
+    DB::Account().progressedAchievementList.set_list(ShareEach(reply->m_AchievementsList));
+    NotBuilt("AchievementManager::Init");
+    NotBuilt("AchievementManager::AddCount");  // LEVEL and VIP_GRADE, as kept values
+    NotBuilt("GameInfoControl::UpdateFriendAchievement");
+}
+
+Routine LobbyRequests::FetchUserCount() {
+    const auto reply = New<CLLSGetLobbyUserCountAck>();
+    co_yield Send_Routine(New<CLLSGetLobbyUserCountReq>(), reply);
+    DB::Lobby().curConnectUser.set_value(reply->m_iLobbyUserCount);
+}
+
+Routine LobbyRequests::FetchDailyQuests() {
+    const auto reply = New<CLLSGetUserDailyQuestListAck>();
+    co_yield Send_Routine(New<CLLSGetUserDailyQuestListReq>(), reply);
+    NotBuilt("QuestManager::Clear");
+
+    const auto& table = DB::Table().dic_quest;
+    const int count = std::min(table.count(), static_cast<int>(reply->m_DailyQuestList.size()));
+    for (int index = 0; index < count; ++index) {
+        if (table.Find(reply->m_DailyQuestList[index].m_nQeustNo)) NotBuilt("QuestManager::CreatQuest");
+    }
+}
+
+Routine LobbyRequests::FetchStarFriendGifts() {
+    const auto inbox = New<CLLSGetInboxAck>();
+    co_yield Send_Routine(New<CLLSGetInboxReq>(kStarFriendGift, 0), inbox);
+    if (inbox->m_Result != CLLSGetInboxAck::ResultType::SUCCESS) co_return;
+
+    DB::Account().starFriendGiftInfos.Set(New<std::vector<Ref<CHARACTER_INFO>>>(), false);
+    DB::Lobby().StarFriendGiftMessage.set_list(ShareEach(inbox->m_MailList));
+    for (const MAIL_INFO& mail : inbox->m_MailList) {
+        if (mail.m_ContentType != kStarFriendGift) continue;
+        co_yield DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
+            {NoOwner, [usn = mail.m_usn_Sender] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }});
+        DB::Account().starFriendGiftInfos.Add(LookOf(DB::Packet().cllsGetUserInfoAck.value()->m_UserInfo.m_CharacterInfo));
+    }
+}
+
+Routine LobbyRequests::FetchClan() {
+    NotBuilt("GuildNetworkControl::instance");
+    if (DB::Packet().cllsLoginAck.value()->m_nGuildIndex == 0) co_return;
+
+    const auto bonuses = New<CLLSGuildBonusListAck>();
+    co_yield Send_Routine(New<CLLSGuildBonusListReq>(), bonuses);
+    NotBuilt("ClanCommon::m_ClanBonusInfoList");  // the reply's
+    NotBuilt("ClanCommon::ActiveClanBonusToolTip");
+
+    // Any reply will do, or none within the usual time: a clan may have no missions.
+    DB::Account().guildMissionList.Clear();
+    NotBuilt("GuildNetworkControl::Request_CLLSGuildMissionInfoReq");
+    const auto missions = New<CLLSGuildMissionInfoAck>();
+    co_yield Send_Routine(New<CLLSGuildMissionInfoReq>(), missions);
+    if (missions->m_Result == 0) DB::Account().guildMissionList.set_list(ShareEach(missions->m_vecPGuildMission));
+}

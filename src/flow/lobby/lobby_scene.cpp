@@ -1,0 +1,143 @@
+#include "flow/lobby/lobby_scene.h"
+
+#include "flow/intro/intro_scene.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "framework/scenes/scene_management_system.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/money.h"
+#include "framework/utils/texts.h"
+#include "framework/utils/updates.h"
+#include "model/db.h"
+#include "model/db/account.h"
+#include "model/db/blackjack.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/define/localize.h"
+#include "model/game_config.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/session.h"
+#include "net/lobby/store.h"
+#include "platform/app/application.h"
+#include "platform/core/immortal.h"
+#include "platform/core/incidents.h"
+#include "ui/gui_controller.h"
+
+using Utils::GetTableText;
+
+REGISTER_SCENE(LobbyScene);
+
+namespace {
+
+void ReturnToIntro() {
+    MainScene::instance()->GotoIntroScene();
+    NotBuilt("GameAccessControl::SceneChange_Intro");
+    SceneManagementSystem::instance()->ChangeScene("scenes/introscene", "IntroScene");
+}
+
+void ForgetRoomNotices() {
+    PacketSection& packet = DB::Packet();
+    packet.clgsUserLevelUpNt.Set(nullptr, false);
+    DB::Blackjack().userLevelupInfoHolder.Set(nullptr, false);
+    packet.cllsOfferSpecialNt.Set(nullptr, false);
+    packet.cllsOfferHotNt.Set(nullptr, false);
+    packet.cllsOfferVorinNt.Set(nullptr, false);
+}
+
+// A player with comps to collect is reminded of them.
+void AskToQuit() {
+    const BigInteger comp = DB::Account().comp.value();
+    const std::string question = comp > 0 ? Format(GetTableText(Localize::RESERVE_REWARD_TEXT), Utils::GetMoneyString(comp))
+                                          : GetTableText(Localize::QUIT_TEXT);
+    MainScene::instance()->ShowMessageBox(question, GetTableText(Localize::BUTTON_NO), nullptr,
+                                          GetTableText(Localize::BUTTON_YES), &Application::Quit, 0, true,
+                                          comp > 0 ? MSGBOX_NALIA_TYPE::NALIA_AND_SOUND : MSGBOX_NALIA_TYPE::NONE);
+}
+
+}  // namespace
+
+Handle<LobbyScene> LobbyScene::instance() {
+    return Immortal<Handle<LobbyScene>>();
+}
+
+LobbyScene::LobbyScene() : BaseScene("scenes/lobbyscene", "LobbyScene", SCENE_NAME::LobbyScene) {
+    Immortal<Handle<LobbyScene>>() = this;
+    const Handle<LobbyServer> lobby = LobbyServer::instance();
+    lobby->AddPacketEvent<CLLSCreateDeveloperPayloadAck>([] { NotBuilt("IAPPMgr::PayloadAck_Result"); });
+    lobby->AddPacketEvent<CLLSBuyItemAck>([] { NotBuilt("IAPPMgr::ProductReceipt_Result"); });
+}
+
+bool LobbyScene::OnSceneStart() {
+    NotBuilt("WINDOW_TopBar::s_Is_Tournament_Alarm_Enable");  // true
+    if (ReturnToLastGame()) return false;
+    ForgetRoomNotices();
+    MainScene::instance()->onEscape.Add(this, &LobbyScene::OnEscape);
+    return true;
+}
+
+// The login names the machine at which the player was cut off. Only the first lobby after it goes there.
+bool LobbyScene::ReturnToLastGame() {
+    const Ref<CLLSLoginAck> login = DB::Packet().cllsLoginAck.value();
+    if (login->m_nLastLoginGameServerNo == 0) return false;
+    NotBuilt("IAPPMgr::m_bProcessingPendingProducts");  // while it is set, stay and keep the server number
+
+    const int server = std::exchange(login->m_nLastLoginGameServerNo, 0);
+    if (Utils::isUpdateSlots(login->m_byLastPlayingGameNo, true, false)) return false;
+    NotBuilt("SlotPlayCounter::GetCurrentTournamentSlotInfo");  // into slotTournamentInfo
+    LogFormat(LogTypeEx::Log, "Back to game {0}, channel {1}, on server {2}", login->m_byLastPlayingGameNo,
+              login->m_byLastPlayingGameGrade, server);
+    NotBuilt("GameAccessControl::QuickEnterForATC");  // and return true
+    return false;
+}
+
+void LobbyScene::OnSceneEnd() {
+    fsm.Stop();
+    MainScene::instance()->onEscape.Remove(this, &LobbyScene::OnEscape);
+    NotBuilt("WINDOW_CharacterCreate::onCloseCharacterCreate");  // unsubscribe
+
+    const Handle<SoundController> sound = SoundController::instance();
+    sound->StopBGM();
+    sound->MuteBGM(false, false);
+    sound->ClearAudioClipPool();
+    NotBuilt("CharacterRenderer::DestroyCTRInfoAll");
+    NotBuilt("JackpotHelper::StopRegistJackpotRequest");
+    if (IntroScene::HasIntroSound()) {
+        IntroScene::DestroyAllIntroSound();
+        Log(LogTypeEx::Log, "The intro's music is gone.");
+    }
+    GUIController::instance()->DestroyAll();
+}
+
+void LobbyScene::OnEscape() {
+    const Handle<GUIController> gui = GUIController::instance();
+    const Handle<WINDOWBase> mascot = gui->GetWindow(WINDOW_KEY::nalia);
+    if (MainScene::instance()->isMsgBoxShown() || (mascot && mascot->node()->activeSelf())) return;
+
+    Debug::Log("로비에서 종료버튼 눌렀음");
+    if (DB::Game().isTutorialEnter.value()) return;
+    if (const Handle<WINDOWBase> window = gui->CallEscape()) return Debug::Log("The back key went to " + window->node()->name);
+    AskToQuit();
+}
+
+void LobbyScene::SocketDisconnectAlert() {
+    MainScene::instance()->HideMessageBox();
+    MainScene::instance()->ShowMessageBox(GetTableText(Localize::NETWORK_FAIL), [] {
+        const GameConfig& config = GameConfig::instance();
+        const std::string page = config.liveServerIP ? config.reloadLogURL() : config.hosts.developmentLog + "/logreload.php?usn={0}";
+        Debug::Log(Format(page, DB::Account().usn.value()));
+        NotBuilt("GameAccessControl::ReserveSendURL");
+        ReturnToIntro();
+    });
+}
+
+Routine LobbyScene::GoToIntroScene() {
+    LobbyServer::instance()->Disconnect(false);
+    Debug::Log("Lobby Disconnect ] Go to Intro");
+    co_yield WaitWhile([] { return LobbyServer::instance()->HadBeenConnected(); });
+    ReturnToIntro();
+}
+
+void LobbyScene::OnCLLSGuildMemberAlarmAck(const Ref<CLLSGuildMemberAlarmAck>& packet) {
+    DB::Account().MyMemberFlag.set_value(packet->m_nGMAlarm);
+}

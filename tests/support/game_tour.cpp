@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "flow/shell/main_scene.h"
+#include "framework/scenes/scene_management_system.h"
 #include "platform/core/calendar.h"
 #include "platform/device/desktop/desktop_identity.h"
 #include "platform/scene/scenes.h"
@@ -12,7 +14,6 @@
 namespace {
 
 constexpr double kSecondsBetweenRuns = 10;
-constexpr std::string_view kGuestButton = "Canvas/.../Later";
 
 }  // namespace
 
@@ -39,9 +40,28 @@ void GameTour::LoginAs(const Player& player) {
 
 void GameTour::LoginAsGuest() {
     if (!isLaunched_) Launch();
-    WaitUntilShown(kGuestButton, kLoadingLimit);
+    WaitForLoginButtons();
     Tap(kGuestButton);
-    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, kLoadingLimit);
+    WaitForLobby();
+}
+
+void GameTour::WaitForLoginButtons() {
+    WaitFor("the login buttons", [] { return CanTap(kGuestButton); }, kLoadingLimit);
+}
+
+void GameTour::WaitForLobby(double limit) {
+    WaitFor("the lobby", IsInLobby, limit);
+}
+
+bool GameTour::IsInLobby() {
+    return Scenes::active() == "LobbyScene" &&
+           SceneManagementSystem::instance()->state() == SceneManagementSystem::State::Idle &&
+           !MainScene::instance()->IsLoading();
+}
+
+std::string GameTour::BoxText() {
+    WaitUntilShown(kBox, kLoadingLimit);
+    return TextOf("Canvas/.../MessageBox/BG/Text");
 }
 
 void GameTour::EarlierRun(const std::function<void()>& play) {

@@ -8,6 +8,10 @@
 class GameTour : public Tour {
 protected:
     static constexpr double kLoadingLimit = 60;
+    static constexpr std::string_view kGuestButton = "Canvas/.../Later";
+    static constexpr std::string_view kBox = "Canvas/.../MessageBox";
+    static constexpr std::string_view kBoxLeft = "Canvas/.../MessageBox/.../ButtonLeft";
+    static constexpr std::string_view kBoxRight = "Canvas/.../MessageBox/.../ButtonRight";  // or the only one
 
     // Starts the game as `options` say, pointed at the servers, and returns before its first frame.
     void Launch();
@@ -17,6 +21,14 @@ protected:
     void Enrol(const Player& player);
     // Launches unless that has been done, taps through the intro and waits for the lobby.
     void LoginAsGuest();
+
+    void WaitForLoginButtons();
+    // Until the loading screen has gone.
+    void WaitForLobby(double limit = kLoadingLimit);
+    static bool IsInLobby();
+
+    // Waits for the shell's message box.
+    std::string BoxText();
 
     // Plays a run of the game that comes before the test's own, and ends it abruptly. The data folder, the
     // accounts and the calendar carry over; nothing else that `play` changes does, as it has a process to

@@ -1,5 +1,6 @@
 #include "flow/lobby/lobby_requests.h"
 
+#include "framework/jobs/job.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/lobby.h"
@@ -70,8 +71,12 @@ Routine LobbyRequests::FetchStarFriendGifts() {
     DB::Lobby().StarFriendGiftMessage.set_list(ShareEach(inbox->m_MailList));
     for (const MAIL_INFO& mail : inbox->m_MailList) {
         if (mail.m_ContentType != kStarFriendGift) continue;
-        co_yield DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
-            {NoOwner, [usn = mail.m_usn_Sender] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }});
+        const Ref<Job> asking = Job::Make(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
+            {NoOwner, [usn = mail.m_usn_Sender] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}));
+
+        // The way back to the intro opens only once the lobby has loaded.
+        co_yield WaitWhile([&] { return asking->isRunning() && LobbyServer::instance()->HadBeenConnected(); });
+        if (asking->isRunning()) co_return;
         DB::Account().starFriendGiftInfos.Add(LookOf(DB::Packet().cllsGetUserInfoAck.value()->m_UserInfo.m_CharacterInfo));
     }
 }

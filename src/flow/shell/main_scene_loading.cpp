@@ -113,9 +113,9 @@ void MainScene::ShowBackground(bool isTowardsGame) {
 // The lobby patches them while it loads.
 void MainScene::AnnouncePackUpdates() {
     const int waiting = PatchSystem::NumIgnoreUpdate();
-    if (waiting > 0) {
-        LobbyScene::instance()->num_patch = waiting;
-        LobbyScene::instance()->OnPatchProgress(0);
+    if (const Handle<LobbyScene> lobby = LobbyScene::instance(); lobby && waiting > 0) {
+        lobby->num_patch = waiting;
+        lobby->OnPatchProgress(0);
     }
     txt_bundle_update->node()->SetActive(waiting > 0 &&
                                          SystemInfo::Current().platform != DevicePlatform::IPhone);

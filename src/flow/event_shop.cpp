@@ -25,16 +25,22 @@ struct Campaign {
     std::array<const char*, 3> texts;
 };
 
-constexpr Campaign kYearEnd{PUSH_ID::YEAR_END_SP, "SLOTS VORIN BIG SALE", {2, 4, 72},
+constexpr Campaign kYearEnd{PUSH_ID::YEAR_END_SP,
+                            "SLOTS VORIN BIG SALE",
+                            {2, 4, 72},
                             {"SLOTS VORIN THE YEAR-END SPECIAL SALE IS ON! DO NOT MISS.",
                              "SLOTS VORIN YEAR-END SPECIAL GREAT CHANCE TO GET BIG CHIPS!",
                              "SLOTS VORIN EVERYONE DESERVES BIG SALE HUGE DISCOUNT HUGE VALUE"}};
-constexpr Campaign kChristmas{PUSH_ID::CHRISTMAS_SP, "CHRISTMAS BIG SALE", {2, 4, 72},
+constexpr Campaign kChristmas{PUSH_ID::CHRISTMAS_SP,
+                              "CHRISTMAS BIG SALE",
+                              {2, 4, 72},
                               {"SLOTS VORIN IT IS ALMOST A GIFT DO NOT MISS THIS BIGGEST SALE!",
                                "SLOTS VORIN CELEBRATION SALE IS ON NOW. LET'S GET BIG CHIPS!",
                                "SLOTS VORIN HUGE SALE JUST FOR CHRISTMAS TIME TO CELEBRATE!"}};
 constexpr const char* kLastChance = "SLOTS VORIN LAST CHANCE CHRISTMAS SALE IS ENDING TODAY!";
-constexpr Campaign kChristmasEnd{PUSH_ID::CHRISTMAS_SP_END, "CHRISTMAS SALE IS ENDING", {1, 3, 5},
+constexpr Campaign kChristmasEnd{PUSH_ID::CHRISTMAS_SP_END,
+                                 "CHRISTMAS SALE IS ENDING",
+                                 {1, 3, 5},
                                  {kLastChance, kLastChance, kLastChance}};
 
 }  // namespace
@@ -49,7 +55,8 @@ Routine EventShop::Fetch() {
     if (reply.value().succeeded() && banners) co_yield DB::Account().MakeEventPayList(*banners);
 }
 
-std::vector<EVENT_SHOP_PUSH_SENDER_DATA> EventShop::PushCandidates(const Web_EventShopList_JsonWebData& banner) {
+std::vector<EVENT_SHOP_PUSH_SENDER_DATA> EventShop::PushCandidates(
+    const Web_EventShopList_JsonWebData& banner) {
     std::vector<EVENT_SHOP_PUSH_SENDER_DATA> pushes;
     const auto plan = [&](Campaign campaign, int start, int end) {
         Random::Shuffle(campaign.texts);
@@ -59,7 +66,8 @@ std::vector<EVENT_SHOP_PUSH_SENDER_DATA> EventShop::PushCandidates(const Web_Eve
             pushes.push_back({campaign.id, campaign.title, campaign.texts.at(next++), hours});
         }
     };
-    if (banner.ProductId1.starts_with("viduvedizu_yearend_item")) plan(kYearEnd, banner.StartDate, banner.EndDate);
+    if (banner.ProductId1.starts_with("viduvedizu_yearend_item"))
+        plan(kYearEnd, banner.StartDate, banner.EndDate);
     if (banner.ProductId1.starts_with("viduvedizu_christmas_item")) {
         plan(kChristmas, banner.StartDate, banner.EndDate - kDay);
         plan(kChristmasEnd, banner.EndDate - kDay, banner.EndDate);

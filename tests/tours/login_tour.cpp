@@ -72,13 +72,13 @@ TEST_F(LoginTour, TheSecondStartDownloadsNothingAgain) {
     EarlierRun([&] {
         LoginAs(NewPlayer());
         EXPECT_EQ(servers.CountWeb(".zip"), 1);
-        EXPECT_EQ(servers.CountWeb("window_quest"), 1);
+        EXPECT_EQ(servers.CountWeb("halloween"), 1);
         EXPECT_EQ(servers.Count<CLLSGetUserCharacterInfoReq>(), 0) << "there is no avatar yet";
     });
     servers.ChangePack("ui/windows/window_chat");
     LoginAsGuest();
     EXPECT_EQ(servers.CountWeb(".zip"), 0);
-    EXPECT_EQ(servers.CountWeb("window_quest"), 0);
+    EXPECT_EQ(servers.CountWeb("halloween"), 0);
     EXPECT_EQ(servers.CountWeb("window_chat"), 1);
 }
 
@@ -102,8 +102,9 @@ TEST_F(LoginTour, FacebookIsCheckedOnceAndThenLogsInByItself) {
 
 TEST_F(LoginTour, WithTwoAccountsThePlayerChooses) {
     Enrol(Veteran().Named("Vera").AtLevel(42).WithChips(7'654'321));
-    const int64_t facebookUsn =
-        WireClient(servers.casino(), Server::Lobby).LogIn("another device", 1, DesktopFacebook::Instance().userId).m_usn;
+    const int64_t facebookUsn = WireClient(servers.casino(), Server::Lobby)
+                                    .LogIn("another device", 1, DesktopFacebook::Instance().userId)
+                                    .m_usn;
     Launch();
     TapFacebook();
     EXPECT_THAT(BoxText(), HasSubstr("Guest: Vera, level 42, 7.654M chips"));

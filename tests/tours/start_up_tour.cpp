@@ -5,6 +5,8 @@
 #include "model/db/account.h"
 #include "model/web_records.h"
 #include "net/connections/lobby_server.h"
+#include "net/game/rooms.h"
+#include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/clan_rewards.h"
@@ -70,7 +72,8 @@ TEST_F(StartUpTour, AnotherProtocolForcesAnUpdate) {
 }
 
 TEST_F(StartUpTour, AClosedServiceShowsItsNotice) {
-    servers.NextWeb("VersionCheck").Edit({{"OpenYN", 0}, {"Notice", "We are polishing the reels.\\nBack at noon!"}});
+    servers.NextWeb("VersionCheck")
+        .Edit({{"OpenYN", 0}, {"Notice", "We are polishing the reels.\\nBack at noon!"}});
     Launch();
     EXPECT_EQ(BoxText(), "We are polishing the reels.\nBack at noon!");
     Wait(2);
@@ -107,23 +110,27 @@ TEST_F(StartUpTour, ADownloadThatNeedsConsentIsAskedForUntilItHasIt) {
     EXPECT_THAT(BoxText(), HasSubstr(" MB "));
     Tap(kBoxLeft);
     Wait(1);
-    EXPECT_EQ(servers.CountWeb("window_quest"), 0);
+    EXPECT_EQ(servers.CountWeb("halloween"), 0);
     Tap(kBoxRight);
     WaitForLobby();
 }
 
 TEST_F(StartUpTour, HiddenNoticesAreLeftOutAndALostPictureDoesNotStall) {
     const auto notice = [&](const char* index) {
-        return Json::Object({{"Idx", index}, {"Type", "link"}, {"LinkReadCnt", "7"},
+        return Json::Object({{"Idx", index},
+                             {"Type", "link"},
+                             {"LinkReadCnt", "7"},
                              {"Image", servers.casino().addresses.webUrl() + "/lost.png"}});
     };
     StoredSettings::SetString("notice_today", "1_0,2_0_0,3");
     servers.EveryWeb("lost.png").FailWithStatus(404);
-    servers.NextWeb("NoticeList").Edit({{"Notices", Json::Array({notice("1"), notice("1"), notice("2"), notice("3")})}});
+    servers.NextWeb("NoticeList")
+        .Edit({{"Notices", Json::Array({notice("1"), notice("1"), notice("2"), notice("3")})}});
     LoginAs(Veteran());
 
     std::string kept;
-    for (const auto& each : DB::Account().listNoticeInfo) kept += fmt::format("{}:{} ", each->Idx, each->readCount);
+    for (const auto& each : DB::Account().listNoticeInfo)
+        kept += fmt::format("{}:{} ", each->Idx, each->readCount);
     EXPECT_EQ(kept, "1:7 2:7 ");
 }
 
@@ -141,6 +148,22 @@ TEST_F(StartUpTour, GiftSendersAndAClanWithoutMissionsAreLoaded) {
     ASSERT_EQ(DB::Account().starFriendGiftInfos.count(), 1);
     EXPECT_EQ(DB::Account().starFriendGiftInfos[0]->m_nHair, DB::Account().characterInfos.value()->m_nHair);
     EXPECT_EQ(servers.Count<CLLSGuildMissionInfoReq>(), 1);
+}
+
+TEST_F(StartUpTour, APlayerWhoWasCutOffIsSentBackToTheMachineOnce) {
+    servers.Edit<CLLSLoginAck>([](auto& login) {
+        login.m_nLastLoginGameServerNo = standin::Addresses::kGameServerNo;
+        login.m_byLastPlayingGameNo = 3;
+        login.m_byLastPlayingGameGrade = 1;
+    });
+    servers.Next<QuickEnterGameRoomReq>().Refuse<EnterSlotRoomAck>(10);
+    LoginAs(Veteran());
+    Wait(2);
+    const auto entries = servers.Received<QuickEnterGameRoomReq>();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].m_nGameNo, 3);
+    EXPECT_EQ(entries[0].m_byGameGrade, 1);
+    EXPECT_TRUE(IsInLobby());
 }
 
 using LobbyTour = GameTour;

@@ -59,12 +59,15 @@ std::vector<Trouble> AllTroubles() {
     Troubles all;
     all.push_back({"WebIsDown", [](TestServers& s) { s.TakeDown(Server::Web); }, Box});
     all.Web("VersionCheck", "VersionCheck", Box, Box);
-    all.push_back({"VersionIsNoVersion", [](TestServers& s) { s.NextWeb("VersionCheck").Edit({{"Version", "2"}}); }, Box});
+    all.push_back({"VersionIsNoVersion",
+                   [](TestServers& s) { s.NextWeb("VersionCheck").Edit({{"Version", "2"}}); }, Box});
     all.Web("ServerList", "ServerList", GoesOn, Box);
-    all.push_back({"ServerListHasNoLobby", [](TestServers& s) {
-        const Json game = Json::Object({{"serverType", 2}});
-        s.NextWeb("ServerList").Edit({{"Servers", Json::Array({game, game, game})}});
-    }, Box});
+    all.push_back({"ServerListHasNoLobby",
+                   [](TestServers& s) {
+                       const Json game = Json::Object({{"serverType", 2}});
+                       s.NextWeb("ServerList").Edit({{"Servers", Json::Array({game, game, game})}});
+                   },
+                   Box});
     all.push_back({"LobbyIsDown", [](TestServers& s) { s.TakeDown(Server::Lobby); }, Box});
     all.push_back({"LobbyIsUnreachable", [](TestServers& s) { s.MakeUnreachable(Server::Lobby); }, Box});
     all.Cut<CLLSServerInfoReq>("ServerInfo");
@@ -74,10 +77,12 @@ std::vector<Trouble> AllTroubles() {
 
     all.Cut<CLLSLoginReq>("Login");
     all.Rubbish<CLLSLoginReq>("Login");
-    all.push_back({"LoginMoneyIsNoNumber", [](TestServers& s) {
-        ExpectFault("the login reply");
-        s.Edit<CLLSLoginAck>([](auto& reply) { reply.m_iMoney = "plenty"; });
-    }, Box});
+    all.push_back({"LoginMoneyIsNoNumber",
+                   [](TestServers& s) {
+                       ExpectFault("the login reply");
+                       s.Edit<CLLSLoginAck>([](auto& reply) { reply.m_iMoney = "plenty"; });
+                   },
+                   Box});
     for (const int result : {1, 2}) all.LoginResult(result, GoesOn);
     for (const int result : {3, 4, 5, 6, 7}) all.LoginResult(result, Box);
 
@@ -86,6 +91,7 @@ std::vector<Trouble> AllTroubles() {
     all.CutOrSilent<CLLSGetGameUnLockListReq>("UnlockList");
     all.CutOrSilent<CLLSUserOfferInfoReq>("Offer");
     all.Web("WebApi", "WebApiProcess", GoesOn, GoesOn);
+    all.Cut<CLLSGetFollowListReq>("Friends");
     all.Cut<CLLSGetOnlyOnePurchaseListReq>("Purchases");
     all.CutOrSilent<CLLSLimitTimeItemListReq>("LimitedItems");
     all.Web("EventShop", "EventShopList", GoesOn, GoesOn);
@@ -94,7 +100,7 @@ std::vector<Trouble> AllTroubles() {
     all.CutOrSilent<CLLSGetUserDailyInfoReq>("DailyInfo");
     all.CutOrSilent<CLLSGetUserInfoInDbReq>("Balances");
 
-    all.Web("Pack", "window_quest", GoesOn, GoesOn);
+    all.Web("Pack", "halloween", GoesOn, GoesOn);
     all.CutOrSilent<CLLSGetUserAchievementsListReq>("Achievements");
     all.CutOrSilent<CLLSGetLobbyUserCountReq>("UserCount");
     all.CutOrSilent<CLLSGetUserDailyQuestListReq>("Quests");
@@ -107,7 +113,9 @@ protected:
     void PlayOn() {
         const auto hasArrived = [] { return IsShown(kBox) || IsInLobby(); };
         for (int login = 0; login < 3 && !hasArrived(); ++login) {
-            WaitFor("a box, the lobby or the buttons", [&] { return hasArrived() || CanTap(kGuestButton); }, 2 * kLoadingLimit);
+            WaitFor(
+                "a box, the lobby or the buttons", [&] { return hasArrived() || CanTap(kGuestButton); },
+                2 * kLoadingLimit);
             if (!hasArrived()) Tap(kGuestButton);
             Wait(0.5);
         }

@@ -3,6 +3,7 @@
 #include "flow/info/game_info_control.h"
 #include "flow/info/general_share.h"
 #include "flow/shell/main_scene.h"
+#include "framework/facebook/facebook_helper.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "model/db/account.h"
@@ -159,16 +160,19 @@ void GameInfoControl::LoadCharacterImg(const CHARACTER_INFO& info, int64_t, Hand
                                        Handle<Node> img, Handle<UxTexture> tex, const std::string&) {
     img->SetActive(false);
     imgblank->SetActive(true);
-    [[maybe_unused]] const Action<Ref<Texture>> show{tex.get(), [=](const Ref<Texture>& picture) {
-                                                         if (!picture) return;
-                                                         tex->set_mainTexture(picture);
-                                                         imgblank->SetActive(false);
-                                                         img->SetActive(true);
-                                                     }};
+    const Action<Ref<Texture>> show{tex.get(), [=](const Ref<Texture>& picture) {
+                                        if (!picture) return;
+                                        tex->set_mainTexture(picture);
+                                        imgblank->SetActive(false);
+                                        img->SetActive(true);
+                                    }};
 
     // A thumbnail is shown only if it comes back with this user's number.
     if (info.m_byGender != 0 && info.m_byPhoto == kAvatarPhoto)
         return NotBuilt("CharacterRenderer::MakeCharacterThumbnail");
     NotBuilt("CharacterRenderer::StopLoadThumbnail");
-    if (info.m_byPhoto == kSocialPhoto) NotBuilt("FacebookHelper::RequestPicture");
+    if (info.m_byPhoto != kSocialPhoto) return;
+    FacebookHelper::instance().RequestPicture(
+        info.m_szPlatformID, false,
+        {tex.get(), [show](const std::string&, const Ref<Texture>& picture) { show(picture); }});
 }

@@ -87,7 +87,8 @@ Routine IntroScene::VersionCheck() {
         GameConfig::instance().clientVersionURL(),
         {{"Ver", clientVersion}, {"UUID", DB::Native().uuid.value()}, {"UDID", DB::Native().udid.value()}},
         reply.Receiver());
-    const auto info = WebForm::Read<Ref<Web_ConfigVersion_JsonWebData>>(reply.value().ResultData).value_or(nullptr);
+    const auto info =
+        WebForm::Read<Ref<Web_ConfigVersion_JsonWebData>>(reply.value().ResultData).value_or(nullptr);
     if (!reply.value().succeeded() || !info) {
         WebForm::LogRefusal(reply.value());
         co_return shell->ShowReloadPopup();
@@ -129,7 +130,8 @@ Routine IntroScene::VisitMarket() {
 
 Routine IntroScene::ShowServerNotify() {
     const std::string notice = Replace(DB::Server().versionInfo.value()->Notice, "\\n", "\n");
-    co_return MainScene::instance()->ShowMessageBox(notice, GetTableText(Localize::BUTTON_QUIT), &Application::Quit);
+    co_return MainScene::instance()->ShowMessageBox(notice, GetTableText(Localize::BUTTON_QUIT),
+                                                    &Application::Quit);
 }
 
 Routine IntroScene::GetServerList() {

@@ -1,10 +1,10 @@
+#include "flow/access/game_access_control.h"
 #include "flow/intro/intro_scene.h"
 #include "flow/shell/main_scene.h"
 #include "flow/web_form.h"
 #include "framework/facebook/account_choice.h"
 #include "framework/facebook/facebook_helper.h"
 #include "framework/log/debug.h"
-#include "framework/scenes/scene_management_system.h"
 #include "framework/utils/texts.h"
 #include "model/db.h"
 #include "model/db/login.h"
@@ -12,7 +12,6 @@
 #include "model/define/localize.h"
 #include "model/game_config.h"
 #include "platform/core/answer.h"
-#include "platform/core/incidents.h"
 #include "platform/device/apple_sign_in.h"
 #include "platform/io/stored_settings.h"
 
@@ -51,8 +50,7 @@ std::optional<std::string> ReadAccountChoice(const WebData& reply) {
 void StartAgainAsGuest() {
     FacebookHelper::instance().RequestLogOut([] {
         MainScene::instance()->GotoIntroScene();
-        NotBuilt("GameAccessControl::SceneChange_Intro");
-        SceneManagementSystem::instance()->ChangeScene("scenes/introscene", "IntroScene");
+        GameAccessControl::instance()->SceneChange_Intro();
         MainScene::instance()->HideGray();
     });
 }
@@ -133,7 +131,8 @@ Routine IntroScene::PrepareFacebook() {
         Debug::LogWarning("페이스북 로그인 실패.");
         co_return fsm.SetNextState(State::SHOW_INTRO_BUTTONS);
     }
-    SetIdentity(LoginSection::kFacebook, FacebookHelper::instance().userID(), FacebookHelper::instance().accessToken());
+    SetIdentity(LoginSection::kFacebook, FacebookHelper::instance().userID(),
+                FacebookHelper::instance().accessToken());
     DB::Login().facebookFirstLogin.set_value(true);
     ShowSocialLoadingScreen();
     if (!std::exchange(isBtnClickFacebook_, false)) co_return fsm.SetNextState(State::LOGIN);
@@ -143,20 +142,22 @@ Routine IntroScene::PrepareFacebook() {
 // If this device's guest and the Facebook user have an account each, the player chooses.
 Routine IntroScene::FacebookConfirm() {
     const Answer<WebData> answer;
-    co_yield WebForm::Post(GameConfig::instance().introFacebookURL(),
-                           {{"DeviceKey", DB::Native().uuid.value()}, {"PlatformID", DB::Login().platformID.value()}},
-                           answer.Receiver());
+    co_yield WebForm::Post(
+        GameConfig::instance().introFacebookURL(),
+        {{"DeviceKey", DB::Native().uuid.value()}, {"PlatformID", DB::Login().platformID.value()}},
+        answer.Receiver());
     const WebData reply = answer.value();
     const Action<> logIn{this, [this] {
-        MainScene::instance()->DestroySplash();
-        MainScene::instance()->ShowLoadingBar(true);
-        fsm.SetNextState(State::LOGIN);
-    }};
+                             MainScene::instance()->DestroySplash();
+                             MainScene::instance()->ShowLoadingBar(true);
+                             fsm.SetNextState(State::LOGIN);
+                         }};
     if (reply.ResultCode != 0 && !reply.succeeded()) co_return logIn();
 
     if (const auto question = reply.succeeded() ? ReadAccountChoice(reply) : std::nullopt) {
-        co_return MainScene::instance()->ShowTitleMessageBox(GetTableText(Localize::FACEBOOK_ALREADY_CONNECTED),
-            *question, GetTableText(Localize::NO_TEXT), &StartAgainAsGuest, GetTableText(Localize::YES_TEXT), logIn);
+        co_return MainScene::instance()->ShowTitleMessageBox(
+            GetTableText(Localize::FACEBOOK_ALREADY_CONNECTED), *question, GetTableText(Localize::NO_TEXT),
+            &StartAgainAsGuest, GetTableText(Localize::YES_TEXT), logIn);
     }
     // A session that was left open would log in unchecked at the next start.
     WebForm::LogRefusal(reply);

@@ -56,13 +56,15 @@ void CloseConnections() {
 // The closet's scene is to take these two replies for the whole run.
 void StoreAvatarReplies() {
     NotBuilt("CharacterScene::OnCLLSGetUserCharacterInfoAck");
-    LobbyServer::instance()->AddPacketEvent<CLLSGetUserCharacterInfoAck>([](const Ref<CLLSGetUserCharacterInfoAck>& reply) {
-        DB::Account().characterInfos.set_value(New<CHARACTER_INFO>(reply->m_UserCharacterInfo));
-    });
+    LobbyServer::instance()->AddPacketEvent<CLLSGetUserCharacterInfoAck>(
+        [](const Ref<CLLSGetUserCharacterInfoAck>& reply) {
+            DB::Account().characterInfos.set_value(New<CHARACTER_INFO>(reply->m_UserCharacterInfo));
+        });
     NotBuilt("CharacterScene::OnCLLSGetUserInventoryListAck");
-    LobbyServer::instance()->AddPacketEvent<CLLSGetUserInventoryListAck>([](const Ref<CLLSGetUserInventoryListAck>& reply) {
-        DB::Account().inventoryInfos.set_list(ShareEach(reply->m_UserInventoryList));
-    });
+    LobbyServer::instance()->AddPacketEvent<CLLSGetUserInventoryListAck>(
+        [](const Ref<CLLSGetUserInventoryListAck>& reply) {
+            DB::Account().inventoryInfos.set_list(ShareEach(reply->m_UserInventoryList));
+        });
 }
 
 Routine FetchAvatar(int64_t usn) {
@@ -126,7 +128,8 @@ Routine IntroScene::Login() {
 
     UTCTimer::instance().Synchronize(requestTime, responseTime, reply->m_nServerLocalTime);
     DB::Account().SetReserveRewardTime.set_value(reply->m_nServerLocalTime);
-    if (!Guarded("the login reply", [&] { DB::Account().SetValues(*reply); })) co_return shell->ShowReloadPopup();
+    if (!Guarded("the login reply", [&] { DB::Account().SetValues(*reply); }))
+        co_return shell->ShowReloadPopup();
 
     NotBuilt("SlotPlayCounter::InitSlotTournamentInfo");
     NotBuilt("WINDOW_Channel::GetCurrentTournamentGame");  // forget it if it is of an earlier tournament
@@ -139,30 +142,31 @@ Routine IntroScene::OnLoginRefused(Ref<CLLSLoginAck> reply) {
     using enum CLLSLoginAck::ResultType;
     LogFormat(LogTypeEx::Error, "CLLSLoginAck.ResultType.{0}", reply->m_Result);
     switch (reply->m_Result) {
-    case RET_CLLS_LOGIN_ACK_ERR_INVALID_USER:
-        // Neither identity may log in by itself again.
-        if (DB::Login().platformType.value() == LoginSection::kApple) StoredSettings::DeleteKey(kAppleLogin);
-        FacebookHelper::instance().RequestLogOut({this, [this] { fsm.SetNextState(State::AUTO_LOGIN); }});
-        break;
-    case RET_CLLS_LOGIN_ACK_ERR_LOGIN_DUPLE_USER:
-        co_yield Seconds(kDuplicateRetrySeconds);
-        fsm.SetNextState(State::LOGIN);
-        break;
-    case RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER:
-        Log(LogTypeEx::GoToIntroScenePopup, "Connection lost\nAnother device is connecting to this game.");
-        MainScene::instance()->ShowMessageBox(GetTableText(Localize::MULTIPLE_CONNECT_ERR),
-                                              GetTableText(Localize::DEVICE_CONNECT_ERR),
-                                              GetTableText(Localize::BUTTON_RECONNECT), &CloseConnections);
-        break;
-    case RET_CLLS_LOGIN_ACK_ERR_DB_FAIL:
-        Log(LogTypeEx::GoToIntroScenePopup, "Connection lost\nDB Error.");
-        CloseConnections();
-        break;
-    case RET_CLLS_LOGIN_ACK_ERR_MAX_USER:
-        Log(LogTypeEx::GoToIntroScenePopup, std::string(12, ' '));
-        CloseConnections();
-        break;
-    default:
-        MainScene::instance()->ShowReloadPopup();
+        case RET_CLLS_LOGIN_ACK_ERR_INVALID_USER:
+            // Neither identity may log in by itself again.
+            if (DB::Login().platformType.value() == LoginSection::kApple)
+                StoredSettings::DeleteKey(kAppleLogin);
+            FacebookHelper::instance().RequestLogOut({this, [this] { fsm.SetNextState(State::AUTO_LOGIN); }});
+            break;
+        case RET_CLLS_LOGIN_ACK_ERR_LOGIN_DUPLE_USER:
+            co_yield Seconds(kDuplicateRetrySeconds);
+            fsm.SetNextState(State::LOGIN);
+            break;
+        case RET_CLLS_LOGIN_ACK_ERR_DUPLE_ANOTHER_USER:
+            Log(LogTypeEx::GoToIntroScenePopup,
+                "Connection lost\nAnother device is connecting to this game.");
+            MainScene::instance()->ShowMessageBox(
+                GetTableText(Localize::MULTIPLE_CONNECT_ERR), GetTableText(Localize::DEVICE_CONNECT_ERR),
+                GetTableText(Localize::BUTTON_RECONNECT), &CloseConnections);
+            break;
+        case RET_CLLS_LOGIN_ACK_ERR_DB_FAIL:
+            Log(LogTypeEx::GoToIntroScenePopup, "Connection lost\nDB Error.");
+            CloseConnections();
+            break;
+        case RET_CLLS_LOGIN_ACK_ERR_MAX_USER:
+            Log(LogTypeEx::GoToIntroScenePopup, std::string(12, ' '));
+            CloseConnections();
+            break;
+        default: MainScene::instance()->ShowReloadPopup();
     }
 }

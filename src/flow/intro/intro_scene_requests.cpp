@@ -1,12 +1,13 @@
 #include <algorithm>
 
+#include "flow/access/game_access_control.h"
 #include "flow/event_shop.h"
+#include "flow/info/game_info_control.h"
 #include "flow/intro/intro_scene.h"
 #include "flow/lobby/lobby_scene.h"
 #include "flow/shell/main_scene.h"
 #include "flow/web_form.h"
 #include "framework/log/debug.h"
-#include "framework/scenes/scene_management_system.h"
 #include "framework/utils/texts.h"
 #include "framework/web/web_texture_cache.h"
 #include "model/db.h"
@@ -23,8 +24,8 @@
 #include "net/lobby/store.h"
 #include "platform/core/answer.h"
 #include "platform/core/incidents.h"
-#include "platform/core/share_each.h"
 #include "platform/core/parse.h"
+#include "platform/core/share_each.h"
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
 
@@ -70,8 +71,8 @@ Routine IntroScene::UpdateAddress() {
 
 Routine IntroScene::UpdateFriends() {
     MainScene::instance()->StartLoadingBarText(Utils::GetTableText(Localize::LOADING_TEXT_FRIEND_LIST));
-    NotBuilt("GameInfoControl::GetFriendListInfo");
-    co_return fsm.SetNextState(State::GET_PURCHASE_ONETIME_PACKAGE);
+    co_yield GameInfoControl::instance()->GetFriendListInfo();
+    fsm.SetNextState(State::GET_PURCHASE_ONETIME_PACKAGE);
 }
 
 Routine IntroScene::UpdateTournamentInfo() {
@@ -120,7 +121,8 @@ Routine IntroScene::GetNoticeInfoList() {
 Routine IntroScene::GetSlotMatchingInfoReq() {
     const auto reply = New<CLLSGetSlotMatchingProfileInfoAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGetSlotMatchingProfileInfoReq>(), reply);
-    DB::Packet().matchingInfo.set_value(reply->answered() ? New<SLOT_USER_MATCHING_INFO>(reply->m_MatchingInfo) : nullptr);
+    DB::Packet().matchingInfo.set_value(
+        reply->answered() ? New<SLOT_USER_MATCHING_INFO>(reply->m_MatchingInfo) : nullptr);
     fsm.SetNextState(State::GET_USER_DAILYINFO);
 }
 
@@ -142,6 +144,5 @@ Routine IntroScene::GetUserDailyInfo() {
     DB::Window().showSlotsScene.set_value(false);
     LobbyScene::IsStarFriendGift = DB::Account().dailyBonus.value() || DB::Account().isMileageReward.value();
     if (LobbyScene::IsStarFriendGift) NotBuilt("DailyWheelScene");  // GoToDailyWheel, in place of the lobby
-    NotBuilt("GameAccessControl::GoToLobby");
-    SceneManagementSystem::instance()->ChangeScene("scenes/lobbyscene", "LobbyScene");
+    GameAccessControl::instance()->GoToLobby();
 }

@@ -1,5 +1,6 @@
 #include "flow/lobby/lobby_requests.h"
 
+#include "flow/info/game_info_control.h"
 #include "framework/jobs/job.h"
 #include "model/db.h"
 #include "model/db/account.h"
@@ -41,7 +42,7 @@ Routine LobbyRequests::FetchAchievements() {
     DB::Account().progressedAchievementList.set_list(ShareEach(reply->m_AchievementsList));
     NotBuilt("AchievementManager::Init");
     NotBuilt("AchievementManager::AddCount");  // LEVEL and VIP_GRADE, as kept values
-    NotBuilt("GameInfoControl::UpdateFriendAchievement");
+    GameInfoControl::UpdateFriendAchievement();
 }
 
 Routine LobbyRequests::FetchUserCount() {
@@ -72,12 +73,15 @@ Routine LobbyRequests::FetchStarFriendGifts() {
     for (const MAIL_INFO& mail : inbox->m_MailList) {
         if (mail.m_ContentType != kStarFriendGift) continue;
         const Ref<Job> asking = Job::Make(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
-            {NoOwner, [usn = mail.m_usn_Sender] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}));
+            {NoOwner,
+             [usn = mail.m_usn_Sender] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}));
 
         // The way back to the intro opens only once the lobby has loaded.
-        co_yield WaitWhile([&] { return asking->isRunning() && LobbyServer::instance()->HadBeenConnected(); });
+        co_yield WaitWhile(
+            [&] { return asking->isRunning() && LobbyServer::instance()->HadBeenConnected(); });
         if (asking->isRunning()) co_return;
-        DB::Account().starFriendGiftInfos.Add(LookOf(DB::Packet().cllsGetUserInfoAck.value()->m_UserInfo.m_CharacterInfo));
+        DB::Account().starFriendGiftInfos.Add(
+            LookOf(DB::Packet().cllsGetUserInfoAck.value()->m_UserInfo.m_CharacterInfo));
     }
 }
 
@@ -95,5 +99,6 @@ Routine LobbyRequests::FetchClan() {
     NotBuilt("GuildNetworkControl::Request_CLLSGuildMissionInfoReq");
     const auto missions = New<CLLSGuildMissionInfoAck>();
     co_yield Send_Routine(New<CLLSGuildMissionInfoReq>(), missions);
-    if (missions->m_Result == 0) DB::Account().guildMissionList.set_list(ShareEach(missions->m_vecPGuildMission));
+    if (missions->m_Result == 0)
+        DB::Account().guildMissionList.set_list(ShareEach(missions->m_vecPGuildMission));
 }

@@ -1,9 +1,9 @@
 #include "flow/lobby/lobby_scene.h"
 
+#include "flow/access/game_access_control.h"
 #include "flow/intro/intro_scene.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
-#include "framework/scenes/scene_management_system.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
@@ -32,8 +32,7 @@ namespace {
 
 void ReturnToIntro() {
     MainScene::instance()->GotoIntroScene();
-    NotBuilt("GameAccessControl::SceneChange_Intro");
-    SceneManagementSystem::instance()->ChangeScene("scenes/introscene", "IntroScene");
+    GameAccessControl::instance()->SceneChange_Intro();
 }
 
 void ForgetRoomNotices() {
@@ -48,11 +47,12 @@ void ForgetRoomNotices() {
 // A player with comps to collect is reminded of them.
 void AskToQuit() {
     const BigInteger comp = DB::Account().comp.value();
-    const std::string question = comp > 0 ? Format(GetTableText(Localize::RESERVE_REWARD_TEXT), Utils::GetMoneyString(comp))
-                                          : GetTableText(Localize::QUIT_TEXT);
-    MainScene::instance()->ShowMessageBox(question, GetTableText(Localize::BUTTON_NO), nullptr,
-                                          GetTableText(Localize::BUTTON_YES), &Application::Quit, 0, true,
-                                          comp > 0 ? MSGBOX_NALIA_TYPE::NALIA_AND_SOUND : MSGBOX_NALIA_TYPE::NONE);
+    const std::string question =
+        comp > 0 ? Format(GetTableText(Localize::RESERVE_REWARD_TEXT), Utils::GetMoneyString(comp))
+                 : GetTableText(Localize::QUIT_TEXT);
+    MainScene::instance()->ShowMessageBox(
+        question, GetTableText(Localize::BUTTON_NO), nullptr, GetTableText(Localize::BUTTON_YES),
+        &Application::Quit, 0, true, comp > 0 ? MSGBOX_NALIA_TYPE::NALIA_AND_SOUND : MSGBOX_NALIA_TYPE::NONE);
 }
 
 }  // namespace
@@ -87,8 +87,10 @@ bool LobbyScene::ReturnToLastGame() {
     NotBuilt("SlotPlayCounter::GetCurrentTournamentSlotInfo");  // into slotTournamentInfo
     LogFormat(LogTypeEx::Log, "Back to game {0}, channel {1}, on server {2}", login->m_byLastPlayingGameNo,
               login->m_byLastPlayingGameGrade, server);
-    NotBuilt("GameAccessControl::QuickEnterForATC");  // and return true
-    return false;
+    GameAccessControl::instance()->QuickEnterForATC(server, GameAccessControl::kSlot,
+                                                    login->m_byLastPlayingGameNo,
+                                                    login->m_byLastPlayingGameGrade, SLOT_ENTER_TYPE::NONE);
+    return true;
 }
 
 void LobbyScene::OnSceneEnd() {
@@ -116,7 +118,8 @@ void LobbyScene::OnEscape() {
 
     Debug::Log("로비에서 종료버튼 눌렀음");
     if (DB::Game().isTutorialEnter.value()) return;
-    if (const Handle<WINDOWBase> window = gui->CallEscape()) return Debug::Log("The back key went to " + window->node()->name);
+    if (const Handle<WINDOWBase> window = gui->CallEscape())
+        return Debug::Log("The back key went to " + window->node()->name);
     AskToQuit();
 }
 
@@ -124,9 +127,9 @@ void LobbyScene::SocketDisconnectAlert() {
     MainScene::instance()->HideMessageBox();
     MainScene::instance()->ShowMessageBox(GetTableText(Localize::NETWORK_FAIL), [] {
         const GameConfig& config = GameConfig::instance();
-        const std::string page = config.liveServerIP ? config.reloadLogURL() : config.hosts.developmentLog + "/logreload.php?usn={0}";
-        Debug::Log(Format(page, DB::Account().usn.value()));
-        NotBuilt("GameAccessControl::ReserveSendURL");
+        const std::string page = config.liveServerIP ? config.reloadLogURL()
+                                                     : config.hosts.developmentLog + "/logreload.php?usn={0}";
+        GameAccessControl::instance()->ReserveSendURL(Format(page, DB::Account().usn.value()));
         ReturnToIntro();
     });
 }

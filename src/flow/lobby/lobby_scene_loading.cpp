@@ -1,3 +1,4 @@
+#include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/content/patch_system.h"
 #include "flow/event_shop.h"
@@ -18,6 +19,7 @@
 #include "platform/core/incidents.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
+#include "ui/effects/effect_manager.h"
 
 using Utils::GetTableText;
 
@@ -26,7 +28,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr int kLoadingTasks = 11;
-constexpr int kSlotGameType = 3;
 constexpr int64_t kMebibyte = 1 << 20;
 
 // A box that a button opens at once closes with the button's own.
@@ -35,11 +36,24 @@ constexpr float kAskAgainSeconds = 0.2f;
 // The loading bar moves on between groups.
 std::vector<Names> PackGroups() {
     return {
-        {"resources/common", "atlases/game_ui", "resources/character_2d", "atlases/sloticon", "atlases/tiercard_ui", "resources/font", "uieffect", "ui/windows/window_ranking", "ui/windows/window_countdown", "ui/windows/777", "ui/windows/7day", "ui/windows/window_vip_attendance", "ui/windows/halloween", "slot/goldenvagas/blueprints"},
-        {"atlases/itemicon", "ui/windows/window_onetime", "ui/windows/window_inbox", "ui/windows/window_character", "ui/windows/window_channel", "ui/windows/window_specialoffer", "ui/windows/window_buy", "ui/windows/window_setting", "ui/windows/window_nalia", "ui/windows/window_bonusfacebook", "ui/windows/window_relay"},
-        {"ui/windows/window_clan", "ui/windows/window_guild", "ui/windows/window_quest", "ui/windows/window_drink", "ui/windows/window_christmas", "ui/windows/window_vipbenefit", "ui/windows/window_profile", "ui/windows/window_ui", "ui/windows/window_template", "ui/windows/window_tooltip", "ui/windows/window_gradeup"},
-        {"ui/windows/window_slots", "ui/windows/window_lobby", "ui/windows/window_freegift", "ui/windows/window_buynalia", "ui/windows/window_popmall", "ui/windows/window_mettingroom", "ui/windows/window_friends", "ui/windows/window_addslots", "ui/windows/window_event_shop", "ui/windows/window_chatwrite"},
-        {"ui/windows/window_closet", "ui/windows/window_chat", "ui/windows/window_lottery", "ui/windows/window_megaspin", "slot/dodarizira/blueprints"},
+        {"resources/common", "atlases/game_ui", "resources/character_2d", "atlases/sloticon",
+         "atlases/tiercard_ui", "resources/font", "uieffect", "ui/windows/window_ranking",
+         "ui/windows/window_countdown", "ui/windows/777", "ui/windows/7day",
+         "ui/windows/window_vip_attendance", "ui/windows/halloween", "slot/goldenvagas/blueprints"},
+        {"atlases/itemicon", "ui/windows/window_onetime", "ui/windows/window_inbox",
+         "ui/windows/window_character", "ui/windows/window_channel", "ui/windows/window_specialoffer",
+         "ui/windows/window_buy", "ui/windows/window_setting", "ui/windows/window_nalia",
+         "ui/windows/window_bonusfacebook", "ui/windows/window_relay"},
+        {"ui/windows/window_clan", "ui/windows/window_guild", "ui/windows/window_quest",
+         "ui/windows/window_drink", "ui/windows/window_christmas", "ui/windows/window_vipbenefit",
+         "ui/windows/window_profile", "ui/windows/window_ui", "ui/windows/window_template",
+         "ui/windows/window_tooltip", "ui/windows/window_gradeup"},
+        {"ui/windows/window_slots", "ui/windows/window_lobby", "ui/windows/window_freegift",
+         "ui/windows/window_buynalia", "ui/windows/window_popmall", "ui/windows/window_mettingroom",
+         "ui/windows/window_friends", "ui/windows/window_addslots", "ui/windows/window_event_shop",
+         "ui/windows/window_chatwrite"},
+        {"ui/windows/window_closet", "ui/windows/window_chat", "ui/windows/window_lottery",
+         "ui/windows/window_megaspin", "slot/dodarizira/blueprints"},
     };
 }
 
@@ -47,14 +61,24 @@ Routine LoadSounds() {
     co_yield ContentPackManager::LoadContentPackAsync("resources/sound/common");
     co_yield ContentPackManager::LoadContentPackAsync("resources/sound/lobby");
     const Handle<SoundController> sound = SoundController::instance();
-    sound->PreLoadAudioClipPoolByScene2("resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup", "E_Casino_Com_leveluppopup"});
-    sound->PreLoadAudioClipPoolByScene2("resources/sound/lobby", {"E_Lobby_Com_Dailywheelshow", "E_Lobby_Com_Dailywheelspinning_05", "E_Lobby_Com_Dailywheelspinning_04", "E_Lobby_Com_Dailywheelspinning_03", "E_Lobby_Com_Dailywheelspinning_02", "E_Lobby_Com_Dailywheelspinning_01", "V_Lobby_Com_Goodluck", "B_Lobby_Com_Main", "E_Casino_Com_Coins", "V_Lobby_Com_Welcome", "E_Lobby_Com_Dailywheelend", "V_Lobby_Com_Dailywheelcheer", "B_Lobby_Com_Sub"});
+    sound->PreLoadAudioClipPoolByScene2(
+        "resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup",
+                                   "E_Casino_Com_leveluppopup"});
+    sound->PreLoadAudioClipPoolByScene2(
+        "resources/sound/lobby",
+        {"E_Lobby_Com_Dailywheelshow", "E_Lobby_Com_Dailywheelspinning_05",
+         "E_Lobby_Com_Dailywheelspinning_04", "E_Lobby_Com_Dailywheelspinning_03",
+         "E_Lobby_Com_Dailywheelspinning_02", "E_Lobby_Com_Dailywheelspinning_01", "V_Lobby_Com_Goodluck",
+         "B_Lobby_Com_Main", "E_Casino_Com_Coins", "V_Lobby_Com_Welcome", "E_Lobby_Com_Dailywheelend",
+         "V_Lobby_Com_Dailywheelcheer", "B_Lobby_Com_Sub"});
 }
 
 // Drops the first sale if it is over, and asks again when the add-on of the next is due.
 Routine CoLoadEventShop() {
     const int now = UTCTimer::instance().serverTime();
-    const auto first = [] { return DB::Account().eventPayList.count() > 0 ? DB::Account().eventPayList[0] : nullptr; };
+    const auto first = [] {
+        return DB::Account().eventPayList.count() > 0 ? DB::Account().eventPayList[0] : nullptr;
+    };
     if (first() && first()->EndDate < now) DB::Account().eventPayList.RemoveAt(0);
     if (first() && first()->AddOn == 0 && first()->AddOnDate < now) co_yield EventShop::Fetch();
 }
@@ -86,7 +110,7 @@ Routine LobbyScene::OnSceneLoadingAsync() {
     ++hasDoneTaskCount;
     co_yield OpenWindows();
     ++hasDoneTaskCount;
-    NotBuilt("EffectManager::Initialize");  // wait for it, unless it is initialised
+    if (!EffectManager::instance()->IsInit()) co_yield EffectManager::instance()->Initialize();
     ++hasDoneTaskCount;
 
     co_yield CoLoadEventShop();
@@ -144,7 +168,8 @@ Routine LobbyScene::OpenWindows() {
 
     DB::Game().connectGameType.set_value(0);
     const int nextGameType = DB::Game().directGameEnterGameType.value();
-    if (nextGameType >= 0 && nextGameType != kSlotGameType) DB::Window().showSlotsScene.set_value(false);
+    if (nextGameType >= 0 && nextGameType != GameAccessControl::kSlot)
+        DB::Window().showSlotsScene.set_value(false);
     NotBuilt("WINDOW_TopBar::LobbyButton_Enable");  // false
     const Ref<CHARACTER_INFO> avatar = DB::Account().characterInfos.value();
     if (avatar && avatar->m_byGender != 0 && DB::Window().showSlotsScene.value()) {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "flow/content/patch_system.h"
+#include "flow/lobby/lobby_scene.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/scenes/scene_management_system.h"
@@ -16,7 +17,6 @@
 #include "platform/widgets/ux_button.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
-#include "flow/lobby/lobby_scene.h"
 
 namespace {
 

@@ -21,7 +21,8 @@ namespace {
 // Other players' ids come from the server, and end up in a file name and a query.
 bool IsUserId(std::string_view id) {
     return !id.empty() && std::ranges::all_of(id, [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+               c == '-';
     });
 }
 
@@ -68,7 +69,8 @@ void FacebookHelper::RequestPicture(std::string id, bool shouldCaching, OnPictur
     RequestPicture(std::move(id), false, shouldCaching, std::move(callback));
 }
 
-void FacebookHelper::RequestPicture(std::string id, bool forcedUpdate, bool shouldCaching, OnPictureOfId callback) {
+void FacebookHelper::RequestPicture(std::string id, bool forcedUpdate, bool shouldCaching,
+                                    OnPictureOfId callback) {
     if (callback && pictures_.contains(id)) return callback(id, pictures_.at(id));
     requestQueue_.Enqueue(LoadPicture(std::move(id), forcedUpdate, shouldCaching, std::move(callback)));
 }
@@ -77,12 +79,13 @@ void FacebookHelper::RequestPicture(int64_t usn, bool shouldCaching, OnPictureOf
     RequestPicture(usn, false, shouldCaching, std::move(callback));
 }
 
-void FacebookHelper::RequestPicture(int64_t usn, bool forcedUpdate, bool shouldCaching, OnPictureOfUsn callback) {
+void FacebookHelper::RequestPicture(int64_t usn, bool forcedUpdate, bool shouldCaching,
+                                    OnPictureOfUsn callback) {
     requestQueue_.Enqueue(FindPicture(usn, forcedUpdate, shouldCaching, std::move(callback)));
 }
 
-void FacebookHelper::RequestSharedPostFeed(std::string link, std::string, std::string, std::string, std::string,
-                                           Action<>) {
+void FacebookHelper::RequestSharedPostFeed(std::string link, std::string, std::string, std::string,
+                                           std::string, Action<>) {
     LogFormat(LogTypeEx::Log, "Posting is switched off : {0}", link);
 }
 
@@ -114,8 +117,8 @@ Routine FacebookHelper::LogIn(Action<bool> callback) {
         co_yield answer.Arrival();
         const Facebook::LogInResult result = answer.value();
         if (result.error.empty()) {
-            LogFormat(LogTypeEx::Log, "IsLoggedIn : {0}, UserId : {1}, Cancelled : {2}", isLoggedIn(), userID(),
-                      result.cancelled);
+            LogFormat(LogTypeEx::Log, "IsLoggedIn : {0}, UserId : {1}, Cancelled : {2}", isLoggedIn(),
+                      userID(), result.cancelled);
         }
         if (!result.error.empty() || result.cancelled) co_return callback(false);
     }
@@ -136,7 +139,8 @@ Routine FacebookHelper::LogOut(Action<> callback) {
     co_return callback();
 }
 
-Routine FacebookHelper::LoadPicture(std::string id, bool forcedUpdate, bool shouldCaching, OnPictureOfId callback) {
+Routine FacebookHelper::LoadPicture(std::string id, bool forcedUpdate, bool shouldCaching,
+                                    OnPictureOfId callback) {
     if (!IsUserId(id)) co_return callback(id, nullptr);
 
     const std::string file = ImageCacheHelper::PictureName(id);
@@ -156,23 +160,26 @@ Routine FacebookHelper::LoadPicture(std::string id, bool forcedUpdate, bool shou
     callback(id, picture);
 }
 
-Routine FacebookHelper::FindPicture(int64_t usn, bool forcedUpdate, bool shouldCaching, OnPictureOfUsn callback) {
+Routine FacebookHelper::FindPicture(int64_t usn, bool forcedUpdate, bool shouldCaching,
+                                    OnPictureOfUsn callback) {
     std::string id;
     if (usn == DB::Account().usn.value()) {
         if (DB::Login().platformType.value() == LoginSection::kFacebook) id = "me";
     } else if (!DB::Account().myfriendInfo.ContainsKey(usn)) {
         const Answer<bool> answered;
-        co_yield AwaitServer(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
-                                 {this, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}),
-                             answered.Receiver());
+        co_yield AwaitServer(
+            DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
+                {this, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}),
+            answered.Receiver());
         const Ref<CLLSGetUserInfoAck> reply = DB::Packet().cllsGetUserInfoAck.value();
         if (answered.value() && reply->m_Result == CLLSGetUserInfoAck::ResultType::SUCCESS) {
             id = reply->m_UserInfo.m_szPlatformID;
         }
     }
     if (id.empty()) co_return callback(usn, nullptr);
-    RequestPicture(id, forcedUpdate, shouldCaching,
-                   {this, [usn, callback](const std::string&, const Ref<Texture>& picture) { callback(usn, picture); }});
+    RequestPicture(
+        id, forcedUpdate, shouldCaching,
+        {this, [usn, callback](const std::string&, const Ref<Texture>& picture) { callback(usn, picture); }});
 }
 
 // A lost reply must not hold up the queue, with its log-ins and log-outs, for ever.

@@ -46,8 +46,8 @@ public:
     void RequestPicture(int64_t usn, bool forcedUpdate, bool shouldCaching, OnPictureOfUsn callback);
 
     // Posting is switched off: nothing is sent, and the callback is never called.
-    void RequestSharedPostFeed(std::string link, std::string title, std::string caption, std::string description,
-                               std::string pictureUrl, Action<> callback);
+    void RequestSharedPostFeed(std::string link, std::string title, std::string caption,
+                               std::string description, std::string pictureUrl, Action<> callback);
 
     // Asks the player whether to log out. On true the caller changes to the intro scene.
     void RequestFacebookButton(Action<bool> isGoToIntroCallback);

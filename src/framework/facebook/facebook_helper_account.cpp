@@ -18,25 +18,27 @@ using Utils::GetTableText;
 
 void FacebookHelper::RequestFacebookButton(Action<bool> isGoToIntroCallback) {
     const Action<> leave{this, [isGoToIntroCallback] {
-        GameServer::instance()->Disconnect(false);
-        LobbyServer::instance()->Disconnect(true);
-        MainScene::instance()->GotoIntroScene();
-        isGoToIntroCallback(true);
-        MainScene::instance()->HideGray();
-    }};
+                             GameServer::instance()->Disconnect(false);
+                             LobbyServer::instance()->Disconnect(true);
+                             MainScene::instance()->GotoIntroScene();
+                             isGoToIntroCallback(true);
+                             MainScene::instance()->HideGray();
+                         }};
     const Action<> stay{this, [isGoToIntroCallback] { isGoToIntroCallback(false); }};
     const Action<> logOut{this, [this, leave] {
-        MainScene::instance()->ShowGray();
-        RequestLogOut(leave);
-    }};
-    MainScene::instance()->ShowMessageBox(GetTableText(Localize::FACEBOOK_LOGOUT), GetTableText(Localize::BUTTON_NO), stay,
+                              MainScene::instance()->ShowGray();
+                              RequestLogOut(leave);
+                          }};
+    MainScene::instance()->ShowMessageBox(GetTableText(Localize::FACEBOOK_LOGOUT),
+                                          GetTableText(Localize::BUTTON_NO), stay,
                                           GetTableText(Localize::BUTTON_YES), logOut);
 }
 
 Routine FacebookHelper::RequestMessageCLLSLinkFacebookReq(Action<> callback) {
     const Action<> send{this, [this] {
-        LobbyServer::instance()->Send(New<CLLSLinkFaceBookReq>(LoginSection::kFacebook, userID(), accessToken()));
-    }};
+                            LobbyServer::instance()->Send(
+                                New<CLLSLinkFaceBookReq>(LoginSection::kFacebook, userID(), accessToken()));
+                        }};
     DB::Packet().cllsLinkFaceBookAck.set_value(nullptr);
     const Answer<bool> answered;
     co_yield AwaitServer(DB::Packet().cllsLinkFaceBookAck.WaitForSetValue(send), answered.Receiver());
@@ -47,27 +49,28 @@ void FacebookHelper::OnCllsLinkFaceBookAck(Action<bool> isGoToIntroCallback) {
     using enum CLLSLinkFaceBookAck::ResultType;
     const Handle<MainScene> shell = MainScene::instance();
     const Ref<CLLSLinkFaceBookAck> reply = DB::Packet().cllsLinkFaceBookAck.value();
-    const Action<> giveUp{this, [this, isGoToIntroCallback] { LogOutForOnCllsLinkFaceBookAck(isGoToIntroCallback); }};
+    const Action<> giveUp{
+        this, [this, isGoToIntroCallback] { LogOutForOnCllsLinkFaceBookAck(isGoToIntroCallback); }};
     shell->SetActiveLoadingCircle(false);
-    LogMaker::LogFormat(LogTypeEx::Warning, "Window_Setting", "CLLSLinkFaceBookAck.ResultType.{0}", reply->m_Result);
+    LogMaker::LogFormat(LogTypeEx::Warning, "Window_Setting", "CLLSLinkFaceBookAck.ResultType.{0}",
+                        reply->m_Result);
 
     switch (reply->m_Result) {
-    case SUCCESS:
-        return OnLinked(isGoToIntroCallback);
-    case RET_CLLS_LINK_FACE_BOOK_ACK_ERR_INVALID_PLATFORM_ID:
-        return giveUp();
-    case RET_CLLS_LINK_FACE_BOOK_ACK_ERR_LINKED_ID:
-        return shell->ShowMessageBox(GetTableText(Localize::DEVICE_CONNECT_ERR),
-                                     GetTableText(Localize::BUTTON_RECONNECT), giveUp);
-    case RET_CLLS_LINK_FACE_BOOK_ACK_ERR_EXIST_PLATFORM_ID: {
-        const AccountSection& own = DB::Account();
-        const std::string question = AccountChoiceText(
-            {reply->m_szLinkedNickName, reply->m_sLinkedLevel, BigInteger::Parse(reply->m_iLinkedMoney)},
-            {own.nickname.value(), own.level.value(), own.balance.value()});
-        return shell->ShowTitleMessageBox(GetTableText(Localize::FACEBOOK_ALREADY_CONNECTED), question,
-                                          GetTableText(Localize::NO_TEXT), giveUp, GetTableText(Localize::YES_TEXT),
-                                          {this, [isGoToIntroCallback] { isGoToIntroCallback(true); }});
-    }
+        case SUCCESS: return OnLinked(isGoToIntroCallback);
+        case RET_CLLS_LINK_FACE_BOOK_ACK_ERR_INVALID_PLATFORM_ID: return giveUp();
+        case RET_CLLS_LINK_FACE_BOOK_ACK_ERR_LINKED_ID:
+            return shell->ShowMessageBox(GetTableText(Localize::DEVICE_CONNECT_ERR),
+                                         GetTableText(Localize::BUTTON_RECONNECT), giveUp);
+        case RET_CLLS_LINK_FACE_BOOK_ACK_ERR_EXIST_PLATFORM_ID: {
+            const AccountSection& own = DB::Account();
+            const std::string question = AccountChoiceText(
+                {reply->m_szLinkedNickName, reply->m_sLinkedLevel, BigInteger::Parse(reply->m_iLinkedMoney)},
+                {own.nickname.value(), own.level.value(), own.balance.value()});
+            return shell->ShowTitleMessageBox(GetTableText(Localize::FACEBOOK_ALREADY_CONNECTED), question,
+                                              GetTableText(Localize::NO_TEXT), giveUp,
+                                              GetTableText(Localize::YES_TEXT),
+                                              {this, [isGoToIntroCallback] { isGoToIntroCallback(true); }});
+        }
     }
 }
 
@@ -81,17 +84,18 @@ void FacebookHelper::OnLinked(Action<bool> isGoToIntroCallback) {
     Utils::SetBalaceText();
 
     const Action<> showBonus{this, [isGoToIntroCallback] {
-        NotBuilt("WINDOW_FB_ConnectSuccess::Open");
-        isGoToIntroCallback(false);
-    }};
-    MainScene::instance()->ShowMessageBox(GetTableText(Localize::FACEBOOK_FIRST_CONNECT), GetTableText(Localize::BUTTON_OK), showBonus);
+                                 NotBuilt("WINDOW_FB_ConnectSuccess::Open");
+                                 isGoToIntroCallback(false);
+                             }};
+    MainScene::instance()->ShowMessageBox(GetTableText(Localize::FACEBOOK_FIRST_CONNECT),
+                                          GetTableText(Localize::BUTTON_OK), showBonus);
 }
 
 void FacebookHelper::LogOutForOnCllsLinkFaceBookAck(Action<bool> isGoToIntroCallback) {
     MainScene::instance()->ShowGray();
     RequestLogOut({this, [isGoToIntroCallback] {
-        MainScene::instance()->HideGray();
-        DB::Login().platformType.set_value(LoginSection::kGuest);
-        isGoToIntroCallback(false);
-    }});
+                       MainScene::instance()->HideGray();
+                       DB::Login().platformType.set_value(LoginSection::kGuest);
+                       isGoToIntroCallback(false);
+                   }});
 }

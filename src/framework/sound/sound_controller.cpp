@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/intro/intro_scene.h"
 #include "framework/log/debug.h"
 #include "framework/sound/audio_source_jukebox.h"
 #include "model/db/scene.h"
@@ -11,7 +12,6 @@
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/scenes.h"
-#include "flow/intro/intro_scene.h"
 
 REGISTER_COMPONENT(SoundController);
 

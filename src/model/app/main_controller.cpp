@@ -1,6 +1,7 @@
 #include "model/app/main_controller.h"
 
 #include "flow/content/patch_system.h"
+#include "flow/intro/intro_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/native/native_plugin_controller.h"
@@ -16,7 +17,6 @@
 #include "platform/core/random.h"
 #include "platform/device/system_info.h"
 #include "platform/io/network.h"
-#include "flow/intro/intro_scene.h"
 
 REGISTER_COMPONENT(MainController);
 

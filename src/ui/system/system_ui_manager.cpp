@@ -1,7 +1,9 @@
 #include "ui/system/system_ui_manager.h"
 
+#include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
+#include "framework/facebook/facebook_helper.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
 #include "model/db/game.h"
@@ -46,7 +48,7 @@ void ReturnToIntro() {
     StoredSettings::DeleteKey("AppleLogin");
     LobbyServer::instance()->Disconnect(true);
     MainScene::instance()->GotoIntroScene();
-    NotBuilt("GameAccessControl::SceneChange_Intro");
+    GameAccessControl::instance()->SceneChange_Intro();
 }
 
 }  // namespace
@@ -98,8 +100,7 @@ void SystemUIManager::ConnectFaceBook(Action<> callback) {
         }
         MainScene::instance()->SetActiveLoadingCircle(false);
     });
-    NotBuilt("FacebookHelper::RequestFacebookButton");
-    onAnswer(false);
+    FacebookHelper::instance().RequestFacebookButton(onAnswer);
 }
 
 void SystemUIManager::OnButtonDown_SupportBubble(Handle<Node>, bool) {

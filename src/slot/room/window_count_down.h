@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/window_base.h"
+
+// Counts down the last seconds of a timed choice.
+class WINDOW_CountDown final : public WINDOWBase {
+public:
+    void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
+    void OpenWindow() override;
+    void CloseWindow() override;
+
+    // One that is running goes on.
+    void CountDownStart() { m_countObj->SetActive(true); }
+    void CountDownEnd() { m_countObj->SetActive(false); }
+
+private:
+    Handle<Node> m_countObj;
+};

@@ -1,34 +1,39 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
-// One match on a pay line: the reels that take part in it.
-class MatchedPayLineInfo {
+#include "framework/pools/pool_element.h"
+
+// The reels that take part in one match of a pay line.
+class MatchedPayLineInfo final : public PoolElement<MatchedPayLineInfo> {
 public:
     // The first `count` reels.
     MatchedPayLineInfo& SetLinkedCount(int count, int reelCount) {
-        _matched.assign(reelCount, false);
-        for (int reel = 0; reel < count && reel < reelCount; ++reel) _matched[reel] = true;
+        matched_.assign(reelCount, false);
+        std::fill_n(matched_.begin(), std::min(count, reelCount), true);
         return *this;
     }
 
+    // The reels with these indices.
     MatchedPayLineInfo& SetReelKeysHasWild(const std::vector<int>& reelKeysHasWild, int reelCount) {
-        _matched.assign(reelCount, false);
-        for (const int reel : reelKeysHasWild) _matched.at(reel) = true;
+        matched_.resize(reelCount);
+        for (int i = 0; i < reelCount; ++i) matched_[i] = std::ranges::count(reelKeysHasWild, i) > 0;
         return *this;
     }
 
-    bool IsMatched(int reel) const {
-        return reel >= 0 && reel < static_cast<int>(_matched.size()) && _matched[reel];
-    }
+    bool IsMatched(int reel) const { return reel >= 0 && reel < std::ssize(matched_) && matched_[reel]; }
 
     // -1 when no reel takes part.
     int LastMatchedIndex() const {
-        int reel = static_cast<int>(_matched.size()) - 1;
-        while (reel >= 0 && !_matched[reel]) --reel;
-        return reel;
+        return static_cast<int>(matched_.rend() - std::find(matched_.rbegin(), matched_.rend(), true)) - 1;
+    }
+
+    void Push() override {
+        matched_.clear();
+        PoolElement::Push();
     }
 
 private:
-    std::vector<bool> _matched;
+    std::vector<bool> matched_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "model/define/slot_enums.h"
+#include "platform/scene/node.h"
+
+// The looks of a symbol, or of one part of a long symbol: child nodes, in the order of SymbolFrame. There are
+// as many places as children, and the place of a frame that the blueprint lacks is empty.
+using SymbolFrames = std::vector<Handle<Node>>;
+
+namespace SymbolFrame {
+
+// From kAppear on, what a place holds depends on the machine.
+enum Index {
+    kDefault,
+    kBlur,
+    kPayBox,
+    kAppear,  // or disabled, or dividend
+    kEffect,
+    kPayBox2,
+    kBomb = kPayBox2,
+    kTake,
+    kLongReel = kPayBox2,
+    kLongBomb = kTake,
+};
+
+// The frames of a symbol that fills one cell, and of one part of the long symbol `symbol`.
+SymbolFrames OfSymbol(SLOT_GAME_ID game, Handle<Node> symbol);
+SymbolFrames OfPart(SLOT_GAME_ID game, Handle<Node> symbol, Handle<Node> part);
+
+// The child that is no frame, if the symbol has it.
+Handle<Node> NudgeBackgroundOf(Handle<Node> symbol);
+
+// Empty when there is no such frame.
+inline Handle<Node> At(const SymbolFrames& frames, size_t index) {
+    return index < frames.size() ? frames[index] : nullptr;
+}
+
+}  // namespace SymbolFrame

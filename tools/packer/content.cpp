@@ -6,6 +6,7 @@
 
 #include "packer/core/strings.h"
 #include "packer/core/xml_file.h"
+#include "packer/machines/machines.h"
 
 namespace packer {
 namespace {
@@ -23,7 +24,9 @@ Content::Content(const fs::path& folder) {
     app.sources = ReadFolder(folder / "app");
     tables = ReadFolder(folder / "tables");
     texts = ReadFolder(folder / "texts");
-    SortIntoPacks(ReadFolder(folder / "packs"));
+    std::vector<SourceFile> packFiles = ReadFolder(folder / "packs");
+    machines::Generate(ReadFolder(folder / "machines"), {packFiles, tables, texts});
+    SortIntoPacks(std::move(packFiles));
     for (auto& [name, pack] : packs) ReadDeclaration(pack, {});
 }
 

@@ -26,6 +26,12 @@ struct Clip {
     uint32_t seed = 0;
 };
 
+// A comma with no space after it belongs to the name.
+std::vector<std::string> SplitNames(std::string names) {
+    for (size_t comma; (comma = names.find(", ")) != names.npos;) names[comma] = '\n';
+    return Split(names, "\n");
+}
+
 template <class Map>
 const auto& Find(const Map& recipes, const std::string& name, Origin origin) {
     if (recipes.contains(name)) return recipes.at(name);
@@ -48,7 +54,7 @@ void ReadClips(const XmlFile& sheet, pugi::xml_node node, std::vector<Clip>& cli
     } else {
         clip.length = length(Find(Effects(), clip.recipe, clip.origin).length);
     }
-    for (const std::string& name : Split(sheet.Required(node, "name"), ",")) {
+    for (const std::string& name : SplitNames(sheet.Required(node, "name"))) {
         if (name.find('/') != name.npos)
             clip.origin.Fail(fmt::format("\"{}\" cannot be the name of a clip", name));
         clip.name = name;

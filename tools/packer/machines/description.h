@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "packer/core/xml_file.h"
+
+namespace packer::machines {
+
+enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, Empty };
+
+struct Symbol {
+    pugi::xml_node xml;
+    int key = 0;
+    std::string name;
+    SymbolKind kind = SymbolKind::Normal;
+    int group = 0;
+    int times = 1;             // what a wild multiplies a win by
+    bool isLong = false;       // fills its reel
+    std::vector<int> pays;     // for runs of 1 to 5; empty when it has none
+    std::vector<int> weights;  // by reel
+    std::vector<int> freeWeights;
+
+    std::string blueprint() const { return "Symbol_" + name; }
+};
+
+struct GroupPay {
+    int number = 0;
+    std::vector<int> pays;
+};
+
+struct FreeSpins {
+    int count = 0;
+    bool isShared = false;    // won for the whole room
+    std::vector<int> turned;  // the keys that turn into the main symbol
+    std::vector<int> mains;   // the keys that may be drawn as the main symbol
+};
+
+// A *.machine.xml file, checked. docs/machines.md has the format.
+class Description {
+public:
+    explicit Description(const SourceFile& source);
+
+    pugi::xml_node Section(const char* element) const { return xml.root().child(element); }
+    // Null when the machine has none.
+    const Symbol* Find(SymbolKind kind) const;
+
+    const XmlFile xml;
+    std::string name;  // the file's
+    int id = 0;
+    std::string title;
+    std::string blurb;
+    std::string className;
+    bool isPlayable = true;
+    bool isBuiltIn = false;
+    bool isNew = false;
+
+    std::string window;
+    std::string background;
+    std::string soundPrefix;
+    std::string mood;  // of the main music; empty for none
+    std::string atlasPack;
+    std::string blueprintPack;
+    std::string windowPack;
+    std::string soundPack;
+    std::string needs;  // further packs that its blueprints draw on
+
+    int reels = 0;
+    int rows = 0;
+    std::vector<std::string> lines;  // a digit a reel; none pays on all ways
+    std::vector<Symbol> symbols;     // in the order of their keys, from 1
+    std::vector<GroupPay> groups;
+    FreeSpins freeSpins;
+    std::vector<std::vector<int>> wheels;  // a face is listed as often as it is likely
+
+private:
+    void ReadNames();
+    void ReadLines();
+    Symbol ReadSymbol(pugi::xml_node node) const;
+    void ReadFreeSpins(pugi::xml_node node);
+    std::vector<int> Numbers(pugi::xml_node node, const char* attribute, int max) const;
+    std::vector<int> Pays(pugi::xml_node node) const;
+    std::vector<int> Weights(pugi::xml_node node, const char* attribute, std::vector<int> fallback) const;
+};
+
+}  // namespace packer::machines

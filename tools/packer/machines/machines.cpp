@@ -1,0 +1,109 @@
+#include "packer/machines/machines.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "packer/core/strings.h"
+#include "packer/machines/rows.h"
+#include "packer/machines/sheets.h"
+
+namespace packer::machines {
+namespace {
+
+const std::string kPosterPack = "atlases/sloticon";
+
+class PackWriter {
+public:
+    PackWriter(const std::vector<SourceFile>& machineFolder, std::vector<SourceFile>& packs)
+        : machineFolder_(machineFolder), packs_(packs) {}
+
+    void Write(const Description& machine) {
+        machine_ = &machine;
+        Declare(machine.atlasPack, "");
+        Share(machine.atlasPack, {".shapes.xml", ".art.xml"});
+        Add(machine.atlasPack, "theme.shapes.xml", ThemeShapes(machine));
+        Add(machine.atlasPack, "symbols.art.xml", SymbolArt(machine));
+        AddSection(machine.atlasPack, "art", "own.art.xml");
+
+        Declare(machine.blueprintPack, machine.atlasPack + "," + machine.needs);
+        Share(machine.blueprintPack, {".look.xml", ".anim.xml"});
+        Add(machine.blueprintPack, "symbols.blueprint.xml", SymbolBlueprints(machine));
+        AddSection(machine.blueprintPack, "blueprints", "own.blueprint.xml");
+
+        if (machine.windowPack != machine.blueprintPack) Declare(machine.windowPack, machine.blueprintPack);
+        Add(machine.windowPack, "windows.blueprint.xml", WindowBlueprints(machine));
+
+        Declare(machine.soundPack, "");
+        Add(machine.soundPack, "standard.sounds.xml", StandardSounds(machine));
+        AddSection(machine.soundPack, "sounds", "own.sounds.xml");
+
+        if (!Has(kPosterPack + "/pack.xml")) Add(kPosterPack, "pack.xml", "<pack/>");
+        Share(kPosterPack, {".shapes.xml"});
+        Add(kPosterPack, machine.name + ".art.xml", PosterArt(machine));
+    }
+
+private:
+    bool Has(const std::string& name) const {
+        return std::ranges::count(packs_, name, &SourceFile::name) > 0;
+    }
+
+    void Add(const std::string& pack, const std::string& name, std::string text) {
+        packs_.push_back({.path = fmt::format("{} (as {})", machine_->xml.source().path, name),
+                          .name = pack + "/" + name,
+                          .text = std::move(text)});
+    }
+
+    void AddSection(const std::string& pack, const char* element, const std::string& name) {
+        if (pugi::xml_node section = machine_->Section(element))
+            packs_.push_back({machine_->xml.source().path, pack + "/" + name, Excerpt(*machine_, section)});
+    }
+
+    void Declare(const std::string& pack, const std::string& needs) {
+        if (Has(pack + "/pack.xml"))
+            Origin{&machine_->xml.source()}.Fail(
+                fmt::format("this declares the pack {}: remove its pack.xml", pack));
+        Add(pack, "pack.xml", fmt::format(R"(<pack builtIn="{}" needs="{}"/>)", machine_->isBuiltIn, needs));
+    }
+
+    void Share(const std::string& pack, std::initializer_list<std::string_view> suffixes) {
+        for (const SourceFile& file : machineFolder_) {
+            auto fits = [&](std::string_view suffix) { return file.name.ends_with(suffix); };
+            std::string name = pack + "/" + file.name;
+            if (std::ranges::any_of(suffixes, fits) && !Has(name))
+                packs_.push_back({file.path, name, file.text});
+        }
+    }
+
+    const std::vector<SourceFile>& machineFolder_;
+    std::vector<SourceFile>& packs_;
+    const Description* machine_ = nullptr;
+};
+
+}  // namespace
+
+void Generate(const std::vector<SourceFile>& files, Folders folders) {
+    std::map<int, std::unique_ptr<Description>> byId;
+    for (const SourceFile& file : files) {
+        if (file.name.starts_with("shared/")) continue;
+        if (!file.name.ends_with(".machine.xml"))
+            Origin{&file}.Fail("only .machine.xml files belong in this folder");
+        auto machine = std::make_unique<Description>(file);
+        auto& place = byId[machine->id];
+        if (place) Origin{&file}.Fail(fmt::format("{} has this id too", place->xml.source().name));
+        place = std::move(machine);
+    }
+
+    PackWriter packs(files, folders.packs);
+    for (const auto& [id, machine] : byId) {
+        const std::string& path = machine->xml.source().path;
+        packs.Write(*machine);
+        folders.tables.push_back({path + " (as table rows)", machine->name + ".table", TableRows(*machine)});
+        folders.texts.push_back(
+            {path, machine->name + ".txt", fmt::format("SLOT_EXPLAIN_{} = {}", id, machine->blurb)});
+    }
+}
+
+}  // namespace packer::machines

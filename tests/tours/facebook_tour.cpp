@@ -98,7 +98,7 @@ TEST_F(FacebookTour, LinkingPaysItsBonusOrGivesUpTheSession) {
     reply.m_iLinkedMoney = "500";
     reply.m_iAddMoney = "250";
     const Answer<bool> declined = Link(reply);
-    EXPECT_THAT(BoxText(), HasSubstr("Facebook: Fay, level 9, 500 chips"));
+    EXPECT_THAT(BoxText(), HasSubstr("Facebook: Fay\nlevel 9, 500 chips"));
     Tap(kBoxLeft);
     WaitFor("the answer", [&] { return declined.hasArrived(); });
     EXPECT_FALSE(declined.value());

@@ -107,7 +107,7 @@ TEST_F(LoginTour, WithTwoAccountsThePlayerChooses) {
                                     .m_usn;
     Launch();
     TapFacebook();
-    EXPECT_THAT(BoxText(), HasSubstr("Guest: Vera, level 42, 7.654M chips"));
+    EXPECT_THAT(BoxText(), HasSubstr("Guest: Vera\nlevel 42, 7.654M chips"));
     Wait(0.5);
     Shot("intro_account_choice");
     Tap(kBoxLeft);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "flow/lobby/lobby_scene.h"
 #include "flow/start/table_loader.h"
+#include "framework/utc_timer.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/web_records.h"
@@ -15,10 +17,12 @@
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
 #include "platform/app/application.h"
+#include "platform/core/calendar.h"
 #include "platform/device/desktop/desktop_apps.h"
 #include "platform/device/system_info.h"
 #include "platform/io/stored_settings.h"
-#include "platform/scene/scenes.h"
+#include "platform/render/sprite.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "support/game_tour.h"
 
 namespace {
@@ -38,7 +42,6 @@ protected:
         Wait(0.2);
         EXPECT_THAT(DesktopApps::Instance().openedUrls, testing::ElementsAre(HasSubstr("/download")));
         EXPECT_FALSE(IsShown(kBox));
-        LeaveFor(20);
     }
 };
 
@@ -48,6 +51,7 @@ TEST_F(StartUpTour, AnOptionalUpdateCanWait) {
     Wait(2);
     Shot("intro_optional_update");
     VisitTheStore();
+    LeaveFor(20);
     EXPECT_EQ(BoxText(), offer);
     Tap(kBoxLeft);
     WaitForLoginButtons();
@@ -61,6 +65,9 @@ TEST_F(StartUpTour, AForcedUpdateCannotBePassed) {
     EXPECT_THAT(BoxText(), HasSubstr("Please update"));
     EXPECT_FALSE(IsShown(kBoxLeft));
     VisitTheStore();
+    Application::SetFocus(false);
+    Wait(1);
+    Application::SetFocus(true);
     EXPECT_THAT(BoxText(), HasSubstr("Please update"));
     EXPECT_EQ(servers.CountWeb("ServerList"), 0);
 }
@@ -166,7 +173,50 @@ TEST_F(StartUpTour, APlayerWhoWasCutOffIsSentBackToTheMachineOnce) {
     EXPECT_TRUE(IsInLobby());
 }
 
+TEST_F(StartUpTour, TheSeasonInTheStoredTablesDressesTheIntroAndTheLoadingScreen) {
+    Calendar::Pin(DateTime(2026, 12, 24, 12));
+    EarlierRun([&] { LoginAs(Veteran()); });
+    Launch();
+    WaitForLoginButtons();
+    Wait(3);
+    Shot("intro_winter");
+    EXPECT_TRUE(IsShown("IntroWinter/Snow"));
+    EXPECT_FALSE(IsShown("intro/Intro"));
+    Tap(kGuestButton);
+    EXPECT_EQ(WaitUntilShown("BG_TO_LOBBY")->GetComponent<Ux2DSprite>()->sprite2D()->name, "winter_to_lobby");
+    Wait(0.5);
+    Shot("intro_winter_loading");
+}
+
+TEST_F(StartUpTour, TheLobbyDropsASaleThatIsOverAndAsksForAnAddOnThatIsDue) {
+    const auto sale = [&](const char* product, int64_t endsIn) {
+        return Json::Object({{"ImgLink", servers.casino().addresses.webUrl() + "/sale.png"},
+                             {"ProductId1", product},
+                             {"EndDate", UTCTimer::instance().localTime() + endsIn}});
+    };
+    servers.EveryWeb("sale.png").FailWithStatus(404);
+    servers.NextWeb("EventShopList")
+        .Edit({{"EventShop", Json::Array({sale("over", -60), sale("running", 3600)})}});
+    servers.NextWeb("EventShopList").Edit({{"EventShop", Json::Array({sale("renewed", 3600)})}});
+    LoginAs(Veteran());
+    WaitFor("the new list", [] {
+        const auto sales = DB::Account().eventPayList.items();
+        return sales.size() == 1 && sales[0]->ProductId1 == "renewed";
+    });
+}
+
 using LobbyTour = GameTour;
+
+TEST_F(LobbyTour, ItsOwnWaysOutLeadToTheIntro) {
+    LoginAs(Veteran());
+    LobbyScene::instance()->SocketDisconnectAlert();
+    Tap(kBoxRight);
+    LoginAsGuest();
+    EXPECT_EQ(servers.CountWeb("logreload.php"), 1);
+
+    Job::Make(LobbyScene::instance()->GoToIntroScene());
+    WaitUntilShown("intro/Intro");
+}
 
 TEST_F(LobbyTour, TheBackKeyAsksBeforeQuitting) {
     LoginAs(Veteran().WithComps(12'500));

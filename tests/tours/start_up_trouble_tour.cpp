@@ -58,6 +58,7 @@ struct Troubles : std::vector<Trouble> {
 std::vector<Trouble> AllTroubles() {
     Troubles all;
     all.push_back({"WebIsDown", [](TestServers& s) { s.TakeDown(Server::Web); }, Box});
+    all.Web("Manifest", "Linux/Linux", GoesOn, GoesOn);
     all.Web("VersionCheck", "VersionCheck", Box, Box);
     all.push_back({"VersionIsNoVersion",
                    [](TestServers& s) { s.NextWeb("VersionCheck").Edit({{"Version", "2"}}); }, Box});
@@ -101,6 +102,8 @@ std::vector<Trouble> AllTroubles() {
     all.CutOrSilent<CLLSGetUserInfoInDbReq>("Balances");
 
     all.Web("Pack", "halloween", GoesOn, GoesOn);
+    all.push_back(
+        {"PackIsTamperedWith", [](TestServers& s) { s.TamperWithPack("ui/windows/halloween"); }, GoesOn});
     all.CutOrSilent<CLLSGetUserAchievementsListReq>("Achievements");
     all.CutOrSilent<CLLSGetLobbyUserCountReq>("UserCount");
     all.CutOrSilent<CLLSGetUserDailyQuestListReq>("Quests");

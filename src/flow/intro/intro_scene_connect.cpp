@@ -119,13 +119,14 @@ Routine IntroScene::showSelectMarket() {
     fsm.SetNextState(State::SHOW_SELECT_MARKET);
 }
 
-// Ends when the player is back.
+// Ends when the player is back. On a desktop the store takes the focus without pausing the game.
 Routine IntroScene::VisitMarket() {
     const auto version = DB::Server().versionInfo.value();
     Utils::moveToMarket(version ? version->UpdateLink : "");
-    do {
-        co_yield DB::Application().isPaused.WaitForSetValue();
-    } while (DB::Application().isPaused.value());
+    const int64_t lastPause = DB::Application().pausedTime.value();
+    co_yield WaitWhile(
+        [&] { return Application::hasFocus() && DB::Application().pausedTime.value() == lastPause; });
+    co_yield WaitUntil(&Application::hasFocus);
 }
 
 Routine IntroScene::ShowServerNotify() {

@@ -11,6 +11,18 @@ constexpr float kConnectionZ = -1;
 
 }  // namespace
 
+void PayLineInfo::ClearMatchedInfo() {
+    PushAll(std::exchange(matches, {}));
+}
+
+std::vector<IntPosition> PayLineInfo::CellsOf(const MatchedPayLineInfo& match) const {
+    std::vector<IntPosition> cells;
+    for (int reel = 0; reel < std::ssize(indice); ++reel) {
+        if (match.IsMatched(reel)) cells.push_back({reel, indice[reel]});
+    }
+    return cells;
+}
+
 void PayLineInfo::DrawMatchedPayLine(Handle<Node> parent, const MatchedPayLineInfo& info,
                                      Ref<Material> material) {
     HideMatchedPayLine();

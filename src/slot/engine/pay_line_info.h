@@ -6,6 +6,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/ordered_map.h"
 #include "platform/core/vector.h"
+#include "slot/engine/match_box_info.h"
 
 class MatchedPayLineInfo;
 class Material;
@@ -26,6 +27,9 @@ struct PayLineInfo {
     // Pairs of points: two segments through each cell, by way of its centre, and one across each gap.
     std::vector<Vector3> rectConnectionLocalPositions{};
     Ref<PayLineView> rectConnectionView{};  // while a match is drawn
+
+    void ClearMatchedInfo();
+    std::vector<IntPosition> CellsOf(const MatchedPayLineInfo& match) const;
 
     // Boxes the matched cells, and draws the line through the others and between boxes that do not touch.
     void DrawMatchedPayLine(Handle<Node> parent, const MatchedPayLineInfo& info, Ref<Material> material);

@@ -66,15 +66,15 @@ void PayLineMatcher::TakePlain(const SymbolInfo& symbol, int reel) {
     }
 }
 
-std::vector<MatchedPayLineInfo> PayLineMatcher::Matches(std::span<const Ref<PayInfo>> pays,
+std::vector<Ref<MatchedPayLineInfo>> PayLineMatcher::Matches(std::span<const Ref<PayInfo>> pays,
                                                         bool showsIdleWilds) const {
-    const auto firstReels = [&](int count) { return MatchedPayLineInfo().SetLinkedCount(count, reelCount_); };
-    const auto wildReels = [&] { return MatchedPayLineInfo().SetReelKeysHasWild(wildReels_, reelCount_); };
+    const auto firstReels = [&](int count) { return RefTo(&MatchedPayLineInfo::Pop()->SetLinkedCount(count, reelCount_)); };
+    const auto wildReels = [&] { return RefTo(&MatchedPayLineInfo::Pop()->SetReelKeysHasWild(wildReels_, reelCount_)); };
     const auto groupPays = [&](uint8_t group, int run) {
         return group != 0 && PaysRun(FindPayInfo(pays, group, true), run);
     };
 
-    std::vector<MatchedPayLineInfo> matches;
+    std::vector<Ref<MatchedPayLineInfo>> matches;
     if (lineKey_ != 0 && PaysRun(FindPayInfo(pays, lineKey_, false), keyRun_))
         matches.push_back(isVorin_ ? wildReels() : firstReels(keyRun_));
     if (lineKey_ != 0 && groupRun_ > keyRun_ && groupPays(lineGroup_, groupRun_))

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/jobs/fsm.h"
-#include "framework/jobs/job.h"
+#include "framework/jobs/job_group.h"
 #include "model/define/slot_enums.h"
 #include "model/tables/machine_records.h"
 #include "net/records/fwd.h"
@@ -18,25 +18,22 @@
 #include "platform/scene/tweens/tween.h"
 #include "slot/engine/match_box_info.h"
 #include "slot/engine/pay_info.h"
-#include "slot/engine/pay_line_info.h"
+#include "slot/engine/pay_line_layout.h"
 #include "slot/engine/pre_effect_animation_type.h"
 #include "slot/engine/reel_speed_info.h"
 #include "slot/engine/special_symbol.h"
 #include "slot/engine/win_animation_type.h"
 
 class Blueprint;
-class Material;
-class PayLineRectView;
 class ReelBase;
 class SymbolBase;
 class Ux2DSprite;
 class UxPanel;
 class UxRect;
-class UxTexture;
 class UxWidget;
 class WINDOW_Slot_Background;
 class WINDOW_Slot_Game;
-class WINDOWBase;
+class WINDOW_Slot_Win;
 enum class SLOT_STATE : uint8_t;
 struct SlotFreeSpinCnt;
 struct SlotGame;
@@ -46,10 +43,10 @@ struct SlotMainSymbol;
 using SymbolKeys = std::vector<uint8_t>;
 
 // The base of every slot machine, on the root of its blueprint. The server decides each symbol and each win:
-// a machine only shows them, when its room tells it to. docs/slots.md has the order of the calls.
+// a machine only shows them, when its room tells it to. docs/slot_engine.md has the order of the calls.
 //
 // A cell is named by its reel, from 0, and its row, of which the first that pays is 1.
-class SlotBase : public Component {
+class SlotBase : public Component, public PayLineLayout {
 public:
     using SpecialSymbol = ::SpecialSymbol;
     using IntPosition = ::IntPosition;
@@ -145,7 +142,6 @@ public:
     Routine PlaySymbolMultiplyPayAnimation();
     float PayLineTime() const;
     float PayBoxTime() const;
-    void SetPayBlackOff();
 
     virtual void OnBigWinStart(WIN_ANIMATION_TYPE /*type*/) { PlayBGM(false); }
     virtual void OnBigWinEnd() { ResumeMusic(); }
@@ -261,15 +257,10 @@ public:
     Handle<UxPanel> panel;
     Handle<Node> root;
     Handle<UxPanel> guidePanel;
-    Handle<UxPanel> paylinePanel;
-    Handle<UxTexture> paylineBlack;
     Handle<UxPanel> animationPanel;
     std::vector<Ref<ReelBase>> reels;
     std::vector<Ref<ReelStopInfo>> reelStopInfos;  // empty unless a result is being stopped
     SymbolInfos symbolInfos;
-    std::vector<Ref<PayLineInfo>> payLineInfos;  // those in use
-    std::vector<Ref<PayLineInfo>> normalPayLineInfos;
-    std::vector<Ref<PayLineInfo>> freePayLineInfos;
     std::set<IntPosition> matchedSymbolPositions;
     std::set<IntPosition> scatterBucksPositions;
 
@@ -307,6 +298,7 @@ public:
 
 protected:
     // A job that ends with the machine, along with whatever routine it is waiting in.
+    // There is none once the machine has terminated.
     Ref<Job> StartJob(Routine routine, Action<> onComplete = nullptr);
 
     // Set-up.
@@ -328,8 +320,6 @@ protected:
 
     // The views of lines and boxes. `lengthFromTop` is the row of the first cell that pays.
 
-    void SetPayLineInfos(const PayLineInfos& lines);
-    void SetAllPayLineInfos(const PayLineInfos& normalLines, const PayLineInfos& freeLines);
     void LoadPayLineViewPool(int lengthFromTop, int rowCount, int rectMargin);
     void LoadPayBoxViewPool(int lengthFromTop, int rectMargin);
     void LoadPayBoxViewPool3(int lengthFromTop, int rectMargin);
@@ -374,7 +364,7 @@ protected:
     virtual Routine StartAnimationForAllMatchedSymbols_PayBox();
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayLine();
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayBox();
-    virtual float GetPayLineBlackAlpha() const { return 0.3f; }
+    virtual float GetPayLineBlackAlpha() const { return kPayLineBlackAlpha; }
 
     // Wilds.
 
@@ -435,8 +425,6 @@ protected:
     std::vector<Ref<PayInfo>> _payInfos;
     std::vector<PayBoxMatch> _matchBoxInfos;
     bool _isMatchInfoUpdated = false;
-    std::vector<Ref<Material>> _payLineMaterials;
-    std::vector<std::vector<Ref<PayLineRectView>>> _rectViews;  // by reel, then by row from 0
     Tween _paylineBlackTweener;
     Ref<Job> _jobOfStartAnimationForAllMatchedSymbols;
     Ref<Job> _jobOfAnimateSymbolsMatchByMatch;
@@ -461,8 +449,8 @@ private:
     void SetupTensionRules();
     void SetupPayLines();
     Routine FadePanel(float alpha, float duration);
-    void StopJobs();
-    static Handle<WINDOWBase> CelebrationWindow();
+    void StopRunning();
+    static Handle<WINDOW_Slot_Win> CelebrationWindow();
 
     SymbolKeys CheckedKeys(SymbolKeys keys) const;
     SymbolKeys DisplayKeysOf(int reel) const;
@@ -483,14 +471,18 @@ private:
     void ClearDimmer();
     Ref<Material> LineMaterial(int colorIndex) const;
     Routine HighlightAllMatches(float seconds);
-    Routine LoopOverMatches(float duration, Routine (SlotBase::*showMatches)(float, bool));
-    Routine ShowEachLine(float duration, bool withSound);
-    Routine ShowEachBox(float duration, bool withSound);
+    Routine LoopOverMatches(float duration);
+    std::vector<Routine> ShowsOfOnePass(float duration);
+    Routine ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex, float duration);
+    Routine ShowBoxes(PayBoxMatch boxes, int colorIndex, float duration);
+    Routine ShowBucksInFrames(float duration, float addWaitTime);
+    std::vector<Handle<Node>> ActiveExpansions(int lastReel) const;
+    Handle<Node> RaiseExpansion(int reel, float offsetY);
 
     std::vector<Handle<UxRect>> FreeSpinBackgrounds() const;
     Routine StepAlpha(Handle<UxRect> target, float from, float to, float step, Action<> callback);
     void ResumeMusic();
 
     bool _isFreeSpin = false;
-    std::vector<Ref<Job>> jobs_;
+    JobGroup jobs_;
 };

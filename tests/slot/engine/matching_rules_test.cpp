@@ -61,9 +61,9 @@ std::string LineMatches(std::string_view line, bool showsIdleWilds, bool runsOff
     if (runsOffTheReels) matcher.KeepOnlyWilds();
 
     std::string shown;
-    for (const MatchedPayLineInfo& match : matcher.Matches(pays, showsIdleWilds)) {
+    for (const Ref<MatchedPayLineInfo>& match : matcher.Matches(pays, showsIdleWilds)) {
         if (!shown.empty()) shown += ' ';
-        for (int reel = 0; reel < reelCount; ++reel) shown += match.IsMatched(reel) ? '#' : '.';
+        for (int reel = 0; reel < reelCount; ++reel) shown += match->IsMatched(reel) ? '#' : '.';
     }
     return shown;
 }

@@ -67,9 +67,13 @@ void PayLineMatcher::TakePlain(const SymbolInfo& symbol, int reel) {
 }
 
 std::vector<Ref<MatchedPayLineInfo>> PayLineMatcher::Matches(std::span<const Ref<PayInfo>> pays,
-                                                        bool showsIdleWilds) const {
-    const auto firstReels = [&](int count) { return RefTo(&MatchedPayLineInfo::Pop()->SetLinkedCount(count, reelCount_)); };
-    const auto wildReels = [&] { return RefTo(&MatchedPayLineInfo::Pop()->SetReelKeysHasWild(wildReels_, reelCount_)); };
+                                                             bool showsIdleWilds) const {
+    const auto firstReels = [&](int count) {
+        return RefTo(&MatchedPayLineInfo::Pop()->SetLinkedCount(count, reelCount_));
+    };
+    const auto wildReels = [&] {
+        return RefTo(&MatchedPayLineInfo::Pop()->SetReelKeysHasWild(wildReels_, reelCount_));
+    };
     const auto groupPays = [&](uint8_t group, int run) {
         return group != 0 && PaysRun(FindPayInfo(pays, group, true), run);
     };

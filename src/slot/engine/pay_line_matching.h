@@ -21,7 +21,8 @@ public:
     void KeepOnlyWilds() { keyRun_ = groupRun_ = 0; }
 
     // The runs that pay, in the order above. Where none does, `showsIdleWilds` makes a match of the wilds.
-    std::vector<Ref<MatchedPayLineInfo>> Matches(std::span<const Ref<PayInfo>> pays, bool showsIdleWilds) const;
+    std::vector<Ref<MatchedPayLineInfo>> Matches(std::span<const Ref<PayInfo>> pays,
+                                                 bool showsIdleWilds) const;
 
 private:
     void Anchor(const SymbolInfo& symbol, int reel);

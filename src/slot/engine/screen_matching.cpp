@@ -58,7 +58,8 @@ int LastReelOf(const PayBoxMatch& boxes) {
 }
 
 bool IsBucks(const SymbolInfo& symbol) {
-    return symbol.type == SYMBOL_VIEW_TYPE::SCATTER_BUCKS || symbol.type == SYMBOL_VIEW_TYPE::MULTIPLIER_BUCKS ||
+    return symbol.type == SYMBOL_VIEW_TYPE::SCATTER_BUCKS ||
+           symbol.type == SYMBOL_VIEW_TYPE::MULTIPLIER_BUCKS ||
            symbol.type == SYMBOL_VIEW_TYPE::JACKPOT_BUCKS || symbol.IsWildOf(SYMBOL_WILD_VALUE::BUCKS_WILD);
 }
 
@@ -78,12 +79,14 @@ std::vector<PayBoxMatch> MatchPayBoxes(std::span<const uint8_t> keys, int reelCo
             }
         }
         if (reel < kLeastReelsForBoxes)
-            candidates.EraseIf([reel](uint8_t, const PayBoxMatch& boxes) { return LastReelOf(boxes) < reel; });
+            candidates.EraseIf(
+                [reel](uint8_t, const PayBoxMatch& boxes) { return LastReelOf(boxes) < reel; });
     }
 
     std::vector<PayBoxMatch> matches = candidates.Values();
     for (PayBoxMatch& boxes : matches) boxes.front().lastLine = LastReelOf(boxes);
-    std::ranges::stable_sort(matches, {}, [](const PayBoxMatch& boxes) { return boxes.front().symbolinfo->key; });
+    std::ranges::stable_sort(matches, {},
+                             [](const PayBoxMatch& boxes) { return boxes.front().symbolinfo->key; });
     return matches;
 }
 
@@ -92,14 +95,15 @@ std::set<IntPosition> FindScatterBucks(std::span<const uint8_t> keys, int rows, 
     std::set<IntPosition> positions;
     for (int i = 0; i < std::ssize(keys); ++i) {
         const Ref<SymbolInfo> symbol = symbols.GetOr(keys[i]);
-        if (symbol && IsBucks(*symbol)) positions.insert({CheckedDivide(i, rows), CheckedModulo(i, rows) + 1});
+        if (symbol && IsBucks(*symbol))
+            positions.insert({CheckedDivide(i, rows), CheckedModulo(i, rows) + 1});
     }
     if (std::ssize(positions) < minCount) positions.clear();
     return positions;
 }
 
-uint8_t FindAllWinSymbol(const OrderedMap<uint8_t, int>& countByKey, int cellCount, const SymbolInfos& symbols,
-                         uint8_t wildKey) {
+uint8_t FindAllWinSymbol(const OrderedMap<uint8_t, int>& countByKey, int cellCount,
+                         const SymbolInfos& symbols, uint8_t wildKey) {
     const int wilds = wildKey == 0 ? 0 : countByKey.GetOr(wildKey);
     for (const auto& [key, symbol] : symbols) {
         const int* count = countByKey.Find(key);

@@ -20,5 +20,5 @@ std::set<IntPosition> FindScatterBucks(std::span<const uint8_t> keys, int rows, 
                                        int minCount);
 
 // The first normal symbol that fills all `cellCount` cells together with the wilds, or 0.
-uint8_t FindAllWinSymbol(const OrderedMap<uint8_t, int>& countByKey, int cellCount, const SymbolInfos& symbols,
-                         uint8_t wildKey);
+uint8_t FindAllWinSymbol(const OrderedMap<uint8_t, int>& countByKey, int cellCount,
+                         const SymbolInfos& symbols, uint8_t wildKey);

@@ -64,7 +64,8 @@ Ref<Job> SlotBase::StartJob(Routine routine, Action<> onComplete) {
 
 Handle<WINDOW_Slot_Background> SlotBase::RegistSlotBackgroundWindow() {
     const auto gui = GUIController::instance();
-    m_windowSlotBg = gui->RegistWindow<WINDOW_Slot_Background>(ContentPackNames::Window(GAME_ID), _slotBackgroundAssetName, WINDOW_KEY::slot_background);
+    m_windowSlotBg = gui->RegistWindow<WINDOW_Slot_Background>(
+        ContentPackNames::Window(GAME_ID), _slotBackgroundAssetName, WINDOW_KEY::slot_background);
     gui->OpenWindow(WINDOW_KEY::slot_background);
     const auto cameras = m_windowSlotBg->node()->GetComponentsInChildren<Camera>(Search::All);
     if (!cameras.empty()) SceneManagementSystem::instance()->UpdateResolutionRatio(cameras);
@@ -155,7 +156,8 @@ void SlotBase::OnTeardown() {
     for (auto* lines : {&payLineInfos, &normalPayLineInfos, &freePayLineInfos}) {
         for (const Ref<PayLineInfo>& line : std::exchange(*lines, {})) line->DestroySceneNode();
     }
-    for (const Handle<Node>& lodger : {_window_slot_freespin, _window_slot_allWin, _window_slot_allWin_effect}) {
+    for (const Handle<Node>& lodger :
+         {_window_slot_freespin, _window_slot_allWin, _window_slot_allWin_effect}) {
         if (lodger) lodger->Destroy();
     }
     if (m_windowSlotBg) {

@@ -33,7 +33,7 @@ class UxRect;
 class UxWidget;
 class WINDOW_Slot_Background;
 class WINDOW_Slot_Game;
-class WINDOW_Slot_Win;
+class WINDOWBase;
 enum class SLOT_STATE : uint8_t;
 struct SlotFreeSpinCnt;
 struct SlotGame;
@@ -450,7 +450,7 @@ private:
     void SetupPayLines();
     Routine FadePanel(float alpha, float duration);
     void StopRunning();
-    static Handle<WINDOW_Slot_Win> CelebrationWindow();
+    static Handle<WINDOWBase> CelebrationWindow();
 
     SymbolKeys CheckedKeys(SymbolKeys keys) const;
     SymbolKeys DisplayKeysOf(int reel) const;

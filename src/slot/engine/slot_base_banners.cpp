@@ -8,7 +8,6 @@
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/machine_rules.h"
 #include "slot/engine/slot_base.h"
-#include "slot/room/window_slot_win.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -38,14 +37,15 @@ void CopyPicture(Handle<Ux2DSprite> from, Handle<Ux2DSprite> to) {
 
 }  // namespace
 
-Handle<WINDOW_Slot_Win> SlotBase::CelebrationWindow() {
-    return GUIController::instance()->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
-                                                               WINDOW_KEY::slot_win);
+Handle<WINDOWBase> SlotBase::CelebrationWindow() {
+    return GUIController::instance()->RegistWindow<WINDOWBase>("ui/windows/window_slot_win",
+                                                               "WINDOW_Slot_Win_n", WINDOW_KEY::slot_win);
 }
 
 void SlotBase::InitFreeSpinSymbolChangeEffect() {
-    const std::string pack = MachineRules::HasOwnSymbolChangeNotice(GAME_ID) ? ContentPackNames::Blueprint(GAME_ID)
-                                                                             : std::string(kCommonPack);
+    const std::string pack = MachineRules::HasOwnSymbolChangeNotice(GAME_ID)
+                                 ? ContentPackNames::Blueprint(GAME_ID)
+                                 : std::string(kCommonPack);
     _window_slot_freespin = MakeHidden(pack, _freeSpinSymbolChangeEffect, CelebrationWindow());
     if (!_window_slot_freespin) return;
 
@@ -70,7 +70,7 @@ void SlotBase::PrepareFreeSpinSymbolChangeNotice() {
 }
 
 void SlotBase::InitAllWinWindow() {
-    const Handle<WINDOW_Slot_Win> window = CelebrationWindow();
+    const Handle<WINDOWBase> window = CelebrationWindow();
     _window_slot_allWin = MakeHidden(kCommonPack, "freespin_allwin_symbol", window, {202, 22, 0});
     _window_slot_allWin_effect = MakeHidden(kCommonPack, "freespin_allwin_particle", window);
 }
@@ -87,7 +87,8 @@ Routine SlotBase::PlayAllWinEffect(uint8_t symbolKey) {
     systemUi->WindowBlock(true);
     // Also when the room ends in the middle of it.
     const ScopeExit unblock([systemUi] {
- if (systemUi) systemUi->WindowBlock(false); });
+        if (systemUi) systemUi->WindowBlock(false);
+    });
     SoundController::instance()->StopBGM();
     CopyPicture(GetSymbolDefaultUx2DSprite(symbolKey), banner->Get<Ux2DSprite>("dymmy/1/symbol"));
     GUIController::instance()->OpenWindow(WINDOW_KEY::slot_win);

@@ -43,7 +43,8 @@ void SlotBase::StartAnimationByKeyOfSymbolLine(int keyOfReel, uint8_t keyOfSymbo
                                                std::string_view animationType, float delay) {
     const Ref<SymbolBase> cell = CellAt(keyOfReel, lineIndex);
     if (!Shows(cell, keyOfSymbol)) return;
-    StartJob(Utils::CoWaitCall(delay, {this, [cell, type = std::string(animationType)] { cell->StartAnimation(type); }}));
+    StartJob(Utils::CoWaitCall(
+        delay, {this, [cell, type = std::string(animationType)] { cell->StartAnimation(type); }}));
 }
 
 void SlotBase::StartAnimationByKeyOfSymbol(int keyOfReel, uint8_t keyOfSymbol, int lengthFromTop,

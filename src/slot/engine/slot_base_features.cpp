@@ -61,7 +61,8 @@ Routine SlotBase::PlayScatterBucksPayAnimation(float duration, float addWaitTime
     if (show->keys.empty()) co_return;
 
     for (const uint8_t key : show->keys) StartSymbolAnimation(key, show->animationType, kFirstPayRow);
-    if (isFreeSpin() && !show->freeSpinSound.empty()) SoundController::instance()->PlaySFX(show->freeSpinSound);
+    if (isFreeSpin() && !show->freeSpinSound.empty())
+        SoundController::instance()->PlaySFX(show->freeSpinSound);
     co_yield Seconds(duration);
     for (const uint8_t key : show->keys) StartSymbolAnimation(key, DEFAULT, kFirstPayRow);
     co_yield Seconds(addWaitTime);

@@ -70,7 +70,8 @@ void SlotBase::OnSelectFreeSpinResult(uint8_t selectSymbolNo) {
     const SlotFreeSpinCnt& row = *_slotFreeSpinCnt;
     const std::array counts{row.freespinCnt1, row.freespinCnt2, row.freespinCnt3, row.freespinCnt4,
                             row.freespinCnt5};
-    if (selectSymbolNo >= 1 && selectSymbolNo <= counts.size()) _selectFreeSpinCount = counts[selectSymbolNo - 1];
+    if (selectSymbolNo >= 1 && selectSymbolNo <= counts.size())
+        _selectFreeSpinCount = counts[selectSymbolNo - 1];
 }
 
 uint8_t SlotBase::GetFreeSpinMainSymbolID(uint8_t freeSpinIndex) const {
@@ -87,7 +88,8 @@ void SlotBase::SetFreeSpinIgnoreSymbolKeys(const SymbolKeys& keys) {
 }
 
 std::vector<Handle<UxRect>> SlotBase::FreeSpinBackgrounds() const {
-    std::vector<Handle<UxRect>> backgrounds{_backgroundFree, _reel_backgroundFree, _reel_backgroundFree_panel};
+    std::vector<Handle<UxRect>> backgrounds{_backgroundFree, _reel_backgroundFree,
+                                            _reel_backgroundFree_panel};
     std::erase(backgrounds, nullptr);
     return backgrounds;
 }

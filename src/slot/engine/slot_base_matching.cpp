@@ -69,15 +69,16 @@ void SlotBase::UpdatePayBoxMatchedInfo() {
 }
 
 void SlotBase::UpdateScatterBucksWinInfo() {
-    scatterBucksPositions =
-        FindScatterBucks(_symbolKeysUntouched, slotInfo->column, symbolInfos, MachineRules::LeastBucks(GAME_ID));
+    scatterBucksPositions = FindScatterBucks(_symbolKeysUntouched, slotInfo->column, symbolInfos,
+                                             MachineRules::LeastBucks(GAME_ID));
 }
 
 int SlotBase::GetMaxColumnOfMatchedPayLine() {
     UpdateMatches();
     int furthest = -1;
     for (const Ref<PayLineInfo>& line : payLineInfos) {
-        for (const Ref<MatchedPayLineInfo>& match : line->matches) furthest = std::max(furthest, match->LastMatchedIndex());
+        for (const Ref<MatchedPayLineInfo>& match : line->matches)
+            furthest = std::max(furthest, match->LastMatchedIndex());
     }
     if (payLineInfos.empty()) {
         for (const PayBoxMatch& boxes : _matchBoxInfos) furthest = std::max(furthest, boxes.front().lastLine);
@@ -88,7 +89,8 @@ int SlotBase::GetMaxColumnOfMatchedPayLine() {
 bool SlotBase::hasAnyMatch() const {
     if (!scatterBucksPositions.empty() || IsSymbolMultiply()) return true;
     if (payLineInfos.empty()) return !_matchBoxInfos.empty();
-    return std::ranges::any_of(payLineInfos, [](const Ref<PayLineInfo>& line) { return !line->matches.empty(); });
+    return std::ranges::any_of(payLineInfos,
+                               [](const Ref<PayLineInfo>& line) { return !line->matches.empty(); });
 }
 
 uint8_t SlotBase::GetAllWinSymbolNo() const {

@@ -117,7 +117,8 @@ void SlotBase::SetupSymbols() {
 }
 
 void SlotBase::SetSymbolInfo(uint8_t key, std::string blueprintName) {
-    if (const Ref<SymbolInfo> symbol = symbolInfos.GetOr(key)) symbol->blueprintName = std::move(blueprintName);
+    if (const Ref<SymbolInfo> symbol = symbolInfos.GetOr(key))
+        symbol->blueprintName = std::move(blueprintName);
 }
 
 void SlotBase::InitReels(ReelConstructor reelConstructor, uint8_t ignoreSymbolWhenInit) {

@@ -121,7 +121,8 @@ bool SlotBase::SpinStop(SymbolKeys keys) {
 // The bet has been taken by now, and to refuse a damaged result would leave the reels turning for good.
 SymbolKeys SlotBase::CheckedKeys(SymbolKeys keys) const {
     for (const uint8_t key : keys) {
-        if (!symbolInfos.contains(key)) Debug::LogErrorFormat("[SlotBase] The result has the unknown key {0}", key);
+        if (!symbolInfos.contains(key))
+            Debug::LogErrorFormat("[SlotBase] The result has the unknown key {0}", key);
     }
     const size_t needed = reels.size() * PaylineSymbolCount;
     if (keys.size() < needed) {

@@ -92,7 +92,8 @@ Routine SlotBase::PlayExpansionPayLineAnimation(float offSetY, int matchedColumn
 }
 
 Routine SlotBase::PlayBaseExpansionPayLineAnimation() {
-    for (const Handle<Node>& effect : ActiveExpansions(_wildExpansionEffects.size())) Restart(effect->Get(kFramed));
+    for (const Handle<Node>& effect : ActiveExpansions(_wildExpansionEffects.size()))
+        Restart(effect->Get(kFramed));
     co_return;
 }
 
@@ -107,7 +108,8 @@ Routine SlotBase::MoveDownExpansionSymbol(float offSetY) {
         co_yield NextFrame;
     }
     for (const Handle<Node>& effect : _wildExpansionEffects) {
-        for (const Handle<Node>& part : {effect, effect->Get(kExpanded), effect->Get(kFramed)}) part->SetActive(false);
+        for (const Handle<Node>& part : {effect, effect->Get(kExpanded), effect->Get(kFramed)})
+            part->SetActive(false);
         MoveToHeight(effect, offSetY);
     }
     isExpansion = false;
@@ -133,7 +135,8 @@ void SlotBase::ShowStickyWilds() {
     for (int i = 0; i < std::ssize(_stickyWildFlags); ++i) {
         const int reel = CheckedDivide(i, slotInfo->column);
         if (_stickyWildFlags[i] && reel < std::ssize(reels))
-            reels[reel]->ShowOverlaySymbol(i % slotInfo->column, STICKY_WILD(), SYMBOL_ANIMATION_TYPE::PAYLINE);
+            reels[reel]->ShowOverlaySymbol(i % slotInfo->column, STICKY_WILD(),
+                                           SYMBOL_ANIMATION_TYPE::PAYLINE);
     }
 }
 

@@ -128,8 +128,9 @@ void SlotBase::HideAllMatchedPayRect() {
 void SlotBase::AnimateSymbolsMatchByMatch() {
     if (!hasAnyMatch()) return;
     EndAtOnce(_jobOfAnimateSymbolsMatchByMatch);
-    _jobOfAnimateSymbolsMatchByMatch = StartJob(payLineInfos.empty() ? AnimateSymbolsMatchByMatchAsync_PayBox()
-                                                                     : AnimateSymbolsMatchByMatchAsync_PayLine());
+    _jobOfAnimateSymbolsMatchByMatch =
+        StartJob(payLineInfos.empty() ? AnimateSymbolsMatchByMatchAsync_PayBox()
+                                      : AnimateSymbolsMatchByMatchAsync_PayLine());
 }
 
 void SlotBase::StopAnimateSymbolsMatchByMatch() {
@@ -187,7 +188,8 @@ std::vector<Routine> SlotBase::ShowsOfOnePass(float duration) {
     return shows;
 }
 
-Routine SlotBase::ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex, float duration) {
+Routine SlotBase::ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex,
+                           float duration) {
     const std::vector<IntPosition> cells = line->CellsOf(*match);
     line->DrawMatchedPayLine(paylinePanel->node(), *match, LineMaterial(colorIndex));
     for (const IntPosition cell : cells) Highlight(cell);

@@ -28,7 +28,9 @@ SpecialSymbol::SpecialSymbol(bool isScatter) {
 std::vector<TensionInfo> SpecialSymbol::PlanTension(std::span<const Ref<ReelStopInfo>> stops,
                                                     uint8_t wildKey) const {
     const int reelCount = static_cast<int>(stops.size());
-    const auto cellsUpTo = [&](int reel, uint8_t key) { return stops[reel]->accumulateSymbolCount.GetOr(key); };
+    const auto cellsUpTo = [&](int reel, uint8_t key) {
+        return stops[reel]->accumulateSymbolCount.GetOr(key);
+    };
     const auto canShow = [&](int reel) { return reel < std::ssize(reelHasThis) && reelHasThis[reel]; };
 
     std::vector<TensionInfo> plan(reelCount);

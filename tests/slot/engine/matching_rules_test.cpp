@@ -74,26 +74,11 @@ TEST(PayLineMatching, FollowsRunsFromTheLeft) {
         const char* matches;
         const char* withIdleWilds = nullptr;  // where that differs
     } cases[] = {
-        {"AAABA", "###.."},
-        {"AABAA", ""},
-        {"BAAAA", ""},
-        {"BBBBB", ""},
-        {"AWAWB", "####."},
-        {"WWAAB", "####."},
-        {"WWWWW", "#####"},
-        {"11BBB", "##..."},
-        {"1122B", "##... ####."},
-        {"1111B", "####."},
-        {"2W1BB", "###.."},
-        {"XXAAB", "####. ##..."},
-        {"XXSAA", "##..."},
-        {"WWW_A", "", "###.."},
-        {"SAAWA", "", "...#."},
-        {"AAOAW", "", "....#"},
-        {"AAASA", "###.."},
-        {"BCVBB", "..#.."},
-        {"SWVWB", ".###."},
-        {"AAAAAA", ""},
+        {"AAABA", "###.."},       {"AABAA", ""},          {"BAAAA", ""},          {"BBBBB", ""},
+        {"AWAWB", "####."},       {"WWAAB", "####."},     {"WWWWW", "#####"},     {"11BBB", "##..."},
+        {"1122B", "##... ####."}, {"1111B", "####."},     {"2W1BB", "###.."},     {"XXAAB", "####. ##..."},
+        {"XXSAA", "##..."},       {"WWW_A", "", "###.."}, {"SAAWA", "", "...#."}, {"AAOAW", "", "....#"},
+        {"AAASA", "###.."},       {"BCVBB", "..#.."},     {"SWVWB", ".###."},     {"AAAAAA", ""},
     };
     for (const auto& [line, matches, withIdleWilds] : cases) {
         EXPECT_EQ(LineMatches(line, false), matches) << line;
@@ -139,7 +124,8 @@ TEST(ScreenMatching, BucksCountOnlyFromTheMachinesLeast) {
     const auto bucks = [](std::string_view screen, SLOT_GAME_ID game) {
         return FindScatterBucks(Keys(screen), 3, Symbols(), MachineRules::LeastBucks(game));
     };
-    EXPECT_EQ(bucks("$AW AM? AAJ wAA", NINE_JACKPOT), (std::set<IntPosition>{{0, 1}, {1, 2}, {2, 3}, {3, 1}}));
+    EXPECT_EQ(bucks("$AW AM? AAJ wAA", NINE_JACKPOT),
+              (std::set<IntPosition>{{0, 1}, {1, 2}, {2, 3}, {3, 1}}));
     EXPECT_EQ(bucks("$$$ AAA", NINE_JACKPOT).size(), 0u);
     EXPECT_EQ(bucks("$$$ AAA", GOLD_BONUS).size(), 3u);
     EXPECT_EQ(bucks("$$A AAA", GOLD_BONUS).size(), 0u);
@@ -184,12 +170,12 @@ TEST(Tension, LastsWhileThreeCanStillLand) {
         Change change;
         const char* plan;
     } cases[] = {
-        {"S S A A A", usual, "12!2!2!2"},       {"S S S A S", usual, "12!3!3!4"},
-        {"S A A A S", usual, "11111"},          {"A A A S S", usual, "00000"},
-        {"A A S S S", usual, "0012!3"},         {"S A S S S", continuous, "11111"},
-        {"S S S A S", continuous, "12!3!33"},   {"W S A A A", wildsCount, "01111"},
-        {"S W A W A", wildsCount, "12!2!3!3"},  {"S W A W A", usual, "11111"},
-        {"SSS SSS S A A", big, "12!2!2!2"},     {"S A S A A", oddReels, "11!22!2"},
+        {"S S A A A", usual, "12!2!2!2"},      {"S S S A S", usual, "12!3!3!4"},
+        {"S A A A S", usual, "11111"},         {"A A A S S", usual, "00000"},
+        {"A A S S S", usual, "0012!3"},        {"S A S S S", continuous, "11111"},
+        {"S S S A S", continuous, "12!3!33"},  {"W S A A A", wildsCount, "01111"},
+        {"S W A W A", wildsCount, "12!2!3!3"}, {"S W A W A", usual, "11111"},
+        {"SSS SSS S A A", big, "12!2!2!2"},    {"S A S A A", oddReels, "11!22!2"},
         {"S A A A S", oddReels, "11!111"},
     };
     for (const auto& [screen, change, plan] : cases) {

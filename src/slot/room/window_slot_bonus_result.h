@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"

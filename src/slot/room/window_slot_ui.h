@@ -9,7 +9,6 @@
 #include "platform/core/big_integer.h"
 #include "ui/window_base.h"
 
-class Job;
 class UxLabel;
 class UxPanel;
 class VorinHelper;
@@ -137,6 +136,7 @@ private:
     void InitAutoSpinList();
     void InitSideButtons();
     void OnClickSpin();
+    void OnPressSpin(bool isPressed);
     void OnLongPressSpin();
 
     // window_slot_ui_money.cpp
@@ -146,7 +146,6 @@ private:
     void ShowBetTitle(Handle<Node> title);
     Routine CountUp(BigInteger total, BigInteger shown);
     Routine Drain(BigInteger total);
-    void StopCounting();
 
     // window_slot_ui_seats.cpp
     void InitSeats();
@@ -180,6 +179,7 @@ private:
     Handle<Node> _obj_Mega_Spin;
     Handle<Node> _btn_Mega_Spin;
     bool _isAllLineSlot = false;
+    bool hasPressOpenedList_ = false;
 
     Handle<Node> _last_Win_Mom;
     Handle<UxLabel> _Win_Title_Label;
@@ -189,8 +189,6 @@ private:
     Handle<UxLabel> _win_Label_Big;
     WIN_TYPE _winType = WIN_TYPE::WIN;
     BigInteger _beforeScore;  // of the free spins, and already shown
-    Ref<Job> countUp_;
-    RoutineHandle drain_;
     RoutineHandle bigCountUp_;
 
     Handle<Node> _bet_Mom;

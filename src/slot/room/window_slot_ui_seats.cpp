@@ -1,0 +1,227 @@
+#include "flow/info/game_info_control.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/colors.h"
+#include "framework/utils/texts.h"
+#include "model/db.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/db/server.h"
+#include "model/db/window.h"
+#include "model/define/localize.h"
+#include "net/records/player_records.h"
+#include "platform/core/clock.h"
+#include "platform/core/format.h"
+#include "platform/core/incidents.h"
+#include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_label.h"
+#include "slot/room/window_slot_ui.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+#include "ui/system/add_window_helper.h"
+
+namespace {
+
+constexpr float kInviteCoolDownSeconds = 10;
+constexpr float kCoupleCheckSeconds = 5;
+constexpr int kFullWaterCount = 3;
+
+bool IsCoupleRoom() {
+    return DB::Game().matchingSlot.value();
+}
+
+bool IsJackpotShown() {
+    NotBuilt("WINDOW_Slot_Jackpot::m_isJackPotShow");
+    return false;
+}
+
+std::string TextAbout(Localize text, std::string_view nickname) {
+    return Format(Utils::GetTableText(text), UxText::Escape(nickname));
+}
+
+}  // namespace
+
+void WINDOW_Slot_UI::InitSeats() {
+    _goVroin = _slot_UI->Get("Vorin");
+    const Handle<Node> meeting = node()->Get("MeetingRoom");
+    _btn_Invite = meeting->Get("BtnInvite");
+    _btn_invite_label = _btn_Invite->Get<UxLabel>("Label");
+    _btn_Interaction = meeting->Get("BtnInteraction");
+    UI::Button::Attach(_btn_Invite, {this, &WINDOW_Slot_UI::OnClick_Invite});
+    UI::Button::Attach(meeting->Get("BtnProfile"), {this, &WINDOW_Slot_UI::OnClick_MyProfile},
+                       UI::kCommonButton);
+    UI::Button::Attach(_btn_Interaction, {this, &WINDOW_Slot_UI::OnClick_Interaction}, UI::kCommonButton);
+    UI::Button::Attach(_goVroin->Get("BtnInvite"), {this, &WINDOW_Slot_UI::OnInviteClick});
+
+    _goVroin->SetActive(!IsCoupleRoom());
+    meeting->SetActive(IsCoupleRoom());
+    _btn_Interaction->SetActive(false);
+    // Either gets its group's "Character_0n" as seats and the blank panel, and reports touches to
+    // OnClickVorinCharacter. The couple's also calls OnEnterNotice and OnLeaveNotice.
+    NotBuilt(IsCoupleRoom() ? "CoupleHelper" : "VorinHelper");
+
+    NotBuilt("WINDOW_MyProfile");  // registered from "WINDOW_Profile" of "ui/windows/window_profile"
+    NotBuilt("WINDOW_CInvite");    // registered from "ui/windows/window_mettingroom"
+}
+
+void WINDOW_Slot_UI::OpenSeats() {
+    SetInviteButton(INVITE_STATE::ACTIVE);
+    if (IsCoupleRoom()) {
+        NotBuilt(
+            "MeetingCharacterRenderer::SetRenderer");  // to "MeetingCharacterRTM" of "resources/meetingroom"
+        CallAfter(kCoupleCheckSeconds, {this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
+    }
+    TimeOfferOpen();
+    NotBuilt("CharacterRenderer::instance");  // holds "tree_bg" of "ui/windows/window_lobby" until the close
+}
+
+void WINDOW_Slot_UI::CloseSeats() {
+    CancelCalls({this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
+    if (IsCoupleRoom()) NotBuilt("MeetingCharacterRenderer::Destroy");
+}
+
+void WINDOW_Slot_UI::OnInviteClick() {
+    NotBuilt("WINDOW_InviteList");  // registered from "ui/windows/window_invitelist", and opened
+}
+
+void WINDOW_Slot_UI::SetInviteButton(INVITE_STATE state) {
+    _btn_Invite->SetActive(state != INVITE_STATE::OFF);
+    if (state == INVITE_STATE::OFF) return;
+    _btn_Invite->Get("DS")->SetActive(state == INVITE_STATE::DISABLE);
+    if (state == INVITE_STATE::ACTIVE) _btn_invite_label->set_text("INVITE");
+}
+
+void WINDOW_Slot_UI::OnClick_Invite() {
+    if (!IsCoupleRoom()) return;
+    _isShowCoupleSlotMessage = false;
+    IsInGameInvite = true;
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+    NotBuilt("WINDOW_CInvite::invitecallback");  // OnUserInvite, once the window has been opened
+}
+
+void WINDOW_Slot_UI::OnUserInvite(const std::string& invite_nickname) {
+    GUIController::instance()->CloseWindow(WINDOW_KEY::ingameinvite);
+    MainScene::instance()->ShowMessageBox(
+        Utils::Change_CanvasGUI_Text_Color(TextAbout(Localize::REQUEST_INVITE_FRIEND, invite_nickname)));
+    inviteCoolDown_.Stop();
+    inviteCoolDown_ = StartRoutine(InviteCoolDown());
+}
+
+Routine WINDOW_Slot_UI::InviteCoolDown() {
+    SetInviteButton(INVITE_STATE::DISABLE);
+    for (float left = kInviteCoolDownSeconds - Clock::deltaTime(); left > 0; left -= Clock::deltaTime()) {
+        _btn_invite_label->set_text(ToText(static_cast<int>(left)));
+        co_yield NextFrame;
+    }
+    SetInviteButton(INVITE_STATE::ACTIVE);
+}
+
+void WINDOW_Slot_UI::OnEnterNotice(const GAME_ROOM_MEMBER& userdata) {
+    _isShowCoupleSlotMessage = true;
+    inviteCoolDown_.Stop();
+    SetInviteButton(INVITE_STATE::OFF);
+    _btn_Interaction->SetActive(true);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::ingameinvite);
+    if (!IsInGameInvite) return;
+    ShowCoupleNotice(TextAbout(Localize::SLOT_ENTER_NOTICE, userdata.m_szNickName),
+                     {this, [this] { _isShowCoupleSlotMessage = false; }});
+}
+
+void WINDOW_Slot_UI::OnLeaveNotice(const GAME_ROOM_MEMBER& userdata) {
+    _isShowCoupleSlotMessage = true;
+    SetInviteButton(CoupleChange ? INVITE_STATE::DISABLE : INVITE_STATE::ACTIVE);
+    _btn_Interaction->SetActive(false);
+    if (CoupleChange) return;
+    ShowCoupleNotice(TextAbout(Localize::COUPLE_SLOT_LEAVE_NOTICE, userdata.m_szNickName),
+                     {this, &WINDOW_Slot_UI::OnClick_Invite});
+}
+
+void WINDOW_Slot_UI::ShowCoupleNotice(const std::string& message, Action<> onConfirmed) {
+    if (!IsJackpotShown()) MainScene::instance()->ShowMessageBox(message, std::move(onConfirmed));
+}
+
+void WINDOW_Slot_UI::CheckCoupleChangeTime() {
+    if (DB::Account().nextSlotMatchingTime.value() >= UTCTimer::instance().serverTime()) return;
+    CancelCalls({this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
+    const Action<> stay{this, [this] {
+                            CoupleChange = true;
+                            _btn_Invite->SetActive(false);
+                            _btn_Interaction->SetActive(false);
+                        }};
+    const Action<> leave{this, [this] { onClickLobby.Raise(); }};
+    MainScene::instance()->ShowMessageBox("오늘의 커플슬롯이 변경되어 더 이상 초대할 수 없습니다.", "LATER",
+                                          stay, "OK", leave);
+}
+
+void WINDOW_Slot_UI::OnClick_MyProfile() {
+    DB::Server().userProfileInfo.onNotify.AddOnce(this, &WINDOW_Slot_UI::OpenMyProfile);
+    StartRoutine(GameInfoControl::instance()->GetMyProfileUserInfo());
+}
+
+void WINDOW_Slot_UI::OpenMyProfile(const Ref<USER_PROFILE_INFO>&) {
+    DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenMyProfile);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::myprofile);
+    MainScene::instance()->SetActiveLoadingCircle(false);
+}
+
+void WINDOW_Slot_UI::OnClick_Interaction() {
+    // GameInfoControl::OpenFriendProfile for the second seat's player, with OpenOtherInteraction.
+    NotBuilt("VorinHelper::GetCharacterUSN");
+}
+
+void WINDOW_Slot_UI::OpenOtherInteraction(const Ref<USER_PROFILE_INFO>&) {
+    DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenOtherInteraction);
+    NotBuilt(
+        "WINDOW_Interaction::SetPosition");  // registered, opened, and put at "MeetingRoom/Pos_Interaction"
+    MainScene::instance()->SetActiveLoadingCircle(false);
+}
+
+void WINDOW_Slot_UI::OpenOtherProfile(const Ref<USER_PROFILE_INFO>&) {
+    DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenOtherProfile);
+    const PROFILE_USERINFO_TYPE type = DB::Window().useTypeOfProfile2.value();
+    if (type != PROFILE_USERINFO_TYPE::FRIENDLIST_USER)
+        return Debug::LogWarningFormat("OtherProfileType is Error : {0}", type);
+    NotBuilt("WINDOW_Friends::IS_DRINK_LIKE_BUTTON_DISABLE = true");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::otherProfile);
+    MainScene::instance()->SetActiveLoadingCircle(false);
+}
+
+void WINDOW_Slot_UI::OnClickVorinCharacter(int64_t usn, Vector3 pos) {
+    if (!DB::Game().isTutorialEnter.value()) AddWindowHelper::Profile(usn, pos);
+}
+
+void WINDOW_Slot_UI::StartTournamentFeverTrophyEffect() {
+    NotBuilt("VorinHelper::VorinCharacter::SetActiveTrophy");  // on a random seat, and another each second
+}
+
+void WINDOW_Slot_UI::UseVorinWater() {
+    _goVroin->Get("Vorin_Blank")->SetActive(false);
+    _goVroin->Get("Vorin_Water")->SetActive(true);
+}
+
+void WINDOW_Slot_UI::initWaterRatio(int count, const BigInteger&) {
+    if (count >= 0 && count <= kFullWaterCount) NotBuilt("VorinHelper::SetWaterMoney");  // from 0, at once
+}
+
+void WINDOW_Slot_UI::UpdateWaterRatio(int count, const BigInteger&, const BigInteger&) {
+    if (count >= 0 && count <= kFullWaterCount) NotBuilt("VorinHelper::SetWaterMoney");  // over three seconds
+}
+
+void WINDOW_Slot_UI::TimeOfferOpen() {
+    const auto open = [this](std::string_view name, const Ref<SOfferInfo>& offer) {
+        if (!offer) return;
+        Debug::Log("-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-");
+        Debug::LogFormat("TimeOfferOpen() : DB.instance.packet.{0}", name);
+        UpdateOffer(offer);
+    };
+    open("sHotOfferInfo", DB::Packet().sHotOfferInfo.value());
+    open("sVorinOfferInfo", DB::Packet().sVorinOfferInfo.value());
+}
+
+void WINDOW_Slot_UI::UpdateOffer(const Ref<SOfferInfo>& offer) {
+    // Within OfferAddTime of its registration: a badge on the seats' node, which opens the offer after 2.4 s.
+    if (offer) NotBuilt("Mini_Offer::ShowOffer");
+}

@@ -1,0 +1,175 @@
+#include "slot/room/window_slot_win.h"
+
+#include <algorithm>
+#include <array>
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/animation.h"
+#include "framework/utils/money.h"
+#include "model/define/slot_enums.h"
+#include "platform/core/format.h"
+#include "platform/core/incidents.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "ui/do_not_sort.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+enum class Routing { Win, TopWin, FreeSpins, Plain };
+
+struct Celebration {
+    Routing routing;
+    std::string_view sound;
+    std::string_view node{};
+    float countSeconds = 0;
+};
+
+// By WIN_ANIMATION_TYPE.
+constexpr std::array kCelebrations{
+    Celebration{Routing::Win, "E_Slot_Com_Bigwin", "BigWin", 2.5f},
+    Celebration{Routing::Win, "E_Slot_Com_Megawin", "MegaWin", 4.5f},
+    Celebration{Routing::TopWin, "E_Slot_Com_Vorinwin", "VorinWin", 7.5f},
+    Celebration{Routing::FreeSpins, "E_Slot_Com_Freespinstart"},
+    Celebration{Routing::FreeSpins, "E_Slot_Com_Freespinstart"},
+    Celebration{Routing::Win, "E_Slot_Com_Bonusbigwin", "BigBonus", 2.5f},
+    Celebration{Routing::Win, "E_Slot_Com_Bonusmegawin", "MegaBonus", 4.5f},
+    Celebration{Routing::TopWin, "E_Slot_Com_Bonusvorinwin", "VorinBonus", 7.5f},
+    Celebration{Routing::Plain, "E_Slot_Com_Bonusenter", "Bonusgame"},
+};
+
+constexpr std::string_view kDigitsPack = "slot/common/atlases/big_win";
+constexpr int kMostSpinsShown = 999;
+// The nodes that draw a count of one, two and three digits.
+constexpr std::array<std::string_view, 3> kCountNodes{"5", "10", "20"};
+
+bool HasEasternLook(SLOT_GAME_ID game) {
+    using enum SLOT_GAME_ID;
+    return game == CHILD_OF_SUCCESS || game == CHILD_OF_FORTUNE || game == CHILD_OF_HAPPINESS;
+}
+
+Handle<Node> ShowOnly(Handle<Node> parent, std::string_view name) {
+    const Handle<Node> shown = parent->Get(name);
+    for (const Handle<Node>& child : parent->children()) child->SetActive(child == shown);
+    return shown;
+}
+
+// A count's node draws the first digit itself. Its children "0" and "1" draw the ones and the tens.
+void DrawCount(Handle<Node> counts, int count, std::string_view spriteFormat) {
+    const std::string digits = ToText(std::clamp(count, 0, kMostSpinsShown));
+    const Handle<Node> first = ShowOnly(counts, kCountNodes.at(digits.size() - 1));
+    for (size_t i = 0; i < digits.size(); ++i) {
+        const Handle<Node> place = i == 0 ? first : first->Get(ToText(digits.size() - 1 - i));
+        place->GetComponent<Ux2DSprite>()->set_sprite2D(
+            ContentPackManager::LoadAsset<Sprite>(kDigitsPack, Format(spriteFormat, digits[i])));
+    }
+}
+
+}  // namespace
+
+void WINDOW_Slot_Win::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    isClose = false;
+    ResolutionSetting();
+}
+
+void WINDOW_Slot_Win::FindSortChild(Handle<Node> parent) {
+    parent->Visit(Search::All, [this](Node& node) {
+        const auto panel = node.GetComponent<UxPanel>();
+        if (!panel && node.GetComponent<DoNotSort>()) return;
+        if (panel) panels_.push_back({panel, panel->sortingOrder()});
+        for (const Handle<Sortable>& renderer : node.GetComponents<Sortable>())
+            renderers_.push_back({renderer, renderer->sortingOrder});
+    });
+}
+
+void WINDOW_Slot_Win::SetDepth(int depth) {
+    currDepth_ = depth;
+    for (const auto& [panel, order] : panels_) {
+        panel->set_depth(depth + order);
+        panel->set_sortingOrder(depth + order);
+    }
+    for (const auto& [renderer, order] : renderers_) {
+        if (const auto mask = renderer.As<SpriteMask>()) {
+            mask->frontSortingOrder = depth + GUIController::AddDepth;
+            mask->backSortingOrder = depth;
+        } else {
+            renderer->sortingOrder = depth + order;
+        }
+    }
+}
+
+void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uint8_t slotId,
+                           bool openfacebook, Action<> onComplete) {
+    GUIController::instance()->OpenWindow(WINDOW_KEY::slot_win);
+    WINDOWBase::OpenWindow();
+    if (static_cast<size_t>(type) >= kCelebrations.size()) return;
+
+    const Celebration& kind = kCelebrations[static_cast<size_t>(type)];
+    SoundController::instance()->PlaySFX(kind.sound);
+    switch (kind.routing) {
+        case Routing::Win:
+            StartRoutine(PlayThrough(ShowWin(kind.node, value, kind.countSeconds), onComplete));
+            break;
+        case Routing::TopWin:
+            StartRoutine(PlayTopTier(ShowWin(kind.node, value, kind.countSeconds), openfacebook, onComplete));
+            break;
+        case Routing::FreeSpins:
+            StartRoutine(PlayThrough(
+                ShowFreeSpins(value.ToInt(), slotId, type == WIN_ANIMATION_TYPE::FREESPIN_ADD), onComplete));
+            break;
+        case Routing::Plain: StartRoutine(PlayThrough(node()->Get(kind.node), onComplete)); break;
+    }
+}
+
+Handle<Node> WINDOW_Slot_Win::ShowWin(std::string_view name, const BigInteger& win, float countSeconds) {
+    const Handle<Node> scene = node()->Get(name);
+    StartRoutine(Utils::Counter(win, countSeconds, scene->Get<UxLabel>("Image/amount_back/Money")));
+    return scene;
+}
+
+Handle<Node> WINDOW_Slot_Win::ShowFreeSpins(int count, uint8_t slotId, bool isAdd) {
+    const auto game = static_cast<SLOT_GAME_ID>(slotId);
+    if (game == SLOT_GAME_ID::GOLD_BONUS && isAdd) {
+        const Handle<Node> scene = node()->Get("FreeSpins_add_Goldbonus");
+        ShowOnly(scene->Get("Number/ani_mom"), count < 10 ? "5" : count == 10 ? "10" : "15");
+        return scene;
+    }
+    const bool isEastern = HasEasternLook(game);
+    const Handle<Node> scene =
+        node()->Get(Format("FreeSpins{0}{1}", isAdd ? "_add" : "", isEastern ? "_China" : ""));
+    DrawCount(scene->Get("Number/ani_mom"), count, isEastern ? "Num_{0}" : "Slotwin_number_{0}");
+    return scene;
+}
+
+Routine WINDOW_Slot_Win::PlayThrough(Handle<Node> scene, Action<> onComplete) {
+    scene->SetActive(true);
+    const auto animator = scene->GetComponent<Animator>();
+    co_yield WaitUntil([&] { return !scene->activeSelf() || animator->normalizedTime() > 1; });
+    scene->SetActive(false);
+    Utils::StopAllParticles(scene);
+    onComplete();
+}
+
+Routine WINDOW_Slot_Win::PlayTopTier(Handle<Node> scene, bool offersShare, Action<> onComplete) {
+    IsShowVorinWinEffect = false;
+    // The prompt plays over the animation, and the end waits for both.
+    if (offersShare) NotBuilt("FacebookHelper::ShareUI::EffectAnimationProcess");
+    co_yield PlayThrough(scene, onComplete);
+    IsShowVorinWinEffect = true;
+}
+
+void WINDOW_Slot_Win::SetPosition(float position, float scale) {
+    node()->set_localPosition({position, 0, 0});
+    node()->set_localScale({scale, scale, 1});
+}
+
+void WINDOW_Slot_Win::SetBackgroundAlpha(bool isVisible) {
+    for (const std::string_view tier : {"BigWin", "MegaWin", "VorinWin"})
+        node()->Get(tier)->Get<UxWidget>("Effect/Black")->set_alpha(isVisible ? 1 : 0.01f);
+}

@@ -22,6 +22,7 @@
 #include "platform/app/application.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
+#include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/gui_controller.h"
 
 using Utils::GetTableText;
@@ -103,7 +104,7 @@ void LobbyScene::OnSceneEnd() {
     sound->MuteBGM(false, false);
     sound->ClearAudioClipPool();
     NotBuilt("CharacterRenderer::DestroyCTRInfoAll");
-    NotBuilt("JackpotHelper::StopRegistJackpotRequest");
+    JackpotHelper::instance()->StopRegistJackpotRequest();
     if (IntroScene::HasIntroSound()) {
         IntroScene::DestroyAllIntroSound();
         Log(LogTypeEx::Log, "The intro's music is gone.");

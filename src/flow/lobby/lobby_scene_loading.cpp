@@ -19,6 +19,7 @@
 #include "platform/core/incidents.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/effects/effect_manager.h"
 
 using Utils::GetTableText;
@@ -159,7 +160,7 @@ Routine LobbyScene::LoadPacks() {
 }
 
 Routine LobbyScene::OpenWindows() {
-    NotBuilt("JackpotHelper::StartRegistJackpotRequest");
+    JackpotHelper::instance()->StartRegistJackpotRequest(false);
     NotBuilt("WINDOW_ToolTipController::ClearCopyBtn");  // register it first
     NotBuilt("WINDOW_LOBBY::SetWindowSlots_Depth");      // register and open it first
     NotBuilt("WINDOW_TopBar::Open");

@@ -10,6 +10,7 @@
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/features/jackpot/jackpot_helper.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/toolkit/ux_extensions.h"
@@ -183,7 +184,7 @@ void WINDOW_Slot_UI::updateMaxBet(bool isShow) {
 
 void WINDOW_Slot_UI::SetBettingValue(const BigInteger& value) {
     ShowBet(value);
-    NotBuilt("JackpotHelper::JackPotBettingMoneyChange");
+    JackpotHelper::instance()->JackPotBettingMoneyChange(value);
 }
 
 void WINDOW_Slot_UI::SetActiveEffectBet(bool isActive) {

@@ -1,5 +1,7 @@
 #include "ui/storefront.h"
 
+#include "framework/jobs/job.h"
+#include "hud/proc_event.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
@@ -31,8 +33,8 @@ public:
         NotBuilt("WINDOW_BuyChip::SelectIndex");  // 2
     }
 
-    void PutEvent(const std::string&, const std::string&) override {
-        NotBuilt("ProcEvent::PutEvent");  // as a job
+    void PutEvent(const std::string& eventId, const std::string& item) override {
+        Job::Make(ProcEvent::PutEvent(eventId, item));
     }
 };
 

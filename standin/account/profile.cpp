@@ -92,6 +92,13 @@ CLLSGetUserInfoInDbAck ShowBalances(Session& session) {
     return reply;
 }
 
+CLLSRefrescashAck ShowCash(Session& session) {
+    CLLSRefrescashAck reply;
+    reply.m_cash = session.account().Balance(Currency::Chips).ToString();
+    reply.m_gem = session.account().Balance(Currency::Gems).ToString();
+    return reply;
+}
+
 void UpdateArea(Session& session, const CLLSUpdateAreaReq& request) {
     session.account().State<Profile>().area = request.m_szArea;
 }
@@ -104,6 +111,7 @@ const Handlers kHandlers{
     Fills<GAME_ROOM_MEMBER>(FillMember),
     On<CLLSGetUserInfoReq>(ShowProfile),
     On<CLLSGetUserInfoInDbReq>(ShowBalances),
+    On<CLLSRefrescashReq>(ShowCash),
     On<CLLSUpdateAreaReq>(UpdateArea),
     On<CLLSGetGameUnLockListReq>(DescribeAccount<CLLSGetGameUnLockListAck>),
 };

@@ -6,6 +6,8 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/texts.h"
+#include "hud/missions/quest_manager.h"
+#include "hud/proc_event.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -83,7 +85,7 @@ void GameAccessControl::SceneChange_Intro() {
 void GameAccessControl::GoToLobby() {
     TopBarLink::CloseBuyNalia();
     if (TopBarLink::RunAcceptedInvitation()) return;
-    NotBuilt("ProcEvent::GetEvent");
+    Job::Make(ProcEvent::GetEvent());
     LeaveGameServer();
     ShuffleTips(TIPS_TYPE_KEY::LOBBY);
     SceneManagementSystem::instance()->ChangeScene("scenes/lobbyscene", "LobbyScene");
@@ -134,7 +136,7 @@ void GameAccessControl::GoToVIPShopScene(int64_t usn, Action<> callback) {
         ShowAvatarOf(usn);
         ShuffleTips(TIPS_TYPE_KEY::VIP_MALL);
         OpenScene("scenes/vipshopscene", "CharacterVIPShopScene");
-        NotBuilt("QuestManager::AddQuestCount(VIST_VIPMALL, 1)");
+        QuestManager::instance()->AddQuestCount(QuestManager::QUESTSORT::VIST_VIPMALL, 1);
         LobbyServer::instance()->Send(New<CLLSVipMallEnterNt>());
         callback();
         return;

@@ -2,6 +2,7 @@
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/utils/bets.h"
+#include "hud/missions/quest_manager.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -38,10 +39,7 @@ void AdvanceStage(CLLSLoginAck& login, TUTORIAL_TYPE type) {
 
 void OnNewQuestList(const Ref<CLLSGetNewQuestListNty>& notice) {
     DB::Account().tQuestResetNextTime.set_value(notice->m_tQuestResetNextTime);
-    NotBuilt("QuestManager::dic_Quest.clear");
-    for (const USER_QUEST_INFO& quest : notice->m_DailyQuestList) {
-        if (DB::Table().dic_quest.Find(quest.m_nQeustNo)) NotBuilt("QuestManager::CreatQuest");
-    }
+    QuestManager::instance()->Seed(notice->m_DailyQuestList);
     const Handle<GUIController> gui = GUIController::instance();
     if (gui->GetWindow(WINDOW_KEY::quest) && gui->GetWindow(WINDOW_KEY::lobby))
         NotBuilt("WINDOW_LOBBY::RefreshUI");

@@ -6,6 +6,7 @@
 #include "framework/facebook/facebook_helper.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
+#include "hud/missions/achievement_manager.h"
 #include "model/db/account.h"
 #include "model/db/lobby.h"
 #include "model/db/packet.h"
@@ -15,6 +16,7 @@
 #include "net/lobby/account.h"
 #include "net/lobby/friends.h"
 #include "net/lobby/inbox.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_texture.h"
@@ -147,8 +149,10 @@ void GameInfoControl::UpdateFriendAchievement() {
     AchievementFriend(kFriendAchievements, static_cast<int>(count), true);
 }
 
-void GameInfoControl::AchievementFriend(int, int, bool) {
-    NotBuilt("AchievementManager::AddCount(2, type2, 0, 1, count, bKeepValue)");
+void GameInfoControl::AchievementFriend(int type2, int count, bool bKeepValue) {
+    AchievementManager::instance()->AddCount(
+        MISSION_TYPE_1::FRIENDS, type2, 0,
+        MISSION_FRIEND_FOURTH_TYPE::MISSION_FRIEND_FOURTH_TYPE_FRIEND_COUNT, count, bKeepValue);
 }
 
 void GameInfoControl::FBInviteFriend() {

@@ -1,7 +1,8 @@
 #include "flow/lobby/lobby_requests.h"
 
-#include "flow/info/game_info_control.h"
 #include "framework/jobs/job.h"
+#include "hud/missions/achievement_manager.h"
+#include "hud/missions/quest_manager.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/lobby.h"
@@ -35,14 +36,10 @@ Ref<CHARACTER_INFO> LookOf(const CHARACTER_INFO& sender) {
 }  // namespace
 
 Routine LobbyRequests::FetchAchievements() {
-    // Once the mission book is initialised there is nothing to ask.
-    NotBuilt("AchievementManager::isInit");
+    if (AchievementManager::instance()->bInitialize) co_return;
     const auto reply = New<CLLSGetUserAchievementsListAck>();
     co_yield Send_Routine(New<CLLSGetUserAchievementsListReq>(false), reply);
-    DB::Account().progressedAchievementList.set_list(ShareEach(reply->m_AchievementsList));
-    NotBuilt("AchievementManager::Init");
-    NotBuilt("AchievementManager::AddCount");  // LEVEL and VIP_GRADE, as kept values
-    GameInfoControl::UpdateFriendAchievement();
+    AchievementManager::instance()->Seed(reply->m_AchievementsList);
 }
 
 Routine LobbyRequests::FetchUserCount() {
@@ -54,13 +51,8 @@ Routine LobbyRequests::FetchUserCount() {
 Routine LobbyRequests::FetchDailyQuests() {
     const auto reply = New<CLLSGetUserDailyQuestListAck>();
     co_yield Send_Routine(New<CLLSGetUserDailyQuestListReq>(), reply);
-    NotBuilt("QuestManager::Clear");
-
-    const auto& table = DB::Table().dic_quest;
-    const int count = std::min(table.count(), static_cast<int>(reply->m_DailyQuestList.size()));
-    for (int index = 0; index < count; ++index) {
-        if (table.Find(reply->m_DailyQuestList[index].m_nQeustNo)) NotBuilt("QuestManager::CreatQuest");
-    }
+    const size_t count = std::min<size_t>(DB::Table().dic_quest.count(), reply->m_DailyQuestList.size());
+    QuestManager::instance()->Seed(std::span(reply->m_DailyQuestList).first(count));
 }
 
 Routine LobbyRequests::FetchStarFriendGifts() {

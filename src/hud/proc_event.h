@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/action.h"
+#include "platform/core/json.h"
+#include "platform/core/routine.h"
+
+// The client's side of the event service, and the choice of the seasonal package. Run the routines as jobs.
+namespace ProcEvent {
+
+inline constexpr int TYPE_EVENT_RELAY = 0;
+inline constexpr int TYPE_EVENT_LOTTERY = 1;
+inline constexpr int TYPE_EVENT_ATTENDANCE = 2;
+inline constexpr int TYPE_EVENT_VIP_ATTENDANCE = 3;
+inline constexpr int TYPE_EVENT_MEGASPIN_SHOW = 4;
+
+// Of an event's `event_type`; -1 for one that is not known.
+int GetTypeEvent(std::string_view type);
+
+// Both replace the account's web events with those of the reply, or with none. The second reports that a
+// relay's product has been bought.
+Routine GetEvent();
+Routine PutEvent(std::string evt_id, std::string pid);
+
+// None when the request fails or is refused.
+using ItemList = std::optional<std::vector<std::string>>;
+Routine GetItemList(std::string evt_id, Action<ItemList> onResult);
+
+// What a result window is to show: [status, result, total].
+Json& event_item();
+void MakeWheelEvent(int idx, std::string win, std::string total_win);
+// A fixed result, for trying out the wheel.
+void MakeFakeEvent2();
+
+// Whether a limited-time product is on sale now.
+bool isShowLimitItem(const std::optional<std::string>& sku);
+// Opens each season's next package if it is on sale, and says whether any opened. `cb` follows a purchase.
+bool OpenPackagePopup(Action<> cb = nullptr);
+
+// Takes the chips and gems from the lobby server again.
+Routine Reflash();
+
+}  // namespace ProcEvent

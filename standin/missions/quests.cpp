@@ -1,0 +1,120 @@
+#include "standin/missions/quests.h"
+
+#include "net/game/chat.h"
+#include "net/lobby/quests.h"
+#include "net/lobby/store.h"
+#include "net/records/common.h"
+#include "standin/rooms/room.h"
+
+namespace standin {
+namespace {
+
+struct QuestRow {
+    static constexpr std::string_view kTable = "QuestTable";
+    int key = 0;
+    int questType = 0;
+    int64_t questValue = 0;
+    BigInteger rewardValue;
+    JSON_FIELDS(key, questType, questValue, rewardValue)
+};
+
+struct DailyQuests {
+    static constexpr std::string_view kName = "dailyQuests";
+    int day = 0;
+    std::vector<QuestProgress> quests;  // by key, from 1
+    JSON_FIELDS(day, quests)
+};
+
+struct MidnightWatch {
+    bool isSet = false;
+};
+
+int Today(const Casino& casino) {
+    return casino.now() / Common::ONE_DAY;
+}
+
+int32_t NextMidnight(const Casino& casino) {
+    return (Today(casino) + 1) * Common::ONE_DAY;
+}
+
+USER_QUEST_INFO RecordOf(Account& account, const QuestRow& row) {
+    const QuestProgress& progress = ProgressOfQuest(account, row.key);
+    return {row.key, progress.count, progress.count >= row.questValue, progress.isClaimed};
+}
+
+void FillQuests(Account& account, CLLSGetUserDailyQuestListAck& reply) {
+    for (const QuestRow& row : account.casino.tables.Rows<QuestRow>())
+        reply.m_DailyQuestList.push_back(RecordOf(account, row));
+}
+
+void WatchForMidnight(Session& session) {
+    session.After(NextMidnight(session.casino) - session.casino.now(), [](Session& session) {
+        CLLSGetNewQuestListNty news;
+        news.m_DailyQuestList = DescribeAccount<CLLSGetUserDailyQuestListAck>(session).m_DailyQuestList;
+        news.m_tQuestResetNextTime = NextMidnight(session.casino);
+        session.Send(news);
+        WatchForMidnight(session);
+    });
+}
+
+CLLSGetUserDailyQuestListAck ListQuests(Session& session) {
+    if (!std::exchange(session.State<MidnightWatch>().isSet, true)) WatchForMidnight(session);
+    return DescribeAccount<CLLSGetUserDailyQuestListAck>(session);
+}
+
+CLLSGetUserDailyQuestRewardAck Claim(Session& session, const CLLSGetUserDailyQuestRewardReq& request) {
+    using Reply = CLLSGetUserDailyQuestRewardAck;
+    using enum Reply::ResultType;
+    const auto* row = session.casino.tables.Find<QuestRow>(
+        [&](const QuestRow& row) { return row.key == request.m_nQuestNo; });
+    if (!row) return Refusal<Reply>(RET_GET_USER_DAILY_QUEST_REWARD_ERR_INVALID);
+    QuestProgress& progress = ProgressOfQuest(session.account(), row->key);
+    if (progress.isClaimed) return Refusal<Reply>(RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED);
+    if (progress.count < row->questValue)
+        return Refusal<Reply>(RET_GET_USER_DAILY_QUEST_REWARD_ERR_NOT_COMPLETE);
+
+    progress.isClaimed = true;
+    session.account().Credit(Currency::Chips, row->rewardValue, "daily quest");
+    Reply reply;
+    reply.m_iAddRewardMoney = row->rewardValue.ToString();
+    return reply;
+}
+
+void TellRoomOfAllClear(Session& session) {
+    CLGSQuestAllClearBr news;
+    news.m_usn_Sender = session.account().usn;
+    if (const Room* room = session.casino.State<Rooms>().RoomOf(session.account())) room->Broadcast(news);
+}
+
+const Handlers kHandlers{
+    Fills<CLLSGetUserDailyQuestListAck>(FillQuests),
+    On<CLLSGetUserDailyQuestListReq>(ListQuests),
+    On<CLLSGetUserDailyQuestRewardReq>(Claim),
+    On<CLGSQuestAllClearReq>(TellRoomOfAllClear),
+    On<CLLSVipMallEnterNt>([](Session& session) { CountQuest(session.account(), QuestSort::MallVisit); }),
+};
+
+}  // namespace
+
+QuestProgress& ProgressOfQuest(Account& account, int key) {
+    DailyQuests& state = account.State<DailyQuests>();
+    if (state.day != Today(account.casino)) state = {Today(account.casino), {}};
+    state.quests.resize(account.casino.tables.Rows<QuestRow>().size());
+    return state.quests.at(key - 1);
+}
+
+void CountQuest(Account& account, QuestSort sort) {
+    const auto* row = account.casino.tables.Find<QuestRow>(
+        [&](const QuestRow& row) { return QuestSort{row.questType} == sort; });
+    if (!row) return;
+    QuestProgress& progress = ProgressOfQuest(account, row->key);
+    if (progress.count >= row->questValue || ++progress.count < row->questValue) return;
+
+    // The client would credit an amount in the alarm on top of the claim's.
+    CLLSDailyQuestAlarmNt alarm;
+    alarm.m_DailyQuest = RecordOf(account, *row);
+    if (Session* session = account.casino.SessionOf(account.usn, Server::Lobby)) session->Send(alarm);
+    CountQuest(account, QuestSort::OtherQuests);
+}
+
+}  // namespace standin

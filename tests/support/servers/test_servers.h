@@ -4,10 +4,12 @@
 #include <list>
 
 #include "platform/io/app_paths.h"
+#include "standin/slot/wishes.h"
 #include "support/servers/player.h"
 #include "support/servers/scripts.h"
 
 using standin::Server;
+using standin::Bonus, standin::FreeSpins, standin::GivenKeys, standin::Loss, standin::NoFeature, standin::WinOf;
 
 // The stand-in servers behind `Network::Current()`, with the strings that a test pulls. See docs/standin.md.
 class TestServers final : standin::Interposer {
@@ -27,6 +29,9 @@ public:
     BigInteger Balance(standin::Currency currency = standin::Currency::Chips) {
         return player().Balance(currency);
     }
+
+    // What the player's next spins show, paid or free, in the order given: `NextSpin(WinOf(6))`.
+    void NextSpin(standin::SpinWish wish) { standin::QueueWish(player(), std::move(wish)); }
 
     // Scripts for one request type are used in the order given.
     template <class Request>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "standin/rooms/room.h"
+
+namespace standin {
+
+struct BetLimits {
+    BigInteger min;
+    BigInteger max;
+};
+
+// Raised with the limits of the room's channel, for a kind of room that has others.
+struct SettingBetLimits {
+    const RoomKind& room;
+    BetLimits& limits;
+};
+
+}  // namespace standin

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/core/big_integer.h"
+#include "platform/core/random.h"
+
+namespace standin {
+
+class Casino;
+class Tables;
+
+// A key for each cell: reel by reel, each from the top.
+using Keys = std::vector<uint8_t>;
+
+struct Outcome {
+    static constexpr int kTrigger = 3;
+
+    Keys keys;
+    int64_t runPay = 0;      // of lines or ways, in the pay table's units
+    int64_t scatterPay = 0;  // likewise
+    int scatters = 0;
+    int bonuses = 0;
+
+    int64_t pay() const { return runPay + scatterPay; }
+    bool winsFreeSpins() const { return scatters >= kTrigger; }
+    bool winsBonus() const { return bonuses >= kTrigger; }
+    bool startsFeature() const { return winsFreeSpins() || winsBonus(); }
+};
+
+// Which strips turn, and in free spins which of the machine's main symbols was drawn, from 1.
+struct SpinMode {
+    bool isFree = false;
+    int mainIndex = 0;
+};
+
+// One machine's strips and rules, as its rows in the tables give them.
+class Machine {
+public:
+    // Throws a Fault for a machine that the tables lack.
+    Machine(Tables& tables, int id);
+    static const Machine& Of(Casino& casino, int id);
+
+    Outcome Draw(RandomSource& random, SpinMode mode) const;
+    // Keys that the machine does not have win nothing.
+    Outcome Judge(Keys keys) const;
+    BigInteger Win(const Outcome& outcome, const BigInteger& bet) const { return bet * outcome.pay() / payUnit; }
+
+    // 0 when the machine has no main symbols.
+    int DrawMainIndex(RandomSource& random) const;
+    // A face of each wheel. The bonus is the bet times all of them.
+    std::vector<int> DrawWheels(RandomSource& random) const;
+
+    int betRange = 1;
+    int payUnit = 1;  // the pay that equals the bet
+    int freeSpinCount = 0;
+    bool sharesFreeSpins = false;
+
+private:
+    enum class Kind { Plain, Wild, Scatter, Bonus, Empty };
+    using Pays = std::array<int, 6>;  // by the length of the run
+    using Strip = std::vector<uint8_t>;
+
+    struct Symbol {
+        Kind kind = Kind::Empty;
+        int group = 0;
+        int times = 1;
+        bool isLong = false;
+        bool expands = false;
+        Pays pays{};
+    };
+
+    void ReadSymbols(Tables& tables, int id);
+    Strip MakeStrip(const std::map<uint8_t, int>& weights, RandomSource& random) const;
+    void FillWholeReels(Keys& keys) const;
+    void CentreBonusSymbols(Keys& keys) const;
+    int Count(const Keys& keys, Kind kind) const;
+    int64_t PayOfLine(const Keys& keys, const std::vector<int>& line) const;
+    int64_t PayOfWays(const Keys& keys) const;
+
+    int reels_ = 0;
+    int rows_ = 0;
+    std::array<Symbol, 256> symbols_;  // by key
+    std::vector<uint8_t> plainKeys_;
+    uint8_t wildKey_ = 0;
+    uint8_t scatterKey_ = 0;
+    uint8_t emptyKey_ = 0;
+    std::map<int, Pays> groupPays_;
+    std::vector<std::vector<int>> lines_;
+    std::vector<Strip> strips_;
+    std::vector<Strip> freeStrips_;
+    std::vector<uint8_t> turnedKeys_;
+    std::vector<uint8_t> mainKeys_;
+    std::vector<std::vector<int>> wheels_;
+};
+
+}  // namespace standin

@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "standin/slot/machine.h"
+
+namespace standin {
+
+Outcome Machine::Judge(Keys keys) const {
+    Outcome outcome;
+    if (std::ssize(keys) == reels_ * rows_) {
+        for (const std::vector<int>& line : lines_) outcome.runPay += PayOfLine(keys, line);
+        if (lines_.empty()) outcome.runPay = PayOfWays(keys);
+
+        const Symbol& scatter = symbols_[scatterKey_];
+        outcome.scatters = Count(keys, Kind::Scatter) / (scatter.isLong ? rows_ : 1);
+        outcome.scatterPay = scatter.pays[std::min(outcome.scatters, reels_)];
+        outcome.bonuses = std::min(Count(keys, Kind::Bonus), Outcome::kTrigger);
+    }
+    outcome.keys = std::move(keys);
+    return outcome;
+}
+
+int Machine::Count(const Keys& keys, Kind kind) const {
+    int count = 0;
+    for (const uint8_t key : keys) count += symbols_[key].kind == kind;
+    return count;
+}
+
+// Wilds at the start of a line stand for the first symbol after them, or else for themselves.
+int64_t Machine::PayOfLine(const Keys& keys, const std::vector<int>& line) const {
+    std::array<const Symbol*, 5> cells{};
+    const Symbol* firstWild = nullptr;
+    int wilds = 0;
+    for (int reel = 0; reel < reels_; ++reel) {
+        cells.at(reel) = &symbols_[keys[reel * rows_ + line[reel] - 1]];
+        if (cells[reel]->kind == Kind::Wild && wilds++ == 0) firstWild = cells[reel];
+    }
+    const auto payOfRun = [&](const Pays& pays, auto matches) {
+        int length = 0;
+        int64_t times = 1;
+        while (length < reels_ && (cells[length]->kind == Kind::Wild || matches(*cells[length])))
+            times *= cells[length++]->times;
+        return pays[length] * times;
+    };
+
+    int leadingWilds = 0;
+    while (leadingWilds < reels_ && cells[leadingWilds]->kind == Kind::Wild) ++leadingWilds;
+    const Symbol& lead = *cells[leadingWilds % reels_];
+    int64_t pay = 0;
+    if (lead.kind == Kind::Plain || lead.kind == Kind::Wild) {
+        pay = payOfRun(lead.pays, [&](const Symbol& symbol) { return &symbol == &lead; });
+        if (const auto group = groupPays_.find(lead.group); group != groupPays_.end()) {
+            const auto isInGroup = [&](const Symbol& symbol) { return symbol.group == lead.group; };
+            pay = std::max(pay, payOfRun(group->second, isInGroup));
+        }
+    }
+    const bool paysAlone = firstWild && firstWild->pays[1] > 0;
+    return pay == 0 && paysAlone ? firstWild->pays[wilds] : pay;
+}
+
+int64_t Machine::PayOfWays(const Keys& keys) const {
+    const uint8_t* const cells = keys.data();
+    int64_t pay = 0;
+    for (const uint8_t key : plainKeys_) {
+        int64_t ways = 1;
+        int length = 0;
+        bool isShown = false;  // wilds alone stand for nothing
+        for (; length < reels_; ++length) {
+            int matches = 0;
+            for (int row = 0; row < rows_; ++row) {
+                const uint8_t cell = cells[length * rows_ + row];
+                isShown |= cell == key;
+                matches += cell == key || symbols_[cell].kind == Kind::Wild;
+            }
+            if (matches == 0) break;
+            ways *= matches;
+        }
+        if (isShown) pay += symbols_[key].pays[length] * ways;
+    }
+    return pay;
+}
+
+}  // namespace standin

@@ -1,0 +1,54 @@
+#include "standin/slot/round.h"
+
+#include "net/records/slot_records.h"
+
+namespace standin {
+namespace {
+
+struct SlotRounds {
+    static constexpr std::string_view kName = "slotRounds";
+    std::vector<Round> rounds;
+    JSON_FIELDS(rounds)
+};
+
+}  // namespace
+
+Round& Round::Of(Account& account, const RoomKind& room) {
+    const std::string place = fmt::format("{}/{}/{}", room.machine, room.grade, static_cast<int>(room.type));
+    std::vector<Round>& rounds = account.State<SlotRounds>().rounds;
+    if (const auto found = std::ranges::find(rounds, place, &Round::place); found != rounds.end()) return *found;
+    rounds.emplace_back().place = place;
+    return rounds.back();
+}
+
+BigInteger Round::bonusWin() const {
+    BigInteger amount = hasBonus() ? bet : 0;
+    for (const int face : bonusFaces) amount *= face;
+    return amount;
+}
+
+RESULT_SLOT_REEL Round::DescribeSpin() const {
+    RESULT_SLOT_REEL spin;
+    spin.m_bIsFreeSpin = isFree;
+    spin.m_sFreeSpinCount = freeSpinsLeft;
+    spin.m_byFreeSpinIndex = mainIndex;
+    spin.m_SymbolList = keys;
+    spin.m_iResultSlotWinMoney = win.ToString();
+    spin.m_byScatterSymbolCount = scatters;
+    spin.m_byBonusSymbolCount = hasBonus() ? Outcome::kTrigger : 0;
+    spin.m_byJackpotType = jackpotType;
+    return spin;
+}
+
+RESULT_SLOT_BONUS Round::DescribeBonus() const {
+    RESULT_SLOT_BONUS bonus;
+    bonus.m_iResultBonusWinMoney = bonusWin().ToString();
+    for (const int face : bonusFaces) {
+        SLOT_BONUSGAME_RESULT_INFO& wheel = bonus.m_BonusResultList.emplace_back();
+        wheel.m_byType = bonus.m_BonusResultList.size();
+        wheel.m_nValue = face;
+    }
+    return bonus;
+}
+
+}  // namespace standin

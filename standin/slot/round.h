@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/records/slot_codes.h"
+#include "standin/rooms/room.h"
+#include "standin/slot/machine.h"
+
+struct RESULT_SLOT_BONUS;
+struct RESULT_SLOT_REEL;
+
+namespace standin {
+
+// Where a player stands at one machine in one kind of room. It is stored, so play goes on after a restart.
+// A cycle is a paid spin and all that it leads to.
+struct Round {
+    // The player's at that room's machine.
+    static Round& Of(Account& account, const RoomKind& room);
+
+    bool isBetweenCycles() const { return stage == SLOT_STATE::eSLOT_STATE_WAIT && freeSpinsLeft == 0; }
+    bool hasBonus() const { return !bonusFaces.empty(); }
+    BigInteger bonusWin() const;
+    RESULT_SLOT_REEL DescribeSpin() const;
+    RESULT_SLOT_BONUS DescribeBonus() const;
+
+    std::string place;
+    SLOT_STATE stage = SLOT_STATE::eSLOT_STATE_WAIT;  // what the client is showing
+    BigInteger bet;
+
+    // The last spin.
+    bool isFree = false;
+    Keys keys;
+    BigInteger win;
+    int scatters = 0;
+    std::vector<int> bonusFaces;
+    int jackpotType = 0;
+    BigInteger jackpotWin;
+
+    // The cycle.
+    int freeSpinsLeft = 0;
+    int mainIndex = 0;
+    BigInteger staked;
+    BigInteger pending;  // won in free spins, and paid after the last
+    BigInteger paid;
+
+    JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, jackpotType, jackpotWin, freeSpinsLeft,
+                mainIndex, staked, pending, paid)
+};
+
+}  // namespace standin

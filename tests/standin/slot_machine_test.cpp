@@ -1,0 +1,119 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/io/app_paths.h"
+#include "standin/core/tables.h"
+#include "standin/slot/wishes.h"
+
+namespace {
+
+using namespace standin;
+
+Tables& PackedTables() {
+    static Tables tables(AppPaths::contentFolder() / "host");
+    return tables;
+}
+
+struct GameRow {
+    static constexpr std::string_view kTable = "Slot Game ID Table";
+    int id = 0;
+    JSON_FIELDS(id)
+};
+
+struct PayRow {
+    static constexpr std::string_view kTable = "Slot pay table";
+    int gameID = 0;
+    int key = 0;
+    bool isGroup = false;
+    std::vector<int> pays;
+    JSON_FIELDS(gameID, key, isGroup, pays)
+};
+
+int PayOf(int machine, int key, int run, bool isGroup = false) {
+    const auto isWanted = [&](const PayRow& row) {
+        return row.gameID == machine && row.key == key && row.isGroup == isGroup;
+    };
+    return PackedTables().Find<PayRow>(isWanted)->pays.at(run - 1);
+}
+
+TEST(StandinMachine, PaysRunsFromTheLeft) {
+    // Machine 2 has sevens 1 and 2, bars 3, 4 and 7, wild 5, double wild 6, bonus 8 and blank 9.
+    const auto middle = [](uint8_t a, uint8_t b, uint8_t c) { return Keys{9, a, 9, 9, b, 9, 9, c, 9}; };
+    const struct {
+        const char* what;
+        int machine;
+        Keys keys;
+        int pay;
+    } cases[] = {
+        {"three alike", 2, middle(1, 1, 1), PayOf(2, 1, 3)},
+        {"a leading wild", 2, middle(5, 3, 3), PayOf(2, 3, 3)},
+        {"a mixed group, doubled", 2, middle(3, 6, 7), 2 * PayOf(2, 2, 3, true)},
+        {"two groups", 2, middle(1, 2, 3), 0},
+        {"wilds on a line that fails", 2, middle(5, 9, 5), PayOf(2, 5, 2)},
+        {"a wild is no bonus symbol", 10, middle(7, 6, 7), 0},
+        {"top, and one diagonal short", 2, {1, 9, 3, 1, 9, 4, 1, 9, 2}, PayOf(2, 1, 3)},
+        // Machine 8 has wild 12 and scatter 13.
+        {"two ways, broken on the fourth reel", 8, {1, 2, 3, 1, 1, 4, 12, 5, 6, 7, 8, 9, 1, 1, 1}, 2 * PayOf(8, 1, 3)},
+        {"two reels only", 8, {1, 2, 3, 1, 2, 3, 4, 5, 6, 1, 2, 3, 1, 2, 3}, 0},
+        {"scatters anywhere", 8, {13, 2, 3, 4, 5, 6, 7, 13, 8, 1, 2, 3, 1, 2, 13}, PayOf(8, 13, 3)},
+        {"too few keys", 8, {1, 1, 1}, 0},
+    };
+    for (const auto& [what, machine, keys, pay] : cases)
+        EXPECT_EQ(Machine(PackedTables(), machine).Judge(keys).pay(), pay) << what;
+}
+
+TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
+    RandomSource random(1);
+    for (const auto [id] : PackedTables().Rows<GameRow>()) {
+        const Machine machine(PackedTables(), id);
+        for (const auto [least, tooMuch] : {std::pair(1, 5), {5, 10}, {10, 20}, {20, 1000}}) {
+            const int64_t pay = Fulfil(WinOf(least), machine, random, {}).value().pay();
+            EXPECT_TRUE(pay >= least * machine.payUnit && pay < tooMuch * machine.payUnit) << id << " x" << least;
+        }
+        EXPECT_TRUE(Fulfil(machine.freeSpinCount ? FreeSpins() : Bonus(), machine, random, {})) << id;
+    }
+}
+
+// Spins and features are sampled apart: a feature is too rare for a short run to meet it often enough.
+double ReturnOf(const Machine& machine, int spins) {
+    RandomSource random(1);
+    const auto sample = [&](int count, bool isFree) {
+        double pay = 0, features = 0;
+        for (int spin = 0; spin < count; ++spin) {
+            const Outcome outcome = machine.Draw(random, {isFree, machine.DrawMainIndex(random)});
+            pay += outcome.pay();
+            features += outcome.startsFeature();
+        }
+        return std::pair(pay / machine.payUnit / count, features / count);
+    };
+    const auto [paid, featureChance] = sample(spins, false);
+    const int featureSamples = spins / 8;
+
+    double feature = 0;
+    if (machine.freeSpinCount > 0) {
+        const auto [free, retriggerChance] = sample(featureSamples, true);
+        feature = free * machine.freeSpinCount / (1 - retriggerChance * machine.freeSpinCount);
+    } else {
+        for (int bonus = 0; bonus < featureSamples; ++bonus) {
+            double times = 1;
+            for (const int face : machine.DrawWheels(random)) times *= face;
+            feature += times / featureSamples;
+        }
+    }
+    fmt::print("spins {:.3f} + a feature of {:.1f} bets in {:.0f} spins", paid, feature, 1 / featureChance);
+    return paid + featureChance * feature;
+}
+
+// SPINS=1000000 gives figures to tune a machine by.
+TEST(MachineReturn, LiesBetween90And98Percent) {
+    const char* spins = std::getenv("SPINS");
+    for (const auto [id] : PackedTables().Rows<GameRow>()) {
+        fmt::print("machine {}: ", id);
+        const double share = ReturnOf(Machine(PackedTables(), id), spins ? std::atoi(spins) : 60'000);
+        fmt::print(" = {:.3f}\n", share);
+        EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "net/game/account.h"
+#include "net/game/rooms.h"
+#include "net/game/slot_features.h"
+#include "standin/slot/play.h"
+#include "standin_test.h"
+
+namespace {
+
+constexpr int kSlot = 3;
+constexpr int kTwoWheels = 2;
+constexpr int kZeus = 8;
+constexpr int kGoldenSecret = 16;
+
+BigInteger Amount(const MoneyText& text) {
+    return BigInteger::Parse(text);
+}
+
+class StandinSlot : public StandinTest {
+protected:
+    StandinSlot() { Visit(); }
+
+    void Visit() {
+        player.reset();
+        player.emplace(servers, "ann");
+    }
+
+    EnterSlotRoomAck Enter(int machine) {
+        const auto room = player->game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(kSlot, machine, 1, 1));
+        bet = Amount(room.m_iBettingMoney);
+        return room;
+    }
+
+    EnterSlotRoomAck RestartAndEnter(int machine) {
+        servers.Stop();
+        servers.Start();
+        Visit();
+        return Enter(machine);
+    }
+
+    RESULT_SLOT_REEL Spin(standin::SpinWish wish) {
+        servers.NextSpin(std::move(wish));
+        const auto reply = player->game.Ask<SpinReelAck>(SpinReelReq());
+        EXPECT_EQ(Code(reply), 0);
+        return reply.m_ResultSlotReel;
+    }
+
+    int EndSpin() { return Code(player->game.Ask<SLotSpinEndAck>(SLotSpinEndReq())); }
+    int ChangeBet(const char* to) { return Code(player->game.Ask<UpdateSlotBetInfoAck>(UpdateSlotBetInfoReq(to))); }
+    RESULT_SLOT_GAME Result() { return player->game.Await<SlotGameResultNT>().m_ResultSlotGame; }
+
+    std::optional<Visitor> player;
+    BigInteger bet;
+};
+
+TEST_F(StandinSlot, AWinIsPaidOnceWhenItHasBeenShownAndALevelUpFollowsTheResult) {
+    Enter(kZeus);
+    const BigInteger start = servers.Balance();
+    EXPECT_EQ(ChangeBet("123"), 2);
+    EXPECT_EQ(ChangeBet("100000000"), 2);
+    EXPECT_EQ(ChangeBet("1000000"), 0);
+
+    const BigInteger win = Amount(Spin(WinOf(6)).m_iResultSlotWinMoney);
+    EXPECT_GE(win, 6'000'000);
+    EXPECT_EQ(servers.Balance(), start - 1'000'000);
+    EXPECT_EQ(Code(player->game.Ask<SpinReelAck>(SpinReelReq())), 5);
+    EXPECT_EQ(ChangeBet("50000"), 2);
+
+    EXPECT_EQ(EndSpin(), 0);
+    EXPECT_EQ(Result().m_iAddExp, 100);
+    const auto levelUp = player->game.Await<CLGSUserLevelUpNt>();
+    EXPECT_EQ(levelUp.m_sLevel, 2);
+    EXPECT_EQ(EndSpin(), 2);
+    EXPECT_EQ(servers.Balance(), start - 1'000'000 + win + Amount(levelUp.m_RewardMoney));
+
+    servers.player().SetBalance(standin::Currency::Chips, 999'999, "test");
+    EXPECT_EQ(Code(player->game.Ask<SpinReelAck>(SpinReelReq())), 2);
+}
+
+TEST_F(StandinSlot, FreeSpinsOutliveARestartAtEveryPointAndArePaidInOneSum) {
+    Enter(kZeus);
+    const RESULT_SLOT_REEL trigger = Spin(FreeSpins());
+    EXPECT_EQ(trigger.m_sFreeSpinCount, 4);
+    EXPECT_EQ(RestartAndEnter(kZeus).m_byState, 1);
+    EndSpin();
+    const BigInteger before = servers.Balance();
+    const auto waiting = RestartAndEnter(kZeus);
+    EXPECT_EQ(waiting.m_byState, 0);
+    EXPECT_EQ(waiting.m_ResultSlotReel.m_sFreeSpinCount, 4);
+
+    BigInteger sum;
+    for (int left = 3; left >= 0; --left) {
+        const RESULT_SLOT_REEL spin = Spin(NoFeature());
+        EXPECT_TRUE(spin.m_bIsFreeSpin);
+        EXPECT_EQ(spin.m_sFreeSpinCount, left);
+        if (left == 1) {
+            EndSpin();
+            EXPECT_EQ(player->game.unreadCount(), 0);
+            const auto room = RestartAndEnter(kZeus);
+            EXPECT_EQ(room.m_byState, 1);
+            EXPECT_EQ(room.m_ResultSlotReel.m_SymbolList, spin.m_SymbolList);
+            EXPECT_EQ(Amount(room.m_iSavedPendingMoney), sum);
+        }
+        sum += Amount(spin.m_iResultSlotWinMoney);
+        EXPECT_EQ(servers.Balance(), before);
+        EndSpin();
+    }
+    EXPECT_EQ(Result().m_iAddExp, (bet / 10'000).ToInt64());
+    EXPECT_EQ(servers.Balance(), before + sum);
+    EXPECT_FALSE(Spin(Loss()).m_bIsFreeSpin);
+}
+
+TEST_F(StandinSlot, ABonusComesAfterTheSpinAndIsResumedWithTheSameWheels) {
+    Enter(kTwoWheels);
+    EXPECT_EQ(Spin(Bonus({3, 10})).m_byBonusSymbolCount, 3);
+    EXPECT_EQ(Code(player->game.Ask<SlotBonusGameStartAck>(SlotBonusGameStartReq())), 2);
+    EndSpin();
+    const auto bonus = player->game.Ask<SlotBonusGameStartAck>(SlotBonusGameStartReq()).m_ResultSlotBonus;
+    EXPECT_EQ(Amount(bonus.m_iResultBonusWinMoney), bet * 30);
+
+    const BigInteger before = servers.Balance();
+    const auto room = RestartAndEnter(kTwoWheels);
+    EXPECT_EQ(room.m_byState, 2);
+    EXPECT_EQ(room.m_ResultSlotBonus.m_BonusResultList.at(1).m_nValue, 10);
+    EXPECT_EQ(Code(player->game.Ask<SlotBonusGameEndAck>(SlotBonusGameEndReq())), 0);
+    EXPECT_EQ(Amount(Result().m_iTotalWinMoney), bet * 30);
+    EXPECT_EQ(Code(player->game.Ask<SlotBonusGameEndAck>(SlotBonusGameEndReq())), 2);
+    EXPECT_EQ(servers.Balance(), before + bet * 30);
+}
+
+TEST_F(StandinSlot, SharedFreeSpinsComeAfterTheResultOfTheSpinThatWonThem) {
+    static int shared = 0;
+    standin::When<standin::CycleEnded>([](const standin::CycleEnded& event) { shared = event.sharedFreeSpins; });
+    Enter(kGoldenSecret);
+    EXPECT_EQ(Spin(FreeSpins()).m_sFreeSpinCount, 0);
+    EndSpin();
+    Result();
+    EXPECT_EQ(shared, 10);
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace standin {
@@ -12,7 +11,7 @@ public:
     // The one T, made on first use: from the owner if it has such a constructor.
     template <class T, class Owner>
     T& Get(Owner& owner) {
-        std::shared_ptr<void>& state = states_[typeid(T)];
+        std::shared_ptr<void>& state = states_[&tag<T>];
         if constexpr (!std::is_aggregate_v<T> && std::is_constructible_v<T, Owner&>) {
             if (!state) state = std::make_shared<T>(owner);
         } else {
@@ -22,7 +21,11 @@ public:
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    // Its address stands for T. `typeid` would mix up two files' private types of the same name.
+    template <class T>
+    static inline char tag = 0;
+
+    std::unordered_map<const void*, std::shared_ptr<void>> states_;
 };
 
 }  // namespace standin

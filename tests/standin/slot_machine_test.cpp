@@ -48,7 +48,7 @@ TEST(StandinMachine, PaysRunsFromTheLeft) {
     } cases[] = {
         {"three alike", 2, middle(1, 1, 1), PayOf(2, 1, 3)},
         {"a leading wild", 2, middle(5, 3, 3), PayOf(2, 3, 3)},
-        {"a mixed group, doubled", 2, middle(3, 6, 7), 2 * PayOf(2, 2, 3, true)},
+        {"a doubled group; the wild on both diagonals", 2, middle(3, 6, 7), 2 * PayOf(2, 2, 3, true) + 2 * PayOf(2, 6, 1)},
         {"two groups", 2, middle(1, 2, 3), 0},
         {"wilds on a line that fails", 2, middle(5, 9, 5), PayOf(2, 5, 2)},
         {"a wild is no bonus symbol", 10, middle(7, 6, 7), 0},

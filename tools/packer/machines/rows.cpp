@@ -63,6 +63,8 @@ private:
         const Description& m = machine_;
         const int lines = m.lines.empty() ? kAllWays : int(m.lines.size());
         const int motion = m.Find(SymbolKind::Empty) ? 2 : 1;
+        // With 1 only the middle row counts towards tension, also for scatters, which pay anywhere.
+        const int bonusHitRule = m.Find(SymbolKind::Bonus) ? 1 : 0;
         Table("[Slot Game ID Table]",
               "id name_ENG reels cells payLineType specialTypeWild specialAllocationWild wildType paylineCnt "
               "scatterHitRule bonusHitRule BettingRangeType spare1 spare2 spare3 free_reels free_cells "
@@ -76,7 +78,7 @@ private:
              1,
              lines,
              1,
-             1,
+             bonusHitRule,
              1,
              0,
              0,

@@ -39,6 +39,9 @@ bool ReelBase::SpinStop(int count, SymbolKeys keys, bool isWin) {
         return false;
     }
     if (fsm.currentState() != STATE::IN_SPINNING) return false;
+    for (const uint8_t key : keys) {
+        if (!GetSymbol(0)->GetSymbolView(key)) LogFormat(LogTypeEx::Error, "No view of the key {0}", int{key});
+    }
 
     const uint8_t nudgeWild = symbolConfig->NUDGE_WILD;
     if (nudgeWild != 0 && std::ranges::count(keys, nudgeWild) == std::ssize(keys)) nudgeCount = DrawNudge();

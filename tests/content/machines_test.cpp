@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/tables/machine_records.h"
 #include "model/tables/proc_table.h"
+#include "net/game/slot.h"
 #include "platform/assets/content_pack.h"
 #include "platform/assets/content_pack_manifest.h"
 #include "platform/core/format.h"
 #include "platform/core/immortal.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
-#include "platform/scene/world.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/engine/content_pack_names.h"
+#include "slot/engine/matched_pay_line_info.h"
+#include "slot/engine/pay_line_layout.h"
+#include "slot/engine/reel_base.h"
 #include "slot/engine/slot_tables.h"
 #include "support/blueprints.h"
 #include "support/frames.h"
@@ -40,34 +46,104 @@ Handle<Node> WindowWith(const Ref<ContentPack>& pack, std::string_view path) {
     throw Fault(Format("No window of {0} has {1}", pack->name(), path));
 }
 
-// What a player would see standing still: each reel's symbols in turn, with blanks between where there are
-// any.
-void FillReels(uint8_t id, const Handle<Node>& game) {
+PayLineLayout::Reels MakeReels(uint8_t id, Handle<Node> game, const Ref<SlotSymbolConfig>& config) {
+    const auto entry = New<EnterSlotRoomAck>();
+    entry->m_nGameNo = id;
+    DB::Packet().enterSlotRoomAck.set_value(entry);
     const SymbolInfos symbols = SlotTables::Symbols(id);
-    SlotSymbolConfig config;
-    SlotTables::DeriveSpecialKeys(symbols, config);
-    const Ref<ContentPack> pack = OpenPack(ContentPackNames::Blueprint(id));
-    const auto& reels = DB::Table().slotReelConfigTable[id]->usingSymbols;
-    size_t turn = 0;
-    for (size_t reel = 0; reel < reels.size(); ++reel) {
-        for (const uint8_t key : reels[reel])
-            EXPECT_TRUE(pack->LoadAsset<Blueprint>(symbols.at(key)->blueprintName));
-        for (size_t row = 0; row < (config.EMPTY ? 5 : 3); ++row) {
-            const Handle<Node> cell = game->Get(Format("Anchor/Root/Reels/Reel_{0}/Symbol_{1}", reel, row));
-            if (config.EMPTY && (row + reel) % 2) continue;
-            const bool isLong = config.LONG_SCATTER && reel == 4;
-            const uint8_t key =
-                isLong ? config.SCATTER : turn++ % (symbols.size() - 2 * config.LONG_SCATTER) + 1;
-            const Handle<Node> view =
-                pack->LoadAsset<Blueprint>(symbols.at(key)->blueprintName)->Instantiate(cell);
-            for (size_t part = 0; isLong && part < 3; ++part)
-                view->Get(Format("expanding_{0}", part))->SetActive(part == 2 - row);
-            if (!isLong && (turn == 2 || turn == 14)) {
-                view->Get("default")->SetActive(false);
-                view->Get(turn == 2 ? "paybox" : "blur")->SetActive(true);
-            }
-        }
+    SlotTables::DeriveSpecialKeys(symbols, *config);
+    SymbolBlueprints blueprints;
+    for (const auto& [key, symbol] : symbols) {
+        blueprints[key] =
+            OpenPack(ContentPackNames::Blueprint(id))->LoadAsset<Blueprint>(symbol->blueprintName);
     }
+
+    const SlotReelConfig& strips = *DB::Table().slotReelConfigTable[id];
+    PayLineLayout::Reels reels;
+    for (int i = 0; i < std::ssize(strips.usingSymbols); ++i) {
+        const auto reel = reels.emplace_back(New<ReelBase>());
+        reel->Init(i, strips, symbols, game->Get(Format("Anchor/Root/Reels/Reel_{0}", i)), config);
+        reel->set_symbolSize({config->EMPTY ? 240.f : 164.f, 164});
+        reel->set_symbolHalfSize(reel->symbolSize() / 2);
+        reel->symbolSpacing = config->EMPTY ? 87.5f : 164;
+        reel->MakeAllSymbolsView(id, blueprints);
+        reel->InitSymbolKeys();
+    }
+    return reels;
+}
+
+// Each plain symbol in turn, with blanks between where there are any, and a long scatter on the last reel.
+SymbolKeys ResultFor(const ReelBase& reel, int spin) {
+    const SlotSymbolConfig& config = *reel.symbolConfig;
+    if (config.LONG_SCATTER && reel.index == 4) return SymbolKeys(3, config.SCATTER);
+    SymbolKeys choices = reel.usingSybmolKeys;
+    std::erase_if(choices, [&](uint8_t key) {
+        return key == config.EMPTY || key == config.EXWILD || reel.IsLongSymbol(key);
+    });
+    SymbolKeys keys;
+    for (int row = 0; row < 3; ++row) {
+        const bool isBlank = config.EMPTY && (row + reel.index * (spin % 3)) % 2 == 0;
+        keys.push_back(isBlank ? config.EMPTY : choices[(3 * reel.index + row + spin) % choices.size()]);
+    }
+    return keys;
+}
+
+void Spin(uint8_t id, const PayLineLayout::Reels& reels, const Ref<ReelSpeedInfo>& speed) {
+    for (const auto& reel : reels) {
+        reel->reelSpeedInfo = speed;
+        reel->SpinStart();
+    }
+    RunSeconds(0.5);
+    for (const auto& reel : reels) {
+        reel->SpinStop(reel->index * speed->reelStopIntervalCount, ResultFor(*reel, speed->speedLevel),
+                       false);
+    }
+    ASSERT_TRUE(RunUntil([&] { return reels.front()->isReadyForSpin(); }));
+    if (speed->speedLevel == 1) Shot(Format("machine_{0:00}_spinning", id));
+    ASSERT_TRUE(RunUntil([&] { return reels.back()->isReadyForSpin(); }));
+    for (const auto& reel : reels) {
+        SymbolKeys shown;
+        for (int row = 1; row <= 3; ++row) shown.push_back(reel->GetSymbol(row)->keyOfCurrentView());
+        EXPECT_EQ(shown, ResultFor(*reel, speed->speedLevel));
+        EXPECT_NEAR(reel->GetSymbol(2)->root->localPosition().y, 0, 0.01f);
+    }
+}
+
+// As a win is shown: the first cells of a line, lifted over the dimmer. A machine without lines borrows one.
+void ShowWin(uint8_t id, Handle<Node> game, const PayLineLayout::Reels& reels) {
+    PayLineLayout layout;
+    layout.paylinePanel = game->Get<UxPanel>("Anchor/Root/PaylinePanel");
+    layout.SetPayLineColors({Color{1, 0.8f, 0.1f}});
+    layout.SetPayLineInfos(SlotTables::PayLines(id));
+    if (layout.payLineInfos.empty())
+        layout.payLineInfos = {New<PayLineInfo>(PayLineInfo{.indice = {1, 3, 2, 3, 1}})};
+    layout.LoadPayLineViewPool(reels, 1, 3, 0);
+
+    const int linked = std::ssize(reels) / 2 + 1;
+    PayLineInfo& line = *layout.payLineInfos.front();
+    line.DrawMatchedPayLine(layout.paylinePanel->node(),
+                            MatchedPayLineInfo::Pop()->SetLinkedCount(linked, reels.size()),
+                            layout.payLineMaterials.front());
+    layout.paylinePanel->node()->Get<UxWidget>("Black")->set_alpha(PayLineLayout::kPayLineBlackAlpha);
+    for (int i = 0; i < linked; ++i) {
+        const Ref<SymbolBase> cell = reels[i]->GetSymbol(line.indice[i]);
+        cell->SetParentOfCurrentView(layout.paylinePanel->node());
+        cell->StartAnimation(SYMBOL_ANIMATION_TYPE::PAYLINE);
+    }
+    RunSeconds(0.2);
+    Shot(Format("machine_{0:00}_win", id));
+}
+
+void PlayReels(uint8_t id, Handle<Node> game) {
+    const auto config = New<SlotSymbolConfig>();
+    const PayLineLayout::Reels reels = MakeReels(id, game, config);
+    for (const auto& reel : reels) {
+        if (!config->EMPTY) reel->MoveBottomToTop(SYMBOL_ANIMATION_TYPE::DEFAULT);
+    }
+    for (const Ref<ReelSpeedInfo>& speed : SlotTables::ReelSpeeds(id).Values()) Spin(id, reels, speed);
+    Shot(Format("machine_{0:00}", id));
+    ShowWin(id, game, reels);
+    for (const auto& reel : reels) reel->DestroySceneNode();
 }
 
 TEST(Content, EveryMachineHasItsWindowsSymbolsAndRows) {
@@ -89,10 +165,8 @@ TEST(Content, EveryMachineHasItsWindowsSymbolsAndRows) {
         background->Get("Background_Free")->SetParent(root);
         // Without the machine's class, which would want a room around it.
         WindowWith(windows, "Anchor/Root/PaylinePanel/Black")->Get("Anchor")->SetParent(root);
-        FillReels(id, root);
-        RunSeconds(0.2);
-        Shot(Format("machine_{0:00}", id));
-        for (const Handle<Node>& each : World::roots()) each->Destroy();
+        PlayReels(id, root);
+        root->Destroy();
         RunFrames();
     }
 }

@@ -40,7 +40,8 @@ bool ReelBase::SpinStop(int count, SymbolKeys keys, bool isWin) {
     }
     if (fsm.currentState() != STATE::IN_SPINNING) return false;
     for (const uint8_t key : keys) {
-        if (!GetSymbol(0)->GetSymbolView(key)) LogFormat(LogTypeEx::Error, "No view of the key {0}", int{key});
+        if (!GetSymbol(0)->GetSymbolView(key))
+            LogFormat(LogTypeEx::Error, "No view of the key {0}", int{key});
     }
 
     const uint8_t nudgeWild = symbolConfig->NUDGE_WILD;

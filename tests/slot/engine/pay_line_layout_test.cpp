@@ -17,7 +17,8 @@ using Points = std::vector<Vector3>;
 void ExpectPoints(const Points& actual, const Points& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_LT((actual[i] - expected[i]).length(), 0.01f) << i << ": " << actual[i].x << ", " << actual[i].y;
+        EXPECT_LT((actual[i] - expected[i]).length(), 0.01f)
+            << i << ": " << actual[i].x << ", " << actual[i].y;
     }
 }
 
@@ -25,7 +26,8 @@ void ExpectPoints(const Points& actual, const Points& expected) {
 Points Spine(const LineMesh& band) {
     const std::vector<Vertex>& vertices = band.renderer->mesh->vertices;
     Points spine;
-    for (size_t i = 0; i < vertices.size(); i += 2) spine.push_back((vertices[i].position + vertices[i + 1].position) / 2);
+    for (size_t i = 0; i < vertices.size(); i += 2)
+        spine.push_back((vertices[i].position + vertices[i + 1].position) / 2);
     return spine;
 }
 
@@ -36,8 +38,10 @@ TEST(LineMesh, BandsAreMitredAndSkipEmptySegments) {
                  {{0, -3}, {0, 3}, {5, -3}, {5, 3}, {20, -3}, {20, 3}});
     EXPECT_EQ(Util::CreateLineMesh(LineType::Continuous, 3, {{0, 0}, {10, 0}, {10, 0}, {10, 10}}).indices,
               (std::vector<uint32_t>{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5}));
-    EXPECT_EQ(Util::CreateLineMesh(LineType::Discrete, 3, {{0, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}).indices,
-              (std::vector<uint32_t>{0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7}));
+    EXPECT_EQ(
+        Util::CreateLineMesh(LineType::Discrete, 3, {{0, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}})
+            .indices,
+        (std::vector<uint32_t>{0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7}));
     EXPECT_TRUE(Util::CreateLineMesh(LineType::Continuous, 3, {{1, 1}, {1, 1}}).vertices.empty());
 }
 
@@ -66,7 +70,8 @@ protected:
     }
 
     void Draw(PayLineInfo& line, int linked) {
-        line.DrawMatchedPayLine(layout.paylinePanel->node(), MatchedPayLineInfo::Pop()->SetLinkedCount(linked, 5),
+        line.DrawMatchedPayLine(layout.paylinePanel->node(),
+                                MatchedPayLineInfo::Pop()->SetLinkedCount(linked, 5),
                                 layout.payLineMaterials.at(0));
         RunFrames();
     }
@@ -100,7 +105,8 @@ TEST_F(PayLineLayoutTest, AMatchBoxesItsCellsAndDrawsTheRestOfTheLine) {
 }
 
 TEST_F(PayLineLayoutTest, BoxesTwoRowsApartAreJoinedFromEdgeToEdge) {
-    for (const Ref<ReelBase>& reel : reels) reel->root->set_localPosition(reel->root->localPosition().WithY(20));
+    for (const Ref<ReelBase>& reel : reels)
+        reel->root->set_localPosition(reel->root->localPosition().WithY(20));
     PayLineInfo& line = Lay({1, 3, 1, 1, 1});
     Draw(line, 5);
     const float aside = 170 * 80 / 328.f;
@@ -129,7 +135,8 @@ TEST(PostFX, OutlinesTheLinesMadeWhileItIsRegistered) {
     const auto litRows = [] {
         const Image picture = TakePicture();
         int rows = 0;
-        for (int y = 0; y < picture.height(); ++y) rows += picture.GetPixel(picture.width() / 2, y) != Color::Black();
+        for (int y = 0; y < picture.height(); ++y)
+            rows += picture.GetPixel(picture.width() / 2, y) != Color::Black();
         return rows;
     };
     EXPECT_GT(litRows(), 6);

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "model/game_config.h"
 #include "platform/core/random.h"
+#include "platform/widgets/ux_panel.h"
 #include "reel_fixture.h"
 #include "support/frames.h"
 #include "support/incidents.h"
@@ -27,7 +29,8 @@ SymbolKeys Result(const ReelBase& reel) {
 
 class ReelTest : public ReelFixture {
 protected:
-    Ref<ReelBase> AddReadyReel(const SymbolKeys& keys = {1, 2, 3, 4, 5, 6, kWild, kScatter}, uint8_t overlayKey = 0) {
+    Ref<ReelBase> AddReadyReel(const SymbolKeys& keys = {1, 2, 3, 4, 5, 6, kWild, kScatter},
+                               uint8_t overlayKey = 0) {
         const auto reel = AddReel(keys, overlayKey);
         if (config->EMPTY == 0) reel->MoveBottomToTop(DEFAULT);
         return reel;
@@ -75,7 +78,8 @@ protected:
 };
 
 TEST_F(ReelTest, LandsOnItsKeysAtEverySpeed) {
-    SpinEveryWay(*AddReadyReel(), {{1, 2, 3}, {kWild, 4, 4}, {5, 5, 5}, {6, kScatter, 1}, {3, 2, 1}}, [](auto) {});
+    SpinEveryWay(*AddReadyReel(), {{1, 2, 3}, {kWild, 4, 4}, {5, 5, 5}, {6, kScatter, 1}, {3, 2, 1}},
+                 [](auto) {});
 }
 
 TEST_F(ReelTest, WithBlanksItLandsCentredAndAlternating) {
@@ -83,7 +87,8 @@ TEST_F(ReelTest, WithBlanksItLandsCentredAndAlternating) {
     const auto reel = AddReadyReel({1, 2, 3, 4, 5, kWild, kBlank});
     SpinEveryWay(*reel, {{1, kBlank, 2}, {kBlank, kWild, kBlank}, {3, kBlank, 3}}, [&](auto) {
         for (int row = 1; row < reel->symbolCount(); ++row) {
-            EXPECT_NE(reel->GetPayLineSymbolIndexCount(row, kBlank), reel->GetPayLineSymbolIndexCount(row - 1, kBlank));
+            EXPECT_NE(reel->GetPayLineSymbolIndexCount(row, kBlank),
+                      reel->GetPayLineSymbolIndexCount(row - 1, kBlank));
         }
     });
 }
@@ -118,7 +123,8 @@ TEST_F(ReelTest, ANudgeStopsShortAndSlidesIntoPlace) {
     config->NUDGE_WILD = kNudgeWild;
     const auto reel = AddReadyReel({1, 2, 3, 4, kNudgeWild});
     const SymbolKeys wilds(3, kNudgeWild);
-    for (const auto [nudge, skips] : {std::pair{1, false}, {2, false}, {-1, false}, {-2, false}, {-2, true}}) {
+    for (const auto [nudge, skips] :
+         {std::pair{1, false}, {2, false}, {-1, false}, {-2, false}, {-2, true}}) {
         SCOPED_TRACE(nudge);
         Start(*reel);
         RunFrames(20);
@@ -164,6 +170,7 @@ TEST_F(ReelTest, ReportsEachPhaseAndRefusesWhatComesOutOfTurn) {
     EXPECT_FALSE(reel->SpinStart());
     EXPECT_FALSE(reel->SpinStop(0, {}, false));
 
+    GameConfig::instance().useReporter = true;
     const LogCapture log;
     EXPECT_TRUE(reel->SpinStop(3, {1, 99, 3}, false));
     Land(*reel);
@@ -172,6 +179,8 @@ TEST_F(ReelTest, ReportsEachPhaseAndRefusesWhatComesOutOfTurn) {
 }
 
 TEST_F(ReelTest, DestroyingItAtAnyMomentOfASpinLeavesNothingRunning) {
+    AddReel()->DestroySceneNode();
+    RunFrames();
     const int nodes = Node::liveCount();
     for (int frames = 0; frames < 45; frames += 2) {
         const auto reel = AddReadyReel();
@@ -196,6 +205,25 @@ TEST_F(ReelTest, TheOverlaySymbolRidesOnlyOnTheJump) {
     RunFrames(10);
     EXPECT_FALSE(reel->overlayRoot->activeSelf());
     EXPECT_EQ(reel->overlayRoot->localPosition(), rest);
+}
+
+TEST_F(ReelTest, StickyCellsStayInPlaceUntilHidden) {
+    const auto reel = AddReadyReel();
+    const Handle<Node> overlay = Node::Create("Overlay");
+    reel->MakeOverlaySymbolsView(gameId, overlay->AddComponent<UxPanel>(), kWild, plainSymbol, 3);
+    reel->ShowOverlaySymbol(2, kWild, DEFAULT);
+    Start(*reel);
+    RunFrames(20);
+    const Handle<Node> wild = overlay->Get("OverlaySymbol0-2/Plain");
+    EXPECT_TRUE(wild->activeInHierarchy());
+    EXPECT_EQ(wild->position().y, -kCell);
+    EXPECT_FALSE(overlay->Get("OverlaySymbol0-1/Plain")->activeInHierarchy());
+    reel->HideOverlaySymbols();
+    EXPECT_FALSE(wild->activeInHierarchy());
+
+    reel->ForcedSpinStop(2 * kCell);
+    Land(*reel);
+    ExpectAtRest(*reel, Result(*reel));
 }
 
 TEST_F(ReelTest, FillersAvoidTheResultTheWildAndTheIgnoredKeys) {

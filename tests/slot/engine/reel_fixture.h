@@ -40,7 +40,8 @@ protected:
         DB::Table().slotGames.Add(gameId, shape);
     }
 
-    Ref<ReelBase> AddReel(const SymbolKeys& keys = {1, 2, 3, 4, 5, 6, kWild, kScatter}, uint8_t overlayKey = 0) {
+    Ref<ReelBase> AddReel(const SymbolKeys& keys = {1, 2, 3, 4, 5, 6, kWild, kScatter},
+                          uint8_t overlayKey = 0) {
         SymbolInfos infos;
         SymbolBlueprints blueprints;
         for (const uint8_t key : keys) {

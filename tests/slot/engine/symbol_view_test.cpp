@@ -55,7 +55,8 @@ TEST(SymbolView, KeepsItsPartsInOrderWhereverItIsPut) {
           <Sprite name="effect" sprite="coin"/>
           <Node name="Body" SpriteRenderer.sortingOrder="7"/>
           <Node name="Mask" SpriteMask.backSortingOrder="5" SpriteMask.frontSortingOrder="9"/>
-        </Node>)")->Instantiate();
+        </Node>)")
+                                    ->Instantiate();
     const auto view = Prepare(symbol, TROJAN_WAR);
     const auto orders = [body = symbol->Get<SpriteRenderer>("Body"), mask = symbol->Get<SpriteMask>("Mask")] {
         return std::vector{mask->backSortingOrder, body->sortingOrder, mask->frontSortingOrder};

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/sound/sound_controller.h"
+#include "platform/audio/played_sounds.h"
+#include "support/blueprints.h"
+#include "support/plain_top_bar.h"
+#include "support/ui_tour.h"
+#include "ui/effects/effect_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class RewardEffectsTour : public UiTour {
+protected:
+    RewardEffectsTour() {
+        LoadPacks({"uieffect", "resources/sound/common"});
+        SoundController::instance()->PreLoadAllAudioClipFromContentPack("resources/sound/common");
+        Job::Make(effects->Initialize());
+        Wait(0.2);
+    }
+
+    Handle<Node> Gift(Vector3 at) {
+        const auto gift =
+            FixtureBlueprint(R"(<Sprite name="Gift" sprite="gift" size="110 110"/>)")->Instantiate(gui->node());
+        gift->set_localPosition(at);
+        return gift;
+    }
+
+    Action<> Note(std::string what) {
+        return {NoOwner, [this, what] { notes.push_back(what); }};
+    }
+
+    Handle<EffectManager> effects = EffectManager::instance();
+    Handle<PlainTopBar> bar = PlainTopBar::Open();
+    std::vector<std::string> notes;
+};
+
+TEST_F(RewardEffectsTour, RewardsFlyToTheTopBarWhichCountsThem) {
+    Job::Make(effects->AddChipEffect(Gift({-200, -140}), nullptr, "", 250'000, 1'250'000, nullptr,
+                                     {.startCallback = Note("set off"), .endCallback = Note("landed")}));
+    Job::Make(effects->AddGemEffect(Gift({140, -140}), nullptr, "UI", 20, 120, nullptr));
+    Job::Make(effects->AddExpEffect(Gift({460, -140}), nullptr, Note("experience"), 0.9f));
+    Wait(0.6);
+    Shot("reward_flights");
+    EXPECT_THAT(notes, ElementsAre("set off"));
+    EXPECT_EQ(TextOf("TopBar/Chips"), "0");
+    EXPECT_EQ(PlayedSounds::Count("E_Casino_Com_Coins"), 1);
+
+    Wait(0.9);
+    Shot("reward_count_up");
+    EXPECT_THAT(notes, ElementsAre("set off", "experience", "landed"));
+    EXPECT_EQ(TextOf("Chips/Label/GainLabelEffect"), "+250,000");
+    EXPECT_THAT(TextOf("TopBar/Chips"), testing::StartsWith("1,1"));
+    EXPECT_EQ(bar->gemGlows, 1);
+
+    Wait(1.2);
+    EXPECT_EQ(TextOf("TopBar/Chips"), "1,250,000");
+    EXPECT_EQ(TextOf("TopBar/Gems"), "120");
+    for (const char* effect : {"Par_ChipsMove", "Par_GemMove", "Par_FeverExp", "GainLabelEffect"})
+        EXPECT_FALSE(IsShown(effect)) << effect;
+}
+
+TEST_F(RewardEffectsTour, ChipsThatCannotFlyStillCallBackAndGemsOnlyIfThereAreAny) {
+    const RewardOptions noting{.startCallback = Note("start"), .endCallback = Note("end")};
+    Job::Make(effects->AddChipEffect(Gift({}), nullptr, "UI", 0, 5, nullptr, noting));
+    Job::Make(effects->AddChipEffect(nullptr, nullptr, "UI", 5, 5, nullptr, noting));
+    Job::Make(effects->AddGemEffect(Gift({}), nullptr, "UI", 0, 5, nullptr, noting));
+    EXPECT_THAT(notes, ElementsAre("start", "end", "start", "end"));
+
+    Job::Make(effects->AddGemEffect(nullptr, nullptr, "UI", 5, 5, nullptr, noting));
+    Wait(2);
+    EXPECT_EQ(notes.size(), 6u);
+    EXPECT_EQ(TextOf("TopBar/Gems"), "5");
+}
+
+TEST_F(RewardEffectsTour, ABurstLeavesNothingBehindThoughItsSourceIsDestroyed) {
+    const int nodeCount = Node::liveCount();
+    const auto gift = Gift({});
+    for (int i = 0; i < 5; ++i) {
+        Job::Make(effects->AddChipEffect(gift, nullptr, "UI", 10, 10 * (i + 1), nullptr));
+        Job::Make(effects->AddTournamentRankingEffect(gift, bar->level_trans, Note("ranked"), 0));
+    }
+    Job::Make(effects->AddDrinkEffect(gift, bar->level_trans, 1));
+    Job::Make(effects->AddCompEffect(gift, bar->level_trans, "UI", 300, 4500, nullptr));
+    gift->Destroy();
+    Wait(3);
+    EXPECT_EQ(TextOf("TopBar/Chips"), "50");
+    EXPECT_EQ(notes.size(), 5u);
+    EXPECT_LE(Node::liveCount(), nodeCount);
+}
+
+TEST_F(RewardEffectsTour, ACountUpReplacesThatOfItsKindAndAReusedLabelIsShownInFull) {
+    effects->StartIncreaseEffect(600, 600, INCREASETYPE::GEM_SHORT);
+    effects->StartIncreaseEffect(4000, 4500, INCREASETYPE::VORINS_SHORT);
+    Job::Make(effects->AddGainLabelEffect(bar->chips_trans, 1, "UI"));
+    Wait(0.2);
+    effects->StartIncreaseEffect(2, 12, INCREASETYPE::GEM_SHORT);
+    Wait(1.25);
+    EXPECT_EQ(TextOf("TopBar/Gems"), "12");
+    EXPECT_THAT(TextOf("TopBar/Comps"), testing::MatchesRegex("4\\.50?K"));
+
+    Job::Make(effects->AddGainLabelEffect(bar->chips_trans, 2, "UI"));
+    Wait(1);
+    EXPECT_EQ(TextOf("GainLabelEffect"), "+2");
+}
+
+TEST_F(RewardEffectsTour, TheTrialPlaysOneCopyAtATime) {
+    const auto trial = ContentPackManager::LoadAsset<Blueprint>("uieffect", "EffectTrial")->Instantiate(gui->node());
+    const int childCount = trial->childCount();
+    Tap("ChipEffect");
+    Tap("ChipEffect");
+    EXPECT_EQ(trial->childCount(), childCount + 1);
+    Wait(1.3);
+    EXPECT_EQ(trial->childCount(), childCount);
+}
+
+}  // namespace

@@ -45,19 +45,19 @@ TEST_F(RewardEffectsTour, RewardsFlyToTheTopBarWhichCountsThem) {
     Wait(0.6);
     Shot("reward_flights");
     EXPECT_THAT(notes, ElementsAre("set off"));
-    EXPECT_EQ(TextOf("TopBar/Chips"), "0");
+    EXPECT_EQ(TextOf("TopBar/Chips/Label"), "0");
     EXPECT_EQ(PlayedSounds::Count("E_Casino_Com_Coins"), 1);
 
     Wait(0.9);
     Shot("reward_count_up");
     EXPECT_THAT(notes, ElementsAre("set off", "experience", "landed"));
-    EXPECT_EQ(TextOf("Chips/Label/GainLabelEffect"), "+250,000");
-    EXPECT_THAT(TextOf("TopBar/Chips"), testing::StartsWith("1,1"));
+    EXPECT_EQ(TextOf("Chips/.../GainLabelEffect"), "+250,000");
+    EXPECT_THAT(TextOf("TopBar/Chips/Label"), testing::StartsWith("1,1"));
     EXPECT_EQ(bar->gemGlows, 1);
 
     Wait(1.2);
-    EXPECT_EQ(TextOf("TopBar/Chips"), "1,250,000");
-    EXPECT_EQ(TextOf("TopBar/Gems"), "120");
+    EXPECT_EQ(TextOf("TopBar/Chips/Label"), "1,250,000");
+    EXPECT_EQ(TextOf("TopBar/Gems/Label"), "120");
     for (const char* effect : {"Par_ChipsMove", "Par_GemMove", "Par_FeverExp", "GainLabelEffect"})
         EXPECT_FALSE(IsShown(effect)) << effect;
 }
@@ -72,7 +72,7 @@ TEST_F(RewardEffectsTour, ChipsThatCannotFlyStillCallBackAndGemsOnlyIfThereAreAn
     Job::Make(effects->AddGemEffect(nullptr, nullptr, "UI", 5, 5, nullptr, noting));
     Wait(2);
     EXPECT_EQ(notes.size(), 6u);
-    EXPECT_EQ(TextOf("TopBar/Gems"), "5");
+    EXPECT_EQ(TextOf("TopBar/Gems/Label"), "5");
 }
 
 TEST_F(RewardEffectsTour, ABurstLeavesNothingBehindThoughItsSourceIsDestroyed) {
@@ -86,7 +86,7 @@ TEST_F(RewardEffectsTour, ABurstLeavesNothingBehindThoughItsSourceIsDestroyed) {
     Job::Make(effects->AddCompEffect(gift, bar->level_trans, "UI", 300, 4500, nullptr));
     gift->Destroy();
     Wait(3);
-    EXPECT_EQ(TextOf("TopBar/Chips"), "50");
+    EXPECT_EQ(TextOf("TopBar/Chips/Label"), "50");
     EXPECT_EQ(notes.size(), 5u);
     EXPECT_LE(Node::liveCount(), nodeCount);
 }
@@ -98,8 +98,8 @@ TEST_F(RewardEffectsTour, ACountUpReplacesThatOfItsKindAndAReusedLabelIsShownInF
     Wait(0.2);
     effects->StartIncreaseEffect(2, 12, INCREASETYPE::GEM_SHORT);
     Wait(1.25);
-    EXPECT_EQ(TextOf("TopBar/Gems"), "12");
-    EXPECT_THAT(TextOf("TopBar/Comps"), testing::MatchesRegex("4\\.50?K"));
+    EXPECT_EQ(TextOf("TopBar/Gems/Label"), "12");
+    EXPECT_THAT(TextOf("TopBar/Comps/Label"), testing::MatchesRegex("4\\.50?K"));
 
     Job::Make(effects->AddGainLabelEffect(bar->chips_trans, 2, "UI"));
     Wait(1);

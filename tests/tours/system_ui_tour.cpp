@@ -76,7 +76,7 @@ TEST_F(SystemUiTour, TheBackKeyClosesThreePopupsInTurn) {
     Wait(0.6);
     Shot("back_key_leave");
     EXPECT_THAT(MessageBoxText(), HasSubstr("return to the lobby?"));
-    PressBack();
+    Tap(kLeft);
     EXPECT_EQ(MessageBoxText(), "");
 }
 

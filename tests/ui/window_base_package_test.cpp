@@ -128,6 +128,8 @@ TEST_F(PackageWindow, AFailureClosesThePopupAndSomeWindowsTakeTheirOwnOutcome) {
 }
 
 TEST_F(PackageWindow, EmbeddedItStaysOpenAndLeavesAsItCame) {
+    gui->RegistWindow2<WINDOWBase>(Node::Create("Hub"), WINDOW_KEY::buy)->isClose = false;
+    gui->OpenWindow(WINDOW_KEY::buy);
     const auto window = Open(WINDOW_KEY::event_1, true);
     window->RegisterSuccessCallback({NoOwner, [&] { store->notes.push_back("told"); }});
     window->SetAddOnInAppPackageInfo(Package::findTableInAppItem("chips_2"));

@@ -21,6 +21,7 @@
 #include "net/lobby/store.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/core/incidents.h"
+#include "ui/system/system_ui_manager.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void GameAccessControl::SceneChange(int channel, bool tracking, int gameNo) {
 
     LobbyServer::instance()->Send(New<CLLSGetUserDailyMaxMoneyReq>());
     DB::Game().reviewBalanceCheck.set_value(DB::Account().balance.value());
-    NotBuilt("GooglePlayReview::ResetSelectWinMoneyView");
+    SystemUIManager::instance()->GooglePlayReviewView().ResetSelectWinMoneyView();
     if (tracking && GameConfig::instance().useTracking && m_enterType == GAME_ENTER_TYPE::QUICK_ENTER)
         Job::Make(TrackingCheck(gameId));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
+#include "ui/top_bar_base.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ bool TopBarLink::RunAcceptedInvitation() {
 }
 
 bool TopBarLink::Exit() {
-    if (TopBar()) NotBuilt("WINDOW_TopBar::OnExit");
-    return false;
+    const auto bar = TopBarBase::Find();
+    if (bar) bar->OnExit();
+    return static_cast<bool>(bar);
 }
 
 void TopBarLink::ClickTournamentGame() {

@@ -14,6 +14,7 @@
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
+#include "ui/system/system_ui_manager.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ bool GameInfoControl::CheckSlotTutorial(const Action<bool>& callback) {
         NaliaPopupOpen(Popup::SLOT_TUTORIAL1, callback);
         return true;
     }
-    NotBuilt("SystemUIManager::WindowBlock(true)");
+    SystemUIManager::instance()->WindowBlock(true);
     DB::Lobby().bNaliaSceneChange.set_value(true);
     GameAccessControl::instance()->QuickEnter(
         GameAccessControl::kSlot, static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL), 1, SLOT_ENTER_TYPE::NONE);

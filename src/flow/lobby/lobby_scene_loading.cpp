@@ -21,6 +21,7 @@
 #include "platform/widgets/ux_label.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/windows/window_tooltip_controller.h"
 
 using Utils::GetTableText;
 
@@ -161,7 +162,7 @@ Routine LobbyScene::LoadPacks() {
 
 Routine LobbyScene::OpenWindows() {
     JackpotHelper::instance()->StartRegistJackpotRequest(false);
-    NotBuilt("WINDOW_ToolTipController::ClearCopyBtn");  // register it first
+    if (const auto tooltip = WINDOW_ToolTipController::Register()) tooltip->ClearCopyBtn(true);
     NotBuilt("WINDOW_LOBBY::SetWindowSlots_Depth");      // register and open it first
     NotBuilt("WINDOW_TopBar::Open");
     NotBuilt("WINDOW_LOBBY::RefreshUI");

@@ -8,6 +8,7 @@
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
 
 SlotBaseScene::SlotBaseScene(std::vector<std::string> contentPackNames)
     : BaseScene("scenes/slotbasescene", "SlotBaseScene", SCENE_NAME::SlotBaseScene),
@@ -40,5 +41,5 @@ void SlotBaseScene::OnSceneEnd() {
 // Nothing may be touched before the tutorial takes over and lifts the block.
 void SlotNaliasWheelScene::OnPacksLoaded() {
     if (DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SLOTS)
-        NotBuilt("SystemUIManager::WindowBlock(true)");
+        SystemUIManager::instance()->WindowBlock(true);
 }

@@ -15,6 +15,7 @@
 #include "platform/core/answer.h"
 #include "platform/core/clock.h"
 #include "platform/device/facebook.h"
+#include "framework/facebook/share_ui.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool IsUserId(std::string_view id) {
 
 }  // namespace
 
-FacebookHelper::FacebookHelper() : BaseLog("FacebookHelper") {
+FacebookHelper::FacebookHelper() : BaseLog("FacebookHelper"), pShareUI(New<ShareUI>()) {
     Job::Make(CoUpdate());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/singleton.h"
 #include "platform/core/action.h"
 #include "platform/core/routine.h"
+#include "platform/core/ref.h"
 
 class Job;
 class Texture;
@@ -17,6 +18,8 @@ class Texture;
 // that log-ins, log-outs and queries never overlap. One that fails counts as done.
 class FacebookHelper final : public Object, public BaseLog, public PlainSingleton<FacebookHelper> {
 public:
+    class ShareUI;
+
     // Both get no texture when there is no picture.
     using OnPictureOfId = Action<std::string, Ref<Texture>>;
     using OnPictureOfUsn = Action<int64_t, Ref<Texture>>;
@@ -57,6 +60,8 @@ public:
     Routine RequestMessageCLLSLinkFacebookReq(Action<> callback);
     void OnCllsLinkFaceBookAck(Action<bool> isGoToIntroCallback);
     void LogOutForOnCllsLinkFaceBookAck(Action<bool> isGoToIntroCallback);
+
+    Ref<ShareUI> pShareUI;  // see share_ui.h
 
 private:
     Routine CoUpdate();

@@ -12,7 +12,7 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/session.h"
 #include "platform/core/answer.h"
-#include "platform/core/incidents.h"
+#include "ui/windows/window_fb_connect_success.h"
 
 using Utils::GetTableText;
 
@@ -85,7 +85,7 @@ void FacebookHelper::OnLinked(Action<bool> isGoToIntroCallback) {
 
     const Action<> showBonus{
         this, [isGoToIntroCallback] {
-            NotBuilt("WINDOW_FB_ConnectSuccess::Open");  // from "WINDOW_BonusFacebook", as fbconnectsuccess
+            WINDOW_FB_ConnectSuccess::Open();  // from "WINDOW_BonusFacebook", as fbconnectsuccess
             isGoToIntroCallback(false);
         }};
     MainScene::instance()->ShowMessageBox(GetTableText(Localize::FACEBOOK_FIRST_CONNECT),

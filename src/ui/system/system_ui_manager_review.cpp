@@ -8,9 +8,9 @@
 #include "model/define/localize.h"
 #include "model/define/string_value.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/device/system_info.h"
 #include "ui/system/system_ui_manager.h"
+#include "flow/info/game_info_control.h"
 
 namespace {
 
@@ -49,9 +49,12 @@ bool IsRewardDue(GooglePlayReview::EVIEWCONDITION condition) {
 Routine SystemUIManager::GoogleReviewShow(Action<> callback) {
     co_yield WaitUntil([] { return !MainScene::instance()->IsLoading(); });
     co_yield Seconds(1);
-    const Action<> ask(this, [this, callback] { OnNotify_GooglePlayStoreReviewMsg(callback); });
-    if (IsRewardDue(review_.ViewContdition())) NotBuilt("GameInfoControl::NaliaPopupOpen");
-    ask();
+    const auto ask = [this, callback] { OnNotify_GooglePlayStoreReviewMsg(callback); };
+    if (IsRewardDue(review_.ViewContdition())) {
+        GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::GOOGLE_REVIEW_REWARD, {this, ask});
+    } else {
+        ask();
+    }
 }
 
 Action<> SystemUIManager::After(float seconds, void (SystemUIManager::*dialog)(Action<>), Action<> callback) {

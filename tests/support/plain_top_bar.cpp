@@ -18,7 +18,8 @@ constexpr char kBlueprint[] = R"(
 
 Handle<PlainTopBar> PlainTopBar::Open() {
     const auto gui = GUIController::instance();
-    const auto bar = gui->RegistWindow2<PlainTopBar>(FixtureBlueprint(kBlueprint)->Instantiate(), WINDOW_KEY::topbar);
+    const auto bar =
+        gui->RegistWindow2<PlainTopBar>(FixtureBlueprint(kBlueprint)->Instantiate(), WINDOW_KEY::topbar);
     gui->OpenWindow(WINDOW_KEY::topbar);
     return bar;
 }

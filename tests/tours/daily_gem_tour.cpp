@@ -36,13 +36,15 @@ protected:
         LoginAs(Veteran().WithGems(100).With<DailyGem>([](auto& gem) {
             gem = {.claimedDay = 0, .place = static_cast<int>(WINDOW_GEM::window_ranking)};
         }));
-        WaitFor("the loading screen to go", [] { return !MainScene::instance()->IsLoading(); }, kLoadingLimit);
+        WaitFor(
+            "the loading screen to go", [] { return !MainScene::instance()->IsLoading(); }, kLoadingLimit);
         if (!TopBarBase::Find()) PlainTopBar::Open();
     }
 
     void Open(WINDOW_GEM place) {
         const auto gui = GUIController::instance();
-        if (!window_) window_ = gui->RegistWindow2<GemWindow>(FixtureBlueprint(kBlueprint)->Instantiate(), kKey);
+        if (!window_)
+            window_ = gui->RegistWindow2<GemWindow>(FixtureBlueprint(kBlueprint)->Instantiate(), kKey);
         window_->dailyGemIndex = place;
         gui->OpenWindow(kKey);
         Wait(1);

@@ -51,7 +51,8 @@ TEST_F(FacebookShareTour, AKindOfResultIsSharedOnceInTwelveHours) {
 
 TEST_F(FacebookShareTour, EachKindHasItsPictureAndTexts) {
     share->SetSlotGameID(2);
-    for (const auto& [condition, expected] : std::initializer_list<std::pair<ShareUI::ECONDITION, const char*>>{
+    for (const auto& [condition, expected] :
+         std::initializer_list<std::pair<ShareUI::ECONDITION, const char*>>{
              {VORIN_WIN, "VORIN_WIN|1,000|Nalia's Wheel"},
              {MEGA_JACKPOT, "MEGA_JACKPOT|Mega Jackpot|2,000"},
              {GOLD_BONUS, "GOLD_BONUS|1000|2,000"},
@@ -63,7 +64,8 @@ TEST_F(FacebookShareTour, EachKindHasItsPictureAndTexts) {
 
 TEST_F(FacebookShareTour, ACelebrationWaitsForTheShareWindow) {
     LogIn();
-    const auto animator = FixtureBlueprint(R"(<Rays name="Celebration"/>)")->Instantiate(gui->node())->GetComponent<Animator>();
+    const auto animator =
+        FixtureBlueprint(R"(<Rays name="Celebration"/>)")->Instantiate(gui->node())->GetComponent<Animator>();
     const auto window = WINDOW_Facebook::Register();
     window->node()->set_localPosition({});  // it is parked off the screen
     window->SetViewTime(animator->stateLength() + 2);

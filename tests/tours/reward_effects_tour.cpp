@@ -22,8 +22,8 @@ protected:
     }
 
     Handle<Node> Gift(Vector3 at) {
-        const auto gift =
-            FixtureBlueprint(R"(<Sprite name="Gift" sprite="gift" size="110 110"/>)")->Instantiate(gui->node());
+        const auto gift = FixtureBlueprint(R"(<Sprite name="Gift" sprite="gift" size="110 110"/>)")
+                              ->Instantiate(gui->node());
         gift->set_localPosition(at);
         return gift;
     }
@@ -107,7 +107,8 @@ TEST_F(RewardEffectsTour, ACountUpReplacesThatOfItsKindAndAReusedLabelIsShownInF
 }
 
 TEST_F(RewardEffectsTour, TheTrialPlaysOneCopyAtATime) {
-    const auto trial = ContentPackManager::LoadAsset<Blueprint>("uieffect", "EffectTrial")->Instantiate(gui->node());
+    const auto trial =
+        ContentPackManager::LoadAsset<Blueprint>("uieffect", "EffectTrial")->Instantiate(gui->node());
     const int childCount = trial->childCount();
     Tap("ChipEffect");
     Tap("ChipEffect");

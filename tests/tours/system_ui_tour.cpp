@@ -5,9 +5,9 @@
 #include "model/db/lobby.h"
 #include "model/db/scene.h"
 #include "model/db/server.h"
+#include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "net/lobby/rewards.h"
-#include "net/connections/lobby_server.h"
 #include "platform/device/desktop/desktop_apps.h"
 #include "platform/io/stored_settings.h"
 #include "standin/lobby/gem_rewards.h"
@@ -29,7 +29,8 @@ constexpr std::string_view kRight = "MessageBox/.../ButtonRight";
 class Popup : public WINDOWBase {
 public:
     static void Open(WINDOW_KEY key, Vector3 at = {}) {
-        const auto node = FixtureBlueprint(R"(<Window name="Popup" use="popup" title="Good News"/>)")->Instantiate();
+        const auto node =
+            FixtureBlueprint(R"(<Window name="Popup" use="popup" title="Good News"/>)")->Instantiate();
         node->Get("Bg")->set_localPosition(at);
         GUIController::instance()->RegistWindow2<Popup>(node, key);
         GUIController::instance()->OpenWindow(key);
@@ -42,7 +43,8 @@ class SystemUiTour : public GameTour {
 protected:
     void SetUp() override {
         LoginAs(Veteran());
-        WaitFor("the loading screen to go", [] { return !MainScene::instance()->IsLoading(); }, kLoadingLimit);
+        WaitFor(
+            "the loading screen to go", [] { return !MainScene::instance()->IsLoading(); }, kLoadingLimit);
     }
 
     // Answers the question that has this in it.
@@ -59,7 +61,8 @@ TEST_F(SystemUiTour, TheBackKeyClosesThreePopupsInTurn) {
     for (const bool isInRoom : {false, true}) {
         if (isInRoom) {
             DB::Scene().curSceneType.Set(SCENE_NAME::SlotBaseScene, false);
-            MainScene::instance()->onEscape.Set(SystemUIManager::instance().get(), &SystemUIManager::OnEscape);
+            MainScene::instance()->onEscape.Set(SystemUIManager::instance().get(),
+                                                &SystemUIManager::OnEscape);
         }
         for (int i = 0; i < 3; ++i) Popup::Open(keys[i], {(i - 1) * 180.f, (1 - i) * 90.f});
         Wait(1);
@@ -108,7 +111,8 @@ TEST_F(SystemUiTour, TheReviewDialogsLeadOnOrOutOfTheGame) {
     DB::Account().level.Set(150, false);
     DB::Account().LastReviewRewardTime.set_value(1);
     const auto prompt = [&](std::string_view likesIt, std::string question, std::string_view helps) {
-        ASSERT_TRUE(SystemUIManager::instance()->GooglePlayReviewView().View({NoOwner, [&] { ++continued; }}));
+        ASSERT_TRUE(
+            SystemUIManager::instance()->GooglePlayReviewView().View({NoOwner, [&] { ++continued; }}));
         Wait(2);
         Shot("review_question");
         Reply("enjoying", likesIt);

@@ -35,7 +35,8 @@ protected:
 
     void PointAtSpin(bool isClick) {
         BeginStep();
-        tooltip->TouchToolTipOpen(screen->Get("Spin"), {}, {}, "Tap here to spin the reels. Your first spin is on the house!",
+        tooltip->TouchToolTipOpen(screen->Get("Spin"), {}, {},
+                                  "Tap here to spin the reels. Your first spin is on the house!",
                                   Pivot::BottomRight, isClick, false, CIRCLE_AND_ARROW);
         Wait(0.6);
     }
@@ -69,7 +70,8 @@ TEST_F(TooltipTour, AContinueStepEndsOnceByItsButtonTheMaskOrItself) {
     int ends = 0;
     for (const std::string_view tapped : {"Next/Label/Next", "WINDOW_ToolTip/Black", ""}) {
         BeginStep();
-        tooltip->NextToolTipOpen(nullptr, {0, 200}, "Every spin earns experience. Level up to unlock new machines!",
+        tooltip->NextToolTipOpen(nullptr, {0, 200},
+                                 "Every spin earns experience. Level up to unlock new machines!",
                                  Pivot::Center, {NoOwner, [&] { ++ends; }});
         Wait(4.5);
         Shot("tooltip_continue");
@@ -88,9 +90,12 @@ TEST_F(TooltipTour, EachShapeShowsItsParts) {
         std::string parts;
     };
     const Case cases[] = {
-        {TABLE_BIG, {-320, 220}, "Table_1 "},           {TABLE_SMALL, {-320, 220}, "Table_2 "},
-        {ZOOM_All, {310, 220}, "Forecast_1 Table "},    {ZOOM_BANKER, {310, -10}, "Forecast_2 "},
-        {ZOOM_PLAYER, {310, -10}, "Forecast_3 "},       {SLIDE_ARROW_TOP, {-520, -40}, "SqueezeArrowGroup "},
+        {TABLE_BIG, {-320, 220}, "Table_1 "},
+        {TABLE_SMALL, {-320, 220}, "Table_2 "},
+        {ZOOM_All, {310, 220}, "Forecast_1 Table "},
+        {ZOOM_BANKER, {310, -10}, "Forecast_2 "},
+        {ZOOM_PLAYER, {310, -10}, "Forecast_3 "},
+        {SLIDE_ARROW_TOP, {-520, -40}, "SqueezeArrowGroup "},
         {SLIDE_ARROW_LEFT, {-100, 0}, "SlideArrowGroup "},
     };
     BeginStep();
@@ -102,9 +107,10 @@ TEST_F(TooltipTour, EachShapeShowsItsParts) {
     for (const Case& shape : cases) {
         tooltip->CircleButtonAdd(nullptr, shape.at, ++index, false, false, shape.type);
         std::string shown;
-        for (const char* part : {"ArrowGroup", "CircleGroup", "SlideArrowGroup", "SqueezeArrowGroup", "Table_1",
-                                 "Table_2", "Forecast_1", "Forecast_2", "Forecast_3", "Table"}) {
-            if (tooltip->GetCircleButton(index)->FindDescendant(part)->activeInHierarchy()) shown += Format("{0} ", part);
+        for (const char* part : {"ArrowGroup", "CircleGroup", "SlideArrowGroup", "SqueezeArrowGroup",
+                                 "Table_1", "Table_2", "Forecast_1", "Forecast_2", "Forecast_3", "Table"}) {
+            if (tooltip->GetCircleButton(index)->FindDescendant(part)->activeInHierarchy())
+                shown += Format("{0} ", part);
         }
         EXPECT_EQ(shown, shape.parts);
     }

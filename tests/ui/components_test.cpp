@@ -26,8 +26,9 @@ TEST_F(UiComponents, TheLoadingCircleTurnsEveryFrameAndWraps) {
 }
 
 TEST_F(UiComponents, APreviewIsTranslatedUpToTheFirstRowWithoutAKey) {
-    const auto manager = Make(R"(<Node name="Page"><Label name="A" key="first"/><Label name="B" key="late" text="-"/></Node>)")
-                             ->AddComponent<TranslateManager>();
+    const auto manager =
+        Make(R"(<Node name="Page"><Label name="A" key="first"/><Label name="B" key="late" text="-"/></Node>)")
+            ->AddComponent<TranslateManager>();
     manager->locale_json = New<TextAsset>();
     manager->locale_json->text = R"([["key"], [" FIRST", "hana", "one"], [null], ["late", "dul", "two"]])";
     for (const auto language : {SELECT_LANGUAGE::KOREA, SELECT_LANGUAGE::VIETNAM}) {
@@ -51,7 +52,8 @@ TEST_F(UiComponents, AnEndlessListReportsWhatGoesRound) {
     const auto list = Make(R"(
         <ScrollView name="Tables" size="300 100" movement="Horizontal">
           <Node name="Row" with="UxCenterOnChild EndlessWrapContents"><Widget name="Table{i}" repeat="0..4" size="100 100"/></Node>
-        </ScrollView>)")->Get<EndlessWrapContents>("View/Row");
+        </ScrollView>)")
+                          ->Get<EndlessWrapContents>("View/Row");
     Wait(0.5);
     std::vector<int> moved;
     list->SetEventWhenMove({NoOwner, [&](int index) { moved.push_back(index); }});

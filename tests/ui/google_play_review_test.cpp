@@ -34,9 +34,10 @@ TEST_F(StoreReview, EachMilestoneAllowsOnePromptAfterGrowth) {
     const struct {
         int level, balanceBefore;
         bool prompts;
-    } steps[] = {{29, 0, false},  {30, 901, false}, {30, 900, true}, {49, 0, false}, {80, 0, true},
+    } steps[] = {{29, 0, false}, {30, 901, false}, {30, 900, true}, {49, 0, false}, {80, 0, true},
                  {149, 0, true}, {149, 0, false},  {150, 0, true},  {800, 0, false}};
-    for (const auto& step : steps) EXPECT_EQ(Prompts(step.level, step.balanceBefore), step.prompts) << step.level;
+    for (const auto& step : steps)
+        EXPECT_EQ(Prompts(step.level, step.balanceBefore), step.prompts) << step.level;
     EXPECT_EQ(StoredSettings::GetInt(kCountKey), 4);
     EXPECT_EQ(StoredSettings::GetInt(kWinsKey), 14);
 }
@@ -47,8 +48,8 @@ TEST_F(StoreReview, BigWinsPromptOnceEachAndAgainAfterFortyDays) {
     const struct {
         double daysLater;
         int winInBets, stored;
-    } steps[] = {{0, 49, 0},   {0, 50, 2},  {0.9, 60, 2},   {0.2, 59, 2}, {0, 79, 6},
-                 {1.1, 80, 14}, {39, 70, 14}, {1.1, 70, 4}};
+    } steps[] = {{0, 49, 0}, {0, 50, 2},    {0.9, 60, 2}, {0.2, 59, 2},
+                 {0, 79, 6}, {1.1, 80, 14}, {39, 70, 14}, {1.1, 70, 4}};
     for (const auto& step : steps) {
         Clock::SkipRealTime(step.daysLater * 86'400);
         const bool isDue = step.stored != StoredSettings::GetInt(kWinsKey);

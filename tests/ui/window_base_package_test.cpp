@@ -31,7 +31,9 @@ struct NotingStore : Storefront {
     void RegisterResultWindow() override {}
     void ShowBuyResult(Ref<CLLSBuyItemAck>) override { notes.push_back("result"); }
     void ShowEventTab() override { notes.push_back("event tab"); }
-    void PutEvent(const std::string& eventId, const std::string& item) override { notes.push_back(eventId + " " + item); }
+    void PutEvent(const std::string& eventId, const std::string& item) override {
+        notes.push_back(eventId + " " + item);
+    }
 
     bool isReady = true;
     std::vector<std::string> notes;

@@ -163,7 +163,7 @@ Routine LobbyScene::LoadPacks() {
 Routine LobbyScene::OpenWindows() {
     JackpotHelper::instance()->StartRegistJackpotRequest(false);
     if (const auto tooltip = WINDOW_ToolTipController::Register()) tooltip->ClearCopyBtn(true);
-    NotBuilt("WINDOW_LOBBY::SetWindowSlots_Depth");      // register and open it first
+    NotBuilt("WINDOW_LOBBY::SetWindowSlots_Depth");  // register and open it first
     NotBuilt("WINDOW_TopBar::Open");
     NotBuilt("WINDOW_LOBBY::RefreshUI");
     co_yield NextFrame;

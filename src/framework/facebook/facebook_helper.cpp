@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/facebook/share_ui.h"
 #include "framework/jobs/job.h"
 #include "model/db.h"
 #include "model/db/account.h"
@@ -15,7 +16,6 @@
 #include "platform/core/answer.h"
 #include "platform/core/clock.h"
 #include "platform/device/facebook.h"
-#include "framework/facebook/share_ui.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "framework/log/base_log.h"
 #include "framework/singleton.h"
 #include "platform/core/action.h"
-#include "platform/core/routine.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 class Job;
 class Texture;

@@ -55,7 +55,8 @@ bool ShareUI::bFaceBookLogin() const {
 bool ShareUI::IsFacebookShareView(ECONDITION eC) const {
     if (eC == _MAXCNT || !bFaceBookLogin()) return false;
     const std::optional<DateTime> last = lastShares_.at(static_cast<size_t>(eC));
-    return !last || (Calendar::LocalNow() - *last).totalSeconds() >= (isCheating_ ? kCheatGapSeconds : kGapSeconds);
+    return !last ||
+           (Calendar::LocalNow() - *last).totalSeconds() >= (isCheating_ ? kCheatGapSeconds : kGapSeconds);
 }
 
 void ShareUI::SetLocalizeValue(const BigInteger& value0, const BigInteger& value1, ECONDITION eC) {
@@ -70,15 +71,17 @@ void ShareUI::ResultShare(ECONDITION eC) {
 
     Debug::Log("FacebookHelp.ShareUI ResultShare Start");
     const std::string link = Utils::GetFeedUrl(m_imgName, m_Value0, m_Value1);
-    Debug::LogFormat("FacebookHelp.ShareUI Value({0}) : {1}, {2}, {3}, {4}", eC, m_imgName, m_Value0, m_Value1, link);
-    FacebookHelper::instance().RequestSharedPostFeed(link, "", "", "", "",
-                                                     [] { Debug::Log("FacebookHelp.ShareUI ResultShare Complet!"); });
+    Debug::LogFormat("FacebookHelp.ShareUI Value({0}) : {1}, {2}, {3}, {4}", eC, m_imgName, m_Value0,
+                     m_Value1, link);
+    FacebookHelper::instance().RequestSharedPostFeed(
+        link, "", "", "", "", [] { Debug::Log("FacebookHelp.ShareUI ResultShare Complet!"); });
 
     const DateTime now = Calendar::LocalNow();
     lastShares_.at(static_cast<size_t>(condition_)) = now;
     StoredSettings::SetString(TimeKeyOf(condition_), now.ToString());
     StoredSettings::SetString(kTickBoxKey, "Y");
-    Debug::LogFormat("FacebookHelp.ShareUI Save - Condition({0}), Check({1}), Time({2})", condition_, isTicked_, now);
+    Debug::LogFormat("FacebookHelp.ShareUI Save - Condition({0}), Check({1}), Time({2})", condition_,
+                     isTicked_, now);
     condition_ = _MAXCNT;
 }
 
@@ -91,7 +94,8 @@ bool ShareUI::IsShow_Window_Facebook() {
     return window && window->isActive();
 }
 
-Routine ShareUI::EffectAnimationProcess(ECONDITION eC, Handle<Animator> animator, float fullTime, float endTime) {
+Routine ShareUI::EffectAnimationProcess(ECONDITION eC, Handle<Animator> animator, float fullTime,
+                                        float endTime) {
     if (!IsFacebookShareView(eC)) co_return;
     condition_ = eC;
     const float speed = animator->speed;

@@ -11,12 +11,12 @@
 
 class Animator;
 
-// The offer to share a big result: made to players who are logged in to Facebook, for each kind of result once
-// in twelve hours.
+// The offer to share a big result: made to players who are logged in to Facebook, for each kind of result
+// once in twelve hours.
 class FacebookHelper::ShareUI final : public Object {
 public:
-    NAMED_MEMBER_ENUM(ECONDITION, int, VORIN_WIN, MAXI_JACKPOT, MEGA_JACKPOT, VORIN_JACKPOT, VORIN_BONUS, GOLD_BONUS,
-                      RANKING, _MAXCNT);
+    NAMED_MEMBER_ENUM(ECONDITION, int, VORIN_WIN, MAXI_JACKPOT, MEGA_JACKPOT, VORIN_JACKPOT, VORIN_BONUS,
+                      GOLD_BONUS, RANKING, _MAXCNT);
 
     ShareUI() { Load(); }
 
@@ -43,8 +43,8 @@ public:
     void ShowShareViewUI(ECONDITION eC);
     static bool IsShow_Window_Facebook();
 
-    // Runs beside a celebration of `fullTime` seconds, and holds it `endTime` before its end for as long as the
-    // share window is up.
+    // Runs beside a celebration of `fullTime` seconds, and holds it `endTime` before its end for as long as
+    // the share window is up.
     Routine EffectAnimationProcess(ECONDITION eC, Handle<Animator> animator, float fullTime, float endTime);
 
     std::string m_imgName;

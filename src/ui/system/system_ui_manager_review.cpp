@@ -1,3 +1,4 @@
+#include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/native/native_plugin_controller.h"
 #include "framework/utc_timer.h"
@@ -10,7 +11,6 @@
 #include "platform/core/format.h"
 #include "platform/device/system_info.h"
 #include "ui/system/system_ui_manager.h"
-#include "flow/info/game_info_control.h"
 
 namespace {
 

@@ -13,8 +13,8 @@ constexpr Vector3 kWorldPosition{500, 0, 0};
 }  // namespace
 
 Handle<WINDOW_Facebook> WINDOW_Facebook::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_Facebook>("ui/windows/window_facebook", "WINDOW_Facebook",
-                                                                    WINDOW_KEY::facebook_share);
+    return GUIController::instance()->RegistWindow<WINDOW_Facebook>(
+        "ui/windows/window_facebook", "WINDOW_Facebook", WINDOW_KEY::facebook_share);
 }
 
 void WINDOW_Facebook::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {

@@ -102,7 +102,8 @@ void Generate(const std::vector<SourceFile>& files, Folders folders) {
         packs.Write(*machine);
         folders.tables.push_back({path + " (as table rows)", machine->name + ".table", TableRows(*machine)});
         folders.texts.push_back(
-            {path, machine->name + ".txt", fmt::format("SLOT_EXPLAIN_{} = {}", id, machine->blurb)});
+            {path, machine->name + ".txt",
+             fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}", id, machine->title, machine->blurb)});
     }
 }
 

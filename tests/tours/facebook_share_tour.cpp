@@ -76,6 +76,7 @@ TEST_F(FacebookShareTour, ACelebrationWaitsForTheShareWindow) {
     Shot("facebook_share");
     EXPECT_EQ(animator->speed, 0);
     EXPECT_LT(animator->normalizedTime(), 1);
+    EXPECT_EQ(TextOf("Facebook/Toggle"), "Share with friends");
     Tap("Facebook/Toggle");
     EXPECT_FALSE(FindShown("Facebook/Toggle")->GetComponent<UxToggle>()->value());
     WaitUntilGone("WINDOW_Facebook", 3);

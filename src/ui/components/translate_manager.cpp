@@ -30,7 +30,7 @@ std::string KeyOf(std::string_view text) {
 }  // namespace
 
 void TranslateManager::OnFrame() {
-    if (!DB::Table().locale.empty()) UxLabel::Translate();
+    if (!DB::Table().backup_locale.empty()) UxLabel::Translate();
 }
 
 void TranslateManager::Translate() {

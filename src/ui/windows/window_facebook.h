@@ -2,7 +2,7 @@
 
 #include "ui/window_base.h"
 
-// The share strip over a celebration. It closes by itself.
+// The share strip of a celebration, parked off the screen while posting is switched off. It closes by itself.
 class WINDOW_Facebook : public WINDOWBase {
 public:
     static constexpr float SHAREVIEWTIME = 5;

@@ -1,6 +1,8 @@
 #include "standin/account/tutorials.h"
 
+#include "net/lobby/account.h"
 #include "net/lobby/session.h"
+#include "net/records/account_codes.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
@@ -17,7 +19,44 @@ void FillLogin(Account& account, CLLSLoginAck& reply) {
     reply.m_bMileageTutorialCompleted = tutorials.mileage;
 }
 
-const Handlers kHandlers{Fills<CLLSLoginAck>(FillLogin)};
+using Result = CLLSTutorialCompleteAck::ResultType;
+
+Result Advance(auto& completed, int stage, int lastStage) {
+    if (stage < 1 || stage > lastStage) return Result::RET_TUTORIAL_COMPLETE_ERR_INVALID;
+    if (stage <= completed) return Result::RET_TUTORIAL_COMPLETE_ERR_ALREADY_COMPLETE;
+    completed = stage;
+    return Result::SUCCESS;
+}
+
+Result Advance(Tutorials& tutorials, TUTORIAL_TYPE type, int stage) {
+    using enum TUTORIAL_TYPE;
+    using namespace Common;
+    switch (type) {
+        case eTUTORIAL_TYPE_SLOTS: return Advance(tutorials.slot, stage, TUTORIAL_MAX_STAGE_SLOTS);
+        case eTUTORIAL_TYPE_BLACKJACK: return Advance(tutorials.blackjack, stage, TUTORIAL_MAX_STAGE_BLACKJACK);
+        case eTUTORIAL_TYPE_BACCARAT: return Advance(tutorials.baccarat, stage, TUTORIAL_MAX_STAGE_BACCARAT);
+        case eTUTORIAL_TYPE_LEVELITEM: return Advance(tutorials.levelItem, stage, TUTORIAL_MAX_STAGE_LEVELITEM);
+        case eTUTORIAL_TYPE_SILVERTIER: return Advance(tutorials.silverTier, stage, TUTORIAL_MAX_STAGE_SILVER_TIER);
+        case eTUTORIAL_TYPE_FREEBONUS: return Advance(tutorials.freeStoreBonus, stage, 1);
+        case eTUTORIAL_TYPE_MILEAGEREWARD: return Advance(tutorials.mileage, stage, 1);
+        // The login reply has no place for these.
+        case eTUTORIAL_TYPE_CHARACTER:
+        case eTUTORIAL_TYPE_ITEMBUY: return Result::SUCCESS;
+        default: return Result::RET_TUTORIAL_COMPLETE_ERR_INVALID;
+    }
+}
+
+CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialCompleteReq& request) {
+    CLLSTutorialCompleteAck reply;
+    reply.m_byTutorialType = request.m_byTutorialType;
+    reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType}, request.m_byStage);
+    return reply;
+}
+
+const Handlers kHandlers{
+    Fills<CLLSLoginAck>(FillLogin),
+    On<CLLSTutorialCompleteReq>(CompleteStage),
+};
 
 }  // namespace
 

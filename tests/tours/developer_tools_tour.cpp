@@ -4,6 +4,7 @@
 #include "model/game_config.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "support/blueprints.h"
+#include "support/servers/test_servers.h"
 #include "support/ui_tour.h"
 
 namespace {
@@ -38,6 +39,20 @@ TEST_F(DeveloperToolsTour, TheLogViewerShowsTheNewestLinesEvenFromBeforeItWasSho
     Shot("log_viewer");
     EXPECT_THAT(TextOf("Reporter/Lines"), testing::HasSubstr("line 40."));
     EXPECT_THAT(TextOf("Reporter/Lines"), testing::Not(testing::HasSubstr("line 1.")));
+}
+
+TEST_F(DeveloperToolsTour, ThePingScreenListsTheLatestRoundTripsUntilOneTimesOut) {
+    TestServers servers(dataFolder.path());
+    GameConfig::instance().hosts.ping = "127.0.0.1";
+    FixtureBlueprint(R"(<PingScreen name="Ping"/>)")->Instantiate(gui->node());
+    Wait(5);
+    Shot("ping_screen");
+    EXPECT_THAT(TextOf("Ping/Lines"), testing::StartsWith("IP : 127.0.0.1, time : "));
+    EXPECT_EQ(std::ranges::count(TextOf("Ping/Lines"), '\n'), 18);
+
+    servers.network().latency = 2;
+    Wait(1.5);
+    EXPECT_THAT(TextOf("Ping/Lines"), testing::StartsWith("Time Out\nIP : 127.0.0.1, time : -1"));
 }
 
 }  // namespace

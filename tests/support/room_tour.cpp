@@ -1,0 +1,39 @@
+#include "support/room_tour.h"
+
+#include "flow/shell/main_scene.h"
+#include "net/connections/game_server.h"
+#include "platform/scene/scenes.h"
+
+namespace {
+
+bool IsLoading() {
+    return MainScene::instance()->IsLoading();
+}
+
+}  // namespace
+
+void RoomTour::AskForMachine(int channel) {
+    Access()->QuickEnter(GameAccessControl::kSlot, kMachine, channel, SLOT_ENTER_TYPE::BANNER);
+}
+
+void RoomTour::EnterMachine(int channel) {
+    AskForMachine(channel);
+    WaitForMachine();
+}
+
+void RoomTour::WaitForMachine() {
+    WaitFor("the loading screen", IsLoading, kLoadingLimit);
+    WaitFor("the machine", [] { return Scenes::active() == "SlotBaseScene" && !IsLoading(); }, kLoadingLimit);
+}
+
+void RoomTour::WaitForReturn() {
+    WaitFor("the loading screen", IsLoading, kLoadingLimit);
+    WaitForLobby();
+    EXPECT_TRUE(MainScene::instance()->isTouchable());
+    EXPECT_FALSE(GameAccessControl::IsInRoom());
+    EXPECT_FALSE(GameServer::instance()->HadBeenConnected());
+}
+
+standin::Room* RoomTour::RoomOfPlayer() {
+    return servers.casino().State<standin::Rooms>().RoomOf(servers.player());
+}

@@ -11,7 +11,7 @@ namespace {
 constexpr int kAllInChips = 10'000'000;
 
 void FillLogin(Account& account, CLLSLoginAck& reply) {
-    reply.m_wGameFlag = account.State<GameFlags>().taken;
+    reply.m_wGameFlag |= account.State<GameFlags>().taken;
 }
 
 CLLSAllinRewardAck PayAllInReward(Session& session) {

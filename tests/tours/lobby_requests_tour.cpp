@@ -19,6 +19,7 @@
 #include "standin/account/bots.h"
 #include "standin/account/tutorials.h"
 #include "standin/slot/tournament_prize.h"
+#include "net/lobby/session.h"
 #include "support/room_tour.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
+#include "ui/system/system_ui_manager.h"
 #include "platform/io/stored_settings.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -159,7 +160,8 @@ bool GameInfoControl::CheckCreateCharacter(Popup type, Action<bool> callback) {
 
 void GameInfoControl::CharacterCreateTutorial(Action<bool> callback) {
     bCharacterCreateCallBack = std::move(callback);
-    // It opens behind a window block, and OnCloseCharacterCreateInGame hears once that it has closed.
+    SystemUIManager::instance()->WindowBlock(true);
+    // OnCloseCharacterCreateInGame hears once that it has closed.
     NotBuilt("WINDOW_CharacterCreate::Open");
     MainScene::instance()->SetTouchState(true);
     OnCloseCharacterCreateInGame();

@@ -164,12 +164,12 @@ void GameInfoControl::LoadCharacterImg(const CHARACTER_INFO& info, int64_t, Hand
                                        Handle<Node> img, Handle<UxTexture> tex, const std::string&) {
     img->SetActive(false);
     imgblank->SetActive(true);
-    const Action<Ref<Texture>> show{tex.get(), [=](const Ref<Texture>& picture) {
-                                        if (!picture) return;
-                                        tex->set_mainTexture(picture);
-                                        imgblank->SetActive(false);
-                                        img->SetActive(true);
-                                    }};
+    const auto show = [=](const Ref<Texture>& picture) {
+        if (!picture) return;
+        tex->set_mainTexture(picture);
+        imgblank->SetActive(false);
+        img->SetActive(true);
+    };
 
     // A thumbnail is shown only if it comes back with this user's number.
     if (info.m_byGender != 0 && info.m_byPhoto == kAvatarPhoto)

@@ -22,6 +22,7 @@ public:
                                                                        options_.port == addresses.gamePort);
             const Condition condition = isListening ? network.ConditionOf(server_) : Condition::Down;
             if (condition == Condition::Down) Tell(events_.onError, "Connection refused");
+            if (condition == Condition::Unreachable) TimeOutLater(network);
             if (condition != Condition::Up) return;
             state_ = State::Connected;
             session_ = network.casino_->Accept(server_, shared_from_this());
@@ -62,6 +63,15 @@ public:
 
 private:
     enum class State { Connecting, Connected, Closing, Closed };
+
+    // As with real sockets.
+    static constexpr double kConnectLimit = 20;
+
+    void TimeOutLater(MemoryNetwork& network) {
+        network.Post(Clock::realTime() + kConnectLimit, [self = shared_from_this()] {
+            if (self->state_ == State::Connecting) self->Tell(self->events_.onError, "Connection timed out");
+        });
+    }
 
     void Tell(const auto& event, const auto&... arguments) {
         if (event && !isAbandoned_) event(arguments...);

@@ -82,4 +82,15 @@ TEST_F(GuidedStepsTour, AnInterruptedSlotTutorialGoesStraightBackToItsMachine) {
     EXPECT_FALSE(Check());
 }
 
+TEST_F(GuidedStepsTour, TheBlackjackTutorialAddsItsChipsUnseenAndAsksNoServer) {
+    const BigInteger before = DB::Account().balance.value();
+    int notices = 0;
+    DB::Account().balance.onNotify.Add(NoOwner, [&] { ++notices; });
+    Access()->MoveBlackJackTutorial(500);
+    EXPECT_EQ(DB::Account().balance.value(), before + 500);
+    EXPECT_EQ(notices, 0);
+    Wait(1);
+    EXPECT_EQ(servers.Count<CLLSQuickEnterGameServerReq>(), 0);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "net/lobby/slots.h"
 #include "platform/core/answer.h"
 #include "platform/device/desktop/desktop_apps.h"
+#include "platform/widgets/ux_texture.h"
 #include "standin/account/bots.h"
 #include "standin/account/tutorials.h"
 #include "standin/slot/tournament_prize.h"
@@ -140,6 +141,19 @@ TEST_F(LobbyRequestsTour, AProfileComesBehindTheBusyIndicatorWhichARefusalTakesD
     WaitUntilGone("LoadingCircle");
     EXPECT_EQ(DB::Server().userProfileInfo.value()->m_usn, servers.playerUsn);
     EXPECT_TRUE(MainScene::instance()->isTouchable());
+}
+
+TEST_F(LobbyRequestsTour, ASocialPictureReplacesTheBlankOnceItArrives) {
+    const Handle<Node> blank = Node::Create("Blank");
+    const Handle<Node> photo = Node::Create("Photo");
+    const Handle<UxTexture> texture = photo->AddComponent<UxTexture>();
+    CHARACTER_INFO looks;
+    looks.m_byPhoto = 1;
+    looks.m_szPlatformID = "1234";
+    GameInfoControl::LoadCharacterImg(looks, 7, blank, photo, texture, "row");
+    EXPECT_TRUE(IsShown("Blank") && !IsShown("Photo"));
+    WaitUntilShown("Photo");
+    EXPECT_TRUE(texture->mainTexture() && !IsShown("Blank"));
 }
 
 TEST_F(LobbyRequestsTour, OnlyALinkThatArrivedIsShared) {

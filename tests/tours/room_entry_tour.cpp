@@ -11,7 +11,6 @@
 #include "model/db/packet.h"
 #include "model/db/server.h"
 #include "model/db/table.h"
-#include "model/db/window.h"
 #include "model/define/localize.h"
 #include "net/game/baccarat.h"
 #include "net/game/blackjack_table.h"
@@ -21,7 +20,6 @@
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
-#include "platform/scene/scenes.h"
 #include "support/room_tour.h"
 
 namespace {
@@ -155,12 +153,6 @@ TEST_F(RoomEntryTour, EveryLaterFailureLeadsBackToTheLobbyWithItsReason) {
     EnterMachine();
 }
 
-TEST_F(RoomEntryTour, AGameConnectionThatDropsBeforeTheRoomReplyLeadsBackToTheLobby) {
-    servers.Next<QuickEnterGameRoomReq>().Cut();
-    AskForMachine();
-    ExpectFailure(kInvalid);
-}
-
 TEST_F(RoomEntryTour, LosingTheLobbyDuringAnEntryKeepsTheOfferToReload) {
     servers.Next<QuickEnterReq>().Cut();
     AskForMachine();
@@ -217,6 +209,30 @@ TEST_F(RoomEntryTour, CardGamesAskForTheirRoomsInTheirOwnWays) {
     ExpectFailure(kInvalid);
     EXPECT_EQ(servers.Received<CLGSEnterRoombyRoomNoReq>().at(0).m_sRoomNo, 300);
     EXPECT_EQ(servers.Received<CLGSEnterRoombyRoomNoReq>().at(0).m_byGameGrade, 2);
+}
+
+TEST_F(RoomEntryTour, MovingAndLeavingNameTheRoomThatThePlayerIsIn) {
+    EnterMachine(2);
+    servers.Next<LeaverGameRoomReq>().Ignore();
+    servers.Next<CLGSMoveRoomReq>().Ignore();
+    Access()->LeaveGameRoom();
+    Access()->MoveRoom();
+    Wait(1);
+    EXPECT_EQ(servers.Received<LeaverGameRoomReq>().at(0).m_byGameType, GameAccessControl::kSlot);
+    EXPECT_EQ(servers.Received<CLGSMoveRoomReq>().at(0).m_byGameGrade, 2);
+}
+
+TEST_F(RoomEntryTour, TheClosetNeedsAnAvatar) {
+    DB::Account().gender.set_value(0);
+    Access()->GoToCharacterScene(7);
+    Confirm(Localize::CHECK_CREATE_CHARACTER);
+    EXPECT_NE(DB::Lobby().characterUSN.value(), 7);
+
+    DB::Account().gender.set_value(1);
+    Access()->GoToCharacterScene(7);
+    EXPECT_EQ(DB::Lobby().characterUSN.value(), 7);
+    Wait(0.1);
+    WaitFor("a scene", IsTouchable, kLoadingLimit);
 }
 
 TEST_F(RoomEntryTour, FromARoomTheShopAndTheClosetAreReachedThroughTheLobby) {

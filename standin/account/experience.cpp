@@ -29,7 +29,8 @@ struct TierRow {
 Earnings EarnFromBet(Account& account, const BigInteger& bet) {
     Tables& tables = account.casino.tables;
     Profile& profile = account.State<Profile>();
-    const auto* tier = tables.Find<TierRow>([&](const TierRow& row) { return row.tier_level == profile.tier; });
+    const auto* tier =
+        tables.Find<TierRow>([&](const TierRow& row) { return row.tier_level == profile.tier; });
 
     Earnings earned;
     earned.exp = (bet / kChipsPerPoint).ToInt64();

@@ -33,10 +33,13 @@ Result Advance(Tutorials& tutorials, TUTORIAL_TYPE type, int stage) {
     using namespace Common;
     switch (type) {
         case eTUTORIAL_TYPE_SLOTS: return Advance(tutorials.slot, stage, TUTORIAL_MAX_STAGE_SLOTS);
-        case eTUTORIAL_TYPE_BLACKJACK: return Advance(tutorials.blackjack, stage, TUTORIAL_MAX_STAGE_BLACKJACK);
+        case eTUTORIAL_TYPE_BLACKJACK:
+            return Advance(tutorials.blackjack, stage, TUTORIAL_MAX_STAGE_BLACKJACK);
         case eTUTORIAL_TYPE_BACCARAT: return Advance(tutorials.baccarat, stage, TUTORIAL_MAX_STAGE_BACCARAT);
-        case eTUTORIAL_TYPE_LEVELITEM: return Advance(tutorials.levelItem, stage, TUTORIAL_MAX_STAGE_LEVELITEM);
-        case eTUTORIAL_TYPE_SILVERTIER: return Advance(tutorials.silverTier, stage, TUTORIAL_MAX_STAGE_SILVER_TIER);
+        case eTUTORIAL_TYPE_LEVELITEM:
+            return Advance(tutorials.levelItem, stage, TUTORIAL_MAX_STAGE_LEVELITEM);
+        case eTUTORIAL_TYPE_SILVERTIER:
+            return Advance(tutorials.silverTier, stage, TUTORIAL_MAX_STAGE_SILVER_TIER);
         case eTUTORIAL_TYPE_FREEBONUS: return Advance(tutorials.freeStoreBonus, stage, 1);
         case eTUTORIAL_TYPE_MILEAGEREWARD: return Advance(tutorials.mileage, stage, 1);
         // The login reply has no place for these.
@@ -49,7 +52,8 @@ Result Advance(Tutorials& tutorials, TUTORIAL_TYPE type, int stage) {
 CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialCompleteReq& request) {
     CLLSTutorialCompleteAck reply;
     reply.m_byTutorialType = request.m_byTutorialType;
-    reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType}, request.m_byStage);
+    reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType},
+                             request.m_byStage);
     return reply;
 }
 

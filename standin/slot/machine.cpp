@@ -155,12 +155,14 @@ Machine::Strip Machine::MakeStrip(const std::map<uint8_t, int>& weights, RandomS
     Strip common, rare;
     for (const auto& [key, weight] : weights) {
         const Symbol& symbol = symbols_[key];
-        Strip& list = symbol.expands || symbol.kind == Kind::Scatter || symbol.kind == Kind::Bonus ? rare : common;
+        Strip& list =
+            symbol.expands || symbol.kind == Kind::Scatter || symbol.kind == Kind::Bonus ? rare : common;
         list.insert(list.end(), weight, key);
     }
     random.Shuffle(common);
     const size_t length = common.size() + rare.size();
-    for (size_t i = 0; i < rare.size(); ++i) common.insert(common.begin() + i * length / rare.size(), rare[i]);
+    for (size_t i = 0; i < rare.size(); ++i)
+        common.insert(common.begin() + i * length / rare.size(), rare[i]);
     if (emptyKey_ == 0) return common;
 
     Strip spaced;
@@ -176,7 +178,8 @@ Outcome Machine::Draw(RandomSource& random, SpinMode mode) const {
         for (int row = 0; row < rows_; ++row) *cell++ = strip[(stop + row) % strip.size()];
     }
     if (mode.isFree) {
-        for (const uint8_t turned : turnedKeys_) std::ranges::replace(keys, turned, mainKeys_.at(mode.mainIndex - 1));
+        for (const uint8_t turned : turnedKeys_)
+            std::ranges::replace(keys, turned, mainKeys_.at(mode.mainIndex - 1));
     }
     FillWholeReels(keys);
     if (emptyKey_ != 0 && Count(keys, Kind::Bonus) == Outcome::kTrigger) CentreBonusSymbols(keys);

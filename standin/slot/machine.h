@@ -47,7 +47,9 @@ public:
     Outcome Draw(RandomSource& random, SpinMode mode) const;
     // Keys that the machine does not have win nothing.
     Outcome Judge(Keys keys) const;
-    BigInteger Win(const Outcome& outcome, const BigInteger& bet) const { return bet * outcome.pay() / payUnit; }
+    BigInteger Win(const Outcome& outcome, const BigInteger& bet) const {
+        return bet * outcome.pay() / payUnit;
+    }
 
     // 0 when the machine has no main symbols.
     int DrawMainIndex(RandomSource& random) const;

@@ -20,7 +20,8 @@ void TellRoom(const SlotSeat& seat, SLOT_RESULT result) {
 }
 
 void TellRoomOfWin(const SlotSeat& seat, const BigInteger& win, SLOT_RESULT lowestTier) {
-    const auto reached = std::ranges::count_if(kWinTiers, [&](int times) { return win >= seat.round.bet * times; });
+    const auto reached =
+        std::ranges::count_if(kWinTiers, [&](int times) { return win >= seat.round.bet * times; });
     if (reached > 0) TellRoom(seat, static_cast<SLOT_RESULT>(static_cast<int>(lowestTier) + reached - 1));
 }
 
@@ -75,7 +76,8 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
     round.keys = outcome->keys;
     round.win = machine.Win(*outcome, round.bet);
     round.scatters = outcome->scatters;
-    if (outcome->winsBonus()) round.bonusFaces = wish && !wish->faces.empty() ? wish->faces : machine.DrawWheels(random);
+    if (outcome->winsBonus())
+        round.bonusFaces = wish && !wish->faces.empty() ? wish->faces : machine.DrawWheels(random);
     if (outcome->winsFreeSpins() && !machine.sharesFreeSpins) {
         round.freeSpinsLeft += machine.freeSpinCount;
         pickMainSymbol();
@@ -86,7 +88,8 @@ SpinReelAck Spin(Session& session) {
     const auto seat = SlotSeat::Of(session);
     if (!seat) return Refusal<SpinReelAck>(SpinResult::RET_SPIN_REEL_ACK_ERR_NOT_IN_ROOM);
     Round& round = seat->round;
-    if (round.stage != eSLOT_STATE_WAIT) return Refusal<SpinReelAck>(SpinResult::RET_SPIN_REEL_ACK_ERR_CAN_NOT_SPIN);
+    if (round.stage != eSLOT_STATE_WAIT)
+        return Refusal<SpinReelAck>(SpinResult::RET_SPIN_REEL_ACK_ERR_CAN_NOT_SPIN);
 
     SpinResult refusal = SpinResult::SUCCESS;
     std::optional<SpinWish> wish = TakeWish(seat->account);
@@ -121,7 +124,8 @@ SlotBonusGameStartAck StartBonus(Session& session) {
     using Reply = SlotBonusGameStartAck;
     const auto seat = SlotSeat::Of(session);
     if (!seat || seat->round.stage != eSLOT_STATE_BONUSGAME)
-        return Refusal<Reply>(Reply::QZMMPacketResultType::RET_SLOT_BONUSGAME_START_ACK_ERR_CAN_NOT_BONUSGAME);
+        return Refusal<Reply>(
+            Reply::QZMMPacketResultType::RET_SLOT_BONUSGAME_START_ACK_ERR_CAN_NOT_BONUSGAME);
     Reply reply;
     reply.m_ResultSlotBonus = seat->round.DescribeBonus();
     return reply;
@@ -155,7 +159,8 @@ void FillEntry(Account& account, EnterSlotRoomAck& reply) {
 }
 
 constexpr auto kNotSpinning = SLotSpinEndAck::QZMMPacketResultType::RET_SLOT_SPIN_END_ACK_ERR_NOT_SPIN_STATE;
-constexpr auto kNotInBonus = SlotBonusGameEndAck::QZMMPacketResultType::RET_SLOT_BONUSGAME_END_ERR_NOT_BONUSGAME_STATE;
+constexpr auto kNotInBonus =
+    SlotBonusGameEndAck::QZMMPacketResultType::RET_SLOT_BONUSGAME_END_ERR_NOT_BONUSGAME_STATE;
 
 const Handlers kHandlers{
     On<SpinReelReq>(Spin),

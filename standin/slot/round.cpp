@@ -16,7 +16,8 @@ struct SlotRounds {
 Round& Round::Of(Account& account, const RoomKind& room) {
     const std::string place = fmt::format("{}/{}/{}", room.machine, room.grade, static_cast<int>(room.type));
     std::vector<Round>& rounds = account.State<SlotRounds>().rounds;
-    if (const auto found = std::ranges::find(rounds, place, &Round::place); found != rounds.end()) return *found;
+    if (const auto found = std::ranges::find(rounds, place, &Round::place); found != rounds.end())
+        return *found;
     rounds.emplace_back().place = place;
     return rounds.back();
 }

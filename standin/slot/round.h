@@ -41,8 +41,8 @@ struct Round {
     BigInteger pending;  // won in free spins, and paid after the last
     BigInteger paid;
 
-    JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, jackpotType, jackpotWin, freeSpinsLeft,
-                mainIndex, staked, pending, paid)
+    JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, jackpotType, jackpotWin,
+                freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 
 }  // namespace standin

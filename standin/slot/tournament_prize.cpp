@@ -10,7 +10,8 @@ CLLSGetSlotTournamentRewardAck Collect(Session& session) {
     using Reply = CLLSGetSlotTournamentRewardAck;
     Account& account = session.account();
     const BigInteger chips = std::exchange(account.State<TournamentPrize>().chips, 0);
-    if (chips == 0) return Refusal<Reply>(Reply::ResultType::RET_GET_SLOT_TOURNAMENT_REWARD_ERR_CAN_NOT_REWARD);
+    if (chips == 0)
+        return Refusal<Reply>(Reply::ResultType::RET_GET_SLOT_TOURNAMENT_REWARD_ERR_CAN_NOT_REWARD);
     account.Credit(Currency::Chips, chips, "tournament prize");
     Reply reply;
     reply.m_iResultMoney = chips.ToString();

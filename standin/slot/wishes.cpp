@@ -19,7 +19,8 @@ bool Grants(const Outcome& outcome, const SpinWish& wish, int payUnit) {
     using enum SpinWish::Kind;
     switch (wish.kind) {
         case Loss: return !outcome.startsFeature() && outcome.pay() == 0;
-        case Win: return !outcome.startsFeature() && outcome.pay() > 0 && outcome.pay() >= wish.times * payUnit;
+        case Win:
+            return !outcome.startsFeature() && outcome.pay() > 0 && outcome.pay() >= wish.times * payUnit;
         case FreeSpins: return outcome.scatters == Outcome::kTrigger && outcome.runPay == 0;
         case Bonus: return outcome.winsBonus() && outcome.runPay == 0;
         default: return !outcome.startsFeature();
@@ -40,7 +41,8 @@ std::optional<SpinWish> TakeWish(Account& account) {
     return wish;
 }
 
-std::optional<Outcome> Fulfil(const SpinWish& wish, const Machine& machine, RandomSource& random, SpinMode mode) {
+std::optional<Outcome> Fulfil(const SpinWish& wish, const Machine& machine, RandomSource& random,
+                              SpinMode mode) {
     if (wish.kind == SpinWish::Kind::Keys) return machine.Judge(wish.keys);
 
     std::optional<Outcome> least;

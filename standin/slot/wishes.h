@@ -45,6 +45,7 @@ void QueueWish(Account& account, SpinWish wish);
 std::optional<SpinWish> TakeWish(Account& account);
 
 // None when the machine cannot show it.
-std::optional<Outcome> Fulfil(const SpinWish& wish, const Machine& machine, RandomSource& random, SpinMode mode);
+std::optional<Outcome> Fulfil(const SpinWish& wish, const Machine& machine, RandomSource& random,
+                              SpinMode mode);
 
 }  // namespace standin

@@ -26,8 +26,9 @@ Session* FindWaiting(Casino& casino, const auto& matches) {
 // A bot takes its seat at once. Players are told where to go.
 void Match(Session& seeker, Account& partner) {
     Casino& casino = seeker.casino;
-    Room& room = casino.State<Rooms>().Open(
-        {.machine = seeker.State<Wish>().machine, .type = GAME_ROOM_TYPE::eGAME_ROOM_TYPE_MATCH, .isPrivate = true});
+    Room& room = casino.State<Rooms>().Open({.machine = seeker.State<Wish>().machine,
+                                             .type = GAME_ROOM_TYPE::eGAME_ROOM_TYPE_MATCH,
+                                             .isPrivate = true});
     if (partner.State<Profile>().isBot) room.Seat(partner);
 
     CLLSStartSlotMatchingAck match;
@@ -50,7 +51,9 @@ void WaitForBot(Session& session, Account& bot) {
 void SeekAnybody(Session& session, const CLLSStartSlotMatchingReq& request) {
     Casino& casino = session.casino;
     session.State<Wish>() = {};
-    const auto isOpen = [&](const Wish& wish) { return wish.machine == request.m_nGameNo && wish.partner == 0; };
+    const auto isOpen = [&](const Wish& wish) {
+        return wish.machine == request.m_nGameNo && wish.partner == 0;
+    };
     if (Session* other = FindWaiting(casino, isOpen)) return Match(*other, session.account());
 
     session.State<Wish>() = {request.m_nGameNo, 0, casino.time()};
@@ -92,7 +95,8 @@ void HearAnswer(Session& session, const CLLSInviteSlotMatchingAck& answer) {
         Match(*inviter, session.account());
     } else {
         inviter->State<Wish>() = {};
-        inviter->Send(Refusal<Reply>(Reply::ResultType::RET_START_SLOT_MATCHING_TOGETHER_FRIEND_INVITE_REJECT));
+        inviter->Send(
+            Refusal<Reply>(Reply::ResultType::RET_START_SLOT_MATCHING_TOGETHER_FRIEND_INVITE_REJECT));
     }
 }
 

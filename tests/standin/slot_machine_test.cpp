@@ -48,13 +48,17 @@ TEST(StandinMachine, PaysRunsFromTheLeft) {
     } cases[] = {
         {"three alike", 2, middle(1, 1, 1), PayOf(2, 1, 3)},
         {"a leading wild", 2, middle(5, 3, 3), PayOf(2, 3, 3)},
-        {"a doubled group; the wild on both diagonals", 2, middle(3, 6, 7), 2 * PayOf(2, 2, 3, true) + 2 * PayOf(2, 6, 1)},
+        {"a doubled group; the wild on both diagonals", 2, middle(3, 6, 7),
+         2 * PayOf(2, 2, 3, true) + 2 * PayOf(2, 6, 1)},
         {"two groups", 2, middle(1, 2, 3), 0},
         {"wilds on a line that fails", 2, middle(5, 9, 5), PayOf(2, 5, 2)},
         {"a wild is no bonus symbol", 10, middle(7, 6, 7), 0},
         {"top, and one diagonal short", 2, {1, 9, 3, 1, 9, 4, 1, 9, 2}, PayOf(2, 1, 3)},
         // Machine 8 has wild 12 and scatter 13.
-        {"two ways, broken on the fourth reel", 8, {1, 2, 3, 1, 1, 4, 12, 5, 6, 7, 8, 9, 1, 1, 1}, 2 * PayOf(8, 1, 3)},
+        {"two ways, broken on the fourth reel",
+         8,
+         {1, 2, 3, 1, 1, 4, 12, 5, 6, 7, 8, 9, 1, 1, 1},
+         2 * PayOf(8, 1, 3)},
         {"two reels only", 8, {1, 2, 3, 1, 2, 3, 4, 5, 6, 1, 2, 3, 1, 2, 3}, 0},
         {"scatters anywhere", 8, {13, 2, 3, 4, 5, 6, 7, 13, 8, 1, 2, 3, 1, 2, 13}, PayOf(8, 13, 3)},
         {"too few keys", 8, {1, 1, 1}, 0},
@@ -69,7 +73,8 @@ TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
         const Machine machine(PackedTables(), id);
         for (const auto [least, tooMuch] : {std::pair(1, 5), {5, 10}, {10, 20}, {20, 1000}}) {
             const int64_t pay = Fulfil(WinOf(least), machine, random, {}).value().pay();
-            EXPECT_TRUE(pay >= least * machine.payUnit && pay < tooMuch * machine.payUnit) << id << " x" << least;
+            EXPECT_TRUE(pay >= least * machine.payUnit && pay < tooMuch * machine.payUnit)
+                << id << " x" << least;
         }
         EXPECT_TRUE(Fulfil(machine.freeSpinCount ? FreeSpins() : Bonus(), machine, random, {})) << id;
     }

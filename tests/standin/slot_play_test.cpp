@@ -45,7 +45,9 @@ protected:
     }
 
     int EndSpin() { return Code(player->game.Ask<SLotSpinEndAck>(SLotSpinEndReq())); }
-    int ChangeBet(const char* to) { return Code(player->game.Ask<UpdateSlotBetInfoAck>(UpdateSlotBetInfoReq(to))); }
+    int ChangeBet(const char* to) {
+        return Code(player->game.Ask<UpdateSlotBetInfoAck>(UpdateSlotBetInfoReq(to)));
+    }
     RESULT_SLOT_GAME Result() { return player->game.Await<SlotGameResultNT>().m_ResultSlotGame; }
 
     std::optional<Visitor> player;
@@ -129,7 +131,8 @@ TEST_F(StandinSlot, ABonusComesAfterTheSpinAndIsResumedWithTheSameWheels) {
 
 TEST_F(StandinSlot, SharedFreeSpinsComeAfterTheResultOfTheSpinThatWonThem) {
     static int shared = 0;
-    standin::When<standin::CycleEnded>([](const standin::CycleEnded& event) { shared = event.sharedFreeSpins; });
+    standin::When<standin::CycleEnded>(
+        [](const standin::CycleEnded& event) { shared = event.sharedFreeSpins; });
     Enter(kGoldenSecret);
     EXPECT_EQ(Spin(FreeSpins()).m_sFreeSpinCount, 0);
     EndSpin();

@@ -16,7 +16,9 @@ protected:
     GuidedStepsTour() { LoginAs(Veteran()); }
 
     static CLLSLoginAck& Login() { return *DB::Packet().cllsLoginAck.value(); }
-    static bool Check(Popup type = Popup::NONE) { return GameInfoControl::instance()->NaliaConditionCheck(type); }
+    static bool Check(Popup type = Popup::NONE) {
+        return GameInfoControl::instance()->NaliaConditionCheck(type);
+    }
 };
 
 TEST_F(GuidedStepsTour, AStepStartsOnlyWhenItIsDue) {
@@ -34,31 +36,48 @@ TEST_F(GuidedStepsTour, AStepStartsOnlyWhenItIsDue) {
     const Case cases[] = {
         {"nothing due", Popup::NONE, false},
         {"slots", Popup::NONE, true, [] { Login().m_bySlotTutorialCompletedStage = 0; }},
-        {"slots, in a room", Popup::NONE, false, [] {
+        {"slots, in a room", Popup::NONE, false,
+         [] {
              Login().m_bySlotTutorialCompletedStage = 0;
              DB::Game().connectGameType.set_value(GameAccessControl::kSlot);
          }},
         {"blackjack, unasked", Popup::NONE, false, [] { Login().m_byBlackjackTutorialCompletedStage = 0; }},
-        {"blackjack", Popup::BLACKJACK_TUTORIAL_START, true, [] { Login().m_byBlackjackTutorialCompletedStage = 0; }},
+        {"blackjack", Popup::BLACKJACK_TUTORIAL_START, true,
+         [] { Login().m_byBlackjackTutorialCompletedStage = 0; }},
         {"blackjack, done", Popup::BLACKJACK_TUTORIAL_START, false},
         {"baccarat, unasked", Popup::NONE, false, [] { Login().m_byBaccaratTutorialCompletedStage = 0; }},
-        {"baccarat", Popup::BACCARAT_TUTO_START, true, [] { Login().m_byBaccaratTutorialCompletedStage = 0; }},
-        {"baccarat, begun", Popup::BACCARAT_TUTO_START, false, [] { Login().m_byBaccaratTutorialCompletedStage = 1; }},
+        {"baccarat", Popup::BACCARAT_TUTO_START, true,
+         [] { Login().m_byBaccaratTutorialCompletedStage = 0; }},
+        {"baccarat, begun", Popup::BACCARAT_TUTO_START, false,
+         [] { Login().m_byBaccaratTutorialCompletedStage = 1; }},
         {"avatar", Popup::NONE, true, [] { DB::Account().gender.set_value(0); }},
         {"avatar, in a room", Popup::NONE, true, inRoomWithoutAvatar},
-        {"avatar, in a room, too early", Popup::NONE, false, [&] { inRoomWithoutAvatar(); level(5); }},
+        {"avatar, in a room, too early", Popup::NONE, false,
+         [&] {
+             inRoomWithoutAvatar();
+             level(5);
+         }},
         {"avatar, in a room, other request", Popup::BACCARAT_TUTO_START, false, inRoomWithoutAvatar},
-        {"silver, too early", Popup::NONE, false, [&] { Login().m_bySilverTierTutorialCompletedStage = 0; level(26); }},
-        {"silver", Popup::NONE, true, [&] { Login().m_bySilverTierTutorialCompletedStage = 0; level(27); }},
-        {"an unfinished item tutorial bars the rest", Popup::FACEBOOK_INDUCE, false, [&] {
+        {"silver, too early", Popup::NONE, false,
+         [&] {
+             Login().m_bySilverTierTutorialCompletedStage = 0;
+             level(26);
+         }},
+        {"silver", Popup::NONE, true,
+         [&] {
+             Login().m_bySilverTierTutorialCompletedStage = 0;
+             level(27);
+         }},
+        {"an unfinished item tutorial bars the rest", Popup::FACEBOOK_INDUCE, false,
+         [&] {
              Login().m_bySilverTierTutorialCompletedStage = Login().m_byLevelItemTutorialCompletedStage = 0;
              level(8);
          }},
         {"social", Popup::NONE, true, [&] { level(35); }},
-        {"social, linked", Popup::FACEBOOK_INDUCE, false, [] { DB::Login().platformType.set_value(LoginSection::kApple); }},
-        {"social, seen", Popup::FACEBOOK_INDUCE, false, [&] {
-             StoredSettings::SetInt(Format("NALIA_POPUP_FACEBOOK_INDUCE{0}", servers.playerUsn), 0);
-         }},
+        {"social, linked", Popup::FACEBOOK_INDUCE, false,
+         [] { DB::Login().platformType.set_value(LoginSection::kApple); }},
+        {"social, seen", Popup::FACEBOOK_INDUCE, false,
+         [&] { StoredSettings::SetInt(Format("NALIA_POPUP_FACEBOOK_INDUCE{0}", servers.playerUsn), 0); }},
     };
 
     const CLLSLoginAck veteran = Login();

@@ -13,6 +13,7 @@
 #include "net/lobby/account.h"
 #include "net/lobby/friends.h"
 #include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
 #include "net/lobby/slots.h"
 #include "platform/core/answer.h"
 #include "platform/device/desktop/desktop_apps.h"
@@ -20,7 +21,6 @@
 #include "standin/account/bots.h"
 #include "standin/account/tutorials.h"
 #include "standin/slot/tournament_prize.h"
-#include "net/lobby/session.h"
 #include "support/room_tour.h"
 
 namespace {
@@ -45,7 +45,8 @@ protected:
 TEST_F(LobbyRequestsTour, OnlyAnAcceptedTutorialStepRaisesItsStage) {
     using Reply = CLLSTutorialCompleteAck;
     const auto report = [&](int type, int stage) {
-        return Await<Ref<Reply>>([&](auto done) { Access()->sendStartTutorial(type, done, stage); })->m_Result;
+        return Await<Ref<Reply>>([&](auto done) { Access()->sendStartTutorial(type, done, stage); })
+            ->m_Result;
     };
     servers.player().State<standin::Tutorials>().baccarat = Login()->m_byBaccaratTutorialCompletedStage = 1;
     EXPECT_EQ(report(7, 2), Reply::ResultType::SUCCESS);
@@ -67,7 +68,9 @@ TEST_F(LobbyRequestsTour, RewardsArePaidOnceAndSilenceIsNoSuccess) {
     EXPECT_EQ(allIn(), 2);
     EXPECT_EQ(Define::ConstValue::ALL_IN_REWARD, 0);
 
-    const auto prize = [&] { return Await<std::string>([](auto done) { Access()->RequestTournamentReward(done); }); };
+    const auto prize = [&] {
+        return Await<std::string>([](auto done) { Access()->RequestTournamentReward(done); });
+    };
     servers.player().State<standin::TournamentPrize>().chips = 7'000'000'000;
     servers.Next<CLLSGetSlotTournamentRewardReq>().Ignore();
     EXPECT_EQ(prize(), "0");
@@ -96,7 +99,8 @@ TEST_F(LobbyRequestsTour, TheFriendListIsPutTogetherFromItsPages) {
         reply.isEnd = isEnd;
         return reply;
     };
-    const auto person = [](int64_t usn, int status, int tier = 1, bool isOnline = true, bool isSocial = false) {
+    const auto person = [](int64_t usn, int status, int tier = 1, bool isOnline = true,
+                           bool isSocial = false) {
         FRIEND_INFO info;
         info.m_usn = usn;
         info.m_byStatus = status;
@@ -107,7 +111,8 @@ TEST_F(LobbyRequestsTour, TheFriendListIsPutTogetherFromItsPages) {
     };
     const auto list = [](bool isAddSocial, bool isMatching) {
         std::vector<int64_t> numbers;
-        for (const auto& info : GameInfoControl::GetFriendList(isAddSocial, isMatching)) numbers.push_back(info->m_usn);
+        for (const auto& info : GameInfoControl::GetFriendList(isAddSocial, isMatching))
+            numbers.push_back(info->m_usn);
         return numbers;
     };
 
@@ -128,7 +133,8 @@ TEST_F(LobbyRequestsTour, TheFriendListIsPutTogetherFromItsPages) {
 TEST_F(LobbyRequestsTour, AProfileComesBehindTheBusyIndicatorWhichARefusalTakesDown) {
     const auto info = GameInfoControl::instance();
     const int64_t bot = standin::Bots(servers.casino()).front()->usn;
-    EXPECT_EQ(Await<Ref<USER_PROFILE_INFO>>([&](auto done) { info->OpenFriendProfile(bot, done); })->m_usn, bot);
+    EXPECT_EQ(Await<Ref<USER_PROFILE_INFO>>([&](auto done) { info->OpenFriendProfile(bot, done); })->m_usn,
+              bot);
 
     Job::Make(info->GetMyProfileUserInfo());
     Wait(1);

@@ -104,7 +104,8 @@ TEST_F(PlayingTogetherTour, AFriendDeclinesAndThenAccepts) {
     using Answer = CLLSInviteSlotMatchingAck;
     std::vector<int> rejections;
     const auto invite = [&](Answer::ResultType answer) {
-        Access()->Start_FriendTogether({.m_usn = mia.m_usn}, {NoOwner, [&](int result) { rejections.push_back(result); }});
+        Access()->Start_FriendTogether({.m_usn = mia.m_usn},
+                                       {NoOwner, [&](int result) { rejections.push_back(result); }});
         miaLobby->Send(Answer(answer, miaLobby->Await<CLLSInviteSlotMatchingReq>().m_usn));
     };
     invite(Answer::ResultType::RET_INVITE_SLOT_MATCHING_INVITE_REJECT);

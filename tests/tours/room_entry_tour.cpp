@@ -89,7 +89,8 @@ TEST_F(RoomEntryTour, AMachineIsEnteredAndLeftAgainAndAgain) {
 }
 
 TEST_F(RoomEntryTour, ATournamentRoomRemembersItsChannel) {
-    servers.Next<QuickEnterReq>().Do([](standin::Session& session) { session.Handle(QuickEnterReq(3, false, true)); });
+    servers.Next<QuickEnterReq>().Do(
+        [](standin::Session& session) { session.Handle(QuickEnterReq(3, false, true)); });
     EnterMachine(3);
     EXPECT_EQ(ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL, 3);
 }
@@ -131,7 +132,11 @@ TEST_F(RoomEntryTour, EveryLaterFailureLeadsBackToTheLobbyWithItsReason) {
         std::function<void()> arrange;
     };
     const Failure failures[] = {
-        {"unknown server", kInvalid, [&] { servers.Edit<QuickEnterAck>([](auto& ack) { ack.m_sGameServerNo = 77; }); DB::Server().serverInfo.set_value(nullptr); }},
+        {"unknown server", kInvalid,
+         [&] {
+             servers.Edit<QuickEnterAck>([](auto& ack) { ack.m_sGameServerNo = 77; });
+             DB::Server().serverInfo.set_value(nullptr);
+         }},
         {"server down", kInvalid, [&] { servers.TakeDown(Server::Game); }},
         {"server unreachable", kInvalid, [&] { servers.MakeUnreachable(Server::Game); }},
         {"login refused", kInvalid, [&] { servers.Next<CLGSLoginReq>().Refuse<CLGSLoginAck>(2); }},
@@ -140,7 +145,8 @@ TEST_F(RoomEntryTour, EveryLaterFailureLeadsBackToTheLobbyWithItsReason) {
         {"login garbled", kInvalid, [&] { servers.Next<CLGSLoginReq>().SendRubbish(); }},
         {"room full", 5, [&] { servers.Next<QuickEnterGameRoomReq>().Refuse<EnterSlotRoomAck>(5); }},
         {"table full", kInvalid, [&] { servers.Next<QuickEnterGameRoomReq>().Refuse<EnterBJRoomAck>(5); }},
-        {"hall full", kInvalid, [&] { servers.Next<QuickEnterGameRoomReq>().Refuse<EnterBaccaratRoomAck>(1); }},
+        {"hall full", kInvalid,
+         [&] { servers.Next<QuickEnterGameRoomReq>().Refuse<EnterBaccaratRoomAck>(1); }},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.name);

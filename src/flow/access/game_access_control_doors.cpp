@@ -20,7 +20,6 @@
 #include "net/lobby/account.h"
 #include "net/lobby/store.h"
 #include "platform/assets/content_pack_loader.h"
-#include "ui/system/system_ui_manager.h"
 #include "platform/core/incidents.h"
 #include "ui/system/system_ui_manager.h"
 

@@ -27,7 +27,8 @@ void PingTest::OnCreated() {
 
 Routine PingTest::TestStart() {
     for (;;) {
-        const std::shared_ptr<const Ping> ping = Network::Current().StartPing(GameConfig::instance().pingServerURL());
+        const std::shared_ptr<const Ping> ping =
+            Network::Current().StartPing(GameConfig::instance().pingServerURL());
         float taken = 0;
         for (; !ping->isDone() && taken <= maxTime; taken += Clock::deltaTime()) co_yield NextFrame;
 

@@ -13,7 +13,6 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
-#include "ui/system/system_ui_manager.h"
 #include "platform/io/stored_settings.h"
 #include "ui/system/system_ui_manager.h"
 

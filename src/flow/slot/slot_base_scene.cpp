@@ -7,7 +7,6 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
-#include "ui/system/system_ui_manager.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 

@@ -10,7 +10,6 @@
 #include "model/define/string_value.h"
 #include "platform/core/format.h"
 #include "platform/device/system_info.h"
-#include "flow/info/game_info_control.h"
 #include "ui/system/system_ui_manager.h"
 
 namespace {

@@ -91,6 +91,17 @@ TEST_F(ContentPackTest, AnUnloadedPackLivesOnlyWhileOneOfItsAssetsIsHeld) {
     EXPECT_FALSE(shop);
 }
 
+TEST_F(ContentPackTest, ASweepFreesOnlyTheAssetsThatNobodyHolds) {
+    const Ref<ContentPack> shop = content.Load("shop");
+    const auto held = shop->LoadAsset<TextAsset>("Prices");
+    const Handle<TextAsset> unheld = shop->Find<TextAsset>("Shared").get();
+    ASSERT_TRUE(unheld);
+    ContentPackLoader::UnloadUnusedAssets();
+    EXPECT_FALSE(unheld);
+    EXPECT_EQ(shop->LoadAsset<TextAsset>("Prices"), held);
+    EXPECT_EQ(shop->Find<TextAsset>("Shared")->text, "base");
+}
+
 TEST(Resources, AreFoundBesideTheProgram) {
     EXPECT_THAT(Resources::Load<TextAsset>("ContentPacks/contentPacks")->text,
                 testing::HasSubstr("\"tables\""));

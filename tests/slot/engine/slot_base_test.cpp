@@ -93,7 +93,8 @@ protected:
     }
 
     // As a room does it.
-    void Open(SLOT_GAME_ID game, const std::string& name, std::function<void(SymbolInfos&)> editSymbols = {}) {
+    void Open(SLOT_GAME_ID game, const std::string& name,
+              std::function<void(SymbolInfos&)> editSymbols = {}) {
         LoadPacks({ContentPackNames::Blueprint(game), ContentPackNames::Sound(game)});
         const auto entry = New<EnterSlotRoomAck>();
         entry->m_nGameNo = static_cast<int>(game);
@@ -112,8 +113,9 @@ protected:
         slot->PreLoadAudioClips();
         slot->InitSlotBackgroundWindow(slot->RegistSlotBackgroundWindow());
         slot->InitSlotGameWindow(gui->RegisterSlotGameWindow<WINDOW_Slot_Game>(node, "GAME"));
-        gui->RegistWindow2<WINDOWBase>(FixtureBlueprint(R"(<Window name="Celebrations"/>)")->InstantiateInactive(),
-                                       WINDOW_KEY::slot_win);
+        gui->RegistWindow2<WINDOWBase>(
+            FixtureBlueprint(R"(<Window name="Celebrations"/>)")->InstantiateInactive(),
+            WINDOW_KEY::slot_win);
         Finish(slot->InitAsync(node));
         slot->SetReelSpeedInfo(New<ReelSpeedInfo>(*SlotTables::ReelSpeeds(slot->gameNo()).at(2)));
         Finish(slot->StartAsync(SLOT_STATE::eSLOT_STATE_WAIT));
@@ -170,7 +172,9 @@ protected:
         }
         return cells;
     }
-    Handle<Node> ViewAt(int reel, int row) const { return slot->reels[reel]->GetSymbol(row)->currentView()->node(); }
+    Handle<Node> ViewAt(int reel, int row) const {
+        return slot->reels[reel]->GetSymbol(row)->currentView()->node();
+    }
     std::string Lifted() const {
         return CellsWhere([&](int x, int y) { return ViewAt(x, y)->parent() == slot->paylinePanel->node(); });
     }
@@ -228,7 +232,8 @@ TEST_F(SlotEngineTour, TwoScattersHoldTheLaterReelsUnderTension) {
     const Handle<Node> effect = slot->scatter.tensionEffect;
     for (const int reel : {2, 3, 4}) {
         WaitFor("tension", [&] {
-            return effect->activeSelf() && effect->localPosition() == slot->reels[reel]->root->localPosition();
+            return effect->activeSelf() &&
+                   effect->localPosition() == slot->reels[reel]->root->localPosition();
         });
         if (reel == 3) Shot("slot_engine_tension");
     }
@@ -320,7 +325,8 @@ TEST_F(SlotEngineTour, LinesAreDrawnTogetherAndThenInTurn) {
 }
 
 TEST_F(SlotEngineTour, BucksComeFirstAndNeverHoldTheFrame) {
-    Open(TREASURE_OF_ZEUS, "Zeus", [](SymbolInfos& symbols) { symbols.at(6)->type = SYMBOL_VIEW_TYPE::SCATTER_BUCKS; });
+    Open(TREASURE_OF_ZEUS, "Zeus",
+         [](SymbolInfos& symbols) { symbols.at(6)->type = SYMBOL_VIEW_TYPE::SCATTER_BUCKS; });
     Spin("A K Q  J Ten A  A K Q  J Ten Nine  Bolt Eagle Laurel");
     slot->StartAnimationForAllMatchedSymbols();
     EXPECT_EQ(slot->GetMatchedScatterBucksCount(), 3);

@@ -8,8 +8,9 @@
 #include "support/servers/player.h"
 #include "support/servers/scripts.h"
 
+using standin::Bonus, standin::FreeSpins, standin::GivenKeys, standin::Loss, standin::NoFeature,
+    standin::WinOf;
 using standin::Server;
-using standin::Bonus, standin::FreeSpins, standin::GivenKeys, standin::Loss, standin::NoFeature, standin::WinOf;
 
 // The stand-in servers behind `Network::Current()`, with the strings that a test pulls. See docs/standin.md.
 class TestServers final : standin::Interposer {

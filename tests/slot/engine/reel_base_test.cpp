@@ -214,10 +214,10 @@ TEST_F(ReelTest, StickyCellsStayInPlaceUntilHidden) {
     reel->ShowOverlaySymbol(2, kWild, DEFAULT);
     Start(*reel);
     RunFrames(20);
-    const Handle<Node> wild = overlay->Get("OverlaySymbol0-2/Plain");
+    const Handle<Node> wild = overlay->Get("OverlaySymbol0-2")->Child(0);
     EXPECT_TRUE(wild->activeInHierarchy());
     EXPECT_EQ(wild->position().y, -kCell);
-    EXPECT_FALSE(overlay->Get("OverlaySymbol0-1/Plain")->activeInHierarchy());
+    EXPECT_FALSE(overlay->Get("OverlaySymbol0-1")->Child(0)->activeInHierarchy());
     reel->HideOverlaySymbols();
     EXPECT_FALSE(wild->activeInHierarchy());
 

@@ -30,6 +30,7 @@ class WINDOW_Slot_Win;
 class WINDOW_SocialFreeSpin;
 class WINDOW_TopBar;
 enum class SLOT_STATE : uint8_t;
+enum class SOCIAL_FREE_SPIN_STATE : uint8_t;
 enum class WIN_ANIMATION_TYPE : int32_t;
 
 // Runs one stay in a slot room: it builds the machine and the windows, takes the player's input, plays the
@@ -127,6 +128,8 @@ protected:
     // Stops the music, closes the windows and locks touch.
     void ClearStageForFreeSpins();
     void CheckSlotTutorial(bool isInit, bool isNormalSpin);
+    bool isExtendedBonus() const;
+    bool ExtendBonusFreeSpinStart() const;
     void OnCountDownStart();
     void OnCountDownEnd();
 
@@ -139,7 +142,6 @@ private:
     // Life cycle and leaving: slot_controller.cpp.
     template <class Message, class Handler>
     void Listen(Handler handler);
-    void InitEventListener();
     void TermEventListener();
     void InitPacket();
     void TermPacket();
@@ -150,6 +152,14 @@ private:
     void OnLeaveSlotRoomAck(const Ref<LeaveGameRoomAck>& ack);
     void OnLeftRoom();
     void ShowFailure(std::string_view text);
+    void SetRoomShown(bool isShown);
+
+    // Any result but success is shown by its name, in a box whose button leaves the room.
+    template <NamedEnum Result>
+    bool IsRefused(Result result) {
+        if (result != Result::SUCCESS) ShowFailure(EnumName(result));
+        return result != Result::SUCCESS;
+    }
 
     // Set-up: slot_controller_setup.cpp.
     void InitMachine();
@@ -170,17 +180,20 @@ private:
     Routine StartStateWait();
     Routine InitStateSpin();
     Routine StartStateSpin();
+    Routine InitStateJackpot();
     Routine StartStateJackpot();
     void InitStateRespin();
     Routine StartMachine(SLOT_STATE state);
     void ShowRestoredKeys();
+    void ShowNoWinYet();
 
     // Bets: slot_controller_bets.cpp.
     Routine InitBetMoney(bool is_tournament_fever = false, bool is_set_max_bet = false);
     int EntryBetIndex() const;
-    Routine OfferNewBets(BigInteger formerMaximum, bool isFever, Ref<int> index);
+    Routine OfferNewBets(BigInteger formerMaximum, Ref<int> index);
     int IndexOfBet(const BigInteger& bet) const;
     int topBetIndex() const { return static_cast<int>(_betMoneyList.size()) - 1; }
+    bool isPlayingAverageBet() const;
     void SetBetIndex(int index);
     void SetBetMoney(int index);
     void SetForceBetMoney(int index);
@@ -188,7 +201,9 @@ private:
     void OnClickBetDown();
     void OnDBAccountBalance();
     void LowerBetToBalance();
+    void OnCLGSChangeSlotBetMoney(const Ref<CLGSChangeSlotBetMoney>& notice);
     Routine OnBettingMoneyNotEnough();
+    static void OnAllInReward(uint8_t result);
 
     // From a press to the stop of the reels: slot_controller_spin.cpp.
     void OnClickAutoSpin();
@@ -197,10 +212,14 @@ private:
     void OnClickPayTable();
     void UpdateSlotSpeedScale();
     void ShowPaidSpinButton();
+    void SkipExperienceAnimation();
     bool isFreeSpinResult() const;
+    bool isAmidFreeSpins() const { return isFreeSpinResult() && _freeSpinCountTemp > 0; }
+    bool hasAllResults() const;
     void StartWaitInput();
     Routine WaitInput();
-    Routine WaitInputCountDown(int seconds);
+    bool TakeInput();
+    Routine WaitInputCountDown();
     void SpinStart();
     bool FreeSpinStart(int selectFreeSpinIndex);
     void SendSpinReelReq(int selectFreeSpinIndex);
@@ -214,18 +233,23 @@ private:
     // Showing and crediting the win: slot_controller_wins.cpp.
     void OnSlotSpinStopped();
     Routine ShowAllMatchedSymbolAnimation();
-    float StartWinAnimation(const BigInteger& win);
+    void ShowSmallWin(const BigInteger& win);
+    float MatchedSymbolsSeconds() const;
+    float PayRectSeconds() const;
     Routine ShowAllMatchedPayLineAndWaitSLotSpinEndAck();
     Routine ShowExtraPays();
     Routine CloseSpin();
-    Routine CoBigWinAnimation();
+    Routine CoBigWinAnimation(BigInteger win);
+    void ClearStageForBigWin();
     void OnSLotSpinEndAck(const Ref<SLotSpinEndAck>& ack);
     void OnCLGSRespinEndAck(const Ref<CLGSRespinEndAck>& ack);
     bool isAllWaysMachine() const;
     void AddWin(const BigInteger& win);
-    bool AddFreeWin(const BigInteger& win);
+    void AddFreeWin(const BigInteger& win);
     void AddNormalWin(const BigInteger& win);
-    void NoteWinSize(const BigInteger& win);
+    void Credit(const BigInteger& win, bool isNotify);
+    void NoteBigWin(bool isBig);
+    void ShowLastWin(const BigInteger& win);
 
     // Jackpots, bonus games and respins: slot_controller_features.cpp.
     void OnHideAllMatchedPayline();
@@ -234,11 +258,11 @@ private:
     void OnSlotJackpotStartAck(const Ref<SlotJackpotStartAck>& ack);
     void OnJackpotEnd();
     void OnSlotJackpotEndAck(const Ref<SlotJackpotEndAck>& ack);
+    void AddFeatureWin(const BigInteger& win);
     bool BonusGameStart();
     Routine BonusAnimationStart();
     void OnSlotBonusGameStartAck(const Ref<SlotBonusGameStartAck>& ack);
     void OnSlotBonusGameEndAck(const Ref<SlotBonusGameEndAck>& ack);
-    bool ExtendBonusFreeSpinStart() const;
     bool RespinStart();
     void OnCLGSRespinStartAck(const Ref<CLGSRespinStartAck>& ack);
     void PlayRespin(const RESULT_SLOT_RESPIN& respin);
@@ -247,13 +271,17 @@ private:
     bool ScatterStart();
     Routine ScatterAnimationStart(int socialFreeSpinCount);
     Routine ScatterAccumulateStart();
+    bool offersFreeSpinChoice() const;
     Routine PickFreeSpins();
     Routine EnterFreeSpins();
+    void PlayFirstFreeSpin(int selectFreeSpinIndex, bool leavesOnFailure);
     void OnSelectFreeSpinResult(int index, int count);
     void ShowFreeSpinsLeft(int count);
     void ResetFreeWin();
     Routine FreeWinMoneyChargeStart();
     void OnSocialSlotStateBr(const Ref<CLGSSocialSlotStateBR>& broadcast);
+    SOCIAL_FREE_SPIN_STATE socialState() const;
+    bool hasSocialFreeSpins() const;
     Routine WaitSocialFreeSpinPopup();
     void OnClickMegaSpin();
     Routine coMegaSpinReelAck();
@@ -262,11 +290,12 @@ private:
     void StartWaitSlotGameResultNT();
     Routine WaitSlotGameResultNT();
     void OnCLGSUserLevelUpNt(const Ref<CLGSUserLevelUpNt>& notice);
-    void OnEachLevelUp(const BigInteger& reword);
-    void OnLevelUpEnd(int levelUpsCount, float endExpRate);
-    Routine BookLevelUps(int levelUpsCount, float endExpRate);
+    void OnSlotGameResultNT(const Ref<SlotGameResultNT>& notice);
+    static void OnEachLevelUp(const BigInteger& reword);
+    Routine OnLevelUpEnd(int levelUpsCount, float endExpRate);
     void CompChange(const BigInteger& increaseComp, bool isLevelUp);
     void OnCompChangeEnd(bool isLevelUp);
+    void OnMascotShopEnd();
     void OnNaliaConditionCheckEnd(bool isGoToLobby);
     void NextSpinCheck(bool isGoToLobby);
     void CheckBeverageRecommendTime(Action<> endCallback);
@@ -304,7 +333,6 @@ private:
     bool _isSlotSpinning = false;  // from the request until the pay lines show
     bool _isSkip = false;
     bool _spinReserved = false;  // pressed during the win display: the next wait spins at once
-    bool _isWaitBigwin = false;
     bool _startMegaspin = false;
 
     // Replies and notices that a routine waits for.

@@ -1,0 +1,53 @@
+#include "slot/room/machine_registry.h"
+
+#include <map>
+#include <string>
+
+#include "flow/content/content_pack_manager.h"
+#include "platform/core/immortal.h"
+#include "platform/scene/blueprint.h"
+#include "slot/engine/content_pack_names.h"
+#include "slot/engine/slot_base.h"
+#include "slot/room/slot_controller.h"
+
+namespace MachineRegistry {
+namespace {
+
+struct Entry {
+    std::string windowAsset;
+    AttachMachine attach = nullptr;
+    MakeController makeController = nullptr;
+};
+
+Entry& EntryOf(SLOT_GAME_ID game) {
+    return Immortal<std::map<SLOT_GAME_ID, Entry>>()[game];
+}
+
+}  // namespace
+
+void AddMachine(SLOT_GAME_ID game, std::string_view windowAsset, AttachMachine attach) {
+    EntryOf(game).windowAsset = windowAsset;
+    EntryOf(game).attach = attach;
+}
+
+void AddRoom(SLOT_GAME_ID game, MakeController make) {
+    EntryOf(game).makeController = make;
+}
+
+bool HasMachine(SLOT_GAME_ID game) {
+    return EntryOf(game).attach != nullptr;
+}
+
+Handle<SlotBase> CreateMachine(SLOT_GAME_ID game) {
+    if (!HasMachine(game)) throw Fault(Format("No machine plays game {0}", game));
+    const Entry& entry = EntryOf(game);
+    const auto window = ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Window(game), entry.windowAsset);
+    return entry.attach(window->InstantiateInactive());
+}
+
+Ref<SlotController> CreateController(SLOT_GAME_ID game) {
+    const MakeController make = EntryOf(game).makeController;
+    return make ? make(game) : New<SlotController>(game);
+}
+
+}  // namespace MachineRegistry

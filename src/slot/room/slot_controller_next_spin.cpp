@@ -1,0 +1,190 @@
+#include "flow/info/game_info_control.h"
+#include "flow/shell/main_scene.h"
+#include "framework/utils/tiers.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "net/game/account.h"
+#include "net/game/slot.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
+#include "net/records/slot_codes.h"
+#include "platform/core/answer.h"
+#include "platform/core/incidents.h"
+#include "slot/engine/slot_base.h"
+#include "slot/room/drink_suggestion.h"
+#include "slot/room/room_tournament.h"
+#include "slot/room/slot_controller.h"
+#include "slot/room/slot_room_presence.h"
+#include "slot/room/window_slot_ui.h"
+#include "ui/effects/effect_manager.h"
+#include "ui/system/system_ui_manager.h"
+
+// Between two spins the experience is booked, and then level-ups, the mascot, a reserved leave and the
+// suggestion of drinks each take their turn. Whichever takes over calls back to go on.
+
+namespace {
+
+int SlotTutorialStage() {
+    return DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage;
+}
+
+Routine InviteToMoreSlots() {
+    SystemUIManager::instance()->WindowBlock(false);
+    const Answer<bool> closed;
+    if (GameInfoControl::instance()->NaliaConditionCheck(NALIA_POPUP_TYPE::SLOT_INDUCE, closed.Receiver()))
+        co_yield closed.Arrival();
+}
+
+void AddExperience(int64_t amount) {
+    DB::Account().exp.set_value(DB::Account().exp.value() + amount);
+}
+
+}  // namespace
+
+void SlotController::OnSlotGameResultNT(const Ref<SlotGameResultNT>& notice) {
+    _slotGameResultNT = New<SlotGameResultNT>(*notice);
+}
+
+void SlotController::OnCLGSUserLevelUpNt(const Ref<CLGSUserLevelUpNt>& notice) {
+    if (notice->m_usn == DB::Account().usn.value()) _clgsUserLevelUpNt = New<CLGSUserLevelUpNt>(*notice);
+}
+
+void SlotController::StartWaitSlotGameResultNT() {
+    jobs_.StopAndMake(_WaitSlotResultNt, WaitSlotGameResultNT());
+}
+
+Routine SlotController::WaitSlotGameResultNT() {
+    co_yield WaitUntil([this] { return static_cast<bool>(_slotGameResultNT); });
+    if (SlotTutorialStage() == Common::TUTORIAL_MAX_STAGE_SLOTS && DB::Game().slotTutorialEndNalia.value())
+        co_yield InviteToMoreSlots();
+
+    const RESULT_SLOT_GAME gain = _slotGameResultNT->m_ResultSlotGame;
+    const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + gain.m_iAddExp);
+    Job::Make(EffectManager::instance()->AddExpEffect(_windowSlotUi->GetSpinButtonObject(), nullptr));
+    if (_enterSlotRoomAck->m_bTournament) RoomTournament::OnResultBooked();
+
+    if (progress.levelUps.empty()) {
+        AddExperience(gain.m_iAddExp);
+        _windowTopbar->UpdateChip(DB::Account().balance.value());
+        CompChange(BigInteger::Parse(gain.m_iAddComp), false);
+        co_yield _windowTopbar->ExpIncreaseStart(0, progress.endExpRate, false);
+    } else {
+        _slot->PlayBGM(false);
+        co_yield WaitUntil([this] { return static_cast<bool>(_clgsUserLevelUpNt); });
+        _windowTopbar->AddLevelUp(progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
+                                  {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
+                                  _clgsUserLevelUpNt->m_RewardItemList);
+    }
+}
+
+void SlotController::OnEachLevelUp(const BigInteger& reword) {
+    auto& balance = DB::Account().balance;
+    balance.Set(balance.value() + reword, false);
+}
+
+Routine SlotController::OnLevelUpEnd(int levelUpsCount, float endExpRate) {
+    const RESULT_SLOT_GAME gain = _slotGameResultNT->m_ResultSlotGame;
+    _spinReserved = false;
+    _slot->PlayBGM(true);
+    if (!_clgsUserLevelUpNt->m_RewardItemList.empty()) presence_->OnOwnLevelUpRewarded();
+    co_yield _windowTopbar->ExpIncreaseStart(levelUpsCount, endExpRate, false);
+
+    AddExperience(gain.m_iAddExp);
+    DB::Account().level.set_value(_clgsUserLevelUpNt->m_sLevel);
+    co_yield InitBetMoney();
+    CompChange(BigInteger::Parse(gain.m_iAddComp), true);
+}
+
+void SlotController::CompChange(const BigInteger& increaseComp, bool isLevelUp) {
+    if (_freeSpinCountTemp <= 0) ShowPaidSpinButton();
+    _windowTopbar->AddComp(increaseComp);
+    OnCompChangeEnd(isLevelUp);
+}
+
+void SlotController::OnCompChangeEnd(bool isLevelUp) {
+    if (_slot->CheckSocialSlot) return OnNaliaConditionCheckEnd(false);
+
+    const Action<bool> afterTutorial{this, [this](bool goesOn) {
+        if (goesOn) OnNaliaConditionCheckEnd(false);
+    }};
+    if (GameInfoControl::instance()->ItemBuyTutorialCheck(afterTutorial)) return;
+    if (!isLevelUp) return OnNaliaConditionCheckEnd(false);
+    GameInfoControl::instance()->BuyNaliaConditionCheck({this, &SlotController::OnMascotShopEnd});
+}
+
+void SlotController::OnMascotShopEnd() {
+    const Action<bool> goOn{this, &SlotController::OnNaliaConditionCheckEnd};
+    if (!GameInfoControl::instance()->NaliaConditionCheck(NALIA_POPUP_TYPE::NONE, goOn)) goOn(false);
+}
+
+void SlotController::OnNaliaConditionCheckEnd(bool isGoToLobby) {
+    if (!DB::Packet().clgsSlotPayAllInRewardNT.value()) return NextSpinCheck(isGoToLobby);
+    GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALLIN_RESCUE1,
+                                                {this, [this, isGoToLobby] { NextSpinCheck(isGoToLobby); }});
+}
+
+void SlotController::NextSpinCheck(bool isGoToLobby) {
+    if (_term) return;
+    Job::Stop(_jobCountDown);
+    RoomTournament::OnSpinEnd();
+    if (isGoToLobby) return GoToLobbyAsForced();
+    if (Exit() || RoomTournament::IsShowingResult()) return;
+    CheckBeverageRecommendTime({this, &SlotController::NextSpinStateBehavior});
+}
+
+void SlotController::CheckBeverageRecommendTime(Action<> endCallback) {
+    AccountSection& account = DB::Account();
+    if (account.DailyMaxMoney.value() < account.balance.value()) account.DailyMaxMoney.set_value(account.balance.value());
+
+    NotBuilt("Mini_Offer::m_checkOffer, which clears _bBigwin");
+    const bool hasCompany = DB::Game().currentRoomUsnList.count() != 1 && !DB::Game().isTutorialEnter.value();
+    if (!std::exchange(_bBigwin, false) || !hasCompany || !DrinkSuggestion::TakeTurn()) return endCallback();
+
+    MainScene::instance()->HideMessageBox();
+    NotBuilt("WINDOW_FreeSendDrink: open it, with endCallback for both answers");
+    endCallback();
+}
+
+void SlotController::NextSpinStateBehavior() {
+    using enum SOCIAL_FREE_SPIN_STATE;
+    if (_term) return;
+    if (hasSocialFreeSpins() &&
+        (socialState() == eSOCIAL_FREE_SPIN_STATE_WAIT || socialState() == eSOCIAL_FREE_SPIN_STATE_START)) {
+        jobs_.StopAndMake(_SocialJob, WaitSocialFreeSpinPopup());
+        return;
+    }
+    _socialSlotStateBr = nullptr;
+
+    if (_autoSpinCountTemp < 1) return StartWaitInput();
+    _slot->SetPayBlackOff();
+    SpinStart();
+}
+
+void SlotController::CheckSlotTutorial(bool isInit, bool /*isNormalSpin*/) {
+    if (_slotGameId != SLOT_GAME_ID::NALIAS_WHEEL || SlotTutorialStage() >= Common::TUTORIAL_MAX_STAGE_SLOTS) return;
+    if (isInit) {
+        _windowSlotUi->SetSlotSpeed(static_cast<int>(SLOT_SPEED_TYPE::SLOW));
+        NotBuilt("ZuzuviVirevTutorial::initSlotTutorial, which lifts the scene's input block");
+        SystemUIManager::instance()->WindowBlock(false);
+    } else {
+        SetSlotSpeedLevel(static_cast<int>(SLOT_SPEED_TYPE::NORMAL));
+        NotBuilt("ZuzuviVirevTutorial::StartTutorial(isNormalSpin)");
+    }
+}
+
+void SlotController::OfferSpecialNt(const Ref<CLLSOfferSpecialNt>& notice) {
+    if (!notice) return Log(LogTypeEx::Error, "____ !!! Err CLLSOfferSpecialNt Null !!!!");
+    NotBuilt("WINDOW_SpecialOffer: open it with the SOfferInfo; closed unbought, WINDOW_TopBar::OnShowShop");
+}
+
+void SlotController::OfferHotNt(const Ref<CLLSOfferHotNt>& notice) {
+    if (!notice) return Log(LogTypeEx::Error, "____ !!! Err CLLSOfferHotNt Null !!!!");
+    NotBuilt("SOfferInfo, into DB::Packet().sHotOfferInfo and WINDOW_Slot_UI::UpdateOffer");
+}
+
+void SlotController::OfferVorinNt(const Ref<CLLSOfferVorinNt>& notice) {
+    if (!notice) return Log(LogTypeEx::Error, "____ !!! Err CLLSOfferVorinNt Null !!!!");
+    NotBuilt("SOfferInfo, into DB::Packet().sVorinOfferInfo and WINDOW_Slot_UI::UpdateOffer");
+}

@@ -1,0 +1,192 @@
+#include "framework/sound/sound_controller.h"
+#include "net/game/slot.h"
+#include "net/records/slot_codes.h"
+#include "platform/core/incidents.h"
+#include "slot/engine/slot_base.h"
+#include "slot/room/room_rules.h"
+#include "slot/room/slot_controller.h"
+#include "slot/room/window_slot_ui.h"
+
+// A room is restored in two halves: the look while the loading screen is up, and the play once it has gone.
+
+namespace {
+
+using enum SLOT_STATE;
+using SpinButton = WINDOW_Slot_UI::SPIN_BUTTON_TYPE;
+using WinTitle = WINDOW_Slot_UI::WIN_TYPE;
+
+constexpr float kPauseBeforePendingResult = 1;
+
+bool HasFreeSpinsLeft(const RESULT_SLOT_REEL& result) {
+    return result.m_sFreeSpinCount > 0 && result.m_SymbolMultiplyList.empty();
+}
+
+bool AwaitsChoice(const RESULT_SLOT_REEL& result) {
+    return result.m_bIsSelectFreeSpin || !result.m_SymbolMultiplyList.empty();
+}
+
+// An amount that does not apply may arrive empty.
+BigInteger AmountOrZero(const MoneyText& text) {
+    return text.empty() ? BigInteger() : BigInteger::Parse(text);
+}
+
+}  // namespace
+
+// Whatever cannot be taken up counts as waiting for a spin.
+SLOT_STATE SlotController::StateToRestore() const {
+    switch (const SLOT_STATE state{_enterSlotRoomAck->m_byState}) {
+        case eSLOT_STATE_SPIN:
+        case eSLOT_STATE_JACKPOT:
+        case eSLOT_STATE_RESPIN: return state;
+        case eSLOT_STATE_BONUSGAME: return hasBonusGame() ? state : eSLOT_STATE_WAIT;
+        default: return eSLOT_STATE_WAIT;
+    }
+}
+
+Routine SlotController::InitState() {
+    switch (StateToRestore()) {
+        case eSLOT_STATE_SPIN: return InitStateSpin();
+        case eSLOT_STATE_BONUSGAME: return InitStateBonusGame();
+        case eSLOT_STATE_JACKPOT: return InitStateJackpot();
+        case eSLOT_STATE_RESPIN: return {};
+        default: return InitStateWait();
+    }
+}
+
+void SlotController::StartState() {
+    jobs_.Make(_slot->DelayInitAsync());
+    switch (StateToRestore()) {
+        case eSLOT_STATE_SPIN: jobs_.Make(StartStateSpin()); break;
+        case eSLOT_STATE_BONUSGAME: jobs_.Make(StartStateBonusGame()); return;
+        case eSLOT_STATE_JACKPOT: jobs_.Make(StartStateJackpot()); break;
+        case eSLOT_STATE_RESPIN: InitStateRespin(); break;
+        default: jobs_.Make(StartStateWait());
+    }
+    _windowSlotUi->ShowBottomUI(true);
+}
+
+Routine SlotController::InitStateWait() {
+    const RESULT_SLOT_REEL last = _enterSlotRoomAck->m_ResultSlotReel;
+    if (HasFreeSpinsLeft(last) || AwaitsChoice(last) || !last.m_SymbolList.empty()) {
+        UIUnlock();
+        _resultSlotReel = New<RESULT_SLOT_REEL>(last);
+    }
+
+    if (HasFreeSpinsLeft(last)) {
+        SoundController::instance()->StopBGM();
+        co_yield _slot->FreeSpinStartAsync(true, last.m_byFreeSpinIndex);
+        ShowRestoredKeys();
+        _windowSlotUi->ShowBottomUI(true);
+        ShowFreeSpinsLeft(last.m_sFreeSpinCount);
+        _windowSlotUi->SetWinUI(WinTitle::WIN, true);
+        _windowSlotUi->SetLastWinScore(AmountOrZero(last.m_iResultSlotWinMoney), false, false);
+    } else if (AwaitsChoice(last)) {
+        SoundController::instance()->StopBGM();
+        _slot->onSelectFreeSpinResult = {this, &SlotController::OnSelectFreeSpinResult};
+    } else {
+        ShowNoWinYet();
+    }
+}
+
+Routine SlotController::StartStateWait() {
+    if (!_resultSlotReel) {
+        co_yield _slot->StartAsync(eSLOT_STATE_WAIT, false);
+    } else if (HasFreeSpinsLeft(*_resultSlotReel)) {
+        if (FreeSpinStart(0)) co_return;
+        Log(LogTypeEx::Error, "StartStateWait() : FreeSpinStart() return false!!");
+    } else if (!_resultSlotReel->m_SymbolList.empty()) {
+        ShowRestoredKeys();
+        if (AwaitsChoice(*_resultSlotReel)) {
+            _windowSlotUi->ChangeSpinButton(SpinButton::NORMAL, 0);
+            co_yield ScatterAnimationStart(0);
+            co_return;
+        }
+    }
+    StartWaitInput();
+}
+
+Routine SlotController::InitStateSpin() {
+    UIUnlock();
+    const RESULT_SLOT_REEL pending = _enterSlotRoomAck->m_ResultSlotReel;
+    _resultSlotReel = New<RESULT_SLOT_REEL>(pending);
+    _pendingMoney = AmountOrZero(_enterSlotRoomAck->m_iSavedPendingMoney);
+
+    if (pending.m_bIsFreeSpin && pending.m_sFreeSpinCount > 0) {
+        // The pending spin has yet to be counted off.
+        _freeSpinCountTemp = pending.m_sFreeSpinCount + 1;
+        SoundController::instance()->StopBGM();
+        co_yield _slot->FreeSpinStartAsync(true, pending.m_byFreeSpinIndex);
+        _windowSlotUi->SetWinUI(WinTitle::WIN, true);
+        _windowSlotUi->SetLastWinScore(_pendingMoney, true, false);
+        _windowSlotUi->ChangeSpinButton(SpinButton::FREESPIN, pending.m_sFreeSpinCount);
+    } else {
+        _windowSlotUi->SetWinUI(WinTitle::WIN, false);
+        _windowSlotUi->SetLastWinScore(0, false, false);
+        _windowSlotUi->ChangeSpinButton(SpinButton::NORMAL, 0);
+    }
+    ShowRestoredKeys();
+}
+
+Routine SlotController::StartStateSpin() {
+    // The pending result was played at the entry bet, and is measured against it.
+    UILock();
+    co_yield StartMachine(eSLOT_STATE_SPIN);
+    co_yield Seconds(kPauseBeforePendingResult);
+    OnSlotSpinStopped();
+}
+
+Routine SlotController::InitStateJackpot() {
+    co_yield InitStateSpin();
+    _resultSlotJackpot = New<RESULT_SLOT_JACKPOT>(_enterSlotRoomAck->m_ResultSlotJackpot);
+}
+
+Routine SlotController::StartStateJackpot() {
+    co_yield StartMachine(eSLOT_STATE_JACKPOT);
+    NotBuilt("JackPotManager::JackPotBrNotice(false), WINDOW_Slot_Jackpot::AbnormalTerminationConnect");
+    OnJackpotEnd();
+}
+
+Routine SlotController::InitStateBonusGame() {
+    co_yield InitStateSpin();
+    if (RoomRules::ResumesBonusOnMachine(_slotGameId)) {
+        _windowSlotUi->ShowBottomUI(true);
+    } else {
+        jobs_.Make(_slot->Hide(0));
+        if (RoomRules::HidesWholeHudForBonus(_slotGameId)) {
+            _windowSlotUi->node()->SetActive(false);
+        } else {
+            _windowSlotUi->ShowBottomUI(false);
+        }
+    }
+    _resultSlotBonus = New<RESULT_SLOT_BONUS>(_enterSlotRoomAck->m_ResultSlotBonus);
+}
+
+Routine SlotController::StartStateBonusGame() {
+    return StartMachine(eSLOT_STATE_BONUSGAME);
+}
+
+void SlotController::InitStateRespin() {
+    UILock();
+    _resultSlotReel = New<RESULT_SLOT_REEL>(_enterSlotRoomAck->m_ResultSlotReel);
+    ShowNoWinYet();
+    _windowSlotUi->ChangeSpinButton(SpinButton::NORMAL, 0);
+    ShowRestoredKeys();
+    PlayRespin(_enterSlotRoomAck->m_ResultSlotRespin);
+}
+
+// Gives the machine a frame's start, and does not wait for it.
+Routine SlotController::StartMachine(SLOT_STATE state) {
+    jobs_.Make(_slot->StartAsync(state, isFreeSpinResult()));
+    co_yield NextFrame;
+}
+
+void SlotController::ShowRestoredKeys() {
+    if (!_slot->InitSymbolKeys(_resultSlotReel->m_SymbolList))
+        Log(LogTypeEx::Error, "_slot.InitSymbolKeys() return false!!");
+}
+
+void SlotController::ShowNoWinYet() {
+    _windowSlotUi->ShowBottomUI(true);
+    _windowSlotUi->SetWinUI(WinTitle::LASTWIN, false);
+    _windowSlotUi->SetLastWinScore(0, false, false);
+}

@@ -1,0 +1,184 @@
+#include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/tiers.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "model/game_config.h"
+#include "net/game/slot.h"
+#include "net/lobby/session.h"
+#include "platform/core/incidents.h"
+#include "platform/widgets/ux_label.h"
+#include "slot/engine/slot_base.h"
+#include "slot/engine/slot_tables.h"
+#include "slot/room/machine_registry.h"
+#include "slot/room/room_content.h"
+#include "slot/room/room_tournament.h"
+#include "slot/room/slot_controller.h"
+#include "slot/room/slot_room_presence.h"
+#include "slot/room/window_count_down.h"
+#include "slot/room/window_slot_background.h"
+#include "slot/room/window_slot_game.h"
+#include "slot/room/window_slot_ui.h"
+#include "slot/room/window_slot_win.h"
+#include "slot/room/window_social_free_spin.h"
+#include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
+
+namespace {
+
+// Five reels of three rows.
+constexpr int kShownWays = 243;
+constexpr int kFirstSpinTutorialStage = 1;
+
+}  // namespace
+
+Routine SlotController::InitAsync(Ref<EnterSlotRoomAck> ack) {
+    if (_state != STATE::NONE) {
+        Log(LogTypeEx::Error, "Aleady inited");
+        co_return;
+    }
+    _state = STATE::IN_INITING;
+    if (!ack) {
+        Log(LogTypeEx::Error, "ack is null!!");
+        co_return;
+    }
+    _enterSlotRoomAck = ack;
+    // Not before now: the scene that has just ended took the back key's handlers with it.
+    MainScene::instance()->onEscape.AddOnce(SystemUIManager::instance().get(), &SystemUIManager::OnEscape);
+
+    InitMachine();
+    co_yield InitContentPackLoad();
+    _slot->PreLoadAudioClips();
+    co_yield InitUI();
+    co_yield _slot->InitAsync(_windowSlot->node());
+    NotBuilt("WINDOW_Chat::WindObjActive(true)");
+    if (GameConfig::instance().useReporter) NotBuilt("CheatKeyListener, on the game window");
+
+    const int lines = _slot->payLineInfosCount();
+    _windowSlotUi->ChangePayTableLineView(lines == 0);
+    _windowSlotUi->SetPayTableLines(lines == 0 ? kShownWays : lines);
+
+    co_yield InitEnterSlotRoomAck();
+    co_yield InitBetMoney();
+    InitSpeed();
+    _state = STATE::INITED;
+}
+
+void SlotController::InitMachine() {
+    _slot = MachineRegistry::CreateMachine(_slotGameId);
+    _slot->Init();
+    _slot->SetOnSpinStopped({this, &SlotController::OnSlotSpinStopped});
+}
+
+Routine SlotController::InitContentPackLoad() {
+    reelSpeedInfos = SlotTables::ReelSpeeds(_slot->gameNo());
+    _slot->SetPayInfos(SlotTables::Pays(_slot->gameNo()));
+    _slot->SetPayLineColors(SlotTables::PayLineColors());
+    co_yield RoomContent::Load(_enterSlotRoomAck->m_bTournament);
+}
+
+// The windows stack in the order they are opened here.
+Routine SlotController::InitUI() {
+    NotBuilt("JackpotHelper::StartRegistJackpotRequest(true)");
+    co_yield NextFrame;
+
+    InitMachineWindows();
+    InitHud();
+    InitRoomWindows();
+    InitTopBar();
+
+    RoomTournament::Reset();
+    if (_enterSlotRoomAck->m_bTournament) NotBuilt("WINDOW_Slot_Tournament, WINDOW_Slot_TRanking: register and open");
+    // A tournament's overlay decides when the player may spin.
+    if (!_windowSlotTournament) {
+        _windowSlotUi->EnableSpinButton(true);
+        _windowSlotUi->SetButtonSpinDSActive(false);
+    }
+    NotBuilt("WINDOW_Chat: register and open; WINDOW_Emoticon: register");
+    co_yield NextFrame;
+
+    const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value());
+    _windowTopbar->SetExpRate(static_cast<int>(progress.levelUps.size()), progress.endExpRate);
+    if (_windowSlotTournament) NotBuilt("WINDOW_Slot_TStart, WINDOW_Slot_TEnd: register and open");
+    NotBuilt("WINDOW_Slot_Jackpot: register, with HideSlotAndUI and ShowSlotAndUI");
+    if (_slot->SocialFreeSpinSlot) {
+        _windowSocialFreeSpin = GUIController::instance()->RegistWindow<WINDOW_SocialFreeSpin>(
+            "slot/common/blueprints", "WINDOW_SocialFree", WINDOW_KEY::slot_socialFreespin);
+    }
+}
+
+void SlotController::InitMachineWindows() {
+    using enum SLOT_GAME_ID;
+    _slot->InitSlotBackgroundWindow(_slot->RegistSlotBackgroundWindow());
+
+    if (_slotGameId == GOLDEN_KNIGHT) NotBuilt("WINDOW_Slot_Game_DerevuRereru, as the game window");
+    const bool keepsOwnLayers = _slotGameId == LAMP_OF_GINIE || _slotGameId == BURNING7;
+    _windowSlot =
+        GUIController::instance()->RegisterSlotGameWindow<WINDOW_Slot_Game>(_slot->node(), keepsOwnLayers ? "" : "UI");
+    _slot->InitSlotGameWindow(_windowSlot);
+}
+
+void SlotController::InitHud() {
+    using Self = SlotController;
+    const auto gui = GUIController::instance();
+    _windowSlotUi =
+        gui->RegistWindow<WINDOW_Slot_UI>("ui/windows/window_ui_slot", "WINDOW_GAMEUI", WINDOW_KEY::slot_game_ui);
+    gui->OpenWindow(WINDOW_KEY::slot_game_ui);
+
+    WINDOW_Slot_UI& hud = *_windowSlotUi;
+    hud.ShowBottomUI(false);
+    hud.onClickSpin.Add(this, &Self::OnClickSpin);
+    hud.onClickAutoSpin.Add(this, &Self::OnClickAutoSpin);
+    hud.onClickAutoSpinCount.Add(this, &Self::OnClickAutoSpinCount);
+    hud.onClickSpeed.Add(this, &Self::OnClickSpeed);
+    hud.onClickBetUp.Add(this, &Self::OnClickBetUp);
+    hud.onClickBetDown.Add(this, &Self::OnClickBetDown);
+    hud.onClickPayTable.Add(this, &Self::OnClickPayTable);
+    hud.onClickLobby.Add(this, &Self::OnClickLobby);
+    hud.onClickMegaSpin.Add(this, &Self::OnClickMegaSpin);
+    hud.node()->Get<UxLabel>("Slot_UI/Win/Label")->set_text("0");
+}
+
+void SlotController::InitRoomWindows() {
+    const auto gui = GUIController::instance();
+    _windowSlotWin =
+        gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n", WINDOW_KEY::slot_win);
+    NotBuilt("WINDOW_Slot_Jackpot_Win: register");
+    NotBuilt("WINDOW_BuyMegaSpin, WINDOW_MegaSpin: register, with the mega-spin handlers");
+    NotBuilt("WINDOW_SlotGoldBonus_Win, WINDOW_SlotNineJackpot_Win, WINDOW_DoziveZazor_Win, WINDOW_BlazingWild_Win");
+    NotBuilt("WINDOW_Facebook: register");
+    gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown", WINDOW_KEY::slot_countdown);
+
+    const auto stage = gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy);
+    stage->isClose = false;
+    gui->OpenWindow(WINDOW_KEY::dummy);
+    presence_->InitSeats(_windowSlotUi, stage, _slot->SocialFreeSpinSlot);
+}
+
+void SlotController::InitTopBar() {
+    const auto gui = GUIController::instance();
+    _windowTopbar = gui->RegistWindow<WINDOW_TopBar>("ui/windows/window_ui", "WINDOW_UI", WINDOW_KEY::topbar);
+    _windowTopbar->LobbyButton_Enable(true);
+    gui->OpenWindow(WINDOW_KEY::topbar);
+    _windowTopbar->onClickFacebookConnect.Add(this, &SlotController::OnClickAutoSpinForceStop);
+    _windowTopbar->onExit.Add(this, &SlotController::OnExit);
+    _windowTopbar->onExitCancle.Add(this, &SlotController::OnExitCancel);
+}
+
+Routine SlotController::InitEnterSlotRoomAck() {
+    presence_->SeatMembers(*_enterSlotRoomAck);
+    CheckSlotTutorial(true, false);
+    co_yield InitState();
+}
+
+void SlotController::InitSpeed() {
+    if (DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage == kFirstSpinTutorialStage) {
+        SetSlotSpeedLevel(static_cast<int>(SLOT_SPEED_TYPE::SLOW));
+    } else if (_slot->SocialFreeSpinSlot) {
+        SetSlotSpeedLevel(static_cast<int>(SLOT_SPEED_TYPE::FAST));
+    } else {
+        UpdateSlotSpeedScale();
+    }
+}

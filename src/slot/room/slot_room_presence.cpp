@@ -1,0 +1,184 @@
+#include "slot/room/slot_room_presence.h"
+
+#include <algorithm>
+
+#include "flow/info/game_info_control.h"
+#include "framework/log/debug.h"
+#include "framework/utils/chip_effects.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "net/connections/game_server.h"
+#include "net/game/account.h"
+#include "net/game/chat.h"
+#include "net/game/rooms.h"
+#include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "net/records/common.h"
+#include "platform/core/incidents.h"
+#include "slot/room/window_slot_ui.h"
+
+namespace {
+
+constexpr int kFirstAnnouncedLevel = 30;
+
+bool IsPlayer(int64_t usn) {
+    return usn == DB::Account().usn.value();
+}
+
+// A user number of 0 finds a free place. Null when there is none.
+GAME_ROOM_MEMBER* FindMember(int64_t usn) {
+    const Ref<EnterSlotRoomAck> room = DB::Packet().enterSlotRoomAck.value();
+    if (!room) return nullptr;
+    const auto found = std::ranges::find(room->m_Member, usn, &GAME_ROOM_MEMBER::m_usn);
+    return found == room->m_Member.end() ? nullptr : &*found;
+}
+
+MINI_EFFECT_TYPE JackpotEffect(uint8_t grade) {
+    if (grade == 0 || grade > static_cast<int>(SLOT_JACKPOT_TYPE::eSLOT_JACKPOT_TYPE_MAX)) return MINI_EFFECT_TYPE::NONE;
+    return MINI_EFFECT_TYPE{static_cast<int>(MINI_EFFECT_TYPE::MINI_MINI_JACKPOT) + grade - 1};
+}
+
+}  // namespace
+
+SlotRoomPresence::SlotRoomPresence() {
+    using Self = SlotRoomPresence;
+    PacketSection& last = DB::Packet();
+    last.clgsUserLevelUpNt.onNotify.Add(this, &Self::OnCLGSUserLevelUpNt);
+    last.cllsServeDrinkBJRoomAck.onNotify.Add(this, &Self::OnCLGSServeDrinkBJRoomAck);
+    last.cllsServeDrinkBJRoomBr.onNotify.Add(this, &Self::OnCLGSServeDrinkBJRoomBr);
+    last.cllsPushLikeBJRoomBr.onNotify.Add(this, &Self::OnCLGSPushLikeBJRoomBr);
+    last.clgsUpdateCharacterInfoBr.onNotify.Add(this, &Self::OnCLGSUpdateCharacterInfoBr);
+    last.clgsUpdateUserInfoNt.onNotify.Add(this, &Self::OnCLGSUpdateUserInfoNt);
+    DB::Account().nickname.onNotify.Add(this, &Self::OnNotiNickName);
+    GameInfoControl::onCharacterCreateInGame().Add(this, &Self::CharacterCreateReload);
+
+    const auto server = GameServer::instance();
+    server->AddPacketEvent<EnterSlotRoomBr>(this, &Self::OnEnterSlotRoomBr);
+    server->AddPacketEvent<LeaveGameRoomBr>(this, &Self::OnLeaveSlotRoomBr);
+    server->AddPacketEvent<CLGSEmoticonBr>(this, &Self::OnCLGSEmoticonBr);
+    server->AddPacketEvent<CLGSSlotHitJackPotBr>(this, &Self::OnCLGSSlotHitJackPotBr);
+    server->AddPacketEvent<CLGSSlotUserResultBr>(this, &Self::OnSlotUserResultBr);
+}
+
+void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> /*stage*/, bool isSocialRoom) {
+    hud_ = hud;
+    isSocialRoom_ = isSocialRoom;
+    NotBuilt("WINDOW_CommonBottomUI::onClickEmoticon: OnClickEmoticon");
+    NotBuilt("EmoticonChatManager::Init under the stage, and AddPlayer for each seat");
+    NotBuilt("VorinHelper::bubbleLike: move it under Vorin/Character_05, ten above the HUD");
+    NotBuilt("WINDOW_FreeGift::onBuyItemEquip, WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
+}
+
+void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& /*ack*/) {
+    NotBuilt("VorinHelper::SetCharacters, EmoticonChatManager::EnterPlayer");
+
+    // A partner may have sat down before this room was listening.
+    const Ref<EnterSlotRoomBr> partner = DB::Packet().enterSlotRoomBr.value();
+    if (!DB::Game().matchingSlot.value() || !partner) return;
+    OnEnterSlotRoomBr(partner);
+    DB::Packet().enterSlotRoomBr.set_value(nullptr);
+}
+
+// Every subscription and registration above ends with its owner.
+void SlotRoomPresence::Close() {
+    MarkDestroyed();
+}
+
+void SlotRoomPresence::OnClickEmoticon() {
+    NotBuilt("WINDOW_Emoticon: open it, and SetPosition at the HUD's _Pos_EmoticonWindow");
+}
+
+void SlotRoomPresence::ShowMiniEffect(int64_t usn, MINI_EFFECT_TYPE type) {
+    if (!hud_ || !FindMember(usn) || type <= MINI_EFFECT_TYPE::NONE || type >= MINI_EFFECT_TYPE::MAX) return;
+    NotBuilt("VorinHelper::AddMiniEffect");
+}
+
+void SlotRoomPresence::OnOwnLevelUpRewarded() {
+    NotBuilt("VorinHelper::OnLevelUpEnd");
+}
+
+void SlotRoomPresence::OnEnterSlotRoomBr(const Ref<EnterSlotRoomBr>& broadcast) {
+    const GAME_ROOM_MEMBER& member = broadcast->m_EnterMember;
+    Debug::LogFormat("OnEnterSlotRoomBr usn ={0}", member.m_usn);
+    DB::Packet().enterSlotRoomBr.set_value(broadcast);
+    GAME_ROOM_MEMBER* const place = FindMember(0);
+    if (!place || FindMember(member.m_usn)) return;
+    *place = member;
+    if (hud_) NotBuilt("VorinHelper::EnterCharacter, EmoticonChatManager::EnterPlayer");
+}
+
+void SlotRoomPresence::OnLeaveSlotRoomBr(const Ref<LeaveGameRoomBr>& broadcast) {
+    Debug::LogFormat("OnLeaveSlotRoomBr usn ={0}", broadcast->m_usn);
+    GAME_ROOM_MEMBER* const place = FindMember(broadcast->m_usn);
+    if (!place) return;
+    *place = {};
+    if (hud_) NotBuilt("EmoticonChatManager::LeavePlayer, VorinHelper::LeaveCharacter");
+}
+
+void SlotRoomPresence::OnCLGSUserLevelUpNt(const Ref<CLGSUserLevelUpNt>& notice) {
+    if (!IsPlayer(notice->m_usn) && notice->m_sLevel >= kFirstAnnouncedLevel)
+        ShowMiniEffect(notice->m_usn, MINI_EFFECT_TYPE::MINI_LEVELUP);
+}
+
+void SlotRoomPresence::OnCLGSSlotHitJackPotBr(const Ref<CLGSSlotHitJackPotBr>& broadcast) {
+    if (!hud_) return;
+    NotBuilt("JackPotManager::CLGSSlotJackPotBr");
+    ShowMiniEffect(broadcast->m_HitJackpotInfo.m_usn, JackpotEffect(broadcast->m_HitJackpotInfo.m_byJackpotType));
+}
+
+void SlotRoomPresence::OnSlotUserResultBr(const Ref<CLGSSlotUserResultBr>& broadcast) {
+    if (isSocialRoom_ || !IsPlayer(broadcast->m_usn))
+        ShowMiniEffect(broadcast->m_usn, MINI_EFFECT_TYPE{broadcast->m_byResultType});
+}
+
+void SlotRoomPresence::OnCLGSEmoticonBr(const Ref<CLGSEmoticonBr>& broadcast) {
+    if (hud_ && FindMember(broadcast->m_usn_Sender)) NotBuilt("EmoticonChatManager::FireEmoticon");
+    if (IsPlayer(broadcast->m_usn_Sender)) NotBuilt("AchievementManager::AddCount(EMOTICON)");
+}
+
+void SlotRoomPresence::OnCLGSServeDrinkBJRoomAck(const Ref<CLGSServeDrinkBJRoomAck>& ack) {
+    if (ack->m_Result != CLGSServeDrinkBJRoomAck::QZMMPacketResultType::SUCCESS) return;
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() - BigInteger::Parse(ack->m_iUseMoney));
+    Utils::SetBalaceText();
+}
+
+void SlotRoomPresence::OnCLGSServeDrinkBJRoomBr(const Ref<CLGSServeDrinkBJRoomBr>& broadcast) {
+    if (!hud_) return;
+    NotBuilt("EmoticonChatManager::FireDrink");
+    if (IsPlayer(broadcast->m_usn_Sender)) NotBuilt("AchievementManager::AddCount(DRINK, SEND)");
+    if (IsPlayer(broadcast->m_usn_Receiver)) NotBuilt("AchievementManager::AddCount(DRINK, RECV)");
+}
+
+void SlotRoomPresence::OnCLGSPushLikeBJRoomBr(const Ref<CLGSPushLikeBJRoomBr>& broadcast) {
+    if (!hud_) return;
+    NotBuilt("EmoticonChatManager::FireLike");
+    if (IsPlayer(broadcast->m_usn_receiver) && !IsPlayer(broadcast->m_usn_Sender))
+        NotBuilt("VorinHelper::SetBubbleLike");
+}
+
+void SlotRoomPresence::OnCLGSUpdateCharacterInfoBr(const Ref<CLGSUpdateCharacterInfoBr>& broadcast) {
+    if (hud_ && FindMember(broadcast->m_usn)) NotBuilt("VorinHelper::Character::SetCharacterInfo");
+}
+
+void SlotRoomPresence::OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& notice) {
+    if (IsPlayer(notice->m_usn)) {
+        auto& balance = DB::Account().balance;
+        Debug::LogFormat("packet.m_usn is {0} : Before is {1} : Alter is {2}", notice->m_usn, balance.value(),
+                         notice->m_iAlterMoney);
+        balance.set_value(balance.value() + BigInteger::Parse(notice->m_iAlterMoney));
+    } else if (hud_) {
+        NotBuilt("VorinHelper::Character::AddBalance");
+        if (notice->m_sReasonType == Common::MONEY_UPDATE_TYPE_FACEBOOK_LINK)
+            NotBuilt("VorinHelper::Character::SetUserNickName");
+    }
+}
+
+void SlotRoomPresence::OnNotiNickName() {
+    if (hud_) NotBuilt("VorinHelper::Character::SetUserNickName, on the player's own seat");
+}
+
+void SlotRoomPresence::CharacterCreateReload() {
+    if (hud_) NotBuilt("VorinHelper::SetCharacterInfo, on the player's own seat");
+}

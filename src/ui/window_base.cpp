@@ -12,6 +12,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
+#include "slot/room/slot_controller.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -24,8 +25,8 @@ constexpr float kDimFadePerSecond = 3;
 constexpr float kZOverSlotMachine = -100;
 
 bool IsSlotMachineLoaded() {
-    NotBuilt("SlotController: whether a machine is loaded");
-    return false;
+    const Handle<SlotController> room = SlotController::instance();
+    return room && room->_slot;
 }
 
 }  // namespace

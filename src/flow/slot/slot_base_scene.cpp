@@ -6,7 +6,7 @@
 #include "model/db/packet.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
-#include "platform/core/incidents.h"
+#include "slot/room/slot_controller.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -20,21 +20,22 @@ Routine SlotBaseScene::OnSceneLoadingAsync() {
     ++hasDoneTaskCount;
 
     OnPacksLoaded();
-    NotBuilt("SlotController::InitAsync(DB::Packet().enterSlotRoomAck)");
+    if (slotController) co_yield slotController->InitAsync(DB::Packet().enterSlotRoomAck.value());
     ++hasDoneTaskCount;
 }
 
 bool SlotBaseScene::OnSceneStart() {
-    // Without a controller, the back key is the only way out.
-    NotBuilt("SlotController::Start");
-    MainScene::instance()->onEscape.Add(this, [] { GameAccessControl::instance()->GoToLobby(); });
+    // A room that cannot be played has no controls, so the back key leads out.
+    if (!slotController || !slotController->Start())
+        MainScene::instance()->onEscape.Add(this, [] { GameAccessControl::instance()->GoToLobby(); });
     return true;
 }
 
 void SlotBaseScene::OnSceneEnd() {
-    NotBuilt("SlotController::TermStart");
+    const Ref<SlotController> room = std::exchange(slotController, nullptr);
+    if (room) room->TermStart();
     GUIController::instance()->DestroyAll();
-    NotBuilt("SlotController::DestroyData");
+    if (room) room->DestroyData();
     ContentPackLoader::UnloadUnusedAssets();
 }
 

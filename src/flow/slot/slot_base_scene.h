@@ -5,6 +5,8 @@
 
 #include "framework/scenes/base_scene.h"
 
+class SlotController;
+
 // The scene of a slot room: it loads the machine's packs, and runs its controller. Each entry makes a new
 // one.
 class SlotBaseScene : public BaseScene {
@@ -12,6 +14,9 @@ public:
     explicit SlotBaseScene(std::vector<std::string> contentPackNames);
 
     const std::vector<std::string>& contentPackNames() const { return _contentPackNames; }
+
+    // None for a game whose machine does not exist yet.
+    Ref<SlotController> slotController;
 
 protected:
     // Before the controller is initialised.

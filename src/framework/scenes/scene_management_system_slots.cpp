@@ -3,6 +3,7 @@
 #include "model/db.h"
 #include "model/db/table.h"
 #include "platform/core/incidents.h"
+#include "slot/room/machine_registry.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ void SceneManagementSystem::ChangeSlotScene(int nGameNo) {
 }
 
 Ref<BaseScene> SceneManagementSystem::CreateSlotScene(int nGameNo) {
-    NotBuilt("SlotController, or SlotControllerWithBonusGame for a machine with a bonus game");
-    if (nGameNo == kNaliasWheel) return New<SlotNaliasWheelScene>(PacksOfMachine(nGameNo));
-    return New<SlotBaseScene>(PacksOfMachine(nGameNo));
+    const Ref<SlotBaseScene> scene = nGameNo == kNaliasWheel ? New<SlotNaliasWheelScene>(PacksOfMachine(nGameNo))
+                                                             : New<SlotBaseScene>(PacksOfMachine(nGameNo));
+    if (const SLOT_GAME_ID game{nGameNo}; MachineRegistry::HasMachine(game)) {
+        scene->slotController = MachineRegistry::CreateController(game);
+    } else {
+        NotBuilt(Format("The machine of {0}", game));
+    }
+    return scene;
 }

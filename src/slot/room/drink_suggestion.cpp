@@ -18,7 +18,7 @@ bool DrinkSuggestion::TakeTurn() {
     const int64_t now = UTCTimer::instance().serverTime();
     const std::string user = Format("{0},", DB::Account().usn.value());
     if (const std::string stored = StoredSettings::GetString(kLastSuggestion); stored.starts_with(user)) {
-        const std::optional<int64_t> last = TryParse<int64_t>(stored.substr(user.size()));
+        const std::optional<int64_t> last = TryParseInt64(stored.substr(user.size()));
         if (last && now < *last + kPauseSeconds) return false;
     }
     StoredSettings::SetString(kLastSuggestion, Format("{0}{1}", user, now));

@@ -15,13 +15,15 @@
 #include "net/game/slot_features.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
+#include "slot/engine/post_fx.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_room_presence.h"
 #include "slot/room/window_slot_background.h"
 #include "slot/room/window_slot_game.h"
 #include "slot/room/window_slot_ui.h"
-#include "hud/window_top_bar.h"
+#include "slot/room/room_top_bar.h"
+#include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
 namespace {
@@ -116,7 +118,7 @@ void SlotController::TermStart(Action<> onTermed) {
     if (!_slot) return OnTermed();
     _slot->onTermed.Add(this, &SlotController::OnTermed);
     _slot->Terminate();
-    NotBuilt("PostEffectManager::Remove(SLOT)");
+    PostFX::Remove("SLOT");
 }
 
 void SlotController::OnTermed() {
@@ -235,8 +237,9 @@ void SlotController::ShowSlotAndUI() {
 }
 
 void SlotController::SetRoomShown(bool isShown) {
-    const Handle<WINDOWBase> windows[] = {_windowSlot, _slot->GetWindowSlotBg(), _windowTopbar, _windowSlotUi,
-                                          GUIController::instance()->GetWindow(WINDOW_KEY::chat)};
+    const auto gui = GUIController::instance();
+    const Handle<WINDOWBase> windows[] = {_windowSlot, _slot->GetWindowSlotBg(), _windowSlotUi,
+                                          gui->GetWindow(WINDOW_KEY::topbar), gui->GetWindow(WINDOW_KEY::chat)};
     for (const Handle<WINDOWBase>& window : windows) {
         if (window) window->node()->SetActive(isShown);
     }

@@ -17,6 +17,7 @@
 #include "slot/engine/reel_speed_info.h"
 
 class Node;
+class RoomTopBar;
 class SlotBase;
 class SlotRoomPresence;
 class UxLabel;
@@ -28,7 +29,6 @@ class WINDOW_Slot_Tournament;
 class WINDOW_Slot_UI;
 class WINDOW_Slot_Win;
 class WINDOW_SocialFreeSpin;
-class WINDOW_TopBar;
 enum class SLOT_STATE : uint8_t;
 enum class SOCIAL_FREE_SPIN_STATE : uint8_t;
 enum class WIN_ANIMATION_TYPE : int32_t;
@@ -310,7 +310,7 @@ private:
     Action<> onTermed_;
     Ref<EnterSlotRoomAck> _enterSlotRoomAck;
     Ref<SlotRoomPresence> presence_;
-    Handle<WINDOW_TopBar> _windowTopbar;
+    Ref<RoomTopBar> _windowTopbar;
     Handle<WINDOW_Slot_Jackpot> _windowSlotJackpot;
     Handle<WINDOW_SocialFreeSpin> _windowSocialFreeSpin;
     ReelSpeedInfos reelSpeedInfos;

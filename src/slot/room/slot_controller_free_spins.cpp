@@ -1,6 +1,6 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
-#include "hud/window_top_bar.h"
+#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"

@@ -1,7 +1,7 @@
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/tiers.h"
-#include "hud/window_top_bar.h"
+#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"

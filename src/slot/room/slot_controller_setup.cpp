@@ -2,7 +2,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/tiers.h"
-#include "hud/window_top_bar.h"
+#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -158,10 +158,8 @@ void SlotController::InitRoomWindows() {
 }
 
 void SlotController::InitTopBar() {
-    const auto gui = GUIController::instance();
-    _windowTopbar = gui->RegistWindow<WINDOW_TopBar>("ui/windows/window_ui", "WINDOW_UI", WINDOW_KEY::topbar);
-    _windowTopbar->LobbyButton_Enable(true);
-    gui->OpenWindow(WINDOW_KEY::topbar);
+    NotBuilt("WINDOW_TopBar: register it, LobbyButton_Enable(true) and open it, in place of RoomTopBar");
+    _windowTopbar = New<RoomTopBar>();
     _windowTopbar->onClickFacebookConnect.Add(this, &SlotController::OnClickAutoSpinForceStop);
     _windowTopbar->onExit.Add(this, &SlotController::OnExit);
     _windowTopbar->onExitCancle.Add(this, &SlotController::OnExitCancel);

@@ -3,7 +3,7 @@
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/chip_effects.h"
-#include "hud/window_top_bar.h"
+#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"

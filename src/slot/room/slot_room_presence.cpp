@@ -15,6 +15,7 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "net/records/common.h"
+#include "net/records/slot_codes.h"
 #include "platform/core/incidents.h"
 #include "slot/room/window_slot_ui.h"
 

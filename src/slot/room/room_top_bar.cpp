@@ -31,7 +31,10 @@ void RoomTopBar::AddLevelUp(const std::vector<Ref<LevelTable>>& levelUps, float 
                             Action<BigInteger> eachCallback, Action<int, float> endCallback,
                             const std::vector<int32_t>&) {
     NotBuilt("WINDOW_TopBar::AddLevelUp");
-    for (const Ref<LevelTable>& level : levelUps) eachCallback(level->levBonus);
+    for (const Ref<LevelTable>& level : levelUps) {
+        eachCallback(level->levBonus);
+        DB::Account().gem.set_value(DB::Account().gem.value() + level->gemReward);
+    }
     endCallback(static_cast<int>(levelUps.size()), endExpRate);
 }
 

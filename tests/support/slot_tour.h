@@ -1,0 +1,43 @@
+#pragma once
+
+#include "slot/room/slot_controller.h"
+#include "support/game_tour.h"
+
+// A tour of a slot room.
+class SlotTour : public GameTour {
+protected:
+    // For a paid spin with all that it leads to.
+    static constexpr double kCycleLimit = 180;
+    static constexpr std::string_view kSpinButton = "WINDOW_GAMEUI/Slot_UI/BtnSpin";
+    static constexpr std::string_view kBetUp = "WINDOW_GAMEUI/Slot_UI/Bet/BtnPlus";
+    static constexpr std::string_view kBetDown = "WINDOW_GAMEUI/Slot_UI/Bet/BtnMinus";
+    static constexpr std::string_view kSpeedButton = "WINDOW_GAMEUI/Slot_UI/BtnSpeed";
+
+    // From the lobby, asking room entry as its buttons would. It returns when the loading screen has gone and,
+    // unless an unfinished round is being taken up, the room waits for input.
+    void EnterMachine(SLOT_GAME_ID game, int channel = 1);
+    // For an entry that has been asked for, or that follows a login by itself.
+    void WaitForMachine();
+    // Asks to leave, and waits for the lobby.
+    void LeaveMachine();
+    void AskToLeave();
+
+    // Taps the button in an idle room, and returns once the spin is under way.
+    void Spin();
+    // The whole cycle, with that outcome for its paid spin.
+    void Play(standin::SpinWish wish);
+    // Until the room waits for input and the balance has stopped counting. Boxes and windows that come
+    // between two spins are left to the test.
+    void WaitUntilIdle(double limit = kCycleLimit);
+    static bool IsIdle();
+
+    // The player's chips, which the top bar has to be showing.
+    BigInteger ShownBalance();
+    // Reel by reel, each from the top.
+    static std::vector<uint8_t> ShownKeys();
+    static Handle<SlotController> Room() { return SlotController::instance(); }
+    static BigInteger Bet() { return Room()->GetBettingMoney(); }
+
+    // The balance is the servers', and the reels show the last result.
+    void ExpectSettled();
+};

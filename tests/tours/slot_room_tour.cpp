@@ -1,0 +1,387 @@
+#include <gmock/gmock.h>
+
+#include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
+#include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/table.h"
+#include "model/define/localize.h"
+#include "model/tables/progress_records.h"
+#include "net/game/account.h"
+#include "net/game/rooms.h"
+#include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "net/lobby/rewards.h"
+#include "platform/core/clock.h"
+#include "platform/core/scheduler.h"
+#include "slot/engine/slot_base.h"
+#include "standin/account/profile.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
+constexpr std::string_view kAutoList = "WINDOW_GAMEUI/Slot_UI/ListPanel/List/Bg";
+constexpr std::string_view kFreeCount = "WINDOW_GAMEUI/Slot_UI/BtnSpin/BtnFree/Num";
+constexpr std::string_view kAutoCount = "WINDOW_GAMEUI/Slot_UI/BtnSpin/BtnAuto/Num";
+constexpr int kZeusFreeSpins = 4;
+
+class SlotRoomTour : public SlotTour {
+protected:
+    void Enter(const Player& player = Veteran()) {
+        LoginAs(player);
+        EnterMachine(kZeus);
+    }
+
+    // A login leads back to the machine at which the last run ended.
+    void ReturnToMachine() {
+        Tap(kGuestButton);
+        WaitForMachine();
+    }
+
+    void Queue(int count, const standin::SpinWish& wish) {
+        for (int i = 0; i < count; ++i) servers.NextSpin(wish);
+    }
+
+    void StartAutoSpins(std::string_view choice) {
+        Hold(kSpinButton, 1.5);
+        Tap(Format("{0}/{1}", kAutoList, choice));
+    }
+
+    void WaitForSpins(int count) {
+        WaitFor("the spin's result", [&] { return SpinCount() >= count && Room()->_resultSlotReel; }, kCycleLimit);
+    }
+
+    // Of game time, until the room waits again.
+    double TimeOfSpin(const standin::SpinWish& wish) {
+        servers.NextSpin(wish);
+        Spin();
+        const double start = Clock::time();
+        WaitFor("the end of the spin", IsIdle, kCycleLimit);
+        return Clock::time() - start;
+    }
+
+    int SpinCount() { return servers.Count<SpinReelReq>(); }
+    static BigInteger Chips() { return DB::Account().balance.value(); }
+};
+
+TEST_F(SlotRoomTour, EachBetIsDebitedAndEachWinCreditedOnce) {
+    Enter();
+    Shot("slot_room_entered");
+    const BigInteger start = Chips();
+
+    servers.NextSpin(Loss());
+    Spin();
+    Wait(0.7);
+    Shot("slot_room_spinning");
+    EXPECT_FALSE(CanTap(kBetDown));
+    WaitUntilIdle();
+    EXPECT_EQ(ShownBalance(), start - Bet());
+    ExpectSettled();
+
+    const BigInteger firstBet = Bet();
+    Tap(kBetDown);
+    EXPECT_LT(Bet(), firstBet);
+    servers.NextSpin(WinOf(2));
+    Spin();
+    WaitFor("the win", [&] { return Chips() > start - firstBet; });
+    Wait(0.5);
+    Shot("slot_room_small_win");
+    WaitUntilIdle();
+    Shot("slot_room_match_by_match");
+    ExpectSettled();
+
+    for (int spin = 0; spin < 6; ++spin) {
+        Play(NoFeature());
+        ExpectSettled();
+    }
+    EXPECT_EQ(servers.Count<UpdateSlotBetInfoReq>(), 2) << "a bet is sent only when it has changed";
+    EXPECT_EQ(DB::Account().exp.value(), servers.player().State<standin::Profile>().exp);
+    EXPECT_EQ(DB::Account().comp.value(), servers.Balance(standin::Currency::Comps));
+
+    PressBack();
+    WaitForLobby();
+    EXPECT_FALSE(Room());
+    EXPECT_EQ(Chips(), servers.Balance());
+}
+
+TEST_F(SlotRoomTour, ABigWinIsCelebratedByItsTierAndCreditedAfterwards) {
+    Enter();
+    for (const auto& [times, scene] : {std::pair{5, "BigWin"}, {10, "MegaWin"}, {20, "VorinWin"}}) {
+        SCOPED_TRACE(scene);
+        const BigInteger afterBet = Chips() - Bet();
+        servers.NextSpin(WinOf(times));
+        Spin();
+        WaitUntilShown(Format("WINDOW_Slot_Win_n/{0}", scene), 20);
+        Wait(2);
+        Shot(Format("slot_room_{0}", scene));
+        EXPECT_EQ(Chips(), afterBet);
+        WaitUntilIdle();
+        EXPECT_GE(Chips(), afterBet + Bet() * times);
+        ExpectSettled();
+    }
+}
+
+TEST_F(SlotRoomTour, AutomaticSpinsRunOutOrAreStopped) {
+    Enter();
+    Queue(40, Loss());
+    StartAutoSpins("5");
+    WaitForSpins(3);
+    EXPECT_EQ(TextOf(kAutoCount), "23");
+    Shot("slot_room_auto");
+    WaitForSpins(25);
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 25);
+    EXPECT_FALSE(DB::Game().isSlotAutoSpin.value());
+
+    StartAutoSpins("1");
+    WaitForSpins(28);
+    Tap(kSpinButton);
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 28);
+    ExpectSettled();
+}
+
+TEST_F(SlotRoomTour, TheSpeedCyclesAndAPressHurriesTheSpin) {
+    Enter();
+    const double normal = TimeOfSpin(Loss());
+    Tap(kSpeedButton);
+    const double fast = TimeOfSpin(Loss());
+    Tap(kSpeedButton);
+    const double slow = TimeOfSpin(Loss());
+    EXPECT_LT(fast, normal);
+    EXPECT_LT(normal, slow);
+    std::vector<int> sent;
+    for (const SpinReelReq& request : servers.Received<SpinReelReq>()) sent.push_back(request.bySpinSpeed);
+    EXPECT_THAT(sent, testing::ElementsAre(2, 3, 1));
+
+    servers.NextSpin(Loss());
+    Spin();
+    const double start = Clock::time();
+    WaitFor("the reels to begin stopping", [] { return !Room()->_slot->reelStopInfos.empty(); });
+    Tap(kSpinButton);
+    WaitFor("the end of the spin", IsIdle);
+    EXPECT_LT(Clock::time() - start, slow - 0.3);
+    Wait(1);
+    EXPECT_EQ(SpinCount(), 4) << "hurrying the reels reserves no spin";
+
+    servers.NextSpin(WinOf(2));
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_GAMEUI/.../Label_Win");
+    Tap(kSpinButton);
+    WaitForSpins(6);
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 6) << "skipping a win reserves one";
+    ExpectSettled();
+}
+
+TEST_F(SlotRoomTour, ABetThatIsTooHighIsRefusedOrLowered) {
+    Enter(Veteran().WithChips(1'000'000));
+    for (BigInteger before; std::exchange(before, Bet()) != Bet();) Tap(kBetUp);
+    EXPECT_EQ(Bet(), 1'000'000);
+    EXPECT_EQ(TextOf("WINDOW_GAMEUI/.../BubbleW"), Utils::GetTableText(Localize::SLOT_BET_DOWN_ERR));
+    Shot("slot_room_bet_too_high");
+
+    Tap(kBetDown);
+    Tap(kBetDown);
+    const BigInteger bet = Bet();
+    ASSERT_NE(Chips() % bet, 0);
+    while (Chips() > 0) Play(Loss());
+    EXPECT_LT(Bet(), bet);
+    ExpectSettled();
+
+    const int spins = SpinCount();
+    Tap(kSpinButton);
+    Wait(1);
+    EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
+    EXPECT_EQ(SpinCount(), spins);
+}
+
+TEST_F(SlotRoomTour, FreeSpinsArePaidInOneSumAfterTheLast) {
+    Enter();
+    servers.NextSpin(FreeSpins());
+    servers.NextSpin(WinOf(2));
+    servers.NextSpin(FreeSpins());
+    servers.NextSpin(WinOf(6));
+    Queue(2 * kZeusFreeSpins - 3, NoFeature());
+    Spin();
+    WaitUntilShown("WINDOW_Slot_Win_n/FreeSpins", 30);
+    Wait(2);
+    Shot("slot_room_free_spins_won");
+    const BigInteger before = Chips();
+
+    WaitForSpins(2);
+    EXPECT_EQ(TextOf(kFreeCount), "4");
+    AskToLeave();
+    WaitUntilShown("WINDOW_Slot_Win_n/FreeSpins_add", 60);
+    WaitForSpins(5);
+    Shot("slot_room_free_spins");
+    WaitForSpins(1 + 2 * kZeusFreeSpins);
+    EXPECT_EQ(Chips(), before);
+
+    WaitForLobby(kCycleLimit);
+    EXPECT_EQ(SpinCount(), 1 + 2 * kZeusFreeSpins) << "the leave waits for the series, and no longer";
+    EXPECT_GT(Chips(), before);
+    EXPECT_EQ(Chips(), servers.Balance());
+}
+
+// The run ends so many seconds after the reply to that spin: the paid one, or a free one.
+class SlotResumeTour : public SlotRoomTour, public testing::WithParamInterface<std::pair<int, double>> {};
+
+TEST_P(SlotResumeTour, FreeSpinsGoOnAfterARestart) {
+    EarlierRun([&] {
+        Enter();
+        servers.NextSpin(FreeSpins());
+        Queue(kZeusFreeSpins, WinOf(2));
+        Spin();
+        WaitForSpins(GetParam().first);
+        Wait(GetParam().second);
+    });
+    const int left = 1 + kZeusFreeSpins - GetParam().first;
+    Queue(left, WinOf(2));
+    Launch();
+    ReturnToMachine();
+    Shot("slot_room_resumed");
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), left);
+    EXPECT_FALSE(Room()->_slot->isFreeSpin());
+    ExpectSettled();
+    Play(Loss());
+    ExpectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlotResumeTour,
+                         testing::Values(std::pair{1, 0.1}, std::pair{1, 8.0}, std::pair{3, 0.1}, std::pair{5, 0.1}));
+
+TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
+    LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
+    EnterMachine(kZeus);
+    const BigInteger bet = Bet();
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown(kBox, 60);
+    EXPECT_THAT(BoxText(), HasSubstr("3"));
+    Shot("slot_room_new_bets");
+    Tap(kBoxRight);
+    WaitUntilIdle();
+    EXPECT_EQ(DB::Account().level.value(), 10);
+    EXPECT_EQ(Bet(), 3'000'000);
+    EXPECT_GT(Bet(), bet);
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+    ExpectSettled();
+    Play(Loss());
+    ExpectSettled();
+}
+
+TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
+    LoginAs(Veteran());
+    const std::pair<std::string, std::function<void()>> refusals[] = {
+        {"RET_UPDATE_SLOT_BET_INFO_ACK_ERR_INVALID_LINE_BET",
+         [&] { servers.Next<UpdateSlotBetInfoReq>().Refuse<UpdateSlotBetInfoAck>(2); }},
+        {"RET_SPIN_REEL_ACK_ERR_CAN_NOT_SPIN", [&] { servers.Next<SpinReelReq>().Refuse<SpinReelAck>(5); }},
+        {"77", [&] { servers.Next<SpinReelReq>().Refuse<SpinReelAck>(77); }},
+        {"9", [&] { servers.Next<SLotSpinEndReq>().Refuse<SLotSpinEndAck>(9); }},
+    };
+    servers.NextSpin(Loss());
+    for (const auto& [text, refuse] : refusals) {
+        EnterMachine(kZeus);
+        refuse();
+        Spin();
+        EXPECT_EQ(BoxText(), text);
+        Tap(kBoxRight);
+        WaitForLobby();
+        EXPECT_EQ(Chips(), servers.Balance()) << text;
+    }
+
+    EnterMachine(kZeus);
+    WaitUntilIdle();
+    servers.Next<LeaverGameRoomReq>().Refuse<LeaveGameRoomAck>(1);
+    AskToLeave();
+    EXPECT_EQ(BoxText(), "RET_LEAVER_ROOM_ACK_ERR_ALREADY_LEAVE");
+    Tap(kBoxRight);
+    WaitForLobby();
+}
+
+TEST_F(SlotRoomTour, ASpinThatLostItsConnectionIsPaidAfterTheReload) {
+    Enter();
+    const BigInteger afterBet = Chips() - Bet();
+    Queue(2, WinOf(6));
+    StartAutoSpins("1");
+    WaitForSpins(1);
+    servers.CutConnections(Server::Game);
+    WaitUntilShown(kBox);
+    Tap(kBoxRight);
+    WaitFor("the room to go", [] { return !Room(); }, kLoadingLimit);
+
+    WaitForLoginButtons();
+    ReturnToMachine();
+    WaitUntilIdle();
+    EXPECT_GT(Chips(), afterBet);
+    EXPECT_EQ(SpinCount(), 1);
+    ExpectSettled();
+}
+
+TEST_F(SlotRoomTour, ADamagedResultIsPaidAllTheSame) {
+    Enter();
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList.resize(4); },
+        [](auto& result) { result.m_SymbolList.clear(); },
+        [](auto& result) { result.m_SymbolList.assign(15, 200); },
+        [](auto& result) { result.m_byBonusSymbolCount = 3; },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+    EXPECT_EQ(servers.Count<SlotBonusGameStartReq>(), 0);
+    Play(WinOf(1));
+    ExpectSettled();
+}
+
+// No built machine has respins, so the servers' part is played here.
+TEST_F(SlotRoomTour, ARespinIsShownAndCreditedAsASpinOfItsOwn) {
+    Enter();
+    CLGSRespinStartAck respin;
+    respin.m_ResultRespin.m_iResultSlotWinMoney = "1234";
+    servers.Edit<SpinReelAck>([](SpinReelAck& reply) { reply.m_ResultSlotReel.m_bIsRespin = true; });
+    servers.Next<CLGSRespinStartReq>().Answer(respin);
+    servers.Next<CLGSRespinEndReq>().Answer(CLGSRespinEndAck());
+    Play(WinOf(1));
+    EXPECT_EQ(servers.Count<SLotSpinEndReq>(), 1);
+    EXPECT_EQ(servers.Count<CLGSRespinEndReq>(), 1);
+    EXPECT_EQ(Chips(), servers.Balance() + 1234);
+    EXPECT_FALSE(Room()->_slot->isRespin);
+}
+
+TEST_F(SlotRoomTour, FiftyVisitsLeaveNothingBehind) {
+    LoginAs(Veteran());
+    const auto visit = [&](int number) {
+        EnterMachine(kZeus);
+        if (number % 10 == 0) {
+            servers.NextSpin(WinOf(1));
+            Spin();
+        }
+        LeaveMachine();
+    };
+    const auto census = [&] {
+        Wait(5);
+        return std::map<std::string, int>{{"nodes", Node::liveCount()},
+                                          {"objects", Object::liveCount()},
+                                          {"jobs", Job::jobPoolUsing().size()},
+                                          {"routines", Scheduler::runningCount()},
+                                          {"handlers", CallbackBody::liveCount()}};
+    };
+    visit(0);
+    visit(10);
+    const auto before = census();
+    for (int number = 1; number <= 50; ++number) visit(number);
+    EXPECT_EQ(census(), before);
+    EXPECT_EQ(Chips(), servers.Balance());
+}
+
+}  // namespace

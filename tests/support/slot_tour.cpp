@@ -1,5 +1,7 @@
 #include "support/slot_tour.h"
 
+#include <span>
+
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
@@ -10,22 +12,12 @@
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/symbol_base.h"
-#include "slot/room/machine_registry.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/top_bar_base.h"
 
 namespace {
 
 constexpr double kCountingSeconds = 1.5;
-
-// Plays Zeus's window with the engine's own behaviour, for as long as that machine has no class.
-class PlainZeus final : public SlotBase {
-    void Init() override {
-        InitInternal(SLOT_GAME_ID::TREASURE_OF_ZEUS, "PlainZeus");
-        _slotBackgroundAssetName = "WINDOW_SlotZeus_Background";
-        slotBgm = {._main = "B_Slot_Zeus_Main", ._freeSpin = "B_Slot_Zeus_Freespin", ._bonusGame = {}};
-    }
-};
 
 }  // namespace
 
@@ -36,11 +28,15 @@ void SlotTour::EnterMachine(SLOT_GAME_ID game, int channel) {
 }
 
 void SlotTour::WaitForMachine() {
-    if (!MachineRegistry::HasMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS))
-        RegisterMachine<PlainZeus>(SLOT_GAME_ID::TREASURE_OF_ZEUS, "WINDOW_SlotZeus");
     WaitFor("the machine", [] { return Room() && Room()->_slot && !MainScene::instance()->IsLoading(); }, kLoadingLimit);
     const EnterSlotRoomAck& entry = *DB::Packet().enterSlotRoomAck.value();
     if (entry.m_byState == 0 && entry.m_ResultSlotReel.m_sFreeSpinCount == 0) WaitFor("the room's first wait", IsIdle);
+    if (Room()->_slot->SocialFreeSpinSlot && IsShown(kBox)) Tap(kBoxRight);
+}
+
+void SlotTour::ReturnToMachine() {
+    Tap(kGuestButton);
+    WaitForMachine();
 }
 
 void SlotTour::AskToLeave() {
@@ -56,6 +52,20 @@ void SlotTour::Spin() {
     WaitFor("the room to wait for input", IsIdle);
     Tap(kSpinButton);
     WaitFor("the spin to start", [] { return !IsIdle(); });
+    // In a social room that press has started endless spins.
+    if (Room()->_slot->SocialFreeSpinSlot) Room()->OnClickAutoSpinForceStop();
+}
+
+void SlotTour::QueueSpins(int count, const standin::SpinWish& wish) {
+    for (int i = 0; i < count; ++i) servers.NextSpin(wish);
+}
+
+int SlotTour::SpinCount() {
+    return servers.Count<SpinReelReq>();
+}
+
+void SlotTour::WaitForSpins(int count) {
+    WaitFor("the spin's result", [&] { return SpinCount() >= count && Room()->_resultSlotReel; }, kCycleLimit);
 }
 
 void SlotTour::Play(standin::SpinWish wish) {
@@ -93,5 +103,18 @@ std::vector<uint8_t> SlotTour::ShownKeys() {
 
 void SlotTour::ExpectSettled() {
     EXPECT_EQ(ShownBalance(), servers.Balance());
-    EXPECT_EQ(ShownKeys(), Room()->_resultSlotReel->m_SymbolList);
+    ExpectReelsShowTheResult();
+}
+
+void SlotTour::ExpectReelsShowTheResult() {
+    const Handle<SlotBase> machine = Room()->_slot;
+    const int rows = machine->PaylineSymbolCount;
+    const SymbolKeys shown = ShownKeys();
+    SymbolKeys expected = Room()->_resultSlotReel->m_SymbolList;
+    // What stands beside an expanding wild is the machine's choice.
+    for (size_t top = 0; top + rows <= expected.size(); top += rows) {
+        const std::span reel(expected.begin() + top, rows);
+        if (std::ranges::count(reel, machine->EXWILD()) > 0) std::copy_n(shown.begin() + top, rows, reel.begin());
+    }
+    EXPECT_EQ(shown, expected);
 }

@@ -18,6 +18,8 @@ protected:
     void EnterMachine(SLOT_GAME_ID game, int channel = 1);
     // For an entry that has been asked for, or that follows a login by itself.
     void WaitForMachine();
+    // Logs in after a restart, which leads back to the machine at which the last run ended.
+    void ReturnToMachine();
     // Asks to leave, and waits for the lobby.
     void LeaveMachine();
     void AskToLeave();
@@ -26,6 +28,10 @@ protected:
     void Spin();
     // The whole cycle, with that outcome for its paid spin.
     void Play(standin::SpinWish wish);
+    void QueueSpins(int count, const standin::SpinWish& wish);
+    // Of this run, paid and free. The wait is for the reply to that one.
+    int SpinCount();
+    void WaitForSpins(int count);
     // Until the room waits for input and the balance has stopped counting. Boxes and windows that come
     // between two spins are left to the test.
     void WaitUntilIdle(double limit = kCycleLimit);
@@ -40,4 +46,5 @@ protected:
 
     // The balance is the servers', and the reels show the last result.
     void ExpectSettled();
+    static void ExpectReelsShowTheResult();
 };

@@ -36,23 +36,9 @@ protected:
         EnterMachine(kZeus);
     }
 
-    // A login leads back to the machine at which the last run ended.
-    void ReturnToMachine() {
-        Tap(kGuestButton);
-        WaitForMachine();
-    }
-
-    void Queue(int count, const standin::SpinWish& wish) {
-        for (int i = 0; i < count; ++i) servers.NextSpin(wish);
-    }
-
     void StartAutoSpins(std::string_view choice) {
         Hold(kSpinButton, 1.5);
         Tap(Format("{0}/{1}", kAutoList, choice));
-    }
-
-    void WaitForSpins(int count) {
-        WaitFor("the spin's result", [&] { return SpinCount() >= count && Room()->_resultSlotReel; }, kCycleLimit);
     }
 
     // Of game time, until the room waits again.
@@ -64,7 +50,6 @@ protected:
         return Clock::time() - start;
     }
 
-    int SpinCount() { return servers.Count<SpinReelReq>(); }
     static BigInteger Chips() { return DB::Account().balance.value(); }
 };
 
@@ -127,7 +112,7 @@ TEST_F(SlotRoomTour, ABigWinIsCelebratedByItsTierAndCreditedAfterwards) {
 
 TEST_F(SlotRoomTour, AutomaticSpinsRunOutOrAreStopped) {
     Enter();
-    Queue(40, Loss());
+    QueueSpins(40, Loss());
     StartAutoSpins("5");
     WaitForSpins(3);
     EXPECT_EQ(TextOf(kAutoCount), "23");
@@ -207,7 +192,7 @@ TEST_F(SlotRoomTour, FreeSpinsArePaidInOneSumAfterTheLast) {
     servers.NextSpin(WinOf(2));
     servers.NextSpin(FreeSpins());
     servers.NextSpin(WinOf(6));
-    Queue(2 * kZeusFreeSpins - 3, NoFeature());
+    QueueSpins(2 * kZeusFreeSpins - 3, NoFeature());
     Spin();
     WaitUntilShown("WINDOW_Slot_Win_n/FreeSpins", 30);
     Wait(2);
@@ -236,13 +221,13 @@ TEST_P(SlotResumeTour, FreeSpinsGoOnAfterARestart) {
     EarlierRun([&] {
         Enter();
         servers.NextSpin(FreeSpins());
-        Queue(kZeusFreeSpins, WinOf(2));
+        QueueSpins(kZeusFreeSpins, WinOf(2));
         Spin();
         WaitForSpins(GetParam().first);
         Wait(GetParam().second);
     });
     const int left = 1 + kZeusFreeSpins - GetParam().first;
-    Queue(left, WinOf(2));
+    QueueSpins(left, WinOf(2));
     Launch();
     ReturnToMachine();
     Shot("slot_room_resumed");
@@ -309,7 +294,7 @@ TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
 TEST_F(SlotRoomTour, ASpinThatLostItsConnectionIsPaidAfterTheReload) {
     Enter();
     const BigInteger afterBet = Chips() - Bet();
-    Queue(2, WinOf(6));
+    QueueSpins(2, WinOf(6));
     StartAutoSpins("1");
     WaitForSpins(1);
     servers.CutConnections(Server::Game);

@@ -4,12 +4,13 @@
 #include "framework/sound/sound_controller.h"
 #include "model/tables/slot_records.h"
 #include "net/records/slot_codes.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/engine/machine_rules.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
+#include "slot/room/slot_controller.h"
+#include "slot/room/window_slot_ui.h"
 
 namespace {
 
@@ -52,12 +53,13 @@ Routine SlotBase::PlayFreeSpinStartEffect() {
 
 Routine SlotBase::FreeSpinStartAsync(bool /*isSkip*/, uint8_t /*changeSymbolNo*/) {
     set_isFreeSpin(true);
-    if (MachineRules::ShowsAverageBet(GAME_ID)) NotBuilt("WINDOW_Slot_UI::updateAverageBet");
+    if (const auto room = SlotController::instance(); room && MachineRules::ShowsAverageBet(GAME_ID))
+        room->_windowSlotUi->updateAverageBet(room->GetBettingMoney());
     co_return;
 }
 
 Routine SlotBase::FreeSpinEndAsync() {
-    NotBuilt("SlotController::IsMegaSpin = false");
+    if (const auto room = SlotController::instance()) room->IsMegaSpin = false;
     set_isFreeSpin(false);
     PlayBGM(true);
     TweenFreeSpinBackgroundAlpha(true);

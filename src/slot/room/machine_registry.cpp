@@ -19,8 +19,10 @@ struct Entry {
     MakeController makeController = nullptr;
 };
 
+using Entries = std::map<SLOT_GAME_ID, Entry>;
+
 Entry& EntryOf(SLOT_GAME_ID game) {
-    return Immortal<std::map<SLOT_GAME_ID, Entry>>()[game];
+    return Immortal<Entries>()[game];
 }
 
 }  // namespace
@@ -36,6 +38,14 @@ void AddRoom(SLOT_GAME_ID game, MakeController make) {
 
 bool HasMachine(SLOT_GAME_ID game) {
     return EntryOf(game).attach != nullptr;
+}
+
+std::vector<SLOT_GAME_ID> Games() {
+    std::vector<SLOT_GAME_ID> games;
+    for (const auto& [game, entry] : Immortal<Entries>()) {
+        if (entry.attach) games.push_back(game);
+    }
+    return games;
 }
 
 Handle<SlotBase> CreateMachine(SLOT_GAME_ID game) {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <concepts>
 #include <string_view>
+#include <vector>
 
 #include "model/define/slot_enums.h"
+#include "platform/scene/component.h"
 #include "platform/scene/node.h"
 
 class SlotBase;
 class SlotController;
 
-// Which class plays which game. A machine's own source file says so:
-//
-//     const RegisterMachine<SlotZeus> kZeus{SLOT_GAME_ID::TREASURE_OF_ZEUS, "WINDOW_SlotZeus"};
-//
-// and so does a bonus game's, whose room needs a controller of another kind:
+// Which class plays which game. A machine's own source file says so with REGISTER_MACHINE, and so does a
+// bonus game's, whose room needs a controller of another kind:
 //
 //     const RegisterRoom kRoom{SLOT_GAME_ID::NALIAS_WHEEL, MakeWheelRoom};
 namespace MachineRegistry {
@@ -25,6 +23,8 @@ void AddMachine(SLOT_GAME_ID game, std::string_view windowAsset, AttachMachine a
 void AddRoom(SLOT_GAME_ID game, MakeController make);
 
 bool HasMachine(SLOT_GAME_ID game);
+// Those that have a machine.
+std::vector<SLOT_GAME_ID> Games();
 // On a new, inactive node from the game's window pack, which has to be loaded. A Fault for an unknown game.
 Handle<SlotBase> CreateMachine(SLOT_GAME_ID game);
 // A plain SlotController, unless the game has registered another.
@@ -34,12 +34,17 @@ Ref<SlotController> CreateController(SLOT_GAME_ID game);
 
 template <class Machine>
 struct RegisterMachine {
-    RegisterMachine(SLOT_GAME_ID game, std::string_view windowAsset) {
-        MachineRegistry::AddMachine(game, windowAsset, [](Handle<Node> window) -> Handle<SlotBase> {
+    RegisterMachine() {
+        MachineRegistry::AddMachine(Machine::kGame, Machine::kWindow, [](Handle<Node> window) -> Handle<SlotBase> {
             return window->GetOrAddComponent<Machine>();
         });
     }
 };
+
+// The class names its game in `kGame`, and its blueprint in `kWindow`.
+#define REGISTER_MACHINE(Class) \
+    REGISTER_COMPONENT(Class);  \
+    static const RegisterMachine<Class> kMachine##Class
 
 struct RegisterRoom {
     RegisterRoom(SLOT_GAME_ID game, MachineRegistry::MakeController make) {

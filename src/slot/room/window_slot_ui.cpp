@@ -32,8 +32,8 @@ constexpr int kListPanelAbove = 600;
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
 SLOT_GAME_ID CurrentGame() {
-    NotBuilt("SlotController::instance");
-    return SLOT_GAME_ID::NONE;
+    const Handle<SlotController> room = SlotController::instance();
+    return room ? room->slotGameId() : SLOT_GAME_ID::NONE;
 }
 
 bool SellsMegaSpins() {

@@ -1,0 +1,22 @@
+#include "slot/machines/symbol_change_machine.h"
+#include "slot/room/machine_registry.h"
+
+class SlotLadyBug final : public SymbolChangeMachine {
+public:
+    static constexpr SLOT_GAME_ID kGame = SLOT_GAME_ID::DANCING_LADYBUG;
+    static constexpr std::string_view kWindow = "WINDOW_SlotLadybug";
+
+    void Init() override {
+        InitInternal(kGame, "SlotLadyBug");
+        _slotGameWindowAssetName = kWindow;
+        _slotBackgroundAssetName = "WINDOW_SlotLadybug_Background";
+        symbolChange = {{2, 3}, "E_Slot_Ladybug_Freespinstart", "E_Slot_Ladybug_Symbolchange"};
+    }
+
+    Routine InitAsync(Handle<Node> go) override {
+        co_yield SlotBase::InitAsync(go);
+        MoveNoticeToScatterLayer();
+    }
+};
+
+REGISTER_MACHINE(SlotLadyBug);

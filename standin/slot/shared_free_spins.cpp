@@ -62,7 +62,8 @@ void KeepForNextVisit(const LeavingRoom& leaving) {
     const Gifts gifts = std::exchange(leaving.session.State<Gifts>(), {});
     for (const CLGSSocialSlotStateBR& gift : gifts.owed) {
         Round& round = Round::Of(leaving.session.account(), leaving.room.kind);
-        if (round.isFree || round.stage == SLOT_STATE::eSLOT_STATE_WAIT) round.freeSpinsLeft += gift.m_nFreeSpinCount;
+        if (round.isFree || round.stage == SLOT_STATE::eSLOT_STATE_WAIT)
+            round.freeSpinsLeft += gift.m_nFreeSpinCount;
     }
 }
 

@@ -45,7 +45,8 @@ TEST(RoomRules, TheSleighFollowsTheWinAndTheDraw) {
         result.m_bIsFreeSpin = isFree;
         result.m_byBonusSymbolCount = bonuses;
         Random::Script({draw});
-        EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_GAME_ID::CHRISTMAS_GIFTS, result, win, 1), teaser) << win << ", " << draw;
+        EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_GAME_ID::CHRISTMAS_GIFTS, result, win, 1), teaser)
+            << win << ", " << draw;
     }
 }
 

@@ -28,9 +28,12 @@ void SlotTour::EnterMachine(SLOT_GAME_ID game, int channel) {
 }
 
 void SlotTour::WaitForMachine() {
-    WaitFor("the machine", [] { return Room() && Room()->_slot && !MainScene::instance()->IsLoading(); }, kLoadingLimit);
+    WaitFor(
+        "the machine", [] { return Room() && Room()->_slot && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
     const EnterSlotRoomAck& entry = *DB::Packet().enterSlotRoomAck.value();
-    if (entry.m_byState == 0 && entry.m_ResultSlotReel.m_sFreeSpinCount == 0) WaitFor("the room's first wait", IsIdle);
+    if (entry.m_byState == 0 && entry.m_ResultSlotReel.m_sFreeSpinCount == 0)
+        WaitFor("the room's first wait", IsIdle);
     if (Room()->_slot->SocialFreeSpinSlot && IsShown(kBox)) Tap(kBoxRight);
 }
 
@@ -65,7 +68,8 @@ int SlotTour::SpinCount() {
 }
 
 void SlotTour::WaitForSpins(int count) {
-    WaitFor("the spin's result", [&] { return SpinCount() >= count && Room()->_resultSlotReel; }, kCycleLimit);
+    WaitFor(
+        "the spin's result", [&] { return SpinCount() >= count && Room()->_resultSlotReel; }, kCycleLimit);
 }
 
 void SlotTour::Play(standin::SpinWish wish) {
@@ -86,7 +90,8 @@ void SlotTour::WaitUntilIdle(double limit) {
 BigInteger SlotTour::ShownBalance() {
     const BigInteger balance = DB::Account().balance.value();
     if (const Handle<TopBarBase> bar = TopBarBase::Find()) {
-        EXPECT_EQ(bar->money->text(), Utils::GetMoneyStringWithColor(bar->money, balance, INCREASETYPE::CHIP_TOPBAR));
+        EXPECT_EQ(bar->money->text(),
+                  Utils::GetMoneyStringWithColor(bar->money, balance, INCREASETYPE::CHIP_TOPBAR));
     }
     return balance;
 }
@@ -114,7 +119,8 @@ void SlotTour::ExpectReelsShowTheResult() {
     // What stands beside an expanding wild is the machine's choice.
     for (size_t top = 0; top + rows <= expected.size(); top += rows) {
         const std::span reel(expected.begin() + top, rows);
-        if (std::ranges::count(reel, machine->EXWILD()) > 0) std::copy_n(shown.begin() + top, rows, reel.begin());
+        if (std::ranges::count(reel, machine->EXWILD()) > 0)
+            std::copy_n(shown.begin() + top, rows, reel.begin());
     }
     EXPECT_EQ(shown, expected);
 }

@@ -13,8 +13,8 @@ protected:
     static constexpr std::string_view kBetDown = "WINDOW_GAMEUI/Slot_UI/Bet/BtnMinus";
     static constexpr std::string_view kSpeedButton = "WINDOW_GAMEUI/Slot_UI/BtnSpeed";
 
-    // From the lobby, asking room entry as its buttons would. It returns when the loading screen has gone and,
-    // unless an unfinished round is being taken up, the room waits for input.
+    // From the lobby, asking room entry as its buttons would. It returns when the loading screen has gone
+    // and, unless an unfinished round is being taken up, the room waits for input.
     void EnterMachine(SLOT_GAME_ID game, int channel = 1);
     // For an entry that has been asked for, or that follows a login by itself.
     void WaitForMachine();

@@ -25,7 +25,9 @@ protected:
     }
 
     static Handle<SlotBase> Machine() { return Room()->_slot; }
-    const standin::Machine& Rules(SLOT_GAME_ID game) { return standin::Machine::Of(servers.casino(), int(game)); }
+    const standin::Machine& Rules(SLOT_GAME_ID game) {
+        return standin::Machine::Of(servers.casino(), int(game));
+    }
     void ShotOf(std::string_view scene) { Shot(Format("slot_{0:00}_{1}", int(Room()->slotGameId()), scene)); }
 
     // The cells that the machine points at earn, by the servers' reckoning, all that the screen does.
@@ -46,7 +48,9 @@ protected:
     // For the reels to have stopped on the reply to that spin, and its win to be on show.
     void WaitForWinOfSpin(int count) {
         WaitForSpins(count);
-        WaitFor("the reels to stop", [] { return Machine()->isReadyForSpin() && Machine()->reelStopInfos.empty(); }, 30);
+        WaitFor(
+            "the reels to stop",
+            [] { return Machine()->isReadyForSpin() && Machine()->reelStopInfos.empty(); }, 30);
         Wait(0.3);
     }
 };
@@ -57,7 +61,8 @@ class FreeSpinsTour : public EveryMachineTour {};
 TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
     Enter(GetParam());
     ShotOf("entered");
-    for (const standin::SpinWish& wish : {Loss(), WinOf(0.5), WinOf(3), NoFeature(), NoFeature(), WinOf(6), Loss()}) {
+    for (const standin::SpinWish& wish :
+         {Loss(), WinOf(0.5), WinOf(3), NoFeature(), NoFeature(), WinOf(6), Loss()}) {
         const int spin = SpinCount() + 1;
         servers.NextSpin(wish);
         Spin();
@@ -89,7 +94,8 @@ TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
         WaitForSpins(4);
     });
 
-    QueueSpins(count - 3, NoFeature());
+    servers.NextSpin(WinOf(1));
+    QueueSpins(count - 4, NoFeature());
     Launch();
     ReturnToMachine();
     EXPECT_TRUE(Machine()->isFreeSpin());
@@ -129,7 +135,8 @@ TEST_F(MachineTour, TheLuckySymbolIsAnnouncedAndOthersTurnIntoIt) {
     const uint8_t lucky = Room()->_resultSlotReel->m_byFreeSpinIndex;
     WaitFor("the last change", [&] { return ShownKeys().back() == lucky && ShownKeys().at(13) == lucky; });
     ShotOf("symbols_changed");
-    EXPECT_EQ(ShownKeys(), (SymbolKeys{lucky, lucky, 12, lucky, 12, 6, 12, 7, 8, lucky, lucky, 9, 10, lucky, lucky}));
+    EXPECT_EQ(ShownKeys(),
+              (SymbolKeys{lucky, lucky, 12, lucky, 12, 6, 12, 7, 8, lucky, lucky, 9, 10, lucky, lucky}));
 }
 
 TEST_F(MachineTour, LightningStrikesBeforeZeusPaysAHundredBets) {

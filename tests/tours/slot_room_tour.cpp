@@ -87,8 +87,7 @@ TEST_F(SlotRoomTour, EachBetIsDebitedAndEachWinCreditedOnce) {
     EXPECT_EQ(DB::Account().exp.value(), servers.player().State<standin::Profile>().exp);
     EXPECT_EQ(DB::Account().comp.value(), servers.Balance(standin::Currency::Comps));
 
-    PressBack();
-    WaitForLobby();
+    LeaveMachine();
     EXPECT_FALSE(Room());
     EXPECT_EQ(Chips(), servers.Balance());
 }
@@ -240,7 +239,8 @@ TEST_P(SlotResumeTour, FreeSpinsGoOnAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SlotResumeTour,
-                         testing::Values(std::pair{1, 0.1}, std::pair{1, 8.0}, std::pair{3, 0.1}, std::pair{5, 0.1}));
+                         testing::Values(std::pair{1, 0.1}, std::pair{1, 8.0}, std::pair{3, 0.1},
+                                         std::pair{5, 0.1}));
 
 TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
     LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
@@ -303,7 +303,9 @@ TEST_F(SlotRoomTour, ASpinThatLostItsConnectionIsPaidAfterTheReload) {
     WaitFor("the room to go", [] { return !Room(); }, kLoadingLimit);
 
     WaitForLoginButtons();
-    ReturnToMachine();
+    Tap(kGuestButton);
+    WaitForLobby();
+    EnterMachine(kZeus);
     WaitUntilIdle();
     EXPECT_GT(Chips(), afterBet);
     EXPECT_EQ(SpinCount(), 1);

@@ -31,8 +31,9 @@ void SceneManagementSystem::ChangeSlotScene(int nGameNo) {
 }
 
 Ref<BaseScene> SceneManagementSystem::CreateSlotScene(int nGameNo) {
-    const Ref<SlotBaseScene> scene = nGameNo == kNaliasWheel ? New<SlotNaliasWheelScene>(PacksOfMachine(nGameNo))
-                                                             : New<SlotBaseScene>(PacksOfMachine(nGameNo));
+    const Ref<SlotBaseScene> scene = nGameNo == kNaliasWheel
+                                         ? New<SlotNaliasWheelScene>(PacksOfMachine(nGameNo))
+                                         : New<SlotBaseScene>(PacksOfMachine(nGameNo));
     if (const SLOT_GAME_ID game{nGameNo}; MachineRegistry::HasMachine(game)) {
         scene->slotController = MachineRegistry::CreateController(game);
     } else {

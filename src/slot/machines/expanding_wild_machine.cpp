@@ -12,7 +12,8 @@ constexpr float kAppearSeconds = 0.6f;
 
 Routine ExpandingWildMachine::StartAsync(SLOT_STATE slotState, bool isFreeSpin) {
     for (const Ref<ReelBase>& reel : reels) {
-        const int wilds = reel->GetPayLineSymbolCount(kFirstRow, WILD()) + reel->GetPayLineSymbolCount(kFirstRow, EXWILD());
+        const int wilds =
+            reel->GetPayLineSymbolCount(kFirstRow, WILD()) + reel->GetPayLineSymbolCount(kFirstRow, EXWILD());
         if (isFreeSpin && wilds > 0) StartExpansionAnimation(reel->index, 0, true);
     }
     co_yield SlotBase::StartAsync(slotState, isFreeSpin);

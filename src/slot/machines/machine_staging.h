@@ -12,8 +12,8 @@ enum class Localize : int32_t;
 // The first row of a reel that pays.
 inline constexpr int kFirstRow = 1;
 
-// Keeps touches from the windows while a machine stages something. The block is lifted with its scope, so also
-// when the room ends in the middle of the routine.
+// Keeps touches from the windows while a machine stages something. The block is lifted with its scope, so
+// also when the room ends in the middle of the routine.
 class [[nodiscard]] StagingBlock {
 public:
     explicit StagingBlock(bool isOn = true);

@@ -38,7 +38,9 @@ private:
     void OnReelSpinCrash(uint8_t index) override {
         WheelMachine::OnReelSpinCrash(index);
         const ReelBase& reel = *reels.at(index);
-        if (reel.GetPayLineSymbolCount(kFirstRow, kDiamond) + reel.GetPayLineSymbolCount(kFirstRow, kDoubleDiamond) == 0)
+        if (reel.GetPayLineSymbolCount(kFirstRow, kDiamond) +
+                reel.GetPayLineSymbolCount(kFirstRow, kDoubleDiamond) ==
+            0)
             return;
         for (const uint8_t key : {kDiamond, kDoubleDiamond})
             StartSymbolAnimation(key, SYMBOL_ANIMATION_TYPE::EFFECT, kFirstRow);

@@ -38,7 +38,8 @@ public:
     void PlayBonusAnimation(int /*nBonusGameType*/) override {
         using namespace SYMBOL_ANIMATION_TYPE;
         for (int reel = 0; reel < std::ssize(reels); ++reel)
-            StartAnimationByKeyOfSymbolLine(reel, BONUS(), kMiddleRow, reel == kMiddleReel ? PAYLINE2 : PAYLINE);
+            StartAnimationByKeyOfSymbolLine(reel, BONUS(), kMiddleRow,
+                                            reel == kMiddleReel ? PAYLINE2 : PAYLINE);
     }
 
     void OnBonusGameStart() override {

@@ -72,7 +72,8 @@ private:
             const Handle<Node> frame = effect->Get("expansion_paybox");
             frame->SetActive(false);
             frame->SetActive(true);
-            CallAfter(kUntilShot, {this, [] { SoundController::instance()->PlaySFX("E_Slot_Wildnalia_Shooting"); }});
+            CallAfter(kUntilShot,
+                      {this, [] { SoundController::instance()->PlaySFX("E_Slot_Wildnalia_Shooting"); }});
             co_yield Seconds(kBetweenExpansions);
         }
     }

@@ -26,14 +26,15 @@ public:
         InitInternal(kGame, "SlotZeus");
         _slotGameWindowAssetName = kWindow;
         _slotBackgroundAssetName = "WINDOW_SlotZeus_Background";
-        symbolChange = {{2, 5, 6, 7, 8, 9, 10, 11}, "E_Slot_Zeus_Freespinstart", "E_Slot_Zeus_Symbolchange", kBolt};
+        symbolChange = {
+            {2, 5, 6, 7, 8, 9, 10, 11}, "E_Slot_Zeus_Freespinstart", "E_Slot_Zeus_Symbolchange", kBolt};
     }
 
     Routine InitAsync(Handle<Node> go) override {
         co_yield SlotBase::InitAsync(go);
         MoveNoticeToScatterLayer();
-        const auto lightning =
-            ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Blueprint(GAME_ID), "fx_freespin_zeus");
+        const auto lightning = ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Blueprint(GAME_ID),
+                                                                        "fx_freespin_zeus");
         // Beside the notice, in the celebration window.
         _window_slot_freeeffect = lightning->InstantiateInactive(_window_slot_freespin->parent());
     }

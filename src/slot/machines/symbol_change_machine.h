@@ -4,8 +4,8 @@
 
 #include "slot/engine/slot_base.h"
 
-// A machine whose free spins begin with a notice of the lucky symbol, after which others turn into it, reel by
-// reel.
+// A machine whose free spins begin with a notice of the lucky symbol, after which others turn into it, reel
+// by reel.
 class SymbolChangeMachine : public SlotBase {
 public:
     Routine FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo) override;

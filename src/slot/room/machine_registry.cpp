@@ -51,7 +51,8 @@ std::vector<SLOT_GAME_ID> Games() {
 Handle<SlotBase> CreateMachine(SLOT_GAME_ID game) {
     if (!HasMachine(game)) throw Fault(Format("No machine plays game {0}", game));
     const Entry& entry = EntryOf(game);
-    const auto window = ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Window(game), entry.windowAsset);
+    const auto window =
+        ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Window(game), entry.windowAsset);
     return entry.attach(window->InstantiateInactive());
 }
 

@@ -35,9 +35,9 @@ Ref<SlotController> CreateController(SLOT_GAME_ID game);
 template <class Machine>
 struct RegisterMachine {
     RegisterMachine() {
-        MachineRegistry::AddMachine(Machine::kGame, Machine::kWindow, [](Handle<Node> window) -> Handle<SlotBase> {
-            return window->GetOrAddComponent<Machine>();
-        });
+        MachineRegistry::AddMachine(
+            Machine::kGame, Machine::kWindow,
+            [](Handle<Node> window) -> Handle<SlotBase> { return window->GetOrAddComponent<Machine>(); });
     }
 };
 

@@ -4,7 +4,8 @@
 
 namespace RoomContent {
 
-// Loads the packs that all slot rooms share, one at a time, and pools their sounds, so that play loads nothing.
+// Loads the packs that all slot rooms share, one at a time, and pools their sounds, so that play loads
+// nothing.
 Routine Load(bool isTournament);
 
 }  // namespace RoomContent

@@ -78,7 +78,8 @@ Teaser ChooseTeaser(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result, const Big
 int ScattersForFreeSpins(SLOT_GAME_ID game) {
     int needed = game == ANGEL_DEMON ? 9 : 3;
     for (const Ref<SlotFreeSpinCnt>& row : DB::Table().slotFreeSpinCntInfo.items()) {
-        if (SLOT_GAME_ID{row->gameID} == game && row->scatterCnt != 0) needed = std::min<int>(needed, row->scatterCnt);
+        if (SLOT_GAME_ID{row->gameID} == game && row->scatterCnt != 0)
+            needed = std::min<int>(needed, row->scatterCnt);
     }
     return needed;
 }
@@ -106,7 +107,8 @@ bool HidesMachineForBonus(SLOT_GAME_ID game) {
 }
 
 bool ResumesBonusOnMachine(SLOT_GAME_ID game) {
-    return IsAnyOf(game, {LAMP_OF_GINIE, PIGGY_MONEY, GOLDEN_VEGAS, JACKPOT_STAR, GOLDEN_KNIGHT, ZAZODUVE_ZURU});
+    return IsAnyOf(game,
+                   {LAMP_OF_GINIE, PIGGY_MONEY, GOLDEN_VEGAS, JACKPOT_STAR, GOLDEN_KNIGHT, ZAZODUVE_ZURU});
 }
 
 bool HidesWholeHudForBonus(SLOT_GAME_ID game) {

@@ -25,8 +25,8 @@ int BettingRange(SLOT_GAME_ID game);
 BigInteger NearestBet(std::span<const BigInteger> bets, const BigInteger& amount);
 
 // Draws by chance for the game that teases with its reindeer.
-PRE_EFFECT_ANIMATION_TYPE ChooseTeaser(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result, const BigInteger& win,
-                                       const BigInteger& bet);
+PRE_EFFECT_ANIMATION_TYPE ChooseTeaser(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result,
+                                       const BigInteger& win, const BigInteger& bet);
 int ScattersForFreeSpins(SLOT_GAME_ID game);
 int BucksToPay(SLOT_GAME_ID game);
 float SecondsPerExpansion(SLOT_GAME_ID game);

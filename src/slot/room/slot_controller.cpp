@@ -17,12 +17,12 @@
 #include "platform/core/incidents.h"
 #include "slot/engine/post_fx.h"
 #include "slot/engine/slot_base.h"
+#include "slot/room/room_top_bar.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_room_presence.h"
 #include "slot/room/window_slot_background.h"
 #include "slot/room/window_slot_game.h"
 #include "slot/room/window_slot_ui.h"
-#include "slot/room/room_top_bar.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -208,10 +208,11 @@ void SlotController::OnLeaveSlotRoomAck(const Ref<LeaveGameRoomAck>& ack) {
     if (ack->m_Result == SUCCESS) {
         Term({this, &SlotController::OnLeftRoom});
     } else if (ack->m_Result == RET_LEAVER_ROOM_ACK_ERR_ALREADY_LEAVE) {
-        MainScene::instance()->ShowMessageBox(EnumName(ack->m_Result), {this, [this] {
-            Term(nullptr);
-            GameAccessControl::instance()->GoToLobby();
-        }});
+        MainScene::instance()->ShowMessageBox(EnumName(ack->m_Result),
+                                              {this, [this] {
+                                                   Term(nullptr);
+                                                   GameAccessControl::instance()->GoToLobby();
+                                               }});
     }
 }
 
@@ -239,7 +240,8 @@ void SlotController::ShowSlotAndUI() {
 void SlotController::SetRoomShown(bool isShown) {
     const auto gui = GUIController::instance();
     const Handle<WINDOWBase> windows[] = {_windowSlot, _slot->GetWindowSlotBg(), _windowSlotUi,
-                                          gui->GetWindow(WINDOW_KEY::topbar), gui->GetWindow(WINDOW_KEY::chat)};
+                                          gui->GetWindow(WINDOW_KEY::topbar),
+                                          gui->GetWindow(WINDOW_KEY::chat)};
     for (const Handle<WINDOWBase>& window : windows) {
         if (window) window->node()->SetActive(isShown);
     }

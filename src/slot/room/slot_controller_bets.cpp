@@ -83,7 +83,8 @@ int SlotController::EntryBetIndex() const {
     return IndexOfBet(usualBet);
 }
 
-// Tells the player what a new level has done to the bets. `index` holds the present bet's, and gets their choice.
+// Tells the player what a new level has done to the bets. `index` holds the present bet's, and gets their
+// choice.
 Routine SlotController::OfferNewBets(BigInteger formerMaximum, Ref<int> index) {
     const Handle<MainScene> shell = MainScene::instance();
     const std::string ok = GetTableText(Localize::BUTTON_OK);
@@ -207,7 +208,8 @@ Routine SlotController::OnBettingMoneyNotEnough() {
     OnClickAutoSpinForceStop();
     RoomTournament::OnSpinEnd();
 
-    const bool hasTakenAllInReward = DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD;
+    const bool hasTakenAllInReward =
+        DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD;
     if (Balance() >= _betMoneyList.at(0)) {
         MainScene::instance()->ShowMessageBox(
             GetTableText(Localize::SLOT_MINBET_LOWER_CHIP_ERR), GetTableText(Localize::BUTTON_OK),
@@ -221,7 +223,8 @@ Routine SlotController::OnBettingMoneyNotEnough() {
         OnExit();
         co_return;
     } else {
-        NotBuilt("WINDOW_SpecialOffer: open the offer that it holds; closed unbought, WINDOW_TopBar::OnShowShop");
+        NotBuilt(
+            "WINDOW_SpecialOffer: open the offer that it holds; closed unbought, WINDOW_TopBar::OnShowShop");
     }
     co_yield NextFrame;
     StartWaitInput();

@@ -65,7 +65,8 @@ void SlotController::OnSlotJackpotStartAck(const Ref<SlotJackpotStartAck>& ack) 
     _resultSlotJackpot = New<RESULT_SLOT_JACKPOT>(ack->m_ResultSlotJackpot);
     _slot->OnJackpotStart();
     NotBuilt("JackPotManager::JackPotBrNotice(false)");
-    if (std::exchange(_windowSlotUi->_isShowCoupleSlotMessage, false)) MainScene::instance()->HideMessageBox();
+    if (std::exchange(_windowSlotUi->_isShowCoupleSlotMessage, false))
+        MainScene::instance()->HideMessageBox();
 
     if (GameConfig::skipJackpotWindow) return OnJackpotEnd();
     NotBuilt("WINDOW_Slot_Jackpot::JackPotBonusGameStart");
@@ -157,7 +158,8 @@ bool SlotController::ExtendBonusFreeSpinStart() const {
     using enum BONUS_GAME_TYPE_HI_GOLDEN_FISH;
     if (_resultSlotReel->m_bonusExtendSymbolCount < kBonusSymbols || !_resultSlotBonus) return false;
     const auto& steps = _resultSlotBonus->m_BonusResultList;
-    return !steps.empty() && steps.front().m_byType == static_cast<int>(BONUS_GAME_TYPE_HI_GOLDEN_FISH_WHEEL_FREESPIN);
+    return !steps.empty() &&
+           steps.front().m_byType == static_cast<int>(BONUS_GAME_TYPE_HI_GOLDEN_FISH_WHEEL_FREESPIN);
 }
 
 void SlotController::OnCountDownStart() {

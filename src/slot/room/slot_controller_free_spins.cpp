@@ -1,6 +1,5 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
-#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -11,6 +10,7 @@
 #include "platform/core/incidents.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
+#include "slot/room/room_top_bar.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/slot_room_presence.h"
 #include "slot/room/window_slot_ui.h"
@@ -35,7 +35,8 @@ constexpr float kGiverShown = 3;
 }  // namespace
 
 bool SlotController::ScatterStart() {
-    const bool byCount = _resultSlotReel->m_byScatterSymbolCount >= RoomRules::ScattersForFreeSpins(_slotGameId);
+    const bool byCount =
+        _resultSlotReel->m_byScatterSymbolCount >= RoomRules::ScattersForFreeSpins(_slotGameId);
     if (!byCount && !_slot->CheckScatterAccumulate()) return false;
 
     if (_slot->SocialFreeSpinSlot) {
@@ -203,7 +204,8 @@ Routine SlotController::WaitSocialFreeSpinPopup() {
     co_yield Seconds(kBeforeEmoticons);
     presence_->OnClickEmoticon();
 
-    co_yield WaitUntil([this] { return socialState() == SOCIAL_FREE_SPIN_STATE::eSOCIAL_FREE_SPIN_STATE_START; });
+    co_yield WaitUntil(
+        [this] { return socialState() == SOCIAL_FREE_SPIN_STATE::eSOCIAL_FREE_SPIN_STATE_START; });
     co_yield Seconds(kGiverShown);
     GUIController::instance()->CloseWindow(WINDOW_KEY::slot_socialFreespin);
     _socialSlotStateBr = nullptr;
@@ -224,7 +226,8 @@ void SlotController::MegaSpinSuccessReelAck() {
 Routine SlotController::coMegaSpinReelAck() {
     co_yield EndOfFrame;
     MainScene::instance()->SetActiveLoadingCircle(true);
-    co_yield WaitUntil([] { return DB::Packet().changeSlotBetMoney.value() && DB::Packet().spin_reel_ack.value(); });
+    co_yield WaitUntil(
+        [] { return DB::Packet().changeSlotBetMoney.value() && DB::Packet().spin_reel_ack.value(); });
 
     _startMegaspin = true;
     hasSpinEndAck_ = false;

@@ -1,7 +1,6 @@
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/tiers.h"
-#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -14,6 +13,7 @@
 #include "platform/core/incidents.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/drink_suggestion.h"
+#include "slot/room/room_top_bar.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/slot_room_presence.h"
@@ -61,7 +61,8 @@ Routine SlotController::WaitSlotGameResultNT() {
         co_yield InviteToMoreSlots();
 
     const RESULT_SLOT_GAME gain = _slotGameResultNT->m_ResultSlotGame;
-    const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + gain.m_iAddExp);
+    const auto progress =
+        Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + gain.m_iAddExp);
     Job::Make(EffectManager::instance()->AddExpEffect(_windowSlotUi->GetSpinButtonObject(), nullptr));
     if (_enterSlotRoomAck->m_bTournament) RoomTournament::OnResultBooked();
 
@@ -73,9 +74,10 @@ Routine SlotController::WaitSlotGameResultNT() {
     } else {
         _slot->PlayBGM(false);
         co_yield WaitUntil([this] { return static_cast<bool>(_clgsUserLevelUpNt); });
-        _windowTopbar->AddLevelUp(progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
-                                  {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
-                                  _clgsUserLevelUpNt->m_RewardItemList);
+        _windowTopbar->AddLevelUp(
+            progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
+            {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
+            _clgsUserLevelUpNt->m_RewardItemList);
     }
 }
 
@@ -107,8 +109,8 @@ void SlotController::OnCompChangeEnd(bool isLevelUp) {
     if (_slot->CheckSocialSlot) return OnNaliaConditionCheckEnd(false);
 
     const Action<bool> afterTutorial{this, [this](bool goesOn) {
-        if (goesOn) OnNaliaConditionCheckEnd(false);
-    }};
+                                         if (goesOn) OnNaliaConditionCheckEnd(false);
+                                     }};
     if (GameInfoControl::instance()->ItemBuyTutorialCheck(afterTutorial)) return;
     if (!isLevelUp) return OnNaliaConditionCheckEnd(false);
     GameInfoControl::instance()->BuyNaliaConditionCheck({this, &SlotController::OnMascotShopEnd});
@@ -136,7 +138,8 @@ void SlotController::NextSpinCheck(bool isGoToLobby) {
 
 void SlotController::CheckBeverageRecommendTime(Action<> endCallback) {
     AccountSection& account = DB::Account();
-    if (account.DailyMaxMoney.value() < account.balance.value()) account.DailyMaxMoney.set_value(account.balance.value());
+    if (account.DailyMaxMoney.value() < account.balance.value())
+        account.DailyMaxMoney.set_value(account.balance.value());
 
     NotBuilt("Mini_Offer::m_checkOffer, which clears _bBigwin");
     const bool hasCompany = DB::Game().currentRoomUsnList.count() != 1 && !DB::Game().isTutorialEnter.value();
@@ -163,7 +166,8 @@ void SlotController::NextSpinStateBehavior() {
 }
 
 void SlotController::CheckSlotTutorial(bool isInit, bool /*isNormalSpin*/) {
-    if (_slotGameId != SLOT_GAME_ID::NALIAS_WHEEL || SlotTutorialStage() >= Common::TUTORIAL_MAX_STAGE_SLOTS) return;
+    if (_slotGameId != SLOT_GAME_ID::NALIAS_WHEEL || SlotTutorialStage() >= Common::TUTORIAL_MAX_STAGE_SLOTS)
+        return;
     if (isInit) {
         _windowSlotUi->SetSlotSpeed(static_cast<int>(SLOT_SPEED_TYPE::SLOW));
         NotBuilt("ZuzuviVirevTutorial::initSlotTutorial, which lifts the scene's input block");

@@ -2,7 +2,6 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/tiers.h"
-#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -14,6 +13,7 @@
 #include "slot/engine/slot_tables.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
+#include "slot/room/room_top_bar.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/slot_room_presence.h"
@@ -90,7 +90,8 @@ Routine SlotController::InitUI() {
     InitTopBar();
 
     RoomTournament::Reset();
-    if (_enterSlotRoomAck->m_bTournament) NotBuilt("WINDOW_Slot_Tournament, WINDOW_Slot_TRanking: register and open");
+    if (_enterSlotRoomAck->m_bTournament)
+        NotBuilt("WINDOW_Slot_Tournament, WINDOW_Slot_TRanking: register and open");
     // A tournament's overlay decides when the player may spin.
     if (!_windowSlotTournament) {
         _windowSlotUi->EnableSpinButton(true);
@@ -115,16 +116,16 @@ void SlotController::InitMachineWindows() {
 
     if (_slotGameId == GOLDEN_KNIGHT) NotBuilt("WINDOW_Slot_Game_DerevuRereru, as the game window");
     const bool keepsOwnLayers = _slotGameId == LAMP_OF_GINIE || _slotGameId == BURNING7;
-    _windowSlot =
-        GUIController::instance()->RegisterSlotGameWindow<WINDOW_Slot_Game>(_slot->node(), keepsOwnLayers ? "" : "UI");
+    _windowSlot = GUIController::instance()->RegisterSlotGameWindow<WINDOW_Slot_Game>(
+        _slot->node(), keepsOwnLayers ? "" : "UI");
     _slot->InitSlotGameWindow(_windowSlot);
 }
 
 void SlotController::InitHud() {
     using Self = SlotController;
     const auto gui = GUIController::instance();
-    _windowSlotUi =
-        gui->RegistWindow<WINDOW_Slot_UI>("ui/windows/window_ui_slot", "WINDOW_GAMEUI", WINDOW_KEY::slot_game_ui);
+    _windowSlotUi = gui->RegistWindow<WINDOW_Slot_UI>("ui/windows/window_ui_slot", "WINDOW_GAMEUI",
+                                                      WINDOW_KEY::slot_game_ui);
     gui->OpenWindow(WINDOW_KEY::slot_game_ui);
 
     WINDOW_Slot_UI& hud = *_windowSlotUi;
@@ -143,13 +144,16 @@ void SlotController::InitHud() {
 
 void SlotController::InitRoomWindows() {
     const auto gui = GUIController::instance();
-    _windowSlotWin =
-        gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n", WINDOW_KEY::slot_win);
+    _windowSlotWin = gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
+                                                        WINDOW_KEY::slot_win);
     NotBuilt("WINDOW_Slot_Jackpot_Win: register");
     NotBuilt("WINDOW_BuyMegaSpin, WINDOW_MegaSpin: register, with the mega-spin handlers");
-    NotBuilt("WINDOW_SlotGoldBonus_Win, WINDOW_SlotNineJackpot_Win, WINDOW_DoziveZazor_Win, WINDOW_BlazingWild_Win");
+    NotBuilt(
+        "WINDOW_SlotGoldBonus_Win, WINDOW_SlotNineJackpot_Win, WINDOW_DoziveZazor_Win, "
+        "WINDOW_BlazingWild_Win");
     NotBuilt("WINDOW_Facebook: register");
-    gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown", WINDOW_KEY::slot_countdown);
+    gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
+                                        WINDOW_KEY::slot_countdown);
 
     const auto stage = gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy);
     stage->isClose = false;

@@ -3,7 +3,6 @@
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/chip_effects.h"
-#include "slot/room/room_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -17,6 +16,7 @@
 #include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
+#include "slot/room/room_top_bar.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
@@ -46,7 +46,8 @@ constexpr ReelSpeedInfo kFallbackSpeed{.speedLevel = kUsualSpeed,
                                        .symbolAnimationTime = 2};
 
 int SpeedLevel() {
-    return std::clamp(StoredSettings::GetInt(SlotController::SLOT_SPEED_LEVEL, kUsualSpeed), kSlowest, kFastest);
+    return std::clamp(StoredSettings::GetInt(SlotController::SLOT_SPEED_LEVEL, kUsualSpeed), kSlowest,
+                      kFastest);
 }
 
 }  // namespace
@@ -98,7 +99,9 @@ void SlotController::OnClickSpeed() {
 
 // Wraps around at either end.
 void SlotController::SetSlotSpeedLevel(int level) {
-    StoredSettings::SetInt(SLOT_SPEED_LEVEL, level < kSlowest ? kFastest : level > kFastest ? kSlowest : level);
+    StoredSettings::SetInt(SLOT_SPEED_LEVEL, level < kSlowest   ? kFastest
+                                             : level > kFastest ? kSlowest
+                                                                : level);
     UpdateSlotSpeedScale();
 }
 
@@ -153,7 +156,8 @@ Routine SlotController::WaitInput() {
     UIUnlock();
     _slot->AnimateSymbolsMatchByMatch();
     _windowSlotUi->ChangeSpinButton(SpinButton::NORMAL, 0);
-    if (_slot->SocialFreeSpinSlot && _autoSpinCountTemp < 1) jobs_.StopAndMake(_jobCountDown, WaitInputCountDown());
+    if (_slot->SocialFreeSpinSlot && _autoSpinCountTemp < 1)
+        jobs_.StopAndMake(_jobCountDown, WaitInputCountDown());
 
     while (!TakeInput()) co_yield NextFrame;
 
@@ -221,7 +225,8 @@ void SlotController::SendSpinReelReq(int selectFreeSpinIndex) {
     if (_isSlotSpinning) Log(LogTypeEx::Error, "SendSpinReelReq() : the last spin has not been shown");
     SkipExperienceAnimation();
     // The machine is asked first, so that no bet is placed on a spin that would never be shown.
-    if (!_slot->SpinStart()) return Log(LogTypeEx::Error, "SendSpinReelReq() : _slot.SpinStart() return false!!");
+    if (!_slot->SpinStart())
+        return Log(LogTypeEx::Error, "SendSpinReelReq() : _slot.SpinStart() return false!!");
 
     _resultSlotReel = nullptr;
     _resultSlotReelList.clear();

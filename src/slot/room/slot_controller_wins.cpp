@@ -79,7 +79,8 @@ void SlotController::ShowSmallWin(const BigInteger& win) {
     _windowSlotUi->ActiveWinScore();
     _windowSlotUi->SetBigLabelWinScore(win);
     if (!_slot->IsNudgeWild())
-        SoundController::instance()->PlaySFX(_slot->_slotCommonWinSound.at(RoomRules::WinSoundIndex(win, _betMoney)));
+        SoundController::instance()->PlaySFX(
+            _slot->_slotCommonWinSound.at(RoomRules::WinSoundIndex(win, _betMoney)));
 }
 
 float SlotController::MatchedSymbolsSeconds() const {
@@ -118,7 +119,8 @@ Routine SlotController::ShowAllMatchedPayLineAndWaitSLotSpinEndAck() {
 Routine SlotController::ShowExtraPays() {
     if (const int bucks = _slot->GetMatchedScatterBucksCount(); bucks >= RoomRules::BucksToPay(_slotGameId)) {
         _slot->HideAllMatchedPayRect();
-        if (bucks <= kMostBucksWithLineSound) SoundController::instance()->PlaySFX(_slot->_slotOnePayLineHitSound);
+        if (bucks <= kMostBucksWithLineSound)
+            SoundController::instance()->PlaySFX(_slot->_slotOnePayLineHitSound);
         const bool isLong = _slotGameId == BUFFALO_FREEDOM && isAllWaysMachine();
         co_yield _slot->PlayScatterBucksPayAnimation(isLong ? kBuffaloBucksShown : PayRectSeconds(), 0);
     }
@@ -133,7 +135,8 @@ Routine SlotController::CloseSpin() {
     const bool isRespin = _slot->isRespin;
     // Where several machines spin at once, the server closes the spin unasked.
     if (_slot->multiSlotCount < 1) {
-        GameServer::instance()->Send(isRespin ? Ref<QZPacketBase>(New<CLGSRespinEndReq>()) : New<SLotSpinEndReq>());
+        GameServer::instance()->Send(isRespin ? Ref<QZPacketBase>(New<CLGSRespinEndReq>())
+                                              : New<SLotSpinEndReq>());
     }
     _slot->EndSpin();
     co_yield WaitUntil([this] { return _slot->isEndSpin; });
@@ -161,13 +164,14 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
     const int bucks = _slot->GetMatchedScatterBucksCount();
     const bool hasOwnBanner = RoomRules::HasOwnBanner(_slotGameId, bucks, isJackpotWin);
 
-    // Runs when the window is done or the hold is over, whichever comes first. A small win is credited already.
+    // Runs when the window is done or the hold is over, whichever comes first. A small win is credited
+    // already.
     const auto isOwed = New<bool>(tier.has_value());
     const Action<> finish{this, [this, win, isOwed, isJackpotBanner = isJackpotWin && !hasOwnBanner] {
-        if (!std::exchange(*isOwed, false)) return;
-        isJackpotBanner ? _slot->OnJackpotWinEnd() : _slot->OnBigWinEnd();
-        AddWin(win);
-    }};
+                              if (!std::exchange(*isOwed, false)) return;
+                              isJackpotBanner ? _slot->OnJackpotWinEnd() : _slot->OnBigWinEnd();
+                              AddWin(win);
+                          }};
     if (GameConfig::skipBigWin) co_return finish();
 
     if (tier) ClearStageForBigWin();

@@ -36,7 +36,8 @@ GAME_ROOM_MEMBER* FindMember(int64_t usn) {
 }
 
 MINI_EFFECT_TYPE JackpotEffect(uint8_t grade) {
-    if (grade == 0 || grade > static_cast<int>(SLOT_JACKPOT_TYPE::eSLOT_JACKPOT_TYPE_MAX)) return MINI_EFFECT_TYPE::NONE;
+    if (grade == 0 || grade > static_cast<int>(SLOT_JACKPOT_TYPE::eSLOT_JACKPOT_TYPE_MAX))
+        return MINI_EFFECT_TYPE::NONE;
     return MINI_EFFECT_TYPE{static_cast<int>(MINI_EFFECT_TYPE::MINI_MINI_JACKPOT) + grade - 1};
 }
 
@@ -62,13 +63,15 @@ SlotRoomPresence::SlotRoomPresence() {
     server->AddPacketEvent<CLGSSlotUserResultBr>(this, &Self::OnSlotUserResultBr);
 }
 
-void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> /*stage*/, bool isSocialRoom) {
+void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> /*stage*/,
+                                 bool isSocialRoom) {
     hud_ = hud;
     isSocialRoom_ = isSocialRoom;
     NotBuilt("WINDOW_CommonBottomUI::onClickEmoticon: OnClickEmoticon");
     NotBuilt("EmoticonChatManager::Init under the stage, and AddPlayer for each seat");
     NotBuilt("VorinHelper::bubbleLike: move it under Vorin/Character_05, ten above the HUD");
-    NotBuilt("WINDOW_FreeGift::onBuyItemEquip, WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
+    NotBuilt(
+        "WINDOW_FreeGift::onBuyItemEquip, WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
 }
 
 void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& /*ack*/) {
@@ -125,7 +128,8 @@ void SlotRoomPresence::OnCLGSUserLevelUpNt(const Ref<CLGSUserLevelUpNt>& notice)
 void SlotRoomPresence::OnCLGSSlotHitJackPotBr(const Ref<CLGSSlotHitJackPotBr>& broadcast) {
     if (!hud_) return;
     NotBuilt("JackPotManager::CLGSSlotJackPotBr");
-    ShowMiniEffect(broadcast->m_HitJackpotInfo.m_usn, JackpotEffect(broadcast->m_HitJackpotInfo.m_byJackpotType));
+    ShowMiniEffect(broadcast->m_HitJackpotInfo.m_usn,
+                   JackpotEffect(broadcast->m_HitJackpotInfo.m_byJackpotType));
 }
 
 void SlotRoomPresence::OnSlotUserResultBr(const Ref<CLGSSlotUserResultBr>& broadcast) {

@@ -11,7 +11,8 @@ class WINDOW_Slot_UI;
 class WINDOWBase;
 
 // The company in a slot room: who sits where, and what the players show and send one another. It listens
-// from its construction until Close; until the seats exist it only keeps the entry reply's members up to date.
+// from its construction until Close; until the seats exist it only keeps the entry reply's members up to
+// date.
 class SlotRoomPresence final : public Object {
 public:
     SlotRoomPresence();

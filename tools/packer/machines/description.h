@@ -54,6 +54,7 @@ public:
     bool isPlayable = true;
     bool isBuiltIn = false;
     bool isNew = false;
+    int betRange = 1;  // which half of the bet table
 
     std::string window;
     std::string background;

@@ -79,7 +79,7 @@ private:
              lines,
              1,
              bonusHitRule,
-             1,
+             m.betRange,
              0,
              0,
              0,

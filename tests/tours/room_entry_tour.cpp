@@ -91,8 +91,8 @@ TEST_F(RoomEntryTour, AMachineIsEnteredAndLeftAgainAndAgain) {
 TEST_F(RoomEntryTour, ATournamentRoomRemembersItsChannel) {
     servers.Next<QuickEnterReq>().Do(
         [](standin::Session& session) { session.Handle(QuickEnterReq(3, false, true)); });
-    EnterMachine(3);
-    EXPECT_EQ(ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL, 3);
+    AskForMachine(3);
+    WaitFor("the channel", [] { return ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL == 3; });
 }
 
 TEST_F(RoomEntryTour, ARefusedOrUnansweredQuickEnterLeavesThePlayerWhereTheyAre) {

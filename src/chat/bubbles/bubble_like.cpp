@@ -1,0 +1,127 @@
+#include "chat/bubbles/bubble_like.h"
+
+#include "chat/bubbles/like_record.h"
+#include "flow/content/content_pack_manager.h"
+#include "framework/jobs/job.h"
+#include "framework/log/debug.h"
+#include "model/db.h"
+#include "model/db/scene.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/tweens/ux_tween.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_root.h"
+#include "platform/widgets/widget_collider.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr float kDelaySeconds = 4;
+constexpr float kShownSeconds = 5;
+constexpr float kBottomX = -300;
+constexpr int kDepthAboveTable = 10;
+
+}  // namespace
+
+Handle<BubbleLike> BubbleLike::Create(Handle<Node> parent) {
+    const auto blueprint = ContentPackManager::LoadAsset<Blueprint>("ui/windows/bubblelike", "BubbleLike");
+    if (!blueprint) return nullptr;
+    // It is set up as a root, because the parent may be hidden.
+    const Handle<Node> made = blueprint->Instantiate();
+    made->name = blueprint->name;
+    const auto bubble = made->AddComponent<BubbleLike>();
+    made->SetParent(parent);
+    return bubble;
+}
+
+void BubbleLike::OnCreated() {
+    _bgImg = node()->Get<Ux2DSprite>("BgMessage");
+    _text = node()->Get<UxLabel>("BgMessage/Label");
+    UI::Button::Attach(_text->node()->Get("BtnYes"), {this, &BubbleLike::OnButtonDown_Yes});
+    UI::Button::Attach(_text->node()->Get("BtnNo"), {this, &BubbleLike::OnButtonDown_No});
+    for (const auto& tween : node()->GetComponents<UxTween>()) tween->set_enabled(false);
+    UxTools::AddWidgetCollider(node());
+    _screenPosition = {kBottomX, static_cast<float>(-UxRoot::manualHeight / 2 - _bgImg->height() / 2), -1};
+    node()->SetActive(false);
+}
+
+void BubbleLike::SetDepth(int depth) {
+    const auto panel = node()->GetComponent<UxPanel>();
+    panel->set_depth(depth);
+    panel->set_sortingOrder(depth);
+}
+
+void BubbleLike::SetPosition(Handle<Node> root) {
+    node()->SetParent(root, Keep::World);
+}
+
+Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t usn_receiver,
+                           BUBBLETYPE bubbletype, std::string labelStr) {
+    const auto gui = GUIController::instance();
+    Job::Stop(_coJob);
+    bPlaying = true;
+    _yesCallback = std::move(yesCallback);
+    _noCallback = std::move(noCallback);
+    _usn_receiver = usn_receiver;
+    for (const auto& tween : node()->GetComponents<UxTween>()) tween->ResetToBeginning();
+    if (DB::Scene().curSceneType.value() == SCENE_NAME::BaccaratScene) {
+        if (const auto table = gui->GetWindow(WINDOW_KEY::baccaratui))
+            SetDepth(table->currDepth() + kDepthAboveTable);
+    }
+    Place(bubbletype);
+
+    co_yield NextFrame;
+    if (!originRoot && DB::Scene().currSceneName() == "BlackjackScene") {
+        if (const auto table = gui->GetWindow(WINDOW_KEY::blackjackui)) SetPosition(originRoot = table->node());
+    }
+    co_yield Seconds(kDelaySeconds);
+
+    _bgImg->node()->Get("Tail")->SetActive(bubbletype != BUBBLETYPE::BLACKJACK_BOTTOM);
+    node()->SetActive(true);
+    for (const auto& tween : node()->GetComponents<UxTween>()) tween->Replay();
+    _text->set_text(labelStr);
+    for (const char* button : {"BtnYes", "BtnNo"})
+        _text->node()->Get(button)->SetActive(bubbletype != BUBBLETYPE::BACCARAT_DRINK);
+    Job::StopAndMake(_coJob, CloseTimer());
+}
+
+void BubbleLike::Place(BUBBLETYPE type) {
+    const auto shape = [this](int height, float textY) {
+        _bgImg->set_height(height);
+        _text->node()->set_localPosition({0, textY, 0});
+    };
+    switch (type) {
+        case BUBBLETYPE::NORMAL: return node()->set_localPosition(_playerPosition);
+        case BUBBLETYPE::BLACKJACK_BOTTOM: return node()->set_localPosition(_screenPosition);
+        case BUBBLETYPE::BACCARAT_LIKE: return shape(140, 120);
+        case BUBBLETYPE::BACCARAT_DRINK: return shape(115, 85);
+    }
+}
+
+Routine BubbleLike::CloseTimer() {
+    co_yield Seconds(kShownSeconds);
+    OnButtonDown_No();
+    Debug::Log("Time Over");
+}
+
+void BubbleLike::OnButtonDown_Yes() {
+    LikeRecord::Send(_usn_receiver);
+    Answer(_yesCallback);
+}
+
+void BubbleLike::OnButtonDown_No() {
+    Answer(_noCallback);
+}
+
+void BubbleLike::Answer(Action<> callback) {
+    Close();
+    bPlaying = false;
+    callback();
+}
+
+void BubbleLike::Close() {
+    Job::Stop(_coJob);
+    node()->SetActive(false);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/define/const_value.h"
+#include "model/define/emoticon_enums.h"
+#include "platform/core/handle.h"
+
+class Node;
+
+namespace EmoticonDefine {
+
+inline constexpr std::string_view kPack = "ui/emoticon";
+inline constexpr std::string_view kColorSetting = "EMOTICON_COLOR";
+inline constexpr int kColorCount = static_cast<int>(EMOTICONCOLOR::END);
+inline constexpr auto _tabColor = Define::ConstValue::EmoticonColor;
+
+constexpr bool IsColor(EMOTICONCOLOR color) {
+    return color >= EMOTICONCOLOR::YGreen && color < EMOTICONCOLOR::END;
+}
+
+// Gives the parts "Body", "Hand_1" and "Hand_2" below `figure` their sprites. It may lack any of them.
+void Dress(Handle<Node> figure, EMOTICONINDEX emoticon, EMOTICONCOLOR color);
+
+}  // namespace EmoticonDefine

@@ -1,0 +1,89 @@
+#include "standin/rooms/gestures.h"
+
+#include "net/game/chat.h"
+#include "net/records/common.h"
+
+namespace standin {
+namespace {
+
+// In chips, by drink number from 1. The last is the round on the house.
+constexpr std::array kDrinkPrices{10'000, 20'000, 30'000, 50'000, 100'000, 0};
+
+Account* Neighbour(Session& session, const Room& room, int64_t usn) {
+    Account* account = session.casino.accounts.Find(usn);
+    return account && room.SeatOf(account) >= 0 ? account : nullptr;
+}
+
+void OnEmoticon(Session& session, const CLGSEmoticonReq& request) {
+    if (const Room* room = session.casino.State<Rooms>().RoomOf(session.account()))
+        SendEmoticon(*room, session.account(), request.m_sColor, request.m_sEmoticon);
+}
+
+void OnLike(Session& session, const CLGSPushLikeBJRoomReq& request) {
+    const Room* room = session.casino.State<Rooms>().RoomOf(session.account());
+    Account* receiver = room ? Neighbour(session, *room, request.m_usn_receiver) : nullptr;
+    if (!receiver) return;
+    SendLike(*room, session.account(), *receiver);
+    Raise(GiftReceived{session, *receiver});
+}
+
+void OnDrink(Session& session, const CLGSServeDrinkBJRoomReq& request) {
+    using enum CLGSServeDrinkBJRoomAck::QZMMPacketResultType;
+    const auto refuse = [&](auto result) { session.Send(Refusal<CLGSServeDrinkBJRoomAck>(result)); };
+
+    const int drink = request.m_sDrinkNo;
+    if (drink < 1 || drink > std::ssize(kDrinkPrices)) return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_INVAILD_DRINK);
+    Account& buyer = session.account();
+    const Room* room = session.casino.State<Rooms>().RoomOf(buyer);
+    if (!room) return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_NOT_RECEIVER);
+
+    const bool isRound = request.m_byType != Common::SERVE_DRINK_TYPE_ONE_USER;
+    std::vector<Account*> guests = isRound ? room->seats : std::vector{Neighbour(session, *room, request.m_usn_receiver)};
+    std::erase(guests, nullptr);
+    if (guests.empty()) return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_NOT_RECEIVER);
+
+    const BigInteger price = kDrinkPrices[drink - 1] * static_cast<int>(guests.size());
+    if (price > 0 && !buyer.Debit(Currency::Chips, price, "drinks"))
+        return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
+
+    CLGSServeDrinkBJRoomAck reply;
+    reply.m_iUseMoney = price.ToString();
+    session.Send(reply);
+    ServeDrink(*room, buyer, isRound ? nullptr : guests.front(), drink);
+    for (Account* guest : guests) Raise(GiftReceived{session, *guest});
+}
+
+const Handlers kHandlers{
+    On<CLGSEmoticonReq>(OnEmoticon),
+    On<CLGSPushLikeBJRoomReq>(OnLike),
+    On<CLGSServeDrinkBJRoomReq>(OnDrink),
+};
+
+}  // namespace
+
+void SendEmoticon(const Room& room, const Account& sender, int color, int emoticon) {
+    CLGSEmoticonBr news;
+    news.m_usn_Sender = sender.usn;
+    news.m_sColor = color;
+    news.m_sEmoticon = emoticon;
+    room.Broadcast(news);
+}
+
+void SendLike(const Room& room, const Account& sender, const Account& receiver) {
+    CLGSPushLikeBJRoomBr news;
+    news.m_usn_Sender = sender.usn;
+    news.m_usn_receiver = receiver.usn;
+    room.Broadcast(news);
+}
+
+void ServeDrink(const Room& room, const Account& sender, const Account* receiver, int drink) {
+    CLGSServeDrinkBJRoomBr news;
+    news.m_sDrinkNo = drink;
+    news.m_byType = receiver ? Common::SERVE_DRINK_TYPE_ONE_USER : Common::SERVE_DRINK_TYPE_ALL_USER;
+    news.m_tDrinkRecvTime = room.casino.now();
+    news.m_usn_Sender = sender.usn;
+    news.m_usn_Receiver = receiver ? receiver->usn : 0;
+    room.Broadcast(news);
+}
+
+}  // namespace standin

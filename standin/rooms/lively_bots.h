@@ -1,0 +1,11 @@
+#pragma once
+
+#include "standin/core/casino.h"
+
+namespace standin {
+
+// From now on the bots in slot rooms play, pull faces, like, stand drinks and say thanks. Until then, and so
+// in a test that does not ask, they only sit there.
+void WakeBots(Casino& casino);
+
+}  // namespace standin

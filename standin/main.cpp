@@ -10,6 +10,7 @@
 #include "standin/core/casino.h"
 #include "standin/transport/socket_host.h"
 #include "standin/transport/wall_clock.h"
+#include "standin/rooms/lively_bots.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder = AppPaths::dataFolder();
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     Console::EchoFrom(Console::Level::Warning);
     try {
         standin::Casino casino(settings, standin::WallClock());
+        standin::WakeBots(casino);
         standin::SocketHost host(casino);
         Files::Write(configFile, casino.ClientConfig().Dump(2));
         host.Run();

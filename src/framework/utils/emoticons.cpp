@@ -7,9 +7,10 @@
 #include "model/db/table.h"
 #include "model/define/emoticon_enums.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/core/text.h"
 #include "platform/scene/blueprint.h"
+#include "chat/emoticons/emoticon.h"
+#include "model/db/game.h"
 
 namespace Utils {
 
@@ -27,24 +28,25 @@ std::optional<std::vector<EMOTICONINDEX>> GetTableEmoticon(EMOTICONTYPE set) {
 }
 
 void LoadEmoticon_Object(Handle<Node> parent, const std::vector<EMOTICONINDEX>& emoticons,
-                         Action<Handle<Node>> onClick, Action<Handle<Node>> onLoaded) {
+                         Action<EMOTICONINDEX> onClick, Action<Handle<Node>> onLoaded) {
     for (int i = 0; i < std::ssize(emoticons); ++i) {
         SetEmoticon_Data(parent, Format("Emo_{0}", ToLower(EnumName(emoticons[i]))), i, onClick, onLoaded);
     }
 }
 
 void SetEmoticon_Data(Handle<Node> parent, std::string blueprintName, int slotNumber,
-                      [[maybe_unused]] Action<Handle<Node>> onClick, Action<Handle<Node>> onLoaded) {
+                      Action<EMOTICONINDEX> onClick, Action<Handle<Node>> onLoaded) {
     const Handle<Node> slot = FindChildByTreePath(parent, {Format("Slot_{0}", slotNumber)});
     if (!slot) return;
     slot->SetActive(true);
-    const auto fill = [slot, onLoaded](const Ref<Blueprint>& blueprint) {
+    const auto fill = [slot, onClick, onLoaded](const Ref<Blueprint>& blueprint) {
         if (!blueprint) return;
         const Handle<Node> emoticon = blueprint->Instantiate(slot);
         emoticon->name = blueprint->name;
         slot->set_localScale({0.5f, 0.5f, 1});
-        NotBuilt("Emoticon::SetEmoticon");
-        NotBuilt("Emoticon::SetColor");
+        const auto puppet = emoticon->AddComponent<Emoticon>();
+        puppet->SetEmoticon(emoticon, slot, onClick);
+        puppet->SetColor(DB::Game().emoticonColor.value());
         onLoaded(emoticon);
     };
     Job::Make(ContentPackManager::LoadAssetAsync<Blueprint>("ui/emoticon", std::move(blueprintName),

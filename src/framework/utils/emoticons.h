@@ -16,11 +16,11 @@ namespace Utils {
 // None when the table has no such set. A name in it that is no emoticon throws a Fault.
 std::optional<std::vector<EMOTICONINDEX>> GetTableEmoticon(EMOTICONTYPE set);
 
-// Fills the children "Slot_0", "Slot_1", ... with a button each, in the background. Both callbacks are given
+// Fills the children "Slot_0", "Slot_1", ... with a button each, in the background. `onLoaded` is given
 // the emoticon's node.
 void LoadEmoticon_Object(Handle<Node> parent, const std::vector<EMOTICONINDEX>& emoticons,
-                         Action<Handle<Node>> onClick, Action<Handle<Node>> onLoaded = nullptr);
+                         Action<EMOTICONINDEX> onClick, Action<Handle<Node>> onLoaded = nullptr);
 void SetEmoticon_Data(Handle<Node> parent, std::string blueprintName, int slotNumber,
-                      Action<Handle<Node>> onClick, Action<Handle<Node>> onLoaded = nullptr);
+                      Action<EMOTICONINDEX> onClick, Action<Handle<Node>> onLoaded = nullptr);
 
 }  // namespace Utils

@@ -20,6 +20,8 @@
 #include "net/records/slot_codes.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
+#include "chat/seats/character.h"
+#include "slot/room/window_slot_ui.h"
 
 namespace {
 
@@ -72,10 +74,11 @@ void OnTournamentResult(const Ref<CLGSSlotTournamentResultInfoBr>& broadcast) {
     }
 }
 
-void OnSocialFreeSpin(const Ref<CLGSSlotSocialFreeSpinActiveBr>&) {
-    if (!GUIController::instance()->GetWindow(WINDOW_KEY::slot_game_ui)) return;
-    // The first seat of the broadcast's player gets SetSocialSpinUI.
-    NotBuilt("WINDOW_Slot_UI::vorinHelper");
+void OnSocialFreeSpin(const Ref<CLGSSlotSocialFreeSpinActiveBr>& broadcast) {
+    const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
+    if (!hud) return;
+    if (const auto seat = hud->vorinHelper->GetCharacter(broadcast->usn))
+        seat->SetSocialSpinUI(broadcast->usn, broadcast->isActive);
 }
 
 }  // namespace

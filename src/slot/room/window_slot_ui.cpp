@@ -65,8 +65,7 @@ void PlaySound(std::string_view name) {
 }  // namespace
 
 void WINDOW_Slot_UI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
-    WINDOWBase::Init(key, parent, sortingLayerName);
-    NotBuilt("WINDOW_CommonBottomUI::Init");  // the base class to be, which runs the emoticon button
+    WINDOW_CommonBottomUI::Init(key, parent, sortingLayerName);
     isClose = false;
     NotBuilt("WINDOW_Slot_Jackpot");  // registered from "WINDOW_JACKPOT_2d" of "slot/common/jackpot"
 
@@ -136,14 +135,14 @@ void WINDOW_Slot_UI::SetWinPanelDepth(int order) {
 }
 
 void WINDOW_Slot_UI::OpenWindow() {
-    WINDOWBase::OpenWindow();
+    WINDOW_CommonBottomUI::OpenWindow();
     NotBuilt("JackPotManager::JackPotManagerInit");
     OpenSeats();
 }
 
 void WINDOW_Slot_UI::CloseWindow() {
     NotBuilt("JackPotManager::OnExit");
-    WINDOWBase::CloseWindow();
+    WINDOW_CommonBottomUI::CloseWindow();
     CloseSeats();
 }
 

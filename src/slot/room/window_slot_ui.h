@@ -7,7 +7,7 @@
 
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
-#include "ui/window_base.h"
+#include "chat/emoticons/window_common_bottom_ui.h"
 
 class UxLabel;
 class UxPanel;
@@ -21,7 +21,7 @@ class Button;
 
 // The bar below a slot machine, and the seats beside it. It decides nothing: it raises every press as an
 // event, and shows what the room tells it to.
-class WINDOW_Slot_UI final : public WINDOWBase {
+class WINDOW_Slot_UI final : public WINDOW_CommonBottomUI {
 public:
     enum class SPIN_BUTTON_TYPE { NORMAL, FREESPIN, AUTOSPIN };
     enum class BET_BUTTON_TYPE { UP = 1, DOWN, ALL };
@@ -159,6 +159,7 @@ private:
     void OpenMyProfile(const Ref<USER_PROFILE_INFO>& info);
     void OnClick_Interaction();
     void OpenOtherInteraction(const Ref<USER_PROFILE_INFO>& info);
+    Routine PassTrophy();
     void TimeOfferOpen();
 
     Handle<Node> _slot_UI;
@@ -204,6 +205,7 @@ private:
     Handle<UxLabel> _btn_invite_label;
     Handle<Node> _btn_Interaction;
     RoutineHandle inviteCoolDown_;
+    RoutineHandle trophy_;
     bool IsInGameInvite = false;  // this player has opened the invitations
     bool CoupleChange = false;    // and has stayed on after the day's pairing changed
 };

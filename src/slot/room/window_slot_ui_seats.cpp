@@ -10,7 +10,6 @@
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/db/server.h"
-#include "model/db/window.h"
 #include "model/define/localize.h"
 #include "net/records/player_records.h"
 #include "platform/core/clock.h"
@@ -22,12 +21,20 @@
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/system/add_window_helper.h"
+#include "chat/seats/couple_helper.h"
+#include "chat/seats/vorin_character.h"
+#include "platform/core/random.h"
 
 namespace {
 
 constexpr float kInviteCoolDownSeconds = 10;
 constexpr float kCoupleCheckSeconds = 5;
-constexpr int kFullWaterCount = 3;
+constexpr int kSeats = 7;
+constexpr int kCoupleSeats = 2;
+constexpr int kPartnerSeat = 1;
+constexpr float kTrophySeconds = 1;
+constexpr std::array kWaterLevels{0.f, 0.33f, 0.66f, 1.f};
+constexpr float kWaterSeconds = 3;
 
 bool IsCoupleRoom() {
     return DB::Game().matchingSlot.value();
@@ -59,9 +66,19 @@ void WINDOW_Slot_UI::InitSeats() {
     _goVroin->SetActive(!IsCoupleRoom());
     meeting->SetActive(IsCoupleRoom());
     _btn_Interaction->SetActive(false);
-    // Either gets its group's "Character_0n" as seats and the blank panel, and reports touches to
-    // OnClickVorinCharacter. The couple's also calls OnEnterNotice and OnLeaveNotice.
-    NotBuilt(IsCoupleRoom() ? "CoupleHelper" : "VorinHelper");
+    if (IsCoupleRoom()) {
+        vorinHelper = New<CoupleHelper>();
+        vorinHelper->OnEnterNotice = {this, &WINDOW_Slot_UI::OnEnterNotice};
+        vorinHelper->OnLeaveNotice = {this, &WINDOW_Slot_UI::OnLeaveNotice};
+    } else {
+        vorinHelper = New<VorinHelper>(_goVroin);
+        vorinHelper->AddWater(_goVroin->Get("Vorin_Water"));
+        vorinHelper->AddBlank(_goVroin->Get("Vorin_Blank"));
+    }
+    for (int seat = 1; seat <= (IsCoupleRoom() ? kCoupleSeats : kSeats); ++seat)
+        vorinHelper->AddCharacter((IsCoupleRoom() ? meeting : _goVroin)->Get(Format("Character_0{0}", seat)));
+    vorinHelper->SetUseWaterOrBlank(false);
+    vorinHelper->onClickCharacter.Add(this, &WINDOW_Slot_UI::OnClickVorinCharacter);
 
     NotBuilt("WINDOW_MyProfile");  // registered from "WINDOW_Profile" of "ui/windows/window_profile"
     NotBuilt("WINDOW_CInvite");    // registered from "ui/windows/window_mettingroom"
@@ -79,6 +96,7 @@ void WINDOW_Slot_UI::OpenSeats() {
 }
 
 void WINDOW_Slot_UI::CloseSeats() {
+    trophy_.Stop();
     CancelCalls({this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
     if (IsCoupleRoom()) NotBuilt("MeetingCharacterRenderer::Destroy");
 }
@@ -168,8 +186,8 @@ void WINDOW_Slot_UI::OpenMyProfile(const Ref<USER_PROFILE_INFO>&) {
 }
 
 void WINDOW_Slot_UI::OnClick_Interaction() {
-    // GameInfoControl::OpenFriendProfile for the second seat's player, with OpenOtherInteraction.
-    NotBuilt("VorinHelper::GetCharacterUSN");
+    GameInfoControl::instance()->OpenFriendProfile(vorinHelper->GetCharacterUSN(kPartnerSeat),
+                                                   {this, &WINDOW_Slot_UI::OpenOtherInteraction});
 }
 
 void WINDOW_Slot_UI::OpenOtherInteraction(const Ref<USER_PROFILE_INFO>&) {
@@ -181,12 +199,7 @@ void WINDOW_Slot_UI::OpenOtherInteraction(const Ref<USER_PROFILE_INFO>&) {
 
 void WINDOW_Slot_UI::OpenOtherProfile(const Ref<USER_PROFILE_INFO>&) {
     DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenOtherProfile);
-    const PROFILE_USERINFO_TYPE type = DB::Window().useTypeOfProfile2.value();
-    if (type != PROFILE_USERINFO_TYPE::FRIENDLIST_USER)
-        return Debug::LogWarningFormat("OtherProfileType is Error : {0}", type);
-    NotBuilt("WINDOW_Friends::IS_DRINK_LIKE_BUTTON_DISABLE = true");
-    GUIController::instance()->OpenWindow(WINDOW_KEY::otherProfile);
-    MainScene::instance()->SetActiveLoadingCircle(false);
+    CoupleHelper::OpenPartnerProfile();
 }
 
 void WINDOW_Slot_UI::OnClickVorinCharacter(int64_t usn, Vector3 pos) {
@@ -194,7 +207,25 @@ void WINDOW_Slot_UI::OnClickVorinCharacter(int64_t usn, Vector3 pos) {
 }
 
 void WINDOW_Slot_UI::StartTournamentFeverTrophyEffect() {
-    NotBuilt("VorinHelper::VorinCharacter::SetActiveTrophy");  // on a random seat, and another each second
+    trophy_.Stop();
+    trophy_ = StartRoutine(PassTrophy());
+}
+
+Routine WINDOW_Slot_UI::PassTrophy() {
+    const int count = static_cast<int>(vorinHelper->characters().size());
+    const auto show = [this](int index, bool isShown) {
+        if (const auto seat = vorinHelper->characters()[index].As<VorinHelper::VorinCharacter>())
+            seat->SetActiveTrophy(isShown);
+    };
+    for (int index = 0; index < count; ++index) show(index, false);
+    if (count == 0) co_return;
+    for (int holder = -1;;) {
+        const int drawn = Random::Range(0, count);
+        holder = drawn == holder && count > 1 ? Random::Range(0, count) : drawn;
+        show(holder, true);
+        co_yield Seconds(kTrophySeconds);
+        show(holder, false);
+    }
 }
 
 void WINDOW_Slot_UI::UseVorinWater() {
@@ -202,12 +233,13 @@ void WINDOW_Slot_UI::UseVorinWater() {
     _goVroin->Get("Vorin_Water")->SetActive(true);
 }
 
-void WINDOW_Slot_UI::initWaterRatio(int count, const BigInteger&) {
-    if (count >= 0 && count <= kFullWaterCount) NotBuilt("VorinHelper::SetWaterMoney");  // from 0, at once
+void WINDOW_Slot_UI::initWaterRatio(int count, const BigInteger& tMoney) {
+    if (count >= 0 && count < std::ssize(kWaterLevels)) vorinHelper->SetWaterMoney(kWaterLevels[count], 0, tMoney, 0, 0);
 }
 
-void WINDOW_Slot_UI::UpdateWaterRatio(int count, const BigInteger&, const BigInteger&) {
-    if (count >= 0 && count <= kFullWaterCount) NotBuilt("VorinHelper::SetWaterMoney");  // over three seconds
+void WINDOW_Slot_UI::UpdateWaterRatio(int count, const BigInteger& resultMoney, const BigInteger& totalMoney) {
+    if (count >= 0 && count < std::ssize(kWaterLevels))
+        vorinHelper->SetWaterMoney(kWaterLevels[count], resultMoney, totalMoney, 0, kWaterSeconds);
 }
 
 void WINDOW_Slot_UI::TimeOfferOpen() {

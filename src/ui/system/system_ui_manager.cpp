@@ -17,6 +17,8 @@
 #include "ui/button.h"
 #include "ui/top_bar_base.h"
 #include "ui/windows/window_block.h"
+#include "chat/bubbles/text_bubbles.h"
+#include "model/define/string_value.h"
 
 REGISTER_COMPONENT(SystemUIManager);
 
@@ -103,9 +105,10 @@ void SystemUIManager::ConnectFaceBook(Action<> callback) {
     FacebookHelper::instance().RequestFacebookButton(onAnswer);
 }
 
-void SystemUIManager::OnButtonDown_SupportBubble(Handle<Node>, bool) {
-    GUIController::instance()->CloseWindow(WINDOW_KEY::support_bubble);
-    // Registers and opens "SupportBubble" of kCommonPack, then gives it the node's position and
-    // SUPPORT_EMAIL.
-    NotBuilt("SupportBubbleManager::OpenBubble");
+void SystemUIManager::OnButtonDown_SupportBubble(Handle<Node> ts, bool isRevert) {
+    const auto gui = GUIController::instance();
+    gui->CloseWindow(WINDOW_KEY::support_bubble);
+    const auto bubble = gui->RegistWindow<SupportBubbleManager>(kCommonPack, "SupportBubble", WINDOW_KEY::support_bubble);
+    gui->OpenWindow(WINDOW_KEY::support_bubble);
+    bubble->OpenBubble(ts ? ts->position() : Vector3(), Define::StringValue::SUPPORT_EMAIL(), isRevert);
 }

@@ -8,9 +8,9 @@
 #include "platform/core/console.h"
 #include "platform/io/app_paths.h"
 #include "standin/core/casino.h"
+#include "standin/rooms/lively_bots.h"
 #include "standin/transport/socket_host.h"
 #include "standin/transport/wall_clock.h"
-#include "standin/rooms/lively_bots.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder = AppPaths::dataFolder();

@@ -32,13 +32,15 @@ void OnDrink(Session& session, const CLGSServeDrinkBJRoomReq& request) {
     const auto refuse = [&](auto result) { session.Send(Refusal<CLGSServeDrinkBJRoomAck>(result)); };
 
     const int drink = request.m_sDrinkNo;
-    if (drink < 1 || drink > std::ssize(kDrinkPrices)) return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_INVAILD_DRINK);
+    if (drink < 1 || drink > std::ssize(kDrinkPrices))
+        return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_INVAILD_DRINK);
     Account& buyer = session.account();
     const Room* room = session.casino.State<Rooms>().RoomOf(buyer);
     if (!room) return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_NOT_RECEIVER);
 
     const bool isRound = request.m_byType != Common::SERVE_DRINK_TYPE_ONE_USER;
-    std::vector<Account*> guests = isRound ? room->seats : std::vector{Neighbour(session, *room, request.m_usn_receiver)};
+    std::vector<Account*> guests =
+        isRound ? room->seats : std::vector{Neighbour(session, *room, request.m_usn_receiver)};
     std::erase(guests, nullptr);
     if (guests.empty()) return refuse(RET_SERVE_DRINK_BJ_ROOM_ACK_ERR_NOT_RECEIVER);
 

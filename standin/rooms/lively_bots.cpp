@@ -30,9 +30,26 @@ struct Run {
     int bets;
     SLOT_RESULT shown = eSLOT_RESULT_NONE;
 };
-constexpr std::array<Run, 20> kRuns{{{-5}, {-5}, {-5}, {-4}, {-4}, {-4}, {-4}, {-4}, {-3}, {-3}, {-3}, {-3}, {-2}, {-2}, {1},
-                                     {6, eSLOT_RESULT_BIG_WIN}, {6, eSLOT_RESULT_BIG_BONUS}, {6, eSLOT_RESULT_FREESPIN},
-                                     {12, eSLOT_RESULT_MEGA_WIN}, {20, eSLOT_RESULT_VORIN_WIN}}};
+constexpr std::array<Run, 20> kRuns{{{-5},
+                                     {-5},
+                                     {-5},
+                                     {-4},
+                                     {-4},
+                                     {-4},
+                                     {-4},
+                                     {-4},
+                                     {-3},
+                                     {-3},
+                                     {-3},
+                                     {-3},
+                                     {-2},
+                                     {-2},
+                                     {1},
+                                     {6, eSLOT_RESULT_BIG_WIN},
+                                     {6, eSLOT_RESULT_BIG_BONUS},
+                                     {6, eSLOT_RESULT_FREESPIN},
+                                     {12, eSLOT_RESULT_MEGA_WIN},
+                                     {20, eSLOT_RESULT_VORIN_WIN}}};
 constexpr int kBetsInBalance = 1000;
 
 // The bots have a chance of their own, so that they leave the outcomes of a seed alone.
@@ -103,7 +120,9 @@ void TakeTurn(Session& session, Room& room) {
 
 void Greet(const RoomEntered& entered) {
     ++entered.session.State<Visit>().number;
-    if (!entered.room.casino.State<Liveliness>().isAwake || entered.room.kind.game != GAME_TYPE::eGAME_TYPE_SLOT) return;
+    if (!entered.room.casino.State<Liveliness>().isAwake ||
+        entered.room.kind.game != GAME_TYPE::eGAME_TYPE_SLOT)
+        return;
     Later(entered.session, 6, 8, [](Session& session, Room& room) {
         if (const Account* bot = AnyBot(room)) Gesture(room, *bot, kHi);
         Later(session, 3, 7, TakeTurn);

@@ -64,7 +64,8 @@ public:
     }
 
     void OpenHud() {
-        hud = gui->RegistWindow<WINDOW_Slot_UI>("ui/windows/window_ui_slot", "WINDOW_GAMEUI", WINDOW_KEY::slot_game_ui);
+        hud = gui->RegistWindow<WINDOW_Slot_UI>("ui/windows/window_ui_slot", "WINDOW_GAMEUI",
+                                                WINDOW_KEY::slot_game_ui);
         gui->OpenWindow(WINDOW_KEY::slot_game_ui);
         seats = hud->vorinHelper;
     }
@@ -96,7 +97,8 @@ public:
         OpenHud();
         OpenStage();
         seats->SetCharacters(std::array{Member(kAnn, "[ff0000]Ann"), Member(0), Member(kPlayer),
-                                        Member(kBob, "WWWWWWWWWWWWWWWW", "98765432109876543210"), Member(kCy, "Cy")});
+                                        Member(kBob, "WWWWWWWWWWWWWWWW", "98765432109876543210"),
+                                        Member(kCy, "Cy")});
         for (const auto& seat : seats->characters()) {
             const Handle<Node> drink = seat->root->Get("Drink");
             gestures->AddPlayer(drink, drink, seat->root, seat->root->Get("Emoticon"));
@@ -117,13 +119,15 @@ TEST_F(SeatsTour, ThePlayerHasTheFifthSeatAndOthersTheFirstFreeOne) {
     EXPECT_EQ(seats->GetCharacterIndex(kCy), 2);
     EXPECT_TRUE(IsShown("Character_05/Mine"));
 
-    seats->OnEnterNotice = {this, [this](const GAME_ROOM_MEMBER& member) { notes += Format("{0} ", member.m_usn); }};
+    seats->OnEnterNotice = {
+        this, [this](const GAME_ROOM_MEMBER& member) { notes += Format("{0} ", member.m_usn); }};
     seats->LeaveCharacter(kBob);
     EXPECT_FALSE(CanTap("Vorin/Character_02"));
     for (const int64_t usn : {kAnn, 10l, 11l, 12l, 13l, 14l}) seats->EnterCharacter(Member(usn));
     EXPECT_EQ(notes, "10 11 12 13 ");
     EXPECT_EQ(seats->GetCharacterUSN(1), 10);
-    EXPECT_EQ(DB::Game().currentRoomUsnList.items(), (std::vector<int64_t>{kPlayer, kAnn, kCy, 10, 11, 12, 13}));
+    EXPECT_EQ(DB::Game().currentRoomUsnList.items(),
+              (std::vector<int64_t>{kPlayer, kAnn, kCy, 10, 11, 12, 13}));
 
     seats->onClickCharacter.Set(this, [this](int64_t usn, Vector3) { notes = ToText(usn); });
     Tap("Vorin/Character_02");
@@ -150,7 +154,8 @@ TEST_F(SeatsTour, OnlyStarAndSocialFriendsHaveAnEdge) {
     AccountSection& account = DB::Account();
     for (const int64_t usn : {10, 11, 12}) account.myfriendInfo.SetAt(usn, New<FRIEND_INFO>());
     account.myfriendStatusInfo.SetAt(FRIEND_STATUS::STARFRIEND, New<std::vector<int64_t>>(1, 10));
-    account.myfriendStatusInfo.SetAt(FRIEND_STATUS::SOCIAL_FRIEND, New<std::vector<int64_t>>(std::vector<int64_t>{10, 11}));
+    account.myfriendStatusInfo.SetAt(FRIEND_STATUS::SOCIAL_FRIEND,
+                                     New<std::vector<int64_t>>(std::vector<int64_t>{10, 11}));
     seats->SetCharacters(std::array{Member(10), Member(11), Member(12)});
     for (int seat : {0, 1})
         EXPECT_EQ(Seat(seat)->Get<UxWidget>("Friend")->color(), Define::ConstValue::FriendEdgeColor[seat]);
@@ -159,23 +164,25 @@ TEST_F(SeatsTour, OnlyStarAndSocialFriendsHaveAnEdge) {
 }
 
 TEST_F(SeatsTour, EffectsPlayOneAfterAnotherUntilThePlayerLeaves) {
-    for (const auto type : {MINI_BIG_WIN, NONE, MAX, MINI_FREE_SPIN, MINI_LEVELUP}) seats->AddMiniEffect(0, type);
+    for (const auto type : {MINI_BIG_WIN, NONE, MAX, MINI_FREE_SPIN, MINI_LEVELUP})
+        seats->AddMiniEffect(0, type);
     seats->AddMiniEffect(7, MINI_BIG_WIN);
     Wait(2);
-    EXPECT_TRUE(IsShown("Character_01/mini_BigWin"));
+    EXPECT_TRUE(IsShown("Character_01/.../mini_BigWin"));
     Wait(1);
     EXPECT_FALSE(IsShown("mini_BigWin"));
-    EXPECT_TRUE(IsShown("Character_01/mini_FreeSpins"));
+    EXPECT_TRUE(IsShown("Character_01/.../mini_FreeSpins"));
     seats->LeaveCharacter(kAnn);
     EXPECT_FALSE(IsShown("mini_FreeSpins"));
     Wait(3);
     EXPECT_FALSE(IsShown("mini_LevelUp"));
 
-    for (int type = 1; type < static_cast<int>(MAX); ++type) seats->AddMiniEffect(type % 7, MINI_EFFECT_TYPE{type});
+    for (int type = 1; type < static_cast<int>(MAX); ++type)
+        seats->AddMiniEffect(type % 7, MINI_EFFECT_TYPE{type});
     Wait(1.2);
     Shot("seat_effects");
     Wait(2.5);
-    EXPECT_TRUE(IsShown("Character_01/mini_SocialFree"));
+    EXPECT_TRUE(IsShown("Character_01/.../mini_SocialFree"));
     Shot("seat_effects_jackpots");
 }
 
@@ -205,9 +212,12 @@ TEST_F(GestureTour, ALikeRecordHoldsForAnHourAndOneAccount) {
     const struct {
         std::string record;
         bool mayLike, isKept;
-    } cases[] = {{Format("1,{0}", now - 3590), false, true}, {Format("1,{0}", now - 3600), true, true},
-                 {Format("9,{0}", now), true, false},        {"1,soon", true, true},
-                 {"1", true, true},                          {"", true, false}};
+    } cases[] = {{Format("1,{0}", now - 3590), false, true},
+                 {Format("1,{0}", now - 3600), true, true},
+                 {Format("9,{0}", now), true, false},
+                 {"1,soon", true, true},
+                 {"1", true, true},
+                 {"", true, false}};
     for (const auto& [record, mayLike, isKept] : cases) {
         StoredSettings::SetString("LIKESEND_42", record);
         EXPECT_EQ(LikeRecord::MayLike(42), mayLike) << record;
@@ -221,7 +231,8 @@ TEST_F(SeatsTour, ANewEmoticonReplacesTheOldWithoutItsCallback) {
     gestures->FireEmoticon(0, EMOTICONINDEX::GOOD, EMOTICONCOLOR::Pink, Note("second"));
     EXPECT_TRUE(SoundController::instance()->isSFXPlaying("V_Casino_Com_Emo_GOOD_m3"));
     Wait(2.4);
-    EXPECT_EQ(stage->node()->Get<Ux2DSprite>("Emo_good/Emo_good/Hand_2")->sprite2D()->name, "Good_H_3");
+    EXPECT_EQ(stage->node()->Get<Ux2DSprite>("Emo_good(Clone)/Emo_good/Hand_2")->sprite2D()->name,
+              "Good_H_3");
     EXPECT_EQ(Gestures(), 1);
     Wait(0.3);
     EXPECT_EQ(notes, "second ");
@@ -286,8 +297,8 @@ TEST_F(SeatsTour, TheSeatsOwnDrinksAreReused) {
     for (int flight = 0; flight < 2; ++flight) {
         seats->SendDrink(kAnn, kPlayer, 0.2f, 0.5f);
         Wait(1);
-        EXPECT_TRUE(IsAt(WaitUntilShown("Character_01/Drink"), Seat(4)->Get("Drink")->position()));
-        WaitUntilGone("Character_01/Drink", 1);
+        EXPECT_TRUE(IsAt(WaitUntilShown("Character_01/.../Drink"), Seat(4)->Get("Drink")->position()));
+        WaitUntilGone("Character_01/.../Drink", 1);
     }
     EXPECT_EQ(Seat(0)->childCount(), children + 1);
 }
@@ -321,7 +332,9 @@ TEST_F(SeatsTour, TheMeterFillsAndOneTrophyGoesRound) {
     Wait(1.8);
     EXPECT_EQ(TextOf("Vorin_Water/Label"), "900,000");
     EXPECT_FLOAT_EQ(FindShown("water_top")->localPosition().y, 60);
-    EXPECT_EQ(std::ranges::count_if(seats->characters(), [](auto& seat) { return seat->root->Get("Trophy")->activeSelf(); }), 1);
+    EXPECT_EQ(std::ranges::count_if(seats->characters(),
+                                    [](auto& seat) { return seat->root->Get("Trophy")->activeSelf(); }),
+              1);
 }
 
 TEST_F(GestureTour, ThePickerOffersTheTwoOtherColoursAndTheBarFollows) {
@@ -364,7 +377,8 @@ TEST_F(GestureTour, AtBaccaratThePickerStaysAndGesturesStandOnTheTable) {
     EXPECT_TRUE(picker->isEmoticonUsing && picker->isActive());
     EXPECT_FALSE(IsShown("BACCARAT_BATTING"));
 
-    const auto emoticon = gestures->FireBaccaratEmoticon(anchor, EMOTICONINDEX::ANGRY, EMOTICONCOLOR::Violet, Note("first"));
+    const auto emoticon =
+        gestures->FireBaccaratEmoticon(anchor, EMOTICONINDEX::ANGRY, EMOTICONCOLOR::Violet, Note("first"));
     EmoticonChatManager::SetEmoticonEndCallback(Note("second"), emoticon);
     EXPECT_EQ(emoticon->GetComponent<UxPanel>()->sortingOrder(), 700);
     EXPECT_FALSE(gestures->FireDrinkInBaccarat(anchor, -1, 1, 5, 2));
@@ -391,8 +405,10 @@ TEST_F(GestureTour, TheBubbleTakesTheShapeOfItsTable) {
 }
 
 TEST_F(GestureTour, TextBubblesCloseByThemselves) {
-    const auto hint = gui->RegistWindow<BubbleManager>("resources/common", "BubbleW", WINDOW_KEY::bonusbubble);
-    const auto support = gui->RegistWindow<SupportBubbleManager>("resources/common", "SupportBubble", WINDOW_KEY::support_bubble);
+    const auto hint =
+        gui->RegistWindow<BubbleManager>("resources/common", "BubbleW", WINDOW_KEY::bonusbubble);
+    const auto support = gui->RegistWindow<SupportBubbleManager>("resources/common", "SupportBubble",
+                                                                 WINDOW_KEY::support_bubble);
     gui->OpenWindow(WINDOW_KEY::bonusbubble);
     gui->OpenWindow(WINDOW_KEY::support_bubble);
     support->OpenBubble({}, "support@example.com", true);
@@ -411,12 +427,11 @@ TEST_F(GestureTour, TextBubblesCloseByThemselves) {
 }
 
 TEST_F(GestureTour, TheFreeRoundGivesOneAnswerHoweverItEnds) {
-    const std::pair<std::function<void()>, std::string> endings[] = {
-        {[&] { Tap("Buttons/BtnYes"); }, "yes "},
-        {[&] { Tap("Buttons/BtnNo"); }, "no "},
-        {[&] { gui->CallEscape(); }, "no "},
-        {[&] { gui->CloseWindowAll(); }, "no "},
-        {[&] { Wait(4.6); }, "no "}};
+    const std::pair<std::function<void()>, std::string> endings[] = {{[&] { Tap("Buttons/BtnYes"); }, "yes "},
+                                                                     {[&] { Tap("Buttons/BtnNo"); }, "no "},
+                                                                     {[&] { gui->CallEscape(); }, "no "},
+                                                                     {[&] { gui->CloseWindowAll(); }, "no "},
+                                                                     {[&] { Wait(4.6); }, "no "}};
     for (const auto& [end, answer] : endings) {
         WINDOW_FreeSendDrink::Regist()->RegisterCallback(Note("yes"), Note("no"));
         gui->OpenWindow(WINDOW_KEY::freedrinksend);

@@ -74,7 +74,8 @@ Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t us
 
     co_yield NextFrame;
     if (!originRoot && DB::Scene().currSceneName() == "BlackjackScene") {
-        if (const auto table = gui->GetWindow(WINDOW_KEY::blackjackui)) SetPosition(originRoot = table->node());
+        if (const auto table = gui->GetWindow(WINDOW_KEY::blackjackui))
+            SetPosition(originRoot = table->node());
     }
     co_yield Seconds(kDelaySeconds);
 

@@ -41,8 +41,8 @@ bool MayLike(int64_t usn) {
 
 void Send(int64_t usn) {
     GameServer::instance()->Send(New<CLGSPushLikeBJRoomReq>(usn));
-    StoredSettings::SetString(KeyOf(usn),
-                              Format("{0},{1}", DB::Account().usn.value(), UTCTimer::instance().serverTime()));
+    StoredSettings::SetString(
+        KeyOf(usn), Format("{0},{1}", DB::Account().usn.value(), UTCTimer::instance().serverTime()));
 }
 
 }  // namespace LikeRecord

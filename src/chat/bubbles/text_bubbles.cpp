@@ -56,7 +56,8 @@ void SupportBubbleManager::OpenBubble(Vector3 pos, std::string_view strBubble, b
     node()->set_position(pos);
     _tsBg->set_localEulerAngles({0, isRevert ? 180.f : 0, 0});
     if (isRevert)
-        node()->set_localPosition(node()->localPosition() - Vector3{_ulBubbleLabel->width() - kTailSpan, 0, 0});
+        node()->set_localPosition(node()->localPosition() -
+                                  Vector3{_ulBubbleLabel->width() - kTailSpan, 0, 0});
     ShowFor(kSupportSeconds);
 }
 

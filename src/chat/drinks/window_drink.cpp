@@ -58,7 +58,8 @@ void WINDOW_Drink::OnClickRound(int index) {
 }
 
 void WINDOW_Drink::Order(int index, int type) {
-    if (std::exchange(waitstate, true)) return Debug::Log("A drink has just been ordered: do not tap repeatedly");
+    if (std::exchange(waitstate, true))
+        return Debug::Log("A drink has just been ordered: do not tap repeatedly");
     CallAfter(kGuardSeconds, {this, &WINDOW_Drink::ButtonStateChange});
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     GameServer::instance()->Send(

@@ -75,7 +75,8 @@ void WINDOW_Emoticon::LoadEmoticon_Parent(const std::vector<EMOTICONTYPE>& sets)
         const Handle<Node> container = pattern->Clone(trans_emo_bg);
         container->name = EnumName(set);
         EmoticonTypeObj[set] = container;
-        Utils::LoadEmoticon_Object(container, emoticons, {this, &WINDOW_Emoticon::OnButtonDown_SelectEmoticon});
+        Utils::LoadEmoticon_Object(container, emoticons,
+                                   {this, &WINDOW_Emoticon::OnButtonDown_SelectEmoticon});
         ResizeEmotion(container, static_cast<int>(emoticons.size()));
         container->SetActive(set == _current_emotion);
     }

@@ -66,7 +66,8 @@ void CheerGiftManager::DestroyLike(int index) {
 }
 
 Handle<Node> CheerGiftManager::CreateGift(const std::string& asset, int sortingOrder) {
-    const auto gift = ContentPackManager::LoadAsset<Blueprint>("resources/common", asset)->Instantiate(tfGameUIRoot);
+    const auto gift =
+        ContentPackManager::LoadAsset<Blueprint>("resources/common", asset)->Instantiate(tfGameUIRoot);
     const auto panel = gift->GetComponent<UxPanel>();
     panel->set_sortingLayerName("UI");
     panel->set_sortingOrder(sortingOrder);
@@ -83,8 +84,8 @@ void CheerGiftManager::FireDrink(int giverIndex, int recipientIndex, int drinkIn
     if (!IsSeat(giverIndex) || !IsDrink(drinkIndex)) return;
     for (int seat = 0; IsSeat(seat); ++seat) {
         if (recipientIndex == kEverySeat ? !seats_[seat].isUser : seat != recipientIndex) continue;
-        StartRoutine(Fly(CreateDrink(drinkIndex),
-                         {seats_[giverIndex].drinkStart, seat, seats_[seat].drinkEnd, &Seat::drink, kDrinkSeconds}));
+        StartRoutine(Fly(CreateDrink(drinkIndex), {seats_[giverIndex].drinkStart, seat, seats_[seat].drinkEnd,
+                                                   &Seat::drink, kDrinkSeconds}));
     }
 }
 

@@ -35,8 +35,8 @@ public:
     Handle<Node> FireBaccaratEmoticon(Handle<Node> trans, EMOTICONINDEX sortIndex, EMOTICONCOLOR color,
                                       Action<> endCallback);
     static void SetEmoticonEndCallback(Action<> callback, Handle<Node> emoObj);
-    Handle<Node> FireDrinkInBaccarat(Handle<Node> parentTrans, int64_t recipientIndex, int drinkidx, int depth,
-                                     float lifeTime);
+    Handle<Node> FireDrinkInBaccarat(Handle<Node> parentTrans, int64_t recipientIndex, int drinkidx,
+                                     int depth, float lifeTime);
     Handle<Node> FireLikeInBaccarat(Handle<Node> parentTrans, int64_t recipientIndex, int depth);
 
 private:

@@ -127,7 +127,8 @@ Routine EmoticonChatManager::LikeAnimation(Handle<Node> newLike, int giverIndex,
     if (newLike) Land(newLike, recipientIndex, &Seat::like, kFallenLikeSeconds);
 }
 
-void EmoticonChatManager::Land(Handle<Node> gift, int index, Handle<CheerGiftItem> Seat::* place, float lifeTime) {
+void EmoticonChatManager::Land(Handle<Node> gift, int index, Handle<CheerGiftItem> Seat::* place,
+                               float lifeTime) {
     Handle<CheerGiftItem>& item = seats_[index].*place;
     DestroyItem(item);
     if (!IsTaken(index)) return gift->Destroy();
@@ -141,7 +142,8 @@ Handle<Node> EmoticonChatManager::FireDrinkInBaccarat(Handle<Node> parentTrans, 
     return PutOnTable(CreateDrink(drinkidx), parentTrans, kBaccaratDrinkAt, depth, lifeTime);
 }
 
-Handle<Node> EmoticonChatManager::FireLikeInBaccarat(Handle<Node> parentTrans, int64_t recipientIndex, int depth) {
+Handle<Node> EmoticonChatManager::FireLikeInBaccarat(Handle<Node> parentTrans, int64_t recipientIndex,
+                                                     int depth) {
     if (recipientIndex == kNoSeat) return nullptr;
     return PutOnTable(CreateLike(), parentTrans, kBaccaratLikeAt, depth, kBaccaratLikeSeconds);
 }

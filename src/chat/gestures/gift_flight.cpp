@@ -30,7 +30,8 @@ Routine Arc(Handle<Node> gift, Handle<Node> from, Handle<Node> to, Callback<bool
     const Vector3 control = ControlPoint(from->position(), to->position(), kBulge);
     for (float elapsed = 0; gift && from && to && isAwaited();) {
         elapsed += Clock::deltaTime();
-        gift->set_position(Bezier3(from->position(), control, to->position(), Clamp01(elapsed / kArcSeconds)));
+        gift->set_position(
+            Bezier3(from->position(), control, to->position(), Clamp01(elapsed / kArcSeconds)));
         if (elapsed >= kArcSeconds) break;
         co_yield NextFrame;
     }

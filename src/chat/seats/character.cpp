@@ -13,11 +13,21 @@ namespace {
 
 constexpr std::string_view kEffectPack = "ui/effect/minieffect";
 // By MINI_EFFECT_TYPE.
-constexpr std::array kEffectAssets{
-    "",               "mini_BigWin",         "mini_MegaWin",        "mini_VorinWin",
-    "mini_BigBonus",  "mini_MegaBonus",      "mini_VorinBonus",     "mini_FreeSpins",
-    "mini_LevelUp",   "mini_MiniJackpotWin", "mini_MidiJackpotWin", "mini_MaxiJackpotWin",
-    "mini_MegaJackpot", "mini_VorinJackpotWin", "mini_SocialFree"};
+constexpr std::array kEffectAssets{"",
+                                   "mini_BigWin",
+                                   "mini_MegaWin",
+                                   "mini_VorinWin",
+                                   "mini_BigBonus",
+                                   "mini_MegaBonus",
+                                   "mini_VorinBonus",
+                                   "mini_FreeSpins",
+                                   "mini_LevelUp",
+                                   "mini_MiniJackpotWin",
+                                   "mini_MidiJackpotWin",
+                                   "mini_MaxiJackpotWin",
+                                   "mini_MegaJackpot",
+                                   "mini_VorinJackpotWin",
+                                   "mini_SocialFree"};
 constexpr float kEffectScale = 0.2f;
 constexpr int kEffectDepthAbove = 10;
 
@@ -65,7 +75,8 @@ void VorinHelper::Character::ShowMiniEffect() {
         effect->set_localPosition({});
         effect->set_localScale(Vector3::All(kEffectScale));
     }
-    Utils::SetDepth(effect, root->parent()->parent()->GetComponent<UxPanel>()->depth() + kEffectDepthAbove, "UI");
+    Utils::SetDepth(effect, root->parent()->parent()->GetComponent<UxPanel>()->depth() + kEffectDepthAbove,
+                    "UI");
     effect->SetActive(true);
 
     const bool isFreeSpin = MINI_EFFECT_TYPE{type} == MINI_EFFECT_TYPE::MINI_FREE_SPIN;

@@ -54,7 +54,8 @@ void CoupleHelper::Close() {
 }
 
 void CoupleHelper::OnClickProfile(int index) {
-    GameInfoControl::instance()->OpenFriendProfile(GetCharacterUSN(index), {this, &CoupleHelper::OpenOtherProfile});
+    GameInfoControl::instance()->OpenFriendProfile(GetCharacterUSN(index),
+                                                   {this, &CoupleHelper::OpenOtherProfile});
 }
 
 void CoupleHelper::OpenOtherProfile(const Ref<USER_PROFILE_INFO>&) {
@@ -73,7 +74,8 @@ void CoupleHelper::OpenPartnerProfile() {
 
 using MatchCharacter = CoupleHelper::MatchCharacter;
 
-MatchCharacter::MatchCharacter(Handle<Node> node, int seatIndex) : Character(node, seatIndex, node->Get("minifx")) {
+MatchCharacter::MatchCharacter(Handle<Node> node, int seatIndex)
+    : Character(node, seatIndex, node->Get("minifx")) {
     UI::Button::Attach(node->Get("ClickBox"), {this, &MatchCharacter::OnClickCharacter},
                        {.addScaleAni = false, .colliderSize = kClickBoxSize});
 }

@@ -166,7 +166,8 @@ void VorinCharacter::HideProfile() {
 // A whole fade takes a second.
 void VorinCharacter::FadeProfile(float alpha) {
     _profileTweener.Kill();
-    _profileTweener = Tweens::Alpha(_profile, alpha, std::abs(alpha - _profile->GetComponent<UxWidget>()->alpha()));
+    _profileTweener =
+        Tweens::Alpha(_profile, alpha, std::abs(alpha - _profile->GetComponent<UxWidget>()->alpha()));
 }
 
 void VorinCharacter::SetActiveTrophy(bool isShown) {

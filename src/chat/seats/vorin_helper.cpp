@@ -138,7 +138,8 @@ int64_t VorinHelper::ShowNextProfile() {
         }
     }
     while (!unshownProfiles_.empty()) {
-        const auto drawn = unshownProfiles_.begin() + Random::Range(0, static_cast<int>(unshownProfiles_.size()));
+        const auto drawn =
+            unshownProfiles_.begin() + Random::Range(0, static_cast<int>(unshownProfiles_.size()));
         const int64_t usn = GetCharacterUSN(*drawn);
         unshownProfiles_.erase(drawn);
         if (ShowCharacterProfile(usn)) return usn;

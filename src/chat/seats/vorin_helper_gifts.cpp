@@ -33,10 +33,10 @@ void VorinHelper::CheckReceiveLike() {
 }
 
 void VorinHelper::ShowBubbleLike(const VorinCharacter& sender) {
-    Job::Make(bubbleLike->ShowUI({this, [this] { OnLikeAnswered("Send Like"); }},
-                                 {this, [this] { OnLikeAnswered("No Send Like"); }}, sender.usn(),
-                                 BubbleLike::BUBBLETYPE::NORMAL,
-                                 Format(Utils::GetTableText(Localize::BUBBLE_LIKE), UxText::Escape(sender.nickname()))));
+    Job::Make(bubbleLike->ShowUI(
+        {this, [this] { OnLikeAnswered("Send Like"); }}, {this, [this] { OnLikeAnswered("No Send Like"); }},
+        sender.usn(), BubbleLike::BUBBLETYPE::NORMAL,
+        Format(Utils::GetTableText(Localize::BUBBLE_LIKE), UxText::Escape(sender.nickname()))));
 }
 
 void VorinHelper::OnLikeAnswered(std::string_view answer) {

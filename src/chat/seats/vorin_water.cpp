@@ -16,9 +16,9 @@ namespace {
 constexpr float kWaterTopMaxHeight = 60;
 
 Routine CountMoney(Handle<UxLabel> label, BigInteger current, BigInteger target, float duration) {
-    const BigInteger step =
-        duration > 0 ? Utils::RateMultiplication(BigInteger::Abs(target - current), Clock::deltaTime() / duration)
-                     : BigInteger(0);
+    const BigInteger step = duration > 0 ? Utils::RateMultiplication(BigInteger::Abs(target - current),
+                                                                     Clock::deltaTime() / duration)
+                                         : BigInteger(0);
     while (label) {
         current = step == 0 ? target : UI::UIHelper::GetValueBetween_AtoB(current, target, step);
         label->set_text(Utils::GetMoneyStringWithColor(label, current, INCREASETYPE::CHIP_SHORT));

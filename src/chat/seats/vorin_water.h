@@ -13,7 +13,8 @@ public:
 
     void SetRatio(float ratio, float delay, float duration);
     // The amount starts counting at once; only the water waits out the delay.
-    void SetMoney(float ratio, const BigInteger& current, const BigInteger& target, float delay, float duration);
+    void SetMoney(float ratio, const BigInteger& current, const BigInteger& target, float delay,
+                  float duration);
 
     const Handle<Node> root;
 

@@ -1,16 +1,16 @@
 #include "framework/utils/emoticons.h"
 
+#include "chat/emoticons/emoticon.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/scene_tree.h"
 #include "model/db.h"
+#include "model/db/game.h"
 #include "model/db/table.h"
 #include "model/define/emoticon_enums.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/scene/blueprint.h"
-#include "chat/emoticons/emoticon.h"
-#include "model/db/game.h"
 
 namespace Utils {
 

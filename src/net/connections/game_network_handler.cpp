@@ -1,5 +1,6 @@
 #include "net/connections/game_network_handler.h"
 
+#include "chat/seats/character.h"
 #include "flow/access/game_access_control.h"
 #include "framework/log/debug.h"
 #include "model/app/log_system.h"
@@ -19,9 +20,8 @@
 #include "net/game/tournament.h"
 #include "net/records/slot_codes.h"
 #include "platform/core/incidents.h"
-#include "ui/gui_controller.h"
-#include "chat/seats/character.h"
 #include "slot/room/window_slot_ui.h"
+#include "ui/gui_controller.h"
 
 namespace {
 

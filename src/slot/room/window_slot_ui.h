@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "chat/emoticons/window_common_bottom_ui.h"
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
-#include "chat/emoticons/window_common_bottom_ui.h"
 
 class UxLabel;
 class UxPanel;

@@ -1,3 +1,5 @@
+#include "chat/seats/couple_helper.h"
+#include "chat/seats/vorin_character.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
@@ -15,15 +17,13 @@
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
+#include "platform/core/random.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/system/add_window_helper.h"
-#include "chat/seats/couple_helper.h"
-#include "chat/seats/vorin_character.h"
-#include "platform/core/random.h"
 
 namespace {
 
@@ -234,10 +234,12 @@ void WINDOW_Slot_UI::UseVorinWater() {
 }
 
 void WINDOW_Slot_UI::initWaterRatio(int count, const BigInteger& tMoney) {
-    if (count >= 0 && count < std::ssize(kWaterLevels)) vorinHelper->SetWaterMoney(kWaterLevels[count], 0, tMoney, 0, 0);
+    if (count >= 0 && count < std::ssize(kWaterLevels))
+        vorinHelper->SetWaterMoney(kWaterLevels[count], 0, tMoney, 0, 0);
 }
 
-void WINDOW_Slot_UI::UpdateWaterRatio(int count, const BigInteger& resultMoney, const BigInteger& totalMoney) {
+void WINDOW_Slot_UI::UpdateWaterRatio(int count, const BigInteger& resultMoney,
+                                      const BigInteger& totalMoney) {
     if (count >= 0 && count < std::ssize(kWaterLevels))
         vorinHelper->SetWaterMoney(kWaterLevels[count], resultMoney, totalMoney, 0, kWaterSeconds);
 }

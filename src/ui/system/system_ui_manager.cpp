@@ -1,5 +1,6 @@
 #include "ui/system/system_ui_manager.h"
 
+#include "chat/bubbles/text_bubbles.h"
 #include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
@@ -9,6 +10,7 @@
 #include "model/db/game.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
+#include "model/define/string_value.h"
 #include "net/connections/lobby_server.h"
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
@@ -17,8 +19,6 @@
 #include "ui/button.h"
 #include "ui/top_bar_base.h"
 #include "ui/windows/window_block.h"
-#include "chat/bubbles/text_bubbles.h"
-#include "model/define/string_value.h"
 
 REGISTER_COMPONENT(SystemUIManager);
 
@@ -108,7 +108,8 @@ void SystemUIManager::ConnectFaceBook(Action<> callback) {
 void SystemUIManager::OnButtonDown_SupportBubble(Handle<Node> ts, bool isRevert) {
     const auto gui = GUIController::instance();
     gui->CloseWindow(WINDOW_KEY::support_bubble);
-    const auto bubble = gui->RegistWindow<SupportBubbleManager>(kCommonPack, "SupportBubble", WINDOW_KEY::support_bubble);
+    const auto bubble =
+        gui->RegistWindow<SupportBubbleManager>(kCommonPack, "SupportBubble", WINDOW_KEY::support_bubble);
     gui->OpenWindow(WINDOW_KEY::support_bubble);
     bubble->OpenBubble(ts ? ts->position() : Vector3(), Define::StringValue::SUPPORT_EMAIL(), isRevert);
 }

@@ -1,0 +1,103 @@
+#include "hud/top_bar/experience_bar.h"
+
+#include <algorithm>
+
+#include "framework/jobs/job.h"
+#include "framework/utils/tiers.h"
+#include "model/db/account.h"
+#include "platform/core/clock.h"
+#include "platform/core/format.h"
+#include "platform/core/parse.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+
+namespace {
+
+constexpr float kLevelsPerSecond = 0.4f;
+constexpr float kFullSeconds = 0.1f;
+// The number changes at the height of its flash.
+constexpr float kLevelDelaySeconds = 0.4f;
+constexpr std::string_view kBold = "[b]";
+
+std::string PercentText(float fill) {
+    return Format("{0:N2}%", fill * 100);
+}
+
+}  // namespace
+
+void ExperienceBar::OnCreated() {
+    bar_ = node()->Get<Ux2DSprite>("Level/BgGraph/Graph");
+    percent_ = node()->Get<UxLabel>("Level/BgGraph/Label");
+    level_ = node()->Get<UxLabel>("Level/Level/Label_Level");
+}
+
+float ExperienceBar::fill() const {
+    return bar_->fillAmount();
+}
+
+void ExperienceBar::UpdateLevel(int level) {
+    level_->set_text(std::to_string(level));
+}
+
+Routine ExperienceBar::LevelRefresh() {
+    co_yield NextFrame;
+    AddExp(0);
+}
+
+void ExperienceBar::AddExp(int64_t increaseExp) {
+    const auto progress =
+        Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + increaseExp);
+    if (!progress.levelUps.empty()) return;
+    const auto credit = [increaseExp] { DB::Account().exp.set_value(DB::Account().exp.value() + increaseExp); };
+    Job::Make(ExpIncreaseStart(0, progress.endExpRate, false), Action<>(NoOwner, credit));
+}
+
+Routine ExperienceBar::ExpIncreaseStart(int levelUpCount, float expRateEnd, bool isSkipped) {
+    isRunning_ = true;
+    co_yield NextFrame;
+    if (isSkipped || isSkipAsked) co_return SetExpRate(levelUpCount, expRateEnd);
+
+    for (int left = levelUpCount; left > 0; --left) {
+        while (fill() < 1) {
+            if (isSkipAsked) co_return SetExpRate(left, expRateEnd);
+            RunTowards(1);
+            co_yield NextFrame;
+        }
+        UpdateLevelUP(1);
+        co_yield Seconds(kFullSeconds);
+        bar_->set_fillAmount(0);
+        percent_->set_text("0%");
+        co_yield NextFrame;
+    }
+    while (fill() < expRateEnd && !isSkipAsked) {
+        RunTowards(expRateEnd);
+        co_yield NextFrame;
+    }
+    SetExpRate(0, expRateEnd);
+}
+
+void ExperienceBar::RunTowards(float goal) {
+    bar_->set_fillAmount(std::min(fill() + Clock::deltaTime() * kLevelsPerSecond, goal));
+    percent_->set_text(PercentText(fill()));
+}
+
+void ExperienceBar::SetExpRate(int levelUpCount, float expRateEnd) {
+    bar_->set_fillAmount(expRateEnd);
+    percent_->set_text(fill() == 1 ? "100%" : PercentText(fill()));
+    UpdateLevelUP(levelUpCount);
+    isRunning_ = false;
+    isSkipAsked = false;
+}
+
+void ExperienceBar::UpdateLevelUP(int addCount) {
+    if (addCount <= 0) return;
+    node()->Get<UxTweenAlpha>("Level/Level/Effect")->Replay();
+    CallAfter(kLevelDelaySeconds, {this, [this, addCount] { RaiseShownLevel(addCount); }});
+}
+
+void ExperienceBar::RaiseShownLevel(int addCount) {
+    std::string shown = level_->text();
+    while (shown.starts_with(kBold)) shown.erase(0, kBold.size());
+    if (const auto level = TryParseInt(shown)) level_->set_text(Format("[b]{0}", *level + addCount));
+}

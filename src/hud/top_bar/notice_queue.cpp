@@ -1,0 +1,178 @@
+#include "hud/top_bar/notice_queue.h"
+
+#include <algorithm>
+
+#include "flow/access/game_access_control.h"
+#include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/define/localize.h"
+#include "net/lobby/friends.h"
+#include "net/lobby/session.h"
+#include "platform/core/format.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_label.h"
+#include "ui/button.h"
+
+using Utils::GetTableText;
+
+namespace {
+
+using enum TOPMENUKEY;
+
+constexpr int kKeysPerKind = 10000;
+
+std::vector<int>& Queue() {
+    return *DB::Game().topbarPopMessage.list();
+}
+
+TOPMENUKEY KindOf(int key) {
+    return TOPMENUKEY{key / kKeysPerKind * kKeysPerKind};
+}
+
+float SecondsOf(TOPMENUKEY kind) {
+    switch (kind) {
+        case MATCH_INVITE:
+        case INGAME_INVITE: return 10;
+        case SOCIAL_FRIEND_REWARD: return 4;
+        case TOURNAMENT_RESULT: return 30;
+        default: return 7;
+    }
+}
+
+std::optional<Localize> GreenButtonOf(TOPMENUKEY kind) {
+    switch (kind) {
+        case MATCH_INVITE:
+        case INGAME_INVITE: return Localize::BUTTON_PLAY;
+        case INGAME_TOURNAMENT: return Localize::BUTTON_JOIN;
+        case TOURNAMENT_RESULT: return Localize::TOURNAMENT_BUBBLE_POPUP_BUTTON_LABEL;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void NoticeQueue::OnCreated() {
+    panel_ = node()->Get("PopOpen/TopCenterAnchor");
+    UI::Button::Attach(panel_->Get("Contents/BtnGreen"), {this, &NoticeQueue::OnClick_PopOK});
+    UI::Button::Attach(panel_->Get("Contents/BtnInvite"), {this, &NoticeQueue::OnClick_Invite});
+    UI::Button::Attach(panel_->Get("Contents/BtnCancel"), {this, &NoticeQueue::OnClick_PopCancel});
+    Subscribe();
+}
+
+Handle<WINDOW_TopBar> NoticeQueue::bar() const {
+    return node()->GetComponent<WINDOW_TopBar>();
+}
+
+// An invitation may have come before there was a bar to hear of it.
+void NoticeQueue::OnBarOpened() {
+    const Ref<CLLSUserInviteBr> invitation = DB::Packet().cllsUserInviteBr.value();
+    if (invitation && DB::Packet().cllsLoginAck.value()->m_nLastLoginGameServerNo == 0) {
+        OnInGameFriendInvite(invitation);
+    } else if (!isPopupShow_) {
+        ShowHead();
+    }
+}
+
+int NoticeQueue::Enqueue(Notice notice) {
+    int key = static_cast<int>(notice.kind);
+    while (details_.contains(key)) ++key;
+    details_[key] = std::move(notice);
+    DB::Game().topbarPopMessage.Add(key);
+    return key;
+}
+
+// It passes whatever lies in an idle queue, since a step removes the head.
+void NoticeQueue::ShowIfIdle(int key) {
+    if (isPopupShow_) return;
+    std::erase(Queue(), key);
+    Queue().insert(Queue().begin(), key);
+    ShowHead();
+}
+
+void NoticeQueue::ShowHead() {
+    for (; !Queue().empty(); Queue().erase(Queue().begin())) {
+        const std::optional<Notice> notice = NoticeOf(Queue().front());
+        if (!notice) continue;
+        isHeadShown_ = true;
+        return ShowPopupMessage(*notice);
+    }
+    isPopupShow_ = isHeadShown_ = false;
+    details_.clear();
+}
+
+std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
+    if (KindOf(key) == ACHIEVE) {
+        const Ref<AchievementInfo> mission = DB::Table().dic_achieve.Find(key % kKeysPerKind);
+        if (!mission) return std::nullopt;
+        return Notice{ACHIEVE, Format(GetTableText(Localize::ENABLE_TO_REWARD_ACHIEVE),
+                                      Utils::GetAchievementTableText(mission, true))};
+    }
+    // The levels that unlock a game are queued, but have no notice.
+    const auto found = details_.find(key);
+    if (found == details_.end()) return std::nullopt;
+    const Notice& notice = found->second;
+    if (notice.kind == FRIEND_CONNECT && !DB::Account().myfriendInfo.ContainsKey(notice.friendUsn))
+        return std::nullopt;
+    return notice;
+}
+
+void NoticeQueue::ShowPopupMessage(Notice notice) {
+    shown_ = std::move(notice);
+    isPopupShow_ = true;
+
+    const std::optional<Localize> green = GreenButtonOf(shown_.kind);
+    const bool canInvite = shown_.kind == FRIEND_CONNECT && GameAccessControl::IsInRoom();
+    const bool hasButton = green || canInvite;
+    const Handle<Node> contents = panel_->Get("Contents");
+    contents->Get("BtnGreen")->SetActive(green.has_value());
+    if (green) contents->Get<UxLabel>("BtnGreen/Label")->set_text(GetTableText(*green));
+    contents->Get("BtnInvite")->SetActive(canInvite);
+    contents->Get("Label")->SetActive(hasButton);
+    contents->Get("Label2")->SetActive(!hasButton);
+    contents->Get<UxLabel>(hasButton ? "Label" : "Label2")->set_text(shown_.text);
+
+    panel_->SetActive(true);
+    contents->GetComponent<UxTweenAlpha>()->Replay();
+    CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::HideAndNextPopMessage});
+}
+
+void NoticeQueue::FadeOut() {
+    const auto fade = panel_->Get<UxTweenAlpha>("Contents");
+    fade->ResetToBeginning();
+    fade->PlayReverse();
+}
+
+void NoticeQueue::GameUnLockClose() {
+    CancelCalls({this, &NoticeQueue::HideAndNextPopMessage});
+    panel_->SetActive(false);
+}
+
+void NoticeQueue::HideAndNextPopMessage() {
+    GameUnLockClose();
+    if (isHeadShown_ && !Queue().empty()) Queue().erase(Queue().begin());
+    ShowHead();
+    if (isPopupShow_ && shown_.kind == ACHIEVE) WINDOW_TopBar::onRefreshUILobby().Raise();
+}
+
+void NoticeQueue::ShowAchievementsReward(int key) {
+    if (key < 1) return;
+    ShowIfIdle(key);
+    WINDOW_TopBar::onRefreshUILobby().Raise();
+}
+
+void NoticeQueue::ShowTournamentResult() {
+    ShowPopupMessage({TOURNAMENT_RESULT, "[000000]" + GetTableText(Localize::TOURNAMENT_BUBBLE_POPUP_MESSAGE)});
+}
+
+void NoticeQueue::AllclearPopList() {
+    const bool staysShown = isHeadShown_ && shown_.kind == DAILY_MISSION && !Queue().empty();
+    const auto isDropped = [](int key) { return KindOf(key) != DAILY_MISSION; };
+    Queue().erase(std::remove_if(Queue().begin() + staysShown, Queue().end(), isDropped), Queue().end());
+    if (staysShown) return;
+    GameUnLockClose();
+    ShowHead();
+}

@@ -14,6 +14,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
+#include "hud/window_top_bar.h"
 
 namespace ProcEvent {
 namespace {
@@ -152,7 +153,10 @@ Routine Reflash() {
     const BigInteger gems = BigInteger::Parse(reply->m_gem);
     DB::Account().balance.set_value(chips);
     DB::Account().gem.set_value(gems);
-    NotBuilt("WINDOW_TopBar::UpdateChip and UpdateGem");
+    if (const auto bar = WINDOW_TopBar::Find()) {
+        bar->UpdateChip(chips);
+        bar->UpdateGem(gems);
+    }
 }
 
 }  // namespace ProcEvent

@@ -10,12 +10,12 @@
 #include "model/db/table.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/particles/particle_system.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/effects/effect_manager.h"
 #include "hud/window_top_bar.h"
+#include "hud/missions/achievement_manager.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void WINDOW_LevelUp::Collect() {
                             }};
     levelInfo_->levBonus > 0 ? FlyChips(onLanded) : onLanded();
     levelInfo_->gemReward > 0 ? FlyGems(onLanded) : onLanded();
-    NotBuilt("AchievementManager::AddCount");  // 6, 0, 0, 0, curLevel_, true
+    AchievementManager::instance()->AddCount(MISSION_TYPE_1::LEVEL, 0, 0, 0, curLevel_, true);
     StoreShareChoice();
 }
 

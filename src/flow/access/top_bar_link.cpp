@@ -1,32 +1,24 @@
 #include "flow/access/top_bar_link.h"
 
-#include "platform/core/incidents.h"
-#include "ui/gui_controller.h"
-#include "ui/top_bar_base.h"
-
-namespace {
-
-Handle<WINDOWBase> TopBar() {
-    return GUIController::instance()->GetWindow(WINDOW_KEY::topbar);
-}
-
-}  // namespace
+#include "hud/window_top_bar.h"
 
 void TopBarLink::CloseBuyNalia() {
-    if (TopBar()) NotBuilt("WINDOW_TopBar::CloseBuyNalia");
+    if (const auto bar = WINDOW_TopBar::Find()) bar->CloseBuyNalia();
 }
 
 bool TopBarLink::RunAcceptedInvitation() {
-    if (TopBar()) NotBuilt("WINDOW_TopBar::InviteAccessCallBack");
-    return false;
+    const auto bar = WINDOW_TopBar::Find();
+    if (!bar || !bar->InviteAccessCallBack) return false;
+    bar->InviteAccessCallBack();
+    return true;
 }
 
 bool TopBarLink::Exit() {
-    const auto bar = TopBarBase::Find();
+    const auto bar = WINDOW_TopBar::Find();
     if (bar) bar->OnExit();
     return static_cast<bool>(bar);
 }
 
 void TopBarLink::ClickTournamentGame() {
-    if (TopBar()) NotBuilt("WINDOW_TopBar::Click_Tournament_Game");
+    if (const auto bar = WINDOW_TopBar::Find()) bar->Click_Tournament_Game();
 }

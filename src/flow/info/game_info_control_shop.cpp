@@ -17,6 +17,8 @@
 #include "net/records/account_records.h"
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
+#include "hud/window_tier_up.h"
+#include "hud/window_top_bar.h"
 
 namespace {
 
@@ -181,14 +183,12 @@ void GameInfoControl::BuyItemSuccess(int, bool bAutoOn, bool isTierUp, Action<> 
 }
 
 void GameInfoControl::ItemBuyTierUp(bool isTierUp, Action<> callback) {
-    // Either window calls back when it closes.
-    if (isTierUp)
-        NotBuilt(Utils::IsTierUP(Utils::getMyTierIndex()) ? "WINDOW_TierUp::Open" : "WINDOW_GradeUp::Open");
-    callback();
+    if (!isTierUp) return callback();
+    WINDOWBase_TierRise::Open()->RegisterCloseCallback(std::move(callback));
 }
 
 void GameInfoControl::UpdateTopBarByTierUp(Action<> callback) {
-    NotBuilt("WINDOW_TopBar::UpdateGem");
-    NotBuilt("WINDOW_TopBar::UPDATE_ICOTIER");
-    callback();
+    const auto bar = WINDOW_TopBar::Register();
+    bar->UpdateGem(DB::Account().gem.value());
+    bar->UPDATE_ICOTIER(std::move(callback));
 }

@@ -10,12 +10,12 @@
 #include "model/tables/proc_table.h"
 #include "platform/core/answer.h"
 #include "platform/core/calendar.h"
-#include "platform/core/incidents.h"
 #include "platform/core/json.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "hud/window_top_bar.h"
 
 REGISTER_SCENE(IntroScene);
 
@@ -95,7 +95,7 @@ IntroScene::IntroScene() : BaseScene("", "IntroScene", SCENE_NAME::IntroScene) {
 }
 
 Routine IntroScene::OnSceneLoadingAsync() {
-    NotBuilt("WINDOW_TopBar::s_Is_Tournament_Alarm_Enable");  // false
+    WINDOW_TopBar::s_Is_Tournament_Alarm_Enable = false;
     SoundController::instance()->StopBGM();
     if (!SoundController::IsMuteBGM()) PlayIntroMusic();
 

@@ -24,6 +24,7 @@
 #include "platform/core/incidents.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/gui_controller.h"
+#include "hud/window_top_bar.h"
 
 using Utils::GetTableText;
 
@@ -70,7 +71,7 @@ LobbyScene::LobbyScene() : BaseScene("scenes/lobbyscene", "LobbyScene", SCENE_NA
 }
 
 bool LobbyScene::OnSceneStart() {
-    NotBuilt("WINDOW_TopBar::s_Is_Tournament_Alarm_Enable");  // true
+    WINDOW_TopBar::s_Is_Tournament_Alarm_Enable = true;
     if (ReturnToLastGame()) return false;
     ForgetRoomNotices();
     MainScene::instance()->onEscape.Add(this, &LobbyScene::OnEscape);

@@ -9,6 +9,7 @@
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
+#include "hud/window_top_bar.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -164,7 +165,7 @@ Routine LobbyScene::OpenWindows() {
     JackpotHelper::instance()->StartRegistJackpotRequest(false);
     if (const auto tooltip = WINDOW_ToolTipController::Register()) tooltip->ClearCopyBtn(true);
     NotBuilt("WINDOW_LOBBY::SetWindowSlots_Depth");  // register and open it first
-    NotBuilt("WINDOW_TopBar::Open");
+    const auto topBar = WINDOW_TopBar::Open();
     NotBuilt("WINDOW_LOBBY::RefreshUI");
     co_yield NextFrame;
 
@@ -172,7 +173,7 @@ Routine LobbyScene::OpenWindows() {
     const int nextGameType = DB::Game().directGameEnterGameType.value();
     if (nextGameType >= 0 && nextGameType != GameAccessControl::kSlot)
         DB::Window().showSlotsScene.set_value(false);
-    NotBuilt("WINDOW_TopBar::LobbyButton_Enable");  // false
+    topBar->LobbyButton_Enable(false);
     const Ref<CHARACTER_INFO> avatar = DB::Account().characterInfos.value();
     if (avatar && avatar->m_byGender != 0 && DB::Window().showSlotsScene.value()) {
         NotBuilt("WINDOW_LOBBY::ShowSlotUI");

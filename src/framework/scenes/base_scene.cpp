@@ -12,6 +12,7 @@
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
 #include "platform/render/camera.h"
+#include "hud/window_top_bar.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool BaseScene::Start() {
 void BaseScene::End() {
     Log(LogTypeEx::Log, "OnSceneEnd");
     if (GameConfig::instance().liveServerIP) ReportFrameRate();
-    NotBuilt("WINDOW_TopBar::AllclearPopList");
+    if (const auto bar = WINDOW_TopBar::Find()) bar->AllclearPopList();
     Guarded("the end of a scene", [this] { OnSceneEnd(); });
     StopAllJobs();
 }

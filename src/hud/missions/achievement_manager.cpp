@@ -11,8 +11,8 @@
 #include "model/db/table.h"
 #include "model/define/notice_enums.h"
 #include "net/records/account_records.h"
-#include "platform/core/incidents.h"
 #include "platform/core/share_each.h"
+#include "hud/window_top_bar.h"
 
 using MissionInfo = AchievementManager::MissionInfo;
 using enum MISSION_STATES;
@@ -53,7 +53,7 @@ bool WarnIfComplete(const MissionInfo& mission) {
 void Announce(const MissionInfo& mission) {
     const int key = static_cast<int>(TOPMENUKEY::ACHIEVE) + mission.infoindex;
     if (!DB::Game().topbarPopMessage.Contains(key)) DB::Game().topbarPopMessage.Add(key);
-    NotBuilt("WINDOW_TopBar::ShowAchievementsReward");
+    if (const auto bar = WINDOW_TopBar::Find()) bar->ShowAchievementsReward(key);
 }
 
 }  // namespace

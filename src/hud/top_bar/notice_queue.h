@@ -74,5 +74,5 @@ private:
     Notice shown_;                   // or the last one that was
     bool isPopupShow_ = false;
     bool isHeadShown_ = false;  // only then does the next step remove it
-    int lastAlarmTime_ = 0;
+    int announcedStart_ = 0;  // of the last tournament that had its alarm
 };

@@ -35,6 +35,7 @@ using enum GAME_INVITE_TYPE;
 using Access = GameAccessControl;
 
 constexpr float kGainLabelPitch = 35;
+constexpr int kAlarmLeadSeconds = 60;
 constexpr int kLastAlarmSecond = 8;
 
 // For the levels that an invited friend reaches, by reward type.
@@ -137,7 +138,7 @@ void NoticeQueue::OnCLLSDailyQuestAlarmNt(const Ref<CLLSDailyQuestAlarmNt>& mess
     // Missions that end together each get a label of their own, one below the other.
     const auto ahead = std::ranges::count_if(*DB::Game().topbarPopMessage.list(),
                                              [](int key) { return key < static_cast<int>(CLAN_MISSION); });
-    Pay(BigInteger::Parse(message->m_iAddRewardMoney), kGainLabelPitch * static_cast<float>(ahead));
+    Pay(BigInteger::TryParse(message->m_iAddRewardMoney).value_or(0), kGainLabelPitch * static_cast<float>(ahead));
 
     const int questNo = message->m_DailyQuest.m_nQeustNo;
     const Localize text{static_cast<int>(Localize::DAILYMISSION_SUCCESS_1) + questNo};
@@ -175,12 +176,11 @@ void NoticeQueue::Pay(const BigInteger& chips, float labelDrop) {
 void NoticeQueue::CheckTournamentAlarm() {
     const Ref<SLOT_TOURNAMENT_INFO>& tournament = DB::Packet().slotTournamentInfo.value();
     if (!WINDOW_TopBar::s_Is_Tournament_Alarm_Enable || !tournament || isPopupShow_) return;
-    const DateTime now = UTCTimer::instance().tournamentServerDateTime();
-    if (now.minute() != tournament->m_tStartTime - 1 || now.second() > kLastAlarmSecond) return;
+    const int late = UTCTimer::instance().tournamentServerTime() - (tournament->m_tStartTime - kAlarmLeadSeconds);
+    if (late < 0 || late > kLastAlarmSecond) return;
+    if (std::exchange(announcedStart_, tournament->m_tStartTime) == tournament->m_tStartTime) return;
 
-    const int minuteStart = UTCTimer::instance().tournamentServerTime() - now.second();
-    if (std::exchange(lastAlarmTime_, minuteStart) == minuteStart) return;
-    constexpr int kMinutesLeft = 1;
+    constexpr int kMinutesLeft = kAlarmLeadSeconds / 60;
     const int key = static_cast<int>(INGAME_TOURNAMENT) + kMinutesLeft;
     details_[key] = {INGAME_TOURNAMENT,
                      Format(Black(GetTableText(Localize::TOURNAMENT_ALARM_MESSAGE)), kMinutesLeft)};

@@ -22,6 +22,7 @@
 #include "platform/core/incidents.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/gui_controller.h"
+#include "hud/window_top_bar.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ void OnTournamentResult(const Ref<CLGSSlotTournamentResultInfoBr>& broadcast) {
 
     if (broadcast->m_ResultRankList.empty()) {
         Debug::Log("아무도 플레이 안해서 버블 팝업 안띄운다.");
-    } else if (GUIController::instance()->GetWindow(WINDOW_KEY::topbar)) {
+    } else if (const auto bar = WINDOW_TopBar::Find()) {
         Debug::Log("플레이 중이던 토너먼트가 아니라서 말풍선 띄운다.");
-        NotBuilt("WINDOW_TopBar::ShowPopupMessage");
+        bar->ShowTournamentResult();
     }
 }
 

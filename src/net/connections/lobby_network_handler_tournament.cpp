@@ -7,6 +7,7 @@
 #include "net/lobby/slots.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
+#include "hud/window_top_bar.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR
 void OnCLLSSlotTournamentResultNt(const Ref<CLLSSlotTournamentResultNt>& result) {
     NotBuilt("WINDOW_Slot_TResult::_ResultRankList");
     const auto gui = GUIController::instance();
-    if (result->m_ResultRankList.empty() || !gui->GetWindow(WINDOW_KEY::topbar)) return;
+    const auto bar = WINDOW_TopBar::Find();
+    if (result->m_ResultRankList.empty() || !bar) return;
 
     Debug::Log("로비라서 말풍선 띄운다.");
-    NotBuilt("WINDOW_TopBar::ShowPopupMessage");
+    bar->ShowTournamentResult();
     if (gui->GetWindow(WINDOW_KEY::lobby)) NotBuilt("WINDOW_LOBBY::GetInBoxListReq");
 }
 

@@ -19,6 +19,7 @@
 #include "ui/button.h"
 #include "ui/top_bar_base.h"
 #include "ui/windows/window_block.h"
+#include "hud/window_level_up.h"
 
 REGISTER_COMPONENT(SystemUIManager);
 
@@ -29,7 +30,7 @@ constexpr std::string_view kBlockBlueprint = "Window_Block";
 
 bool IsBackKeyBarred() {
     if (MainScene::instance()->isMsgBoxShown() || DB::Game().isTutorialEnter.value()) return true;
-    NotBuilt("WINDOW_LevelUp::_bWindowWorking");  // bars it too; the window need not be registered
+    if (WINDOW_LevelUp::IsWindowWorking()) return true;
     const auto mascot = GUIController::instance()->GetWindow(WINDOW_KEY::nalia);
     return mascot && mascot->isActive();
 }

@@ -1,0 +1,213 @@
+#include "framework/utc_timer.h"
+#include "hud/top_bar/notice_queue.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/slot_tournament_info.h"
+#include "net/lobby/buddies.h"
+#include "net/lobby/clan_rewards.h"
+#include "net/lobby/friends.h"
+#include "net/lobby/matching.h"
+#include "net/lobby/quests.h"
+#include "support/game_tour.h"
+
+namespace {
+
+constexpr std::string_view kPanel = "WINDOW_UI/PopOpen/TopCenterAnchor";
+constexpr std::string_view kGreen = "WINDOW_UI/.../BtnGreen";
+constexpr std::string_view kCancel = "WINDOW_UI/.../BtnCancel";
+constexpr int64_t kAda = 9001, kBob = 9002;
+
+class NoticeTour : public GameTour {
+protected:
+    void SetUp() override {
+        LoginAs(Veteran().WithComps(0));
+        for (const auto& [usn, name] : {std::pair{kAda, "[ff0000]Ada"}, {kBob, "Bob"}}) {
+            const auto who = New<FRIEND_INFO>();
+            who->m_szNickName = name;
+            DB::Account().myfriendInfo.SetAt(usn, who);
+        }
+        // Those of the missions that a veteran has reached.
+        WINDOW_TopBar::Find()->AllclearPopList();
+    }
+
+    template <class Message>
+    void Push(std::type_identity_t<std::function<void(Message&)>> fill) {
+        Message message;
+        fill(message);
+        servers.Push(message);
+        Wait(0.3);
+    }
+
+    void LogsIn(int64_t usn, uint8_t state = 1) {
+        Push<CLLSFriendLoginStateUpdateNt>([&](auto& m) { m.m_iFriendUsn = usn, m.m_byLoginState = state; });
+    }
+    void AsksForACoupleSlot(int64_t usn, std::string name) {
+        Push<CLLSInviteSlotMatchingReq>([&](auto& m) { m.m_usn = usn, m.m_szNickName = name; });
+    }
+    void QuestEnds(int number, std::string reward) {
+        Push<CLLSDailyQuestAlarmNt>(
+            [&](auto& m) { m.m_DailyQuest.m_nQeustNo = number, m.m_iAddRewardMoney = reward; });
+    }
+
+    // Empty while none is shown.
+    std::string Notice() {
+        for (const char* label : {"WINDOW_UI/PopOpen/.../Contents/Label", "WINDOW_UI/PopOpen/.../Label2"}) {
+            if (IsShown(label)) return TextOf(label);
+        }
+        return {};
+    }
+    bool Says(std::string_view part) { return Notice().find(part) != std::string::npos; }
+
+    static const BigInteger& Chips() { return DB::Account().balance.value(); }
+};
+
+TEST_F(NoticeTour, EachWaitsItsTurnAndThoseWithNothingToShowAreSteppedOver) {
+    const Ref<AchievementInfo> mission = DB::Table().dic_achieve.value()->Values().front();
+    LogsIn(kBob, 0);
+    LogsIn(12345);
+    EXPECT_EQ(Notice(), "");
+
+    DB::Game().topbarPopMessage.Add(5);
+    LogsIn(kAda);
+    EXPECT_EQ(Notice(), "Your friend [ff0000]Ada is online.");
+    Shot("notice_friend");
+    LogsIn(kBob);
+    DB::Account().myfriendInfo.Remove(kBob);
+    DB::Game().topbarPopMessage.Add(10000 + mission->index);
+    WINDOW_TopBar::Find()->ShowAchievementsReward(10000 + mission->index);
+    Push<CLLSGuildMissionAlarmBr>([](auto& m) { m.m_PGuildBonusInfo.m_wszContentValue1 = "1"; });
+
+    Wait(6);
+    EXPECT_TRUE(Says("Ada"));
+    Wait(1);
+    EXPECT_TRUE(Says(mission->title_ENG)) << Notice();
+    Wait(7);
+    EXPECT_TRUE(Says("Two-Star")) << Notice();
+    WaitUntilGone(kPanel, 7);
+    EXPECT_EQ(DB::Game().topbarPopMessage.count(), 0);
+}
+
+TEST_F(NoticeTour, AButtonAnswersTheInvitationThatIsShown) {
+    using enum CLLSInviteSlotMatchingAck::ResultType;
+    servers.Every<CLLSInviteSlotMatchingAck>().Ignore();
+    AsksForACoupleSlot(kAda, "WWWWWWWWWWWWWWWWWWWW");
+    AsksForACoupleSlot(kBob, "Bob");
+    Shot("notice_invitation");
+    Tap(kGreen);
+    EXPECT_TRUE(Says("Bob"));
+    Tap(kCancel);
+    Wait(0.3);
+
+    const auto answers = servers.Received<CLLSInviteSlotMatchingAck>();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(std::pair(answers[0].m_iInviteFriendUsn, answers[0].m_Result), std::pair(kAda, SUCCESS));
+    EXPECT_EQ(std::pair(answers[1].m_iInviteFriendUsn, answers[1].m_Result),
+              std::pair(kBob, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
+}
+
+TEST_F(NoticeTour, InARoomTheAnswerWaitsForTheLeaveAndGoesToTheFriendWhoWasAccepted) {
+    using enum CLLSInviteSlotMatchingAck::ResultType;
+    servers.Every<CLLSInviteSlotMatchingAck>().Ignore();
+    const auto bar = WINDOW_TopBar::Find();
+    DB::Game().connectGameType.set_value(3);
+    AsksForACoupleSlot(kAda, "Ada");
+    Tap(kGreen);
+    AsksForACoupleSlot(kBob, "Bob");
+    EXPECT_EQ(servers.Count<CLLSInviteSlotMatchingAck>(), 0);
+    bar->OnCancleExit();
+    EXPECT_FALSE(bar->InviteAccessCallBack);
+    Tap(kGreen);
+    bar->InviteAccessCallBack();
+    EXPECT_FALSE(bar->InviteRejectCallBack);
+    Wait(0.3);
+
+    const auto answers = servers.Received<CLLSInviteSlotMatchingAck>();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(std::pair(answers[0].m_iInviteFriendUsn, answers[0].m_Result),
+              std::pair(kAda, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
+    EXPECT_EQ(std::pair(answers[1].m_iInviteFriendUsn, answers[1].m_Result), std::pair(kBob, SUCCESS));
+}
+
+TEST_F(NoticeTour, RewardsAreCreditedOnceAndAFriendsDoesNotWait) {
+    const BigInteger before = Chips();
+    const auto friendReaches = [&](uint8_t type) {
+        Push<CLLSSocialFriendInviteEventRewardNt>([&](auto& m) {
+            m.m_eventReward.m_eventRewardType = type, m.friendNickName = "Cleo", m.friendLevel = 30;
+        });
+    };
+    QuestEnds(1, "500");
+    Shot("notice_quest");
+    friendReaches(5);
+    EXPECT_TRUE(Says("free spins"));
+    friendReaches(12);
+    EXPECT_TRUE(Says("Cleo"));
+    WaitUntilGone(kPanel, 9);
+    EXPECT_EQ(Chips(), before + 10'000'500);
+}
+
+TEST_F(NoticeTour, ATournamentsResultDoesNotSwallowTheNoticeThatArrivesUnderIt) {
+    WINDOW_TopBar::Find()->ShowTournamentResult();
+    LogsIn(kBob);
+    EXPECT_TRUE(Says("tournament"));
+    Wait(30);
+    EXPECT_TRUE(Says("Bob"));
+}
+
+TEST_F(NoticeTour, ATournamentIsAnnouncedOnceAMinuteBeforeItStarts) {
+    const int start = UTCTimer::instance().tournamentServerTime() + 63;
+    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(SLOT_TOURNAMENT_INFO{.m_tStartTime = start}));
+    Wait(1);
+    EXPECT_EQ(Notice(), "");
+    WaitUntilShown(kGreen, 4);
+    EXPECT_TRUE(Says("starts in 1 minute"));
+    Tap(kCancel);
+    Wait(2);
+    EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(NoticeTour, OnlyDailyMissionsOutlastAScene) {
+    LogsIn(kAda);
+    QuestEnds(2, "0");
+    LogsIn(kBob);
+    QuestEnds(3, "0");
+    WINDOW_TopBar::Find()->AllclearPopList();
+    EXPECT_TRUE(Says("VIP Mall"));
+    WINDOW_TopBar::Find()->AllclearPopList();
+    Wait(7.1);
+    EXPECT_TRUE(Says("emoticons"));
+    WaitUntilGone(kPanel, 7);
+}
+
+TEST_F(NoticeTour, AClaimPaysOnlyWhenItIsGranted) {
+    const BigInteger before = Chips();
+    const auto claim = [&] {
+        QuestEnds(1, "0");
+        WINDOW_TopBar::Find()->node()->GetComponent<NoticeQueue>()->OnClick_Claim();
+    };
+    CLLSGetUserDailyQuestRewardAck granted;
+    granted.m_iAddRewardMoney = "700";
+    servers.Next<CLLSGetUserDailyQuestRewardReq>().Answer(granted);
+    claim();
+    WaitUntilGone(kPanel, 1);
+
+    servers.Next<CLLSGetUserDailyQuestRewardReq>().Ignore();
+    claim();
+    Wait(30);
+    EXPECT_EQ(BoxText(), "Error");
+    EXPECT_EQ(Chips(), before + 700);
+}
+
+TEST_F(NoticeTour, ABarThatIsDestroyedHearsNothingMore) {
+    const BigInteger before = Chips();
+    GUIController::instance()->ForceDestroyAll();
+    WINDOW_TopBar::Open();
+    QuestEnds(1, "500");
+    Wait(2);
+    EXPECT_EQ(Chips(), before + 500);
+    EXPECT_EQ(DB::Game().topbarPopMessage.count(), 1);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include "model/define/localize.h"
 #include "model/slot_tournament_info.h"
 #include "net/connections/game_server.h"
-#include "net/connections/send_routine.h"
+#include "net/connections/lobby_server.h"
 #include "net/game/rooms.h"
 #include "net/lobby/friends.h"
 #include "net/lobby/quests.h"

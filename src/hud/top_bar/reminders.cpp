@@ -205,7 +205,7 @@ void Reminders::MakeLocalPushMsg() {
     const DateTime now = Calendar::LocalNow();
     Debug::LogFormat("현재시간 : {0}", now);
     Debug::LogFormat("예약 발송 시간 : {0}", now.AddSeconds(delay));
-    Debug::LogFormat("예약 : {0}", TimeSpan::FromSeconds(delay));
+    Debug::LogFormat("예약 : {0}", Utils::MakeTime(delay));
 }
 
 void Reminders::CheckExp() {

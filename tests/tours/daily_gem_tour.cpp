@@ -5,7 +5,7 @@
 #include "standin/lobby/gem_rewards.h"
 #include "support/blueprints.h"
 #include "support/game_tour.h"
-#include "support/plain_top_bar.h"
+#include "ui/top_bar_base.h"
 #include "ui/window_base_gem.h"
 
 namespace {
@@ -38,7 +38,6 @@ protected:
         }));
         WaitFor(
             "the loading screen to go", [] { return !MainScene::instance()->IsLoading(); }, kLoadingLimit);
-        if (!TopBarBase::Find()) PlainTopBar::Open();
     }
 
     void Open(WINDOW_GEM place) {

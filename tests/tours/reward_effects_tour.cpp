@@ -3,8 +3,10 @@
 #include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
 #include "platform/audio/played_sounds.h"
+#include "platform/widgets/ux_widget.h"
 #include "support/blueprints.h"
-#include "support/plain_top_bar.h"
+#include "hud/window_top_bar.h"
+#include "support/tables.h"
 #include "support/ui_tour.h"
 #include "ui/effects/effect_manager.h"
 
@@ -15,7 +17,9 @@ using testing::ElementsAre;
 class RewardEffectsTour : public UiTour {
 protected:
     RewardEffectsTour() {
-        LoadPacks({"uieffect", "resources/sound/common"});
+        LoadRealTables();
+        LoadPacks({"uieffect", "resources/sound/common", "ui/windows/window_ui"});
+        bar = WINDOW_TopBar::Open();
         SoundController::instance()->PreLoadAllAudioClipFromContentPack("resources/sound/common");
         Job::Make(effects->Initialize());
         Wait(0.2);
@@ -33,7 +37,7 @@ protected:
     }
 
     Handle<EffectManager> effects = EffectManager::instance();
-    Handle<PlainTopBar> bar = PlainTopBar::Open();
+    Handle<WINDOW_TopBar> bar;
     std::vector<std::string> notes;
 };
 
@@ -45,19 +49,19 @@ TEST_F(RewardEffectsTour, RewardsFlyToTheTopBarWhichCountsThem) {
     Wait(0.6);
     Shot("reward_flights");
     EXPECT_THAT(notes, ElementsAre("set off"));
-    EXPECT_EQ(TextOf("TopBar/Chips/Label"), "0");
+    EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), "0");
     EXPECT_EQ(PlayedSounds::Count("E_Casino_Com_Coins"), 1);
 
     Wait(0.9);
     Shot("reward_count_up");
     EXPECT_THAT(notes, ElementsAre("set off", "experience", "landed"));
-    EXPECT_EQ(TextOf("Chips/.../GainLabelEffect"), "+250,000");
-    EXPECT_THAT(TextOf("TopBar/Chips/Label"), testing::StartsWith("1,1"));
-    EXPECT_EQ(bar->gemGlows, 1);
+    EXPECT_EQ(TextOf("Chip/.../GainLabelEffect"), "+250,000");
+    EXPECT_THAT(TextOf("WINDOW_UI/Chip/Label"), testing::StartsWith("1,1"));
+    EXPECT_GT(bar->node()->Get<UxWidget>("Gem/EffectIncrease/Bg")->alpha(), 0);
 
     Wait(1.2);
-    EXPECT_EQ(TextOf("TopBar/Chips/Label"), "1,250,000");
-    EXPECT_EQ(TextOf("TopBar/Gems/Label"), "120");
+    EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), "1,250,000");
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "120");
     for (const char* effect : {"Par_ChipsMove", "Par_GemMove", "Par_FeverExp", "GainLabelEffect"})
         EXPECT_FALSE(IsShown(effect)) << effect;
 }
@@ -72,7 +76,7 @@ TEST_F(RewardEffectsTour, ChipsThatCannotFlyStillCallBackAndGemsOnlyIfThereAreAn
     Job::Make(effects->AddGemEffect(nullptr, nullptr, "UI", 5, 5, nullptr, noting));
     Wait(2);
     EXPECT_EQ(notes.size(), 6u);
-    EXPECT_EQ(TextOf("TopBar/Gems/Label"), "5");
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "5");
 }
 
 TEST_F(RewardEffectsTour, ABurstLeavesNothingBehindThoughItsSourceIsDestroyed) {
@@ -86,7 +90,7 @@ TEST_F(RewardEffectsTour, ABurstLeavesNothingBehindThoughItsSourceIsDestroyed) {
     Job::Make(effects->AddCompEffect(gift, bar->level_trans, "UI", 300, 4500, nullptr));
     gift->Destroy();
     Wait(3);
-    EXPECT_EQ(TextOf("TopBar/Chips/Label"), "50");
+    EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), "50");
     EXPECT_EQ(notes.size(), 5u);
     EXPECT_LE(Node::liveCount(), nodeCount);
 }
@@ -98,8 +102,8 @@ TEST_F(RewardEffectsTour, ACountUpReplacesThatOfItsKindAndAReusedLabelIsShownInF
     Wait(0.2);
     effects->StartIncreaseEffect(2, 12, INCREASETYPE::GEM_SHORT);
     Wait(1.25);
-    EXPECT_EQ(TextOf("TopBar/Gems/Label"), "12");
-    EXPECT_THAT(TextOf("TopBar/Comps/Label"), testing::MatchesRegex("4\\.50?K"));
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "12");
+    EXPECT_THAT(TextOf("WINDOW_UI/Vorins/Label"), testing::MatchesRegex("4\\.50?K"));
 
     Job::Make(effects->AddGainLabelEffect(bar->chips_trans, 2, "UI"));
     Wait(1);

@@ -13,7 +13,8 @@
 #include "standin/lobby/gem_rewards.h"
 #include "support/blueprints.h"
 #include "support/game_tour.h"
-#include "support/plain_top_bar.h"
+#include "hud/window_top_bar.h"
+#include "support/tables.h"
 #include "support/shell.h"
 #include "support/ui_tour.h"
 #include "ui/system/add_window_helper.h"
@@ -148,7 +149,12 @@ using RoomBackKeyTour = UiTour;
 
 TEST_F(RoomBackKeyTour, IsBarredByGuidesAndOtherwiseLeavesThroughTheTopBar) {
     MakeBareShell();
-    const auto bar = PlainTopBar::Open();
+    LoadRealTables();
+    LoadPacks({"ui/windows/window_ui"});
+    const auto bar = WINDOW_TopBar::Open();
+    int exits = 0, cancelledExits = 0;
+    bar->onExit.Add(NoOwner, [&] { ++exits; });
+    bar->onExitCancle.Add(NoOwner, [&] { ++cancelledExits; });
     const auto system = SystemUIManager::instance();
     Popup::Open(WINDOW_KEY::nalia);
     system->OnEscape();
@@ -159,14 +165,14 @@ TEST_F(RoomBackKeyTour, IsBarredByGuidesAndOtherwiseLeavesThroughTheTopBar) {
         DB::Game().isTutorialEnter.set_value(isTutorial);
         system->OnEscape();
     }
-    EXPECT_EQ(bar->cancelledExits, 1);
+    EXPECT_EQ(cancelledExits, 1);
 
     DB::Game().isLeaveReserved.set_value(false);
     for (const std::string_view button : {kLeft, kRight}) {
         system->OnEscape();
         Tap(button);
     }
-    EXPECT_EQ(bar->exits, 1);
+    EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

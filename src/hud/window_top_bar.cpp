@@ -127,6 +127,13 @@ void WINDOW_TopBar::CloseWindow() {
     onExitCancle.Clear();
 }
 
+// Its node lasts until the end of the frame, by when there may be another bar.
+void WINDOW_TopBar::DestroyWindow() {
+    notices_->Unsubscribe();
+    reminders_->StopBuyNewIconTimer();
+    TopBarBase::DestroyWindow();
+}
+
 void WINDOW_TopBar::OnEscape() {
     const auto machines = GUIController::instance()->GetWindow(WINDOW_KEY::lobby_slot_ui);
     if (DB::Scene().currSceneName() == "LobbyScene" && machines && machines->isActive())

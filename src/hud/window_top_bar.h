@@ -29,6 +29,7 @@ public:
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
     void CloseWindow() override;
+    void DestroyWindow() override;
     void OnEscape() override;
 
     void Show() { node()->SetActive(true); }

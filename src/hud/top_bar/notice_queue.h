@@ -20,6 +20,7 @@ public:
     void OnCreated() override;
     void OnFrame() override { CheckTournamentAlarm(); }
     void OnBarOpened();
+    void Unsubscribe();
 
     void ShowAchievementsReward(int key);
     // It is never queued, and covers whatever is shown.

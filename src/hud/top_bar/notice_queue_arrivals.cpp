@@ -95,7 +95,6 @@ void OnUserInviteAck(const Ref<CLLSUserInviteAck>& reply) {
 
 }  // namespace
 
-// Every handler is owned by this component, and so ends with the bar.
 void NoticeQueue::Subscribe() {
     using Self = NoticeQueue;
     DB::Server().ReciveInvite_Event.set_value({this, &Self::OnFriend_Invite});
@@ -106,6 +105,17 @@ void NoticeQueue::Subscribe() {
     last.cllsUserInviteAck.onNotify.Add(this, [](const Ref<CLLSUserInviteAck>& reply) { OnUserInviteAck(reply); });
     last.cllsSFriendLoginStateUpdateNt.onNotify.Add(this, &Self::OnCLLSFriendLoginStateUpdateNt);
     last.cllsSocialFriendInviteEventRewardNt.onNotify.Add(this, &Self::OncllsSocialFriendInviteEventRewardNt);
+}
+
+void NoticeQueue::Unsubscribe() {
+    DB::Server().ReciveInvite_Event.set_value(nullptr);
+    PacketSection& last = DB::Packet();
+    last.cllsDailyQuestAlarmNt.onNotify.RemoveAllOf(this);
+    last.cllsGuildMissionAlarmBr.onNotify.RemoveAllOf(this);
+    last.cllsUserInviteBr.onNotify.RemoveAllOf(this);
+    last.cllsUserInviteAck.onNotify.RemoveAllOf(this);
+    last.cllsSFriendLoginStateUpdateNt.onNotify.RemoveAllOf(this);
+    last.cllsSocialFriendInviteEventRewardNt.onNotify.RemoveAllOf(this);
 }
 
 void NoticeQueue::OnFriend_Invite(int /*gameNo*/, const std::string& name, int64_t usn) {

@@ -4,6 +4,7 @@
 
 #include "framework/log/debug.h"
 #include "framework/web/web_requests.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/game_config.h"
 #include "model/tables/json_util.h"
@@ -14,7 +15,6 @@
 #include "platform/core/date_time.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
-#include "hud/window_top_bar.h"
 
 namespace ProcEvent {
 namespace {

@@ -45,8 +45,8 @@ void WINDOWBase_Collect::OnButtonDown_OnCollect(bool isShared) {
     if (isShared && isShared_ && CanShare()) {
         const Post post = DescribePost();
         FacebookHelper::instance().RequestSharedPostFeed(
-            Format(Define::SupportValue::FACEBOOK_SARED_STORE_URL(), post.picture, post.value), {}, {}, {}, {},
-            nullptr);
+            Format(Define::SupportValue::FACEBOOK_SARED_STORE_URL(), post.picture, post.value), {}, {}, {},
+            {}, nullptr);
     }
     Collect();
 }

@@ -5,6 +5,8 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/animation.h"
 #include "framework/utils/money.h"
+#include "hud/missions/achievement_manager.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/table.h"
@@ -14,8 +16,6 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/effects/effect_manager.h"
-#include "hud/window_top_bar.h"
-#include "hud/missions/achievement_manager.h"
 
 namespace {
 
@@ -178,8 +178,9 @@ void WINDOW_LevelUp::Collect() {
 
 void WINDOW_LevelUp::FlyChips(Action<> onLanded) {
     const BigInteger& chips = levelInfo_->levBonus;
-    Job::Make(EffectManager::instance()->AddChipEffect(node()->Get("Bg/BtnCollect"), nullptr, SortingLayerName,
-                                                       chips, DB::Account().balance.value() + chips, nullptr,
+    Job::Make(EffectManager::instance()->AddChipEffect(node()->Get("Bg/BtnCollect"), nullptr,
+                                                       SortingLayerName, chips,
+                                                       DB::Account().balance.value() + chips, nullptr,
                                                        {.endCallback = std::move(onLanded),
                                                         .bShowGainLabel = enableIncreaseEffect_,
                                                         .bShowLabelIncrease = enableIncreaseEffect_}));

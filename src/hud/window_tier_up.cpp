@@ -55,7 +55,8 @@ Handle<WINDOWBase> WINDOWBase_TierRise::Open() {
 void WINDOWBase_TierRise::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     AddCard("Bg/Contents/TierCard");
     WINDOWBase_Collect::Init(key, parent, sortingLayerName);
-    AttachControls(node()->Get("Bg/BtnOK"), node()->Get("Bg/Contents/Facebook"), FACEBOOK_SHARE_FLAGE_TIER_KEY);
+    AttachControls(node()->Get("Bg/BtnOK"), node()->Get("Bg/Contents/Facebook"),
+                   FACEBOOK_SHARE_FLAGE_TIER_KEY);
 }
 
 void WINDOWBase_TierRise::AddCard(std::string_view holder) {
@@ -68,8 +69,9 @@ void WINDOWBase_TierRise::OpenWindow() {
     --node()->Get<ParticleSystem>("Bg/BgEffect/Par")->sortingOrder;
     const int level = Utils::getMyTierIndex();
     for (const Handle<TierCardInfo>& card : cards_) card->SetData(level, false);
-    node()->Get<UxLabel>("Bg/Label")->set_text(
-        Format(Utils::GetTableText(Localize::TIER_UP_POPUP_TITLE), NameOf(level)));
+    node()
+        ->Get<UxLabel>("Bg/Label")
+        ->set_text(Format(Utils::GetTableText(Localize::TIER_UP_POPUP_TITLE), NameOf(level)));
     if (const auto benefits = Utils::GetTierUpDesc(level)) {
         node()->Get<UxLabel>("Bg/Contents/Label1")->set_text(benefits->at(0));
         node()->Get<UxLabel>("Bg/Contents/Label2")->set_text(benefits->at(1));
@@ -98,7 +100,8 @@ void WINDOW_TierUp::OpenWindow() {
 
     shown->GetComponent<Ux2DSprite>()->set_sprite2D(picture);
     if (!group.repeatsPicture) return;
-    for (const Handle<Node>& small : shown->children()) small->GetComponent<Ux2DSprite>()->set_sprite2D(picture);
+    for (const Handle<Node>& small : shown->children())
+        small->GetComponent<Ux2DSprite>()->set_sprite2D(picture);
 }
 
 std::string WINDOW_TierUp::NameOf(int tierLevel) const {

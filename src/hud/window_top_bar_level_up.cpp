@@ -12,14 +12,16 @@ namespace {
 constexpr float kFullAtTopLevel = 0.99f;
 
 bool HasLevels(const WINDOW_TopBar::Levels& levelUps) {
-    if (levelUps.empty()) Debug::Log("AddLevelUp(levelUps, eachCallback, endCallback) : levelUps.Count is 0!!");
+    if (levelUps.empty())
+        Debug::Log("AddLevelUp(levelUps, eachCallback, endCallback) : levelUps.Count is 0!!");
     return !levelUps.empty();
 }
 
 }  // namespace
 
-bool WINDOW_TopBar::LevelUpStart(int64_t increaseExp, Action<BigInteger> eachCallback, Action<int> endCallback,
-                                 bool isAddLevelUp, bool isSkipExpIncreaseAnimation) {
+bool WINDOW_TopBar::LevelUpStart(int64_t increaseExp, Action<BigInteger> eachCallback,
+                                 Action<int> endCallback, bool isAddLevelUp,
+                                 bool isSkipExpIncreaseAnimation) {
     const int level = DB::Account().level.value();
     if (level >= Common::MAX_USER_LEVEL && experience_->fill() >= kFullAtTopLevel) {
         endCallback(0);
@@ -37,14 +39,17 @@ bool WINDOW_TopBar::LevelUpStart(int64_t increaseExp, Action<BigInteger> eachCal
     return gained > 0;
 }
 
-bool WINDOW_TopBar::AddLevelUp(const Levels& levelUps, Action<BigInteger> eachCallback, Action<> endCallback) {
+bool WINDOW_TopBar::AddLevelUp(const Levels& levelUps, Action<BigInteger> eachCallback,
+                               Action<> endCallback) {
     if (!HasLevels(levelUps)) return false;
     if (const auto window = WINDOW_LevelUp::Register()) {
         window->Show();
-        window->RegisterCallbackAndStartToShow(levelUps, true, std::move(eachCallback), std::move(endCallback));
+        window->RegisterCallbackAndStartToShow(levelUps, true, std::move(eachCallback),
+                                               std::move(endCallback));
     } else {
-        Debug::LogError("[Window_Slot_Topbar] "
-                        "AddLevelUp(levelUps, eachCallback, endCallback) : windowLevelUp is null!!");
+        Debug::LogError(
+            "[Window_Slot_Topbar] "
+            "AddLevelUp(levelUps, eachCallback, endCallback) : windowLevelUp is null!!");
     }
     return true;
 }

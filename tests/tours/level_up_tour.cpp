@@ -30,7 +30,8 @@ protected:
     }
 
     void Reach(const WINDOW_TopBar::Levels& levels) {
-        WINDOW_TopBar::Find()->AddLevelUp(levels, {NoOwner, [this](const BigInteger& chips) { paid += chips; }},
+        WINDOW_TopBar::Find()->AddLevelUp(levels,
+                                          {NoOwner, [this](const BigInteger& chips) { paid += chips; }},
                                           {NoOwner, [this] { ++closes; }});
     }
 

@@ -2,10 +2,10 @@
 
 #include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
+#include "hud/window_top_bar.h"
 #include "platform/audio/played_sounds.h"
 #include "platform/widgets/ux_widget.h"
 #include "support/blueprints.h"
-#include "hud/window_top_bar.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "ui/effects/effect_manager.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/lobby.h"
@@ -13,9 +14,8 @@
 #include "standin/lobby/gem_rewards.h"
 #include "support/blueprints.h"
 #include "support/game_tour.h"
-#include "hud/window_top_bar.h"
-#include "support/tables.h"
 #include "support/shell.h"
+#include "support/tables.h"
 #include "support/ui_tour.h"
 #include "ui/system/add_window_helper.h"
 #include "ui/system/system_ui_manager.h"

@@ -158,7 +158,8 @@ TEST_F(NoticeTour, ATournamentsResultDoesNotSwallowTheNoticeThatArrivesUnderIt) 
 
 TEST_F(NoticeTour, ATournamentIsAnnouncedOnceAMinuteBeforeItStarts) {
     const int start = UTCTimer::instance().tournamentServerTime() + 63;
-    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(SLOT_TOURNAMENT_INFO{.m_tStartTime = start}));
+    DB::Packet().slotTournamentInfo.set_value(
+        New<SLOT_TOURNAMENT_INFO>(SLOT_TOURNAMENT_INFO{.m_tStartTime = start}));
     Wait(1);
     EXPECT_EQ(Notice(), "");
     WaitUntilShown(kGreen, 4);

@@ -6,6 +6,8 @@
 #include "framework/utils/money.h"
 #include "framework/utils/offers.h"
 #include "framework/utils/tiers.h"
+#include "hud/window_tier_up.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -17,8 +19,6 @@
 #include "net/records/account_records.h"
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
-#include "hud/window_tier_up.h"
-#include "hud/window_top_bar.h"
 
 namespace {
 

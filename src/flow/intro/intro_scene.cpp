@@ -5,6 +5,7 @@
 #include "flow/start/table_loader.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/time_text.h"
+#include "hud/window_top_bar.h"
 #include "model/game_config.h"
 #include "model/image_cache_helper.h"
 #include "model/tables/proc_table.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/blueprint.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/ux_2d_sprite.h"
-#include "hud/window_top_bar.h"
 
 REGISTER_SCENE(IntroScene);
 

@@ -8,6 +8,7 @@
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
+#include "hud/window_top_bar.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
@@ -24,7 +25,6 @@
 #include "platform/core/incidents.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/gui_controller.h"
-#include "hud/window_top_bar.h"
 
 using Utils::GetTableText;
 

@@ -3,6 +3,7 @@
 #include "flow/access/game_access_control.h"
 #include "framework/scenes/scene_management_system.h"
 #include "framework/utils/wait_call.h"
+#include "hud/window_top_bar.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -12,7 +13,6 @@
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
 #include "platform/render/camera.h"
-#include "hud/window_top_bar.h"
 
 namespace {
 

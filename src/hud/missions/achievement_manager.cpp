@@ -6,13 +6,13 @@
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
 #include "hud/missions/quest_manager.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/table.h"
 #include "model/define/notice_enums.h"
 #include "net/records/account_records.h"
 #include "platform/core/share_each.h"
-#include "hud/window_top_bar.h"
 
 using MissionInfo = AchievementManager::MissionInfo;
 using enum MISSION_STATES;

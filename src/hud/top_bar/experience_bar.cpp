@@ -49,7 +49,9 @@ void ExperienceBar::AddExp(int64_t increaseExp) {
     const auto progress =
         Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + increaseExp);
     if (!progress.levelUps.empty()) return;
-    const auto credit = [increaseExp] { DB::Account().exp.set_value(DB::Account().exp.value() + increaseExp); };
+    const auto credit = [increaseExp] {
+        DB::Account().exp.set_value(DB::Account().exp.value() + increaseExp);
+    };
     Job::Make(ExpIncreaseStart(0, progress.endExpRate, false), Action<>(NoOwner, credit));
 }
 

@@ -165,7 +165,8 @@ void NoticeQueue::ShowAchievementsReward(int key) {
 }
 
 void NoticeQueue::ShowTournamentResult() {
-    ShowPopupMessage({TOURNAMENT_RESULT, "[000000]" + GetTableText(Localize::TOURNAMENT_BUBBLE_POPUP_MESSAGE)});
+    ShowPopupMessage(
+        {TOURNAMENT_RESULT, "[000000]" + GetTableText(Localize::TOURNAMENT_BUBBLE_POPUP_MESSAGE)});
 }
 
 void NoticeQueue::AllclearPopList() {

@@ -12,7 +12,8 @@
 class WINDOW_TopBar;
 
 // The notices that drop from the top bar, one at a time. Those that wait are keys in
-// DB::Game().topbarPopMessage, each a TOPMENUKEY plus a number; what they say is kept here under the same key.
+// DB::Game().topbarPopMessage, each a TOPMENUKEY plus a number; what they say is kept here under the same
+// key.
 class NoticeQueue final : public Component {
 public:
     static void GoDirectTournamentPlay();
@@ -75,5 +76,5 @@ private:
     Notice shown_;                   // or the last one that was
     bool isPopupShow_ = false;
     bool isHeadShown_ = false;  // only then does the next step remove it
-    int announcedStart_ = 0;  // of the last tournament that had its alarm
+    int announcedStart_ = 0;    // of the last tournament that had its alarm
 };

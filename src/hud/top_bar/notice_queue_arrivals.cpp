@@ -51,11 +51,13 @@ std::string Blue(std::string_view outsideText) {
 }
 
 std::string GameOf(const CLLSUserInviteBr& invitation) {
-    if (GAME_INVITE_TYPE{invitation.m_byInviteType} == eGAME_INVITE_TYPE_TOURNAMENT) return "SLOTS Tournament";
+    if (GAME_INVITE_TYPE{invitation.m_byInviteType} == eGAME_INVITE_TYPE_TOURNAMENT)
+        return "SLOTS Tournament";
     switch (invitation.m_byGameType) {
         case Access::kBlackjack: return "BLACKJACK";
         case Access::kBaccarat: return "BACCARAT";
-        case Access::kSlot: return "SLOTS(" + Utils::GetGameName(Access::kSlot, invitation.m_nGameSubType) + ")";
+        case Access::kSlot:
+            return "SLOTS(" + Utils::GetGameName(Access::kSlot, invitation.m_nGameSubType) + ")";
         default: return {};
     }
 }
@@ -82,7 +84,8 @@ std::string GameOf(const ClanMissionTable& mission) {
 std::string GetClanMission(const PGUILD_BONUS_INFO& bonus) {
     constexpr std::string_view kGrades[] = {"One-Star", "Two-Star", "All-Star"};
     const int grade = TryParseInt(bonus.m_wszContentValue1).value_or(-1);
-    const auto mission = DB::Table().ClanMissionTable.Find(TryParseInt(bonus.m_wszContentValue2).value_or(-1));
+    const auto mission =
+        DB::Table().ClanMissionTable.Find(TryParseInt(bonus.m_wszContentValue2).value_or(-1));
     return Format(GetTableText("CLAN_BONUS_REWARD_4"),
                   grade >= 0 && grade < std::ssize(kGrades) ? kGrades[grade] : std::string_view(),
                   mission ? GameOf(*mission) : std::string());
@@ -102,7 +105,8 @@ void NoticeQueue::Subscribe() {
     last.cllsDailyQuestAlarmNt.onNotify.Add(this, &Self::OnCLLSDailyQuestAlarmNt);
     last.cllsGuildMissionAlarmBr.onNotify.Add(this, &Self::OnCLLSClanMissionAlarmBr);
     last.cllsUserInviteBr.onNotify.Add(this, &Self::OnInGameFriendInvite);
-    last.cllsUserInviteAck.onNotify.Add(this, [](const Ref<CLLSUserInviteAck>& reply) { OnUserInviteAck(reply); });
+    last.cllsUserInviteAck.onNotify.Add(this,
+                                        [](const Ref<CLLSUserInviteAck>& reply) { OnUserInviteAck(reply); });
     last.cllsSFriendLoginStateUpdateNt.onNotify.Add(this, &Self::OnCLLSFriendLoginStateUpdateNt);
     last.cllsSocialFriendInviteEventRewardNt.onNotify.Add(this, &Self::OncllsSocialFriendInviteEventRewardNt);
 }
@@ -148,7 +152,8 @@ void NoticeQueue::OnCLLSDailyQuestAlarmNt(const Ref<CLLSDailyQuestAlarmNt>& mess
     // Missions that end together each get a label of their own, one below the other.
     const auto ahead = std::ranges::count_if(*DB::Game().topbarPopMessage.list(),
                                              [](int key) { return key < static_cast<int>(CLAN_MISSION); });
-    Pay(BigInteger::TryParse(message->m_iAddRewardMoney).value_or(0), kGainLabelPitch * static_cast<float>(ahead));
+    Pay(BigInteger::TryParse(message->m_iAddRewardMoney).value_or(0),
+        kGainLabelPitch * static_cast<float>(ahead));
 
     const int questNo = message->m_DailyQuest.m_nQeustNo;
     const Localize text{static_cast<int>(Localize::DAILYMISSION_SUCCESS_1) + questNo};
@@ -164,9 +169,10 @@ void NoticeQueue::OncllsSocialFriendInviteEventRewardNt(
     const int step = message->m_eventReward.m_eventRewardType - kFirstFriendReward;
     if (step < 0 || step >= std::ssize(kFriendRewards)) return;
 
-    const Notice notice{SOCIAL_FRIEND_REWARD,
-                        Black(Format(GetTableText(Localize::SOCIAL_FRIEND_REWARD_REACHING_LEVEL),
-                                     Blue(message->friendNickName), Blue(std::to_string(message->friendLevel))))};
+    const Notice notice{
+        SOCIAL_FRIEND_REWARD,
+        Black(Format(GetTableText(Localize::SOCIAL_FRIEND_REWARD_REACHING_LEVEL),
+                     Blue(message->friendNickName), Blue(std::to_string(message->friendLevel))))};
     const int key = Enqueue(notice);
     // It comes with its chips, so it cannot wait; it is shown again in its turn.
     isPopupShow_ ? ShowPopupMessage(notice) : ShowIfIdle(key);
@@ -186,7 +192,8 @@ void NoticeQueue::Pay(const BigInteger& chips, float labelDrop) {
 void NoticeQueue::CheckTournamentAlarm() {
     const Ref<SLOT_TOURNAMENT_INFO>& tournament = DB::Packet().slotTournamentInfo.value();
     if (!WINDOW_TopBar::s_Is_Tournament_Alarm_Enable || !tournament || isPopupShow_) return;
-    const int late = UTCTimer::instance().tournamentServerTime() - (tournament->m_tStartTime - kAlarmLeadSeconds);
+    const int late =
+        UTCTimer::instance().tournamentServerTime() - (tournament->m_tStartTime - kAlarmLeadSeconds);
     if (late < 0 || late > kLastAlarmSecond) return;
     if (std::exchange(announcedStart_, tournament->m_tStartTime) == tournament->m_tStartTime) return;
 

@@ -140,8 +140,9 @@ Routine NoticeQueue::CompleteQuest(int questNo) {
     } else {
         const bool isNotDue = reply->m_Result == RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED ||
                               reply->m_Result == RET_GET_USER_DAILY_QUEST_REWARD_ERR_NOT_COMPLETE;
-        MainScene::instance()->ShowMessageBox(isNotDue ? GetTableText(Localize::TODOLIST_REWARD_ERR) : "Error",
-                                              GetTableText(Localize::BUTTON_OK));
+        MainScene::instance()->ShowMessageBox(
+            isNotDue ? GetTableText(Localize::TODOLIST_REWARD_ERR) : "Error",
+            GetTableText(Localize::BUTTON_OK));
     }
     HideAndNextPopMessage();
 }

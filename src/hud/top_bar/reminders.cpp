@@ -28,8 +28,8 @@ namespace {
 
 // Where today's gem can wait on the bar; its other places are in the lobby.
 enum GemPlace { kOnVipButton = 1, kOnChipButton, kOnGemButton };
-constexpr std::string_view kGemMarkers[] = {"Animation/Group/VIP_Notice", "Animation/Group/Chip_Notice/IcoJem",
-                                            "Animation/Group/Gem_Notice"};
+constexpr std::string_view kGemMarkers[] = {
+    "Animation/Group/VIP_Notice", "Animation/Group/Chip_Notice/IcoJem", "Animation/Group/Gem_Notice"};
 
 constexpr int kReserveRewardsPerDay = 3;
 constexpr int kReserveRewardGapSeconds = 1800;

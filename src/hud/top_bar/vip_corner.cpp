@@ -41,7 +41,8 @@ void VipCorner::OnCreated() {
     disabledLook_ = mallButton_->Get("DS");
     highlight_ = mallButton_->Get<UxWidget>("BtnVIP2");
     node()->GetComponent<Animator>()->set_enabled(false);
-    Utils::SetIcoBlueprint(group_->Get("IcoTier"), {this, [this](Handle<IcoTierInfo> icon) { icon_ = icon; }});
+    Utils::SetIcoBlueprint(group_->Get("IcoTier"),
+                           {this, [this](Handle<IcoTierInfo> icon) { icon_ = icon; }});
 }
 
 Routine VipCorner::Load_ICOTIER() {
@@ -115,7 +116,8 @@ void VipCorner::OpenToolTipWindow() {
 Handle<Node> VipCorner::ToolTipOpen(Handle<Node> target, TOOLTIPTYPE type) {
     WINDOW_ToolTipController::Register()->SetActiveBlack(false);
     OpenToolTipWindow();
-    const Handle<Node> copy = toolTip_->TouchToolTipOpen(target, {}, {}, {}, Pivot::Center, true, false, type);
+    const Handle<Node> copy =
+        toolTip_->TouchToolTipOpen(target, {}, {}, {}, Pivot::Center, true, false, type);
     toolTip_->SetBlackAlpha(1);
     return copy;
 }

@@ -3,6 +3,7 @@
 #include "chat/seats/character.h"
 #include "flow/access/game_access_control.h"
 #include "framework/log/debug.h"
+#include "hud/window_top_bar.h"
 #include "model/app/log_system.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -22,7 +23,6 @@
 #include "platform/core/incidents.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/gui_controller.h"
-#include "hud/window_top_bar.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "model/define/localize.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/slots.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
-#include "hud/window_top_bar.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "framework/facebook/facebook_helper.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
+#include "hud/window_level_up.h"
 #include "model/db/game.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
@@ -19,7 +20,6 @@
 #include "ui/button.h"
 #include "ui/top_bar_base.h"
 #include "ui/windows/window_block.h"
-#include "hud/window_level_up.h"
 
 REGISTER_COMPONENT(SystemUIManager);
 

@@ -4,15 +4,23 @@ set(PRECOMPILED_HEADERS
   <unordered_set> <utility> <variant> <vector> <fmt/format.h>)
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
-target_link_libraries(precompiled PRIVATE sanitizers fmt::fmt)
-target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
 
-# The compiled header holds this checkout's paths, so it stays out of the cache, which identifies it by this sum.
-set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
-set(PRECOMPILED_FILE CMakeFiles/precompiled.dir/cmake_pch.hxx.pch)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${PRECOMPILED_FILE}.sum
-  CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
+# A compiled header only serves code with the options it was made with, so the target hands those on.
+function(add_precompiled_header target)
+  add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${target} PRIVATE sanitizers fmt::fmt)
+  target_compile_options(${target} PRIVATE ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS})
+
+  # The compiled header holds this checkout's paths, so it stays out of the cache, which identifies it by this sum.
+  set(file CMakeFiles/${target}.dir/cmake_pch.hxx.pch)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum
+    CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "" HEADER_FILE ${file} HEADER_OPTIONS "${ARGN}")
+endfunction()
+
+add_precompiled_header(precompiled)
+add_precompiled_header(precompiled_optimised $<$<CONFIG:Debug>:-O1>)
 
 # Sets `variable` to every source file below the given folders.
 function(find_sources variable)
@@ -21,25 +29,33 @@ function(find_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-function(use_project_settings target)
+function(use_project_settings target header)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC sanitizers fmt::fmt)
 
   # Not REUSE_FROM, whose absolute paths would keep checkouts from sharing the cache.
-  target_compile_options(${target} PRIVATE -include-pch ${PRECOMPILED_FILE})
-  add_dependencies(${target} precompiled)
+  get_target_property(file ${header} HEADER_FILE)
+  get_target_property(options ${header} HEADER_OPTIONS)
+  target_compile_options(${target} PRIVATE -include-pch ${file} ${options})
+  add_dependencies(${target} ${header})
   get_target_property(sources ${target} SOURCES)
-  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${PRECOMPILED_FILE})
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${file})
 endfunction()
 
 function(add_project_library target)
   add_library(${target} STATIC ${ARGN} ${CMAKE_BINARY_DIR}/empty.cpp)
-  use_project_settings(${target})
+  use_project_settings(${target} precompiled)
+endfunction()
+
+# For code that tests spend their time in and that seldom changes: optimised in a debug build too.
+function(add_optimised_library target)
+  add_library(${target} STATIC ${ARGN})
+  use_project_settings(${target} precompiled_optimised)
 endfunction()
 
 function(add_project_program target)
   add_executable(${target} ${ARGN} ${CMAKE_BINARY_DIR}/empty.cpp)
-  use_project_settings(${target})
+  use_project_settings(${target} precompiled)
 endfunction()
 
 # Components and handlers register themselves from static initialisers, which a plain link would drop.

@@ -1,5 +1,6 @@
 #include "model/db/account.h"
 
+#include "avatar/character_renderer.h"
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/web/web_texture_cache.h"
@@ -76,12 +77,15 @@ void AccountSection::SetValues(const CLLSGetUserDailyInfoAck& ack) {
 }
 
 void AccountSection::LoadCharacter() {
-    NotBuilt("CharacterRenderer::Initialize");
-    if (gender.value() == 0) return;
-    const std::string assetName = Format("{0}02000{1}01", gender.value(), race.value());
-    Debug::LogError("Load - " + assetName);
-    // The blueprint is in "resources/character_2d"; the renderer dresses it, places it and keeps it.
-    NotBuilt("CharacterRenderer::SetCharacter");
+    const auto renderer = CharacterRenderer::instance();
+    renderer->Init();
+    if (gender.value() == 0 || renderer->Character) return;
+    Debug::LogErrorFormat("Load - {0}02000{1}01", gender.value(), race.value());
+    character.set_value(CharacterRenderer::MakeCharacter(gender.value(), race.value()));
+    CharacterRenderer::Equip(character.value(), *characterInfos.value());
+    renderer->Place(character.value());
+    renderer->SetCharacterBG(gender.value());
+    renderer->SetCharacter(character.value());
 }
 
 void AccountSection::ClearRankingList() {

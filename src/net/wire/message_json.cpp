@@ -17,8 +17,12 @@ public:
     explicit JsonPrinter(Secrets secrets) : secrets_(secrets) {}
 
     std::string Print(const QZPacketBase& message) && {
+        return PrintFields([&](FieldVisitor&) { Inspect(message); });
+    }
+
+    std::string PrintFields(const std::function<void(FieldVisitor&)>& serialize) {
         OnRecordStart({});
-        Inspect(message);
+        serialize(*this);
         OnRecordEnd();
         return std::move(json_);
     }
@@ -60,4 +64,8 @@ std::string LogJson(const QZPacketBase& message) {
 
 std::string FullJson(const QZPacketBase& message) {
     return JsonPrinter(Secrets::Shown).Print(message);
+}
+
+std::string FieldsJson(const std::function<void(FieldVisitor&)>& serialize) {
+    return JsonPrinter(Secrets::Masked).PrintFields(serialize);
 }

@@ -29,6 +29,7 @@ struct Column {
 struct Layout {
     Shape shape = Shape::Rows;
     bool inPack = false;
+    bool inArchive = true;
     std::vector<Column> columns;
 
     bool operator==(const Layout&) const = default;
@@ -51,12 +52,14 @@ Layout ParseLayout(Origin origin, std::string_view options, const SourceLine& he
         {"headless", Shape::HeadlessRows}, {"list", Shape::List}, {"map", Shape::Map}};
     Layout layout;
     for (const std::string& option : Split(options.substr(0, options.find('#')))) {
-        if (option == "pack")
+        if (option == "pack" || option == "both") {
             layout.inPack = true;
-        else if (kShapes.contains(option))
+            layout.inArchive = option == "both";
+        } else if (kShapes.contains(option)) {
             layout.shape = kShapes.at(option);
-        else
-            origin.Fail(fmt::format("\"{}\" is none of pack, list, map and headless", option));
+        } else {
+            origin.Fail(fmt::format("\"{}\" is none of pack, both, list, map and headless", option));
+        }
     }
     for (std::string_view word : SplitCells(header)) {
         if (!layout.columns.empty() && layout.columns.back().takesRest)
@@ -190,7 +193,7 @@ Tables CompileTables(const std::vector<SourceFile>& tableFiles, const std::vecto
     for (const auto& [key, table] : tables) {
         if (table.layout.inPack)
             result.packAssets.push_back({table.origin, table.name, table.ToJson()});
-        else
+        if (table.layout.inArchive)
             result.archive[table.name + ".json"] = table.ToJson();
     }
 

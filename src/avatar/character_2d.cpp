@@ -38,7 +38,7 @@ void ShowMesh(const Handle<Node>& part, const Ref<Sprite>& mesh) {
 
 void character_2d::Link() {
     if (std::exchange(isLinked_, true)) return;
-    for (const auto& row : DB::Table().character_2d_pos) tfs.push_back(node()->Find(row->position));
+    for (const auto& row : DB::Table().character_2d_pos.items()) tfs.push_back(node()->Find(row->position));
     is_equip.assign(tfs.size(), false);
 }
 

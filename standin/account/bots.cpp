@@ -10,9 +10,9 @@ constexpr std::array kNames{"Lucky Lola", "Ace Marco", "Ruby Rose", "Big Ben",  
 
 Account& MakeBot(Casino& casino, const Credential& credential) {
     Account& bot = casino.accounts.Create(credential);
+    bot.State<Profile>().isBot = true;
     Raise(AccountSeasoned{bot});
     bot.State<Profile>().nickname = credential.id;
-    bot.State<Profile>().isBot = true;
     SetLevel(bot, casino.random.Range(5, 200));
     bot.SetBalance(Currency::Chips, BigInteger(casino.random.Range(200, 90'000)) * 125'000, "set up");
     return bot;

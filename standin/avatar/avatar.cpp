@@ -1,24 +1,51 @@
 #include "standin/avatar/avatar.h"
 
+#include "model/define/avatar_enums.h"
+#include "model/define/const_value.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/session.h"
 #include "standin/account/profile.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
+
+Avatar Avatar::Basic(int gender, int race) {
+    const auto& items = Define::ConstValue::characterItems.at(gender - 1).at(race - 1);
+    Avatar avatar{.gender = gender, .race = race, .ownedItems = {items.begin(), items.end()}};
+    for (size_t i = 0; i < items.size(); ++i) avatar.Slot(static_cast<int>(i) + 1) = items[i];
+    return avatar;
+}
+
+int& Avatar::Slot(int category) {
+    return *std::array{&hair, &face, &top, &bottom, &shoes, &skin, &glasses, &beard, &makeup}.at(category - 1);
+}
+
 namespace {
 
+constexpr int kGenders = 2;
+constexpr int kRaces = 4;
+
+// A bot has bought an item of each category, but for every second accessory.
+void GoShopping(Account& bot) {
+    using enum ITEM_PARTS_CATEGORY;
+    Avatar& avatar = bot.State<Avatar>();
+    RandomSource taste(bot.usn);
+    for (const ITEM_PARTS_CATEGORY kind : {HAIR, TOP, BOTTOM, SHOES, GLASSES, WATCHnBRACELET, LENS}) {
+        const int category = static_cast<int>(kind);
+        std::vector<int> onSale;
+        for (const ItemRow& item : bot.casino.tables.Rows<ItemRow>()) {
+            if (item.isBuy && item.gender == avatar.gender && item.category == category) onSale.push_back(item.itemIndex);
+        }
+        if (onSale.empty() || (kind >= GLASSES && taste.Range(0, 2) == 0)) continue;
+        avatar.Slot(category) = onSale[taste.Range(0, static_cast<int>(onSale.size()))];
+        avatar.ownedItems.push_back(avatar.Slot(category));
+    }
+}
+
 void Dress(const AccountSeasoned& event) {
-    const Avatar looks[] = {
-        {1, 1, 101100101, 102000101, 103201801, 104101201, 105500801, 106000101},
-        {2, 1, 201300101, 202000101, 203201901, 204100701, 205500901, 206000101},
-        {1, 2, 101100201, 102000201, 103201801, 104101201, 105500801, 106000201},
-        {2, 2, 201100101, 202000201, 203201901, 204100701, 205500901, 206000201},
-        {1, 3, 101200101, 102000301, 103201801, 104101201, 105500801, 106000301},
-        {2, 3, 201200101, 202000301, 203201901, 204100701, 205500901, 206000301},
-    };
-    Avatar& avatar = event.account.State<Avatar>() = looks[event.account.usn % std::size(looks)];
-    avatar.ownedItems = {avatar.hair, avatar.face, avatar.top, avatar.bottom, avatar.shoes, avatar.skin};
+    const int look = static_cast<int>(event.account.usn % (kGenders * kRaces));
+    event.account.State<Avatar>() = Avatar::Basic(1 + look % kGenders, 1 + look / kGenders);
+    if (event.account.State<Profile>().isBot) GoShopping(event.account);
 }
 
 void FillLogin(Account& account, CLLSLoginAck& reply) {
@@ -36,6 +63,9 @@ void FillCharacter(Account& account, CHARACTER_INFO& info) {
     info.m_nBottom = avatar.bottom;
     info.m_nShoes = avatar.shoes;
     info.m_nSkin = avatar.skin;
+    info.m_nGlasses = avatar.glasses;
+    info.m_beard = avatar.beard;
+    info.m_makeup = avatar.makeup;
     info.m_byPlatformType = account.State<Profile>().platformType;
     info.m_szPlatformID = account.State<Profile>().platformId;
 }

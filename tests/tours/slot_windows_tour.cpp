@@ -1,3 +1,4 @@
+#include "avatar/character_renderer.h"
 #include "framework/sound/sound_controller.h"
 #include "model/db.h"
 #include "model/db/account.h"
@@ -305,8 +306,11 @@ TEST_F(SlotWindowTour, TheCountdownRestartsOnlyAfterAClose) {
 TEST_F(SlotWindowTour, TheGiverOfFreeSpinsIsNamedLiterally) {
     const auto window = Make<WINDOW_SocialFreeSpin>("slot/common/blueprints", "WINDOW_SocialFree",
                                                     WINDOW_KEY::slot_socialFreespin);
+    LoadPacks({"resources/common", "resources/character_2d"});
+    CharacterRenderer::instance()->Init();
     DB::Account().nickname.set_value("Ada");
-    window->SetUserInfo("Ada", {}, {this, [this] { gui->OpenWindow(WINDOW_KEY::slot_socialFreespin); }});
+    const CHARACTER_INFO ada{.m_byGender = 2, .m_byRace = 1, .m_nHair = 201300101, .m_nTop = 203200301};
+    window->SetUserInfo("Ada", ada, {this, [this] { gui->OpenWindow(WINDOW_KEY::slot_socialFreespin); }});
     EXPECT_EQ(TextOf("Label_By"), "By You");
     window->SetUserInfo("[ff0000]Eve", {});
     EXPECT_TRUE(TextOf("Label_By").ends_with("ff0000]Eve"));

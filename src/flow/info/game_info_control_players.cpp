@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "avatar/character_renderer.h"
 #include "flow/info/game_info_control.h"
 #include "flow/info/general_share.h"
 #include "flow/shell/main_scene.h"
@@ -160,8 +161,8 @@ void GameInfoControl::FBInviteFriend() {
     GeneralShare::RequestSocialFriend([] { Debug::Log("====> SocialFriendCallback"); });
 }
 
-void GameInfoControl::LoadCharacterImg(const CHARACTER_INFO& info, int64_t, Handle<Node> imgblank,
-                                       Handle<Node> img, Handle<UxTexture> tex, const std::string&) {
+void GameInfoControl::LoadCharacterImg(const CHARACTER_INFO& info, int64_t usn, Handle<Node> imgblank,
+                                       Handle<Node> img, Handle<UxTexture> tex, const std::string& objname) {
     img->SetActive(false);
     imgblank->SetActive(true);
     const auto show = [=](const Ref<Texture>& picture) {
@@ -171,10 +172,14 @@ void GameInfoControl::LoadCharacterImg(const CHARACTER_INFO& info, int64_t, Hand
         img->SetActive(true);
     };
 
-    // A thumbnail is shown only if it comes back with this user's number.
-    if (info.m_byGender != 0 && info.m_byPhoto == kAvatarPhoto)
-        return NotBuilt("CharacterRenderer::MakeCharacterThumbnail");
-    NotBuilt("CharacterRenderer::StopLoadThumbnail");
+    const auto renderer = CharacterRenderer::instance();
+    if (info.m_byGender != 0 && info.m_byPhoto == kAvatarPhoto) {
+        const auto onPortrait = [show, usn](const Ref<RenderTexture>& portrait, int64_t owner) {
+            if (owner == usn) show(portrait);
+        };
+        return renderer->MakeCharacterThumbnail(usn, info, {tex.get(), onPortrait}, objname);
+    }
+    renderer->StopLoadThumbnail(objname);
     if (info.m_byPhoto != kSocialPhoto) return;
     FacebookHelper::instance().RequestPicture(
         info.m_szPlatformID, false,

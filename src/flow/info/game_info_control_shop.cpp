@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "avatar/character_renderer.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
@@ -172,12 +173,12 @@ GameInfoControl::ShopItems GameInfoControl::GetMyTierShopItem(bool isPopupMall, 
     return entries;
 }
 
-void GameInfoControl::BuyItemSuccess(int, bool bAutoOn, bool isTierUp, Action<> callback) {
+void GameInfoControl::BuyItemSuccess(int index, bool bAutoOn, bool isTierUp, Action<> callback) {
     DB::Window().buyNaliaOpenTime.set_value(0);
     if (bAutoOn) {
         // The rest waits for that window's end.
         NotBuilt("WINDOW_FreeGift::SetItemInfo");
-        NotBuilt("CharacterRenderer::EquipItem");
+        CharacterRenderer::instance()->EquipItem(ToText(index));
     }
     ItemBuyTierUp(isTierUp, callback);
 }

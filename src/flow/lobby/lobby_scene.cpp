@@ -1,5 +1,6 @@
 #include "flow/lobby/lobby_scene.h"
 
+#include "avatar/character_renderer.h"
 #include "flow/access/game_access_control.h"
 #include "flow/intro/intro_scene.h"
 #include "flow/shell/main_scene.h"
@@ -104,7 +105,7 @@ void LobbyScene::OnSceneEnd() {
     sound->StopBGM();
     sound->MuteBGM(false, false);
     sound->ClearAudioClipPool();
-    NotBuilt("CharacterRenderer::DestroyCTRInfoAll");
+    CharacterRenderer::instance()->DestroyCTRInfoAll();
     JackpotHelper::instance()->StopRegistJackpotRequest();
     if (IntroScene::HasIntroSound()) {
         IntroScene::DestroyAllIntroSound();

@@ -1,9 +1,10 @@
 #include "slot/room/window_social_free_spin.h"
 
+#include "flow/content/content_pack_manager.h"
+#include "avatar/character_renderer.h"
 #include "framework/sound/sound_controller.h"
 #include "model/db.h"
 #include "model/db/account.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
@@ -25,16 +26,25 @@ void WINDOW_SocialFreeSpin::OpenWindow() {
     WINDOWBase::OpenWindow();
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     if (std::exchange(isCharacter, true)) return;
-    NotBuilt(
-        "CharacterRenderer::Capture");  // and render to "ProfileCharacterRT", for "Bg/Portrait/Character"
-    // The giver before background 3, or nobody before background 0.
-    NotBuilt(_char_info.m_byGender != 0 ? "CharacterRenderer::MakeCharacter"
-                                        : "CharacterRenderer::SetCharacter");
+
+    const auto stage = CharacterRenderer::instance();
+    stage->Capture();
+    stage->SetEnabled(true);
+    stage->SetRenderTexture(ContentPackManager::LoadAsset<RenderTexture>("resources/common", "ProfileCharacterRT"));
+    const bool hasAvatar = _char_info.m_byGender != 0;
+    node()->Get("Bg/Portrait/Character")->SetActive(hasAvatar);
+    stage->SetCharacterBG(hasAvatar ? CharacterRenderer::kNeutralBG : 0);
+    if (hasAvatar) {
+        character = stage->ShowCharacter(_char_info);
+    } else {
+        stage->SetCharacter(nullptr);
+    }
 }
 
 void WINDOW_SocialFreeSpin::CloseWindow() {
     _char_info = {};
     _labelBy->set_text("");
-    if (std::exchange(isCharacter, false)) NotBuilt("CharacterRenderer::Apply");  // and destroy the avatar
+    if (std::exchange(isCharacter, false)) CharacterRenderer::instance()->Apply(false);
+    if (character) character->Destroy();
     WINDOWBase::CloseWindow();
 }

@@ -18,5 +18,6 @@ public:
 private:
     Handle<UxLabel> _labelBy;
     CHARACTER_INFO _char_info;
+    Handle<Node> character;
     bool isCharacter = false;  // the avatar renderer has been borrowed
 };

@@ -161,8 +161,8 @@ void CharacterRenderer::Equip(Handle<Node> character, const CHARACTER_INFO& info
     const auto c2d = character->GetComponent<character_2d>();
     c2d->Link();
     c2d->UnEquip();
-    for (const int item : {info.m_nBottom, info.m_nTop, info.m_nShoes, info.m_nHair, info.m_nFace, info.m_nSkin,
-                           info.m_nGlasses, info.m_beard, info.m_makeup})
+    for (const int item : {info.m_nBottom, info.m_nTop, info.m_nShoes, info.m_nHair, info.m_nFace,
+                           info.m_nSkin, info.m_nGlasses, info.m_beard, info.m_makeup})
         EquipItem(c2d, ToText(item));
     c2d->EndEquip();
 }

@@ -53,7 +53,8 @@ void CharacterRenderer::SetCameraTilt(float tilt) {
 }
 
 void CharacterRenderer::OnCameraZoomIn() {
-    StartCameraZoom(GENDER{CharacterBGIndex} == GENDER::MAN ? kMansFace : kWomansFace, kFaceTilt, kZoomSeconds);
+    StartCameraZoom(GENDER{CharacterBGIndex} == GENDER::MAN ? kMansFace : kWomansFace, kFaceTilt,
+                    kZoomSeconds);
 }
 
 void CharacterRenderer::OnCameraZoomOut() {

@@ -95,7 +95,8 @@ struct CharacterRenderer::CharacterThumbnailItem final : Object {
     std::string _strkey;
 };
 
-void CharacterRenderer::MakeCharacterThumbnail(const CHARACTER_INFO& info, Action<Ref<RenderTexture>> callback,
+void CharacterRenderer::MakeCharacterThumbnail(const CHARACTER_INFO& info,
+                                               Action<Ref<RenderTexture>> callback,
                                                std::optional<std::string> strkey, int key) {
     const auto request = New<CharacterThumbnailItem>(info, key);
     request->Callback1 = std::move(callback);
@@ -205,7 +206,8 @@ void CharacterRenderer::AddCTRInfo(CharacterThumbnailRenderInfo info) {
 }
 
 void CharacterRenderer::DestroyCTRInfo(int key) {
-    const auto live = std::ranges::find(characterThumbnailRenderInfos, key, &CharacterThumbnailRenderInfo::key);
+    const auto live =
+        std::ranges::find(characterThumbnailRenderInfos, key, &CharacterThumbnailRenderInfo::key);
     if (live == characterThumbnailRenderInfos.end()) return;
     if (live->character) live->character->Destroy();
     characterThumbnailRenderInfos.erase(live);

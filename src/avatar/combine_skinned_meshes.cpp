@@ -22,8 +22,8 @@ constexpr float kExpressionSpread = 6;
 constexpr float kRetrySeconds = 3;
 
 bool IsSkin(const Ref<Material>& material) {
-    return material &&
-           (material->shaderName() == "Custom/CharacterSkin" || material->shaderName() == "Custom/CharacterSkinLow");
+    return material && (material->shaderName() == "Custom/CharacterSkin" ||
+                        material->shaderName() == "Custom/CharacterSkinLow");
 }
 
 // The names of the low-spec shaders are known only once this has been asked.
@@ -79,8 +79,10 @@ void CombineSkinnedMeshes::OnFrame() {
 }
 
 void CombineSkinnedMeshes::SetParts(int index, eParts parts, Ref<Blueprint> blueprint) {
-    if (!rootBone) Debug::LogFormat("=================================================  SetParts1  : {0}", index);
-    if (!blueprint) Debug::LogFormat("=================================================  SetParts2  : {0}", index);
+    if (!rootBone)
+        Debug::LogFormat("=================================================  SetParts1  : {0}", index);
+    if (!blueprint)
+        Debug::LogFormat("=================================================  SetParts2  : {0}", index);
     if (!rootBone || !blueprint) return;
 
     if (parths.at(parts)) parths[parts]->Destroy();
@@ -179,7 +181,8 @@ Routine CombineSkinnedMeshes::PARTS_LOAD_INFO::PartsLoad() {
     }
 
     for (bool isRetry = false; !asset; isRetry = true) {
-        const auto request = ContentPackLoader::LoadAssetAsync(pack, name, isSkin ? typeid(Material) : typeid(Blueprint));
+        const auto request =
+            ContentPackLoader::LoadAssetAsync(pack, name, isSkin ? typeid(Material) : typeid(Blueprint));
         if (!request) {
             if (isSkin) Debug::LogFormat("몸통 못찾았어요.. - {0}", nIndex);
             co_return endcallback();

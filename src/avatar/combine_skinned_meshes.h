@@ -17,7 +17,19 @@ class Material;
 class CombineSkinnedMeshes final : public Component {
 public:
     // An item's category less 1.
-    enum eParts { P_HAIR, P_FACE, P_TOP, P_BOTTOM, P_SHOES, P_SKIN, P_GLASS, P_BEARD, P_MAKEUP, P_EARRING, MAX };
+    enum eParts {
+        P_HAIR,
+        P_FACE,
+        P_TOP,
+        P_BOTTOM,
+        P_SHOES,
+        P_SKIN,
+        P_GLASS,
+        P_BEARD,
+        P_MAKEUP,
+        P_EARRING,
+        MAX
+    };
     enum class eAnimType { AT_None, AT_Body, AT_Facial };
 
     // A node for each kind of part, and one more for the second earring.

@@ -39,7 +39,8 @@ MeetingCharacterRenderer::Renderer::Renderer(RENDERTYPE type, Handle<Node> paren
 
     Camera = StageParts::AddCamera("Camera", _target_obj);
     Camera->node()->set_localEulerAngles({-6, 0, 0});
-    Camera->targetTexture = ContentPackManager::LoadAsset<RenderTexture>(StageParts::kCommonPack, TextureNames[kind]);
+    Camera->targetTexture =
+        ContentPackManager::LoadAsset<RenderTexture>(StageParts::kCommonPack, TextureNames[kind]);
     StageParts::AddLight("light1", RendererObject, {23, -51, 1.1f})->intensity = kLightIntensity;
     StageParts::AddLight("light2", RendererObject, {-54.2f, 112, 1.1f})->intensity = kLightIntensity;
 

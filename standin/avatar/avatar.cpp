@@ -17,7 +17,8 @@ Avatar Avatar::Basic(int gender, int race) {
 }
 
 int& Avatar::Slot(int category) {
-    return *std::array{&hair, &face, &top, &bottom, &shoes, &skin, &glasses, &beard, &makeup}.at(category - 1);
+    return *std::array{&hair, &face, &top, &bottom, &shoes, &skin, &glasses, &beard, &makeup}.at(category -
+                                                                                                 1);
 }
 
 namespace {
@@ -34,7 +35,8 @@ void GoShopping(Account& bot) {
         const int category = static_cast<int>(kind);
         std::vector<int> onSale;
         for (const ItemRow& item : bot.casino.tables.Rows<ItemRow>()) {
-            if (item.isBuy && item.gender == avatar.gender && item.category == category) onSale.push_back(item.itemIndex);
+            if (item.isBuy && item.gender == avatar.gender && item.category == category)
+                onSale.push_back(item.itemIndex);
         }
         if (onSale.empty() || (kind >= GLASSES && taste.Range(0, 2) == 0)) continue;
         avatar.Slot(category) = onSale[taste.Range(0, static_cast<int>(onSale.size()))];

@@ -33,10 +33,10 @@ protected:
     Handle<Camera> camera() const { return stage->node()->Get<Camera>("CharacterCamera"); }
 
     void Display(Ref<Texture> picture, Vector2 at, Vector2 size) {
-        const auto widget = FixtureBlueprint(Format(R"(<Panel depth="5"><Texture at="{0} {1}" size="{2} {3}"/></Panel>)",
-                                                    at.x, at.y, size.x, size.y))
-                                ->Instantiate(gui->node());
-        widget->GetComponentInChildren<UxTexture>()->set_mainTexture(picture);
+        const Handle<Node> frame = frame_->Instantiate(gui->node());
+        frame->set_localPosition(Vector3::From(at));
+        frame->set_localScale(Vector3::From(size / 100, 1));
+        frame->Get<UxTexture>("Picture")->set_mainTexture(picture);
     }
 
     void Ask(int64_t usn, const CHARACTER_INFO& look, std::optional<std::string> key = std::nullopt) {
@@ -53,6 +53,10 @@ protected:
 
     std::vector<int64_t> answered;
     std::vector<Ref<RenderTexture>> portraits;
+
+private:
+    const Ref<Blueprint> frame_ =
+        FixtureBlueprint(R"(<Panel name="Frame" depth="5"><Texture name="Picture" size="100 100"/></Panel>)");
 };
 
 TEST_F(AvatarStageTour, EveryItemHasItsMeshesAndAnIcon) {
@@ -77,7 +81,8 @@ TEST_F(AvatarStageTour, DressingSwapsPartsAndClearsThoseLeftOver) {
 
     const auto hair = her->FindDescendant("Hair")->GetComponent<Animator>();
     int loaded = 0;
-    EXPECT_EQ(her->GetComponent<character_2d>()->EquipItem(ToText(kSantaHat), {NoOwner, [&] { ++loaded; }}), 2);
+    EXPECT_EQ(her->GetComponent<character_2d>()->EquipItem(ToText(kSantaHat), {NoOwner, [&] { ++loaded; }}),
+              2);
     Wait(0.1);
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(hair->stateName(), "avartar_w_cha_ani_santa");
@@ -127,8 +132,10 @@ TEST_F(AvatarStageTour, TheCameraClosesInOnWhatWasPutOn) {
     stage->SetCharacterBG(1);
     Display(camera()->targetTexture, {}, {1280, 720});
     using enum ITEM_PARTS_CATEGORY;
-    const std::pair<ITEM_PARTS_CATEGORY, Vector3> cases[] = {
-        {HAIR, {-0.07f, 0.44f, 1.52f}}, {SHOES, {0, -0.36f, 0.72f}}, {SET, {-0.06f, 0.33f, 1.24f}}, {SKIN, {}}};
+    const std::pair<ITEM_PARTS_CATEGORY, Vector3> cases[] = {{HAIR, {-0.07f, 0.44f, 1.52f}},
+                                                             {SHOES, {0, -0.36f, 0.72f}},
+                                                             {SET, {-0.06f, 0.33f, 1.24f}},
+                                                             {SKIN, {}}};
     for (const auto& [category, closeUp] : cases) {
         stage->OnEquipItemCameraEffect(3, static_cast<int>(category));
         Wait(0.45);
@@ -201,17 +208,19 @@ TEST_F(AvatarStageTour, TheMeetingRigOwnsItsCharacters) {
     const auto meeting = MeetingCharacterRenderer::instance();
     const auto material = ContentPackManager::LoadAsset<Material>(meeting->kPack, "MeetingCharacterRTM");
     std::vector<Handle<Node>> couple;
-    const Action<Handle<Node>> seat{NoOwner, [&](Handle<Node> character) {
-                                        character->set_localPosition({couple.empty() ? -0.46f : 0.46f, -0.52f, 4.29f});
-                                        character->set_localScale({0.25f, 0.25f, 1});
-                                        couple.push_back(character);
-                                    }};
+    const Action<Handle<Node>> seat{
+        NoOwner, [&](Handle<Node> character) {
+            character->set_localPosition({couple.empty() ? -0.46f : 0.46f, -0.52f, 4.29f});
+            character->set_localScale({0.25f, 0.25f, 1});
+            couple.push_back(character);
+        }};
     meeting->Init();
     meeting->LoadCharacter(New<CHARACTER_INFO>(BasicLook(1, 1)), seat);
     EXPECT_TRUE(couple.empty());
 
     meeting->SetRenderer(RENDERTYPE::MEETING, material);
-    for (const uint8_t gender : {1, 2}) meeting->LoadCharacter(New<CHARACTER_INFO>(BasicLook(gender, 2)), seat);
+    for (const uint8_t gender : {1, 2})
+        meeting->LoadCharacter(New<CHARACTER_INFO>(BasicLook(gender, 2)), seat);
     CharacterRenderer::EquipItem(couple.at(0)->GetComponent<character_2d>(), "113000201");
     CharacterRenderer::EquipItem(couple.at(1)->GetComponent<character_2d>(), "213000201");
     couple[0]->GetComponent<Animator>()->Play("Ani-Idle-M_Common-Facial_Basic-01");
@@ -242,7 +251,9 @@ TEST_F(AvatarStageTour, ASceneCanLoadThePartTablesFromThePack) {
     DB::Table().character_2d.set_value(nullptr);
     DB::Table().character_2d_pos.set_list(nullptr);
     Node::Create("Tables")->AddComponent<character_2d_scene>();
-    WaitFor("the tables", [&] { return DB::Table().character_2d.count() == rows && DB::Table().character_2d_pos.count() > 0; });
+    WaitFor("the tables", [&] {
+        return DB::Table().character_2d.count() == rows && DB::Table().character_2d_pos.count() > 0;
+    });
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ protected:
     }
 
     static CHARACTER_INFO BasicLook(uint8_t gender, uint8_t race) {
-        const auto& [hair, face, top, bottom, shoes, skin] = Define::ConstValue::characterItems[gender - 1][race - 1];
+        const auto& [hair, face, top, bottom, shoes, skin] =
+            Define::ConstValue::characterItems[gender - 1][race - 1];
         CHARACTER_INFO look;
         std::tie(look.m_byGender, look.m_byRace, look.m_nHair, look.m_nFace, look.m_nTop, look.m_nBottom,
                  look.m_nShoes, look.m_nSkin) = std::tie(gender, race, hair, face, top, bottom, shoes, skin);

@@ -1,7 +1,7 @@
 #include "slot/room/window_social_free_spin.h"
 
-#include "flow/content/content_pack_manager.h"
 #include "avatar/character_renderer.h"
+#include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
 #include "model/db.h"
 #include "model/db/account.h"
@@ -30,7 +30,8 @@ void WINDOW_SocialFreeSpin::OpenWindow() {
     const auto stage = CharacterRenderer::instance();
     stage->Capture();
     stage->SetEnabled(true);
-    stage->SetRenderTexture(ContentPackManager::LoadAsset<RenderTexture>("resources/common", "ProfileCharacterRT"));
+    stage->SetRenderTexture(
+        ContentPackManager::LoadAsset<RenderTexture>("resources/common", "ProfileCharacterRT"));
     const bool hasAvatar = _char_info.m_byGender != 0;
     node()->Get("Bg/Portrait/Character")->SetActive(hasAvatar);
     stage->SetCharacterBG(hasAvatar ? CharacterRenderer::kNeutralBG : 0);

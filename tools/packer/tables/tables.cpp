@@ -191,10 +191,8 @@ Tables CompileTables(const std::vector<SourceFile>& tableFiles, const std::vecto
 
     Tables result;
     for (const auto& [key, table] : tables) {
-        if (table.layout.inPack)
-            result.packAssets.push_back({table.origin, table.name, table.ToJson()});
-        if (table.layout.inArchive)
-            result.archive[table.name + ".json"] = table.ToJson();
+        if (table.layout.inPack) result.packAssets.push_back({table.origin, table.name, table.ToJson()});
+        if (table.layout.inArchive) result.archive[table.name + ".json"] = table.ToJson();
     }
 
     // The shell reads the texts from the pack until an archive has been downloaded.

@@ -9,6 +9,9 @@ namespace {
 
 using enum ACHIEVEMENT_MISSION_FIRST_TYPE;
 
+// The second type of a game's mission is a room's grade, or this much more for that grade and all above it.
+constexpr int kGradeOrAbove = 3;
+
 struct MissionRow {
     static constexpr std::string_view kTable = "Achievements_Table";
     int index = 0;
@@ -27,7 +30,8 @@ struct MissionRow {
 
     bool Counts(const Deed& deed) const {
         const auto takes = [](int own, int done) { return own == 0 || own == done; };
-        return _use_onoff != 0 && topic() == deed.first && takes(missiontype_2, deed.second) &&
+        const bool takesGrade = missiontype_2 > kGradeOrAbove && deed.second >= missiontype_2 - kGradeOrAbove;
+        return _use_onoff != 0 && topic() == deed.first && (takesGrade || takes(missiontype_2, deed.second)) &&
                takes(missiontype_3, deed.third) && takes(missiontype_4, deed.fourth);
     }
 };

@@ -47,13 +47,6 @@ void AskToLeave(Handle<TopBarBase> bar) {
         Utils::GetTableText(Localize::BUTTON_YES), bar ? Action<>(bar.get(), &TopBarBase::OnExit) : nullptr);
 }
 
-void ReturnToIntro() {
-    StoredSettings::DeleteKey("AppleLogin");
-    LobbyServer::instance()->Disconnect(true);
-    MainScene::instance()->GotoIntroScene();
-    GameAccessControl::instance()->SceneChange_Intro();
-}
-
 }  // namespace
 
 void SystemUIManager::OnCreated() {
@@ -90,6 +83,13 @@ void SystemUIManager::WindowBlock(bool value) {
         block_ = gui->RegistWindow<WINDOW_Block>(kCommonPack, kBlockBlueprint, WINDOW_KEY::block);
     }
     block_->Active(value);
+}
+
+void SystemUIManager::ReturnToIntro() {
+    StoredSettings::DeleteKey("AppleLogin");
+    LobbyServer::instance()->Disconnect(true);
+    MainScene::instance()->GotoIntroScene();
+    GameAccessControl::instance()->SceneChange_Intro();
 }
 
 void SystemUIManager::ConnectFaceBook(Action<> callback) {

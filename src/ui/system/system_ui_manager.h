@@ -16,6 +16,8 @@ public:
 
     // Offers to log out. `callback` runs if the player stays.
     void ConnectFaceBook(Action<> callback);
+    // Leaves the lobby server for the login buttons, and forgets the automatic Apple sign-in.
+    static void ReturnToIntro();
 
     // For blueprints to bind: shows the support address at the node, or else in the middle of the screen.
     void OnButtonDown_SupportBubble(Handle<Node> ts, bool isRevert = false);

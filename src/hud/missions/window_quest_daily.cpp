@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "flow/shell/main_scene.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/texts.h"
+#include "framework/utils/time_text.h"
+#include "hud/missions/quest_item.h"
+#include "hud/missions/window_quest.h"
+#include "model/db/account.h"
+#include "model/db/table.h"
+#include "model/db/window.h"
+#include "model/define/localize.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/quests.h"
+#include "platform/core/format.h"
+#include "platform/widgets/ux_label.h"
+#include "ui/effects/effect_manager.h"
+
+namespace {
+
+using Result = CLLSGetUserDailyQuestRewardAck::ResultType;
+
+constexpr std::string_view kTimeAlertString = "[f7f420]{0}[-]";
+constexpr int kErrorFontSize = 36;
+
+int SecondsUntilReset() {
+    return DB::Account().tQuestResetNextTime.value() - UTCTimer::instance().serverTime();
+}
+
+void CheckAllQuestClear() {
+    if (QuestManager::instance()->AreAllClaimed() && SecondsUntilReset() <= 0)
+        DB::Window().resetTodoList.set_value(true);
+}
+
+void ShowRefusal(Result result) {
+    const bool isExplained = result == Result::RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED ||
+                             result == Result::RET_GET_USER_DAILY_QUEST_REWARD_ERR_NOT_COMPLETE;
+    MainScene::instance()->ShowMessageBox(isExplained ? Utils::GetTableText(Localize::TODOLIST_REWARD_ERR) : "Error",
+                                          Utils::GetTableText(Localize::BUTTON_OK), nullptr, 0, kErrorFontSize);
+}
+
+}  // namespace
+
+void WINDOW_Quest::InitDaily() {
+    const Handle<Node> panel = node()->Get("Bg/Contents/DailyMission");
+    for (int number = 1; number <= DB::Table().dic_quest.count(); ++number)
+        questItems_.emplace_back(New<QuestItem>(panel->Get(Format("{0}", number))))->AttachButton();
+    panel->Get<UxLabel>("Time/Label")->set_text(Utils::GetTableText(Localize::DAILY_MISSION_NOTI_TIME));
+    timeLabel_ = panel->Get<UxLabel>("Time/Label/Time");
+}
+
+bool WINDOW_Quest::OpenDaily() {
+    CloseDaily();  // a window that is open is opened again when it is raised
+    bProcess_ = false;
+    for (int number = 1; const auto& item : questItems_) {
+        item->RefreshUI(number++, false);
+        item->onClickReward.Add(this, &WINDOW_Quest::OnButtonDown_Reward);
+    }
+    UTCTimer::instance().AddTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+    return std::ranges::any_of(questItems_, [](const auto& item) { return item->isReceiveEnable(); });
+}
+
+void WINDOW_Quest::CloseDaily() {
+    for (const auto& item : questItems_) item->onClickReward.Remove(this, &WINDOW_Quest::OnButtonDown_Reward);
+    UTCTimer::instance().SubTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+}
+
+void WINDOW_Quest::SetChipTrans(Handle<Node> chipTrans, Handle<UxLabel> chipLabel) {
+    chipTrans_ = chipTrans;
+    chipLabel_ = chipLabel;
+}
+
+void WINDOW_Quest::UpdateQuestResetTime() {
+    const int remaining = SecondsUntilReset();
+    timeLabel_->set_text(Format(kTimeAlertString, Utils::ToStringFullTime(std::max(remaining, 0))));
+    if (remaining < 0) UTCTimer::instance().SubTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+}
+
+void WINDOW_Quest::OnButtonDown_Reward(int qindex) {
+    if (bProcess_) return;
+    Job::Make(CompleteQuest(qindex));
+    questItems_.at(qindex - 1)->SetDiableReceiveButton();
+}
+
+Routine WINDOW_Quest::CompleteQuest(int key) {
+    const auto quest = QuestManager::instance()->Dic_Quest.GetOr(key);
+    if (quest && quest->PossibleToRewardQuest()) {
+        bProcess_ = true;
+        Block_Active(true);
+        const auto reply = New<CLLSGetUserDailyQuestRewardAck>();
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserDailyQuestRewardReq>(key), reply);
+
+        if (reply->answered() && reply->m_Result == Result::SUCCESS) {
+            const Ref<QuestItem> item = questItems_.at(key - 1);
+            quest->ChangeStatusintoComplete();
+            ShowReceiveEvent(item->claimButton(), BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0));
+            item->RefreshUI(key, true);
+        } else {
+            // Without a connection the box that offers a reload has to stay.
+            if (LobbyServer::instance()->HadBeenConnected()) ShowRefusal(reply->m_Result);
+            EndDailyClaim();
+        }
+    }
+    RefreshBadges();
+}
+
+void WINDOW_Quest::ShowReceiveEvent(Handle<Node> trans_start, const BigInteger& rewardAmount) {
+    const BigInteger total = DB::Account().balance.value() + rewardAmount;
+    CheckAllQuestClear();
+    DB::Account().balance.Set(total, false);
+    Job::Make(EffectManager::instance()->AddChipEffect(trans_start, chipTrans_, SortingLayerName, rewardAmount,
+                                                       total, chipLabel_,
+                                                       {.endCallback = {this, &WINDOW_Quest::EndDailyClaim}}));
+}
+
+void WINDOW_Quest::EndDailyClaim() {
+    bProcess_ = false;
+    Block_Active(false);
+}

@@ -1,0 +1,206 @@
+#include "framework/utils/texts.h"
+#include "hud/missions/achievement_manager.h"
+#include "hud/missions/window_quest.h"
+#include "model/db/account.h"
+#include "net/lobby/quests.h"
+#include "platform/widgets/ux_panel.h"
+#include "standin/missions/book.h"
+#include "standin/missions/quests.h"
+#include "support/game_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using standin::Currency;
+using DailyClaim = CLLSGetUserDailyQuestRewardReq;
+using BookClaim = CLLSGetUserAchievementsRewardReq;
+
+constexpr int kMallQuest = 2;
+constexpr int kFirstSpinMission = 4;
+constexpr int kFirstChipMission = 7;
+constexpr int kFirstDrinkMission = 22;
+constexpr double kReplyLimit = 35;
+
+// Below the first level mission.
+Player Beginner() {
+    return Veteran().AtLevel(9);
+}
+
+Player::Step Reached(int firstMission, BigInteger count, int claimedStars = 0) {
+    return [=](standin::Account& account) {
+        for (int star = 0; star < 3; ++star) {
+            standin::MissionProgress& progress = standin::ProgressOfMission(account, firstMission + star);
+            progress.count = count;
+            progress.isClaimed = star < claimedStars;
+        }
+    };
+}
+
+void VisitMall(standin::Account& account) {
+    standin::CountQuest(account, standin::QuestSort::MallVisit);
+}
+
+class QuestTour : public GameTour {
+protected:
+    static constexpr std::string_view kDaily = "WINDOW_Quest/.../DailyMission";
+    static constexpr std::string_view kBook = "WINDOW_Quest/.../Scroll_Achievements";
+    static constexpr std::string_view kBlock = "WINDOW_Quest/Bg/Block";
+
+    static std::string InQuest(int number, std::string_view path) { return Format("{0}/{1}/{2}", kDaily, number, path); }
+    static std::string InLine(int row, std::string_view path) { return Format("{0}/Object{1}/{2}", kBook, row, path); }
+
+    void Open() {
+        GUIController::instance()->RegistWindow<WINDOW_Quest>("ui/windows/window_quest", "WINDOW_Quest", WINDOW_KEY::quest);
+        GUIController::instance()->OpenWindow(WINDOW_KEY::quest);
+        Wait(0.4);
+    }
+
+    void Close() {
+        Tap("WINDOW_Quest/Bg/BtnClose");
+        WaitUntilGone("WINDOW_Quest");
+    }
+
+    void ExpectLedger(const BigInteger& chips, const BigInteger& gems) {
+        EXPECT_EQ(servers.Balance(), chips);
+        EXPECT_EQ(DB::Account().balance.value(), chips);
+        EXPECT_EQ(servers.Balance(Currency::Gems), gems);
+        EXPECT_EQ(DB::Account().gem.value(), gems);
+    }
+
+    void Arrive(const Player& player) {
+        LoginAs(player);
+        chips = servers.Balance();
+        gems = servers.Balance(Currency::Gems);
+        Open();
+    }
+
+    BigInteger chips;
+    BigInteger gems;
+};
+
+TEST_F(QuestTour, ADailyQuestIsPaidOnceAndComesBackTheNextDay) {
+    Arrive(Beginner().Then(VisitMall).Then([](auto& account) { standin::ProgressOfQuest(account, 3).count = 2; }));
+    EXPECT_EQ(TextOf(InQuest(3, "BgGraph")), "2/5");
+    EXPECT_EQ(TextOf(InQuest(4, "BgGraph")), "1/3");
+    EXPECT_TRUE(IsShown("Tab_1/IcoNew"));
+    Shot("quests_daily");
+
+    servers.Next<DailyClaim>().Delay(1);
+    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+    EXPECT_FALSE(CanTap(InQuest(kMallQuest, "Complete/BtnClaim")));
+    PressBack();
+    WaitUntilGone(kBlock);
+    Wait(2);
+    Shot("quests_daily_claimed");
+    EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "Completed");
+    EXPECT_TRUE(IsShown(InQuest(kMallQuest, "Complete/Check")));
+    EXPECT_FALSE(IsShown("Tab_1/IcoNew"));
+    EXPECT_EQ(servers.Count<DailyClaim>(), 1);
+    ExpectLedger(chips + 1'000'000, gems);
+
+    const int midnight = DB::Account().tQuestResetNextTime.value();
+    servers.network().clockOffset += midnight - servers.casino().now();
+    WaitFor("the new quests", [&] { return DB::Account().tQuestResetNextTime.value() > midnight; });
+    Close();
+    Open();
+    EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "0/1");
+}
+
+TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
+    Arrive(Beginner().Then(VisitMall));
+    const auto claimAndExpect = [&](const std::string& text) {
+        Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+        WaitUntilShown(kBox, kReplyLimit);
+        EXPECT_EQ(BoxText(), text);
+        Tap(kBoxRight);
+        ExpectLedger(chips, gems);
+        Close();
+        Open();
+    };
+    servers.Next<DailyClaim>().Refuse<CLLSGetUserDailyQuestRewardAck>(3);
+    claimAndExpect(Utils::GetTableText("TODOLIST_REWARD_ERR"));
+    servers.Next<DailyClaim>().Refuse<CLLSGetUserDailyQuestRewardAck>(9);
+    claimAndExpect("Error");
+    servers.Next<DailyClaim>().Ignore();
+    claimAndExpect("Error");
+
+    // What the server has paid arrives even if the window has gone by then.
+    servers.Next<DailyClaim>().Delay(1);
+    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+    GUIController::instance()->CloseWindow(WINDOW_KEY::quest);
+    Wait(4);
+    ExpectLedger(chips + 1'000'000, gems);
+}
+
+TEST_F(QuestTour, ClaimsLightTheStarsAndTheThirdStampsTheLine) {
+    Arrive(Beginner().Then(Reached(kFirstSpinMission, 10'000)).Then(Reached(kFirstChipMission, 123'456'789'012, 2)));
+    EXPECT_TRUE(IsShown("Tab_2/IcoNew"));
+    EXPECT_EQ(TextOf(InLine(1, "Reward/BgGraph")), "9 / 10");
+    Shot("quests_book");
+
+    for (const auto star : {"Star_On/Left", "Star_On/Center", "Star_On/Right"}) {
+        EXPECT_FALSE(IsShown(InLine(2, star)));
+        Tap(InLine(2, "Reward/BtnClaim"));
+        WaitUntilGone(kBlock);
+        EXPECT_TRUE(IsShown(InLine(2, star)));
+    }
+    Wait(1);
+    Shot("quests_book_complete");
+    EXPECT_TRUE(IsShown(InLine(2, "Complete")));
+    EXPECT_FALSE(IsShown("Tab_2/IcoNew"));
+    ExpectLedger(chips + 111'000'000, gems + 70);
+
+    Close();
+    Open();
+    EXPECT_EQ(TextOf(InLine(2, "Label")), "Chip Collector") << "the complete line has gone to the end";
+}
+
+TEST_F(QuestTour, ABookClaimThatFailsPaysNothingAndReloadsTheBook) {
+    Arrive(Beginner().Then(Reached(kFirstSpinMission, 100)));
+    servers.Next<BookClaim>().Ignore();
+    servers.Next<CLLSGetUserAchievementsListReq>().Ignore();
+    Tap(InLine(2, "Reward/BtnClaim"));
+    WaitUntilGone(kBlock, kReplyLimit);
+    Wait(kReplyLimit);
+    ExpectLedger(chips, gems);
+
+    // Claimed meanwhile on another device.
+    standin::ProgressOfMission(servers.player(), kFirstSpinMission).isClaimed = true;
+    Tap(InLine(2, "Reward/BtnClaim"));
+    WaitUntilShown(InLine(2, "Star_On/Left"));
+    EXPECT_EQ(TextOf(InLine(2, "Reward/BgGraph")), "100 / 1,000");
+    EXPECT_TRUE(servers.Received<CLLSGetUserAchievementsListReq>().back().m_bReload);
+    ExpectLedger(chips, gems);
+}
+
+TEST_F(QuestTour, OpensWhereThereIsSomethingToClaim) {
+    Arrive(Beginner());
+    EXPECT_TRUE(IsShown(kDaily));
+    DB::Account().tQuestResetNextTime.set_value(servers.casino().now() + 90'090);
+    Wait(1);
+    EXPECT_EQ(TextOf(Format("{0}/Time/Label/Time", kDaily)).substr(0, 6), "25:01:");
+    DB::Account().tQuestResetNextTime.set_value(0);
+    Wait(1);
+    EXPECT_EQ(TextOf(Format("{0}/Time/Label/Time", kDaily)), "00:00:00");
+
+    Tap("Tab_2/Off");
+    PressBack();
+    WaitUntilGone("WINDOW_Quest");
+    Open();
+    EXPECT_TRUE(IsShown(kBook)) << "the tab stays";
+    Tap("Tab_1/Off");
+    Close();
+
+    AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, 1, 5, false);
+    Open();
+    const auto view = WaitUntilShown(kBook)->GetComponent<UxPanel>();
+    Wait(3);
+    const int line = kFirstDrinkMission / 3;
+    EXPECT_NEAR(-view->clipOffset().y, (line - 2) * 120 + 25, 1);
+    EXPECT_TRUE(CanTap(InLine(line + 1, "Reward/BtnClaim")));
+    Shot("quests_book_scrolled");
+    Tap("BtnTop/BtnTop");
+    EXPECT_EQ(view->clipOffset().y, 0);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
+#include "hud/settings/window_rename.h"
+#include "hud/settings/window_setting.h"
+#include "model/db/account.h"
+#include "model/db/login.h"
+#include "model/define/string_value.h"
+#include "model/game_config.h"
+#include "net/lobby/account.h"
+#include "platform/device/desktop/desktop_apps.h"
+#include "platform/io/stored_settings.h"
+#include "support/game_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+class SettingsTour : public GameTour {
+protected:
+    static constexpr std::string_view kSettings = "WINDOW_Setting2";
+
+    void OpenSettings() {
+        GUIController::instance()->RegistWindow<WINDOW_Setting>("ui/windows/window_setting", kSettings, WINDOW_KEY::setting);
+        GUIController::instance()->OpenWindow(WINDOW_KEY::setting);
+        Wait(0.4);
+    }
+
+    void TapSetting(std::string_view path) { Tap(Format("{0}/Bg/{1}", kSettings, path)); }
+
+    void OpenRename() {
+        const auto gui = GUIController::instance();
+        gui->RegistWindow<WINDOW_Rename>("ui/windows/window_profile", "WINDOW_Rename", WINDOW_KEY::rename);
+        gui->OpenWindow(WINDOW_KEY::rename);
+        Wait(0.4);
+    }
+
+    void TypeAndSave(std::string_view text) {
+        Tap("WINDOW_Rename/Bg/Rename/Label");
+        Type(text);
+        Tap("WINDOW_Rename/Bg/SAVE");
+    }
+
+    void ConfirmBox(std::string_view key) {
+        EXPECT_EQ(BoxText(), Utils::GetTableText(key));
+        Tap(kBoxRight);
+        WaitUntilGone(kBox);
+    }
+};
+
+TEST_F(SettingsTour, MutingAndANewNameSurviveARestart) {
+    EarlierRun([&] {
+        LoginAs(Veteran());
+        OpenSettings();
+        TapSetting("BtnMusic");
+        PressBack();
+        WaitUntilGone(kSettings);
+
+        OpenRename();
+        TypeAndSave("[b]Lucky Lu");
+        ConfirmBox("PROFILE_CHANGENAME_SUCCESS");
+        WaitUntilGone("WINDOW_Rename");
+        EXPECT_EQ(DB::Account().nickname.value(), "[b]Lucky Lu");
+    });
+    LoginAsGuest();
+    EXPECT_EQ(DB::Account().nickname.value(), "[b]Lucky Lu");
+    EXPECT_TRUE(SoundController::IsMuteBGM() && SoundController::IsMuteSFX());
+    OpenSettings();
+    EXPECT_EQ(TextOf("BtnMusic"), "Sound off");
+    TapSetting("BtnMusic");
+    EXPECT_EQ(TextOf("BtnMusic"), "Sound on");
+    EXPECT_FALSE(SoundController::IsMuteBGM() || SoundController::IsMuteSFX());
+}
+
+TEST_F(SettingsTour, AGuestGetsHelpAndTheWayToTheLoginButtons) {
+    LoginAs(Veteran());
+    OpenSettings();
+    Shot("settings");
+    const std::string usn = std::to_string(servers.player().usn);
+    EXPECT_THAT(TextOf("WINDOW_Setting2/Bg/ID"), testing::EndsWith(usn));
+    EXPECT_FALSE(IsShown("BtnLanguages"));
+
+    TapSetting("BtnHelp");
+    TapSetting("BtnTerms");
+    EXPECT_EQ(DesktopApps::Instance().mails.size(), 1);
+    EXPECT_THAT(DesktopApps::Instance().openedUrls, testing::Contains(Define::SupportValue::WEB_SERVICE()));
+    TapSetting("BtnEditImage");
+    ConfirmBox("POPUP_FAILEDITPROFILEIMAGE");
+
+    StoredSettings::SetString("AppleLogin", "someone");
+    TapSetting("BtnFacebook");
+    WaitForLoginButtons();
+    EXPECT_FALSE(StoredSettings::HasKey("AppleLogin"));
+    EXPECT_FALSE(IsShown(kSettings));
+    EXPECT_FALSE(IsShown(kBox));
+}
+
+TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
+    Launch();
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    WaitForLobby();
+    OpenSettings();
+    EXPECT_EQ(TextOf("BtnFacebook"), "Log out");
+    TapSetting("BtnEditImage");
+    WaitFor("the profile", [&] { return servers.Count<CLLSGetUserInfoReq>() == 1; });
+
+    TapSetting("BtnFacebook");
+    Tap(kBoxLeft);
+    WaitUntilGone(kSettings);
+    OpenSettings();
+    TapSetting("BtnFacebook");
+    Tap(kBoxRight);
+    WaitForLoginButtons();
+}
+
+TEST_F(SettingsTour, AnotherLanguageRebuildsTheLobbyOnceConfirmed) {
+    LoginAs(Veteran());
+    GameConfig::instance().liveServerIP = false;
+    OpenSettings();
+    GameConfig::instance().liveServerIP = true;
+    TapSetting("BtnLanguages");
+    Shot("settings_language");
+    TapSetting("BtnLanguages/SelectBox/Label_1");
+    EXPECT_FALSE(IsShown(kBox));
+    TapSetting("BtnLanguages/SelectBox/Label_2");
+    Tap(kBoxLeft);
+    EXPECT_EQ(GameConfig::instance().selectLanguage, SELECT_LANGUAGE::ENGLISH);
+
+    TapSetting("BtnLanguages/SelectBox/Label_2");
+    ConfirmBox("SLOT_LANGUAGE_CHANGE");
+    WaitFor("the lobby to load again", [&] { return servers.CountWeb("get_event.php") == 2; });
+    Wait(1);
+    WaitForLobby();
+    EXPECT_EQ(StoredSettings::GetInt("SELECT_LANGUAGE"), static_cast<int>(SELECT_LANGUAGE::JAPAN));
+    EXPECT_FALSE(IsShown(kSettings));
+}
+
+TEST_F(SettingsTour, ANameThatIsNotTakenLeavesTheWindowUsable) {
+    LoginAs(Veteran().Named("Ann"));
+    OpenRename();
+    Shot("rename");
+    Tap("WINDOW_Rename/Bg/SAVE");
+    TypeAndSave("'");
+    ConfirmBox("PROFILE_CHANGENAME_FAIL");
+    EXPECT_EQ(servers.Count<CLLSChangeNameReq>(), 0);
+
+    Tap("WINDOW_Rename/Bg/Rename/Label");
+    PressKey(Key::Backspace);
+    TypeAndSave("W");
+    ConfirmBox("PROFILE_CHANGENAME_FAIL");
+
+    servers.Next<CLLSChangeNameReq>().Ignore();
+    TypeAndSave(std::string(20, 'W'));
+    Tap("WINDOW_Rename/Bg/CANCLE");
+    Wait(28);
+    Shot("rename_longest");
+    EXPECT_EQ(servers.Received<CLLSChangeNameReq>().back().m_szCharName, std::string(16, 'W'));
+    EXPECT_TRUE(IsShown("WINDOW_Rename"));
+    ConfirmBox("PROFILE_CHANGENAME_FAIL");
+    Tap("WINDOW_Rename/Bg/CANCLE");
+    WaitUntilGone("WINDOW_Rename");
+    EXPECT_EQ(DB::Account().nickname.value(), "Ann");
+}
+
+}  // namespace

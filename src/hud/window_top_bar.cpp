@@ -4,6 +4,7 @@
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
+#include "hud/settings/window_setting.h"
 #include "hud/top_bar/experience_bar.h"
 #include "hud/top_bar/notice_queue.h"
 #include "hud/top_bar/reminders.h"
@@ -86,6 +87,8 @@ void WINDOW_TopBar::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view s
     lobbyButton_ = node()->Get("Btn_Lobby");
     waitingImage_ = node()->Get<UxWidget>("Btn_Waiting");
 
+    GUIController::instance()->RegistWindow<WINDOW_Setting>("ui/windows/window_setting", "WINDOW_Setting2",
+                                                            WINDOW_KEY::setting);
     vip_ = node()->AddComponent<VipCorner>();
     experience_ = node()->AddComponent<ExperienceBar>();
     reminders_ = node()->AddComponent<Reminders>();
@@ -209,7 +212,7 @@ Routine WINDOW_TopBar::JustOneTouchPhaseClose() {
 void WINDOW_TopBar::OnShowSetting() {
     Play(UI::kButtonSound);
     CloseBuyNalia();
-    NotBuilt("WINDOW_Setting::Open");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::setting);
     Play(kPopupSound);
 }
 

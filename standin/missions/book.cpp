@@ -31,8 +31,9 @@ struct MissionRow {
     bool Counts(const Deed& deed) const {
         const auto takes = [](int own, int done) { return own == 0 || own == done; };
         const bool takesGrade = missiontype_2 > kGradeOrAbove && deed.second >= missiontype_2 - kGradeOrAbove;
-        return _use_onoff != 0 && topic() == deed.first && (takesGrade || takes(missiontype_2, deed.second)) &&
-               takes(missiontype_3, deed.third) && takes(missiontype_4, deed.fourth);
+        return _use_onoff != 0 && topic() == deed.first &&
+               (takesGrade || takes(missiontype_2, deed.second)) && takes(missiontype_3, deed.third) &&
+               takes(missiontype_4, deed.fourth);
     }
 };
 

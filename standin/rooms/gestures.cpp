@@ -2,6 +2,8 @@
 
 #include "net/game/chat.h"
 #include "net/records/common.h"
+#include "standin/missions/book.h"
+#include "standin/missions/quests.h"
 
 namespace standin {
 namespace {
@@ -15,8 +17,17 @@ Account* Neighbour(Session& session, const Room& room, int64_t usn) {
 }
 
 void OnEmoticon(Session& session, const CLGSEmoticonReq& request) {
-    if (const Room* room = session.casino.State<Rooms>().RoomOf(session.account()))
-        SendEmoticon(*room, session.account(), request.m_sColor, request.m_sEmoticon);
+    const Room* room = session.casino.State<Rooms>().RoomOf(session.account());
+    if (!room) return;
+    SendEmoticon(*room, session.account(), request.m_sColor, request.m_sEmoticon);
+    CountMission(session.account(), {ACHIEVEMENT_MISSION_FIRST_TYPE::MISSION_FIRST_TYPE_EMOTICON});
+    CountQuest(session.account(), QuestSort::Emoticon);
+}
+
+void CountDrink(int64_t usn, Casino& casino, MISSION_DRINK_FOURTH_TYPE side) {
+    CountMission(*casino.accounts.Find(usn),
+                 {.first = ACHIEVEMENT_MISSION_FIRST_TYPE::MISSION_FIRST_TYPE_DRINK,
+                  .fourth = static_cast<int>(side)});
 }
 
 void OnLike(Session& session, const CLGSPushLikeBJRoomReq& request) {
@@ -86,6 +97,10 @@ void ServeDrink(const Room& room, const Account& sender, const Account* receiver
     news.m_usn_Sender = sender.usn;
     news.m_usn_Receiver = receiver ? receiver->usn : 0;
     room.Broadcast(news);
+
+    using enum MISSION_DRINK_FOURTH_TYPE;
+    CountDrink(sender.usn, room.casino, MISSION_DRINK_FOURTH_TYPE_SEND);
+    if (receiver) CountDrink(receiver->usn, room.casino, MISSION_DRINK_FOURTH_TYPE_RECV);
 }
 
 }  // namespace standin

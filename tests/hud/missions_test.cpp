@@ -55,7 +55,14 @@ protected:
 TEST_F(MissionBook, ShowsEachGroupsFirstUnclaimedStarAndCompleteGroupsLast) {
     for (const auto topic : {SLOT, DRINK, CHIP, ITEM}) AddGroup(topic);
     AddGroup(BLACKJACK, 0, 0, false);
-    Open({Claimed(1), Claimed(2), Claimed(3), Claimed(4), Claimed(5), Claimed(6), Claimed(7), {10, "10", 0, 0}});
+    Open({Claimed(1),
+          Claimed(2),
+          Claimed(3),
+          Claimed(4),
+          Claimed(5),
+          Claimed(6),
+          Claimed(7),
+          {10, "10", 0, 0}});
 
     EXPECT_THAT(Lines(), ElementsAre(8, 10, 3, 6));
     EXPECT_EQ(book->GetIncludeMission(4)->missionState, ENABLE_REWARD) << "reached, though not marked";

@@ -1,12 +1,15 @@
 #include "framework/utils/texts.h"
 #include "hud/missions/achievement_manager.h"
+#include "hud/missions/quest_manager.h"
 #include "hud/missions/window_quest.h"
 #include "model/db/account.h"
+#include "net/connections/game_server.h"
+#include "net/game/chat.h"
 #include "net/lobby/quests.h"
 #include "platform/widgets/ux_panel.h"
 #include "standin/missions/book.h"
 #include "standin/missions/quests.h"
-#include "support/game_tour.h"
+#include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -40,17 +43,22 @@ void VisitMall(standin::Account& account) {
     standin::CountQuest(account, standin::QuestSort::MallVisit);
 }
 
-class QuestTour : public GameTour {
+class QuestTour : public SlotTour {
 protected:
     static constexpr std::string_view kDaily = "WINDOW_Quest/.../DailyMission";
     static constexpr std::string_view kBook = "WINDOW_Quest/.../Scroll_Achievements";
     static constexpr std::string_view kBlock = "WINDOW_Quest/Bg/Block";
 
-    static std::string InQuest(int number, std::string_view path) { return Format("{0}/{1}/{2}", kDaily, number, path); }
-    static std::string InLine(int row, std::string_view path) { return Format("{0}/Object{1}/{2}", kBook, row, path); }
+    static std::string InQuest(int number, std::string_view path) {
+        return Format("{0}/{1}/{2}", kDaily, number, path);
+    }
+    static std::string InLine(int row, std::string_view path) {
+        return Format("{0}/Object{1}/{2}", kBook, row, path);
+    }
 
     void Open() {
-        GUIController::instance()->RegistWindow<WINDOW_Quest>("ui/windows/window_quest", "WINDOW_Quest", WINDOW_KEY::quest);
+        GUIController::instance()->RegistWindow<WINDOW_Quest>("ui/windows/window_quest", "WINDOW_Quest",
+                                                              WINDOW_KEY::quest);
         GUIController::instance()->OpenWindow(WINDOW_KEY::quest);
         Wait(0.4);
     }
@@ -63,6 +71,7 @@ protected:
     void ExpectLedger(const BigInteger& chips, const BigInteger& gems) {
         EXPECT_EQ(servers.Balance(), chips);
         EXPECT_EQ(DB::Account().balance.value(), chips);
+        EXPECT_EQ(ShownBalance(), chips);
         EXPECT_EQ(servers.Balance(Currency::Gems), gems);
         EXPECT_EQ(DB::Account().gem.value(), gems);
     }
@@ -79,7 +88,8 @@ protected:
 };
 
 TEST_F(QuestTour, ADailyQuestIsPaidOnceAndComesBackTheNextDay) {
-    Arrive(Beginner().Then(VisitMall).Then([](auto& account) { standin::ProgressOfQuest(account, 3).count = 2; }));
+    Arrive(Beginner().Then(VisitMall).Then(
+        [](auto& account) { standin::ProgressOfQuest(account, 3).count = 2; }));
     EXPECT_EQ(TextOf(InQuest(3, "BgGraph")), "2/5");
     EXPECT_EQ(TextOf(InQuest(4, "BgGraph")), "1/3");
     EXPECT_TRUE(IsShown("Tab_1/IcoNew"));
@@ -133,7 +143,9 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
 }
 
 TEST_F(QuestTour, ClaimsLightTheStarsAndTheThirdStampsTheLine) {
-    Arrive(Beginner().Then(Reached(kFirstSpinMission, 10'000)).Then(Reached(kFirstChipMission, 123'456'789'012, 2)));
+    Arrive(Beginner()
+               .Then(Reached(kFirstSpinMission, 10'000))
+               .Then(Reached(kFirstChipMission, 123'456'789'012, 2)));
     EXPECT_TRUE(IsShown("Tab_2/IcoNew"));
     EXPECT_EQ(TextOf(InLine(1, "Reward/BgGraph")), "9 / 10");
     Shot("quests_book");
@@ -171,6 +183,37 @@ TEST_F(QuestTour, ABookClaimThatFailsPaysNothingAndReloadsTheBook) {
     EXPECT_EQ(TextOf(InLine(2, "Reward/BgGraph")), "100 / 1,000");
     EXPECT_TRUE(servers.Received<CLLSGetUserAchievementsListReq>().back().m_bReload);
     ExpectLedger(chips, gems);
+}
+
+TEST_F(QuestTour, BothSidesCountRealPlayAlike) {
+    LoginAs(Veteran().Then([](auto& account) { standin::ProgressOfQuest(account, 1).count = 2; }));
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Play(standin::WinOf(2));
+    GameServer::instance()->Send(New<CLGSEmoticonReq>());
+    servers.NextSpin(standin::FreeSpins());
+    QueueSpins(20, standin::NoFeature());
+    Spin();
+    WaitUntilIdle();
+
+    const auto countOnServer = [&](int mission) {
+        return standin::ProgressOfMission(servers.player(), mission).count;
+    };
+    EXPECT_EQ(countOnServer(kFirstSpinMission), 2);
+    EXPECT_GT(countOnServer(kFirstChipMission), 0);
+    EXPECT_EQ(AchievementManager::instance()->GetIncludeMission(3)->achieveCurCnt,
+              countOnServer(kFirstChipMission));
+    for (const auto& [number, quest] : QuestManager::instance()->Dic_Quest)
+        EXPECT_EQ(quest->m_iCurrentValue, standin::ProgressOfQuest(servers.player(), number).count) << number;
+
+    LeaveMachine();
+    chips = servers.Balance();
+    gems = servers.Balance(Currency::Gems);
+    Open();
+    Tap("Tab_1/Off");
+    EXPECT_EQ(TextOf(InQuest(3, "BgGraph")), "1/5");
+    Tap(InQuest(1, "Complete/BtnClaim"));
+    Wait(3);
+    ExpectLedger(chips + 3'000'000, gems);
 }
 
 TEST_F(QuestTour, OpensWhereThereIsSomethingToClaim) {

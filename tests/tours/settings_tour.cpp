@@ -3,7 +3,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
 #include "hud/settings/window_rename.h"
-#include "hud/settings/window_setting.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/login.h"
 #include "model/define/string_value.h"
@@ -21,8 +21,7 @@ protected:
     static constexpr std::string_view kSettings = "WINDOW_Setting2";
 
     void OpenSettings() {
-        GUIController::instance()->RegistWindow<WINDOW_Setting>("ui/windows/window_setting", kSettings, WINDOW_KEY::setting);
-        GUIController::instance()->OpenWindow(WINDOW_KEY::setting);
+        Tap("WINDOW_UI/Btn_Menu");
         Wait(0.4);
     }
 
@@ -38,6 +37,7 @@ protected:
     void TypeAndSave(std::string_view text) {
         Tap("WINDOW_Rename/Bg/Rename/Label");
         Type(text);
+        Wait(0.3);
         Tap("WINDOW_Rename/Bg/SAVE");
     }
 
@@ -116,9 +116,12 @@ TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
 
 TEST_F(SettingsTour, AnotherLanguageRebuildsTheLobbyOnceConfirmed) {
     LoginAs(Veteran());
+    // The windows are made again as a development build would make them.
     GameConfig::instance().liveServerIP = false;
-    OpenSettings();
+    GUIController::instance()->ForceDestroyAll();
+    WINDOW_TopBar::Open();
     GameConfig::instance().liveServerIP = true;
+    OpenSettings();
     TapSetting("BtnLanguages");
     Shot("settings_language");
     TapSetting("BtnLanguages/SelectBox/Label_1");

@@ -76,7 +76,8 @@ TEST_F(WebEventsTour, ReadsEachKindOfEventAndKeepsNoneAfterAFailure) {
     EXPECT_EQ(Events()[0]->tick_start, 14400);
     const Web_Event_Data vip = *Events()[1];
     EXPECT_THAT((std::vector{vip.state, vip.visit, vip.state2, vip.visit2}), ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT((std::vector{vip.items.at(0), vip.items2.at(0), vip.pid}), ElementsAre("free", "paid", "pass"));
+    EXPECT_THAT((std::vector{vip.items.at(0), vip.items2.at(0), vip.pid}),
+                ElementsAre("free", "paid", "pass"));
     EXPECT_TRUE(vip.is_vip);
     EXPECT_THAT(Events()[2]->scales, ElementsAre(5, 50'000'000'000));
     EXPECT_EQ(Events()[2]->evtkey, "key");
@@ -92,11 +93,13 @@ TEST_F(WebEventsTour, SeasonalPackagesTakeTurnsAndOpenOnlyWhileOnSale) {
     LoginAs(Veteran());
     const auto gui = GUIController::instance();
     for (const auto key : {WINDOW_KEY::halloween_set, WINDOW_KEY::christmas_2})
-        gui->RegistWindow2<WINDOWBase_Package>(FixtureBlueprint(R"(<Window name="Plain"/>)")->Instantiate(), key);
+        gui->RegistWindow2<WINDOWBase_Package>(FixtureBlueprint(R"(<Window name="Plain"/>)")->Instantiate(),
+                                               key);
     StoredSettings::DeleteKey("WINDOW_HALLOWEEN_INDEX");
     StoredSettings::DeleteKey("WINDOW_CHRISTMAS_INDEX2");
     const int now = UTCTimer::instance().serverTime();
-    DB::Account().onlyOnePackageList.set_list(New<std::vector<std::string>>(1, "viduvedizu_inapp_christmas_3"));
+    DB::Account().onlyOnePackageList.set_list(
+        New<std::vector<std::string>>(1, "viduvedizu_inapp_christmas_3"));
     DB::Account().limitTimePakages.set_list(
         ShareEach<LIMIT_TIME_ITEM_INFO>({{"halloween_special_package_1", now - 1, now + 1},
                                          {"halloween_special_package_2", now - 1, now},

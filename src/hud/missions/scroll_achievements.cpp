@@ -43,7 +43,8 @@ void Scroll_Achievements::Init(int index) {
 
     const Handle<Node> lit = node()->Get("Star_On");
     lit->SetActive(true);
-    for (const auto name : {"Left", "Center", "Right"}) stars_.push_back({lit->Get(name), lit->Get(name)->Get("Effect")});
+    for (const auto name : {"Left", "Center", "Right"})
+        stars_.push_back({lit->Get(name), lit->Get(name)->Get("Effect")});
 }
 
 bool Scroll_Achievements::IsInData(int index) {
@@ -62,7 +63,8 @@ void Scroll_Achievements::OnClickClaim() {
 
 void Scroll_Achievements::UpdateItem(bool rewardReset, bool immediately) {
     node()->Get<UxLabel>("Label")->set_text(achieveinfo->title);
-    node()->Get<UxLabel>("Label_Contents")
+    node()
+        ->Get<UxLabel>("Label_Contents")
         ->set_text(Format(achieveinfo->explaintxt, GetMoneyCommaString(achieveinfo->targetCnt)));
     node()->Get<UxLabel>("Reward/Gem/Label")->set_text(GetMoneyCommaString(achieveinfo->rewardGems));
 
@@ -83,8 +85,8 @@ void Scroll_Achievements::DrawProgress() {
     const Handle<Node> progress = node()->Get("Reward/BgGraph");
     progress->SetActive(mission.missionState == MISSION_STATES::PROCESSING);
     claim_->SetActive(mission.missionState == MISSION_STATES::ENABLE_REWARD);
-    progress->Get<UxLabel>("Label")->set_text(
-        Format("{0} / {1}", GetMoneyCommaString(mission.achieveCurCnt), GetMoneyCommaString(mission.targetCnt)));
+    progress->Get<UxLabel>("Label")->set_text(Format("{0} / {1}", GetMoneyCommaString(mission.achieveCurCnt),
+                                                     GetMoneyCommaString(mission.targetCnt)));
     progress->Get<Ux2DSprite>("Graph")->set_fillAmount(
         static_cast<float>(mission.achieveCurCnt.ToDouble() / mission.targetCnt.ToDouble()));
 }

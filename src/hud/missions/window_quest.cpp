@@ -92,7 +92,8 @@ void WINDOW_Quest::OnClickTab(TAB_TYPE type) {
 
     dailyGemIndex = type == MISSION ? WINDOW_GEM::window_todoList : WINDOW_GEM::window_achievemens;
     CheckDailyGem();
-    if (rewardGemObj) rewardGemObj->SetActive(WINDOW_GEM{DB::Account().dailyGemRewardIndex.value()} == dailyGemIndex);
+    if (rewardGemObj)
+        rewardGemObj->SetActive(WINDOW_GEM{DB::Account().dailyGemRewardIndex.value()} == dailyGemIndex);
 }
 
 void WINDOW_Quest::CheckDailyGem() {

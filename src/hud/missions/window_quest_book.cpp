@@ -88,9 +88,11 @@ Routine WINDOW_Quest::RequestRewardAchievements(Handle<Scroll_Achievements> row)
     const auto reply = New<CLLSGetUserAchievementsRewardAck>();
     co_yield Send_Routine(New<CLLSGetUserAchievementsRewardReq>(mission->infoindex), reply);
 
-    const bool isGranted = reply->answered() && reply->m_Result == CLLSGetUserAchievementsRewardAck::ResultType::SUCCESS;
+    const bool isGranted =
+        reply->answered() && reply->m_Result == CLLSGetUserAchievementsRewardAck::ResultType::SUCCESS;
     if (isGranted) {
-        co_yield PayReward(button, BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0), reply->m_iAddRewardGem);
+        co_yield PayReward(button, BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0),
+                           reply->m_iAddRewardGem);
         const auto next = AchievementManager::instance()->GetRewardAchievementPacket(mission);
         // The list may have rolled on meanwhile, and given the row another line.
         if (row->achieveinfo == mission) {

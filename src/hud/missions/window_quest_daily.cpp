@@ -35,8 +35,9 @@ void CheckAllQuestClear() {
 void ShowRefusal(Result result) {
     const bool isExplained = result == Result::RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED ||
                              result == Result::RET_GET_USER_DAILY_QUEST_REWARD_ERR_NOT_COMPLETE;
-    MainScene::instance()->ShowMessageBox(isExplained ? Utils::GetTableText(Localize::TODOLIST_REWARD_ERR) : "Error",
-                                          Utils::GetTableText(Localize::BUTTON_OK), nullptr, 0, kErrorFontSize);
+    MainScene::instance()->ShowMessageBox(
+        isExplained ? Utils::GetTableText(Localize::TODOLIST_REWARD_ERR) : "Error",
+        Utils::GetTableText(Localize::BUTTON_OK), nullptr, 0, kErrorFontSize);
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ void WINDOW_Quest::SetChipTrans(Handle<Node> chipTrans, Handle<UxLabel> chipLabe
 void WINDOW_Quest::UpdateQuestResetTime() {
     const int remaining = SecondsUntilReset();
     timeLabel_->set_text(Format(kTimeAlertString, Utils::ToStringFullTime(std::max(remaining, 0))));
-    if (remaining < 0) UTCTimer::instance().SubTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+    if (remaining < 0)
+        UTCTimer::instance().SubTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
 }
 
 void WINDOW_Quest::OnButtonDown_Reward(int qindex) {
@@ -108,9 +110,9 @@ void WINDOW_Quest::ShowReceiveEvent(Handle<Node> trans_start, const BigInteger& 
     const BigInteger total = DB::Account().balance.value() + rewardAmount;
     CheckAllQuestClear();
     DB::Account().balance.Set(total, false);
-    Job::Make(EffectManager::instance()->AddChipEffect(trans_start, chipTrans_, SortingLayerName, rewardAmount,
-                                                       total, chipLabel_,
-                                                       {.endCallback = {this, &WINDOW_Quest::EndDailyClaim}}));
+    Job::Make(EffectManager::instance()->AddChipEffect(
+        trans_start, chipTrans_, SortingLayerName, rewardAmount, total, chipLabel_,
+        {.endCallback = {this, &WINDOW_Quest::EndDailyClaim}}));
 }
 
 void WINDOW_Quest::EndDailyClaim() {

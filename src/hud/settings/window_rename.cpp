@@ -84,7 +84,8 @@ void WINDOW_Rename::OnClose() {
 void WINDOW_Rename::OnReply(const Ref<CLLSChangeNameAck>& reply) {
     patience_.Stop();
     isClose = true;
-    if (reply->m_Result != CLLSChangeNameAck::ResultType::SUCCESS) return Tell(Localize::PROFILE_CHANGENAME_FAIL);
+    if (reply->m_Result != CLLSChangeNameAck::ResultType::SUCCESS)
+        return Tell(Localize::PROFILE_CHANGENAME_FAIL);
 
     DB::Account().nickname.set_value(reply->m_szCharName);
     if (GUIController::instance()->GetWindow(WINDOW_KEY::myprofile)) NotBuilt("WINDOW_MyProfile::RefreshUI");

@@ -81,7 +81,8 @@ void WINDOW_Setting::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
 
     // The panel keeps its taps from the backdrop.
     UI::Button::Attach(bg, [] {}, {.addScaleAni = false});
-    UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_Setting::OnButtonDown_Close}, {.addScaleAni = false});
+    UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_Setting::OnButtonDown_Close},
+                       {.addScaleAni = false});
     UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_Setting::OnButtonDown_Close});
     UI::Button::Attach(bg->Get("BtnMusic"), {this, &WINDOW_Setting::OnButtonDown_Sound});
     UI::Button::Attach(bg->Get("BtnTerms"), {this, &WINDOW_Setting::OnButtonDown_TermsOfService});
@@ -108,9 +109,11 @@ void WINDOW_Setting::OpenWindow() {
     DrawSocialButtons();
 
     const GameConfig& config = GameConfig::instance();
-    node()->Get<UxLabel>("Bg/ID/Label")->set_text(
-        Format(GetTableText(Localize::SETTING_PLAYER_ID), DB::Account().usn.value()));
-    node()->Get<UxLabel>("Bg/Label_Version")
+    node()
+        ->Get<UxLabel>("Bg/ID/Label")
+        ->set_text(Format(GetTableText(Localize::SETTING_PLAYER_ID), DB::Account().usn.value()));
+    node()
+        ->Get<UxLabel>("Bg/Label_Version")
         ->set_text(config.versionCheck ? SystemInfo::Current().appVersion : config.clientVersion);
     node()->Get<UxLabel>("Bg/BtnLanguages/Label")->set_text("LANGUAGE");
     selectLanguageBox_->SetActive(false);
@@ -204,7 +207,9 @@ void WINDOW_Setting::InitLanguageBox() {
 
     selectLanguageBox_ = button->Get("SelectBox");
     for (int number = 1; const LanguageEntry& entry : kLanguages) {
-        const auto choose = [this, language = entry.language](Handle<Node>) { OnClickOpenLanguage(language); };
+        const auto choose = [this, language = entry.language](Handle<Node>) {
+            OnClickOpenLanguage(language);
+        };
         Utils::OnClickEventListener(selectLanguageBox_->Get(Format("Label_{0}", number++)), {this, choose});
     }
 }
@@ -216,7 +221,8 @@ void WINDOW_Setting::OnClickLanguage() {
 }
 
 void WINDOW_Setting::LanguageSelectBoxUISetting(SELECT_LANGUAGE language) {
-    if (std::ranges::count(kLanguages, language, &LanguageEntry::language) == 0) language = kLanguages[0].language;
+    if (std::ranges::count(kLanguages, language, &LanguageEntry::language) == 0)
+        language = kLanguages[0].language;
     for (int number = 1; const LanguageEntry& entry : kLanguages) {
         const bool isChosen = entry.language == language;
         selectLanguageBox_->Get(Format("BgSelect_{0}", number))->SetActive(isChosen);
@@ -228,8 +234,7 @@ void WINDOW_Setting::LanguageSelectBoxUISetting(SELECT_LANGUAGE language) {
 
 void WINDOW_Setting::OnClickOpenLanguage(SELECT_LANGUAGE language) {
     if (language == GameConfig::instance().selectLanguage) return;
-    MainScene::instance()->ShowMessageBox(GetTableText(Localize::SLOT_LANGUAGE_CHANGE),
-                                          GetTableText(Localize::BUTTON_NO), nullptr,
-                                          GetTableText(Localize::BUTTON_OK),
-                                          {NoOwner, [language] { ChangeLanguage(language); }});
+    MainScene::instance()->ShowMessageBox(
+        GetTableText(Localize::SLOT_LANGUAGE_CHANGE), GetTableText(Localize::BUTTON_NO), nullptr,
+        GetTableText(Localize::BUTTON_OK), {NoOwner, [language] { ChangeLanguage(language); }});
 }

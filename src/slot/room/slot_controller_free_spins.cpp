@@ -1,5 +1,6 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
+#include "hud/missions/quest_manager.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -53,7 +54,7 @@ void SlotController::ClearStageForFreeSpins() {
     SoundController::instance()->StopBGM();
     GUIController::instance()->CloseWindowAll();
     MainScene::instance()->SetTouchState(false);
-    NotBuilt("QuestManager::AddQuestCount(FREESPIN, 1)");
+    QuestManager::instance()->AddQuestCount(QuestManager::QUESTSORT::FREESPIN, 1);
 }
 
 bool SlotController::offersFreeSpinChoice() const {

@@ -1,4 +1,5 @@
 #include "framework/sound/sound_controller.h"
+#include "hud/missions/achievement_manager.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/table.h"
@@ -7,6 +8,7 @@
 #include "net/connections/game_server.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/incidents.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
@@ -236,7 +238,9 @@ void SlotController::Credit(const BigInteger& win, bool isNotify) {
     LogFormat(LogTypeEx::Log, "Add Money : {0}", win);
     auto& balance = DB::Account().balance;
     balance.Set(balance.value() + win, isNotify);
-    NotBuilt("AchievementManager::AddCount(MONEY, INGAME, 0, GET_MONEY)");
+    AchievementManager::instance()->AddCount(
+        MISSION_TYPE_1::CHIP, MISSION_MONEY_SECOND_TYPE::MISSION_MONEY_SECOND_TYPE_INGAME, 0,
+        MISSION_MONEY_FOURTH_TYPE::MISSION_MONEY_FOURTH_TYPE_GET_MONEY, win, false);
 }
 
 void SlotController::ShowLastWin(const BigInteger& win) {

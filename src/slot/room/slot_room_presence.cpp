@@ -5,6 +5,7 @@
 #include "flow/info/game_info_control.h"
 #include "framework/log/debug.h"
 #include "framework/utils/chip_effects.h"
+#include "hud/missions/achievement_manager.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -15,6 +16,7 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "net/records/common.h"
+#include "net/records/mission_codes.h"
 #include "net/records/slot_codes.h"
 #include "platform/core/incidents.h"
 #include "slot/room/window_slot_ui.h"
@@ -139,7 +141,8 @@ void SlotRoomPresence::OnSlotUserResultBr(const Ref<CLGSSlotUserResultBr>& broad
 
 void SlotRoomPresence::OnCLGSEmoticonBr(const Ref<CLGSEmoticonBr>& broadcast) {
     if (hud_ && FindMember(broadcast->m_usn_Sender)) NotBuilt("EmoticonChatManager::FireEmoticon");
-    if (IsPlayer(broadcast->m_usn_Sender)) NotBuilt("AchievementManager::AddCount(EMOTICON)");
+    if (IsPlayer(broadcast->m_usn_Sender))
+        AchievementManager::instance()->AddCount(MISSION_TYPE_1::EMOTICON, 0, 0, 0, 1, false);
 }
 
 void SlotRoomPresence::OnCLGSServeDrinkBJRoomAck(const Ref<CLGSServeDrinkBJRoomAck>& ack) {
@@ -152,8 +155,12 @@ void SlotRoomPresence::OnCLGSServeDrinkBJRoomAck(const Ref<CLGSServeDrinkBJRoomA
 void SlotRoomPresence::OnCLGSServeDrinkBJRoomBr(const Ref<CLGSServeDrinkBJRoomBr>& broadcast) {
     if (!hud_) return;
     NotBuilt("EmoticonChatManager::FireDrink");
-    if (IsPlayer(broadcast->m_usn_Sender)) NotBuilt("AchievementManager::AddCount(DRINK, SEND)");
-    if (IsPlayer(broadcast->m_usn_Receiver)) NotBuilt("AchievementManager::AddCount(DRINK, RECV)");
+    if (IsPlayer(broadcast->m_usn_Sender))
+        AchievementManager::instance()->AddCount(
+            MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE::MISSION_DRINK_FOURTH_TYPE_SEND, 1, false);
+    if (IsPlayer(broadcast->m_usn_Receiver))
+        AchievementManager::instance()->AddCount(
+            MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE::MISSION_DRINK_FOURTH_TYPE_RECV, 1, false);
 }
 
 void SlotRoomPresence::OnCLGSPushLikeBJRoomBr(const Ref<CLGSPushLikeBJRoomBr>& broadcast) {

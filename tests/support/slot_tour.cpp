@@ -43,7 +43,7 @@ void SlotTour::ReturnToMachine() {
 }
 
 void SlotTour::AskToLeave() {
-    Room()->OnClickLobby();
+    Tap("WINDOW_UI/Btn_Lobby");
 }
 
 void SlotTour::LeaveMachine() {

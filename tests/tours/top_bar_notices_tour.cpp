@@ -11,7 +11,8 @@
 #include "net/lobby/friends.h"
 #include "net/lobby/matching.h"
 #include "net/lobby/quests.h"
-#include "support/game_tour.h"
+#include "net/lobby/session.h"
+#include "support/slot_tour.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::string_view kGreen = "WINDOW_UI/.../BtnGreen";
 constexpr std::string_view kCancel = "WINDOW_UI/.../BtnCancel";
 constexpr int64_t kAda = 9001, kBob = 9002;
 
-class NoticeTour : public GameTour {
+class NoticeTour : public SlotTour {
 protected:
     void SetUp() override {
         LoginAs(Veteran().WithComps(0));
@@ -129,6 +130,17 @@ TEST_F(NoticeTour, InARoomTheAnswerWaitsForTheLeaveAndGoesToTheFriendWhoWasAccep
     EXPECT_EQ(std::pair(answers[0].m_iInviteFriendUsn, answers[0].m_Result),
               std::pair(kAda, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
     EXPECT_EQ(std::pair(answers[1].m_iInviteFriendUsn, answers[1].m_Result), std::pair(kBob, SUCCESS));
+}
+
+TEST_F(NoticeTour, AnInvitationToAMachineLeadsThere) {
+    Push<CLLSUserInviteBr>([](auto& m) {
+        m.m_szNickName = "Ada", m.m_byGameType = 3, m.m_byInviteType = 1, m.m_byGameGrade = 1;
+        m.m_nGameSubType = static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL);
+    });
+    EXPECT_TRUE(Says("Ada invites you to SLOTS(Nalia")) << Notice();
+    servers.Every<CLLSQuickEnterGameServerReq>().Ignore();
+    Tap(kGreen);
+    WaitFor("the entry", [&] { return servers.Count<CLLSQuickEnterGameServerReq>() == 1; });
 }
 
 TEST_F(NoticeTour, RewardsAreCreditedOnceAndAFriendsDoesNotWait) {

@@ -1,20 +1,17 @@
-#include "flow/access/game_access_control.h"
 #include "framework/utc_timer.h"
-#include "framework/utils/money.h"
 #include "framework/utils/time_text.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/lobby.h"
 #include "model/db/packet.h"
-#include "model/db/scene.h"
 #include "model/db/table.h"
+#include "net/game/rooms.h"
+#include "net/lobby/friends.h"
 #include "net/lobby/session.h"
 #include "platform/device/desktop/desktop_notifications.h"
-#include "platform/widgets/ux_label.h"
-#include "support/game_tour.h"
+#include "support/slot_tour.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
-#include "ui/effects/effect_manager.h"
 
 namespace {
 
@@ -35,8 +32,9 @@ TEST_F(TopBarTour, ShowsTheAccountAndWhatChangesIt) {
     EXPECT_FALSE(IsShown("WINDOW_UI/Btn_Lobby"));
 
     Bar()->addGem(50);
+    const size_t reminders = DesktopNotifications::Instance().pending().size();
     Bar()->AddComp(1'234'567);
-    Bar()->AddComp(1);
+    EXPECT_EQ(DesktopNotifications::Instance().pending().size(), reminders + 1);
     Wait(2);
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "300");
     EXPECT_EQ(DB::Account().gem.value(), 300);
@@ -162,6 +160,30 @@ TEST_F(TopBarTour, InTheLobbyItsButtonOnlyTellsTheWindows) {
     Tap("WINDOW_UI/Btn_Lobby");
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(Bar()->IsLeaveRoomReserve());
+}
+
+using TopBarInRoomTour = SlotTour;
+
+TEST_F(TopBarInRoomTour, AFriendCanBeInvitedAndTheFreeBonusIsPointedOut) {
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Node::Create("JackPot", WaitUntilShown("WINDOW_GAMEUI"));
+    DB::Account().isDailyGemReward.set_value(false);
+    WINDOW_TopBar::Find()->CheckDailyGem();
+    DB::Account().freeStoreBonusNextTime.set_value(UTCTimer::instance().serverTime() + 3);
+    WaitUntilShown(kMascot, 5);
+    EXPECT_TRUE(IsShown(kBadge));
+    Wait(0.5);
+    Shot("top_bar_free_bonus");
+
+    CLLSFriendLoginStateUpdateNt login;
+    login.m_iFriendUsn = 9001;
+    login.m_byLoginState = 1;
+    DB::Account().myfriendInfo.SetAt(login.m_iFriendUsn, New<FRIEND_INFO>());
+    servers.Push(login);
+    Tap("WINDOW_UI/.../BtnInvite");
+    EXPECT_EQ(BoxText(), "Your friend is not online right now.");
+    EXPECT_EQ(servers.Received<CLGSUserInviteReq>().at(0).m_UserList, std::vector<int64_t>{9001});
 }
 
 // Without a scene, the bar acts as it does in a room.

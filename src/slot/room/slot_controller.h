@@ -17,7 +17,7 @@
 #include "slot/engine/reel_speed_info.h"
 
 class Node;
-class RoomTopBar;
+class WINDOW_TopBar;
 class SlotBase;
 class SlotRoomPresence;
 class UxLabel;
@@ -310,7 +310,7 @@ private:
     Action<> onTermed_;
     Ref<EnterSlotRoomAck> _enterSlotRoomAck;
     Ref<SlotRoomPresence> presence_;
-    Ref<RoomTopBar> _windowTopbar;
+    Handle<WINDOW_TopBar> _windowTopbar;
     Handle<WINDOW_Slot_Jackpot> _windowSlotJackpot;
     Handle<WINDOW_SocialFreeSpin> _windowSocialFreeSpin;
     ReelSpeedInfos reelSpeedInfos;

@@ -2,6 +2,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/tiers.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -13,7 +14,6 @@
 #include "slot/engine/slot_tables.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
-#include "slot/room/room_top_bar.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/slot_room_presence.h"
@@ -162,8 +162,8 @@ void SlotController::InitRoomWindows() {
 }
 
 void SlotController::InitTopBar() {
-    NotBuilt("WINDOW_TopBar: register it, LobbyButton_Enable(true) and open it, in place of RoomTopBar");
-    _windowTopbar = New<RoomTopBar>();
+    _windowTopbar = WINDOW_TopBar::Open();
+    _windowTopbar->LobbyButton_Enable(true);
     _windowTopbar->onClickFacebookConnect.Add(this, &SlotController::OnClickAutoSpinForceStop);
     _windowTopbar->onExit.Add(this, &SlotController::OnExit);
     _windowTopbar->onExitCancle.Add(this, &SlotController::OnExitCancel);

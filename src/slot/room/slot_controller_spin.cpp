@@ -3,6 +3,7 @@
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/chip_effects.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -16,7 +17,6 @@
 #include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
-#include "slot/room/room_top_bar.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
@@ -138,7 +138,7 @@ void SlotController::ShowPaidSpinButton() {
 }
 
 void SlotController::SkipExperienceAnimation() {
-    if (_windowTopbar->_isExpIncreasing) _windowTopbar->SkipExpIncreaseAnimation(true);
+    if (_windowTopbar->ExpIncreasingState()) _windowTopbar->SkipExpIncreaseAnimation(true);
 }
 
 bool SlotController::isFreeSpinResult() const {

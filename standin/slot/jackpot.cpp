@@ -1,29 +1,177 @@
+#include "standin/slot/jackpot.h"
+
+#include "net/game/slot_features.h"
 #include "net/lobby/session.h"
 #include "net/lobby/slots.h"
-#include "net/records/common.h"
+#include "standin/account/bots.h"
+#include "standin/account/profile.h"
 #include "standin/core/handlers.h"
+#include "standin/slot/play.h"
 
 namespace standin {
 namespace {
 
-// The house spins once a second, and the jackpot starts afresh every week.
-int64_t PlayCount(const Casino& casino) {
-    return casino.now() % (7 * Common::ONE_DAY);
+struct Grade {
+    int seed;     // in ten-thousandths of the bet,
+    int perPlay;  // as the client's estimate has them
+    int odds;     // of a paid spin
+    int housePlaysPerSecond;
+    int secondsBetweenHouseHits;
+};
+
+// From Mini, which is 1, to Vorin. Together they pay back about 3 % of what is bet.
+constexpr Grade kGrades[] = {
+    {20'000, 35, 250, 1, 7 * 60},           {35'000, 41, 700, 1, 13 * 60},
+    {110'000, 63, 2'500, 1, 23 * 60},       {550'000, 11, 15'000, 8, 37 * 60},
+    {22'000'000, 3, 600'000, 400, 53 * 60},
+};
+constexpr int kTopGrade = std::size(kGrades);
+constexpr int kPartsOfABet = 10'000;
+constexpr int kHouseBet = 1'000'000;
+
+const Grade& GradeOf(int grade) {
+    return kGrades[std::clamp(grade, 1, kTopGrade) - 1];
+}
+
+// Slot rooms hear of every hit, and the lobby of the top grade's. The winner knows already.
+void Announce(Account& winner, int grade, const BigInteger& amount) {
+    HIT_JACKPOT_INFO hit;
+    hit.m_usn = winner.usn;
+    hit.m_byJackpotType = grade;
+    hit.m_iJackpotMoney = amount.ToString();
+    hit.m_szNickName = winner.State<Profile>().nickname;
+
+    CLGSSlotHitJackPotBr inRooms;
+    inRooms.m_HitJackpotInfo = hit;
+    CLLSSlotHitJackPotBr inLobby;
+    inLobby.m_HitJackpotInfo = hit;
+    for (const auto& session : winner.casino.Sessions(Server::Game)) {
+        if (session->isLoggedIn() && &session->account() != &winner && SlotSeat::Of(*session))
+            session->Send(inRooms);
+    }
+    if (grade != kTopGrade) return;
+    for (const auto& session : winner.casino.Sessions(Server::Lobby)) {
+        if (session->isLoggedIn() && &session->account() != &winner) session->Send(inLobby);
+    }
+}
+
+// The house feeds the pools at a steady pace, and its bots hit each of them on a schedule.
+class Pools {
+public:
+    explicit Pools(Casino& casino) : casino_(casino) {
+        for (int grade = 1; grade <= kTopGrade; ++grade) {
+            const int halfway = GradeOf(grade).secondsBetweenHouseHits / 2;
+            lastHits_[grade] = casino.now() - halfway;
+            ScheduleHouseHit(grade, halfway);
+        }
+    }
+
+    int64_t PlayCount(int grade) {
+        return (casino_.now() - lastHits_[grade]) * GradeOf(grade).housePlaysPerSecond;
+    }
+
+    // What the pool is worth at that bet. It then starts afresh.
+    BigInteger Hit(int grade, const BigInteger& bet) {
+        const int64_t parts = GradeOf(grade).seed + GradeOf(grade).perPlay * PlayCount(grade);
+        lastHits_[grade] = casino_.now();
+        return bet * parts / kPartsOfABet;
+    }
+
+private:
+    void ScheduleHouseHit(int grade, int seconds) {
+        casino_.After(seconds, [this, grade] {
+            ScheduleHouseHit(grade, GradeOf(grade).secondsBetweenHouseHits);
+            const std::vector<Account*> bots = Bots(casino_);
+            Announce(*bots.at(houseHits_++ % bots.size()), grade, Hit(grade, kHouseBet));
+        });
+    }
+
+    Casino& casino_;
+    std::map<int, int64_t> lastHits_;
+    size_t houseHits_ = 0;
+};
+
+// 0 for none.
+int DrawGrade(const SlotSeat& seat) {
+    JackpotLuck& luck = seat.account.State<JackpotLuck>();
+    if (!luck.queued.empty()) {
+        const int grade = luck.queued.front();
+        luck.queued.erase(luck.queued.begin());
+        return grade;
+    }
+    if (!luck.hitsByChance || seat.round.isFree) return 0;
+    for (int grade = kTopGrade; grade > 0; --grade) {
+        if (seat.session.casino.random.Range(0, GradeOf(grade).odds) == 0) return grade;
+    }
+    return 0;
+}
+
+void DrawJackpot(const SpinDrawn& spin) {
+    Round& round = spin.seat.round;
+    round.jackpotType = DrawGrade(spin.seat);
+    if (round.jackpotType != 0)
+        round.jackpotWin = spin.seat.session.casino.State<Pools>().Hit(round.jackpotType, round.bet);
+}
+
+std::optional<SlotSeat> SeatInJackpot(Session& session) {
+    const auto seat = SlotSeat::Of(session);
+    return seat && seat->round.stage == SLOT_STATE::eSLOT_STATE_JACKPOT ? seat : std::nullopt;
+}
+
+SlotJackpotStartAck StartJackpot(Session& session) {
+    using Reply = SlotJackpotStartAck;
+    const auto seat = SeatInJackpot(session);
+    if (!seat)
+        return Refusal<Reply>(Reply::QZMMPacketResultType::RET_SLOT_JACKPOT_START_ACK_ERR_CAN_NOT_JACKPOT);
+    Reply reply;
+    reply.m_ResultSlotJackpot.m_byJackpotType = seat->round.jackpotType;
+    reply.m_ResultSlotJackpot.m_iJackpotMoney = seat->round.jackpotWin.ToString();
+    return reply;
+}
+
+void EndJackpot(Session& session) {
+    using Reply = SlotJackpotEndAck;
+    const auto seat = SeatInJackpot(session);
+    if (!seat)
+        return session.Send(
+            Refusal<Reply>(Reply::QZMMPacketResultType::RET_SLOT_JACKPOT_END_ERR_NOT_JACKPOT_STATE));
+    session.Send(Reply());
+    Announce(seat->account, seat->round.jackpotType, seat->round.jackpotWin);
+    FinishStage(*seat);
 }
 
 void FillLogin(Account& account, CLLSLoginAck& reply) {
-    reply.m_iVorinJackpotPlayCount = PlayCount(account.casino);
+    reply.m_iVorinJackpotPlayCount = account.casino.State<Pools>().PlayCount(kTopGrade);
 }
 
 CLLSGetJackpotPlayCountAck ShowPlayCount(Session& session) {
     CLLSGetJackpotPlayCountAck reply;
-    reply.m_iJackpotPlayCountList = PlayCount(session.casino);
+    reply.m_iJackpotPlayCountList = session.casino.State<Pools>().PlayCount(kTopGrade);
     return reply;
 }
 
+CLGSGetJackpotPlayCountListAck ListPlayCounts(Session& session) {
+    CLGSGetJackpotPlayCountListAck reply;
+    for (int grade = 1; grade <= kTopGrade; ++grade) {
+        JACKPOT_PLAYCOUNT_INFO& count = reply.m_JackpotPlayCountList.emplace_back();
+        count.m_byType = grade;
+        count.m_iPlayCount = session.casino.State<Pools>().PlayCount(grade);
+    }
+    return reply;
+}
+
+void Season(const AccountSeasoned& seasoned) {
+    seasoned.account.State<JackpotLuck>().hitsByChance = false;
+}
+
 const Handlers kHandlers{
+    When<AccountSeasoned>(Season),
+    When<SpinDrawn>(DrawJackpot),
     Fills<CLLSLoginAck>(FillLogin),
     On<CLLSGetJackpotPlayCountReq>(ShowPlayCount),
+    On<CLGSGetJackpotPlayCountListReq>(ListPlayCounts),
+    On<SlotJackpotStartReq>(StartJackpot),
+    On<SlotJackpotEndReq>(EndJackpot),
 };
 
 }  // namespace

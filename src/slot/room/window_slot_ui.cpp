@@ -17,6 +17,8 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/features/jackpot/jackpot_manager.h"
+#include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/slot_controller.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -67,7 +69,7 @@ void PlaySound(std::string_view name) {
 void WINDOW_Slot_UI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOW_CommonBottomUI::Init(key, parent, sortingLayerName);
     isClose = false;
-    NotBuilt("WINDOW_Slot_Jackpot");  // registered from "WINDOW_JACKPOT_2d" of "slot/common/jackpot"
+    _windowSlotJackpot = WINDOW_Slot_Jackpot::Register();
 
     _slot_UI = node()->Get("Slot_UI");
     _Pos_EmoticonWindow = _slot_UI->Get("BtnEmoticon/EmoticonPos");
@@ -77,7 +79,7 @@ void WINDOW_Slot_UI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     InitAutoSpinList();
     InitSideButtons();
     SetActiveMegaSpinBtn();
-    NotBuilt("JackPotManager");  // a component of this node
+    _jpManager = node()->AddComponent<JackPotManager>();
 }
 
 void WINDOW_Slot_UI::InitSpinButton() {
@@ -136,12 +138,11 @@ void WINDOW_Slot_UI::SetWinPanelDepth(int order) {
 
 void WINDOW_Slot_UI::OpenWindow() {
     WINDOW_CommonBottomUI::OpenWindow();
-    NotBuilt("JackPotManager::JackPotManagerInit");
+    _jpManager->JackPotManagerInit();
     OpenSeats();
 }
 
 void WINDOW_Slot_UI::CloseWindow() {
-    NotBuilt("JackPotManager::OnExit");
     WINDOW_CommonBottomUI::CloseWindow();
     CloseSeats();
 }

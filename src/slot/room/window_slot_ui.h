@@ -9,9 +9,11 @@
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
 
+class JackPotManager;
 class UxLabel;
 class UxPanel;
 class VorinHelper;
+class WINDOW_Slot_Jackpot;
 struct GAME_ROOM_MEMBER;
 struct SOfferInfo;
 struct USER_PROFILE_INFO;
@@ -127,6 +129,7 @@ public:
     ActionList<> onClickMegaSpin;
 
     Ref<VorinHelper> vorinHelper;
+    Handle<JackPotManager> _jpManager;
     Handle<Node> _Pos_EmoticonWindow;
     bool _isShowCoupleSlotMessage = false;  // the message box may be the couple's room's
 
@@ -162,6 +165,7 @@ private:
     Routine PassTrophy();
     void TimeOfferOpen();
 
+    Handle<WINDOW_Slot_Jackpot> _windowSlotJackpot;
     Handle<Node> _slot_UI;
     Handle<Node> _btn_Spin;
     Handle<UI::Button> spinButton_;

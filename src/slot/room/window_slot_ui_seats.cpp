@@ -20,6 +20,7 @@
 #include "platform/core/random.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -38,11 +39,6 @@ constexpr float kWaterSeconds = 3;
 
 bool IsCoupleRoom() {
     return DB::Game().matchingSlot.value();
-}
-
-bool IsJackpotShown() {
-    NotBuilt("WINDOW_Slot_Jackpot::m_isJackPotShow");
-    return false;
 }
 
 std::string TextAbout(Localize text, std::string_view nickname) {
@@ -158,7 +154,8 @@ void WINDOW_Slot_UI::OnLeaveNotice(const GAME_ROOM_MEMBER& userdata) {
 }
 
 void WINDOW_Slot_UI::ShowCoupleNotice(const std::string& message, Action<> onConfirmed) {
-    if (!IsJackpotShown()) MainScene::instance()->ShowMessageBox(message, std::move(onConfirmed));
+    if (!_windowSlotJackpot->m_isJackPotShow)
+        MainScene::instance()->ShowMessageBox(message, std::move(onConfirmed));
 }
 
 void WINDOW_Slot_UI::CheckCoupleChangeTime() {

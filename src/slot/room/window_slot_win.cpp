@@ -5,18 +5,12 @@
 
 #include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
-#include "framework/utils/animation.h"
-#include "framework/utils/money.h"
 #include "model/define/slot_enums.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/render/sprite.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
-#include "platform/widgets/ux_label.h"
-#include "platform/widgets/ux_panel.h"
-#include "ui/do_not_sort.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -72,38 +66,6 @@ void DrawCount(Handle<Node> counts, int count, std::string_view spriteFormat) {
 
 }  // namespace
 
-void WINDOW_Slot_Win::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
-    WINDOWBase::Init(key, parent, sortingLayerName);
-    isClose = false;
-    ResolutionSetting();
-}
-
-void WINDOW_Slot_Win::FindSortChild(Handle<Node> parent) {
-    parent->Visit(Search::All, [this](Node& node) {
-        const auto panel = node.GetComponent<UxPanel>();
-        if (!panel && node.GetComponent<DoNotSort>()) return;
-        if (panel) panels_.push_back({panel, panel->sortingOrder()});
-        for (const Handle<Sortable>& renderer : node.GetComponents<Sortable>())
-            renderers_.push_back({renderer, renderer->sortingOrder});
-    });
-}
-
-void WINDOW_Slot_Win::SetDepth(int depth) {
-    currDepth_ = depth;
-    for (const auto& [panel, order] : panels_) {
-        panel->set_depth(depth + order);
-        panel->set_sortingOrder(depth + order);
-    }
-    for (const auto& [renderer, order] : renderers_) {
-        if (const auto mask = renderer.As<SpriteMask>()) {
-            mask->frontSortingOrder = depth + GUIController::AddDepth;
-            mask->backSortingOrder = depth;
-        } else {
-            renderer->sortingOrder = depth + order;
-        }
-    }
-}
-
 void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uint8_t slotId,
                            bool openfacebook, Action<> onComplete) {
     GUIController::instance()->OpenWindow(WINDOW_KEY::slot_win);
@@ -127,12 +89,6 @@ void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uin
     }
 }
 
-Handle<Node> WINDOW_Slot_Win::ShowWin(std::string_view name, const BigInteger& win, float countSeconds) {
-    const Handle<Node> scene = node()->Get(name);
-    StartRoutine(Utils::Counter(win, countSeconds, scene->Get<UxLabel>("Image/amount_back/Money")));
-    return scene;
-}
-
 Handle<Node> WINDOW_Slot_Win::ShowFreeSpins(int count, uint8_t slotId, bool isAdd) {
     const auto game = static_cast<SLOT_GAME_ID>(slotId);
     if (game == SLOT_GAME_ID::GOLD_BONUS && isAdd) {
@@ -145,15 +101,6 @@ Handle<Node> WINDOW_Slot_Win::ShowFreeSpins(int count, uint8_t slotId, bool isAd
         node()->Get(Format("FreeSpins{0}{1}", isAdd ? "_add" : "", isEastern ? "_China" : ""));
     DrawCount(scene->Get("Number/ani_mom"), count, isEastern ? "Num_{0}" : "Slotwin_number_{0}");
     return scene;
-}
-
-Routine WINDOW_Slot_Win::PlayThrough(Handle<Node> scene, Action<> onComplete) {
-    scene->SetActive(true);
-    const auto animator = scene->GetComponent<Animator>();
-    co_yield WaitUntil([&] { return !scene->activeSelf() || animator->normalizedTime() > 1; });
-    scene->SetActive(false);
-    Utils::StopAllParticles(scene);
-    onComplete();
 }
 
 Routine WINDOW_Slot_Win::PlayTopTier(Handle<Node> scene, bool offersShare, Action<> onComplete) {

@@ -40,7 +40,8 @@ void PoolSounds(bool isTournament) {
         "E_Slot_Com_Bonusvorinwin", "E_Slot_Com_Bonusenter", "E_Slot_Com_Mysteryjackpot",
         "E_Slot_Com_Jackpotbonusstart", "B_Slot_Com_Jackpotbonusbgm", "E_Slot_Com_Jackpotcoinsuccess",
         "B_Slot_Com_maxijackpot", "B_Slot_Com_megajackpot", "B_Slot_Com_vorinjackpot",
-        "E_Slot_Com_Bonusgamescore", "E_Slot_Com_Freespinalarm", "E_Slot_Com_AllWin", "E_Slot_Com_Jackminiend"});
+        "E_Slot_Com_Bonusgamescore", "E_Slot_Com_Freespinalarm", "E_Slot_Com_AllWin", "E_Slot_Com_Jackminiend",
+        "E_Slot_Com_Jackpotstart"});
     if (!isTournament) return;
     sound->PreLoadAudioClipPoolByScene2(kSlotSounds, {
         "E_Tourna_Start", "E_Tourna_Rulepop", "E_Tourna_Rankpop", "E_Tourna_End", "B_Tourna_result",

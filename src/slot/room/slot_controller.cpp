@@ -18,6 +18,7 @@
 #include "platform/core/incidents.h"
 #include "slot/engine/post_fx.h"
 #include "slot/engine/slot_base.h"
+#include "slot/features/jackpot/jackpot_helper.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_room_presence.h"
 #include "slot/room/window_slot_background.h"
@@ -125,7 +126,7 @@ void SlotController::OnTermed() {
     TermUI();
     SoundController::instance()->StopJukeBox();
     SoundController::instance()->ClearAudioClipPool();
-    NotBuilt("JackpotHelper::StopRegistJackpotRequest");
+    JackpotHelper::instance()->StopRegistJackpotRequest();
     NotBuilt("CharacterRenderer::Apply, DestroyCTRInfoAll");
     TermPacket();
     TermEventListener();

@@ -5,8 +5,9 @@
 #include "net/connections/game_server.h"
 #include "net/game/slot_features.h"
 #include "net/records/slot_codes.h"
-#include "platform/core/incidents.h"
 #include "slot/engine/slot_base.h"
+#include "slot/features/jackpot/jackpot_manager.h"
+#include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
@@ -64,18 +65,20 @@ void SlotController::OnSlotJackpotStartAck(const Ref<SlotJackpotStartAck>& ack) 
     GUIController::instance()->CloseWindowAll();
     _resultSlotJackpot = New<RESULT_SLOT_JACKPOT>(ack->m_ResultSlotJackpot);
     _slot->OnJackpotStart();
-    NotBuilt("JackPotManager::JackPotBrNotice(false)");
+    _windowSlotUi->_jpManager->JackPotBrNotice(false);
     if (std::exchange(_windowSlotUi->_isShowCoupleSlotMessage, false))
         MainScene::instance()->HideMessageBox();
 
     if (GameConfig::skipJackpotWindow) return OnJackpotEnd();
-    NotBuilt("WINDOW_Slot_Jackpot::JackPotBonusGameStart");
-    OnJackpotEnd();
+    _windowSlotJackpot->JackPotBonusGameStart(eJackPotGrade{_resultSlotJackpot->m_byJackpotType},
+                                              {this, &SlotController::OnJackpotEnd},
+                                              BigInteger::Parse(_resultSlotJackpot->m_iJackpotMoney));
 }
 
 void SlotController::OnJackpotEnd() {
     _slot->OnJackpotEnd();
-    NotBuilt("JackPotManager::JackPotBrNotice(true), JackPotChangeMoney");
+    _windowSlotUi->_jpManager->JackPotBrNotice(true);
+    _windowSlotUi->_jpManager->JackPotChangeMoney(eJackPotGrade{_resultSlotJackpot->m_byJackpotType});
     GameServer::instance()->Send(New<SlotJackpotEndReq>());
 }
 

@@ -1,8 +1,9 @@
 #include "framework/sound/sound_controller.h"
 #include "net/game/slot.h"
 #include "net/records/slot_codes.h"
-#include "platform/core/incidents.h"
 #include "slot/engine/slot_base.h"
+#include "slot/features/jackpot/jackpot_manager.h"
+#include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
@@ -142,8 +143,10 @@ Routine SlotController::InitStateJackpot() {
 
 Routine SlotController::StartStateJackpot() {
     co_yield StartMachine(eSLOT_STATE_JACKPOT);
-    NotBuilt("JackPotManager::JackPotBrNotice(false), WINDOW_Slot_Jackpot::AbnormalTerminationConnect");
-    OnJackpotEnd();
+    _windowSlotUi->_jpManager->JackPotBrNotice(false);
+    _windowSlotJackpot->AbnormalTerminationConnect(eJackPotGrade{_resultSlotJackpot->m_byJackpotType},
+                                                   {this, &SlotController::OnJackpotEnd},
+                                                   BigInteger::Parse(_resultSlotJackpot->m_iJackpotMoney));
 }
 
 Routine SlotController::InitStateBonusGame() {

@@ -12,6 +12,9 @@
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/slot_tables.h"
+#include "slot/features/jackpot/jackpot_helper.h"
+#include "slot/features/jackpot/window_slot_jackpot.h"
+#include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
 #include "slot/room/room_tournament.h"
@@ -81,7 +84,7 @@ Routine SlotController::InitContentPackLoad() {
 
 // The windows stack in the order they are opened here.
 Routine SlotController::InitUI() {
-    NotBuilt("JackpotHelper::StartRegistJackpotRequest(true)");
+    JackpotHelper::instance()->StartRegistJackpotRequest(true);
     co_yield NextFrame;
 
     InitMachineWindows();
@@ -103,7 +106,9 @@ Routine SlotController::InitUI() {
     const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value());
     _windowTopbar->SetExpRate(static_cast<int>(progress.levelUps.size()), progress.endExpRate);
     if (_windowSlotTournament) NotBuilt("WINDOW_Slot_TStart, WINDOW_Slot_TEnd: register and open");
-    NotBuilt("WINDOW_Slot_Jackpot: register, with HideSlotAndUI and ShowSlotAndUI");
+    _windowSlotJackpot = WINDOW_Slot_Jackpot::Register();
+    _windowSlotJackpot->hideSlotAndUI.Add(this, &SlotController::HideSlotAndUI);
+    _windowSlotJackpot->showSlotAndUI.Add(this, &SlotController::ShowSlotAndUI);
     if (_slot->SocialFreeSpinSlot) {
         _windowSocialFreeSpin = GUIController::instance()->RegistWindow<WINDOW_SocialFreeSpin>(
             "slot/common/blueprints", "WINDOW_SocialFree", WINDOW_KEY::slot_socialFreespin);
@@ -146,7 +151,8 @@ void SlotController::InitRoomWindows() {
     const auto gui = GUIController::instance();
     _windowSlotWin = gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
                                                         WINDOW_KEY::slot_win);
-    NotBuilt("WINDOW_Slot_Jackpot_Win: register");
+    _windowSlotJackpotWin = gui->RegistWindow<WINDOW_Slot_Jackpot_Win>(
+        "ui/windows/window_slot_jacpot_win", "WINDOW_JackpotWIN", WINDOW_KEY::slot_jackpot_win);
     NotBuilt("WINDOW_BuyMegaSpin, WINDOW_MegaSpin: register, with the mega-spin handlers");
     NotBuilt(
         "WINDOW_SlotGoldBonus_Win, WINDOW_SlotNineJackpot_Win, WINDOW_DoziveZazor_Win, "

@@ -11,6 +11,7 @@
 #include "net/records/mission_codes.h"
 #include "platform/core/incidents.h"
 #include "slot/engine/slot_base.h"
+#include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
@@ -182,7 +183,8 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
         NotBuilt("WINDOW_SlotGoldBonus_Win::Play, or the banner of games 38, 40 and 49");
     } else if (isJackpotWin) {
         _slot->OnJackpotWinStart(jackpot);
-        NotBuilt("WINDOW_Slot_Jackpot_Win::Play, and hold while it isPlaying");
+        _windowSlotJackpotWin->Play(jackpot, win, static_cast<uint8_t>(_slotGameId), finish);
+        co_yield WaitUntil([this] { return !_windowSlotJackpotWin->isPlaying; });
     } else if (tier) {
         _slot->OnBigWinStart(*tier);
         Celebrate(*tier, win, finish);

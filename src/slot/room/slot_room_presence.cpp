@@ -19,6 +19,7 @@
 #include "net/records/mission_codes.h"
 #include "net/records/slot_codes.h"
 #include "platform/core/incidents.h"
+#include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/room/window_slot_ui.h"
 
 namespace {
@@ -129,7 +130,7 @@ void SlotRoomPresence::OnCLGSUserLevelUpNt(const Ref<CLGSUserLevelUpNt>& notice)
 
 void SlotRoomPresence::OnCLGSSlotHitJackPotBr(const Ref<CLGSSlotHitJackPotBr>& broadcast) {
     if (!hud_) return;
-    NotBuilt("JackPotManager::CLGSSlotJackPotBr");
+    hud_->_jpManager->CLGSSlotJackPotBr(broadcast->m_HitJackpotInfo);
     ShowMiniEffect(broadcast->m_HitJackpotInfo.m_usn,
                    JackpotEffect(broadcast->m_HitJackpotInfo.m_byJackpotType));
 }

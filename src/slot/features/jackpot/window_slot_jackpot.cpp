@@ -1,5 +1,6 @@
 #include "slot/features/jackpot/window_slot_jackpot.h"
 
+#include "avatar/character_renderer.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
@@ -8,7 +9,6 @@
 #include "model/db/account.h"
 #include "model/define/avatar_enums.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/box_collider.h"
@@ -43,7 +43,6 @@ constexpr float kIntroFade = 1;
 constexpr float kHintTime = 5;
 
 constexpr Vector3 kAvatarPosition{0, 1.3f, 0};
-constexpr Vector3 kAvatarScale{0.18f, 0.18f, 1};
 // Above the window's depth: over the stage, and behind the cheque.
 constexpr int kAvatarOrder = 1;
 
@@ -75,7 +74,8 @@ void WINDOW_Slot_Jackpot::OpenWindow() {
     const GENDER gender{DB::Account().gender.value()};
     hands->Get("Female")->SetActive(gender == GENDER::WOMAN);
     hands->Get("Male")->SetActive(gender == GENDER::MAN);
-    NotBuilt("CharacterRenderer::GetCharacter");  // it gets kAvatarScale
+    if (const Handle<Node> onStage = CharacterRenderer::instance()->GetCharacter())
+        onStage->set_localScale(CharacterRenderer::CharacterScale);
 }
 
 void WINDOW_Slot_Jackpot::CloseWindow() {
@@ -155,7 +155,7 @@ void WINDOW_Slot_Jackpot::SetJackpotMyCharacter() {
     const Handle<Node> root = node()->Get(isGrandWin() ? kGrandWinAvatar : kSmallWinAvatar);
     avatar_ = original->Clone(root);
     avatar_->set_localPosition(kAvatarPosition);
-    avatar_->set_localScale(kAvatarScale);
+    avatar_->set_localScale(CharacterRenderer::CharacterScale);
     avatar_->set_localEulerAngles({0, 180, 0});
     Utils::ChangeLayer(avatar_, root->layer);
     avatar_->SetActive(true);

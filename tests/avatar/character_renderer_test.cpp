@@ -32,11 +32,13 @@ class AvatarStageTour : public AvatarTour {
 protected:
     Handle<Camera> camera() const { return stage->node()->Get<Camera>("CharacterCamera"); }
 
-    void Display(Ref<Texture> picture, Vector2 at, Vector2 size) {
+    Handle<UxTexture> Display(Ref<Texture> picture, Vector2 at, Vector2 size) {
         const Handle<Node> frame = frame_->Instantiate(gui->node());
         frame->set_localPosition(Vector3::From(at));
         frame->set_localScale(Vector3::From(size / 100, 1));
-        frame->Get<UxTexture>("Picture")->set_mainTexture(picture);
+        const auto widget = frame->Get<UxTexture>("Picture");
+        widget->set_mainTexture(picture);
+        return widget;
     }
 
     void Ask(int64_t usn, const CHARACTER_INFO& look, std::optional<std::string> key = std::nullopt) {
@@ -61,12 +63,20 @@ private:
 
 TEST_F(AvatarStageTour, EveryItemHasItsMeshesAndAnIcon) {
     LoadPacks({"atlases/itemicon"});
+    int shown = 0;
     for (const auto& [index, item] : *DB::Table().vipCharacterItems.value()) {
-        EXPECT_TRUE(UI::SpriteLoadHelper::GetItemAtlas(ToText(index))) << index;
+        ASSERT_TRUE(UI::SpriteLoadHelper::GetItemAtlas(ToText(index))) << index;
+        if (index % 100 == 1) {
+            const auto icon = ContentPackManager::LoadAsset<Sprite>("atlases/itemicon", ToText(index));
+            Display(icon->texture, {shown % 15 * 84 - 588.f, 310.f - shown / 15 * 88}, {84, 84})->set_uvRect(icon->uv);
+            ++shown;
+        }
         for (const int mesh : DB::Table().character_2d.Find(index)->items) {
             if (mesh != 0) ContentPackManager::LoadAsset<Sprite>(character_2d::kPack, ToText(mesh));
         }
     }
+    RunFrames();
+    Shot("avatar_item_icons");
 }
 
 TEST_F(AvatarStageTour, DressingSwapsPartsAndClearsThoseLeftOver) {

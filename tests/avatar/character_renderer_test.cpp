@@ -68,7 +68,8 @@ TEST_F(AvatarStageTour, EveryItemHasItsMeshesAndAnIcon) {
         ASSERT_TRUE(UI::SpriteLoadHelper::GetItemAtlas(ToText(index))) << index;
         if (index % 100 == 1) {
             const auto icon = ContentPackManager::LoadAsset<Sprite>("atlases/itemicon", ToText(index));
-            Display(icon->texture, {shown % 15 * 84 - 588.f, 310.f - shown / 15 * 88}, {84, 84})->set_uvRect(icon->uv);
+            Display(icon->texture, {shown % 15 * 84 - 588.f, 310.f - shown / 15 * 88}, {84, 84})
+                ->set_uvRect(icon->uv);
             ++shown;
         }
         for (const int mesh : DB::Table().character_2d.Find(index)->items) {

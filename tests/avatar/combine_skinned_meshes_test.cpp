@@ -40,7 +40,8 @@ PackedContent::Sources ModelSources() {
         {folder + "10300/top.blueprint.xml", R"(<Node name="1030001"/>)"},
         {folder + "11300/top.blueprint.xml", R"(<Node name="1030002"/>)"},
     };
-    for (const char* pack : {"1", "10300", "11300", "common"}) sources[folder + pack + "/pack.xml"] = "<pack/>";
+    for (const char* pack : {"1", "10300", "11300", "common"})
+        sources[folder + pack + "/pack.xml"] = "<pack/>";
     for (const char* kind : {"Hair", "Skin", "PBR"}) {
         sources[Format("{0}common/Character{1}Low.material.xml", folder, kind)] =
             Format(R"(<Material shader="Custom/Character{0}Low"/>)", kind);
@@ -65,7 +66,8 @@ protected:
         const auto request = New<Model::PARTS_LOAD_INFO>();
         std::tie(request->prefix, request->parts, request->nIndex, request->nSetIndex) =
             std::tuple("1", parts, index, setIndex);
-        request->complete1 = {NoOwner, [this](const Ref<Material>& skin) { heard += skin->shaderName() + " "; }};
+        request->complete1 = {NoOwner,
+                              [this](const Ref<Material>& skin) { heard += skin->shaderName() + " "; }};
         request->complete2 = {NoOwner, [this](const Ref<Blueprint>& part) { heard += part->name + " "; }};
         request->endcallback = {NoOwner, [this] { heard += "end "; }};
         Job::Make(request->PartsLoad());
@@ -102,7 +104,8 @@ TEST_F(AvatarModel, APartIsBoundToTheSkeletonAndOnlyTheFaceKeepsItsSkin) {
 }
 
 TEST_F(AvatarModel, AccessoriesHangOnTheirBones) {
-    for (const auto kind : {Model::P_EARRING, Model::P_GLASS, Model::P_HAIR}) model->Attacth(0, kind, Part("Trinket"));
+    for (const auto kind : {Model::P_EARRING, Model::P_GLASS, Model::P_HAIR})
+        model->Attacth(0, kind, Part("Trinket"));
     EXPECT_EQ(Bone("FA_glasses_dummy")->Child(0)->localPosition().y, 1);
     EXPECT_EQ(Bone("FA_earring_bone03")->Child(0)->localPosition().y, 0);
     EXPECT_FALSE(model->GetParts()[Model::P_HAIR]);

@@ -1,5 +1,7 @@
 #include "chat/seats/couple_helper.h"
 
+#include "avatar/character_renderer.h"
+#include "avatar/meeting_character_renderer.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
@@ -83,13 +85,17 @@ MatchCharacter::MatchCharacter(Handle<Node> node, int seatIndex)
 bool MatchCharacter::SetOn(const GAME_ROOM_MEMBER& member) {
     if (member.m_usn == 0 || usn() != 0) return false;
     Occupy(member);
-    NotBuilt("MeetingCharacterRenderer::LoadCharacter");
+    if (member.m_CharInfo.m_byGender == 0) return true;
+    MeetingCharacterRenderer::instance()->LoadCharacter(
+        New<CHARACTER_INFO>(member.m_CharInfo),
+        {this, [this, sitter = member.m_usn](Handle<Node> figure) { OnFigureLoaded(figure, sitter); }});
     return true;
 }
 
 void MatchCharacter::OnFigureLoaded(Handle<Node> figure, int64_t sitter) {
     if (!figure) return;
-    if (usn() != sitter || _Match_3D_Character) return NotBuilt("MeetingCharacterRenderer::DeleteCharacter");
+    if (usn() != sitter || _Match_3D_Character)
+        return MeetingCharacterRenderer::instance()->DeleteCharacter(figure);
     _Match_3D_Character = figure;
     figure->set_localPosition(Character_Postion.at(index));
     figure->set_localScale(Character_Scale);
@@ -102,11 +108,11 @@ void MatchCharacter::SetOff() {
 
 void MatchCharacter::DeleteFigure() {
     if (const Handle<Node> figure = std::exchange(_Match_3D_Character, nullptr))
-        NotBuilt("MeetingCharacterRenderer::DeleteCharacter");
+        MeetingCharacterRenderer::instance()->DeleteCharacter(figure);
 }
 
-void MatchCharacter::SetCharacterInfo([[maybe_unused]] const CHARACTER_INFO& info) {
-    if (_Match_3D_Character) NotBuilt("CharacterRenderer::Equip");
+void MatchCharacter::SetCharacterInfo(const CHARACTER_INFO& info) {
+    if (_Match_3D_Character) CharacterRenderer::Equip(_Match_3D_Character, info);
 }
 
 void MatchCharacter::OnClickCharacter() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/character_renderer.h"
 #include "framework/facebook/facebook_helper.h"
 #include "framework/utils/money.h"
 #include "model/db.h"
@@ -10,7 +11,6 @@
 #include "model/define/const_value.h"
 #include "model/define/money_enums.h"
 #include "model/define/social_enums.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/tweens/tweens.h"
 #include "platform/widgets/text/markup.h"
@@ -93,7 +93,7 @@ void VorinCharacter::SetOff() {
     _name->set_text("");
     _balance->set_text("");
     SetTouchable(false);
-    NotBuilt("CharacterRenderer::DestroyCTRInfo");
+    CharacterRenderer::instance()->DestroyCTRInfo(index);
     HideProfile();
     SetActiveTrophy(false);
 }
@@ -113,9 +113,10 @@ bool VorinCharacter::RequestPicture(const CHARACTER_INFO& info, std::string text
         return true;
     }
     if (info.m_byPhoto != 0 || info.m_byGender == 0) return false;
-    (void)textKey, (void)numberKey;
-    NotBuilt("CharacterRenderer::MakeCharacterThumbnail");
-    return false;
+    CharacterRenderer::instance()->MakeCharacterThumbnail(
+        info, {this, [onArrived](const Ref<RenderTexture>& portrait) { onArrived(portrait); }},
+        textKey.empty() ? std::nullopt : std::optional(std::move(textKey)), numberKey);
+    return true;
 }
 
 void VorinCharacter::ShowPicture(Ref<Texture> picture) {

@@ -1,5 +1,7 @@
 #include "slot/room/slot_controller.h"
 
+#include "avatar/character_renderer.h"
+#include "avatar/meeting_character_renderer.h"
 #include "flow/access/game_access_control.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
@@ -47,7 +49,8 @@ SlotController::SlotController(SLOT_GAME_ID slotGameID)
     DB::Game().gameMovePossible.set_value(false);
     DB::Account().balance.onNotify.Add(this, &SlotController::OnDBAccountBalance);
     InitPacket();
-    NotBuilt("CharacterRenderer::Capture, SetEnabled(false)");
+    CharacterRenderer::instance()->Capture();
+    CharacterRenderer::instance()->SetEnabled(false);
 }
 
 bool SlotController::Start() {
@@ -127,7 +130,8 @@ void SlotController::OnTermed() {
     SoundController::instance()->StopJukeBox();
     SoundController::instance()->ClearAudioClipPool();
     JackpotHelper::instance()->StopRegistJackpotRequest();
-    NotBuilt("CharacterRenderer::Apply, DestroyCTRInfoAll");
+    CharacterRenderer::instance()->Apply(false);
+    CharacterRenderer::instance()->DestroyCTRInfoAll();
     TermPacket();
     TermEventListener();
     std::exchange(onTermed_, nullptr)();
@@ -158,7 +162,7 @@ void SlotController::OnExit() {
     if (!game.gameMovePossible.value()) return;
 
     RoomTournament::OnLeave();
-    NotBuilt("MeetingCharacterRenderer::CloseWindow");
+    MeetingCharacterRenderer::instance()->CloseWindow();
     game.isLeaveReserved.set_value(false);
     game.gameMovePossible.set_value(false);
     GameAccessControl::instance()->LeaveGameRoom();

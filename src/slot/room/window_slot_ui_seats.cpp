@@ -1,5 +1,7 @@
+#include "avatar/meeting_character_renderer.h"
 #include "chat/seats/couple_helper.h"
 #include "chat/seats/vorin_character.h"
+#include "flow/content/content_pack_manager.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
@@ -18,6 +20,7 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/core/random.h"
+#include "platform/render/material.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
@@ -83,8 +86,11 @@ void WINDOW_Slot_UI::InitSeats() {
 void WINDOW_Slot_UI::OpenSeats() {
     SetInviteButton(INVITE_STATE::ACTIVE);
     if (IsCoupleRoom()) {
-        NotBuilt(
-            "MeetingCharacterRenderer::SetRenderer");  // to "MeetingCharacterRTM" of "resources/meetingroom"
+        const auto meeting = MeetingCharacterRenderer::instance();
+        meeting->Init();
+        meeting->SetRenderer(
+            RENDERTYPE::MEETING,
+            ContentPackManager::LoadAsset<Material>(MeetingCharacterRenderer::kPack, "MeetingCharacterRTM"));
         CallAfter(kCoupleCheckSeconds, {this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
     }
     TimeOfferOpen();
@@ -94,7 +100,7 @@ void WINDOW_Slot_UI::OpenSeats() {
 void WINDOW_Slot_UI::CloseSeats() {
     trophy_.Stop();
     CancelCalls({this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
-    if (IsCoupleRoom()) NotBuilt("MeetingCharacterRenderer::Destroy");
+    if (IsCoupleRoom()) MeetingCharacterRenderer::instance()->CloseWindow();
 }
 
 void WINDOW_Slot_UI::OnInviteClick() {

@@ -100,7 +100,7 @@ void WINDOW_Slot_UI::OpenSeats() {
 void WINDOW_Slot_UI::CloseSeats() {
     trophy_.Stop();
     CancelCalls({this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
-    if (IsCoupleRoom()) MeetingCharacterRenderer::instance()->CloseWindow();
+    if (IsCoupleRoom()) MeetingCharacterRenderer::instance()->node()->Destroy();
 }
 
 void WINDOW_Slot_UI::OnInviteClick() {

@@ -20,6 +20,8 @@
 #include "slot/room/window_slot_ui.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/system/system_ui_manager.h"
+#include "chat/drinks/window_free_send_drink.h"
+#include "ui/gui_controller.h"
 
 // Between two spins the experience is booked, and then level-ups, the mascot, a reserved leave and the
 // suggestion of drinks each take their turn. Whichever takes over calls back to go on.
@@ -146,8 +148,8 @@ void SlotController::CheckBeverageRecommendTime(Action<> endCallback) {
     if (!std::exchange(_bBigwin, false) || !hasCompany || !DrinkSuggestion::TakeTurn()) return endCallback();
 
     MainScene::instance()->HideMessageBox();
-    NotBuilt("WINDOW_FreeSendDrink: open it, with endCallback for both answers");
-    endCallback();
+    WINDOW_FreeSendDrink::Regist()->RegisterCallback(endCallback, endCallback);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::freedrinksend);
 }
 
 void SlotController::NextSpinStateBehavior() {

@@ -100,7 +100,7 @@ Routine SlotController::InitUI() {
         _windowSlotUi->EnableSpinButton(true);
         _windowSlotUi->SetButtonSpinDSActive(false);
     }
-    NotBuilt("WINDOW_Chat: register and open; WINDOW_Emoticon: register");
+    NotBuilt("WINDOW_Chat: register and open");
     co_yield NextFrame;
 
     const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value());

@@ -21,10 +21,16 @@
 #include "platform/core/incidents.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/room/window_slot_ui.h"
+#include "chat/bubbles/bubble_like.h"
+#include "chat/emoticons/window_emoticon.h"
+#include "chat/gestures/emoticon_chat_manager.h"
+#include "chat/seats/character.h"
 
 namespace {
 
 constexpr int kFirstAnnouncedLevel = 30;
+constexpr int kBubbleAboveHud = 10;
+constexpr float kDrinkSeconds = 100;
 
 bool IsPlayer(int64_t usn) {
     return usn == DB::Account().usn.value();
@@ -66,19 +72,34 @@ SlotRoomPresence::SlotRoomPresence() {
     server->AddPacketEvent<CLGSSlotUserResultBr>(this, &Self::OnSlotUserResultBr);
 }
 
-void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> /*stage*/,
+void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> stage,
                                  bool isSocialRoom) {
     hud_ = hud;
     isSocialRoom_ = isSocialRoom;
-    NotBuilt("WINDOW_CommonBottomUI::onClickEmoticon: OnClickEmoticon");
-    NotBuilt("EmoticonChatManager::Init under the stage, and AddPlayer for each seat");
-    NotBuilt("VorinHelper::bubbleLike: move it under Vorin/Character_05, ten above the HUD");
+    seats_ = hud->vorinHelper;
+    WINDOW_CommonBottomUI::onClickEmoticon().Add(this, &SlotRoomPresence::OnClickEmoticon);
+
+    _slotCheerGiftManager = Node::Create("EmoticonChatManager", stage->node())->AddComponent<EmoticonChatManager>();
+    _slotCheerGiftManager->Init(stage);
+    for (const auto& seat : seats_->characters()) {
+        const Handle<Node> drink = seat->root->Get("Drink");
+        _slotCheerGiftManager->AddPlayer(drink, drink, seat->root, seat->root->Get("Emoticon"));
+    }
+    _windowEmoticon = WINDOW_Emoticon::Regist();
+
+    if (const Handle<BubbleLike> bubble = seats_->bubbleLike) {
+        Debug::Log(" Bubble Like Setting ");
+        bubble->node()->SetParent(seats_->characters().at(seats_->MY_INDEX())->root);
+        bubble->originRoot = hud->node()->parent();
+        bubble->SetDepth(hud->currDepth() + kBubbleAboveHud);
+    }
     NotBuilt(
         "WINDOW_FreeGift::onBuyItemEquip, WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
 }
 
-void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& /*ack*/) {
-    NotBuilt("VorinHelper::SetCharacters, EmoticonChatManager::EnterPlayer");
+void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& ack) {
+    seats_->SetCharacters(ack.m_Member);
+    for (const auto& seat : seats_->characters()) _slotCheerGiftManager->EnterPlayer(seat->index, seat->usn());
 
     // A partner may have sat down before this room was listening.
     const Ref<EnterSlotRoomBr> partner = DB::Packet().enterSlotRoomBr.value();
@@ -93,16 +114,16 @@ void SlotRoomPresence::Close() {
 }
 
 void SlotRoomPresence::OnClickEmoticon() {
-    NotBuilt("WINDOW_Emoticon: open it, and SetPosition at the HUD's _Pos_EmoticonWindow");
+    _windowEmoticon->Show();
+    _windowEmoticon->SetPosition(EMOTICONTYPE::COMMON, hud_->_Pos_EmoticonWindow);
 }
 
 void SlotRoomPresence::ShowMiniEffect(int64_t usn, MINI_EFFECT_TYPE type) {
-    if (!hud_ || !FindMember(usn) || type <= MINI_EFFECT_TYPE::NONE || type >= MINI_EFFECT_TYPE::MAX) return;
-    NotBuilt("VorinHelper::AddMiniEffect");
+    if (seats_) seats_->AddMiniEffect(SeatOf(usn), type);
 }
 
 void SlotRoomPresence::OnOwnLevelUpRewarded() {
-    NotBuilt("VorinHelper::OnLevelUpEnd");
+    if (seats_) seats_->OnLevelUpEnd();
 }
 
 void SlotRoomPresence::OnEnterSlotRoomBr(const Ref<EnterSlotRoomBr>& broadcast) {
@@ -112,7 +133,9 @@ void SlotRoomPresence::OnEnterSlotRoomBr(const Ref<EnterSlotRoomBr>& broadcast) 
     GAME_ROOM_MEMBER* const place = FindMember(0);
     if (!place || FindMember(member.m_usn)) return;
     *place = member;
-    if (hud_) NotBuilt("VorinHelper::EnterCharacter, EmoticonChatManager::EnterPlayer");
+    if (!seats_) return;
+    seats_->EnterCharacter(member);
+    _slotCheerGiftManager->EnterPlayer(SeatOf(member.m_usn), member.m_usn);
 }
 
 void SlotRoomPresence::OnLeaveSlotRoomBr(const Ref<LeaveGameRoomBr>& broadcast) {
@@ -120,7 +143,9 @@ void SlotRoomPresence::OnLeaveSlotRoomBr(const Ref<LeaveGameRoomBr>& broadcast) 
     GAME_ROOM_MEMBER* const place = FindMember(broadcast->m_usn);
     if (!place) return;
     *place = {};
-    if (hud_) NotBuilt("EmoticonChatManager::LeavePlayer, VorinHelper::LeaveCharacter");
+    if (!seats_) return;
+    _slotCheerGiftManager->LeavePlayer(SeatOf(broadcast->m_usn));
+    seats_->LeaveCharacter(broadcast->m_usn);
 }
 
 void SlotRoomPresence::OnCLGSUserLevelUpNt(const Ref<CLGSUserLevelUpNt>& notice) {
@@ -141,7 +166,11 @@ void SlotRoomPresence::OnSlotUserResultBr(const Ref<CLGSSlotUserResultBr>& broad
 }
 
 void SlotRoomPresence::OnCLGSEmoticonBr(const Ref<CLGSEmoticonBr>& broadcast) {
-    if (hud_ && FindMember(broadcast->m_usn_Sender)) NotBuilt("EmoticonChatManager::FireEmoticon");
+    if (seats_) {
+        _slotCheerGiftManager->FireEmoticon(SeatOf(broadcast->m_usn_Sender), EMOTICONINDEX{broadcast->m_sEmoticon},
+                                            EMOTICONCOLOR{broadcast->m_sColor},
+                                            {this, [this] { _windowEmoticon->isEmoticonUsing = false; }});
+    }
     if (IsPlayer(broadcast->m_usn_Sender))
         AchievementManager::instance()->AddCount(MISSION_TYPE_1::EMOTICON, 0, 0, 0, 1, false);
 }
@@ -154,8 +183,11 @@ void SlotRoomPresence::OnCLGSServeDrinkBJRoomAck(const Ref<CLGSServeDrinkBJRoomA
 }
 
 void SlotRoomPresence::OnCLGSServeDrinkBJRoomBr(const Ref<CLGSServeDrinkBJRoomBr>& broadcast) {
-    if (!hud_) return;
-    NotBuilt("EmoticonChatManager::FireDrink");
+    if (!seats_) return;
+    const bool isForOne = broadcast->m_byType == Common::SERVE_DRINK_TYPE_ONE_USER;
+    _slotCheerGiftManager->FireDrink(SeatOf(broadcast->m_usn_Sender),
+                                     isForOne ? SeatOf(broadcast->m_usn_Receiver) : GiftFlight::kEverySeat,
+                                     broadcast->m_sDrinkNo, kDrinkSeconds);
     if (IsPlayer(broadcast->m_usn_Sender))
         AchievementManager::instance()->AddCount(
             MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE::MISSION_DRINK_FOURTH_TYPE_SEND, 1, false);
@@ -165,14 +197,14 @@ void SlotRoomPresence::OnCLGSServeDrinkBJRoomBr(const Ref<CLGSServeDrinkBJRoomBr
 }
 
 void SlotRoomPresence::OnCLGSPushLikeBJRoomBr(const Ref<CLGSPushLikeBJRoomBr>& broadcast) {
-    if (!hud_) return;
-    NotBuilt("EmoticonChatManager::FireLike");
+    if (!seats_) return;
+    _slotCheerGiftManager->FireLike(SeatOf(broadcast->m_usn_Sender), SeatOf(broadcast->m_usn_receiver));
     if (IsPlayer(broadcast->m_usn_receiver) && !IsPlayer(broadcast->m_usn_Sender))
-        NotBuilt("VorinHelper::SetBubbleLike");
+        seats_->SetBubbleLike(broadcast->m_usn_Sender);
 }
 
 void SlotRoomPresence::OnCLGSUpdateCharacterInfoBr(const Ref<CLGSUpdateCharacterInfoBr>& broadcast) {
-    if (hud_ && FindMember(broadcast->m_usn)) NotBuilt("VorinHelper::Character::SetCharacterInfo");
+    if (const auto seat = CharacterOf(broadcast->m_usn)) seat->SetCharacterInfo(broadcast->m_CharInfo);
 }
 
 void SlotRoomPresence::OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& notice) {
@@ -181,17 +213,25 @@ void SlotRoomPresence::OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& n
         Debug::LogFormat("packet.m_usn is {0} : Before is {1} : Alter is {2}", notice->m_usn, balance.value(),
                          notice->m_iAlterMoney);
         balance.set_value(balance.value() + BigInteger::Parse(notice->m_iAlterMoney));
-    } else if (hud_) {
-        NotBuilt("VorinHelper::Character::AddBalance");
+    } else if (const auto seat = CharacterOf(notice->m_usn)) {
+        seat->AddBalance(notice->m_iAlterMoney);
         if (notice->m_sReasonType == Common::MONEY_UPDATE_TYPE_FACEBOOK_LINK)
-            NotBuilt("VorinHelper::Character::SetUserNickName");
+            seat->SetUserNickName(notice->m_szNickName);
     }
 }
 
 void SlotRoomPresence::OnNotiNickName() {
-    if (hud_) NotBuilt("VorinHelper::Character::SetUserNickName, on the player's own seat");
+    if (const auto seat = CharacterOf(DB::Account().usn.value())) seat->SetUserNickName(DB::Account().nickname.value());
 }
 
 void SlotRoomPresence::CharacterCreateReload() {
-    if (hud_) NotBuilt("VorinHelper::SetCharacterInfo, on the player's own seat");
+    if (seats_) seats_->SetCharacterInfo(SeatOf(DB::Account().usn.value()));
+}
+
+int SlotRoomPresence::SeatOf(int64_t usn) const {
+    return seats_->GetCharacterIndex(usn);
+}
+
+Ref<VorinHelper::Character> SlotRoomPresence::CharacterOf(int64_t usn) const {
+    return seats_ ? seats_->GetCharacter(usn) : nullptr;
 }

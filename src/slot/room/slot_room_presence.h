@@ -6,7 +6,10 @@
 #include "net/game/fwd.h"
 #include "net/records/fwd.h"
 #include "platform/core/handle.h"
+#include "chat/seats/vorin_helper.h"
 
+class EmoticonChatManager;
+class WINDOW_Emoticon;
 class WINDOW_Slot_UI;
 class WINDOWBase;
 
@@ -41,7 +44,12 @@ private:
     void OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& notice);
     void OnNotiNickName();
     void CharacterCreateReload();
+    int SeatOf(int64_t usn) const;
+    Ref<VorinHelper::Character> CharacterOf(int64_t usn) const;
 
     Handle<WINDOW_Slot_UI> hud_;
+    Handle<VorinHelper> seats_;
+    Handle<EmoticonChatManager> _slotCheerGiftManager;
+    Handle<WINDOW_Emoticon> _windowEmoticon;
     bool isSocialRoom_ = false;
 };

@@ -1,0 +1,187 @@
+#include "chat/drinks/window_drink.h"
+#include "chat/seats/character.h"
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "model/db/server.h"
+#include "net/game/chat.h"
+#include "net/game/rooms.h"
+#include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "platform/core/format.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "slot/room/window_slot_ui.h"
+#include "standin/account/profile.h"
+#include "standin/rooms/gestures.h"
+#include "standin/rooms/lively_bots.h"
+#include "support/pictures.h"
+#include "support/slot_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
+constexpr std::string_view kEmoticonButton = "Slot_UI/BtnEmoticon";
+
+// Three bots sit in the first three seats.
+class RoomCompanyTour : public SlotTour {
+protected:
+    void Enter() {
+        LoginAs(Veteran());
+        EnterMachine(kZeus);
+    }
+
+    static Ref<VorinHelper> Seats() {
+        return GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui)->vorinHelper;
+    }
+    static int CountShown(std::string_view name) {
+        return std::ranges::count_if(FindShown("WINDOW_Dummy")->children(), [&](const Handle<Node>& item) {
+            return item->activeSelf() && item->name.starts_with(name);
+        });
+    }
+    standin::Room& ServerRoom() { return *servers.casino().State<standin::Rooms>().RoomOf(servers.player()); }
+    standin::Account& Neighbour(int seat) { return *servers.casino().accounts.Find(Seats()->GetCharacterUSN(seat)); }
+
+    // As a neighbour's profile does.
+    void OpenDrinkMenu(int64_t usn) {
+        const auto profile = New<USER_PROFILE_INFO>();
+        profile->m_usn = usn;
+        DB::Server().userProfileInfo.set_value(profile);
+        WINDOW_Drink::Regist();
+        GUIController::instance()->OpenWindow(WINDOW_KEY::drink);
+        Wait(0.6);
+    }
+};
+
+TEST_F(RoomCompanyTour, SeatsFollowTheServersNews) {
+    Enter();
+    EXPECT_EQ(Seats()->GetCharacterIndex(servers.playerUsn), 4);
+    EXPECT_EQ(TextOf("Character_02/.../Label_name"), Neighbour(1).State<standin::Profile>().nickname);
+
+    LeaveGameRoomBr left;
+    left.m_usn = Neighbour(1).usn;
+    standin::ServeDrink(ServerRoom(), Neighbour(0), &Neighbour(1), 3);
+    WaitUntilShown("DrinkItem3");
+    servers.Push(left);
+    WaitUntilGone("DrinkItem3", 1);
+    EXPECT_EQ(Seats()->GetCharacterUSN(1), 0);
+
+    EnterSlotRoomBr entered;
+    entered.m_EnterMember.m_usn = 777;
+    entered.m_EnterMember.m_szNickName = "Newcomer";
+    servers.Push(entered);
+    CLGSSlotSocialFreeSpinActiveBr spinning;
+    spinning.usn = 777;
+    spinning.isActive = true;
+    servers.Push(spinning);
+    WaitUntilShown("Character_02/SocialFree");
+    EXPECT_EQ(TextOf("Character_02/.../Label_name"), "Newcomer");
+}
+
+TEST_F(RoomCompanyTour, APickedEmoticonShowsAtTheOwnSeatAndLocksThePickerMeanwhile) {
+    Enter();
+    Tap(kEmoticonButton);
+    Wait(0.5);
+    Tap("Tab_Bottom");
+    Wait(0.3);
+    Shot("emoticon_picker");
+    Tap("COMMON/.../Emo_viva");
+    const Handle<Node> puppet = WaitUntilShown("WINDOW_Dummy/.../Emo_viva");
+    EXPECT_FLOAT_EQ(puppet->position().x, FindShown("Character_05")->position().x);
+    EXPECT_EQ(puppet->FindDescendant("Body")->GetComponent<Ux2DSprite>()->sprite2D()->name, "Body_3");
+
+    Tap(kEmoticonButton);
+    Wait(0.4);
+    Tap("COMMON/.../Emo_cool");
+    WaitUntilGone("WINDOW_Dummy/.../Emo_viva");
+    EXPECT_EQ(servers.Count<CLGSEmoticonReq>(), 1);
+    Tap("COMMON/.../Emo_cool");
+    WaitUntilShown("WINDOW_Dummy/.../Emo_cool");
+}
+
+TEST_F(RoomCompanyTour, TheColourSurvivesARestart) {
+    EarlierRun([&] {
+        Enter();
+        Tap(kEmoticonButton);
+        Wait(0.5);
+        Tap("Tab_Bottom");
+    });
+    Launch();
+    ReturnToMachine();
+    EXPECT_TRUE(IsShown("BtnEmoticon/Pink"));
+}
+
+TEST_F(RoomCompanyTour, ALikeIsReturnedOnceAnHour) {
+    Enter();
+    standin::SendLike(ServerRoom(), Neighbour(2), servers.player());
+    WaitUntilShown("BubbleLike");
+    Wait(0.4);
+    Shot("room_like_offer");
+    Tap("BubbleLike/.../BtnYes");
+    WaitUntilShown("LikeItem");
+    EXPECT_EQ(servers.Received<CLGSPushLikeBJRoomReq>().at(0).m_usn_receiver, Neighbour(2).usn);
+
+    standin::SendLike(ServerRoom(), Neighbour(2), servers.player());
+    Wait(6);
+    EXPECT_FALSE(IsShown("BubbleLike"));
+}
+
+TEST_F(RoomCompanyTour, DrinksAreChargedOnceAndLandOnTheirSeats) {
+    Enter();
+    const BigInteger before = servers.Balance();
+    OpenDrinkMenu(999'999);
+    Shot("drink_menu");
+    Tap("Scroll View/1/BtnOne");
+    OpenDrinkMenu(Neighbour(0).usn);
+    Tap("Scroll View/2/BtnOne");
+    Wait(2);
+    EXPECT_EQ(CountShown("DrinkItem"), 1);
+
+    OpenDrinkMenu(Neighbour(0).usn);
+    Tap("Scroll View/4/BtnRound");
+    Wait(2);
+    EXPECT_EQ(CountShown("DrinkItem4"), 4);
+    EXPECT_EQ(CountShown("DrinkItem"), 4);
+    EXPECT_EQ(servers.Balance(), before - 20'000 - 4 * 50'000);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    standin::SendEmoticon(ServerRoom(), Neighbour(0), 1, 8);
+    standin::SendLike(ServerRoom(), Neighbour(2), Neighbour(1));
+    Wait(1);
+    Shot("room_company");
+}
+
+TEST_F(RoomCompanyTour, ABigWinOffersARoundOnTheHouse) {
+    Enter();
+    servers.NextSpin(WinOf(6));
+    Spin();
+    WaitUntilShown("WINDOW_FreeSendDrink", 60);
+    Wait(0.5);
+    Shot("free_round");
+    const BigInteger before = servers.Balance();
+    Tap("Buttons/BtnYes");
+    Wait(2);
+    EXPECT_EQ(CountShown("DrinkItem6"), 4);
+    WaitUntilIdle();
+    EXPECT_EQ(ShownBalance(), before);
+}
+
+TEST_F(RoomCompanyTour, LivelyBotsPlayAndGestureAndCostThePlayerNothing) {
+    standin::WakeBots(servers.casino());
+    Enter();
+    const BigInteger before = servers.Balance();
+    WaitUntilShown("WINDOW_Dummy/.../Emo_hi");
+    WaitUntilShown("Vorin/.../Badge", 300);
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_EQ(TextOf(Format("Character_0{0}/.../Label_value", seat + 1)),
+                  Utils::GetMoneyString(Neighbour(seat).Balance(), "", "", false, false, false));
+    }
+    EXPECT_EQ(ShownBalance(), before);
+
+    // Gestures are still in the air as the room goes.
+    standin::ServeDrink(ServerRoom(), Neighbour(0), nullptr, 1);
+    standin::SendLike(ServerRoom(), Neighbour(0), servers.player());
+    LeaveMachine();
+    Wait(12);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "chat/drinks/window_drink.h"
 #include "chat/seats/character.h"
+#include "flow/access/game_access_control.h"
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/server.h"
@@ -39,7 +40,9 @@ protected:
         });
     }
     standin::Room& ServerRoom() { return *servers.casino().State<standin::Rooms>().RoomOf(servers.player()); }
-    standin::Account& Neighbour(int seat) { return *servers.casino().accounts.Find(Seats()->GetCharacterUSN(seat)); }
+    standin::Account& Neighbour(int seat) {
+        return *servers.casino().accounts.Find(Seats()->GetCharacterUSN(seat));
+    }
 
     // As a neighbour's profile does.
     void OpenDrinkMenu(int64_t usn) {
@@ -182,6 +185,28 @@ TEST_F(RoomCompanyTour, LivelyBotsPlayAndGestureAndCostThePlayerNothing) {
     standin::SendLike(ServerRoom(), Neighbour(0), servers.player());
     LeaveMachine();
     Wait(12);
+}
+
+TEST_F(RoomCompanyTour, ACoupleHasTwoSeatsAndEmoticonsOfItsOwn) {
+    LoginAs(Veteran());
+    GameAccessControl::instance()->Start_CoupleMatching();
+    WaitForMachine();
+    EXPECT_EQ(Seats()->GetCharacterIndex(servers.playerUsn), 0);
+    WaitUntilShown("MeetingRoom/BtnInteraction");
+    Tap("MeetingRoom/Character_02/ClickBox");
+
+    Tap(kEmoticonButton);
+    Wait(0.5);
+    Tap("MEETING/.../Emo_wink");
+    WaitUntilShown("WINDOW_Dummy/.../Emo_wink");
+    Wait(0.6);
+    Shot("couple_gestures");
+
+    LeaveGameRoomBr left;
+    left.m_usn = Seats()->GetCharacterUSN(1);
+    servers.Push(left);
+    WaitUntilShown("MeetingRoom/BtnInvite");
+    EXPECT_EQ(Seats()->GetCharacterUSN(1), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "chat/drinks/window_free_send_drink.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/tiers.h"
@@ -19,9 +20,8 @@
 #include "slot/room/slot_room_presence.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/effects/effect_manager.h"
-#include "ui/system/system_ui_manager.h"
-#include "chat/drinks/window_free_send_drink.h"
 #include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
 
 // Between two spins the experience is booked, and then level-ups, the mascot, a reserved leave and the
 // suggestion of drinks each take their turn. Whichever takes over calls back to go on.

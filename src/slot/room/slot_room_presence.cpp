@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "chat/bubbles/bubble_like.h"
+#include "chat/emoticons/window_emoticon.h"
+#include "chat/gestures/emoticon_chat_manager.h"
+#include "chat/seats/character.h"
 #include "flow/info/game_info_control.h"
 #include "framework/log/debug.h"
 #include "framework/utils/chip_effects.h"
@@ -21,10 +25,6 @@
 #include "platform/core/incidents.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/room/window_slot_ui.h"
-#include "chat/bubbles/bubble_like.h"
-#include "chat/emoticons/window_emoticon.h"
-#include "chat/gestures/emoticon_chat_manager.h"
-#include "chat/seats/character.h"
 
 namespace {
 
@@ -72,14 +72,14 @@ SlotRoomPresence::SlotRoomPresence() {
     server->AddPacketEvent<CLGSSlotUserResultBr>(this, &Self::OnSlotUserResultBr);
 }
 
-void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> stage,
-                                 bool isSocialRoom) {
+void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> stage, bool isSocialRoom) {
     hud_ = hud;
     isSocialRoom_ = isSocialRoom;
     seats_ = hud->vorinHelper;
     WINDOW_CommonBottomUI::onClickEmoticon().Add(this, &SlotRoomPresence::OnClickEmoticon);
 
-    _slotCheerGiftManager = Node::Create("EmoticonChatManager", stage->node())->AddComponent<EmoticonChatManager>();
+    _slotCheerGiftManager =
+        Node::Create("EmoticonChatManager", stage->node())->AddComponent<EmoticonChatManager>();
     _slotCheerGiftManager->Init(stage);
     for (const auto& seat : seats_->characters()) {
         const Handle<Node> drink = seat->root->Get("Drink");
@@ -99,7 +99,8 @@ void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> 
 
 void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& ack) {
     seats_->SetCharacters(ack.m_Member);
-    for (const auto& seat : seats_->characters()) _slotCheerGiftManager->EnterPlayer(seat->index, seat->usn());
+    for (const auto& seat : seats_->characters())
+        _slotCheerGiftManager->EnterPlayer(seat->index, seat->usn());
 
     // A partner may have sat down before this room was listening.
     const Ref<EnterSlotRoomBr> partner = DB::Packet().enterSlotRoomBr.value();
@@ -167,9 +168,9 @@ void SlotRoomPresence::OnSlotUserResultBr(const Ref<CLGSSlotUserResultBr>& broad
 
 void SlotRoomPresence::OnCLGSEmoticonBr(const Ref<CLGSEmoticonBr>& broadcast) {
     if (seats_) {
-        _slotCheerGiftManager->FireEmoticon(SeatOf(broadcast->m_usn_Sender), EMOTICONINDEX{broadcast->m_sEmoticon},
-                                            EMOTICONCOLOR{broadcast->m_sColor},
-                                            {this, [this] { _windowEmoticon->isEmoticonUsing = false; }});
+        _slotCheerGiftManager->FireEmoticon(
+            SeatOf(broadcast->m_usn_Sender), EMOTICONINDEX{broadcast->m_sEmoticon},
+            EMOTICONCOLOR{broadcast->m_sColor}, {this, [this] { _windowEmoticon->isEmoticonUsing = false; }});
     }
     if (IsPlayer(broadcast->m_usn_Sender))
         AchievementManager::instance()->AddCount(MISSION_TYPE_1::EMOTICON, 0, 0, 0, 1, false);
@@ -221,7 +222,8 @@ void SlotRoomPresence::OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& n
 }
 
 void SlotRoomPresence::OnNotiNickName() {
-    if (const auto seat = CharacterOf(DB::Account().usn.value())) seat->SetUserNickName(DB::Account().nickname.value());
+    if (const auto seat = CharacterOf(DB::Account().usn.value()))
+        seat->SetUserNickName(DB::Account().nickname.value());
 }
 
 void SlotRoomPresence::CharacterCreateReload() {

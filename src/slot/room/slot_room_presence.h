@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "chat/seats/vorin_helper.h"
 #include "model/define/slot_enums.h"
 #include "net/game/fwd.h"
 #include "net/records/fwd.h"
 #include "platform/core/handle.h"
-#include "chat/seats/vorin_helper.h"
 
 class EmoticonChatManager;
 class WINDOW_Emoticon;

@@ -90,7 +90,6 @@ TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
             EXPECT_TRUE(Machine()->isFreeSpin());
             ExpectMatchesArePaid();
         }
-        ShotOf("free_spin");
         WaitForSpins(4);
     });
 
@@ -99,8 +98,8 @@ TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
     Launch();
     ReturnToMachine();
     EXPECT_TRUE(Machine()->isFreeSpin());
-    ShotOf("free_spins_resumed");
     WaitForWinOfSpin(1);
+    ShotOf("free_spin");
     ExpectReelsShowTheResult();
     WaitUntilIdle();
     EXPECT_EQ(SpinCount(), count - 3);

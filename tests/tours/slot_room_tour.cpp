@@ -262,6 +262,19 @@ TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
     ExpectSettled();
 }
 
+TEST_F(SlotRoomTour, PlayGoesOnWhenAnotherBoxReplacesTheOfferOfNewBets) {
+    LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
+    EnterMachine(kZeus);
+    const BigInteger bet = Bet();
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown(kBox, 60);
+    MainScene::instance()->ShowMessageBox("Something else");
+    Tap(kBoxRight);
+    WaitUntilIdle();
+    EXPECT_EQ(Bet(), bet);
+}
+
 TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
     LoginAs(Veteran());
     const std::pair<std::string, std::function<void()>> refusals[] = {

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int kWater = 4;  // scenery, which the UI camera sees too
 constexpr int kFirstNamed = 16;
 constexpr int kCount = 32;
 
@@ -21,6 +22,7 @@ struct GivenNames : std::vector<std::string> {};
 int Layers::Named(std::string_view name) {
     if (SameName(name, "Default")) return kDefault;
     if (SameName(name, "UI")) return kUI;
+    if (SameName(name, "Water")) return kWater;
     if (const auto number = TryParseInt(name); number && *number >= 0 && *number < kCount) return *number;
 
     auto& names = Immortal<GivenNames>();

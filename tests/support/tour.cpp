@@ -140,6 +140,20 @@ bool Tour::CanTap(std::string_view path) {
     return static_cast<bool>(FindTarget(path).node);
 }
 
+std::vector<Tour::Spot> Tour::TappableSpots() {
+    std::vector<Spot> spots;
+    for (const Ref<Node>& root : World::rootView()) {
+        for (const Handle<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>()) {
+            if (!collider->isActiveAndEnabled()) continue;
+            for (const Vector2 point : ScreenPoints(collider->node())) {
+                const auto hit = UxCamera::Raycast(point);
+                if (hit && hit->node == collider->node()) spots.push_back({hit->node, point});
+            }
+        }
+    }
+    return spots;
+}
+
 std::string Tour::TextOf(std::string_view path) {
     const auto label = WaitUntilShown(path)->GetComponentInChildren<UxLabel>();
     if (!label) GiveUp(fmt::format("{} has no label", path));

@@ -34,6 +34,7 @@ protected:
 
     // From the middle of the node, which may lie under others, by so many design pixels.
     void Drag(std::string_view path, Vector2 by, double seconds = 0.3);
+    void Touch(Vector2 from, Vector2 to, double seconds);
 
     void Type(std::string_view text);
     void PressKey(Key key);
@@ -52,6 +53,13 @@ protected:
     static bool IsShown(std::string_view path) { return static_cast<bool>(FindShown(path)); }
     static bool CanTap(std::string_view path);
 
+    struct Spot {
+        Handle<Node> node;
+        Vector2 point;
+    };
+    // Every collider whose middle a touch would reach now, in the tree's order.
+    static std::vector<Spot> TappableSpots();
+
     // What the node's label, or else the first one below it, says, without markup.
     std::string TextOf(std::string_view path);
 
@@ -65,7 +73,6 @@ protected:
 
 private:
     Vector2 WaitUntilTappable(std::string_view path);
-    void Touch(Vector2 from, Vector2 to, double seconds);
 
     std::deque<std::string> lastLines_;
     Console::Listener logListener_;

@@ -150,7 +150,8 @@ void TestServers::ChangePack(const std::string& name) {
 
 bool TestServers::Intercept(Session& session, const Ref<QZPacketBase>& request) {
     received_.push_back(request);
-    const auto reaction = Take(messageScripts_, [&](int type) { return type == request->GetPacketType(); });
+    const auto reaction =
+        Take(messageScripts_, [&](int type) { return type == kAnyType || type == request->GetPacketType(); });
     Note(fmt::format("-> {}{} {}", request->className(), reaction ? " (scripted)" : "", LogJson(*request)));
     if (reaction) reaction(session, request);
     return reaction != nullptr;

@@ -44,6 +44,8 @@ public:
         return Script(Request::kPacketType, Use::Always);
     }
 
+    [[nodiscard]] MessageScript NextOfAnyType() { return Script(kAnyType, Use::Once); }
+
     // For requests whose path contains the text.
     [[nodiscard]] WebScript NextWeb(std::string part) { return Script(std::move(part), Use::Once); }
     [[nodiscard]] WebScript EveryWeb(std::string part) { return Script(std::move(part), Use::Always); }
@@ -102,6 +104,8 @@ public:
     int64_t playerUsn = 0;
 
 private:
+    static constexpr int kAnyType = -1;
+
     enum class Use { Once, Always };
 
     template <class Key, class Reaction>

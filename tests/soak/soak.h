@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/core/json.h"
+#include "platform/core/random.h"
+#include "support/slot_tour.h"
+
+struct SoakReport {
+    bool isClean() const { return faults + misses + stalls + balanceMismatches == 0; }
+    Json ToJson() const;
+
+    int spins = 0;
+    int sceneChanges = 0;
+    std::set<std::string> windowsSeen;
+    int faults = 0;
+    int misses = 0;
+    int stalls = 0;
+    int balanceMismatches = 0;
+    double liveObjectGrowth = 0;  // per cent
+};
+
+// A player who does whatever comes to mind, against servers that now and then misbehave. A seed repeats its
+// run exactly.
+class Soak : public SlotTour {
+protected:
+    // Odd seeds play as a new player, even ones as a veteran.
+    void Begin(uint64_t seed);
+    // Ends early at a stall, from which there is no going on.
+    void PlayFor(double seconds);
+    // Keeps still until the chips and gems agree with the ledger, or have had the time to.
+    void Rest();
+
+    SoakReport report;
+    bool hasTroubles = true;
+
+private:
+    // The objects alive: all of them under "", and those of each window under its name.
+    using Census = std::map<std::string, int>;
+
+    void Act(const std::vector<Spot>& spots);
+    Vector2 Choose(const std::vector<Spot>& spots);
+    void Idle(double seconds);
+    void MakeTrouble();
+
+    void Observe();
+    void ObserveIncidents();
+    void ObserveScene();
+    void WatchForStall(const std::vector<Spot>& spots);
+    void TakeCensus();
+    static bool IsAtRest();
+    bool AgreesWithLedger();
+    void Complain(std::string_view what);
+
+    RandomSource random_;
+    std::map<std::string, int> tapCounts_;
+    double nextTrouble_ = 0;
+    double nextRest_ = 0;
+
+    std::set<std::string> complaints_;
+    std::string scene_;
+    int lobbyVisits_ = 0;
+    bool isCensusDue_ = false;
+    std::optional<Census> firstCensus_;
+
+    std::string situation_;
+    double lastChange_ = 0;
+    int lastSpinCount_ = 0;
+    double lastRoomProgress_ = 0;
+};

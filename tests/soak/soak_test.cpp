@@ -1,0 +1,51 @@
+#include "soak/soak.h"
+
+#include "flow/shell/main_scene.h"
+#include "model/db/account.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+int Setting(const char* name, int usual) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : usual;
+}
+
+// Prints the line after everything that the test runner has to say.
+class LastLine : public testing::EmptyTestEventListener {
+public:
+    explicit LastLine(std::string line) : line_(std::move(line)) {}
+    ~LastLine() override { fmt::print("{}\n", line_); }
+
+private:
+    std::string line_;
+};
+
+TEST_F(Soak, ARandomPlayerMeetsNoTrouble) {
+    Begin(Setting("SOAK_SEED", 2));
+    PlayFor(60.0 * Setting("SOAK_MINUTES", 5));
+    Rest();
+    testing::UnitTest::GetInstance()->listeners().Append(new LastLine(report.ToJson().Dump()));
+    EXPECT_TRUE(report.isClean());
+}
+
+TEST_F(Soak, EachDetectorNoticesAPlantedFault) {
+    hasTroubles = false;
+    Begin(2);
+
+    DB::Account().balance.set_value(DB::Account().balance.value() + 1);
+    Rest();
+    EXPECT_EQ(report.balanceMismatches, 1);
+
+    // The touch lock is never lifted, and the back key is barred with it.
+    MainScene::instance()->SetTouchState(false);
+    Guarded("a planted fault", [] { Handle<Node>()->SetActive(true); });
+    World::Find("UI Root")->Get("NoSuchNode");
+    PlayFor(180);
+    EXPECT_EQ(report.faults, 1);
+    EXPECT_EQ(report.misses, 1);
+    EXPECT_EQ(report.stalls, 1);
+}
+
+}  // namespace

@@ -3,7 +3,6 @@
 #include "net/game/slot.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
-#include "platform/device/other_apps.h"
 #include "platform/render/screen.h"
 #include "soak/soak.h"
 
@@ -21,12 +20,6 @@ const std::string kTypedTexts[] = {
     "{0} %s \\ \" & = /..",
     "12345678901234567890",
     std::string(300, 'W'),
-};
-
-class NoOtherApps : public OtherApps {
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ComposeMail(const MailDraft&) override { return true; }
-    bool Share(const SharedText&) override { return true; }
 };
 
 template <class Request, class Reply>
@@ -53,7 +46,6 @@ void Soak::Begin(uint64_t seed) {
     random_.Seed(seed);
     Random::Pin(random_.NextBits());
     servers.casino().random.Seed(random_.NextBits());
-    OtherApps::Replace(std::make_shared<NoOtherApps>());
     nextTrouble_ = kSecondsBetweenTroubles;
     nextRest_ = kSecondsBetweenRests;
     LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran());

@@ -59,6 +59,11 @@ void SlotTour::Spin() {
     if (Room()->_slot->SocialFreeSpinSlot) Room()->OnClickAutoSpinForceStop();
 }
 
+void SlotTour::StartAutoSpins(std::string_view choice) {
+    Hold(kSpinButton, 1.5);
+    Tap(fmt::format("{}/{}", kAutoList, choice));
+}
+
 void SlotTour::QueueSpins(int count, const standin::SpinWish& wish) {
     for (int i = 0; i < count; ++i) servers.NextSpin(wish);
 }

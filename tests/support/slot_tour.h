@@ -9,6 +9,7 @@ protected:
     // For a paid spin with all that it leads to.
     static constexpr double kCycleLimit = 180;
     static constexpr std::string_view kSpinButton = "WINDOW_GAMEUI/Slot_UI/BtnSpin";
+    static constexpr std::string_view kAutoList = "WINDOW_GAMEUI/Slot_UI/ListPanel/List/Bg";
     static constexpr std::string_view kBetUp = "WINDOW_GAMEUI/Slot_UI/Bet/BtnPlus";
     static constexpr std::string_view kBetDown = "WINDOW_GAMEUI/Slot_UI/Bet/BtnMinus";
     static constexpr std::string_view kSpeedButton = "WINDOW_GAMEUI/Slot_UI/BtnSpeed";
@@ -28,6 +29,8 @@ protected:
     void Spin();
     // The whole cycle, with that outcome for its paid spin.
     void Play(standin::SpinWish wish);
+    // By the list's row, from "1" for endless spins to "5" for the fewest.
+    void StartAutoSpins(std::string_view choice);
     void QueueSpins(int count, const standin::SpinWish& wish);
     // Of this run, paid and free. The wait is for the reply to that one.
     int SpinCount();

@@ -24,7 +24,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
-constexpr std::string_view kAutoList = "WINDOW_GAMEUI/Slot_UI/ListPanel/List/Bg";
 constexpr std::string_view kFreeCount = "WINDOW_GAMEUI/Slot_UI/BtnSpin/BtnFree/Num";
 constexpr std::string_view kAutoCount = "WINDOW_GAMEUI/Slot_UI/BtnSpin/BtnAuto/Num";
 constexpr int kZeusFreeSpins = 4;
@@ -34,11 +33,6 @@ protected:
     void Enter(const Player& player = Veteran()) {
         LoginAs(player);
         EnterMachine(kZeus);
-    }
-
-    void StartAutoSpins(std::string_view choice) {
-        Hold(kSpinButton, 1.5);
-        Tap(Format("{0}/{1}", kAutoList, choice));
     }
 
     // Of game time, until the room waits again.

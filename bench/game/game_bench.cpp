@@ -1,0 +1,107 @@
+#include <ctime>
+
+#include <sys/resource.h>
+
+#include "allocations.h"
+#include "model/db/table.h"
+#include "model/tables/slot_records.h"
+#include "net/game/rooms.h"
+#include "net/game/slot.h"
+#include "platform/render/scene_renderer.h"
+#include "standin/account/bots.h"
+#include "standin/rooms/lively_bots.h"
+#include "standin/rooms/room.h"
+#include "support/slot_tour.h"
+
+// The stand-in servers run in the same process, so each figure is an upper bound of the client's own.
+namespace {
+
+constexpr int kMinute = 60 * Clock::kFramesPerSecond;
+
+void Report(std::string_view name, double value) {
+    fmt::print("figure {} {}\n", name, value);
+}
+
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+class GameBench : public SlotTour {
+protected:
+    void FillTheRoom() {
+        standin::Room& room = *servers.casino().State<standin::Rooms>().RoomOf(servers.player());
+        for (standin::Account* bot : standin::Bots(servers.casino())) {
+            if (room.isFull() || room.SeatOf(bot) >= 0) continue;
+            room.Seat(*bot);
+            EnterSlotRoomBr news;
+            news.m_EnterMember = bot->Describe<GAME_ROOM_MEMBER>();
+            room.Broadcast(news);
+        }
+        standin::WakeBots(servers.casino());
+    }
+
+    int DrawCalls() {
+        StartRenderer().DrawFrame(screen_);
+        return StartRenderer().statistics().drawCalls;
+    }
+
+private:
+    RenderTexture screen_{Screen::kWidth, Screen::kHeight};
+};
+
+TEST_F(GameBench, Spinning) {
+    constexpr int kSpins = 60;
+    constexpr int kFramesPerPicture = 60;
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    FillTheRoom();
+    // Features and offers would stop the spins to ask something.
+    for (int spin = 0; spin <= kSpins; ++spin) servers.NextSpin(spin % 3 == 0 ? WinOf(2) : Loss());
+    StartAutoSpins("1");
+
+    double seconds = 0;
+    int pictures = 0;
+    int drawCalls = 0;
+    for (; SpinCount() < kSpins; ++pictures) {
+        ASSERT_LT(pictures * kFramesPerPicture, 20 * kMinute) << "The spins have stopped";
+        const double start = ProcessorSeconds();
+        RunFrames(kFramesPerPicture);
+        seconds += ProcessorSeconds() - start;
+        drawCalls = std::max(drawCalls, DrawCalls());
+    }
+    Report("spin_logic_ms", 1000 * seconds / (pictures * kFramesPerPicture));
+    Report("spin_draw_calls", drawCalls);
+}
+
+TEST_F(GameBench, Idling) {
+    LoginAs(Veteran());
+    Wait(10);
+    const int64_t before = AllocationCount();
+    RunFrames(kMinute);
+    Report("idle_allocs", static_cast<double>(AllocationCount() - before) / kMinute);
+}
+
+TEST_F(GameBench, Booting) {
+    EarlierRun([&] { LoginAs(Veteran()); });
+    const double start = ProcessorSeconds();
+    LoginAsGuest();
+    Report("boot_cpu_s", ProcessorSeconds() - start);
+}
+
+TEST_F(GameBench, Memory) {
+    StartRenderer();
+    LoginAs(Veteran());
+    for (const Ref<SlotButtonInfo>& machine : DB::Table().slotButtonInfos.items()) {
+        DrawCalls();
+        EnterMachine(static_cast<SLOT_GAME_ID>(machine->slotNumber));
+        servers.NextSpin(WinOf(2));
+        Spin();
+        WaitFor("the end of the spin", [&] { return Wait(0.5), DrawCalls(), IsIdle(); }, kCycleLimit);
+        LeaveMachine();
+    }
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    Report("peak_rss_mb", usage.ru_maxrss / 1024.0);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "ui/system/system_ui_manager.h"
 
 #include "chat/bubbles/text_bubbles.h"
+#include "chat/window_chat_window.h"
 #include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
@@ -36,9 +37,10 @@ bool IsBackKeyBarred() {
 }
 
 bool CloseChatPanel() {
-    if (GUIController::instance()->GetWindow(WINDOW_KEY::chatwindow))
-        NotBuilt("WINDOW_ChatWindow::_isChatopened");  // then its OnEscape, and true
-    return false;
+    const auto chat = GUIController::instance()->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow);
+    if (!chat || !chat->IsChat()) return false;
+    chat->OnEscape();
+    return true;
 }
 
 void AskToLeave(Handle<TopBarBase> bar) {

@@ -1,0 +1,69 @@
+#include "chat/window_chat.h"
+
+#include "chat/window_chat_window.h"
+#include "chat/window_chat_write.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
+#include "model/db/scene.h"
+#include "model/db/window.h"
+#include "model/define/localize.h"
+#include "platform/widgets/ux_label.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr UI::ButtonOptions kOpenButton{.addScaleAni = false,
+                                        .colliderSize = {70, 64, 0},
+                                        .colliderCenter = {10, 0, 0},
+                                        .buttonsound = UI::kButtonSound};
+
+}  // namespace
+
+void WINDOW_Chat::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    isClose = false;
+    WINDOW_ChatWrite::Regist();
+    GUIController::instance()->RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
+                                                               WINDOW_KEY::chatwindow);
+
+    _button_open = node()->Get("Chat/Open");
+    UI::Button::Attach(_button_open, {this, &WINDOW_Chat::OnButtonDown_ChatOpen}, kOpenButton);
+    _newMsgCntBG = _button_open->Get("BgChatNum");
+    objChatLine = node()->Get("Chat/ChatLine");
+    objChatLine_Baccarat = node()->Get("Chat/ChatLine_Baccarat");
+    for (const Handle<Node>& hint : {objChatLine, objChatLine_Baccarat})
+        hint->Get<UxLabel>("Label")->set_text(Utils::GetTableText(Localize::CHAT_LINE_TEXT));
+}
+
+void WINDOW_Chat::OpenWindow() {
+    WINDOWBase::OpenWindow();
+    auto& unread = DB::Window().chat_NewMasgCount;
+    unread.onNotify.AddOnce(this, &WINDOW_Chat::OnEvent_GetNewChatMsgCount);
+    unread.set_value(0);
+
+    const auto gui = GUIController::instance();
+    chatWindow = gui->OpenWindow(WINDOW_KEY::chatwindow).As<WINDOW_ChatWindow>();
+    const bool hasButton = !gui->CheckRegistWindow(WINDOW_KEY::guild_join);
+    _button_open->SetActive(hasButton);
+    objChatLine->SetActive(false);
+    objChatLine_Baccarat->SetActive(hasButton &&
+                                    DB::Scene().currSceneName() == EnumName(SCENE_NAME::BaccaratScene));
+}
+
+void WINDOW_Chat::CloseWindow() {
+    DB::Window().chat_NewMasgCount.onNotify.Remove(this, &WINDOW_Chat::OnEvent_GetNewChatMsgCount);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::chatwindow);
+    WINDOWBase::CloseWindow();
+}
+
+void WINDOW_Chat::OnButtonDown_ChatOpen() {
+    GUIController::instance()->CloseWindow(WINDOW_KEY::slot_tranking);
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+    chatWindow->EftChatOpen();
+}
+
+void WINDOW_Chat::OnEvent_GetNewChatMsgCount(int count) {
+    _newMsgCntBG->SetActive(count != 0);
+    _newMsgCntBG->Get<UxLabel>("Label")->set_text(std::to_string(count));
+}

@@ -1,0 +1,33 @@
+#include "slot/features/pay_table/pay_texts.h"
+
+#include "framework/utils/money.h"
+#include "platform/core/format.h"
+#include "platform/core/text.h"
+
+namespace PayTexts {
+
+std::string Scale::operator()(int64_t multiple) const {
+    if (!isChips) return std::to_string(multiple);
+    std::string text = Utils::GetMoneyStringWithColor(nullptr, times * multiple / divisor, INCREASETYPE::CHIP_SHORT);
+    // The highlight of a great unit is left open, and would colour the pays that follow.
+    return Contains(text, "[") ? text + "[-]" : text;
+}
+
+std::string Runs(const Multiples& multiples, const Scale& scale) {
+    std::string text;
+    for (size_t run = multiples.size(); run > 0; --run) {
+        if (multiples[run - 1] != 0) text += Format("{0} - {1}\n", run, scale(multiples[run - 1]));
+    }
+    return TrimEnd(text);
+}
+
+std::string TopThree(std::string_view format, const Multiples& multiples, const Scale& scale) {
+    return TrimEnd(Format(format, scale(multiples[4]), scale(multiples[3]), scale(multiples[2])));
+}
+
+Ref<PayInfo> RowOf(const PayInfos& pays, uint8_t key) {
+    const auto found = std::ranges::find(pays, key, [](const Ref<PayInfo>& row) { return row->key; });
+    return found == pays.end() ? nullptr : *found;
+}
+
+}  // namespace PayTexts

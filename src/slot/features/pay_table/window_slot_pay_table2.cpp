@@ -1,0 +1,174 @@
+#include "slot/features/pay_table/window_slot_pay_table2.h"
+
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
+#include "platform/core/format.h"
+#include "platform/core/text.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "slot/features/pay_table/pay_table_symbols.h"
+#include "ui/button.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+
+// These have ten symbols to list, however many pay rows follow them.
+constexpr SLOT_GAME_ID kTenSymbolMachines[] = {
+    ROAD_TO_MYSTIC_OZ,  CHILD_OF_SUCCESS, CHILD_OF_FORTUNE, GOLDEN_SECRET,    GOLDEN_AGENT, DRAGON_QUEEN,
+    CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1,  TALES_OF_TREE1,   SHOOT_THE_CANNON, BUFFALO_RUSH};
+
+constexpr std::string_view kScatterPaysOnLight = "[000000][3D428FFF]Scatter Pays[-]  5 - {0}   4 - {1}   3 - {2}";
+constexpr std::string_view kScatterPaysOnDark = "[000000][FFF3AE]Scatter Pays 5 - {0}   4 - {1}   3 - {2}";
+
+// The second page's texts, by their keys.
+struct Guide {
+    SLOT_GAME_ID game = NONE;
+    std::string_view wild = "SLOT_PAYTALBE_WILD";
+    std::string_view scatter = "SLOT_PAYTALBE_SCATTER";
+    std::string_view scatterTitle = "SLOT_PAYTABLE_SCATTER_TITLE";
+    std::string_view rules = "SLOT_PAYTALBE_RULE";
+    std::string_view freeSpins = "10";  // in place of the scatter text's own "10"
+    std::optional<size_t> scatterRow{};
+    std::string_view scatterPays = kScatterPaysOnLight;
+};
+
+// clang-format off
+constexpr Guide kGuides[] = {
+    {.game = TROJAN_WAR, .freeSpins = "8"},
+    {.game = KITTY_IN_THE_BASKET, .freeSpins = "7"},
+    {.game = DANCING_LADYBUG, .freeSpins = "7"},
+    {.game = TREASURE_OF_ZEUS, .wild = "SLOT_PAYTABLE_ZEUS_WILD", .freeSpins = "4", .scatterRow = 12},
+    {ROAD_TO_MYSTIC_OZ, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_OZ_SCATTER"},
+    {THREE_LITTLE_PIGS, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_OZ_SCATTER"},
+    {THE_UNIVERSE, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_OZ_SCATTER"},
+    {.game = CHILD_OF_SUCCESS, .wild = "PAYTABLE_FOOTBALLWORLD_WILD",
+     .scatter = "PAYTABLE_CHILDOFSUCCESS_SCATTER", .scatterRow = 10},
+    {.game = CHILD_OF_FORTUNE, .wild = "PAYTABLE_CHILDOFFORTUNE_WILD",
+     .scatter = "SLOT_PAYTALBE_CHILDOFSUCCESS_SCATTER", .scatterRow = 10},
+    {GOLDEN_SECRET, "SLOT_PAYTALBE_GOLDENSECRET_WILD", "SLOT_PAYTALBE_GOLDENSECRET_SCATTER"},
+    {GOLDEN_AGENT, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_GOLDENAGENT_SCATTER"},
+    {DRAGON_QUEEN, "SLOT_PAYTALBE_DUVIRUREVOR_WILD", "SLOT_PAYTALBE_DUVIRUREVOR_SCATTER"},
+    {.game = CHILD_OF_HAPPINESS, .wild = "SLOT_PAYTALBE_CHILDOFHAPPINESS_WILD",
+     .scatter = "SLOT_PAYTALBE_CHILDOFHAPPINESS_SCATTER", .scatterRow = 10},
+    {LIFE_OF_AFRICA1, "SLOT_PAYTALBE_LIFEOFAFRICA1_WILD", "SLOT_PAYTALBE_LIFEOFAFRICA1_SCATTER"},
+    {TALES_OF_TREE1, "SLOT_PAYTALBE_LIFEOFAFRICA1_WILD", "SLOT_PAYTALBE_LIFEOFAFRICA1_SCATTER"},
+    {FOOT_BALL_WORLD, "PAYTABLE_FOOTBALLWORLD_WILD", "SLOT_PAYTALBE_FOOTBALL_BONUS", "SLOT_PAYTABLE_BONUS_TITLE"},
+    {.game = SHOOT_THE_CANNON, .wild = "SLOT_PAYTALBE_OZ_WILD",
+     .scatter = "SLOT_PAYTALBE_SHOTTHECANNON_SCATTER", .scatterRow = 11, .scatterPays = kScatterPaysOnDark},
+    {.game = BUFFALO_RUSH, .wild = "PAYTABLE_Buffalo_WILD", .scatter = "SLOT_PAYTALBE_BUFFALO__SCATTER",
+     .rules = "PAYTALBE_Buffalo_RULE"},
+};
+// clang-format on
+
+Guide GuideOf(SLOT_GAME_ID game) {
+    const auto found = std::ranges::find(kGuides, game, &Guide::game);
+    return found == std::end(kGuides) ? Guide() : *found;
+}
+
+void RaiseDefaultFrame(Handle<Node> copy) {
+    const Handle<Node> frame = copy ? copy->FindChild("default") : nullptr;
+    if (!frame) return;
+    for (const auto& sprite : frame->GetComponentsInChildren<Ux2DSprite>(Search::All))
+        sprite->set_depth(sprite->depth() + 1);
+}
+
+}  // namespace
+
+void WINDOW_Slot_PayTable2::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    const Action<> close{this, &WINDOW_Slot_PayTable2::OnClickBack};
+    UI::Button::Attach(node()->Get("Bg/BtnBack"), close);
+    UI::Button::Attach(node()->Get("Bg/BtnClose"), close);
+    UI::Button::Attach(node()->Get("Black"), close, {.addScaleAni = false});
+    pager_ = PayTablePager::Attach(node()->Get("Bg/BtnPrev"), node()->Get("Bg/BtnNext"),
+                                   {this, &WINDOW_Slot_PayTable2::RefreshPage});
+    pager_->SetPages({node()->Get("Bg/Page1"), node()->Get("Bg/Page2")});
+    guide_ = node()->Get("Bg/Page2/WildScatter");
+    for (const char* layout : {"Bg/Page1/10", "Bg/Page1/11-2"}) node()->Get(layout)->SetActive(false);
+}
+
+void WINDOW_Slot_PayTable2::OnClickBack() {
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+    CloseSelf();
+}
+
+void WINDOW_Slot_PayTable2::SetGameType(SLOT_GAME_ID gameID, SymbolInfos symbolInfo, PayInfos payinfo,
+                                        BigInteger betMoney) {
+    _curGameID = gameID;
+    _symbolInfo = std::move(symbolInfo);
+    _payinfo = std::move(payinfo);
+    _betMoney = std::move(betMoney);
+    if (!layout_) ChooseLayout();
+    RefreshPage(pager_->index());
+    SetGameRuleText();
+}
+
+void WINDOW_Slot_PayTable2::ChooseLayout() {
+    const bool hasTen = _payinfo.size() == 10 || std::ranges::count(kTenSymbolMachines, _curGameID) > 0;
+    slotCount_ = hasTen ? 10 : 11;
+    layout_ = node()->Get(hasTen ? "Bg/Page1/10" : "Bg/Page1/11-2");
+    layout_->SetActive(true);
+}
+
+void WINDOW_Slot_PayTable2::RefreshPage(int index) {
+    if (index != 0) return PlaceWildAndScatter();
+    RefreshPays();
+}
+
+void WINDOW_Slot_PayTable2::RefreshPays() {
+    using namespace PayTexts;
+    for (int row = 0; row < std::min<int>(slotCount_, _payinfo.size()); ++row) {
+        const Handle<Node> entry = layout_->Get(Format("Symbol{0}", row + 1));
+        entry->Get<UxLabel>("Label")->set_text(
+            TopThree(kThreeLines, _payinfo[row]->multiples, Scale::PayBox(_betMoney)));
+        if (const Handle<Node> slot = entry->Get("Symbol"); slot->childCount() == 0)
+            RaiseDefaultFrame(PayTableSymbols::Place(_curGameID, _symbolInfo.at(row + 1)->blueprintName, slot));
+    }
+}
+
+// The lowest key of each kind is shown.
+void WINDOW_Slot_PayTable2::PlaceWildAndScatter() {
+    const bool isScatterLong = _curGameID == LIFE_OF_AFRICA1 || _curGameID == TALES_OF_TREE1;
+    const Handle<Node> scatter = guide_->Get("Scatter/Symbol");
+    const Handle<Node> longScatter = guide_->Get("Scatter/Symbol2");
+    scatter->SetActive(!isScatterLong);
+    longScatter->SetActive(isScatterLong);
+
+    for (size_t key = 1; key <= _symbolInfo.size(); ++key) {
+        const SymbolInfo& symbol = *_symbolInfo.at(key);
+        const auto placeIfFree = [&](Handle<Node> slot) {
+            return slot->childCount() == 0 ? PayTableSymbols::Place(_curGameID, symbol.blueprintName, slot) : nullptr;
+        };
+        const bool isScatter = symbol.type == SYMBOL_VIEW_TYPE::SCATTER;
+        if (symbol.isWild()) {
+            placeIfFree(guide_->Get("Wild/Symbol"));
+        } else if (isScatterLong && isScatter) {
+            for (int fromTop = 1; fromTop <= 3; ++fromTop) {
+                if (const Handle<Node> copy = placeIfFree(longScatter->Get(Format("Symbol{0}", fromTop))))
+                    PayTableSymbols::ShowOnlyPart(copy, 3 - fromTop);
+            }
+        } else if (!isScatterLong && (isScatter || symbol.type == SYMBOL_VIEW_TYPE::BONUS)) {
+            placeIfFree(scatter);
+        }
+    }
+}
+
+void WINDOW_Slot_PayTable2::SetGameRuleText() {
+    Guide guide = GuideOf(_curGameID);
+    if (const Handle<Node> title = guide_->Find("Scatter/Label_Title")) {
+        title->GetComponent<UxLabel>()->set_text(Utils::GetTableText(guide.scatterTitle));
+    } else if (_curGameID == FOOT_BALL_WORLD) {
+        guide.scatter = Guide().scatter;
+    }
+    guide_->Get<UxLabel>("Wild/Label")->set_text(Utils::GetTableText(guide.wild));
+    guide_->Get<UxLabel>("Scatter/Label")->set_text(Replace(Utils::GetTableText(guide.scatter), "10", guide.freeSpins));
+    guide_->Get<UxLabel>("GameRules/Label")->set_text(Utils::GetTableText(guide.rules));
+
+    const Handle<Node> pays = guide_->Find("Scatter/Label_Pays");
+    if (!pays) return;
+    pays->GetComponent<UxLabel>()->set_text(
+        guide.scatterRow ? PayTexts::TopThree(guide.scatterPays, _payinfo.at(*guide.scatterRow)->multiples,
+                                              PayTexts::Scale::PayBox(_betMoney))
+                         : "");
+}

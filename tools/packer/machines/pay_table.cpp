@@ -1,0 +1,156 @@
+#include "packer/machines/pay_table.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "packer/machines/xml_writing.h"
+
+namespace packer::machines {
+namespace {
+
+constexpr int kPageWidth = 1100;
+constexpr int kPageHeight = 492;
+constexpr int kGap = 10;
+constexpr int kLabelWidth = 150;
+constexpr double kCellHeight = 164;
+
+// One symbol, or any mix of a group's.
+struct Card {
+    std::vector<std::string> sprites;
+    std::vector<int> pays;
+};
+
+std::vector<Card> CardsOf(const Description& machine) {
+    std::vector<Card> cards;
+    for (const Symbol& symbol : machine.symbols)
+        if (!symbol.pays.empty()) cards.push_back({{symbol.blueprint()}, symbol.pays});
+    for (const GroupPay& group : machine.groups) {
+        Card& card = cards.emplace_back(Card{{}, group.pays});
+        for (const Symbol& symbol : machine.symbols)
+            if (symbol.group == group.number) card.sprites.push_back(symbol.blueprint());
+    }
+    std::ranges::stable_sort(cards, std::greater(), [](const Card& card) { return std::ranges::max(card.pays); });
+    return cards;
+}
+
+std::string PaysText(const Card& card) {
+    std::vector<std::string> lines;
+    if (card.sprites.size() > 1) lines.push_back("[ffffff]Any mix[-]");
+    for (size_t run = card.pays.size(); run > 0; --run)
+        if (card.pays[run - 1] > 0) lines.push_back(fmt::format("{} - {}", run, card.pays[run - 1]));
+    return fmt::to_string(fmt::join(lines, "\\n"));
+}
+
+// A group's pictures overlap, from the top left to the bottom right.
+void AddPictures(const Card& card, int width, int height, pugi::xml_node parent) {
+    const double count = card.sprites.size();
+    const double scale = std::min(height, width - kLabelWidth) / kCellHeight * (count > 1 ? 0.5 : 0.8);
+    for (size_t i = 0; i < card.sprites.size(); ++i) {
+        const double along = count > 1 ? i / (count - 1) - 0.5 : 0;
+        Add(parent, "Sprite",
+            {{"name", card.sprites[i]},
+             {"sprite", card.sprites[i]},
+             {"at", fmt::format("{:.0f} {:.0f}", along * width * 0.2 - kLabelWidth / 2 + 4, -along * height * 0.4)},
+             {"scale", fmt::format("{:.2f}", scale)}});
+    }
+}
+
+void AddCards(const std::vector<Card>& cards, pugi::xml_node window) {
+    const int count = int(cards.size());
+    const int columns = count <= 9 ? 3 : 4;
+    const int width = kPageWidth / columns;
+    const int height = kPageHeight / std::max(3, (count + columns - 1) / columns);
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const pugi::xml_node card =
+            Add(window, "Node",
+                {{"name", Text(i + 1)},
+                 {"use", "pay_card"},
+                 {"at", fmt::format("{} {}", (2 * (i % columns) + 1 - inRow) * width / 2,
+                                    (kPageHeight - (2 * row + 1) * height) / 2)},
+                 {"size", fmt::format("{} {}", width - kGap, height - kGap)},
+                 {"pays", PaysText(cards[i])}});
+        AddPictures(cards[i], width - kGap, height - kGap, card);
+    }
+}
+
+std::string KeyPrefix(const Description& machine) {
+    return machine.Section("payTable").attribute("keys").as_string(fmt::format("PAYTABLE_{}", machine.id).c_str());
+}
+
+std::string FeatureWord(const Description& machine) {
+    return machine.wheels.empty() ? "SCATTER" : "BONUS";
+}
+
+std::string FeatureKeyWord(const Description& machine) {
+    return machine.Section("payTable").attribute("feature").as_string(FeatureWord(machine).c_str());
+}
+
+std::string SpriteOf(const Description& machine, SymbolKind kind) {
+    const Symbol* symbol = machine.Find(kind);
+    return symbol ? symbol->blueprint() : "";
+}
+
+std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
+    if (machine.wheels.empty()) {
+        const int count = machine.freeSpins.count;
+        return {fmt::format("Three SCATTERS anywhere win {} free spins, at the same bet.", count),
+                fmt::format("Three more during the free spins add another {}.", count)};
+    }
+    int64_t most = 1;
+    for (const std::vector<int>& faces : machine.wheels) most *= std::ranges::max(faces);
+    const bool isSingle = machine.wheels.size() == 1;
+    return {fmt::format("Three BONUS symbols anywhere start the {}.", isSingle ? "wheel" : "wheels"),
+            fmt::format("{} your total bet by up to {}.", isSingle ? "It multiplies" : "Together they multiply", most)};
+}
+
+std::string WildText(const Description& machine) {
+    std::string text = fmt::format("Stands for any symbol but the {}.", FeatureWord(machine));
+    for (const Symbol& symbol : machine.symbols) {
+        if (symbol.times > 1) text += fmt::format(" WILD ×{0} makes a line pay {0} times as much.", symbol.times);
+    }
+    if (const Symbol* wild = machine.Find(SymbolKind::Wild); wild && !wild->pays.empty() && wild->pays[0] > 0)
+        text += " Wilds also pay on a line that wins nothing else.";
+    if (const Symbol* expanding = machine.Find(SymbolKind::ExpandingWild)) {
+        const bool isFreeOnly = std::ranges::max(expanding->weights) == 0;
+        text += fmt::format(" {} {} turns its whole reel wild.", isFreeOnly ? "In free spins, the" : "The", expanding->name);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string PayTableName(const Description& machine) {
+    return machine.lines.empty() ? "" : machine.window + "_PayTable";
+}
+
+std::string PayTableTexts(const Description& machine) {
+    if (machine.lines.empty()) return "";
+    const auto [trigger, prize] = FeatureTexts(machine);
+    return fmt::format(
+        "{0}_{1}1 = {2}\n"
+        "{0}_{1}2 = {3}\n"
+        "{0}_WILD = {4}\n"
+        "{0}_GAMERULES1 = Like symbols win along a pay line, from the leftmost reel on.\n"
+        "{0}_GAMERULES2 = Pays are multiples of the line bet, which is the total bet divided by {5}.\n"
+        "{0}_GAMERULES3 = Each line pays its highest win. The wins of all {5} lines are added up.\n"
+        "{0}_GAMERULES4 = A malfunction voids all pays and plays.\n",
+        KeyPrefix(machine), FeatureKeyWord(machine), trigger, prize, WildText(machine), machine.lines.size());
+}
+
+void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
+    if (machine.lines.empty()) return;
+    const SymbolKind feature = machine.wheels.empty() ? SymbolKind::Scatter : SymbolKind::Bonus;
+    AddCards(CardsOf(machine), Add(blueprints, "Window",
+                                   {{"name", PayTableName(machine)},
+                                    {"use", "machine_pay_table"},
+                                    {"keys", KeyPrefix(machine)},
+                                    {"feature", FeatureKeyWord(machine)},
+                                    {"featureTitle", fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine))},
+                                    {"featureSprite", SpriteOf(machine, feature)},
+                                    {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}}));
+}
+
+}  // namespace packer::machines

@@ -26,6 +26,7 @@ Casino::Casino(const Settings& settings, double time)
       hostedFiles{settings.contentFolder / "host"},
       random(settings.seed),
       scrambleKey(DrawScrambleKey(random)),
+      obeysTestCommands(settings.obeysTestCommands),
       time_(time) {}
 
 void Casino::After(double seconds, std::function<void()> call) {

@@ -46,6 +46,7 @@ public:
         std::filesystem::path accountsFile;
         std::filesystem::path contentFolder;  // the packer's output
         uint64_t seed = 1;
+        bool obeysTestCommands = false;  // typed as chat, so open to any player
     };
 
     // Times are seconds since 1970 UTC.
@@ -84,6 +85,7 @@ public:
     HostedFiles hostedFiles;
     RandomSource random;
     const ScrambleKey scrambleKey;
+    bool obeysTestCommands;
     Addresses addresses;
     Interposer* interposer = nullptr;
 

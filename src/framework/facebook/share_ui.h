@@ -26,6 +26,7 @@ public:
     bool bFaceBookLogin() const;
     // Switches a developer's aid: no log-in is needed, and the gap is a minute.
     void Cheating() { isCheating_ = !isCheating_; }
+    bool isCheating() const { return isCheating_; }
 
     // Whether the offer may be made; and whether, besides, the player's tick box is on.
     bool IsFacebookShareView(ECONDITION eC) const;

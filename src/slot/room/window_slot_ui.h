@@ -75,6 +75,8 @@ public:
     void AddFreeWinMoney(const BigInteger& totalResultMoney);
     void PlayChipsEffect(const BigInteger& winMoney);
     void SetEraseWinScore();
+    // A developer's aid: shows a win being paid that no server knows of.
+    Routine TestChip(BigInteger winMoney);
 
     // The amount that pops up over the reels.
     void SetBigLabelWinScore(const BigInteger& currentScore);

@@ -142,6 +142,15 @@ void WINDOW_Slot_UI::PlayChipsEffect(const BigInteger& winMoney) {
                                                        {.bShowGainLabel = false}));
 }
 
+Routine WINDOW_Slot_UI::TestChip(BigInteger winMoney) {
+    PlayChipsEffect(winMoney);
+    StartRoutine(Drain(winMoney));
+    co_yield Seconds(1.5f);
+    auto& balance = DB::Account().balance;
+    balance.Set(balance.value() + winMoney, false);
+    co_yield Seconds(1);
+}
+
 void WINDOW_Slot_UI::SetEraseWinScore() {
     _win_Label->set_text("");
 }

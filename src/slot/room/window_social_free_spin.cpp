@@ -22,6 +22,12 @@ void WINDOW_SocialFreeSpin::SetUserInfo(std::string_view userName, const CHARACT
     callback();
 }
 
+void WINDOW_SocialFreeSpin::TestSetUserInfo() {
+    const Ref<CHARACTER_INFO> own = DB::Account().characterInfos.value();
+    _char_info = own ? *own : CHARACTER_INFO();
+    _labelBy->set_text("!! Test !!");
+}
+
 void WINDOW_SocialFreeSpin::OpenWindow() {
     WINDOWBase::OpenWindow();
     SoundController::instance()->PlaySFX(UI::kButtonSound);

@@ -14,6 +14,8 @@ public:
 
     // For the next opening, which is left to the callback.
     void SetUserInfo(std::string_view userName, const CHARACTER_INFO& character, Action<> callback = nullptr);
+    // A developer's aid: shows the player's own avatar.
+    void TestSetUserInfo();
 
 private:
     Handle<UxLabel> _labelBy;

@@ -21,7 +21,7 @@ const std::map<std::string, SymbolKind> kKinds = {
 
 const std::set<std::string_view> kSections = {"theme",    "scenery",   "symbol",   "group",
                                               "wheel",    "freeSpins", "settings", "game",
-                                              "backdrop", "art",       "sounds",   "blueprints"};
+                                              "backdrop", "art",       "sounds",   "blueprints", "payTable"};
 
 }  // namespace
 

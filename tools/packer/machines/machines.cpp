@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "packer/core/strings.h"
+#include "packer/machines/pay_table.h"
 #include "packer/machines/rows.h"
 #include "packer/machines/sheets.h"
 
@@ -103,7 +104,7 @@ void Generate(const std::vector<SourceFile>& files, Folders folders) {
         folders.tables.push_back({path + " (as table rows)", machine->name + ".table", TableRows(*machine)});
         folders.texts.push_back(
             {path, machine->name + ".txt",
-             fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}", id, machine->title, machine->blurb)});
+             fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}\n{3}", id, machine->title, machine->blurb, PayTableTexts(*machine))});
     }
 }
 

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "packer/core/strings.h"
+#include "packer/machines/pay_table.h"
+#include "packer/machines/xml_writing.h"
 
 namespace packer::machines {
 namespace {
-
-using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 
 // A symbol's other attributes go to the shape that draws it.
 const std::set<std::string_view> kRuleAttributes = {"name", "type",   "look", "group", "long",
@@ -30,12 +30,6 @@ struct Geometry {
     int height;  // of the reels' window
 };
 
-pugi::xml_node Add(pugi::xml_node parent, const char* element, Attributes attributes = {}) {
-    pugi::xml_node node = parent.append_child(element);
-    for (const auto& [name, value] : attributes) node.append_attribute(name) = value.c_str();
-    return node;
-}
-
 void CopyChildren(pugi::xml_node from, pugi::xml_node to) {
     for (pugi::xml_node child : from.children()) to.append_copy(child);
 }
@@ -49,10 +43,6 @@ std::string Print(pugi::xml_node node) {
     std::ostringstream text;
     node.print(text, "  ");
     return std::move(text).str();
-}
-
-std::string Text(auto value) {
-    return fmt::to_string(value);
 }
 
 void AddTheme(const Description& machine, pugi::xml_node parent) {
@@ -163,6 +153,7 @@ std::string WindowBlueprints(const Description& machine) {
         auto set = [&](const char* field, const char* value) {
             game.append_attribute(fmt::format("{}.{}", machine.className, field).c_str()) = value;
         };
+        if (!machine.lines.empty()) set("payTableWindowName", PayTableName(machine).c_str());
         if (expands)
             set("wildExpansionEffects",
                 fmt::format("Anchor/Root/PaylinePanel/Expansion_{{0..{}}}", machine.reels - 1).c_str());
@@ -173,6 +164,7 @@ std::string WindowBlueprints(const Description& machine) {
 
     CopyChildren(machine.Section("backdrop"),
                  Add(list, "Window", {{"name", machine.background}, {"use", "machine_background"}}));
+    AddPayTable(machine, list);
     return Print(document);
 }
 

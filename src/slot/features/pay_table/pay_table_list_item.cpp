@@ -1,6 +1,7 @@
 #include "slot/features/pay_table/pay_table_list_item.h"
 
 #include "flow/content/content_pack_manager.h"
+#include "framework/utils/colors.h"
 #include "platform/core/format.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_grid.h"
@@ -33,8 +34,8 @@ std::vector<Handle<PayTableListItem>> PayTableListItem::FillGrid(Handle<UxGrid> 
 void PayTableListItem::Init(int reelCount, int symbolCount, std::string_view onColor, std::string_view offColor) {
     if (reelCount >= 1) ReelCount = reelCount;
     if (symbolCount >= 1) SymbolCount = symbolCount;
-    OnColor = Color::TryParse(Format("#{0}", onColor)).value_or(OnColor);
-    OffColor = Color::TryParse(Format("#{0}", offColor)).value_or(OffColor);
+    if (!onColor.empty()) OnColor = Utils::HexToColorRGBA(onColor);
+    if (!offColor.empty()) OffColor = Utils::HexToColorRGBA(offColor);
     if (m_labelNumber) return;
 
     m_labelNumber = node()->Get<UxLabel>("Label");

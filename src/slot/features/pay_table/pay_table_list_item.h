@@ -30,7 +30,7 @@ public:
                                                           std::string_view onColor = {},
                                                           std::string_view offColor = {});
 
-    // A count below 1 or an empty colour keeps the default. Colours are "RRGGBB" or "RRGGBBAA".
+    // A count below 1 or an empty colour keeps the default. Colours are "RRGGBBAA".
     void Init(int reelCount, int symbolCount, std::string_view onColor, std::string_view offColor);
     // `indice` has the row on each reel, from 1 at the top; `index` counts the lines from 0.
     void SetData(std::span<const uint8_t> indice, int index);

@@ -10,7 +10,7 @@ std::string Scale::operator()(int64_t multiple) const {
     if (!isChips) return std::to_string(multiple);
     std::string text = Utils::GetMoneyStringWithColor(nullptr, times * multiple / divisor, INCREASETYPE::CHIP_SHORT);
     // The highlight of a great unit is left open, and would colour the pays that follow.
-    return Contains(text, "[") ? text + "[-]" : text;
+    return Contains(text, "[") ? text + "[/b][-]" : text;
 }
 
 std::string Runs(const Multiples& multiples, const Scale& scale) {

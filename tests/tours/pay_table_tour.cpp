@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "framework/utils/money.h"
+#include "model/db/table.h"
+#include "model/tables/slot_records.h"
+#include "platform/core/format.h"
+#include "platform/widgets/ux_label.h"
+#include "slot/engine/slot_base.h"
+#include "slot/features/pay_table/pay_table_list_item.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+using testing::HasSubstr;
+
+constexpr std::string_view kButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
+
+class PayTableTour : public SlotTour, public testing::WithParamInterface<SLOT_GAME_ID> {
+protected:
+    PayTableTour() {
+        LoginAs(Veteran());
+        EnterMachine(GetParam());
+    }
+
+    void Open() {
+        Tap(kButton);
+        Wait(0.6);
+    }
+    void ShotOf(int page) { Shot(Format("pay_table_{0:00}_{1}", int(GetParam()), page)); }
+    const standin::Machine& Rules() { return standin::Machine::Of(servers.casino(), int(GetParam())); }
+
+    // What the servers pay for so many of a key from the left, in the top row of an otherwise blank screen.
+    standin::Outcome JudgeRun(uint8_t key, int length) {
+        const SlotGame& shape = *DB::Table().slotGames[int(GetParam())];
+        standin::Keys keys(shape.row * shape.column);
+        for (int reel = 0; reel < length; ++reel) keys[reel * shape.column] = key;
+        return Rules().Judge(keys);
+    }
+};
+
+class WaysPayTableTour : public PayTableTour {
+protected:
+    void ExpectChipsAsPaid() {
+        int listed = 0;
+        for (const auto& [key, symbol] : Room()->_slot->GetSlotSymbolInfo()) {
+            if (symbol->type != SYMBOL_VIEW_TYPE::NORMAL) continue;
+            const auto chips = [&](int length) { return Utils::GetMoneyString(Rules().Win(JudgeRun(key, length), Bet())); };
+            const std::string entry = Format("WINDOW_PayTable/Bg/Page1/.../Symbol{0}", ++listed);
+            EXPECT_EQ(TextOf(entry + "/Label"), Format("5 - {0}\n4 - {1}\n3 - {2}", chips(5), chips(4), chips(3)));
+            EXPECT_TRUE(IsShown(entry + "/Symbol/" + symbol->blueprintName));
+        }
+        EXPECT_GE(listed, 10);
+    }
+};
+
+TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
+    Open();
+    ExpectChipsAsPaid();
+    ShotOf(1);
+    EXPECT_FALSE(CanTap("WINDOW_PayTable/Bg/BtnPrev"));
+    Tap("WINDOW_PayTable/Bg/BtnNext");
+    Wait(0.3);
+    ShotOf(2);
+    EXPECT_FALSE(CanTap("WINDOW_PayTable/Bg/BtnNext"));
+    EXPECT_THAT(FindShown("WildScatter/Scatter/Label")->GetComponent<UxLabel>()->text(),
+                HasSubstr(Format(" {0} free spins", Rules().freeSpinCount)));
+    const bool scatterPays = JudgeRun(Room()->_slot->SCATTER(), 5).scatterPay > 0;
+    EXPECT_EQ(TextOf("WildScatter/Scatter/Label_Pays").empty(), !scatterPays);
+    PressBack();
+    WaitUntilGone("WINDOW_PayTable");
+
+    const BigInteger before = Bet();
+    Tap(CanTap(kBetDown) ? kBetDown : kBetUp);
+    ASSERT_NE(Bet(), before);
+    Open();
+    Tap("WINDOW_PayTable/Bg/BtnPrev");
+    ExpectChipsAsPaid();
+    Tap("WINDOW_PayTable/Bg/BtnBack");
+    WaitUntilGone("WINDOW_PayTable");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
+                         testing::Values(TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS,
+                                         GOLDEN_SECRET, LIFE_OF_AFRICA1),
+                         [](const auto& game) { return EnumName(game.param); });
+
+class LinePayTableTour : public PayTableTour {};
+
+TEST_P(LinePayTableTour, SaysWhatTheServersPayAndDrawsEveryLine) {
+    Open();
+    ShotOf(1);
+    const Handle<Node> cards = WaitUntilShown("Popup/Page/Page_1");
+    for (const auto& [key, symbol] : Room()->_slot->GetSlotSymbolInfo()) {
+        if (symbol->type != SYMBOL_VIEW_TYPE::NORMAL) continue;
+        const Handle<Node> card = cards->FindDescendant(symbol->blueprintName)->parent();
+        EXPECT_EQ(card->Get<UxLabel>("Label")->text(), Format("3 - {0}", JudgeRun(key, 3).pay()));
+    }
+
+    Tap("Popup/Button/Btn_3");
+    Wait(0.3);
+    ShotOf(2);
+    PressBack();
+    WaitUntilGone("Popup/Page");
+    Open();
+    EXPECT_NEAR(FindShown("Popup")->localScale().x, 1, 1e-3);
+
+    const auto items = WaitUntilShown("Popup/Page/Page_2")->GetComponentsInChildren<PayTableListItem>();
+    const auto& lines = Room()->_slot->payLineInfos;
+    ASSERT_EQ(items.size(), lines.size());
+    for (size_t line = 0; line < lines.size(); ++line) {
+        for (int cell = 0; cell < 9; ++cell) {
+            const auto sprite = items[line]->node()->Get<UxWidget>(Format("Reel{0}_{1}", cell / 3 + 1, cell % 3 + 1));
+            EXPECT_EQ(sprite->color() == items[line]->OnColor, lines[line]->indice[cell / 3] == cell % 3 + 1);
+        }
+    }
+    Tap("Popup/Button/Btn_1");
+    WaitUntilGone("Popup/Page");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinePayTableTour, testing::Values(NALIAS_WHEEL, NALIAS_WHEEL_ONE, WILD_NALIA),
+                         [](const auto& game) { return EnumName(game.param); });
+
+}  // namespace

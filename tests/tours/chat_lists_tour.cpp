@@ -5,6 +5,7 @@
 #include "chat/fish_eye_view.h"
 #include "chat/util_drag.h"
 #include "framework/utc_timer.h"
+#include "framework/sound/sound_controller.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
@@ -100,7 +101,8 @@ class ChatPanelTour : public UiTour {
 protected:
     ChatPanelTour() {
         LoadRealTables();
-        LoadSounds("resources/sound/common");
+        LoadPacks({"resources/sound/common"});
+        SoundController::instance()->PreLoadAllAudioClipFromContentPack("resources/sound/common");
         panel->Init({.window = window,
                      .list = window->Get("Lines/List"),
                      .templateCell = window->Get("Ruler"),

@@ -2,6 +2,7 @@
 
 #include "model/db/table.h"
 #include "model/tables/slot_records.h"
+#include "framework/sound/sound_controller.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/content_pack_names.h"
@@ -25,7 +26,8 @@ class PayTableKindsTour : public UiTour {
 protected:
     PayTableKindsTour() {
         LoadRealTables();
-        LoadSounds("resources/sound/common");
+        LoadPacks({"resources/sound/common"});
+        SoundController::instance()->PreLoadAllAudioClipFromContentPack("resources/sound/common");
         LoadPacks({kSymbolPack, "slot/common/blueprints"});
     }
 

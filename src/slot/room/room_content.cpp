@@ -17,7 +17,8 @@ constexpr const char* kRoomPacks[] = {
     "ui/windows/window_emoticon", "ui/windows/window_countdown", "ui/windows/window_slot_win",
     "ui/windows/window_bonusresult", "resources/common", "ui/windows/window_drink", "ui/windows/window_offer",
     "ui/windows/bubblelike", "ui/windows/window_interaction", "resources/meetingroom",
-    "ui/windows/window_invitelist", "ui/windows/window_megaspin", "ui/windows/window_slot_jacpot_win"};
+    "ui/windows/window_invitelist", "ui/windows/window_megaspin", "ui/windows/window_slot_jacpot_win",
+    "ui/windows/window_chatwrite"};
 constexpr const char* kTournamentPacks[] = {
     "ui/windows/window_trules", "ui/windows/window_tranking", "ui/windows/window_tresult",
     "ui/windows/window_tournament", "ui/windows/window_tstart", "ui/windows/window_tend"};

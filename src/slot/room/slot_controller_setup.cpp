@@ -1,3 +1,4 @@
+#include "chat/window_chat.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
@@ -15,6 +16,7 @@
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
+#include "slot/room/cheat_key_listener.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
 #include "slot/room/room_tournament.h"
@@ -56,8 +58,8 @@ Routine SlotController::InitAsync(Ref<EnterSlotRoomAck> ack) {
     _slot->PreLoadAudioClips();
     co_yield InitUI();
     co_yield _slot->InitAsync(_windowSlot->node());
-    NotBuilt("WINDOW_Chat::WindObjActive(true)");
-    if (GameConfig::instance().useReporter) NotBuilt("CheatKeyListener, on the game window");
+    GUIController::instance()->GetWindow(WINDOW_KEY::chat)->WindObjActive(true);
+    if (GameConfig::instance().useReporter) _windowSlot->node()->AddComponent<CheatKeyListener>();
 
     const int lines = _slot->payLineInfosCount();
     _windowSlotUi->ChangePayTableLineView(lines == 0);
@@ -100,7 +102,8 @@ Routine SlotController::InitUI() {
         _windowSlotUi->EnableSpinButton(true);
         _windowSlotUi->SetButtonSpinDSActive(false);
     }
-    NotBuilt("WINDOW_Chat: register and open");
+    GUIController::instance()->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat", WINDOW_KEY::chat);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::chat);
     co_yield NextFrame;
 
     const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value());

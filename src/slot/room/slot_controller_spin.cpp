@@ -18,7 +18,9 @@
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/room_tournament.h"
+#include "slot/features/pay_table/pay_tables.h"
 #include "slot/room/slot_controller.h"
+#include "slot/room/window_slot_game.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -90,7 +92,7 @@ void SlotController::OnClickAutoSpinForceStop() {
 }
 
 void SlotController::OnClickPayTable() {
-    NotBuilt("SlotController::OnClickPayTable: the machine's pay-table window");
+    PayTables::Open(PayTables::Machine::Of(_slot, _windowSlot->currDepth()), _betMoney);
 }
 
 void SlotController::OnClickSpeed() {

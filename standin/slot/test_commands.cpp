@@ -2,6 +2,7 @@
 
 #include "net/game/account.h"
 #include "net/records/common.h"
+#include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "standin/core/casino.h"
 #include "standin/slot/jackpot.h"

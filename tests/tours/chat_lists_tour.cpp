@@ -155,7 +155,7 @@ TEST_F(ChatPanelTour, MarkersLeadToTheLinesThatWereNotSeen) {
     for (const char* text : {"[ff0000]a", "b", "c"}) panel->AddMessage(ChatData::kServer, "", text, Now(), false);
     EXPECT_FALSE(IsShown("Cell_0")) << "the reader stays put";
     Tap("ChatMark_down");
-    EXPECT_EQ(TextOf("Cell_1/Chat"), "[ff0000]a\nb");
+    EXPECT_EQ(WaitUntilShown("Cell_1")->Get<UxLabel>("Chat")->processedText(), "[ff0000]a\nb");
     EXPECT_EQ(TextOf("Cell_1/Label_Player"), "Server");
     EXPECT_GT(panel->LineAt(1)->_viewSize, panel->LineAt(0)->_viewSize);
 }

@@ -93,6 +93,7 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
     Hear(2, "Pest", "buy my stuff");
     Hear(3, "Wilhelmina Wonderful", "Good luck, everybody!");
     EXPECT_EQ(TextOf(kBadge), "3");
+    EXPECT_TRUE(CanTap("WINDOW_ChatWindow/Btn/Close"));
     Shot("chat_closed");
 
     OpenPanel();
@@ -113,7 +114,7 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
     Wait(0.5);
     EXPECT_EQ(TextOf(kBadge), "100");
 
-    Tap("WINDOW_ChatWindow/Btn/Close/Grip");
+    Tap("WINDOW_ChatWindow/Btn/Close");
     Wait(0.3);
     Drag("WINDOW_ChatWindow/Well", {0, -300});
     Wait(1);
@@ -186,7 +187,7 @@ TEST_F(ChatTour, TheLobbyHasTheClansChannelAloneEvenWithHalfItsHistory) {
     servers.Push(notice);
     EXPECT_THAT(Lines("Clan"), ElementsAre("NOTICE: Al has joined the clan."));
     EXPECT_FALSE(IsShown("WINDOW_ChatWindow/Title/BtnTab"));
-    Tap("WINDOW_ChatWindow/Btn/Close/Grip");
+    Tap("WINDOW_ChatWindow/Btn/Close");
     WaitUntilGone("WINDOW_ChatWindow");
 }
 

@@ -37,7 +37,8 @@ protected:
         button->slotNumber = int(game);
         button->contentPackNames = {kSymbolPack};
         ContentPackNames::Init({&button, 1});
-        const auto row = (*DB::Table().slotGames.value())[int(game)] = New<SlotGame>();
+        const auto row = New<SlotGame>();
+        DB::Table().slotGames.SetAt(uint8_t(game), row);
         row->paylineCnt = lineCount == 0 ? 250 : lineCount;
         for (int line = 0; line < lineCount; ++line) {
             const uint8_t edge = line % 3 + 1, inner = line / 3 % 3 + 1, middle = line / 9 + 1;

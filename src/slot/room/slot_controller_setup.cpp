@@ -58,7 +58,7 @@ Routine SlotController::InitAsync(Ref<EnterSlotRoomAck> ack) {
     _slot->PreLoadAudioClips();
     co_yield InitUI();
     co_yield _slot->InitAsync(_windowSlot->node());
-    GUIController::instance()->GetWindow(WINDOW_KEY::chat)->WindObjActive(true);
+    GUIController::instance()->GetWindow(WINDOW_KEY::chatwindow)->WindObjActive(true);
     if (GameConfig::instance().useReporter) _windowSlot->node()->AddComponent<CheatKeyListener>();
 
     const int lines = _slot->payLineInfosCount();

@@ -133,7 +133,7 @@ std::string PayTableTexts(const Description& machine) {
         "{0}_{1}1 = {2}\n"
         "{0}_{1}2 = {3}\n"
         "{0}_WILD = {4}\n"
-        "{0}_GAMERULES1 = Like symbols win along a pay line, from the leftmost reel on.\n"
+        "{0}_GAMERULES1 = Like symbols win on a pay line, from left to right.\n"
         "{0}_GAMERULES2 = Pays are multiples of the line bet, which is the total bet divided by {5}.\n"
         "{0}_GAMERULES3 = Each line pays its highest win. The wins of all {5} lines are added up.\n"
         "{0}_GAMERULES4 = A malfunction voids all pays and plays.\n",

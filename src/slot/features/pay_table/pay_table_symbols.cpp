@@ -22,6 +22,7 @@ Handle<Node> Place(SLOT_GAME_ID game, std::string_view blueprintName, Handle<Nod
         return nullptr;
     }
     const Handle<Node> copy = blueprint->Instantiate(slot);
+    copy->name = blueprintName;
     Utils::ResetTransform(copy);
     return copy;
 }

@@ -11,8 +11,7 @@ REGISTER_COMPONENT(SymbolListItem);
 
 void SymbolListItem::SetData(const SymbolInfo& symbol, const PayTexts::Multiples& multiples,
                              const BigInteger& bet, SLOT_GAME_ID game) {
-    const Ref<SlotGame> row = DB::Table().slotGames.Find(static_cast<int>(game));
-    isPayBox_ = row && row->paylineCnt == PayTexts::kAllWays;
+    isPayBox_ = DB::Table().slotGames[static_cast<uint8_t>(game)]->paylineCnt == PayTexts::kAllWays;
     multiples_ = multiples;
     for (const auto& tween : node()->GetComponentsInChildren<UxTweenAlpha>(Search::All)) tween->set_enabled(false);
 

@@ -38,7 +38,7 @@ void WINDOW_SlotGoldBonus_PayTable::Init(WINDOW_KEY key, Handle<Node> parent, st
     for (const auto& [label, text] : kTexts) bg->Get<UxLabel>(label)->set_text(Utils::GetTableText(text));
     for (int bucks = kFewestBucks; bucks <= kMostBucks; ++bucks) {
         bg->Get<UxLabel>(Format("Page1/label_small_number/{0}", bucks))
-            ->set_text(Format("{0}x", DB::Table().GoldBonusScatterBucksTable[bucks]->multiplier));
+            ->set_text(Format("{0}x", DB::Table().GoldBonusScatterBucksTable.Find(bucks)->multiplier));
     }
 }
 

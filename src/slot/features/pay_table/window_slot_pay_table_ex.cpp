@@ -170,6 +170,7 @@ bool WINDOW_Slot_PayTable_Ex::Page2Update() {
     FillGroup("Symbol_e", First(symbols, isWild));
     FillGroup("Scatter_Symbol_e",
               First(symbols, [](const SymbolInfo& each) { return each.type == SYMBOL_VIEW_TYPE::SCATTER; }));
+    SetPage2Text("Label_WildTitle", Utils::GetTableText("PAYTABLE_WILD_TITLE"));
     SetPage2Text("Label_WildDesc", Utils::GetTableText(page.wild));
     SetPage2Text("Label_ScatterDesc", Utils::GetTableText(page.scatter));
     SetPage2Text("Label_ScatterPays", "");

@@ -36,8 +36,10 @@ void ChatPanel::Init(const Setup& setup) {
     ruler_->Init(scroll_, scroll_->scrollView());
     setup.templateCell->set_localPosition(kOutOfSight);
 
-    markUp_ = AttachMarker("ChatMark_up", {this, [this] { scroll_->JumpToIndex(_newMsgIndex_Bottom, Last); }});
-    markDown_ = AttachMarker("ChatMark_down", {this, [this] { scroll_->JumpToIndex(_newMsgIndex_Top, First); }});
+    markUp_ =
+        AttachMarker("ChatMark_up", {this, [this] { scroll_->JumpToIndex(_newMsgIndex_Bottom, Last); }});
+    markDown_ =
+        AttachMarker("ChatMark_down", {this, [this] { scroll_->JumpToIndex(_newMsgIndex_Top, First); }});
 }
 
 Handle<Node> ChatPanel::AttachMarker(std::string_view name, Action<> jump) {

@@ -142,7 +142,8 @@ float ScrollContainer::GetProgress() const {
 }
 
 bool ScrollContainer::is_show_last_item() const {
-    return lst_item.empty() || height < sv_height || GetProgress() >= (height - lst_item.back().height) / height;
+    return lst_item.empty() || height < sv_height ||
+           GetProgress() >= (height - lst_item.back().height) / height;
 }
 
 void ScrollContainer::Process() {
@@ -208,6 +209,7 @@ void ScrollContainer::ApplyShowReal() {
     for (info_item& item : lst_item) {
         const float distance = std::abs(item.pos - viewMiddle) - item.height / 2;
         const bool isNear = !is_hiding || distance <= sv_height * kNearReach;
-        if (std::exchange(item.is_show, isNear) != isNear) item.go->SetParent(isNear ? node() : ParkingNode());
+        if (std::exchange(item.is_show, isNear) != isNear)
+            item.go->SetParent(isNear ? node() : ParkingNode());
     }
 }

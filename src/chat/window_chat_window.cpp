@@ -52,7 +52,8 @@ void WINDOW_ChatWindow::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     node()->Get("Mark_parent/ChatMark_up")->SetActive(false);
 
     _button_openKeyboard = node()->Get("BtnInsert");
-    UI::Button::Attach(_button_openKeyboard, {this, [this] { Job::Make(OpenKeyboard()); }}, UI::kCommonButton);
+    UI::Button::Attach(_button_openKeyboard, {this, [this] { Job::Make(OpenKeyboard()); }},
+                       UI::kCommonButton);
     _button_close = node()->Get("Btn/Close");
     UI::Button::Attach(_button_close, {this, &Self::OnClickChatWindActive}, kHandleButton);
     InitPacket();

@@ -75,8 +75,8 @@ void WINDOW_ChatWindow::OnRoomChattingBr(const Ref<RoomChattingBr>& message) {
 void WINDOW_ChatWindow::AddGuildChatBR(const CHAT_MESSAGE& record, bool islog) {
     CountUnread(islog);
     ListOf(CHAT_TYPE::CLAN)
-        .AddMessage(record.m_usn_Sender, record.m_szNickName_Sender, record.m_wszChatMessage, record.m_nChatTime,
-                    false);
+        .AddMessage(record.m_usn_Sender, record.m_szNickName_Sender, record.m_wszChatMessage,
+                    record.m_nChatTime, false);
     NewMessage(CHAT_TYPE::CLAN);
 }
 

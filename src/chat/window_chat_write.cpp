@@ -37,8 +37,8 @@ void ToggleShareTest() {
 }  // namespace
 
 void WINDOW_ChatWrite::Regist() {
-    GUIController::instance()->RegistWindow<WINDOW_ChatWrite>("ui/windows/window_chatwrite", "WINDOW_ChatWrite",
-                                                              WINDOW_KEY::chat_write);
+    GUIController::instance()->RegistWindow<WINDOW_ChatWrite>("ui/windows/window_chatwrite",
+                                                              "WINDOW_ChatWrite", WINDOW_KEY::chat_write);
 }
 
 ActionList<std::string>& WINDOW_ChatWrite::onEventSendButton() {

@@ -4,8 +4,8 @@
 #include "chat/container_chat.h"
 #include "chat/fish_eye_view.h"
 #include "chat/util_drag.h"
-#include "framework/utc_timer.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/utc_timer.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
@@ -26,7 +26,9 @@ class ChatListTour : public UiTour {
 protected:
     ChatListTour() { list->Init(view->Get("Container")); }
 
-    void Say(int64_t usn, std::string text) { list->AddMessage(usn, Format("P{0}", usn), text, Now(), false); }
+    void Say(int64_t usn, std::string text) {
+        list->AddMessage(usn, Format("P{0}", usn), text, Now(), false);
+    }
 
     // From the top down, without those that are parked.
     std::vector<std::string> Texts(std::string_view label = "Chat") {
@@ -40,7 +42,8 @@ protected:
 
     // How far the content reaches below the view.
     float HiddenBelow() const {
-        return view->GetComponent<UxPanel>()->localRect().min.y - view->GetComponent<UxScrollView>()->bounds().min.y;
+        return view->GetComponent<UxPanel>()->localRect().min.y -
+               view->GetComponent<UxScrollView>()->bounds().min.y;
     }
 
     Handle<Node> view = FixtureBlueprint(R"(
@@ -137,7 +140,8 @@ protected:
 
 TEST_F(ChatPanelTour, MarkersLeadToTheLinesThatWereNotSeen) {
     panel->OnActive(false);
-    for (int usn = 1; usn <= 35; ++usn) panel->AddMessage(usn, Format("P{0}", usn), "hi", Now() - 120, usn < 35);
+    for (int usn = 1; usn <= 35; ++usn)
+        panel->AddMessage(usn, Format("P{0}", usn), "hi", Now() - 120, usn < 35);
     EXPECT_TRUE(IsShown("Chat/New"));
     EXPECT_EQ(panel->LineAt(29)->_usn, 6);
     EXPECT_FALSE(panel->LineAt(30));
@@ -152,7 +156,8 @@ TEST_F(ChatPanelTour, MarkersLeadToTheLinesThatWereNotSeen) {
     ASSERT_FALSE(IsShown("Cell_0"));
     EXPECT_FALSE(IsShown("ChatMark_down"));
 
-    for (const char* text : {"[ff0000]a", "b", "c"}) panel->AddMessage(ChatData::kServer, "", text, Now(), false);
+    for (const char* text : {"[ff0000]a", "b", "c"})
+        panel->AddMessage(ChatData::kServer, "", text, Now(), false);
     EXPECT_FALSE(IsShown("Cell_0")) << "the reader stays put";
     Tap("ChatMark_down");
     EXPECT_EQ(WaitUntilShown("Cell_1")->Get<UxLabel>("Chat")->processedText(), "[ff0000]a\nb");
@@ -170,7 +175,8 @@ TEST_F(CarouselTour, CellsGrowTowardsTheMiddleOfTheView) {
                                   ->Instantiate(gui->node());
     const auto scaleOf = [&](int cell) { return view->Child(0)->Child(cell)->localScale().x; };
     RunFrames(2);
-    for (const auto& [cell, scale] : {std::pair{0, 1.2f}, {1, 1.1f}, {3, 0.96f}}) EXPECT_NEAR(scaleOf(cell), scale, 1e-4);
+    for (const auto& [cell, scale] : {std::pair{0, 1.2f}, {1, 1.1f}, {3, 0.96f}})
+        EXPECT_NEAR(scaleOf(cell), scale, 1e-4);
     view->GetComponent<UxPanel>()->set_clipOffset({150, 0});
     RunFrames();
     EXPECT_NEAR(scaleOf(3), 1.2f, 1e-4);

@@ -80,7 +80,8 @@ protected:
     std::vector<std::string> Sent() {
         Wait(0.3);
         std::vector<std::string> texts;
-        for (const auto& request : servers.Received<RoomChattingReq>()) texts.push_back(request.m_szChatMessage);
+        for (const auto& request : servers.Received<RoomChattingReq>())
+            texts.push_back(request.m_szChatMessage);
         return texts;
     }
 };
@@ -160,8 +161,8 @@ TEST_F(ChatTour, AClanMemberGetsTabsAndTheHistoryInOrder) {
     EXPECT_FALSE(IsShown("BtnTab/Clan/IcoNew"));
     Tap("BtnTab/Clan/Off");
     Write("Hi clan");
-    EXPECT_THAT(Lines("Clan"), ElementsAre("Di: First", "NOTICE: [b]Al was removed from the clan by\nBo.", "Cy: Later",
-                                           "Me: Hi clan"));
+    EXPECT_THAT(Lines("Clan"), ElementsAre("Di: First", "NOTICE: [b]Al was removed from the clan by\nBo.",
+                                           "Cy: Later", "Me: Hi clan"));
     EXPECT_THAT(Sent(), IsEmpty());
     Hear(1, "Eve", "Psst");
     WaitUntilShown("BtnTab/Room/IcoNew");
@@ -175,7 +176,8 @@ TEST_F(ChatTour, TheLobbyHasTheClansChannelAloneEvenWithHalfItsHistory) {
     LoginAs(ClanMember());
     servers.Next<CLLSGuildSystemChatLogReq>().Ignore();
     const auto gui = GUIController::instance();
-    gui->RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow", WINDOW_KEY::chatwindow);
+    gui->RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
+                                         WINDOW_KEY::chatwindow);
     gui->OpenWindow(WINDOW_KEY::chatwindow);
     EXPECT_FALSE(IsShown("WINDOW_ChatWindow"));
     Wait(31);
@@ -194,7 +196,8 @@ TEST_F(ChatTour, TheLobbyHasTheClansChannelAloneEvenWithHalfItsHistory) {
 TEST_F(ChatTour, TheInputWindowKeepsCommandsToItself) {
     LoginAs(Veteran());
     std::vector<std::string> handedOn;
-    WINDOW_ChatWrite::onEventSendButton().Add(NoOwner, [&](const std::string& text) { handedOn.push_back(text); });
+    WINDOW_ChatWrite::onEventSendButton().Add(NoOwner,
+                                              [&](const std::string& text) { handedOn.push_back(text); });
     WINDOW_ChatWrite::Regist();
     const auto send = [&](std::string_view text) {
         GUIController::instance()->OpenWindow(WINDOW_KEY::chat_write);

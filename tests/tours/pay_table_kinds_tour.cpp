@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "framework/sound/sound_controller.h"
 #include "model/db/table.h"
 #include "model/tables/slot_records.h"
-#include "framework/sound/sound_controller.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/content_pack_names.h"
@@ -42,7 +42,8 @@ protected:
         row->paylineCnt = lineCount == 0 ? 250 : lineCount;
         for (int line = 0; line < lineCount; ++line) {
             const uint8_t edge = line % 3 + 1, inner = line / 3 % 3 + 1, middle = line / 9 + 1;
-            machine.lines.lines.push_back(New<PayLineInfo>(PayLineInfo{.indice = {edge, inner, middle, inner, edge}}));
+            machine.lines.lines.push_back(
+                New<PayLineInfo>(PayLineInfo{.indice = {edge, inner, middle, inner, edge}}));
         }
     }
 
@@ -59,7 +60,8 @@ protected:
 
     template <class Window>
     void Bring(const std::string& xml) {
-        gui->RegistWindow2<Window>(FixtureBlueprint(xml)->Instantiate(gui->node()), WINDOW_KEY::slot_paytable);
+        gui->RegistWindow2<Window>(FixtureBlueprint(xml)->Instantiate(gui->node()),
+                                   WINDOW_KEY::slot_paytable);
     }
 
     void Open(int bet) {
@@ -69,7 +71,8 @@ protected:
 
     std::vector<std::string> LabelsBelow(std::string_view path) {
         std::vector<std::string> texts;
-        for (const auto& label : WaitUntilShown(path)->GetComponentsInChildren<UxLabel>()) texts.push_back(label->text());
+        for (const auto& label : WaitUntilShown(path)->GetComponentsInChildren<UxLabel>())
+            texts.push_back(label->text());
         return texts;
     }
 
@@ -89,8 +92,8 @@ TEST_F(PayTableKindsTour, TheDataDrivenOneListsSymbolsFeaturesAndLines) {
     machine.pays.push_back(New<PayInfo>(PayInfo{2, false, {9, 9, 9, 9, 9}}));
 
     Open(1000);
-    EXPECT_THAT(LabelsBelow("Page1_Grid"), ElementsAre("5 - JACKPOT\n4 - 500\n3 - 50", "3 - 7", "5 - 100\n4 - 20",
-                                                       "5 - 50\n4 - 10\n3 - 5\n2 - 2"));
+    EXPECT_THAT(LabelsBelow("Page1_Grid"), ElementsAre("5 - JACKPOT\n4 - 500\n3 - 50", "3 - 7",
+                                                       "5 - 100\n4 - 20", "5 - 50\n4 - 10\n3 - 5\n2 - 2"));
     EXPECT_TRUE(IsShown("Page1_Grid/.../Symbol_e3/Symbol_2/Symbol_Sunset/expanding_2"));
     EXPECT_FALSE(IsShown("Page1_Grid/.../Symbol_e3/Symbol_2/Symbol_Sunset/expanding_0"));
     Shot("pay_table_ex_1");
@@ -129,7 +132,8 @@ class PagedPayTableTour : public PayTableKindsTour, public testing::WithParamInt
 TEST_P(PagedPayTableTour, WritesItsMachinesPaysTheSameEachTime) {
     const SLOT_GAME_ID game = GetParam().game;
     Become(game, 20);
-    // Key n pays 400 n for three, but the last but one nothing. Their places run backwards, and leave key 1 out.
+    // Key n pays 400 n for three, but the last but one nothing. Their places run backwards, and leave key 1
+    // out.
     for (int key = 1; key <= 14; ++key)
         Add("A", key == 1 ? 0 : 20 - key, {0, 0, uint16_t(key == 13 ? 0 : 400 * key), 0, 0});
     if (game == GOLDEN_KNIGHT) machine.pays[2]->key = 2;
@@ -154,15 +158,17 @@ TEST_P(PagedPayTableTour, WritesItsMachinesPaysTheSameEachTime) {
     EXPECT_EQ(machine.pays[13]->multiples[2], 5600);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , PagedPayTableTour,
-    testing::Values(PagedCase{BUFFALO_FREEDOM, {"3 - 60,000", "3 - 70,000"}},
-                    PagedCase{MEDUSA_QUEEN, {"3 - 4,800", "3 - 5,600"}},
-                    PagedCase{GOLDEN_KNIGHT, {"3 - 1,600", "-", "3 - 24,000", "3 - 2,400", "3 - 3,600", "-", "-", "-", "-", "-"}},
-                    PagedCase{ZAZODUVE_ZURU, {"112,000x", "0x", "38,400x", "4,400x", "400x", "1,200x", "2,000x",
-                                              "2,800x", "3,600x", "800x", "2,400x"}},
-                    PagedCase{HONEY_BEE, {"3 - 1,200", "3 - 800"}}),
-    [](const auto& each) { return EnumName(each.param.game); });
+INSTANTIATE_TEST_SUITE_P(, PagedPayTableTour,
+                         testing::Values(PagedCase{BUFFALO_FREEDOM, {"3 - 60,000", "3 - 70,000"}},
+                                         PagedCase{MEDUSA_QUEEN, {"3 - 4,800", "3 - 5,600"}},
+                                         PagedCase{GOLDEN_KNIGHT,
+                                                   {"3 - 1,600", "-", "3 - 24,000", "3 - 2,400", "3 - 3,600",
+                                                    "-", "-", "-", "-", "-"}},
+                                         PagedCase{ZAZODUVE_ZURU,
+                                                   {"112,000x", "0x", "38,400x", "4,400x", "400x", "1,200x",
+                                                    "2,000x", "2,800x", "3,600x", "800x", "2,400x"}},
+                                         PagedCase{HONEY_BEE, {"3 - 1,200", "3 - 800"}}),
+                         [](const auto& each) { return EnumName(each.param.game); });
 
 TEST_F(PayTableKindsTour, GoldBonusShowsMultiplesOnFivePages) {
     Become(GOLD_BONUS, 0);

@@ -45,9 +45,12 @@ protected:
         int listed = 0;
         for (const auto& [key, symbol] : Room()->_slot->GetSlotSymbolInfo()) {
             if (symbol->type != SYMBOL_VIEW_TYPE::NORMAL) continue;
-            const auto chips = [&](int length) { return Utils::GetMoneyString(Rules().Win(JudgeRun(key, length), Bet())); };
+            const auto chips = [&](int length) {
+                return Utils::GetMoneyString(Rules().Win(JudgeRun(key, length), Bet()));
+            };
             const std::string entry = Format("WINDOW_PayTable/Bg/Page1/.../Symbol{0}", ++listed);
-            EXPECT_EQ(TextOf(entry + "/Label"), Format("5 - {0}\n4 - {1}\n3 - {2}", chips(5), chips(4), chips(3)));
+            EXPECT_EQ(TextOf(entry + "/Label"),
+                      Format("5 - {0}\n4 - {1}\n3 - {2}", chips(5), chips(4), chips(3)));
             EXPECT_TRUE(IsShown(entry + "/Symbol/" + symbol->blueprintName));
         }
         EXPECT_GE(listed, 10);
@@ -110,7 +113,8 @@ TEST_P(LinePayTableTour, SaysWhatTheServersPayAndDrawsEveryLine) {
     ASSERT_EQ(items.size(), lines.size());
     for (size_t line = 0; line < lines.size(); ++line) {
         for (int cell = 0; cell < 9; ++cell) {
-            const auto sprite = items[line]->node()->Get<UxWidget>(Format("Reel{0}_{1}", cell / 3 + 1, cell % 3 + 1));
+            const auto sprite =
+                items[line]->node()->Get<UxWidget>(Format("Reel{0}_{1}", cell / 3 + 1, cell % 3 + 1));
             EXPECT_EQ(sprite->color() == items[line]->OnColor, lines[line]->indice[cell / 3] == cell % 3 + 1);
         }
     }

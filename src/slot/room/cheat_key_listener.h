@@ -4,8 +4,8 @@
 
 #include "platform/scene/component.h"
 
-// In a development build's slot room, sends the game server a test command for each digit key. Commands travel
-// as chat, and what they do is the server's business.
+// In a development build's slot room, sends the game server a test command for each digit key. Commands
+// travel as chat, and what they do is the server's business.
 class CheatKeyListener : public Component {
 public:
     // For a line that is about to be sent. True when it was a command to the client, and has been obeyed.

@@ -12,7 +12,8 @@ Handle<SlotCheatManager> SlotCheatManager::Instance() {
 }
 
 void SlotCheatManager::OnCreated() {
-    box_ = Utils::ResourceLoad<Blueprint>("Blueprints/CheatBox")->Instantiate(GUIController::instance()->node());
+    box_ =
+        Utils::ResourceLoad<Blueprint>("Blueprints/CheatBox")->Instantiate(GUIController::instance()->node());
     UI::Button::Attach(box_->Get("Cheat"), {this, [this] { CheatKey(box_->Get<UxInput>("Text")->value()); }});
 }
 

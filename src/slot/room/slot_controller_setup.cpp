@@ -102,7 +102,8 @@ Routine SlotController::InitUI() {
         _windowSlotUi->EnableSpinButton(true);
         _windowSlotUi->SetButtonSpinDSActive(false);
     }
-    GUIController::instance()->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat", WINDOW_KEY::chat);
+    GUIController::instance()->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat",
+                                                         WINDOW_KEY::chat);
     GUIController::instance()->OpenWindow(WINDOW_KEY::chat);
     co_yield NextFrame;
 

@@ -19,9 +19,9 @@ const std::map<std::string, SymbolKind> kKinds = {
     {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
     {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"empty", SymbolKind::Empty}};
 
-const std::set<std::string_view> kSections = {"theme",    "scenery",   "symbol",   "group",
-                                              "wheel",    "freeSpins", "settings", "game",
-                                              "backdrop", "art",       "sounds",   "blueprints", "payTable"};
+const std::set<std::string_view> kSections = {"theme",     "scenery",    "symbol",  "group",    "wheel",
+                                              "freeSpins", "settings",   "game",    "backdrop", "art",
+                                              "sounds",    "blueprints", "payTable"};
 
 }  // namespace
 

@@ -102,9 +102,9 @@ void Generate(const std::vector<SourceFile>& files, Folders folders) {
         const std::string& path = machine->xml.source().path;
         packs.Write(*machine);
         folders.tables.push_back({path + " (as table rows)", machine->name + ".table", TableRows(*machine)});
-        folders.texts.push_back(
-            {path, machine->name + ".txt",
-             fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}\n{3}", id, machine->title, machine->blurb, PayTableTexts(*machine))});
+        folders.texts.push_back({path, machine->name + ".txt",
+                                 fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}\n{3}", id,
+                                             machine->title, machine->blurb, PayTableTexts(*machine))});
     }
 }
 

@@ -30,7 +30,8 @@ std::vector<Card> CardsOf(const Description& machine) {
         for (const Symbol& symbol : machine.symbols)
             if (symbol.group == group.number) card.sprites.push_back(symbol.blueprint());
     }
-    std::ranges::stable_sort(cards, std::greater(), [](const Card& card) { return std::ranges::max(card.pays); });
+    std::ranges::stable_sort(cards, std::greater(),
+                             [](const Card& card) { return std::ranges::max(card.pays); });
     return cards;
 }
 
@@ -51,7 +52,8 @@ void AddPictures(const Card& card, int width, int height, pugi::xml_node parent)
         Add(parent, "Sprite",
             {{"name", card.sprites[i]},
              {"sprite", card.sprites[i]},
-             {"at", fmt::format("{:.0f} {:.0f}", along * width * 0.2 - kLabelWidth / 2 + 4, -along * height * 0.4)},
+             {"at",
+              fmt::format("{:.0f} {:.0f}", along * width * 0.2 - kLabelWidth / 2 + 4, -along * height * 0.4)},
              {"scale", fmt::format("{:.2f}", scale)}});
     }
 }
@@ -77,7 +79,9 @@ void AddCards(const std::vector<Card>& cards, pugi::xml_node window) {
 }
 
 std::string KeyPrefix(const Description& machine) {
-    return machine.Section("payTable").attribute("keys").as_string(fmt::format("PAYTABLE_{}", machine.id).c_str());
+    return machine.Section("payTable")
+        .attribute("keys")
+        .as_string(fmt::format("PAYTABLE_{}", machine.id).c_str());
 }
 
 std::string FeatureWord(const Description& machine) {
@@ -103,19 +107,22 @@ std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
     for (const std::vector<int>& faces : machine.wheels) most *= std::ranges::max(faces);
     const bool isSingle = machine.wheels.size() == 1;
     return {fmt::format("Three BONUS symbols anywhere start the {}.", isSingle ? "wheel" : "wheels"),
-            fmt::format("{} your total bet by up to {}.", isSingle ? "It multiplies" : "Together they multiply", most)};
+            fmt::format("{} your total bet by up to {}.",
+                        isSingle ? "It multiplies" : "Together they multiply", most)};
 }
 
 std::string WildText(const Description& machine) {
     std::string text = fmt::format("Stands for any symbol but the {}.", FeatureWord(machine));
     for (const Symbol& symbol : machine.symbols) {
-        if (symbol.times > 1) text += fmt::format(" WILD ×{0} makes a line pay {0} times as much.", symbol.times);
+        if (symbol.times > 1)
+            text += fmt::format(" WILD ×{0} makes a line pay {0} times as much.", symbol.times);
     }
     if (const Symbol* wild = machine.Find(SymbolKind::Wild); wild && !wild->pays.empty() && wild->pays[0] > 0)
         text += " Wilds also pay on a line that wins nothing else.";
     if (const Symbol* expanding = machine.Find(SymbolKind::ExpandingWild)) {
         const bool isFreeOnly = std::ranges::max(expanding->weights) == 0;
-        text += fmt::format(" {} {} turns its whole reel wild.", isFreeOnly ? "In free spins, the" : "The", expanding->name);
+        text += fmt::format(" {} {} turns its whole reel wild.", isFreeOnly ? "In free spins, the" : "The",
+                            expanding->name);
     }
     return text;
 }
@@ -143,14 +150,15 @@ std::string PayTableTexts(const Description& machine) {
 void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
     if (machine.lines.empty()) return;
     const SymbolKind feature = machine.wheels.empty() ? SymbolKind::Scatter : SymbolKind::Bonus;
-    AddCards(CardsOf(machine), Add(blueprints, "Window",
-                                   {{"name", PayTableName(machine)},
-                                    {"use", "machine_pay_table"},
-                                    {"keys", KeyPrefix(machine)},
-                                    {"feature", FeatureKeyWord(machine)},
-                                    {"featureTitle", fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine))},
-                                    {"featureSprite", SpriteOf(machine, feature)},
-                                    {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}}));
+    AddCards(CardsOf(machine),
+             Add(blueprints, "Window",
+                 {{"name", PayTableName(machine)},
+                  {"use", "machine_pay_table"},
+                  {"keys", KeyPrefix(machine)},
+                  {"feature", FeatureKeyWord(machine)},
+                  {"featureTitle", fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine))},
+                  {"featureSprite", SpriteOf(machine, feature)},
+                  {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}}));
 }
 
 }  // namespace packer::machines

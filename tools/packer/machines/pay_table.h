@@ -4,8 +4,8 @@
 
 #include "packer/machines/description.h"
 
-// A machine with lines has a pay table of its own, made from the numbers that it pays by. One that pays on all
-// ways uses the common window, which reads those numbers from the tables.
+// A machine with lines has a pay table of its own, made from the numbers that it pays by. One that pays on
+// all ways uses the common window, which reads those numbers from the tables.
 namespace packer::machines {
 
 std::string PayTableName(const Description& machine);

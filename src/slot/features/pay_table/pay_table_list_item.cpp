@@ -31,7 +31,8 @@ std::vector<Handle<PayTableListItem>> PayTableListItem::FillGrid(Handle<UxGrid> 
     return items;
 }
 
-void PayTableListItem::Init(int reelCount, int symbolCount, std::string_view onColor, std::string_view offColor) {
+void PayTableListItem::Init(int reelCount, int symbolCount, std::string_view onColor,
+                            std::string_view offColor) {
     if (reelCount >= 1) ReelCount = reelCount;
     if (symbolCount >= 1) SymbolCount = symbolCount;
     if (!onColor.empty()) OnColor = Utils::HexToColorRGBA(onColor);
@@ -52,7 +53,8 @@ void PayTableListItem::SetData(std::span<const uint8_t> indice, int index) {
     for (size_t reel = 0; reel < m_reelUIObjList.size(); ++reel) {
         const size_t lit = reel < indice.size() ? indice[reel] : 0;
         size_t row = 0;
-        for (const Handle<UxWidget>& cell : m_reelUIObjList[reel]) cell->set_color(++row == lit ? OnColor : OffColor);
+        for (const Handle<UxWidget>& cell : m_reelUIObjList[reel])
+            cell->set_color(++row == lit ? OnColor : OffColor);
     }
 }
 

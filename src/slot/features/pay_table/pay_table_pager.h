@@ -13,7 +13,8 @@ class Button;
 class PayTablePager : public Object {
 public:
     // `onTurned` hears of the page that a press has led to, counted from 0.
-    static Ref<PayTablePager> Attach(Handle<Node> previous, Handle<Node> next, Action<int> onTurned = nullptr);
+    static Ref<PayTablePager> Attach(Handle<Node> previous, Handle<Node> next,
+                                     Action<int> onTurned = nullptr);
 
     // Shows the present one among them. A page may be missing.
     void SetPages(std::vector<Handle<Node>> pages);

@@ -29,7 +29,8 @@ Handle<Node> Place(SLOT_GAME_ID game, std::string_view blueprintName, Handle<Nod
 
 void ShowOnlyPart(Handle<Node> copy, int part) {
     for (int each = 0; each < kMostCells; ++each) {
-        if (const Handle<Node> found = copy->Find(Format("expanding_{0}", each))) found->SetActive(each == part);
+        if (const Handle<Node> found = copy->Find(Format("expanding_{0}", each)))
+            found->SetActive(each == part);
     }
 }
 

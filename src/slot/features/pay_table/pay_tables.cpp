@@ -63,7 +63,8 @@ void OpenDataDriven(const Machine& machine, const BigInteger& bet) {
 
 std::vector<int64_t> ZuruMultiples(const PayInfos& pays) {
     std::vector<int64_t> multiples;
-    for (const auto& [position, times] : kZuruRows) multiples.push_back(pays.at(position)->multiples[2] * times);
+    for (const auto& [position, times] : kZuruRows)
+        multiples.push_back(pays.at(position)->multiples[2] * times);
     return multiples;
 }
 
@@ -74,12 +75,15 @@ void OpenPaged(const Machine& machine, const BigInteger& bet) {
     window->freePayLines = machine.freeLines;
 
     const SLOT_GAME_ID game = machine.game;
-    const WINDOW_Slot_PayTable::PayPage page{.paylineCount = static_cast<int>(machine.lines.lines.size()),
-                                             .betMoney = bet,
-                                             .symbolPage = game == MEDUSA_QUEEN || game == GOD_OF_THUNDER ? 2 : 1,
-                                             .isBetMulti = game == BUFFALO_FREEDOM};
+    const WINDOW_Slot_PayTable::PayPage page{
+        .paylineCount = static_cast<int>(machine.lines.lines.size()),
+        .betMoney = bet,
+        .symbolPage = game == MEDUSA_QUEEN || game == GOD_OF_THUNDER ? 2 : 1,
+        .isBetMulti = game == BUFFALO_FREEDOM};
     switch (game) {
-        case GOD_OF_THUNDER: window->SetDepth(machine.gameWindowDepth + kAboveThunderMachines); [[fallthrough]];
+        case GOD_OF_THUNDER:
+            window->SetDepth(machine.gameWindowDepth + kAboveThunderMachines);
+            [[fallthrough]];
         case BUFFALO_FREEDOM:
         case MEDUSA_QUEEN: window->SetGameType(game, machine.pays, page); break;
         case GOLDEN_KNIGHT: {
@@ -90,7 +94,8 @@ void OpenPaged(const Machine& machine, const BigInteger& bet) {
         case ZAZODUVE_ZURU: window->SetGameType(game, ZuruMultiples(machine.pays), page); break;
         case HONEY_BEE:
             window->SetGameType(game, PayTableSymbols::ListedRows(machine.symbols, machine.pays), page);
-            window->InitGuideLabels("Page/Page_2/WildScatter/Wild/Label", "Page/Page_2/WildScatter/Scatter/Label",
+            window->InitGuideLabels("Page/Page_2/WildScatter/Wild/Label",
+                                    "Page/Page_2/WildScatter/Scatter/Label",
                                     "Page/Page_2/WildScatter/GameRules/Label");
             window->SetGuideLabels(Utils::GetTableText("SLOT_PAYTALBE_GOLDBONUS_WILD"),
                                    Utils::GetTableText("SLOT_PAYTALBE_VURIVOZAZ_SCATTER"),
@@ -106,20 +111,22 @@ void OpenPaged(const Machine& machine, const BigInteger& bet) {
 Machine Machine::Of(Handle<SlotBase> slot, int gameWindowDepth) {
     const SlotGame& row = *DB::Table().slotGames[slot->gameNo()];
     const auto game = static_cast<SLOT_GAME_ID>(slot->gameNo());
-    return {.game = game,
-            .windowName = slot->GetSlotPayTableWindowName(),
-            .symbols = slot->GetSlotSymbolInfo(),
-            .pays = slot->GetPayInfos(),
-            .lines = {game == MEDUSA_QUEEN ? slot->normalPayLineInfos : slot->payLineInfos, row.row, row.column},
-            .freeLines = {slot->freePayLineInfos, row.row, row.free_column},
-            .gameWindowDepth = gameWindowDepth,
-            .localize = {slot.get(), &SlotBase::SlotPayTableLocalize}};
+    return {
+        .game = game,
+        .windowName = slot->GetSlotPayTableWindowName(),
+        .symbols = slot->GetSlotSymbolInfo(),
+        .pays = slot->GetPayInfos(),
+        .lines = {game == MEDUSA_QUEEN ? slot->normalPayLineInfos : slot->payLineInfos, row.row, row.column},
+        .freeLines = {slot->freePayLineInfos, row.row, row.free_column},
+        .gameWindowDepth = gameWindowDepth,
+        .localize = {slot.get(), &SlotBase::SlotPayTableLocalize}};
 }
 
 void Open(const Machine& machine, const BigInteger& bet) {
     switch (machine.game) {
         case GOLD_BONUS:
-            if (const auto window = OpenOwn<WINDOW_SlotGoldBonus_PayTable>(machine)) window->SetGameInfo(machine.pays);
+            if (const auto window = OpenOwn<WINDOW_SlotGoldBonus_PayTable>(machine))
+                window->SetGameInfo(machine.pays);
             return;
         case SHOOT_THE_CANNON:
         case BUFFALO_RUSH: return Fill(OpenOwn<WINDOW_Slot_PayTable2>(machine), machine, bet);

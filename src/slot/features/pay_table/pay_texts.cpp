@@ -8,7 +8,8 @@ namespace PayTexts {
 
 std::string Scale::operator()(int64_t multiple) const {
     if (!isChips) return std::to_string(multiple);
-    std::string text = Utils::GetMoneyStringWithColor(nullptr, times * multiple / divisor, INCREASETYPE::CHIP_SHORT);
+    std::string text =
+        Utils::GetMoneyStringWithColor(nullptr, times * multiple / divisor, INCREASETYPE::CHIP_SHORT);
     // The highlight of a great unit is left open, and would colour the pays that follow.
     return Contains(text, "[") ? text + "[/b][-]" : text;
 }

@@ -13,7 +13,8 @@ void SymbolListItem::SetData(const SymbolInfo& symbol, const PayTexts::Multiples
                              const BigInteger& bet, SLOT_GAME_ID game) {
     isPayBox_ = DB::Table().slotGames[static_cast<uint8_t>(game)]->paylineCnt == PayTexts::kAllWays;
     multiples_ = multiples;
-    for (const auto& tween : node()->GetComponentsInChildren<UxTweenAlpha>(Search::All)) tween->set_enabled(false);
+    for (const auto& tween : node()->GetComponentsInChildren<UxTweenAlpha>(Search::All))
+        tween->set_enabled(false);
 
     for (int cells = 1; cells <= 3; ++cells) {
         const Handle<Node> group = node()->Get(Format("Symbol_e{0}", cells));

@@ -26,7 +26,8 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
 
 }  // namespace
 
-void WINDOW_SlotGoldBonus_PayTable::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+void WINDOW_SlotGoldBonus_PayTable::Init(WINDOW_KEY key, Handle<Node> parent,
+                                         std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
     UI::Button::Attach(bg->Get("BtnBack"), {this, &WINDOW_SlotGoldBonus_PayTable::OnButtonDown_Close});

@@ -81,7 +81,8 @@ int LineCountOf(const WINDOW_Slot_PayTable::PayPage& page) {
 }
 
 PayTexts::Scale ScaleOf(const WINDOW_Slot_PayTable::PayPage& page) {
-    return page.isBetMulti ? PayTexts::Scale::Chips(page.betMoney, LineCountOf(page)) : PayTexts::Scale::Chips(1);
+    return page.isBetMulti ? PayTexts::Scale::Chips(page.betMoney, LineCountOf(page))
+                           : PayTexts::Scale::Chips(1);
 }
 
 // The last text goes to the last label, and so on up to the first gap.
@@ -158,20 +159,23 @@ void WINDOW_Slot_PayTable::PlaceSymbols() {
     }
 }
 
-void WINDOW_Slot_PayTable::SymbolMakePage(std::string_view blueprintName, std::string_view place, int pageIndex) {
+void WINDOW_Slot_PayTable::SymbolMakePage(std::string_view blueprintName, std::string_view place,
+                                          int pageIndex) {
     const Handle<Node> page = pager_->pages().at(pageIndex);
-    const Handle<Node> copy = page ? PayTableSymbols::Place(_curGameID, blueprintName, page->Get(place)) : nullptr;
+    const Handle<Node> copy =
+        page ? PayTableSymbols::Place(_curGameID, blueprintName, page->Get(place)) : nullptr;
     if (!copy) return;
     copy->set_localScale(Vector3::All(pageIndex == 1 ? 1 : kListedSymbolScale));
-    UxExtensions::ResetAllUxPanels(copy, kSymbolPanelDepth, _curGameID == KILLER_WHALE ? "MAIN_SCENE_UI" : "POPUP",
-                                   false);
+    UxExtensions::ResetAllUxPanels(copy, kSymbolPanelDepth,
+                                   _curGameID == KILLER_WHALE ? "MAIN_SCENE_UI" : "POPUP", false);
 }
 
 void WINDOW_Slot_PayTable::MakePayLinePage(int pageIndex, const PayLineSet& set) {
     const Handle<Node> page = pageIndex >= 0 ? pager_->pages().at(pageIndex) : nullptr;
     if (!page || !page->GetComponentInChildren<UxScrollView>(Search::All)) return;
     if (set.lines.empty())
-        return Debug::LogErrorFormat("______ !!!! Err Not Data PayInfo Game = {0}", static_cast<int>(_curGameID));
+        return Debug::LogErrorFormat("______ !!!! Err Not Data PayInfo Game = {0}",
+                                     static_cast<int>(_curGameID));
 
     const std::string_view onColor = _curGameID == MEDUSA_QUEEN ? "78C416FF" : "";
     const std::string_view offColor = FixedPageCount(_curGameID) ? "" : "FFFFFFFF";
@@ -208,13 +212,15 @@ void WINDOW_Slot_PayTable::SetGameType(SLOT_GAME_ID gameID, const PayInfos& payi
     for (const size_t position : kKnightLabels) {
         if (gameID == GOLDEN_KNIGHT && position < all.size()) labels.push_back(all[position]);
     }
-    if (labels.size() != symbolSet.size()) return Debug::LogError("The Count of Label and SymbolSet is different");
+    if (labels.size() != symbolSet.size())
+        return Debug::LogError("The Count of Label and SymbolSet is different");
 
     auto label = labels.begin();
     for (const std::vector<int>& set : symbolSet) {
         const PayInfo& row = *payinfo.at(set.at(0));
-        const std::string text = PayTexts::Runs(
-            row.multiples, row.key == kKnightScatterKey ? PayTexts::Scale::Chips(LineCountOf(page)) : ScaleOf(page));
+        const std::string text = PayTexts::Runs(row.multiples, row.key == kKnightScatterKey
+                                                                   ? PayTexts::Scale::Chips(LineCountOf(page))
+                                                                   : ScaleOf(page));
         if (text.empty()) continue;
         if (!*label) return;
         (*label++)->set_text(text);
@@ -231,7 +237,8 @@ void WINDOW_Slot_PayTable::SetGameType(SLOT_GAME_ID gameID, std::span<const int6
 
 void WINDOW_Slot_PayTable::InitGuideLabels(std::string_view wild, std::string_view scatter,
                                            std::string_view gamerules) {
-    guideLabels_ = {_parent->Get<UxLabel>(wild), _parent->Get<UxLabel>(scatter), _parent->Get<UxLabel>(gamerules)};
+    guideLabels_ = {_parent->Get<UxLabel>(wild), _parent->Get<UxLabel>(scatter),
+                    _parent->Get<UxLabel>(gamerules)};
 }
 
 void WINDOW_Slot_PayTable::SetGuideLabels(std::string_view wild, std::string_view scatter,

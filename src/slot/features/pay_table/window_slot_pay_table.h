@@ -11,8 +11,8 @@
 
 class UxTweenScale;
 
-// A pay table whose pages the machine brings in a blueprint of its own. The window adds the pay lines, and the
-// pays of the machines that ask for them.
+// A pay table whose pages the machine brings in a blueprint of its own. The window adds the pay lines, and
+// the pays of the machines that ask for them.
 class WINDOW_Slot_PayTable final : public WINDOWBase {
 public:
     // Where pays are written, and as what.
@@ -33,8 +33,8 @@ public:
     // These also write pays: of every row that has any; of the first row of each set, by its position in the
     // list; or one multiple a label, as "20x".
     void SetGameType(SLOT_GAME_ID gameID, const PayInfos& payinfo, const PayPage& page);
-    void SetGameType(SLOT_GAME_ID gameID, const PayInfos& payinfo, std::span<const std::vector<int>> symbolSet,
-                     const PayPage& page);
+    void SetGameType(SLOT_GAME_ID gameID, const PayInfos& payinfo,
+                     std::span<const std::vector<int>> symbolSet, const PayPage& page);
     void SetGameType(SLOT_GAME_ID gameID, std::span<const int64_t> multiples, const PayPage& page);
 
     // The paths start below "Popup".

@@ -18,7 +18,8 @@ constexpr SLOT_GAME_ID kTenSymbolMachines[] = {
     ROAD_TO_MYSTIC_OZ,  CHILD_OF_SUCCESS, CHILD_OF_FORTUNE, GOLDEN_SECRET,    GOLDEN_AGENT, DRAGON_QUEEN,
     CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1,  TALES_OF_TREE1,   SHOOT_THE_CANNON, BUFFALO_RUSH};
 
-constexpr std::string_view kScatterPaysOnLight = "[000000][3D428FFF]Scatter Pays[-]  5 - {0}   4 - {1}   3 - {2}";
+constexpr std::string_view kScatterPaysOnLight =
+    "[000000][3D428FFF]Scatter Pays[-]  5 - {0}   4 - {1}   3 - {2}";
 constexpr std::string_view kScatterPaysOnDark = "[000000][FFF3AE]Scatter Pays 5 - {0}   4 - {1}   3 - {2}";
 
 // The second page's texts, by their keys.
@@ -123,7 +124,8 @@ void WINDOW_Slot_PayTable2::RefreshPays() {
         entry->Get<UxLabel>("Label")->set_text(
             TopThree(kThreeLines, _payinfo[row]->multiples, Scale::PayBox(_betMoney)));
         if (const Handle<Node> slot = entry->Get("Symbol"); slot->childCount() == 0)
-            RaiseDefaultFrame(PayTableSymbols::Place(_curGameID, _symbolInfo.at(row + 1)->blueprintName, slot));
+            RaiseDefaultFrame(
+                PayTableSymbols::Place(_curGameID, _symbolInfo.at(row + 1)->blueprintName, slot));
     }
 }
 
@@ -138,7 +140,8 @@ void WINDOW_Slot_PayTable2::PlaceWildAndScatter() {
     for (size_t key = 1; key <= _symbolInfo.size(); ++key) {
         const SymbolInfo& symbol = *_symbolInfo.at(key);
         const auto placeIfFree = [&](Handle<Node> slot) {
-            return slot->childCount() == 0 ? PayTableSymbols::Place(_curGameID, symbol.blueprintName, slot) : nullptr;
+            return slot->childCount() == 0 ? PayTableSymbols::Place(_curGameID, symbol.blueprintName, slot)
+                                           : nullptr;
         };
         const bool isScatter = symbol.type == SYMBOL_VIEW_TYPE::SCATTER;
         if (symbol.isWild()) {
@@ -162,7 +165,8 @@ void WINDOW_Slot_PayTable2::SetGameRuleText() {
         guide.scatter = Guide().scatter;
     }
     guide_->Get<UxLabel>("Wild/Label")->set_text(Utils::GetTableText(guide.wild));
-    guide_->Get<UxLabel>("Scatter/Label")->set_text(Replace(Utils::GetTableText(guide.scatter), "10", guide.freeSpins));
+    guide_->Get<UxLabel>("Scatter/Label")
+        ->set_text(Replace(Utils::GetTableText(guide.scatter), "10", guide.freeSpins));
     guide_->Get<UxLabel>("GameRules/Label")->set_text(Utils::GetTableText(guide.rules));
 
     const Handle<Node> pays = guide_->Find("Scatter/Label_Pays");

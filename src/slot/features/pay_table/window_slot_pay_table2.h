@@ -6,8 +6,8 @@
 #include "slot/features/pay_table/pay_texts.h"
 #include "ui/window_base.h"
 
-// The pay table of the machines that pay on all ways: a page of chips for the present bet, and a page of rules.
-// Pay row i has to be that of the symbol with key i + 1.
+// The pay table of the machines that pay on all ways: a page of chips for the present bet, and a page of
+// rules. Pay row i has to be that of the symbol with key i + 1.
 class WINDOW_Slot_PayTable2 final : public WINDOWBase {
 public:
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

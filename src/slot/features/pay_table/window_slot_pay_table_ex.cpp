@@ -75,7 +75,8 @@ bool StandsForFeature(const SymbolInfo& symbol, const FeaturePage& page) {
 }
 
 Ref<SymbolInfo> First(const std::vector<Ref<SymbolInfo>>& symbols, auto matches) {
-    const auto found = std::ranges::find_if(symbols, [&](const Ref<SymbolInfo>& each) { return matches(*each); });
+    const auto found =
+        std::ranges::find_if(symbols, [&](const Ref<SymbolInfo>& each) { return matches(*each); });
     return found == symbols.end() ? nullptr : *found;
 }
 
@@ -147,7 +148,8 @@ bool WINDOW_Slot_PayTable_Ex::Page1Update() {
     PayInfos paying = m_payinfoList;
     std::erase_if(paying, [](const Ref<PayInfo>& row) { return std::ranges::max(row->multiples) == 0; });
 
-    const auto blueprint = ContentPackManager::LoadAsset<Blueprint>("slot/common/blueprints", "PayTable_Ex_SymbolObj");
+    const auto blueprint =
+        ContentPackManager::LoadAsset<Blueprint>("slot/common/blueprints", "PayTable_Ex_SymbolObj");
     const auto grid = node()->FindDescendant("Page1_Grid")->GetComponent<UxGrid>();
     int tallest = 1;
     for (const Ref<PayInfo>& row : PayTableSymbols::ListedRows(m_symbolInfoList, paying)) {
@@ -177,7 +179,8 @@ bool WINDOW_Slot_PayTable_Ex::Page2Update() {
     SetPage2Text("Label_GameRulesDesc", Utils::GetTableText(page.rules));
 
     if (page.type != Page2SymbolType::None) {
-        Ref<SymbolInfo> symbol = First(symbols, [&](const SymbolInfo& each) { return StandsForFeature(each, page); });
+        Ref<SymbolInfo> symbol =
+            First(symbols, [&](const SymbolInfo& each) { return StandsForFeature(each, page); });
         // An ordinary symbol is shown whole, in one slot.
         if (symbol && page.type == Page2SymbolType::Normal) {
             symbol = New<SymbolInfo>(*symbol);
@@ -199,8 +202,10 @@ bool WINDOW_Slot_PayTable_Ex::Page2Update() {
 void WINDOW_Slot_PayTable_Ex::FillGroup(std::string_view prefix, Ref<SymbolInfo> symbol) {
     if (!symbol) return Debug::LogError("__ !! Err Null Page2_SymbolSetting symbolinfo_");
     const bool isOversized = m_curGameID == RIO_CARNIVAL && symbol->key == kOversizedCarnivalKey;
-    const Handle<Node> group = page2_->FindDescendant(Format("{0}{1}", prefix, PayTableSymbols::CellsOf(*symbol)));
-    PayTableSymbols::Fill(m_curGameID, *symbol, group, isOversized ? Vector3{0.8f, 0.8f, 1} : Vector3::All(1));
+    const Handle<Node> group =
+        page2_->FindDescendant(Format("{0}{1}", prefix, PayTableSymbols::CellsOf(*symbol)));
+    PayTableSymbols::Fill(m_curGameID, *symbol, group,
+                          isOversized ? Vector3{0.8f, 0.8f, 1} : Vector3::All(1));
 }
 
 void WINDOW_Slot_PayTable_Ex::SetPage2Text(std::string_view label, std::string_view text) {

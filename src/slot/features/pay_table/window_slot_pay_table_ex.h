@@ -7,8 +7,8 @@
 #include "slot/features/pay_table/symbol_list_item.h"
 #include "ui/window_base.h"
 
-// The pay table that makes its pages from the machine's data alone: the symbols, the features and, where there
-// are any, the pay lines. A page is built when it is first shown.
+// The pay table that makes its pages from the machine's data alone: the symbols, the features and, where
+// there are any, the pay lines. A page is built when it is first shown.
 class WINDOW_Slot_PayTable_Ex final : public WINDOWBase {
 public:
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

@@ -140,7 +140,8 @@ TEST_F(ChatTour, WhatIsSentIsCutAndFiltered) {
 
     Tap(kWrite);
     Type("never sent");
-    LeaveMachine();
+    Room()->GoToLobbyAsForced();
+    WaitForLobby();
     EXPECT_FALSE(Input::isEnteringText());
 }
 

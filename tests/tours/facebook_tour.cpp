@@ -93,12 +93,12 @@ TEST_F(FacebookTour, LinkingPaysItsBonusOrGivesUpTheSession) {
     OpenSession();
     CLLSLinkFaceBookAck reply;
     reply.m_Result = LinkResult::RET_CLLS_LINK_FACE_BOOK_ACK_ERR_EXIST_PLATFORM_ID;
-    reply.m_szLinkedNickName = "Fay";
+    reply.m_szLinkedNickName = "[b]Fay";
     reply.m_sLinkedLevel = 9;
     reply.m_iLinkedMoney = "500";
     reply.m_iAddMoney = "250";
     const Answer<bool> declined = Link(reply);
-    EXPECT_THAT(BoxText(), HasSubstr("Facebook: Fay\nlevel 9, 500 chips"));
+    EXPECT_THAT(BoxText(), HasSubstr("b]Fay\nlevel 9, 500 chips"));
     Tap(kBoxLeft);
     WaitFor("the answer", [&] { return declined.hasArrived(); });
     EXPECT_FALSE(declined.value());
@@ -109,8 +109,11 @@ TEST_F(FacebookTour, LinkingPaysItsBonusOrGivesUpTheSession) {
     const Answer<bool> linked = Link(reply);
     Tap(kBoxRight);
     EXPECT_TRUE(linked.hasArrived());
+    Wait(1);
+    Shot("facebook_linked");
     EXPECT_EQ(DB::Account().balance.value(), 1'250);
-    EXPECT_EQ(DB::Account().nickname.value(), "Fay");
+    EXPECT_EQ(DB::Account().nickname.value(), "[b]Fay");
+    EXPECT_TRUE(IsShown("WINDOW_BonusFacebook/Bg"));
     EXPECT_EQ(DB::Login().platformID.value(), facebook.userId);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "flow/shell/main_scene.h"
+#include "framework/facebook/share_ui.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
@@ -18,6 +19,8 @@
 #include "slot/engine/slot_base.h"
 #include "standin/account/profile.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
+#include "ui/windows/window_facebook.h"
 
 namespace {
 
@@ -101,6 +104,23 @@ TEST_F(SlotRoomTour, ABigWinIsCelebratedByItsTierAndCreditedAfterwards) {
         EXPECT_GE(Chips(), afterBet + Bet() * times);
         ExpectSettled();
     }
+}
+
+TEST_F(SlotRoomTour, TheTopWinPreparesItsShareAndWaitsForTheShareWindow) {
+    const auto share = FacebookHelper::instance().pShareUI;
+    share->Cheating();
+    Enter();
+    servers.NextSpin(WinOf(20));
+    Spin();
+    WaitUntilShown("WINDOW_Slot_Win_n/VorinWin", 20);
+    EXPECT_EQ(share->m_imgName, "VORIN_WIN");
+    EXPECT_EQ(share->m_Value1, Utils::GetLocale(Format("SLOT_NAME_{0}", static_cast<int>(kZeus))));
+
+    GUIController::instance()->OpenWindow(WINDOW_KEY::facebook_share).As<WINDOW_Facebook>()->SetViewTime(12);
+    Wait(11);
+    EXPECT_TRUE(IsShown("WINDOW_Slot_Win_n/VorinWin"));
+    WaitUntilIdle();
+    ExpectSettled();
 }
 
 TEST_F(SlotRoomTour, AutomaticSpinsRunOutOrAreStopped) {

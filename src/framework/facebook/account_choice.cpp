@@ -6,10 +6,13 @@
 #include "model/define/localize.h"
 #include "model/define/money_enums.h"
 #include "platform/core/format.h"
+#include "platform/widgets/text/markup.h"
 
 std::string AccountChoiceText(const AccountSummary& facebook, const AccountSummary& guest) {
     constexpr int kNameLength = 10;
-    const auto name = [](const AccountSummary& of) { return Utils::ShortString(of.name, kNameLength); };
+    const auto name = [](const AccountSummary& of) {
+        return UxText::Escape(Utils::ShortString(of.name, kNameLength));
+    };
     const auto chips = [](const AccountSummary& of) {
         return Utils::GetMoneyStringWithColor(nullptr, of.money, INCREASETYPE::CHIP_SHORT);
     };

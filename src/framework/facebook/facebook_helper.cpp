@@ -63,7 +63,9 @@ void FacebookHelper::RequestLogOut(Action<> callback) {
 
 void FacebookHelper::RequestPicture(std::string id, OnPictureOfId callback) {
     if (id.empty()) return callback(id, nullptr);
-    RequestPicture(std::move(id), false, false, std::move(callback));
+    bool isForced = false;
+    ImageCacheHelper::instance().IsNeedToExchangeCachingImage(id, isForced, false);
+    RequestPicture(std::move(id), isForced, false, std::move(callback));
 }
 
 void FacebookHelper::RequestPicture(std::string id, bool shouldCaching, OnPictureOfId callback) {

@@ -83,11 +83,10 @@ void FacebookHelper::OnLinked(Action<bool> isGoToIntroCallback) {
     DB::Account().nickname.set_value(reply->m_szLinkedNickName);
     Utils::SetBalaceText();
 
-    const Action<> showBonus{
-        this, [isGoToIntroCallback] {
-            WINDOW_FB_ConnectSuccess::Open();  // from "WINDOW_BonusFacebook", as fbconnectsuccess
-            isGoToIntroCallback(false);
-        }};
+    const Action<> showBonus{this, [isGoToIntroCallback] {
+                                 WINDOW_FB_ConnectSuccess::Open();
+                                 isGoToIntroCallback(false);
+                             }};
     MainScene::instance()->ShowMessageBox(GetTableText(Localize::FACEBOOK_FIRST_CONNECT),
                                           GetTableText(Localize::BUTTON_OK), showBonus);
 }

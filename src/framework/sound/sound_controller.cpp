@@ -51,7 +51,9 @@ void SoundController::MuteBGM(bool isMute, bool isApply) {
         StoredSettings::SetInt(SOUND_CONTROLLER_MUTE_BGM, isMute);
     }
     for (const auto& source : OfType(Type::BGM)) source->audioSource->set_mute(isMute);
+    if (!IntroScene::HasIntroSound()) return;
     IntroScene::DestroyAllIntroSound();
+    Debug::Log("============  IntroScene.DestroyAllIntroSound() -> TRUE");
 }
 
 void SoundController::MuteSFX(bool isMute) {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "flow/content/content_pack_manager.h"
+#include "framework/facebook/share_ui.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "model/db.h"
 #include "model/db/table.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -37,7 +37,7 @@ Handle<UxPanel> PanelMovedTo(Handle<Node> node, float z) {
 
 void SlotBase::InitInternal(SLOT_GAME_ID gameId, std::string_view /*name*/) {
     GAME_ID = gameId;
-    NotBuilt("FacebookHelper::ShareUI::Slot_Game_Id");
+    FacebookHelper::instance().pShareUI->SetSlotGameID(gameNo());
     slotInfo = DB::Table().slotGames[gameNo()];
     scatter.wildCanBeThis = slotInfo->wildType == kWildCountsAsScatter;
 

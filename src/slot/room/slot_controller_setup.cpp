@@ -30,6 +30,7 @@
 #include "slot/room/window_social_free_spin.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
+#include "ui/windows/window_facebook.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void SlotController::InitRoomWindows() {
     NotBuilt(
         "WINDOW_SlotGoldBonus_Win, WINDOW_SlotNineJackpot_Win, WINDOW_DoziveZazor_Win, "
         "WINDOW_BlazingWild_Win");
-    NotBuilt("WINDOW_Facebook: register");
+    WINDOW_Facebook::Register();
     gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
                                         WINDOW_KEY::slot_countdown);
 

@@ -4,10 +4,11 @@
 #include <array>
 
 #include "flow/content/content_pack_manager.h"
+#include "framework/facebook/share_ui.h"
+#include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
 #include "model/define/slot_enums.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -37,6 +38,9 @@ constexpr std::array kCelebrations{
     Celebration{Routing::Plain, "E_Slot_Com_Bonusenter", "Bonusgame"},
 };
 
+constexpr float kTopTierSeconds = 9;
+constexpr float kTopTierLeavingSeconds = 1.05f;
+
 constexpr std::string_view kDigitsPack = "slot/common/atlases/big_win";
 constexpr int kMostSpinsShown = 999;
 // The nodes that draw a count of one, two and three digits.
@@ -64,6 +68,15 @@ void DrawCount(Handle<Node> counts, int count, std::string_view spriteFormat) {
     }
 }
 
+// The prompt holds the animation back before it leaves. As a job, it lets go even if the window is closed.
+void OfferShare(WIN_ANIMATION_TYPE type, const BigInteger& win, Handle<Animator> animator) {
+    using enum FacebookHelper::ShareUI::ECONDITION;
+    const auto condition = type == WIN_ANIMATION_TYPE::VORINWIN ? VORIN_WIN : VORIN_BONUS;
+    const auto share = FacebookHelper::instance().pShareUI;
+    share->SetLocalizeValue(win, 0, condition);
+    Job::Make(share->EffectAnimationProcess(condition, animator, kTopTierSeconds, kTopTierLeavingSeconds));
+}
+
 }  // namespace
 
 void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uint8_t slotId,
@@ -79,7 +92,8 @@ void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uin
             StartRoutine(PlayThrough(ShowWin(kind.node, value, kind.countSeconds), onComplete));
             break;
         case Routing::TopWin:
-            StartRoutine(PlayTopTier(ShowWin(kind.node, value, kind.countSeconds), openfacebook, onComplete));
+            StartRoutine(PlayTopTier(ShowWin(kind.node, value, kind.countSeconds), onComplete));
+            if (openfacebook) OfferShare(type, value, node()->Get<Animator>(kind.node));
             break;
         case Routing::FreeSpins:
             StartRoutine(PlayThrough(
@@ -103,10 +117,8 @@ Handle<Node> WINDOW_Slot_Win::ShowFreeSpins(int count, uint8_t slotId, bool isAd
     return scene;
 }
 
-Routine WINDOW_Slot_Win::PlayTopTier(Handle<Node> scene, bool offersShare, Action<> onComplete) {
+Routine WINDOW_Slot_Win::PlayTopTier(Handle<Node> scene, Action<> onComplete) {
     IsShowVorinWinEffect = false;
-    // The prompt plays over the animation, and the end waits for both.
-    if (offersShare) NotBuilt("FacebookHelper::ShareUI::EffectAnimationProcess");
     co_yield PlayThrough(scene, onComplete);
     IsShowVorinWinEffect = true;
 }

@@ -20,6 +20,6 @@ public:
     bool IsShowVorinWinEffect = false;
 
 private:
-    Routine PlayTopTier(Handle<Node> scene, bool offersShare, Action<> onComplete);
+    Routine PlayTopTier(Handle<Node> scene, Action<> onComplete);
     Handle<Node> ShowFreeSpins(int count, uint8_t slotId, bool isAdd);
 };

@@ -57,7 +57,12 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     return reply;
 }
 
+void Season(const AccountSeasoned& event) {
+    event.account.State<Tutorials>().slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
+}
+
 const Handlers kHandlers{
+    When<AccountSeasoned>(Season),
     Fills<CLLSLoginAck>(FillLogin),
     On<CLLSTutorialCompleteReq>(CompleteStage),
 };

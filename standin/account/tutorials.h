@@ -9,7 +9,7 @@ namespace standin {
 struct Tutorials {
     static constexpr std::string_view kName = "tutorials";
 
-    int slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
+    int slot = 0;
     int blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
     int baccarat = Common::TUTORIAL_MAX_STAGE_BACCARAT;
     int levelItem = Common::TUTORIAL_MAX_STAGE_LEVELITEM;

@@ -7,6 +7,7 @@
 #include "standin/account/profile.h"
 #include "standin/core/handlers.h"
 #include "standin/slot/play.h"
+#include "standin/slot/tutorial.h"
 
 namespace standin {
 namespace {
@@ -107,6 +108,7 @@ int DrawGrade(const SlotSeat& seat) {
 }
 
 void DrawJackpot(const SpinDrawn& spin) {
+    if (IsInTutorial(spin.seat)) return;
     Round& round = spin.seat.round;
     round.jackpotType = DrawGrade(spin.seat);
     if (round.jackpotType != 0)

@@ -199,6 +199,7 @@ void FinishStage(const SlotSeat& seat) {
     round.stage = round.jackpotType != 0 ? eSLOT_STATE_JACKPOT
                   : round.hasBonus()     ? eSLOT_STATE_BONUSGAME
                                          : eSLOT_STATE_WAIT;
+    Raise(StageFinished{seat});
     if (round.isBetweenCycles()) EndCycle(seat);
 }
 

@@ -37,6 +37,11 @@ struct SlotWinPaid {
     BigInteger amount;
 };
 
+// Raised when a spin, its jackpot or its bonus game has been shown and booked.
+struct StageFinished {
+    const SlotSeat& seat;
+};
+
 // Raised after the result notice. Free spins that are added to the round between cycles make a cycle of their
 // own.
 struct CycleEnded {

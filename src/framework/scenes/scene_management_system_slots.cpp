@@ -13,7 +13,7 @@ constexpr int kNaliasWheel = 2;
 std::vector<std::string> PacksOfMachine(int nGameNo) {
     if (nGameNo == kNaliasWheel) {
         return {"ui/windows/window_slotnaliaswheel", "resources/sound/slot/naliaswheel",
-                "slot/naliaswheel/blueprints"};
+                "slot/naliaswheel/blueprints", "ui/windows/window_tooltip"};
     }
     for (const Ref<SlotButtonInfo>& button : DB::Table().slotButtonInfos.items()) {
         if (button->slotNumber != nGameNo) continue;

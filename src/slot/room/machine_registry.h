@@ -10,10 +10,8 @@
 class SlotBase;
 class SlotController;
 
-// Which class plays which game. A machine's own source file says so with REGISTER_MACHINE, and so does a
-// bonus game's, whose room needs a controller of another kind:
-//
-//     const RegisterRoom kRoom{SLOT_GAME_ID::NALIAS_WHEEL, MakeWheelRoom};
+// Which class plays which game. A machine's own source file says so with REGISTER_MACHINE, and a
+// bonus game's, whose room needs a controller of another kind, with REGISTER_BONUS_GAME.
 namespace MachineRegistry {
 
 using AttachMachine = Handle<SlotBase> (*)(Handle<Node> window);

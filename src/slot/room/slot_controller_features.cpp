@@ -8,6 +8,7 @@
 #include "slot/engine/slot_base.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
+#include "slot/room/bonus_rules.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
@@ -145,7 +146,7 @@ Routine SlotController::BonusGameStartAsync() {
 
 void SlotController::OnSlotBonusGameEndAck(const Ref<SlotBonusGameEndAck>& ack) {
     if (IsRefused(ack->m_Result)) return;
-    AddFeatureWin(BigInteger::Parse(_resultSlotBonus->m_iResultBonusWinMoney));
+    AddFeatureWin(BonusRules::WinOf(*_resultSlotBonus));
     UpdateCounts();
     jobs_.Make(BonusGameEndAsync());
 }
@@ -158,11 +159,8 @@ Routine SlotController::BonusGameEndAsync() {
 
 // Whether the bonus game has awarded free spins, which its own room then starts.
 bool SlotController::ExtendBonusFreeSpinStart() const {
-    using enum BONUS_GAME_TYPE_HI_GOLDEN_FISH;
-    if (_resultSlotReel->m_bonusExtendSymbolCount < kBonusSymbols || !_resultSlotBonus) return false;
-    const auto& steps = _resultSlotBonus->m_BonusResultList;
-    return !steps.empty() &&
-           steps.front().m_byType == static_cast<int>(BONUS_GAME_TYPE_HI_GOLDEN_FISH_WHEEL_FREESPIN);
+    return _resultSlotReel->m_bonusExtendSymbolCount >= kBonusSymbols && _resultSlotBonus &&
+           BonusRules::AwardsFreeSpins(_slotGameId, *_resultSlotBonus);
 }
 
 void SlotController::OnCountDownStart() {

@@ -13,6 +13,7 @@
 #include "net/records/slot_codes.h"
 #include "platform/core/answer.h"
 #include "platform/core/incidents.h"
+#include "slot/bonus/zuzuvi_virev_tutorial.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/drink_suggestion.h"
 #include "slot/room/room_tournament.h"
@@ -172,11 +173,10 @@ void SlotController::CheckSlotTutorial(bool isInit, bool /*isNormalSpin*/) {
         return;
     if (isInit) {
         _windowSlotUi->SetSlotSpeed(static_cast<int>(SLOT_SPEED_TYPE::SLOW));
-        NotBuilt("ZuzuviVirevTutorial::initSlotTutorial, which lifts the scene's input block");
-        SystemUIManager::instance()->WindowBlock(false);
+        ZuzuviVirevTutorial::Instance()->initSlotTutorial(_windowSlotUi->node());
     } else {
         SetSlotSpeedLevel(static_cast<int>(SLOT_SPEED_TYPE::NORMAL));
-        NotBuilt("ZuzuviVirevTutorial::StartTutorial(isNormalSpin)");
+        ZuzuviVirevTutorial::StartTutorial();
     }
 }
 

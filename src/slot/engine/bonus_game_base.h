@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/jobs/fsm.h"
+#include "framework/log/base_log.h"
+#include "net/records/fwd.h"
+#include "platform/core/action_list.h"
+#include "platform/core/big_integer.h"
+#include "platform/core/handle.h"
+
+class Node;
+
+// A machine's bonus game. It only stages an outcome that the server has decided. Its room sets it up once,
+// and for each run calls StartAsync, waits for onBonusGameEnd, and calls Reset and Terminate.
+class BonusGameBase : public Object, protected BaseLog {
+public:
+    static constexpr std::string_view STATE_GAME_INIT = "STATE_GAME_INIT";
+    static constexpr std::string_view STATE_GAME_START = "STATE_GAME_START";
+    static constexpr std::string_view STATE_GAME_PLAYING = "STATE_GAME_PLAYING";
+    static constexpr std::string_view STATE_GAME_RESULT = "STATE_GAME_RESULT";
+    static constexpr std::string_view STATE_GAME_OVER = "STATEGAME_OVER";
+
+    BonusGameBase();
+
+    // Of its main window. Empty when that is missing.
+    virtual Handle<Node> GetBonusSceneNode() = 0;
+    // An override registers its windows first.
+    virtual Routine InitAsync();
+    // An override starts `fsm`. A run with `isSkip` was under way when the room was entered, and waits for no
+    // choice of the player's.
+    virtual Routine StartAsync(Ref<RESULT_SLOT_BONUS> result, BigInteger betMoney, bool isSkip);
+    virtual void Reset() {}
+    // An override stops its jobs and `fsm` first.
+    virtual void Terminate() { onTermed.Raise(); }
+    // At the room's end. Nothing of the game runs or is called back afterwards.
+    virtual void DestroyWindow();
+
+    ActionList<> onInited;
+    ActionList<> onTermed;
+    ActionList<> onBonusGameEnd;
+    ActionList<> onCountDownStart;
+    ActionList<> onCountDownEnd;
+
+    Ref<FSM> fsm = New<FSM>();
+    Ref<RESULT_SLOT_BONUS> resultSlotBonus;
+    int BonusGame_Type = 0;  // 1 for a run that extend-bonus symbols have won
+
+protected:
+    // The states. Each names the next itself.
+    virtual Routine BonusGameInit() { co_yield NextFrame; }
+    virtual Routine BonusGameStart() { co_yield NextFrame; }
+    virtual Routine BonusGamePlaying() { co_yield NextFrame; }
+    virtual Routine BonusGameResult() { co_yield NextFrame; }
+    virtual Routine BonusGameOver() { co_yield NextFrame; }
+
+    // A missing result is logged, and leaves the last one.
+    bool Set(Ref<RESULT_SLOT_BONUS> result);
+    // Logs a result that has fewer entries. A game that cannot do without them completes at once.
+    bool HasEntries(size_t count) const;
+
+    // Once a run.
+    void RaiseBonusGameComplete() { onBonusGameEnd.Raise(); }
+    void OnCountDownStart() { onCountDownStart.Raise(); }
+    void OnCountDownEnd() { onCountDownEnd.Raise(); }
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "model/define/slot_enums.h"
+#include "net/records/fwd.h"
+#include "platform/core/big_integer.h"
+#include "slot/engine/win_animation_type.h"
+
+// What a room makes of a bonus game's result.
+namespace BonusRules {
+
+// Nothing, for an amount that cannot be read.
+BigInteger WinOf(const RESULT_SLOT_BONUS& result);
+// BIGBONUS, MEGABONUS or VORINBONUS; none for a smaller win.
+std::optional<WIN_ANIMATION_TYPE> Tier(const BigInteger& win, const BigInteger& bet);
+bool AwardsFreeSpins(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result);
+
+bool HasResultWindow(SLOT_GAME_ID game);
+// The amount that the result window's factors apply to.
+BigInteger ShownBet(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result, const BigInteger& bet);
+
+}  // namespace BonusRules

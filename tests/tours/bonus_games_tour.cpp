@@ -1,0 +1,330 @@
+#include <cmath>
+#include <numbers>
+
+#include "framework/utils/money.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "net/lobby/session.h"
+#include "platform/render/camera.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "slot/bonus/window_slot_nalias_wheel_popup.h"
+#include "slot/engine/slot_base.h"
+#include "standin/account/tutorials.h"
+#include "support/slot_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+
+constexpr std::string_view kLeft = "naliasWheel_bonus01";
+constexpr std::string_view kRight = "naliasWheel_bonus02";
+constexpr std::string_view kResultOk = "WINDOW_BonusResult/.../BtnOK";
+constexpr std::string_view kCountDown = "WINDOW_CountDown/Event";
+constexpr std::string_view kAutoSelecting = "MessageBonus/AutoSelecting";
+constexpr double kOpeningLimit = 40;
+
+class BonusTour : public SlotTour {
+protected:
+    void Enter(SLOT_GAME_ID game) {
+        LoginAs(Veteran());
+        EnterMachine(game);
+    }
+
+    // Until the first wheel has come to the front.
+    void WinBonus(std::vector<int> faces = {}) {
+        servers.NextSpin(Bonus(std::move(faces)));
+        Spin();
+        WaitUntilShown(kLeft, kOpeningLimit);
+        Wait(3);
+    }
+
+    static Vector2 OnScreen(Handle<Node> node) {
+        const Vector3 point = GUIController::instance()->camera->WorldToScreenPoint(node->position());
+        return {point.x, point.y};
+    }
+
+    static Vector2 PointOn(std::string_view wheel, float degrees, float radius = 300) {
+        const float angle = degrees * std::numbers::pi_v<float> / 180;
+        return OnScreen(FindShown(wheel)) + Vector2{std::cos(angle), std::sin(angle)} * radius;
+    }
+
+    static bool IsStopped(std::string_view wheel) { return FindShown(wheel)->Get("Base_result")->activeSelf(); }
+
+    static float TurnOf(std::string_view wheel) {
+        return std::remainder(FindShown(wheel)->Get("Base_result")->localEulerAngles().z, 360.f);
+    }
+
+    void StopBothWheels() {
+        for (const std::string_view wheel : {kLeft, kRight}) {
+            WaitUntilShown(Format("{0}/Prize_btn", wheel), kOpeningLimit);
+            Wait(1);
+            TapAt(PointOn(wheel, 90));
+        }
+    }
+
+    void ExpectBackAtTheMachine() {
+        WaitUntilIdle();
+        ExpectSettled();
+        EXPECT_FALSE(IsShown(kLeft));
+        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_EQ(Room()->_slot->node()->GetComponent<UxPanel>()->alpha(), 1);
+        EXPECT_TRUE(CanTap(kSpinButton));
+    }
+};
+
+TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
+    Enter(NALIAS_WHEEL);
+    const BigInteger before = ShownBalance();
+    WinBonus({7, 20});
+    Shot("bonus_two_turning");
+    TapAt(PointOn(kLeft, -15));
+    TapAt(PointOn(kLeft, 150, 800));
+    EXPECT_FALSE(IsStopped(kLeft));
+
+    TapAt(PointOn(kLeft, 120));
+    Wait(2.3);
+    Shot("bonus_two_first_stop");
+    EXPECT_NEAR(TurnOf(kLeft), 120 - 72, 0.1);
+    EXPECT_FALSE(IsStopped(kRight));
+
+    WaitUntilShown(Format("{0}/Prize_btn", kRight));
+    Wait(1);
+    TapAt(PointOn(kRight, 60));
+    Wait(2.3);
+    Shot("bonus_two_second_stop");
+    EXPECT_NEAR(TurnOf(kRight), 60 - 144, 0.1);
+
+    EXPECT_EQ(TextOf("Bonus3_Sum/Txt_Bonus1"), "( 7");
+    EXPECT_EQ(TextOf("Bonus3_Sum/Txt_Bonus2"), "20 )");
+    Shot("bonus_two_totals");
+    WaitUntilShown("VorinBonus");
+    WaitUntilShown(kResultOk, 15);
+    Wait(2);
+    Shot("bonus_two_result");
+    Tap(kResultOk);
+    ExpectBackAtTheMachine();
+    EXPECT_EQ(ShownBalance(), before + Bet() * (7 * 20 - 1));
+
+    // The second run begins before the first result's ten seconds are up.
+    WinBonus({0, 5});
+    EXPECT_FALSE(IsShown("Bonus3_Sum"));
+    StopBothWheels();
+    WaitUntilShown(kResultOk);
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+    ExpectBackAtTheMachine();
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 2);
+}
+
+TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {
+    Enter(NALIAS_WHEEL_ONE);
+    for (const auto& [value, degrees] : {std::pair{75, 70.f}, {250, 135.f}}) {
+        WinBonus({value});
+        Shot("bonus_one_turning");
+        TapAt(PointOn(kLeft, 90, 40));
+        EXPECT_FALSE(IsStopped(kLeft));
+
+        const Vector2 finger = PointOn(kLeft, degrees, 350);
+        TapAt(finger);
+        Wait(2.3);
+        Shot("bonus_one_stopped");
+        const auto prizes = FindShown("Base_result/Prize_Black")->GetComponentsInChildren<UxLabel>();
+        const auto nearest = std::ranges::min(
+            prizes, {}, [&](const Handle<UxLabel>& label) { return (OnScreen(label->node()) - finger).length(); });
+        EXPECT_EQ(nearest->processedText(), Utils::GetMoneyCommaString(Bet() * value));
+        ExpectBackAtTheMachine();
+    }
+}
+
+TEST_F(BonusTour, AutomaticSpinsHalveTheTimeForTheFirstWheelOnly) {
+    Enter(NALIAS_WHEEL);
+    servers.NextSpin(Bonus({2, 5}));
+    Spin();
+    DB::Game().isSlotAutoSpin.set_value(true);
+
+    for (const auto& [wheel, seconds] : {std::pair{kLeft, 30}, {kRight, 60}}) {
+        WaitUntilShown(Format("{0}/Prize_btn", wheel), kOpeningLimit);
+        Wait(seconds - 10.5);
+        EXPECT_FALSE(IsShown(kCountDown));
+        Wait(4);
+        EXPECT_TRUE(IsShown(kCountDown));
+        Shot("bonus_count_down");
+        Wait(7);
+        EXPECT_TRUE(IsShown(kAutoSelecting));
+        EXPECT_FALSE(IsShown(kCountDown));
+        Wait(1);
+        EXPECT_TRUE(IsStopped(wheel));
+    }
+    ExpectBackAtTheMachine();
+}
+
+TEST_F(BonusTour, AStopJustBeforeTheWarningRaisesNone) {
+    Enter(NALIAS_WHEEL);
+    WinBonus({2, 5});
+    Wait(47);
+    ASSERT_FALSE(IsShown(kCountDown));
+    TapAt(PointOn(kLeft, 90));
+    Wait(2);
+    EXPECT_FALSE(IsShown(kCountDown));
+}
+
+TEST_F(BonusTour, TheUnusedPopUpShowsAWinAndItsProduct) {
+    Enter(NALIAS_WHEEL_ONE);
+    const auto gui = GUIController::instance();
+    const auto popup = gui->RegistWindow<WINDOW_SlotNaliasWheel_Popup>(
+        "slot/naliaswheelone/blueprints", "WINDOW_SlotNaliasWheel_Popup", WINDOW_KEY::slot_bonusResult);
+    gui->OpenWindow(WINDOW_KEY::slot_bonusResult);
+    popup->onClickBack.Add(popup.get(), &WINDOW_SlotNaliasWheel_Popup::BonusGameResultPopupHide);
+    popup->BonusGameResultPopupShow(5000, 905, 50);
+    EXPECT_EQ(TextOf("PopUpBack/Label_Value"), "5000");
+    EXPECT_EQ(TextOf("PopUpBack/Label_Coin2"), "50 X 100");
+    Shot("bonus_popup");
+    Tap("Btn_BackToGame");
+    WaitUntilGone("PopUpBack");
+}
+
+class EveryBonusTour : public BonusTour, public testing::WithParamInterface<SLOT_GAME_ID> {};
+
+TEST_P(EveryBonusTour, IsLeftInTheMiddleAndPlayedOutOnReturn) {
+    EarlierRun([&] {
+        Enter(GetParam());
+        WinBonus();
+    });
+
+    const BigInteger before = servers.Balance();
+    Launch();
+    ReturnToMachine();
+    WaitUntilShown(kAutoSelecting);
+    Wait(2.5);
+    Shot(Format("bonus_{0:00}_resumed", int(GetParam())));
+    EXPECT_TRUE(IsStopped(kLeft));
+    ExpectBackAtTheMachine();
+    EXPECT_GT(ShownBalance(), before);
+    EXPECT_EQ(servers.Count<SlotBonusGameStartReq>(), 0);
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+
+    Play(WinOf(1));
+    ExpectSettled();
+}
+
+TEST_P(EveryBonusTour, ADamagedResultStillEndsAndPays) {
+    Enter(GetParam());
+    LogCapture log;
+    servers.Edit<SlotBonusGameStartAck>([](auto& reply) { reply.m_ResultSlotBonus.m_BonusResultList.clear(); });
+    Play(Bonus({1}));
+    ExpectBackAtTheMachine();
+    EXPECT_EQ(log.Count("m_BonusResultList.Count is 0"), 1);
+
+    Play(Bonus({1, 1}));
+    ExpectBackAtTheMachine();
+    EXPECT_GT(log.Count("KeyNotFoundException"), 0);
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 2);
+}
+
+TEST_P(EveryBonusTour, ALostConnectionEndsItForGood) {
+    Enter(GetParam());
+    WinBonus();
+    servers.CutConnections(standin::Server::Game);
+    Tap(kBoxRight);
+    WaitFor("the room to end", [] { return !Room(); }, kLoadingLimit);
+    Wait(1.5);
+    EXPECT_TRUE(std::ranges::all_of(Job::jobPoolUsing(), [](const Ref<Job>& job) {
+        return job->tag() != "NaliasWheelBonusGame";
+    }));
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBonusTour, testing::Values(NALIAS_WHEEL, NALIAS_WHEEL_ONE),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+class SlotTutorialTour : public BonusTour {
+protected:
+    static constexpr std::string_view kPrompted = "WINDOW_ToolTip/.../1_CopyBtn";
+
+    void Begin(int stage) {
+        Enrol(NewPlayer().With<standin::Tutorials>([stage](auto& tutorials) { tutorials.slot = stage; }));
+        Launch();
+        Tap(kGuestButton);
+    }
+
+    void FollowPrompt(std::string_view shot = {}) {
+        WaitUntilShown(kPrompted, kLoadingLimit);
+        Wait(0.5);
+        if (!shot.empty()) Shot(std::string(shot));
+        Tap(kPrompted);
+    }
+
+    void ExpectStage(int stage) {
+        EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage, stage);
+        EXPECT_EQ(servers.player().State<standin::Tutorials>().slot, stage);
+    }
+
+    void Finish() {
+        WaitUntilShown(kResultOk, kOpeningLimit);
+        Tap(kResultOk);
+        ExpectBackAtTheMachine();
+        ExpectStage(5);
+        EXPECT_FALSE(DB::Game().isTutorialEnter.value());
+        EXPECT_TRUE(CanTap("WINDOW_UI/Btn_Lobby"));
+    }
+};
+
+TEST_F(SlotTutorialTour, LeadsThroughThreeSpinsAndTheBonus) {
+    Begin(1);
+    FollowPrompt("tutorial_speed");
+    FollowPrompt("tutorial_first_spin");
+    for (const int stage : {2, 3}) {
+        Wait(0.5);
+        EXPECT_FALSE(CanTap(kSpinButton));
+        WaitUntilShown(kPrompted, kOpeningLimit);
+        ExpectStage(stage);
+        // The next prompt has to wait for the room.
+        if (stage == 2) servers.Next<SLotSpinEndReq>().Delay(6);
+        FollowPrompt("tutorial_next_spin");
+    }
+    WaitUntilShown(kLeft, kOpeningLimit);
+    ExpectStage(4);
+    StopBothWheels();
+    EXPECT_FALSE(CanTap("WINDOW_UI/Btn_Lobby"));
+    Finish();
+
+    Tap(kSpeedButton);
+    Play(Loss());
+    ExpectSettled();
+    EXPECT_EQ(SpinCount(), 4);
+}
+
+TEST_F(SlotTutorialTour, GoesOnAfterRestartsInASpinAndInTheBonus) {
+    EarlierRun([&] {
+        Begin(2);
+        FollowPrompt();
+        WaitForSpins(1);
+    });
+    EarlierRun([&] {
+        Launch();
+        Tap(kGuestButton);
+        FollowPrompt();
+        ExpectStage(3);
+        WaitUntilShown(kLeft, kOpeningLimit);
+    });
+    Launch();
+    Tap(kGuestButton);
+    WaitUntilShown(kAutoSelecting, kLoadingLimit);
+    Finish();
+}
+
+TEST_F(SlotTutorialTour, AnUnreportedStartCountsAsTheFirstStage) {
+    LoginAs(Veteran());
+    servers.player().State<standin::Tutorials>().slot = 0;
+    DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage = 0;
+    EnterMachine(NALIAS_WHEEL);
+    FollowPrompt();
+    FollowPrompt();
+    WaitUntilShown(kPrompted, kOpeningLimit);
+    ExpectStage(2);
+}
+
+}  // namespace

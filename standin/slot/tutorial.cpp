@@ -17,7 +17,7 @@ int StageAt(const SlotSeat& seat) {
 }
 
 void ArrangeSpin(const SpinRequested& spin) {
-    if (!IsInTutorial(spin.seat)) return;
+    if (spin.wish || !IsInTutorial(spin.seat)) return;
     const int stage = StageAt(spin.seat);
     spin.wish = stage == kFirstSpin ? WinOf(1) : stage == kSecondSpin ? WinOf(3) : Bonus({3, 10});
 }

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "flow/info/game_info_control.h"
 #include "framework/utils/money.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/game_config.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "net/lobby/session.h"
@@ -109,7 +111,7 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     ExpectBackAtTheMachine();
     EXPECT_EQ(ShownBalance(), before + Bet() * (7 * 20 - 1));
 
-    // The second run begins before the first result's ten seconds are up.
+    // The second run is under way when the first result's ten seconds would be up.
     WinBonus({0, 5});
     EXPECT_FALSE(IsShown("Bonus3_Sum"));
     StopBothWheels();
@@ -212,6 +214,7 @@ TEST_P(EveryBonusTour, IsLeftInTheMiddleAndPlayedOutOnReturn) {
 
 TEST_P(EveryBonusTour, ADamagedResultStillEndsAndPays) {
     Enter(GetParam());
+    GameConfig::instance().useReporter = true;
     LogCapture log;
     servers.Edit<SlotBonusGameStartAck>([](auto& reply) { reply.m_ResultSlotBonus.m_BonusResultList.clear(); });
     Play(Bonus({1}));
@@ -248,6 +251,8 @@ protected:
         Enrol(NewPlayer().With<standin::Tutorials>([stage](auto& tutorials) { tutorials.slot = stage; }));
         Launch();
         Tap(kGuestButton);
+        WaitFor("the lobby or the machine", [] { return Room() || IsInLobby(); }, kLoadingLimit);
+        if (!Room()) GameInfoControl::instance()->NaliaConditionCheck(NALIA_POPUP_TYPE::NONE);
     }
 
     void FollowPrompt(std::string_view shot = {}) {

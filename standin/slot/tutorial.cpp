@@ -24,7 +24,8 @@ void ArrangeSpin(const SpinRequested& spin) {
 
 // Each spin is a stage, and so is the bonus game.
 void CountStage(const StageFinished& finished) {
-    if (IsInTutorial(finished.seat)) finished.seat.account.State<Tutorials>().slot = StageAt(finished.seat) + 1;
+    if (IsInTutorial(finished.seat))
+        finished.seat.account.State<Tutorials>().slot = StageAt(finished.seat) + 1;
 }
 
 const Handlers kHandlers{When<SpinRequested>(ArrangeSpin), When<StageFinished>(CountStage)};

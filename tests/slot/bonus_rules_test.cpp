@@ -28,8 +28,8 @@ TEST(BonusRules, AWinOnAThresholdTakesItsTier) {
 
 TEST(BonusRules, TwoGamesWorkTheShownBetOutFromTheWin) {
     const std::tuple<SLOT_GAME_ID, RESULT_SLOT_BONUS, int> cases[] = {
-        {PIGGY_MONEY, Result("1200", {3, 4}), 100},     {PIGGY_MONEY, Result("1200", {0, 4}), 300},
-        {GOLDEN_VEGAS, Result("900", {1, 2, 6}), 100},  {GOLDEN_VEGAS, Result("900", {}), 900},
+        {PIGGY_MONEY, Result("1200", {3, 4}), 100},      {PIGGY_MONEY, Result("1200", {0, 4}), 300},
+        {GOLDEN_VEGAS, Result("900", {1, 2, 6}), 100},   {GOLDEN_VEGAS, Result("900", {}), 900},
         {GOLDEN_VEGAS, Result("rubbish", {1, 2, 6}), 0}, {NALIAS_WHEEL, Result("900", {3, 5}), 7}};
     for (const auto& [game, result, shown] : cases) EXPECT_EQ(BonusRules::ShownBet(game, result, 7), shown);
 }

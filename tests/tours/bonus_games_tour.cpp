@@ -54,7 +54,9 @@ protected:
         return OnScreen(FindShown(wheel)) + Vector2{std::cos(angle), std::sin(angle)} * radius;
     }
 
-    static bool IsStopped(std::string_view wheel) { return FindShown(wheel)->Get("Base_result")->activeSelf(); }
+    static bool IsStopped(std::string_view wheel) {
+        return FindShown(wheel)->Get("Base_result")->activeSelf();
+    }
 
     static float TurnOf(std::string_view wheel) {
         return std::remainder(FindShown(wheel)->Get("Base_result")->localEulerAngles().z, 360.f);
@@ -134,8 +136,9 @@ TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {
         Wait(2.3);
         Shot("bonus_one_stopped");
         const auto prizes = FindShown("Base_result/Prize_Black")->GetComponentsInChildren<UxLabel>();
-        const auto nearest = std::ranges::min(
-            prizes, {}, [&](const Handle<UxLabel>& label) { return (OnScreen(label->node()) - finger).length(); });
+        const auto nearest = std::ranges::min(prizes, {}, [&](const Handle<UxLabel>& label) {
+            return (OnScreen(label->node()) - finger).length();
+        });
         EXPECT_EQ(nearest->processedText(), Utils::GetMoneyCommaString(Bet() * value));
         ExpectBackAtTheMachine();
     }
@@ -216,7 +219,8 @@ TEST_P(EveryBonusTour, ADamagedResultStillEndsAndPays) {
     Enter(GetParam());
     GameConfig::instance().useReporter = true;
     LogCapture log;
-    servers.Edit<SlotBonusGameStartAck>([](auto& reply) { reply.m_ResultSlotBonus.m_BonusResultList.clear(); });
+    servers.Edit<SlotBonusGameStartAck>(
+        [](auto& reply) { reply.m_ResultSlotBonus.m_BonusResultList.clear(); });
     Play(Bonus({1}));
     ExpectBackAtTheMachine();
     EXPECT_EQ(log.Count("m_BonusResultList.Count is 0"), 1);
@@ -234,9 +238,8 @@ TEST_P(EveryBonusTour, ALostConnectionEndsItForGood) {
     Tap(kBoxRight);
     WaitFor("the room to end", [] { return !Room(); }, kLoadingLimit);
     Wait(1.5);
-    EXPECT_TRUE(std::ranges::all_of(Job::jobPoolUsing(), [](const Ref<Job>& job) {
-        return job->tag() != "NaliasWheelBonusGame";
-    }));
+    EXPECT_TRUE(std::ranges::all_of(
+        Job::jobPoolUsing(), [](const Ref<Job>& job) { return job->tag() != "NaliasWheelBonusGame"; }));
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 0);
 }
 

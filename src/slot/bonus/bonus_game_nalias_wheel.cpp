@@ -112,7 +112,8 @@ private:
     Routine PlayLeft() {
         const int seconds = DecisionSeconds();
         right_->panel->set_sortingOrder(left_->panel->sortingOrder() - kOrdersBehind);
-        for (const Ref<PrizeWheel>& wheel : wheels) wheel->animator->Play(PrizeWheel::WheelAnimationType::OFF);
+        for (const Ref<PrizeWheel>& wheel : wheels)
+            wheel->animator->Play(PrizeWheel::WheelAnimationType::OFF);
         PlaySound("Wheelactive");
         left_->PlayTweenPosition(kLeftPlace, kFront, kMove);
         co_yield Seconds(kStagger);
@@ -169,7 +170,9 @@ private:
         scoreLine_->Get("Bonus3_Sum")->SetActive(true);
     }
 
-    void Write(std::string_view path, const std::string& text) { scoreLine_->Get<UxLabel>(path)->set_text(text); }
+    void Write(std::string_view path, const std::string& text) {
+        scoreLine_->Get<UxLabel>(path)->set_text(text);
+    }
 
     Routine BonusGameResult() override {
         SystemUIManager::instance()->WindowBlock(false);

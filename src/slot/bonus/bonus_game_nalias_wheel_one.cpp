@@ -14,7 +14,8 @@
 namespace {
 
 // By the number of their labels.
-constexpr std::array scoreList{500, 30, 100, 250, 20, 50, 75, 150, 10, 50, 75, 150, 10, 500, 30, 100, 250, 20};
+constexpr std::array scoreList{500, 30, 100, 250, 20,  50, 75,  150, 10,
+                               50,  75, 150, 10,  500, 30, 100, 250, 20};
 // Each value is there twice. These are the ones in the upper half.
 constexpr PrizeWheel::Segment kSegments[] = {{20, 0},   {250, 20},  {100, 39}, {30, 59}, {500, 80},
                                              {10, 100}, {150, 120}, {75, 140}, {50, 160}};
@@ -46,7 +47,8 @@ public:
     static constexpr SLOT_GAME_ID kGame = SLOT_GAME_ID::NALIAS_WHEEL_ONE;
 
     BonusGameNaliasWheelOne()
-        : WheelBonusGame({ContentPackNames::Blueprint(kGame), "WINDOW_BONUSGAME_Naliaswheel_one", "NaliaSingle"}) {}
+        : WheelBonusGame(
+              {ContentPackNames::Blueprint(kGame), "WINDOW_BONUSGAME_Naliaswheel_one", "NaliaSingle"}) {}
 
     void Reset() override {
         if (window) fades_.Make(HideWheel());
@@ -78,7 +80,8 @@ private:
     void SetSpinPanelScoreLabel(Handle<Node> prizes) const {
         for (size_t i = 0; i < scoreList.size(); ++i) {
             const auto label = prizes->Get<UxLabel>(Format("{0}/Label", i));
-            label->set_text(Utils::GetMoneyStringWithColor(label, bet * scoreList[i], INCREASETYPE::CHIP_LONG));
+            label->set_text(
+                Utils::GetMoneyStringWithColor(label, bet * scoreList[i], INCREASETYPE::CHIP_LONG));
         }
     }
 

@@ -12,8 +12,8 @@ class Camera;
 class UxPanel;
 class UxTweenRotation;
 
-// One of the mascot's wheels. It has two faces that look alike: one turns, and at the stop the other takes its
-// place, turned so that the decided value points where the player touched.
+// One of the mascot's wheels. It has two faces that look alike: one turns, and at the stop the other takes
+// its place, turned so that the decided value points where the player touched.
 //
 // Angles are degrees from the right, counter-clockwise.
 class PrizeWheel final : public Object {

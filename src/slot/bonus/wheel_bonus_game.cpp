@@ -183,15 +183,17 @@ bool WheelBonusGame::RotateForWheel(const Ref<PrizeWheel>& wheel, Vector2 screen
     const std::optional<float> touchAngle = wheel->AngleOf(screenPoint, WindowCamera());
     if (!touchAngle) return false;
     if (!wheel->valueAngle()) {
-        LogFormat(LogTypeEx::Error,
-                  "KeyNotFoundException: The given key was not present in the dictionary(Key:({0}) Arry:({1}))",
-                  wheel->value(), 0);
+        LogFormat(
+            LogTypeEx::Error,
+            "KeyNotFoundException: The given key was not present in the dictionary(Key:({0}) Arry:({1}))",
+            wheel->value(), 0);
     }
 
     const float turn = *touchAngle - wheel->valueAngle().value_or(0);
     wheel->Stop(turn);
     OnClick_Wheel(wheel);
-    Run(Utils::CoWaitCall(kSwingTime, {this, [wheel, turn, touchAngle] { wheel->Settle(turn, *touchAngle); }}));
+    Run(Utils::CoWaitCall(kSwingTime,
+                          {this, [wheel, turn, touchAngle] { wheel->Settle(turn, *touchAngle); }}));
     return true;
 }
 

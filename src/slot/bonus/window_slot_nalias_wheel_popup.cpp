@@ -11,15 +11,18 @@ constexpr int kPayLines = 9;
 
 }  // namespace
 
-void WINDOW_SlotNaliasWheel_Popup::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+void WINDOW_SlotNaliasWheel_Popup::Init(WINDOW_KEY key, Handle<Node> parent,
+                                        std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     popup_ = node()->Get("BonusGame/PopUp_BonusResult");
     total_ = popup_->Get<UxLabel>("PopUpBack/Label_Value");
     product_ = popup_->Get<UxLabel>("PopUpBack/Label_Coin2");
-    UI::Button::Attach(popup_->Get("PopUpBack/Btn_BackToGame"), {this, &WINDOW_SlotNaliasWheel_Popup::OnClick_Back});
+    UI::Button::Attach(popup_->Get("PopUpBack/Btn_BackToGame"),
+                       {this, &WINDOW_SlotNaliasWheel_Popup::OnClick_Back});
 }
 
-void WINDOW_SlotNaliasWheel_Popup::BonusGameResultPopupShow(const BigInteger& total, const BigInteger& lineBet, int value) {
+void WINDOW_SlotNaliasWheel_Popup::BonusGameResultPopupShow(const BigInteger& total,
+                                                            const BigInteger& lineBet, int value) {
     total_->set_text(total.ToString());
     product_->set_text(Format("{0} X {1}", value, lineBet / kPayLines));
     popup_->SetActive(true);

@@ -119,14 +119,16 @@ Routine ZuzuviVirevTutorial::StartTutoInterval() {
 Routine ZuzuviVirevTutorial::Prompt(float delay, std::string target, Localize text) {
     if (delay > 0) co_yield Seconds(delay);
     // A busy room forgets a press, and the block that follows it would never be lifted.
-    co_yield WaitUntil([] { return SlotController::instance() && SlotController::instance()->isWaitInput(); });
+    co_yield WaitUntil(
+        [] { return SlotController::instance() && SlotController::instance()->isWaitInput(); });
     ToolTipOpen(hud_->Get(target), Utils::GetTableText(text));
 }
 
 void ZuzuviVirevTutorial::ToolTipOpen(Handle<Node> target, std::string_view text) {
     BlockInput(false);
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
-    tooltip_->TouchToolTipOpen(target, {}, {}, text, Pivot::BottomRight, true, false, TOOLTIPTYPE::CIRCLE_AND_ARROW);
+    tooltip_->TouchToolTipOpen(target, {}, {}, text, Pivot::BottomRight, true, false,
+                               TOOLTIPTYPE::CIRCLE_AND_ARROW);
 
     const auto button = target->GetComponent<UI::Button>();
     button->onClick->AddOnce(this, &ZuzuviVirevTutorial::NextState);

@@ -42,6 +42,7 @@ bool BonusGameBase::Set(Ref<RESULT_SLOT_BONUS> result) {
 
 bool BonusGameBase::HasEntries(size_t count) const {
     const size_t entries = resultSlotBonus->m_BonusResultList.size();
-    if (entries < count) LogFormat(LogTypeEx::Error, "resultSlotBonus.m_BonusResultList.Count is {0}", entries);
+    if (entries < count)
+        LogFormat(LogTypeEx::Error, "resultSlotBonus.m_BonusResultList.Count is {0}", entries);
     return entries >= count;
 }

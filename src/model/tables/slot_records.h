@@ -33,6 +33,11 @@ struct SlotGame {
 
 // A machine's button in the lobby.
 struct SlotButtonInfo {
+    // Values of newslot.
+    static constexpr uint8_t kNew = 1;
+    static constexpr uint8_t kBeta = 2;
+    static constexpr uint8_t kComingSoon = 3;
+
     int slotNumber = 0;
     bool builtIn = false;  // its packs ship with the app
     std::vector<std::string> contentPackNames;
@@ -40,7 +45,7 @@ struct SlotButtonInfo {
     std::string imageAssetName;
     std::string imageSpriteName;
     bool open = false;
-    uint8_t newslot = 0;  // 1 marks it as new
+    uint8_t newslot = 0;
     bool megaspin = false;
 };
 

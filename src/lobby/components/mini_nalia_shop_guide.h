@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/big_integer.h"
+#include "platform/scene/node.h"
+
+// The mascot's hint in the item shop, for a player whose comps would buy an item that they lack.
+class MiniNaliaShopGuide final : public Component {
+public:
+    // Finds the cheapest such item, and allows one more showing.
+    void SetMiniNalia();
+    // Shows the hint for five seconds if it is due, and says whether it did.
+    bool CheckShow();
+    // Starts the wait and the fade.
+    void EscapeObject();
+
+    static bool IsBasicItem(int itemIndex);
+
+private:
+    std::optional<BigInteger> minPrice_;  // none when nothing is left to buy
+    bool bShown = false;
+};

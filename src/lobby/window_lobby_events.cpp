@@ -1,0 +1,141 @@
+#include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
+#include "framework/log/debug.h"
+#include "framework/web/web_texture_cache.h"
+#include "hud/proc_event.h"
+#include "lobby/window_lobby.h"
+#include "model/db/account.h"
+#include "model/tables/shop_records.h"
+#include "model/web_records.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/blueprint.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+#include "ui/window_base_package.h"
+
+namespace {
+
+constexpr int kEndOfEvents = 100;
+constexpr std::string_view kHotSale = "HotSale";
+
+struct EventKind {
+    std::string_view type;
+    WINDOW_KEY key;
+    std::string_view window;
+    std::string_view banner;  // empty for one that has none
+};
+
+// Each window gets the position of the last event of its type as evt_index. That of the mega spins gets this
+// event's items instead, as its machines.
+constexpr std::array<EventKind, 5> kEventKinds{{
+    {"Relay", WINDOW_KEY::evt_relay, "WINDOW_Relay", "Relay"},
+    {"Lottery", WINDOW_KEY::lottery, "WINDOW_Lottery", "Mega"},
+    {"Attendance", WINDOW_KEY::attendance, "WINDOW_Attendance", ""},
+    {"VIP_Attendance", WINDOW_KEY::attendance_vip, "WINDOW_AttendancePass", "Attendance"},
+    {"MegaSpinShow", WINDOW_KEY::slot_mega_spins2, "WINDOW_MegaSpin", ""},
+}};
+
+std::optional<EventKind> KindOf(std::string_view type) {
+    const auto found = std::ranges::find(kEventKinds, type, &EventKind::type);
+    return found != kEventKinds.end() ? std::optional(*found) : std::nullopt;
+}
+
+// None when the table lacks one of the sale's products.
+std::optional<WINDOW_KEY> WindowOf(const EVENT_SHOP_INFO& sale) {
+    const Ref<InAppPackageInfo> first = WINDOWBase_Package::findTableInAppItem(sale.ProductId1);
+    if (!first) return std::nullopt;
+    if (sale.ProductId2.empty()) return first->baseGem != 0 ? WINDOW_KEY::event_1_addon : WINDOW_KEY::event_3_addon;
+
+    const Ref<InAppPackageInfo> second = WINDOWBase_Package::findTableInAppItem(sale.ProductId2);
+    if (!second) return std::nullopt;
+    return first->baseGem != 0 || second->baseGem != 0 ? WINDOW_KEY::event_2_addon : WINDOW_KEY::event_4_addon;
+}
+
+}  // namespace
+
+void WINDOW_LOBBY::MakeEventBanner() {
+    eventBanner_ = ContentPackManager::LoadAsset<Blueprint>("ui/windows/window_lobby", "LobbyBanner")
+                       ->Instantiate(node()->Get("Games/Slot/LobbyBanner"));
+    eventBanner_->name = "LobbyBanner";
+    UI::Button::Attach(eventBanner_->Get(kHotSale), {this, &WINDOW_LOBBY::OnButtonDown_EnterHotSale});
+    for (const EventKind& kind : kEventKinds) {
+        if (kind.banner.empty()) continue;
+        UI::Button::Attach(eventBanner_->Get(kind.banner),
+                           {this, [this, type = std::string(kind.type)] { OpenEvent(type); }});
+    }
+}
+
+void WINDOW_LOBBY::MakeEventButtons() {
+    std::string_view shown = kHotSale;
+    for (const Ref<Web_Event_Data>& event : DB::Account().web_evnet_data) {
+        if (const auto kind = KindOf(event->event_type); kind && !kind->banner.empty()) shown = kind->banner;
+    }
+    for (const Handle<Node>& banner : eventBanner_->children()) banner->SetActive(banner->name == shown);
+}
+
+void WINDOW_LOBBY::ProcessEvent() {
+    const int count = static_cast<int>(DB::Account().web_evnet_data.size());
+    if (count < 1) return;
+    for (int idx = 1; idx < count; ++idx) QueEvent.push_back(idx);
+    QueEvent.push_back(kEndOfEvents);
+    StartEvent(0);
+}
+
+void WINDOW_LOBBY::EndEvent() {
+    if (QueEvent.empty()) return;
+    const int next = QueEvent.front();
+    QueEvent.pop_front();
+    if (next == kEndOfEvents) {
+        is_package = true;
+    } else {
+        StartEvent(next);
+    }
+}
+
+void WINDOW_LOBBY::StartEvent(int idx) {
+    const auto& events = DB::Account().web_evnet_data;
+    if (idx < std::ssize(events)) OpenEvent(events[idx]->event_type);
+}
+
+void WINDOW_LOBBY::OpenEvent(std::string_view type) {
+    const std::optional<EventKind> kind = KindOf(type);
+    if (!kind) return;
+    Debug::LogFormat("Web event : {0}", kind->type);
+    PlayClick();
+    NotBuilt(kind->window);
+    if (!OpenThen(kind->key)) EndEvent();
+}
+
+bool WINDOW_LOBBY::CheckEnabletoPackageProduct(int index) {
+    const auto& sales = DB::Account().eventPayList;
+    Debug::LogFormat("Lobby eventPayList = {0}", sales.count());
+    if (index >= sales.count()) return ProcEvent::OpenPackagePopup();
+
+    const Ref<EVENT_SHOP_INFO> sale = sales[index];
+    const std::optional<WINDOW_KEY> key = WindowOf(*sale);
+    if (!key) {
+        Debug::LogError("__ !! Err InAppPackageInfo Null !!");
+        return false;
+    }
+    // Register it from "ui/windows/window_event_shop", with the sale's products and its AddOnProductId.
+    NotBuilt(sale->ProductId2.empty() ? "WINDOW_Events_1_Package" : "WINDOW_Events_2_Package");
+
+    nextEventPayListIndex_ = index + 1;
+    MainScene::instance()->SetActiveLoadingCircle(true);
+    Job::Make(WebTextureCache::instance()->GetTexture(
+        sale->AddOnImgLink, {this, [this, key](const Ref<Texture>& picture) { OnPackagePicture(*key, picture); }}));
+    return true;
+}
+
+void WINDOW_LOBBY::OnPackagePicture(WINDOW_KEY key, const Ref<Texture>& picture) {
+    MainScene::instance()->SetActiveLoadingCircle(false);
+    if (!picture || !Find()) return;
+    NotBuilt("WINDOW_Events_1_Package::saveTexture2D");  // and UPDATE_UI; likewise for two products
+    OpenThen(key);
+}
+
+void WINDOW_LOBBY::ShowNextEventPopUp(WINDOW_KEY key) {
+    Debug::LogFormat("ShowNextEventPopUp - {0}", key);
+    if (!CheckEnabletoPackageProduct(nextEventPayListIndex_)) GUIController::instance()->CloseWindow(key);
+}

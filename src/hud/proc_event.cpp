@@ -5,6 +5,7 @@
 #include "framework/log/debug.h"
 #include "framework/web/web_requests.h"
 #include "hud/window_top_bar.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "model/game_config.h"
 #include "model/tables/json_util.h"
@@ -103,7 +104,7 @@ void EventDataProcess(const WebReply& text) {
     for (int index = 0; index < (*reply)[kEvents].size(); ++index) {
         if (const auto event = ReadEvent(*reply, index); !HasTakenEveryDay(*event)) events.push_back(event);
     }
-    NotBuilt("WINDOW_LOBBY::is_refresh_event");
+    WINDOW_LOBBY::is_refresh_event = true;
 }
 
 }  // namespace

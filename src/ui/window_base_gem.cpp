@@ -2,11 +2,11 @@
 
 #include "framework/utils/scene_tree.h"
 #include "model/db/account.h"
-#include "platform/core/incidents.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/effects/pop_gem.h"
 #include "ui/toolkit/ux_extensions.h"
 #include "ui/top_bar_base.h"
+#include "lobby/window_lobby.h"
 
 void WINDOWBase_Gem::OpenWindow() {
     WINDOWBase::OpenWindow();
@@ -51,7 +51,7 @@ void WINDOWBase_Gem::SetOffGem() {
 
 void WINDOWBase_Gem::CheckDailyGemEnd() {
     if (IsDailyGemInLobby()) {
-        if (GUIController::instance()->GetWindow(WINDOW_KEY::lobby)) NotBuilt("WINDOW_LOBBY::CheckDailyGem");
+        if (const auto lobby = WINDOW_LOBBY::Find()) lobby->CheckDailyGem();
     } else if (const auto bar = TopBarBase::Find(); bar && IsDailyGemOnTopBar()) {
         bar->CheckDailyGem();
     }

@@ -28,7 +28,10 @@ CLLSGetSlotTournamentInfoAck ShowTournament(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{On<CLLSGetSlotTournamentInfoReq>(ShowTournament)};
+const Handlers kHandlers{
+    On<CLLSGetSlotTournamentInfoReq>(ShowTournament),
+    On<CLLSSlotTournamentUserInfoReq>(DescribeAccount<CLLSSlotTournamentUserInfoAck>),
+};
 
 }  // namespace
 

@@ -17,6 +17,7 @@ CLLSGetFollowListAck ListFriends(Session& session) {
 const Handlers kHandlers{
     On<CLLSGetFollowListReq>(ListFriends),
     On<CLLSGetInboxReq>(DescribeAccount<CLLSGetInboxAck>),
+    Accepts<CLLSChangeStatusInboxReq>(),
 };
 
 }  // namespace

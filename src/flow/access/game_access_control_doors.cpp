@@ -22,6 +22,7 @@
 #include "platform/assets/content_pack_loader.h"
 #include "platform/core/incidents.h"
 #include "ui/system/system_ui_manager.h"
+#include "hud/proc_favorite.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void GameAccessControl::GoToLobby() {
     ShuffleTips(TIPS_TYPE_KEY::LOBBY);
     SceneManagementSystem::instance()->ChangeScene("scenes/lobbyscene", "LobbyScene");
     CountSceneChange();
-    NotBuilt("ProcFavorite::Save");
+    ProcFavorite::Save();
 }
 
 void GameAccessControl::GoToBaccaratGameLobbyScene() {

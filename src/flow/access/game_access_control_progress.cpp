@@ -19,9 +19,10 @@
 #include "net/lobby/slots.h"
 #include "net/records/account_codes.h"
 #include "net/records/common.h"
-#include "platform/core/incidents.h"
 #include "platform/core/scope_exit.h"
 #include "ui/gui_controller.h"
+#include "lobby/window_lobby.h"
+#include "lobby/slot_play_counter.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void OnNewQuestList(const Ref<CLLSGetNewQuestListNty>& notice) {
     DB::Account().tQuestResetNextTime.set_value(notice->m_tQuestResetNextTime);
     QuestManager::instance()->Seed(notice->m_DailyQuestList);
     const Handle<GUIController> gui = GUIController::instance();
-    if (gui->GetWindow(WINDOW_KEY::quest) && gui->GetWindow(WINDOW_KEY::lobby))
-        NotBuilt("WINDOW_LOBBY::RefreshUI");
+    if (const auto lobby = WINDOW_LOBBY::Find(); lobby && gui->GetWindow(WINDOW_KEY::quest)) lobby->RefreshUI();
 }
 
 }  // namespace
@@ -123,7 +123,9 @@ Routine GameAccessControl::RequestSlotTournamentIndex(Action<> callback) {
     const auto reply = New<CLLSGetSlotTournamentInfoAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGetSlotTournamentInfoReq>(), reply);
 
-    if (reply->answered()) NotBuilt("SlotPlayCounter::SetNextSlotTournamentInfo");
+    if (reply->answered()) {
+        SlotPlayCounter::instance().SetNextSlotTournamentInfo(reply->m_byIndex, reply->m_nGameNo, reply->m_tStartTime, reply->m_tEndTime, reply->m_tFeverStartTime);
+    }
     callback();
     Debug::LogFormat("====> Get Slot Tournament Index : {0}, gameNo : {1}, start : {2}, end : {3}",
                      reply->m_byIndex, reply->m_nGameNo, reply->m_tStartTime, reply->m_tEndTime);

@@ -32,9 +32,10 @@ bool HasLevel(int level) {
 
 }  // namespace
 
-void GameInfoControl::NaliaPopupOpen(Popup, Action<bool> callback) {
+void GameInfoControl::NaliaPopupOpen(Popup type, Action<bool> callback) {
     NotBuilt("WINDOW_Nalia::NaliaPopupOpen");
-    callback(false);
+    // These two cannot be declined: the lobby would offer them again at once.
+    if (type != Popup::VERSION_UPDATE_REWARD && type != Popup::LEVEL_BONUS1) callback(false);
 }
 
 std::string GameInfoControl::NaliaPopupKey(Popup type, std::string_view subType) {

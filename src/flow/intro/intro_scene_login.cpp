@@ -24,6 +24,8 @@
 #include "platform/core/share_each.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/node.h"
+#include "lobby/slot_play_counter.h"
+#include "lobby/window_channel.h"
 
 using Utils::GetTableText;
 
@@ -131,8 +133,10 @@ Routine IntroScene::Login() {
     if (!Guarded("the login reply", [&] { DB::Account().SetValues(*reply); }))
         co_return shell->ShowReloadPopup();
 
-    NotBuilt("SlotPlayCounter::InitSlotTournamentInfo");
-    NotBuilt("WINDOW_Channel::GetCurrentTournamentGame");  // forget it if it is of an earlier tournament
+    co_yield SlotPlayCounter::instance().InitSlotTournamentInfo();
+    WINDOW_Channel::GetCurrentTournamentGame();
+    if (WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_INDEX != DB::Packet().slotTournamentInfo.value()->m_Index)
+        WINDOW_Channel::SetCurrentTournamentGame(0, 0, 0, false);
     co_yield TellWebLobby(reply->m_usn);
     DB::Table().BuildGameLockTable();
     fsm.SetNextState(State::UPDATE_ADDRESS);

@@ -26,6 +26,8 @@
 #include "platform/core/incidents.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/gui_controller.h"
+#include "lobby/pending_purchases.h"
+#include "lobby/slot_play_counter.h"
 
 using Utils::GetTableText;
 
@@ -45,17 +47,6 @@ void ForgetRoomNotices() {
     packet.cllsOfferSpecialNt.Set(nullptr, false);
     packet.cllsOfferHotNt.Set(nullptr, false);
     packet.cllsOfferVorinNt.Set(nullptr, false);
-}
-
-// A player with comps to collect is reminded of them.
-void AskToQuit() {
-    const BigInteger comp = DB::Account().comp.value();
-    const std::string question =
-        comp > 0 ? Format(GetTableText(Localize::RESERVE_REWARD_TEXT), Utils::GetMoneyString(comp))
-                 : GetTableText(Localize::QUIT_TEXT);
-    MainScene::instance()->ShowMessageBox(
-        question, GetTableText(Localize::BUTTON_NO), nullptr, GetTableText(Localize::BUTTON_YES),
-        &Application::Quit, 0, true, comp > 0 ? MSGBOX_NALIA_TYPE::NALIA_AND_SOUND : MSGBOX_NALIA_TYPE::NONE);
 }
 
 }  // namespace
@@ -79,15 +70,13 @@ bool LobbyScene::OnSceneStart() {
     return true;
 }
 
-// The login names the machine at which the player was cut off. Only the first lobby after it goes there.
 bool LobbyScene::ReturnToLastGame() {
     const Ref<CLLSLoginAck> login = DB::Packet().cllsLoginAck.value();
-    if (login->m_nLastLoginGameServerNo == 0) return false;
-    NotBuilt("IAPPMgr::m_bProcessingPendingProducts");  // while it is set, stay and keep the server number
+    if (login->m_nLastLoginGameServerNo == 0 || PendingPurchases::Current().isProcessing()) return false;
 
     const int server = std::exchange(login->m_nLastLoginGameServerNo, 0);
     if (Utils::isUpdateSlots(login->m_byLastPlayingGameNo, true, false)) return false;
-    NotBuilt("SlotPlayCounter::GetCurrentTournamentSlotInfo");  // into slotTournamentInfo
+    DB::Packet().slotTournamentInfo.set_value(SlotPlayCounter::instance().GetCurrentTournamentSlotInfo());
     LogFormat(LogTypeEx::Log, "Back to game {0}, channel {1}, on server {2}", login->m_byLastPlayingGameNo,
               login->m_byLastPlayingGameGrade, server);
     GameAccessControl::instance()->QuickEnterForATC(server, GameAccessControl::kSlot,
@@ -124,6 +113,16 @@ void LobbyScene::OnEscape() {
     if (const Handle<WINDOWBase> window = gui->CallEscape())
         return Debug::Log("The back key went to " + window->node()->name);
     AskToQuit();
+}
+
+void LobbyScene::AskToQuit() {
+    const BigInteger comp = DB::Account().comp.value();
+    const std::string question =
+        comp > 0 ? Format(GetTableText(Localize::RESERVE_REWARD_TEXT), Utils::GetMoneyString(comp))
+                 : GetTableText(Localize::QUIT_TEXT);
+    MainScene::instance()->ShowMessageBox(
+        question, GetTableText(Localize::BUTTON_NO), nullptr, GetTableText(Localize::BUTTON_YES),
+        &Application::Quit, 0, true, comp > 0 ? MSGBOX_NALIA_TYPE::NALIA_AND_SOUND : MSGBOX_NALIA_TYPE::NONE);
 }
 
 void LobbyScene::SocketDisconnectAlert() {

@@ -20,6 +20,12 @@ public:
     // Shows that so many of num_patch packs have been downloaded.
     void OnPatchProgress(int count);
 
+    // Goes to the machine at which the login says that the player was cut off, and says whether it does. It
+    // works once, and not while a purchase is being confirmed.
+    bool ReturnToLastGame();
+    // A player with comps to collect is reminded of them.
+    static void AskToQuit();
+
     void SocketDisconnectAlert();
     Routine GoToIntroScene();
     void OnCLLSGuildMemberAlarmAck(const Ref<CLLSGuildMemberAlarmAck>& packet);
@@ -41,7 +47,6 @@ private:
     void OnClickCancelDownload();
     Routine LoadPacks();
     Routine OpenWindows();
-    bool ReturnToLastGame();
     void OnEscape();
 
     // The player has agreed to downloads, or need not be asked. It holds for the rest of the run.

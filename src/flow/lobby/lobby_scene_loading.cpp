@@ -23,6 +23,8 @@
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/windows/window_tooltip_controller.h"
+#include "lobby/window_lobby.h"
+#include "ui/gui_controller.h"
 
 using Utils::GetTableText;
 
@@ -117,7 +119,7 @@ Routine LobbyScene::OnSceneLoadingAsync() {
     ++hasDoneTaskCount;
 
     co_yield CoLoadEventShop();
-    NotBuilt("WINDOW_LOBBY::ShowLobby");
+    WINDOW_LOBBY::Register()->ShowLobby();
 }
 
 Routine LobbyScene::Patching() {
@@ -164,9 +166,10 @@ Routine LobbyScene::LoadPacks() {
 Routine LobbyScene::OpenWindows() {
     JackpotHelper::instance()->StartRegistJackpotRequest(false);
     if (const auto tooltip = WINDOW_ToolTipController::Register()) tooltip->ClearCopyBtn(true);
-    NotBuilt("WINDOW_LOBBY::SetWindowSlots_Depth");  // register and open it first
+    const Handle<WINDOW_LOBBY> lobby = WINDOW_LOBBY::Register();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::lobby);
     const auto topBar = WINDOW_TopBar::Open();
-    NotBuilt("WINDOW_LOBBY::RefreshUI");
+    lobby->RefreshUI();
     co_yield NextFrame;
 
     DB::Game().connectGameType.set_value(0);
@@ -176,9 +179,9 @@ Routine LobbyScene::OpenWindows() {
     topBar->LobbyButton_Enable(false);
     const Ref<CHARACTER_INFO> avatar = DB::Account().characterInfos.value();
     if (avatar && avatar->m_byGender != 0 && DB::Window().showSlotsScene.value()) {
-        NotBuilt("WINDOW_LOBBY::ShowSlotUI");
+        lobby->ShowSlotUI();
     } else {
-        NotBuilt("WINDOW_LOBBY::CloseSlotUI");
+        lobby->CloseSlotUI();
     }
     DB::Window().showSlotsScene.set_value(false);
 }

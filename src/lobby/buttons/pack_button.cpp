@@ -9,6 +9,7 @@
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/sprite_load_helper.h"
+#include "platform/render/material.h"
 
 namespace Define::StructValue {
 
@@ -83,6 +84,7 @@ bool PackButton::ShowPicture(const Ref<SlotButtonInfo>& info, Handle<Ux2DSprite>
     if (info->imageContentPackName.empty() || info->imageAssetName.empty() || info->imageSpriteName.empty())
         return false;
     UI::SpriteLoadHelper::SlotUpdateImage(info, picture->node());
+    picture->material()->set_shaderName("Unlit/Transparent Colored");
     picture->set_color(Color::White());
     return true;
 }

@@ -10,8 +10,8 @@
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_server.h"
 #include "platform/core/calendar.h"
-#include "platform/core/incidents.h"
 #include "platform/device/facebook.h"
+#include "lobby/window_lobby.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void Resume() {
         RestartFromIntro();
     } else if (DB::Lobby().bComebackCallback.value()) {
         Debug::Log("OnAppPause : back to the lobby");
-        NotBuilt("WINDOW_LOBBY::ShowLobby");  // after registering "WINDOW_Lobby" of "ui/windows/window_lobby"
+        if (const auto lobby = WINDOW_LOBBY::Find()) lobby->ShowLobby();
     }
     DB::Lobby().bComebackCallback.set_value(false);
 

@@ -14,7 +14,7 @@ struct GameLockTable {
     int unlockLevel = 0;
     BigInteger minBet;
     BigInteger maxBet;
-    BigInteger EnterLimitMoney;  // the balance needed to enter
+    BigInteger EnterLimitMoney;  // a tournament turns away those who hold as much; 0 for no limit
     int localizeIndex = 0;       // the text id of its name
 };
 

@@ -8,6 +8,10 @@
 #include "net/lobby/slots.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
+#include "lobby/slot_play_counter.h"
+#include "lobby/window_channel.h"
+#include "lobby/window_lobby.h"
+#include "lobby/window_slots.h"
 
 namespace {
 
@@ -17,13 +21,13 @@ bool IsShown(WINDOW_KEY key) {
 }
 
 void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR>& next) {
-    NotBuilt("SlotPlayCounter::SetNextSlotTournamentInfo");
+    SlotPlayCounter::instance().SetNextSlotTournamentInfo(next->m_byIndex, next->m_nGameNo, next->m_tStartTime, next->m_tEndTime, next->m_tFeverStartTime);
     Debug::LogFormat("====> SlotTournamentIndexUpdateBR : {0}, {1}, {2}, {3}, {4}", next->m_byIndex,
                      next->m_nGameNo, next->m_tStartTime, next->m_tEndTime, next->m_tFeverStartTime);
-    NotBuilt("WINDOW_Channel::SetCurrentTournamentGame");
+    WINDOW_Channel::SetCurrentTournamentGame(0, 0, 0, false);
 
-    if (IsShown(WINDOW_KEY::lobby)) NotBuilt("WINDOW_LOBBY::RefreshUI");
-    if (IsShown(WINDOW_KEY::lobby_slot_ui)) NotBuilt("WINDOW_Slots::UpdateTournamentSlotBtn");
+    if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
+    if (const auto list = GUIController::instance()->GetWindow<WINDOW_Slots>(WINDOW_KEY::lobby_slot_ui)) list->UpdateTournamentSlotBtn();
     if (IsShown(WINDOW_KEY::channel)) {
         GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
         MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
@@ -33,13 +37,12 @@ void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR
 
 void OnCLLSSlotTournamentResultNt(const Ref<CLLSSlotTournamentResultNt>& result) {
     NotBuilt("WINDOW_Slot_TResult::_ResultRankList");
-    const auto gui = GUIController::instance();
     const auto bar = WINDOW_TopBar::Find();
     if (result->m_ResultRankList.empty() || !bar) return;
 
     Debug::Log("로비라서 말풍선 띄운다.");
     bar->ShowTournamentResult();
-    if (gui->GetWindow(WINDOW_KEY::lobby)) NotBuilt("WINDOW_LOBBY::GetInBoxListReq");
+    if (const auto lobby = WINDOW_LOBBY::Find()) lobby->GetInBoxListReq(false);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/button.h"
 #include "ui/top_bar_base.h"
 #include "ui/windows/window_block.h"
+#include "lobby/window_lobby.h"
 
 REGISTER_COMPONENT(SystemUIManager);
 
@@ -101,7 +102,7 @@ void SystemUIManager::ConnectFaceBook(Action<> callback) {
             ReturnToIntro();
         } else {
             callback();
-            NotBuilt("WINDOW_LOBBY::RefreshUI");  // if active, after registering it
+            if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
         }
         MainScene::instance()->SetActiveLoadingCircle(false);
     });

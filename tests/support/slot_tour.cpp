@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
 #include "model/db/account.h"
@@ -18,13 +17,44 @@
 namespace {
 
 constexpr double kCountingSeconds = 1.5;
+constexpr int kMostDrags = 20;
+constexpr float kDragLength = 400;
+constexpr double kGlideSeconds = 2;
+constexpr std::array kChannels{"Standard", "HighLimit", "VIP", "VVIP"};
 
 }  // namespace
 
 void SlotTour::EnterMachine(SLOT_GAME_ID game, int channel) {
-    GameAccessControl::instance()->QuickEnter(GameAccessControl::kSlot, static_cast<int>(game), channel,
-                                              SLOT_ENTER_TYPE::BANNER);
+    ChooseMachine(game);
+    TapChannel(channel);
     WaitForMachine();
+}
+
+std::string SlotTour::ScrollToMachine(SLOT_GAME_ID game) {
+    if (!IsShown("WINDOW_SLOTS")) Tap("WINDOW_Lobby/.../BtnSlot");
+    const Handle<Node> list = WaitUntilShown("WINDOW_SLOTS/Scroll View");
+    const std::string name = Format("SlotItem_{0}", static_cast<int>(game));
+    const std::string cell = "WINDOW_SLOTS/Scroll View/" + name;
+    for (int drags = 0; drags < kMostDrags && !CanTap(cell); ++drags) {
+        const bool liesRight = list->Get(name)->position().x > 0;
+        Drag("WINDOW_SLOTS/Backdrop", {liesRight ? -kDragLength : kDragLength, 0});
+        Wait(kGlideSeconds);
+    }
+    return cell;
+}
+
+void SlotTour::ChooseMachine(SLOT_GAME_ID game) {
+    const std::string cell = ScrollToMachine(game);
+    if (IsShown(cell + "/BtnDownload")) {
+        Tap(cell);
+        WaitUntilGone(cell + "/Download", kLoadingLimit);
+    }
+    Tap(cell);
+    WaitUntilShown("WINDOW_Channel");
+}
+
+void SlotTour::TapChannel(int channel) {
+    Tap(Format("Bg/Channel/{0}", kChannels.at(channel - 1)));
 }
 
 void SlotTour::WaitForMachine() {

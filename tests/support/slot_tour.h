@@ -14,9 +14,13 @@ protected:
     static constexpr std::string_view kBetDown = "WINDOW_GAMEUI/Slot_UI/Bet/BtnMinus";
     static constexpr std::string_view kSpeedButton = "WINDOW_GAMEUI/Slot_UI/BtnSpeed";
 
-    // From the lobby, asking room entry as its buttons would. It returns when the loading screen has gone
+    // By taps from the lobby, downloading the machine if need be. It returns when the loading screen has gone
     // and, unless an unfinished round is being taken up, the room waits for input.
     void EnterMachine(SLOT_GAME_ID game, int channel = 1);
+    // Its steps. The first opens the list of machines, and gives the path of that one's cell.
+    std::string ScrollToMachine(SLOT_GAME_ID game);
+    void ChooseMachine(SLOT_GAME_ID game);
+    void TapChannel(int channel);
     // For an entry that has been asked for, or that follows a login by itself.
     void WaitForMachine();
     // Logs in after a restart, which leads back to the machine at which the last run ended.

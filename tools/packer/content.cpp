@@ -25,7 +25,7 @@ Content::Content(const fs::path& folder) {
     tables = ReadFolder(folder / "tables");
     texts = ReadFolder(folder / "texts");
     std::vector<SourceFile> packFiles = ReadFolder(folder / "packs");
-    machines::Generate(ReadFolder(folder / "machines"), {packFiles, tables, texts});
+    machines::Generate(ReadFolder(folder / "machines"), {app.sources, packFiles, tables, texts});
     SortIntoPacks(std::move(packFiles));
     for (auto& [name, pack] : packs) ReadDeclaration(pack, {});
 }

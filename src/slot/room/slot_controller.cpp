@@ -28,6 +28,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
+#include "hud/proc_favorite.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void SlotController::GoToLobbyAsForced() {
     DB::Game().gameMovePossible.set_value(true);
     // After the teardown the top bar has no handler, and goes straight to the lobby.
     if (_windowTopbar) _windowTopbar->OnExit();
-    NotBuilt("ProcFavorite::Save");
+    ProcFavorite::Save();
 }
 
 void SlotController::ShowFailure(std::string_view text) {

@@ -23,6 +23,7 @@
 #include "slot/room/window_slot_game.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/system/system_ui_manager.h"
+#include "hud/proc_favorite.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ void SlotController::OnSpinReelAck(const Ref<SpinReelAck>& ack) {
     } else if (_freeSpinCountTemp > 0) {
         _windowSlotUi->ChangeSpinButton(SpinButton::FREESPIN, _freeSpinCountTemp);
     }
-    if (_slot->multiSlotCount == 0 || _resultSlotReel->m_igage == 0) NotBuilt("ProcFavorite::Spin");
+    if (_slot->multiSlotCount == 0 || _resultSlotReel->m_igage == 0) ProcFavorite::Spin(static_cast<uint8_t>(_slot->GAME_ID));
 }
 
 void SlotController::TakeResult(const RESULT_SLOT_REEL& result) {

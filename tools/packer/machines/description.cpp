@@ -54,6 +54,12 @@ Description::Description(const SourceFile& source)
     ReadFreeSpins(Section("freeSpins"));
 }
 
+std::vector<std::string> Description::Packs() const {
+    std::vector<std::string> packs{soundPack, atlasPack, blueprintPack};
+    if (windowPack != blueprintPack) packs.push_back(windowPack);
+    return packs;
+}
+
 const Symbol* Description::Find(SymbolKind kind) const {
     auto found = std::ranges::find(symbols, kind, &Symbol::kind);
     return found == symbols.end() ? nullptr : &*found;

@@ -44,6 +44,8 @@ public:
     pugi::xml_node Section(const char* element) const { return xml.root().child(element); }
     // Null when the machine has none.
     const Symbol* Find(SymbolKind kind) const;
+    // All that the game loads for it.
+    std::vector<std::string> Packs() const;
 
     const XmlFile xml;
     std::string name;  // the file's

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "packer/core/strings.h"
 #include "packer/machines/pay_table.h"
@@ -83,6 +84,17 @@ private:
     const Description* machine_ = nullptr;
 };
 
+// Keeps the machine out of the lobby's patch: it is fetched when the player asks for it.
+void LeaveForLater(const Description& machine, std::vector<SourceFile>& app) {
+    const auto file = std::ranges::find(app, "PatchSystemSettings.json", &SourceFile::name);
+    if (file == app.end()) return;
+    auto settings = nlohmann::json::parse(file->text, nullptr, false);
+    if (!settings.is_object()) Origin{&*file}.Fail("this is not a JSON object");
+    settings["contents"].push_back({{"tag", machine.name}, {"contentPacks", machine.Packs()}});
+    settings["ignoreContents"].push_back(machine.name);
+    file->text = settings.dump();
+}
+
 }  // namespace
 
 void Generate(const std::vector<SourceFile>& files, Folders folders) {
@@ -101,6 +113,7 @@ void Generate(const std::vector<SourceFile>& files, Folders folders) {
     for (const auto& [id, machine] : byId) {
         const std::string& path = machine->xml.source().path;
         packs.Write(*machine);
+        if (!machine->isBuiltIn) LeaveForLater(*machine, folders.app);
         folders.tables.push_back({path + " (as table rows)", machine->name + ".table", TableRows(*machine)});
         folders.texts.push_back({path, machine->name + ".txt",
                                  fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}\n{3}", id,

@@ -8,6 +8,7 @@ namespace packer::machines {
 
 // Sources as if they had been written by hand, in the folders of these names.
 struct Folders {
+    std::vector<SourceFile>& app;
     std::vector<SourceFile>& packs;
     std::vector<SourceFile>& tables;
     std::vector<SourceFile>& texts;

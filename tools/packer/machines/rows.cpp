@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace packer::machines {
@@ -93,12 +94,12 @@ private:
 
     void Button() {
         const Description& m = machine_;
-        std::string packs = fmt::format("{},{},{}", m.soundPack, m.atlasPack, m.blueprintPack);
-        if (m.windowPack != m.blueprintPack) packs += "," + m.windowPack;
+        constexpr int kComingSoon = 3;
+        const std::string packs = fmt::format("{}", fmt::join(m.Packs(), ","));
         Table("[Slot Button Info Table]",
               "slotNumber builtIn contentPackNames imageContentPackName "
               "imageAssetName imageSpriteName open newslot megaspin");
-        Row({m.isBuiltIn, packs, "atlases/sloticon", "SlotIcon", "Slot_" + m.name, m.isPlayable, int(m.isNew),
+        Row({m.isBuiltIn, packs, "atlases/sloticon", "SlotIcon", "Slot_" + m.name, m.isPlayable, m.isPlayable ? int(m.isNew) : kComingSoon,
              false});
     }
 

@@ -13,6 +13,7 @@
 #include "model/web_records.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/session.h"
+#include ""
 #include "net/records/slot_records.h"
 #include "platform/assets/image.h"
 #include "platform/device/desktop/desktop_notifications.h"

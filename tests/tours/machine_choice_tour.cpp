@@ -6,6 +6,7 @@
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "net/lobby/session.h"
+#include ""
 #include "net/lobby/slots.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"

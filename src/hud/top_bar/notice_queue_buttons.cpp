@@ -4,6 +4,7 @@
 #include "framework/utils/updates.h"
 #include "hud/top_bar/notice_queue.h"
 #include "hud/window_top_bar.h"
+#include "lobby/window_channel.h"
 #include "model/channel_choice.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -115,8 +116,7 @@ void NoticeQueue::GoDirectGamePlay() {
 
 void NoticeQueue::GoDirectTournamentPlay() {
     const int channel = ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL;
-    NotBuilt("WINDOW_Channel::SetCurrentTournamentGame");  // 0, 0, 0, 0
-    ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL = channel;
+    WINDOW_Channel::SetCurrentTournamentGame(0, 0, 0, false);
     const Ref<SLOT_TOURNAMENT_INFO> tournament = DB::Packet().slotTournamentInfo.value();
     if (!tournament) return;
     Access::instance()->GoDirectGame(Access::kSlot, static_cast<uint8_t>(tournament->nGameNo),

@@ -6,6 +6,8 @@
 #include "framework/log/debug.h"
 #include "framework/native/native_plugin_controller.h"
 #include "framework/utils/updates.h"
+#include "hud/missions/window_quest.h"
+#include "hud/window_top_bar.h"
 #include "lobby/slot_play_counter.h"
 #include "lobby/window_channel.h"
 #include "lobby/window_lobby.h"
@@ -140,8 +142,10 @@ void WINDOW_LOBBY::OnButtonDown_Ranking() {
 void WINDOW_LOBBY::OnButtonDown_TodoList() {
     PlayClick();
     TopBarLink::CloseBuyNalia();
-    NotBuilt("WINDOW_Quest");  // register it; once it is open, SetChipTrans with the top bar's nodes
+    const auto quests = GUIController::instance()->RegistWindow<WINDOW_Quest>("ui/windows/window_quest", "WINDOW_Quest", WINDOW_KEY::quest);
     OpenThen(WINDOW_KEY::quest, {this, &WINDOW_LOBBY::CheckQuestComplate});
+    const Handle<WINDOW_TopBar> bar = WINDOW_TopBar::Find();
+    quests->SetChipTrans(bar->chips_trans, bar->money);
 }
 
 void WINDOW_LOBBY::OnButtonDown_Friends() {

@@ -6,6 +6,7 @@
 #include "model/game_config.h"
 #include "net/records/account_records.h"
 #include "net/records/player_records.h"
+#include "platform/core/text.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_widget.h"
 #include "support/blueprints.h"

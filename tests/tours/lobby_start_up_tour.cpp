@@ -13,7 +13,7 @@
 #include "model/web_records.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/session.h"
-#include ""
+#include "platform/core/text.h"
 #include "net/records/slot_records.h"
 #include "platform/assets/image.h"
 #include "platform/device/desktop/desktop_notifications.h"
@@ -93,7 +93,7 @@ TEST_F(LobbyStartUpTour, ADirectEntryIsUsedUpWhetherOrNotItIsMade) {
     ShowLobby();
     ShowLobby();
     Wait(1);
-    EXPECT_EQ(servers.Count<QuickEnterReq>(), 0);
+    EXPECT_EQ(servers.Count<CLLSQuickEnterGameServerReq>(), 0);
 
     aim();
     ShowLobby();

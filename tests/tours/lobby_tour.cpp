@@ -143,6 +143,10 @@ TEST_F(LobbyWindowTour, EveryButtonLeavesTheLobbyUsable) {
     for (const std::string button : {"BtnFriends", "BtnSearch", "Guild", "HotSale", "Support"})
         Tap("WINDOW_Lobby/.../" + button);
     EXPECT_EQ(DesktopApps::Instance().mails.size(), 1);
+    Tap("WINDOW_Lobby/Bottom/Quest");
+    WaitUntilShown("WINDOW_Quest");
+    PressBack();
+    WaitUntilGone("WINDOW_Quest");
 
     PressBack();
     WaitUntilShown(kBox);

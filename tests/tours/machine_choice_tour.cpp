@@ -6,7 +6,7 @@
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "net/lobby/session.h"
-#include ""
+#include "platform/core/text.h"
 #include "net/lobby/slots.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
@@ -100,7 +100,7 @@ TEST_F(MachineChoiceTour, LevelLocksKeepThePlayerOut) {
 
     TapChannel(3);
     Wait(1);
-    EXPECT_EQ(servers.Count<QuickEnterReq>(), 0);
+    EXPECT_EQ(servers.Count<CLLSQuickEnterGameServerReq>(), 0);
     TapChannel(2);
     WaitForMachine();
     EXPECT_EQ(ChannelChoice::ClickChannel, 2);
@@ -127,9 +127,9 @@ TEST_F(MachineChoiceTour, ATournamentTurnsAwayTheRichAndHoldsThoseWhoHaveJoined)
     EXPECT_EQ(Shown("EnterLock"), (Locks{true, true, false, true}));
     EXPECT_EQ(Shown("IcoLock"), (Locks{true, true, false, true}));
 
-    servers.Next<QuickEnterReq>().Ignore();
+    servers.Next<CLLSQuickEnterGameServerReq>().Ignore();
     TapChannel(3);
-    WaitFor("the entry", [&] { return servers.Count<QuickEnterReq>() == 1; });
+    WaitFor("the entry", [&] { return servers.Count<CLLSQuickEnterGameServerReq>() == 1; });
 }
 
 TEST_F(MachineChoiceTour, PooledRowsLeadWithTheFeaturedMachines) {

@@ -18,7 +18,8 @@ std::vector<Ref<SlotButtonInfo>>& Entries() {
 }
 
 SLOT_ENTER_TYPE TypeAt(int index) {
-    return index == kHiddenPlace || index == kTournamentPlace ? SLOT_ENTER_TYPE::TOURNAMENT : SLOT_ENTER_TYPE::NONE;
+    return index == kHiddenPlace || index == kTournamentPlace ? SLOT_ENTER_TYPE::TOURNAMENT
+                                                              : SLOT_ENTER_TYPE::NONE;
 }
 
 }  // namespace

@@ -76,11 +76,13 @@ void WINDOW_Channel::TChannel::ShowEntryLock(bool isLocked, std::string_view tex
 }
 
 Handle<WINDOW_Channel> WINDOW_Channel::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_Channel>(kPack, "WINDOW_Channel", WINDOW_KEY::channel);
+    return GUIController::instance()->RegistWindow<WINDOW_Channel>(kPack, "WINDOW_Channel",
+                                                                   WINDOW_KEY::channel);
 }
 
 Handle<WINDOW_Channel> WINDOW_Channel::RegisterTournament() {
-    return GUIController::instance()->RegistWindow<WINDOW_Channel>(kPack, "WINDOW_TChannel", WINDOW_KEY::tchannel);
+    return GUIController::instance()->RegistWindow<WINDOW_Channel>(kPack, "WINDOW_TChannel",
+                                                                   WINDOW_KEY::tchannel);
 }
 
 void WINDOW_Channel::OpenForMachine(const Ref<SlotButtonInfo>& info, WINDOW_GEM gemPlace) {
@@ -194,7 +196,8 @@ void WINDOW_Channel::ShowMachine(Title title, const Ref<SlotButtonInfo>& info, s
     const Handle<Node> about = node()->Get("Bg/SlotInfo");
     UI::SpriteLoadHelper::SlotUpdateImage(info, about->Get("Middle/SlotIcon"));
     about->Get("Middle/TableIcon")->SetActive(false);
-    about->Get<UxLabel>("Top/Label")->set_text(GetTableText(DB::Table().slotGames[info->slotNumber]->explain));
+    about->Get<UxLabel>("Top/Label")
+        ->set_text(GetTableText(DB::Table().slotGames[info->slotNumber]->explain));
 }
 
 void WINDOW_Channel::ShowTable(Title title, std::string_view icon, std::string_view description) {
@@ -220,7 +223,8 @@ void WINDOW_Channel::UpdateMinMaxBetAndLock(int gametype, int subType) {
 void WINDOW_Channel::UpdateLock(int gametype, int subType) {
     for (int index = 0; index < kChannelCount; ++index) {
         const int level = Utils::GetGameLockData(gametype, subType, index + 1)->unlockLevel;
-        channels_[index].ShowLock(DB::Account().level.value() < level, Format("[b]REQUIRES LEVEL {0}", level));
+        channels_[index].ShowLock(DB::Account().level.value() < level,
+                                  Format("[b]REQUIRES LEVEL {0}", level));
     }
 }
 
@@ -236,13 +240,15 @@ void WINDOW_Channel::OnClickBlackjack(int channel) {
         return DB::Blackjack().enterBJTutorialChannel.set_value(kStandard);
     if (!Utils::BlackJackBetLimitCheck()) return;
     DB::Blackjack().quickEnterSingleRoom.set_value(false);
-    GameAccessControl::instance()->QuickEnter(GameAccessControl::kBlackjack, 0, channel, SLOT_ENTER_TYPE::NONE);
+    GameAccessControl::instance()->QuickEnter(GameAccessControl::kBlackjack, 0, channel,
+                                              SLOT_ENTER_TYPE::NONE);
 }
 
 void WINDOW_Channel::OnClickBaccarat(int channel) {
     const Handle<GameAccessControl> access = GameAccessControl::instance();
     const Action<bool> startTutorial(access.get(), &GameAccessControl::MoveBaccaratTutorial);
-    if (!GameInfoControl::instance()->NaliaConditionCheck(NALIA_POPUP_TYPE::BACCARAT_TUTO_START, startTutorial))
+    if (!GameInfoControl::instance()->NaliaConditionCheck(NALIA_POPUP_TYPE::BACCARAT_TUTO_START,
+                                                          startTutorial))
         return access->QuickEnter(GameAccessControl::kBaccarat, 1, channel, SLOT_ENTER_TYPE::NONE);
 
     GameSection& game = DB::Game();

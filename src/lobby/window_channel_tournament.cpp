@@ -98,7 +98,8 @@ void WINDOW_Channel::GetCurrentTournamentGame() {
     const auto part = [&](size_t index) {
         return index < parts.size() ? TryParseInt64(parts[index]).value_or(0) : 0;
     };
-    const bool agrees = part(0) == s_CURRENT_TOURNAMENT_GAME_INDEX && part(1) == s_CURRENT_TOURNAMENT_GAME_NUMBER &&
+    const bool agrees = part(0) == s_CURRENT_TOURNAMENT_GAME_INDEX &&
+                        part(1) == s_CURRENT_TOURNAMENT_GAME_NUMBER &&
                         part(2) == ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL;
     if (agrees && part(4) == DB::Account().usn.value()) {
         s_CURRENT_TOURNAMENT_GAME_LOCK = part(3) > 0;

@@ -42,10 +42,18 @@ constexpr int kGemSortingOrder = 170;
 // The places before this one are the top bar's.
 constexpr int DEFALT_START_INDEX = static_cast<int>(WINDOW_GEM::window_slot_lobby);
 constexpr std::array kGemPlaces{
-    "Games/Slot/BtnSlot",  "Games/Slot/Slot_New",       "Games/Slot/Slot_Couple",
-    "LeftMine/Character",  "Games/TableGame/BlackJack", "Games/TableGame/Baccarat",
-    "LeftMine/BtnProfile", "LeftMine/BtnFriends",       "Bottom/InBox",
-    "Bottom/Ranking",      "Bottom/Quest",              "Bottom/Quest",
+    "Games/Slot/BtnSlot",
+    "Games/Slot/Slot_New",
+    "Games/Slot/Slot_Couple",
+    "LeftMine/Character",
+    "Games/TableGame/BlackJack",
+    "Games/TableGame/Baccarat",
+    "LeftMine/BtnProfile",
+    "LeftMine/BtnFriends",
+    "Bottom/InBox",
+    "Bottom/Ranking",
+    "Bottom/Quest",
+    "Bottom/Quest",
 };
 
 // By the state of the clan's button.
@@ -152,7 +160,8 @@ void WINDOW_LOBBY::OpenWindow() {
     CheckQuestComplate();
     CheckClanNotice();
     GetInBoxListReq(false);
-    tree_bg = ContentPackManager::LoadAsset<Blueprint>(kPack, "tree_bg")->Instantiate(CharacterRenderer::instance()->node());
+    tree_bg = ContentPackManager::LoadAsset<Blueprint>(kPack, "tree_bg")
+                  ->Instantiate(CharacterRenderer::instance()->node());
     MakeEventButtons();
 }
 
@@ -207,7 +216,8 @@ void WINDOW_LOBBY::CheckClanNotice() {
 void WINDOW_LOBBY::CheckDailyGem() {
     if (!noticeGem_) return;
     const int place = DB::Account().dailyGemRewardIndex.value() - DEFALT_START_INDEX;
-    const bool isHere = DB::Account().isDailyGemReward.value() && place >= 0 && place < std::ssize(kGemPlaces);
+    const bool isHere =
+        DB::Account().isDailyGemReward.value() && place >= 0 && place < std::ssize(kGemPlaces);
     noticeGem_->SetActive(isHere);
     if (!isHere) return;
 

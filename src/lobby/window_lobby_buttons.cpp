@@ -52,8 +52,8 @@ void WINDOW_LOBBY::AttachButtons() {
         {"Bottom/Guild", &WINDOW_LOBBY::OnButtonDown_Clan},
     };
     for (const auto& [path, handler] : kButtons) UI::Button::Attach(node()->Get(path), {this, handler});
-    UI::Button::Attach(node()->Get("LeftMine/Character/Line"), {this, &WINDOW_LOBBY::OnButtonDown_CharacterScene},
-                       {.addScaleAni = false});
+    UI::Button::Attach(node()->Get("LeftMine/Character/Line"),
+                       {this, &WINDOW_LOBBY::OnButtonDown_CharacterScene}, {.addScaleAni = false});
 }
 
 void WINDOW_LOBBY::UpdateBotton_VIP() {
@@ -80,7 +80,8 @@ void WINDOW_LOBBY::OnButtonDown_EnterSlotNew(int, bool isPatched) {
         Debug::LogErrorFormat("_____ !!!! Err Wrong Value : m_bySlotRecommendIndex = {0}", index);
 
     const Ref<SlotButtonInfo> machine = RecommendedSlot();
-    if (machine && MayEnter(machine->slotNumber)) WINDOW_Channel::OpenForMachine(machine, WINDOW_GEM::window_slot_new);
+    if (machine && MayEnter(machine->slotNumber))
+        WINDOW_Channel::OpenForMachine(machine, WINDOW_GEM::window_slot_new);
 }
 
 void WINDOW_LOBBY::OnButtonDown_EnterSlotCouple(int gameNo, bool isPatched) {
@@ -142,7 +143,8 @@ void WINDOW_LOBBY::OnButtonDown_Ranking() {
 void WINDOW_LOBBY::OnButtonDown_TodoList() {
     PlayClick();
     TopBarLink::CloseBuyNalia();
-    const auto quests = GUIController::instance()->RegistWindow<WINDOW_Quest>("ui/windows/window_quest", "WINDOW_Quest", WINDOW_KEY::quest);
+    const auto quests = GUIController::instance()->RegistWindow<WINDOW_Quest>(
+        "ui/windows/window_quest", "WINDOW_Quest", WINDOW_KEY::quest);
     OpenThen(WINDOW_KEY::quest, {this, &WINDOW_LOBBY::CheckQuestComplate});
     const Handle<WINDOW_TopBar> bar = WINDOW_TopBar::Find();
     quests->SetChipTrans(bar->chips_trans, bar->money);

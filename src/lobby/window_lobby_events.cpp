@@ -45,11 +45,13 @@ std::optional<EventKind> KindOf(std::string_view type) {
 std::optional<WINDOW_KEY> WindowOf(const EVENT_SHOP_INFO& sale) {
     const Ref<InAppPackageInfo> first = WINDOWBase_Package::findTableInAppItem(sale.ProductId1);
     if (!first) return std::nullopt;
-    if (sale.ProductId2.empty()) return first->baseGem != 0 ? WINDOW_KEY::event_1_addon : WINDOW_KEY::event_3_addon;
+    if (sale.ProductId2.empty())
+        return first->baseGem != 0 ? WINDOW_KEY::event_1_addon : WINDOW_KEY::event_3_addon;
 
     const Ref<InAppPackageInfo> second = WINDOWBase_Package::findTableInAppItem(sale.ProductId2);
     if (!second) return std::nullopt;
-    return first->baseGem != 0 || second->baseGem != 0 ? WINDOW_KEY::event_2_addon : WINDOW_KEY::event_4_addon;
+    return first->baseGem != 0 || second->baseGem != 0 ? WINDOW_KEY::event_2_addon
+                                                       : WINDOW_KEY::event_4_addon;
 }
 
 }  // namespace
@@ -124,7 +126,8 @@ bool WINDOW_LOBBY::CheckEnabletoPackageProduct(int index) {
     nextEventPayListIndex_ = index + 1;
     MainScene::instance()->SetActiveLoadingCircle(true);
     Job::Make(WebTextureCache::instance()->GetTexture(
-        sale->AddOnImgLink, {this, [this, key](const Ref<Texture>& picture) { OnPackagePicture(*key, picture); }}));
+        sale->AddOnImgLink,
+        {this, [this, key](const Ref<Texture>& picture) { OnPackagePicture(*key, picture); }}));
     return true;
 }
 

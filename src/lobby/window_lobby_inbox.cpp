@@ -17,7 +17,8 @@ constexpr int kMarkRead = 0;
 constexpr int kDelete = 1;
 
 void Report(int change, const SubjectList<int>& mails) {
-    if (mails.count() > 0) LobbyServer::instance()->Send(New<CLLSChangeStatusInboxReq>(change, mails.items()));
+    if (mails.count() > 0)
+        LobbyServer::instance()->Send(New<CLLSChangeStatusInboxReq>(change, mails.items()));
 }
 
 void SendInboxMailStatus() {

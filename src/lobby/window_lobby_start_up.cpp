@@ -100,16 +100,18 @@ void TournamentRewardResult(const SLOT_TOURNAMENT_RESULT_INFO& result, const std
 
     DB::Account().balance.set_value(DB::Account().balance.value() + reward);
     ShowBalance();
-    MainScene::instance()->ShowMessageBox(Format(
-        GetTableText(Localize::TOURNAMENT_REWARD_RESULT_MESSAGE), ChannelName(result.m_byGameGrade == 2 ? 2 : 1),
-        result.m_nRankNo, Utils::GetMoneyStringWithColor(nullptr, reward, INCREASETYPE::CHIP_LONG, true)));
+    MainScene::instance()->ShowMessageBox(
+        Format(GetTableText(Localize::TOURNAMENT_REWARD_RESULT_MESSAGE),
+               ChannelName(result.m_byGameGrade == 2 ? 2 : 1), result.m_nRankNo,
+               Utils::GetMoneyStringWithColor(nullptr, reward, INCREASETYPE::CHIP_LONG, true)));
 }
 
 // Once on each device. The reminders' texts rotate from the date that it stores.
 void RegisterDailyWheelPush() {
     if (StoredSettings::HasKey(kPushStartKey)) return;
     StoredSettings::SetString(kPushStartKey, std::to_string(DateTime(2017, 4, 13).ticks()));
-    const int untilBonus = DB::Account().nextDailyBonusTime.value() - UTCTimer::instance().tournamentServerTime();
+    const int untilBonus =
+        DB::Account().nextDailyBonusTime.value() - UTCTimer::instance().tournamentServerTime();
     PushMgr::instance()->SetAndroidNotification(PUSH_ID::DAILYBONUS, untilBonus + kDailyBonusReminderDelay);
     Debug::Log("RegisterDailyWheelPush");
 }
@@ -126,7 +128,8 @@ void WINDOW_LOBBY::ShowLobby() {
 
     if (DB::Account().updateRewardMoney.value() > 0) {
         shell->SetTouchState(true);
-        GameInfoControl::instance()->NaliaPopupOpen(Popup::VERSION_UPDATE_REWARD, {this, &WINDOW_LOBBY::ShowLobby});
+        GameInfoControl::instance()->NaliaPopupOpen(Popup::VERSION_UPDATE_REWARD,
+                                                    {this, &WINDOW_LOBBY::ShowLobby});
     } else if (Take(DB::Game().directGameEnterAutoDownLoad)) {
         shell->SetTouchState(true);
         SetBGMPlay();
@@ -155,7 +158,8 @@ void WINDOW_LOBBY::EnterDirectly() {
         case GameAccessControl::kSlot:
             return access->QuickEnter(type, id, channel, game.directGameEnterSlotType.value());
         case GameAccessControl::kBaccarat:
-            return access->QuickEnter(type, id, channel, SLOT_ENTER_TYPE::NONE, game.directGameEnterInvite.value());
+            return access->QuickEnter(type, id, channel, SLOT_ENTER_TYPE::NONE,
+                                      game.directGameEnterInvite.value());
         case GameAccessControl::kBlackjack:
             DB::Blackjack().enterBJTutorialSingleRoom.set_value(DB::Blackjack().quickEnterSingleRoom.value());
             OnButtonDown_EnterBlackjack();
@@ -165,7 +169,8 @@ void WINDOW_LOBBY::EnterDirectly() {
 
 // Says whether touch is to be freed. If not, what is shown frees it.
 bool WINDOW_LOBBY::ShowWhatIsDue() {
-    if (DB::Game().reviewBalanceCheck.value() > 0 && SystemUIManager::instance()->GooglePlayReviewView().View(Resume()))
+    if (DB::Game().reviewBalanceCheck.value() > 0 &&
+        SystemUIManager::instance()->GooglePlayReviewView().View(Resume()))
         return true;
     if (Take(DB::Account().showBuyTutorial) && !Login()->m_bFreeStoreBonusTutorialCompleted) {
         Show_BuyTutorial();
@@ -218,8 +223,8 @@ void WINDOW_LOBBY::ExplainThenResume(std::string_view message) {
 bool WINDOW_LOBBY::ExplainReturn() {
     if (const uint8_t reason = DB::Blackjack().isForceKickedOut.value(); reason != 0) {
         DB::Blackjack().isForceKickedOut.set_value(0);
-        ExplainThenResume(
-            GetTableText(reason == kIdleKickOut ? Localize::KICKOUT_TEXT : Localize::KICKOUT_ABNORMAL_TERMINATION));
+        ExplainThenResume(GetTableText(reason == kIdleKickOut ? Localize::KICKOUT_TEXT
+                                                              : Localize::KICKOUT_ABNORMAL_TERMINATION));
         return true;
     }
     if (!Take(DB::Server().isCLGSEnterRoomAckFailed)) return false;
@@ -233,7 +238,8 @@ void WINDOW_LOBBY::ExplainFailedEntry() {
     if (Result{code} == Result::RET_ENTER_SLOT_ROOM_ACK_ERR_ALREADY_PLAYING_ANOTHER_TOURNAMENT) {
         MainScene::instance()->ShowMessageBox(OtherTournamentMessage());
     } else {
-        ExplainThenResume(GetTableText(code == kMaintenance ? Localize::AlARM_SYSTEM_MAINTENANCE : Localize::JOIN_TABLE_ERR));
+        ExplainThenResume(GetTableText(code == kMaintenance ? Localize::AlARM_SYSTEM_MAINTENANCE
+                                                            : Localize::JOIN_TABLE_ERR));
     }
     Debug::LogFormat("CLGSEnterRoomAckFailed  error_code -> {0}", Result{code});
 }
@@ -242,7 +248,8 @@ void WINDOW_LOBBY::ExplainFailedEntry() {
 bool WINDOW_LOBBY::OfferChips() {
     const std::string lastScene = DB::Scene().lastSceneName.value();
     const bool comesFromPlay = !lastScene.empty() && lastScene != "IntroScene";
-    if (!Take(DB::Window().notEnoughComp) && !(comesFromPlay && Take(DB::Blackjack().isForceLeaveNoEnoughMoney)))
+    if (!Take(DB::Window().notEnoughComp) &&
+        !(comesFromPlay && Take(DB::Blackjack().isForceLeaveNoEnoughMoney)))
         return false;
     OpenThen(WINDOW_KEY::buy);
     return true;
@@ -307,7 +314,8 @@ void WINDOW_LOBBY::ShowPromotions() {
 
 void WINDOW_LOBBY::SetBGMPlay() {
     if (HasGameToContinue()) return;
-    if (DB::Account().gender.value() != 0 && Login()->m_bySlotTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_SLOTS)
+    if (DB::Account().gender.value() != 0 &&
+        Login()->m_bySlotTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_SLOTS)
         Take(DB::Lobby().bEnableToWelComeLobbyVoicePlayOnce);
     if (!std::exchange(isMusicDue_, false)) return;
 
@@ -320,12 +328,14 @@ void WINDOW_LOBBY::SetBGMPlay() {
 void WINDOW_LOBBY::ProcPurchase() {
     PendingPurchases& purchases = PendingPurchases::Current();
     if (!purchases.Check()) return;
-    if (const std::optional<std::string> receipt = purchases.Process()) Job::Make(ConfirmPendingPurchase(*receipt));
+    if (const std::optional<std::string> receipt = purchases.Process())
+        Job::Make(ConfirmPendingPurchase(*receipt));
 }
 
 Routine WINDOW_LOBBY::ConfirmPendingPurchase(std::string receipt) {
     const Handle<MainScene> shell = MainScene::instance();
-    PendingPurchases::Current().LobbySendServer(JsonGet::String(JsonGet::Get(receipt)["TransactionID"]).value_or(""));
+    PendingPurchases::Current().LobbySendServer(
+        JsonGet::String(JsonGet::Get(receipt)["TransactionID"]).value_or(""));
     shell->SetActiveLoadingCircle(true);
     co_yield WaitWhile([] { return PendingPurchases::Current().isProcessing(); });
     shell->SetActiveLoadingCircle(false);

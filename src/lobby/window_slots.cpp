@@ -73,7 +73,9 @@ void SlotItemInfo::ShowLevelLock() {
     node()->Get("LevelLock")->SetActive(isLocked);
     if (!isLocked) return;
     const int level = Utils::GetGameLockInfo(GameAccessControl::kSlot, info_->slotNumber, 1)->unlockLevel;
-    node()->Get<UxLabel>("LevelLock/Label")->set_text(Format(Utils::GetTableText(Localize::GAME_LEVEL_LOCK_MSG), level));
+    node()
+        ->Get<UxLabel>("LevelLock/Label")
+        ->set_text(Format(Utils::GetTableText(Localize::GAME_LEVEL_LOCK_MSG), level));
 }
 
 void SlotItemInfo::OnDownLoadViewClick(int gameNo, bool isPatched) {
@@ -106,7 +108,8 @@ void WINDOW_Slots::AddCells() {
         const auto [column, line] = std::div(static_cast<int>(cells_.size()), kRows);
         const Handle<Node> cell = blueprint->Instantiate(scrollView_->node());
         cell->name = Format("SlotItem_{0}", row->slotNumber);
-        cell->set_localPosition({kFirstCell.x + kCellPitch.x * column, kFirstCell.y - kCellPitch.y * line, 0});
+        cell->set_localPosition(
+            {kFirstCell.x + kCellPitch.x * column, kFirstCell.y - kCellPitch.y * line, 0});
         cells_.push_back(cell->AddComponent<SlotItemInfo>());
         cells_.back()->SetSlotButtonInfo(row, scrollView_);
         slotObjs_.push_back(cell);
@@ -164,7 +167,8 @@ void WINDOW_Slots::OnFrame() {
     WINDOWBase_Gem::OnFrame();
     const float scrolled = scrollView_->node()->localPosition().x;
     if (std::exchange(culledAt_, scrolled) == scrolled) return;
-    for (const Handle<Node>& entry : slotObjs_) entry->SetActive(std::abs(entry->position().x) < kVisibleBand);
+    for (const Handle<Node>& entry : slotObjs_)
+        entry->SetActive(std::abs(entry->position().x) < kVisibleBand);
 }
 
 void WINDOW_Slots::UpdateSlotBtn() {
@@ -182,7 +186,8 @@ void WINDOW_Slots::UpdateTournamentSlotBtn() {
 }
 
 void WINDOW_Slots::NewSlotClick(int gameNo, bool isPatched) {
-    if (MayEnter(gameNo, isPatched)) WINDOW_Channel::OpenForMachine(newSlotInfo_, WINDOW_GEM::window_slot_new);
+    if (MayEnter(gameNo, isPatched))
+        WINDOW_Channel::OpenForMachine(newSlotInfo_, WINDOW_GEM::window_slot_new);
 }
 
 void WINDOW_Slots::FavoriteSlotClick(int gameNo, bool isPatched) {

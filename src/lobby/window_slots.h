@@ -55,6 +55,6 @@ private:
     Ref<Define::StructValue::DownloadView> tournamentSlot_;
     std::vector<Handle<SlotItemInfo>> cells_;
     std::vector<Handle<Node>> slotObjs_;  // the three large buttons, then the cells
-    std::optional<float> culledAt_;             // where the list stood when they were last shown and hidden
+    std::optional<float> culledAt_;       // where the list stood when they were last shown and hidden
     RoutineHandle countdown_;
 };

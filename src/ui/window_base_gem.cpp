@@ -1,12 +1,12 @@
 #include "ui/window_base_gem.h"
 
 #include "framework/utils/scene_tree.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/effects/pop_gem.h"
 #include "ui/toolkit/ux_extensions.h"
 #include "ui/top_bar_base.h"
-#include "lobby/window_lobby.h"
 
 void WINDOWBase_Gem::OpenWindow() {
     WINDOWBase::OpenWindow();

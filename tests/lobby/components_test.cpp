@@ -17,7 +17,9 @@ namespace {
 
 class LobbyComponentsTest : public UiTour {
 protected:
-    Handle<Node> Make(const std::string& xml) { return root_ = FixtureBlueprint(xml)->Instantiate(gui->node()); }
+    Handle<Node> Make(const std::string& xml) {
+        return root_ = FixtureBlueprint(xml)->Instantiate(gui->node());
+    }
     float Alpha(std::string_view path) { return root_->Get<UxWidget>(path)->alpha(); }
     float X(std::string_view path) { return root_->Get(path)->localPosition().x; }
 
@@ -26,7 +28,8 @@ private:
 };
 
 TEST_F(LobbyComponentsTest, TheLightsChaseHoldPulseAndStartOver) {
-    Make(R"(<Node name="Lights" with="LobbyJackpotLight"><Sprite name="{i}" repeat="1..36" alpha="0"/></Node>)");
+    Make(
+        R"(<Node name="Lights" with="LobbyJackpotLight"><Sprite name="{i}" repeat="1..36" alpha="0"/></Node>)");
     Wait(2);
     EXPECT_EQ(Alpha("17"), 1);
     EXPECT_EQ(Alpha("21"), 0);
@@ -44,9 +47,12 @@ TEST_F(LobbyComponentsTest, TheCarouselTurnsBySelfAndBySwipe) {
         <Hotspot name="Ads" size="900 200" with="LobbyAdsController">
           <Node name="BannerImage"><Sprite name="Banner{i}" repeat="1..3"/></Node>
           <Node name="Location"><Sprite name="Cir1"/><Sprite name="Cir{i}" repeat="2..3" alpha="0.4"/></Node>
-        </Hotspot>)")->GetComponent<LobbyAdsController>();
+        </Hotspot>)")
+                              ->GetComponent<LobbyAdsController>();
     std::vector<int> opened;
-    const auto link = [&](int banner) { return Action<>(NoOwner, [&opened, banner] { opened.push_back(banner); }); };
+    const auto link = [&](int banner) {
+        return Action<>(NoOwner, [&opened, banner] { opened.push_back(banner); });
+    };
     carousel->SetAds({link(1), link(2), link(3)});
 
     Tap("Ads");
@@ -94,7 +100,8 @@ TEST_F(LobbyComponentsTest, APlayersCellSlidesALongNameAndShowsItLiterally) {
             <Node name="BgIMG"><Texture name="IMG"/><Node name="Blank"/></Node>
             <Panel name="Panel" size="120 30" clip="Hard"><Label name="Label"/></Panel>
           </Node>
-        </Hotspot>)")->GetComponent<LobbyOtherPlayerInfo>();
+        </Hotspot>)")
+                          ->GetComponent<LobbyOtherPlayerInfo>();
     USER_PROFILE_LIST_INFO player;
     player.m_usn = 12;
     player.m_szNickName = "[b]Ann";
@@ -130,10 +137,12 @@ TEST_F(LobbyComponentsTest, TheShopGuideShowsOnceToThoseWhoCanAffordAnItem) {
     account.gender.set_value(1);
     account.inventoryInfos.Add(New<INVENTORY_INFO>());
     account.inventoryInfos[0]->m_nItemIndex = 103000001;
-    const auto guide = Make(R"(<Sprite name="Guide" with="MiniNaliaShopGuide"/>)")->GetComponent<MiniNaliaShopGuide>();
+    const auto guide =
+        Make(R"(<Sprite name="Guide" with="MiniNaliaShopGuide"/>)")->GetComponent<MiniNaliaShopGuide>();
     guide->SetMiniNalia();
 
-    for (const auto [level, comps, shows] : {std::tuple{11, 50, false}, {12, 49, false}, {12, 50, true}, {12, 50, false}}) {
+    for (const auto [level, comps, shows] :
+         {std::tuple{11, 50, false}, {12, 49, false}, {12, 50, true}, {12, 50, false}}) {
         account.level.set_value(level);
         account.comp.set_value(comps);
         EXPECT_EQ(guide->CheckShow(), shows);

@@ -61,7 +61,8 @@ TEST_F(SlotPlayCounterTest, DamagedCountsDoNoHarm) {
 
 TEST_F(SlotPlayCounterTest, TheRecommendationMovesOnOnceADay) {
     LoadRealTables();
-    for (const auto& row : DB::Table().slotButtonInfos.items()) row->newslot = row->slotNumber >= 5 && row->slotNumber <= 7;
+    for (const auto& row : DB::Table().slotButtonInfos.items())
+        row->newslot = row->slotNumber >= 5 && row->slotNumber <= 7;
     std::vector<int> order;
     for (const auto& row : DB::Table().slotButtonInfos.items()) {
         if (row->newslot == 1) order.push_back(row->slotNumber);
@@ -87,7 +88,8 @@ TEST_F(SlotPlayCounterTest, TheTournamentTableWinsOverTheServer) {
     EXPECT_EQ(current->m_Index, 99);
     EXPECT_EQ(current->nGameNo, first->gameno);
     EXPECT_EQ(current->m_iVVipFeverMaxBet, first->vvip_bet_fever);
-    EXPECT_EQ(std::tuple(current->m_tStartTime, current->m_tFeverTime, current->m_tEndTime), std::tuple(10, 20, 30));
+    EXPECT_EQ(std::tuple(current->m_tStartTime, current->m_tFeverTime, current->m_tEndTime),
+              std::tuple(10, 20, 30));
 }
 
 TEST_F(SlotPlayCounterTest, ATournamentBindingHoldsOnlyForItsPlayer) {

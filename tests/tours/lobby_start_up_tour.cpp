@@ -13,9 +13,9 @@
 #include "model/web_records.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/session.h"
-#include "platform/core/text.h"
 #include "net/records/slot_records.h"
 #include "platform/assets/image.h"
+#include "platform/core/text.h"
 #include "platform/device/desktop/desktop_notifications.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/blueprint.h"
@@ -37,12 +37,17 @@ protected:
     }
 
     static void ShowLobby() { WINDOW_LOBBY::Find()->ShowLobby(); }
-    static bool IsOpen(WINDOW_KEY key) { return static_cast<bool>(GUIController::instance()->GetWindow(key)); }
-    static std::string Url(std::string_view file) { return Format("{0}/{1}", GameConfig::instance().hosts.live.packs, file); }
+    static bool IsOpen(WINDOW_KEY key) {
+        return static_cast<bool>(GUIController::instance()->GetWindow(key));
+    }
+    static std::string Url(std::string_view file) {
+        return Format("{0}/{1}", GameConfig::instance().hosts.live.packs, file);
+    }
 
     static void StandIn(std::initializer_list<WINDOW_KEY> keys) {
         const auto blueprint = FixtureBlueprint(R"(<Window name="Plain"/>)");
-        for (const WINDOW_KEY key : keys) GUIController::instance()->RegistWindow2<WINDOWBase>(blueprint->Instantiate(), key);
+        for (const WINDOW_KEY key : keys)
+            GUIController::instance()->RegistWindow2<WINDOWBase>(blueprint->Instantiate(), key);
     }
 
     void WaitUntilOpen(WINDOW_KEY key) {
@@ -62,7 +67,9 @@ protected:
 
 TEST_F(LobbyStartUpTour, ExplanationsFollowOneAnother) {
     EXPECT_EQ(StoredSettings::GetString("PUSH_START"), "636276384000000000");
-    EXPECT_EQ(std::ranges::count(DesktopNotifications::Instance().pending(), int(PUSH_ID::DAILYBONUS), &LocalNotification::id), 1);
+    EXPECT_EQ(std::ranges::count(DesktopNotifications::Instance().pending(), int(PUSH_ID::DAILYBONUS),
+                                 &LocalNotification::id),
+              1);
 
     DB::Blackjack().isForceKickedOut.set_value(2);
     DB::Server().isCLGSEnterRoomAckFailed.set_value(true);

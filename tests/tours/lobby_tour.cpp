@@ -72,7 +72,8 @@ TEST_F(LobbyWindowTour, TheInboxCountsUnreadMailAndReportsItsMarks) {
     EXPECT_EQ(DB::Lobby().InboxMessage.count(), 3);
 
     const auto gui = GUIController::instance();
-    gui->RegistWindow2<WINDOWBase>(FixtureBlueprint(R"(<Window name="Mails"/>)")->Instantiate(), WINDOW_KEY::inboxList);
+    gui->RegistWindow2<WINDOWBase>(FixtureBlueprint(R"(<Window name="Mails"/>)")->Instantiate(),
+                                   WINDOW_KEY::inboxList);
     servers.Next<CLLSGetInboxReq>().Delay(2);
     Tap(kInbox);
     Tap(kInbox);
@@ -86,8 +87,10 @@ TEST_F(LobbyWindowTour, TheInboxCountsUnreadMailAndReportsItsMarks) {
     Wait(1);
     const auto reports = servers.Received<CLLSChangeStatusInboxReq>();
     ASSERT_EQ(reports.size(), 2);
-    EXPECT_EQ(std::pair(reports[0].nChangeStatusType, reports[0].m_MailIndexList), std::pair(1, std::vector{9}));
-    EXPECT_EQ(std::pair(reports[1].nChangeStatusType, reports[1].m_MailIndexList), std::pair(0, std::vector{4}));
+    EXPECT_EQ(std::pair(reports[0].nChangeStatusType, reports[0].m_MailIndexList),
+              std::pair(1, std::vector{9}));
+    EXPECT_EQ(std::pair(reports[1].nChangeStatusType, reports[1].m_MailIndexList),
+              std::pair(0, std::vector{4}));
 }
 
 TEST_F(LobbyWindowTour, OnlyTopJackpotHitsAreAnnouncedAndLongOnesScroll) {

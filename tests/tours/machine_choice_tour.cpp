@@ -6,8 +6,8 @@
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "net/lobby/session.h"
-#include "platform/core/text.h"
 #include "net/lobby/slots.h"
+#include "platform/core/text.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
 #include "support/blueprints.h"
@@ -28,7 +28,8 @@ protected:
     }
 
     static void RequireLevels(std::array<int, 4> levels) {
-        for (const auto& row : DB::Table().gameLockTableTemp.items()) row->unlockLevel = levels.at(row->grade - 1);
+        for (const auto& row : DB::Table().gameLockTableTemp.items())
+            row->unlockLevel = levels.at(row->grade - 1);
     }
 
     void OpenTournament() {
@@ -142,7 +143,9 @@ TEST_F(MachineChoiceTour, PooledRowsLeadWithTheFeaturedMachines) {
             <Node name="{part}" repeat="Blank, BtnDownload" as="part"/>
             <Node name="Download"><Sprite name="Graph"/><Label name="Label"/></Node>
           </Hotspot>
-        </Window>)")->Instantiate(), WINDOW_KEY::dummy);
+        </Window>)")
+                                                           ->Instantiate(),
+                                                       WINDOW_KEY::dummy);
     gui->OpenWindow(WINDOW_KEY::dummy);
     DB::Table().slotButtonInfos.list()->resize(9);
     for (int index = 0; index < 14; ++index) {

@@ -8,6 +8,7 @@
 #include "framework/utils/texts.h"
 #include "hud/missions/quest_manager.h"
 #include "hud/proc_event.h"
+#include "hud/proc_favorite.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -22,7 +23,6 @@
 #include "platform/assets/content_pack_loader.h"
 #include "platform/core/incidents.h"
 #include "ui/system/system_ui_manager.h"
-#include "hud/proc_favorite.h"
 
 namespace {
 

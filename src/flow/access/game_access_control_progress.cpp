@@ -3,6 +3,8 @@
 #include "framework/log/debug.h"
 #include "framework/utils/bets.h"
 #include "hud/missions/quest_manager.h"
+#include "lobby/slot_play_counter.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -21,8 +23,6 @@
 #include "net/records/common.h"
 #include "platform/core/scope_exit.h"
 #include "ui/gui_controller.h"
-#include "lobby/window_lobby.h"
-#include "lobby/slot_play_counter.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ void OnNewQuestList(const Ref<CLLSGetNewQuestListNty>& notice) {
     DB::Account().tQuestResetNextTime.set_value(notice->m_tQuestResetNextTime);
     QuestManager::instance()->Seed(notice->m_DailyQuestList);
     const Handle<GUIController> gui = GUIController::instance();
-    if (const auto lobby = WINDOW_LOBBY::Find(); lobby && gui->GetWindow(WINDOW_KEY::quest)) lobby->RefreshUI();
+    if (const auto lobby = WINDOW_LOBBY::Find(); lobby && gui->GetWindow(WINDOW_KEY::quest))
+        lobby->RefreshUI();
 }
 
 }  // namespace
@@ -124,7 +125,9 @@ Routine GameAccessControl::RequestSlotTournamentIndex(Action<> callback) {
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGetSlotTournamentInfoReq>(), reply);
 
     if (reply->answered()) {
-        SlotPlayCounter::instance().SetNextSlotTournamentInfo(reply->m_byIndex, reply->m_nGameNo, reply->m_tStartTime, reply->m_tEndTime, reply->m_tFeverStartTime);
+        SlotPlayCounter::instance().SetNextSlotTournamentInfo(reply->m_byIndex, reply->m_nGameNo,
+                                                              reply->m_tStartTime, reply->m_tEndTime,
+                                                              reply->m_tFeverStartTime);
     }
     callback();
     Debug::LogFormat("====> Get Slot Tournament Index : {0}, gameNo : {1}, start : {2}, end : {3}",

@@ -5,6 +5,8 @@
 #include "framework/log/debug.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
+#include "lobby/slot_play_counter.h"
+#include "lobby/window_channel.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/login.h"
@@ -24,8 +26,6 @@
 #include "platform/core/share_each.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/node.h"
-#include "lobby/slot_play_counter.h"
-#include "lobby/window_channel.h"
 
 using Utils::GetTableText;
 

@@ -10,6 +10,8 @@
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
 #include "hud/window_top_bar.h"
+#include "lobby/pending_purchases.h"
+#include "lobby/slot_play_counter.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
@@ -26,8 +28,6 @@
 #include "platform/core/incidents.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/gui_controller.h"
-#include "lobby/pending_purchases.h"
-#include "lobby/slot_play_counter.h"
 
 using Utils::GetTableText;
 

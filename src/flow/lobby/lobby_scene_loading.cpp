@@ -10,6 +10,7 @@
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
 #include "hud/window_top_bar.h"
+#include "lobby/window_lobby.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -22,9 +23,8 @@
 #include "platform/widgets/ux_label.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/effects/effect_manager.h"
-#include "ui/windows/window_tooltip_controller.h"
-#include "lobby/window_lobby.h"
 #include "ui/gui_controller.h"
+#include "ui/windows/window_tooltip_controller.h"
 
 using Utils::GetTableText;
 

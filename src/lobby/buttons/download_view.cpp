@@ -72,9 +72,9 @@ void DownloadView::OpenSlotDownloadPopUp() {
     if (!Utils::CheckOpenAssetDownloadPopUp()) return DownloadSlot();
 
     const int64_t size = PatchSystem::GetPatchFileSize(game_.packs) / kMebibyte;
-    MainScene::instance()->ShowMessageBox(Format("{0} MB {1}", size, GetTableText("SLOT_DOWNLOAD")),
-                                          GetTableText(Localize::BUTTON_CANCEL), nullptr,
-                                          GetTableText(Localize::BUTTON_OK), {this, &DownloadView::DownloadSlot});
+    MainScene::instance()->ShowMessageBox(
+        Format("{0} MB {1}", size, GetTableText("SLOT_DOWNLOAD")), GetTableText(Localize::BUTTON_CANCEL),
+        nullptr, GetTableText(Localize::BUTTON_OK), {this, &DownloadView::DownloadSlot});
 }
 
 }  // namespace Define::StructValue

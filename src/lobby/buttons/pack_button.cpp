@@ -4,12 +4,12 @@
 #include "framework/jobs/job.h"
 #include "model/tables/slot_records.h"
 #include "platform/core/format.h"
+#include "platform/render/material.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/sprite_load_helper.h"
-#include "platform/render/material.h"
 
 namespace Define::StructValue {
 

@@ -38,7 +38,8 @@ BigInteger MinimumBet(const SLOT_TOURNAMENT_INFO& tournament, int channel) {
 SlotButtonView::SlotButtonView(Handle<Node> node, int channel, SLOT_ENTER_TYPE type)
     : nChannel(channel), type_(type) {
     Bind(node);
-    for (const std::string_view part : {"BtnDownloadS", "PromoUnLock", "TournamentLock"}) ShowPart(part, false);
+    for (const std::string_view part : {"BtnDownloadS", "PromoUnLock", "TournamentLock"})
+        ShowPart(part, false);
     Caption("StickerRecommended", Localize::TITLE_SLOT_BUTTON_RECOMMENDED);
     Caption("StickerFavorit", Localize::TITLE_SLOT_BUTTON_FAVOURITE);
     Caption("StickerComing", Localize::TITLE_SLOT_BUTTON_COMING_SOON);
@@ -57,7 +58,8 @@ bool SlotButtonView::Keep(const Ref<SlotButtonInfo>& info) {
 }
 
 void SlotButtonView::Caption(std::string_view part, Localize text) {
-    if (const Handle<Node> found = node_->Find(part)) found->Get<UxLabel>("Label")->set_text(GetTableText(text));
+    if (const Handle<Node> found = node_->Find(part))
+        found->Get<UxLabel>("Label")->set_text(GetTableText(text));
 }
 
 void SlotButtonView::UpdateImage(const Ref<SlotButtonInfo>& info) {

@@ -19,7 +19,8 @@ void LogRule() {
 
 void LogSection(std::string_view heading, const Pictures& pictures) {
     Debug::Log(heading);
-    for (const auto& [node, picture] : pictures) Debug::LogFormat("오브젝트 이름 : {0} >> 이미지 이름 : {1}", node, picture);
+    for (const auto& [node, picture] : pictures)
+        Debug::LogFormat("오브젝트 이름 : {0} >> 이미지 이름 : {1}", node, picture);
     LogRule();
 }
 
@@ -36,7 +37,8 @@ void FindReferSprite::OnCreated() {
 
     Pictures sprites, textures, particles;
     node()->Visit(Search::All, [&](Node& each) {
-        if (const auto sprite = each.GetComponent<Ux2DSprite>()) sprites.TryAdd(each.name, NameOf(sprite->sprite2D()));
+        if (const auto sprite = each.GetComponent<Ux2DSprite>())
+            sprites.TryAdd(each.name, NameOf(sprite->sprite2D()));
         if (const auto texture = each.GetComponent<UxTexture>())
             textures.TryAdd(each.name, NameOf(texture->mainTexture()));
         if (const auto system = each.GetComponent<ParticleSystem>())

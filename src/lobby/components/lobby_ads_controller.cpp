@@ -50,7 +50,8 @@ Routine LobbyAdsController::Rotate() {
     }
 }
 
-Routine LobbyAdsController::CrossFade(Handle<UxWidget> leaving, Handle<UxWidget> entering, float on, float off) {
+Routine LobbyAdsController::CrossFade(Handle<UxWidget> leaving, Handle<UxWidget> entering, float on,
+                                      float off) {
     const float step = Clock::deltaTime();
     for (; entering->alpha() + step < on; co_yield NextFrame) {
         leaving->set_alpha(leaving->alpha() - step);

@@ -31,7 +31,8 @@ constexpr float kPauseAtEnd = 1;
 void LobbyOtherPlayerInfo::UserInfo(const USER_PROFILE_LIST_INFO& item) {
     usn_ = item.m_usn;
     const int tier = item.m_nTierLevel;
-    Utils::SetIcoBlueprint(inner()->Get("IcoTier"), {this, [tier](Handle<IcoTierInfo> icon) { icon->SetData(tier); }});
+    Utils::SetIcoBlueprint(inner()->Get("IcoTier"),
+                           {this, [tier](Handle<IcoTierInfo> icon) { icon->SetData(tier); }});
     ShowPicture(item.m_CharacterInfo);
     inner()->Get("IcoFollow")->SetActive(item.m_byFollow != 0);
     ShowDrink(item.m_sDrinkNo);

@@ -40,7 +40,8 @@ void MiniNaliaShopGuide::SetMiniNalia() {
 
 bool MiniNaliaShopGuide::CheckShow() {
     if (bShown) return false;
-    bShown = minPrice_ && DB::Account().comp.value() >= *minPrice_ && DB::Account().level.value() >= kFirstLevel;
+    bShown =
+        minPrice_ && DB::Account().comp.value() >= *minPrice_ && DB::Account().level.value() >= kFirstLevel;
     node()->SetActive(bShown);
     if (!bShown) return false;
     node()->GetOrAddComponent<UxTweenAlpha>()->set_value(1);

@@ -3,6 +3,7 @@
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
+#include "lobby/window_lobby.h"
 #include "model/app/main_controller.h"
 #include "model/db/application.h"
 #include "model/db/lobby.h"
@@ -11,7 +12,6 @@
 #include "net/connections/lobby_server.h"
 #include "platform/core/calendar.h"
 #include "platform/device/facebook.h"
-#include "lobby/window_lobby.h"
 
 namespace {
 

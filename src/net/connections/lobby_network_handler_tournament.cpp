@@ -2,16 +2,16 @@
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
+#include "lobby/slot_play_counter.h"
+#include "lobby/window_channel.h"
+#include "lobby/window_lobby.h"
+#include "lobby/window_slots.h"
 #include "model/define/localize.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/slots.h"
 #include "platform/core/incidents.h"
 #include "ui/gui_controller.h"
-#include "lobby/slot_play_counter.h"
-#include "lobby/window_channel.h"
-#include "lobby/window_lobby.h"
-#include "lobby/window_slots.h"
 
 namespace {
 
@@ -21,13 +21,15 @@ bool IsShown(WINDOW_KEY key) {
 }
 
 void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR>& next) {
-    SlotPlayCounter::instance().SetNextSlotTournamentInfo(next->m_byIndex, next->m_nGameNo, next->m_tStartTime, next->m_tEndTime, next->m_tFeverStartTime);
+    SlotPlayCounter::instance().SetNextSlotTournamentInfo(
+        next->m_byIndex, next->m_nGameNo, next->m_tStartTime, next->m_tEndTime, next->m_tFeverStartTime);
     Debug::LogFormat("====> SlotTournamentIndexUpdateBR : {0}, {1}, {2}, {3}, {4}", next->m_byIndex,
                      next->m_nGameNo, next->m_tStartTime, next->m_tEndTime, next->m_tFeverStartTime);
     WINDOW_Channel::SetCurrentTournamentGame(0, 0, 0, false);
 
     if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
-    if (const auto list = GUIController::instance()->GetWindow<WINDOW_Slots>(WINDOW_KEY::lobby_slot_ui)) list->UpdateTournamentSlotBtn();
+    if (const auto list = GUIController::instance()->GetWindow<WINDOW_Slots>(WINDOW_KEY::lobby_slot_ui))
+        list->UpdateTournamentSlotBtn();
     if (IsShown(WINDOW_KEY::channel)) {
         GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
         MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));

@@ -7,6 +7,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
+#include "hud/proc_favorite.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -28,7 +29,6 @@
 #include "slot/room/window_slot_ui.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
-#include "hud/proc_favorite.h"
 
 namespace {
 

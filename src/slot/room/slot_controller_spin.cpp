@@ -3,6 +3,7 @@
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/chip_effects.h"
+#include "hud/proc_favorite.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -23,7 +24,6 @@
 #include "slot/room/window_slot_game.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/system/system_ui_manager.h"
-#include "hud/proc_favorite.h"
 
 namespace {
 
@@ -256,7 +256,8 @@ void SlotController::OnSpinReelAck(const Ref<SpinReelAck>& ack) {
     } else if (_freeSpinCountTemp > 0) {
         _windowSlotUi->ChangeSpinButton(SpinButton::FREESPIN, _freeSpinCountTemp);
     }
-    if (_slot->multiSlotCount == 0 || _resultSlotReel->m_igage == 0) ProcFavorite::Spin(static_cast<uint8_t>(_slot->GAME_ID));
+    if (_slot->multiSlotCount == 0 || _resultSlotReel->m_igage == 0)
+        ProcFavorite::Spin(static_cast<uint8_t>(_slot->GAME_ID));
 }
 
 void SlotController::TakeResult(const RESULT_SLOT_REEL& result) {

@@ -9,6 +9,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
 #include "hud/window_level_up.h"
+#include "lobby/window_lobby.h"
 #include "model/db/game.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
@@ -21,7 +22,6 @@
 #include "ui/button.h"
 #include "ui/top_bar_base.h"
 #include "ui/windows/window_block.h"
-#include "lobby/window_lobby.h"
 
 REGISTER_COMPONENT(SystemUIManager);
 

@@ -99,8 +99,8 @@ private:
         Table("[Slot Button Info Table]",
               "slotNumber builtIn contentPackNames imageContentPackName "
               "imageAssetName imageSpriteName open newslot megaspin");
-        Row({m.isBuiltIn, packs, "atlases/sloticon", "SlotIcon", "Slot_" + m.name, m.isPlayable, m.isPlayable ? int(m.isNew) : kComingSoon,
-             false});
+        Row({m.isBuiltIn, packs, "atlases/sloticon", "SlotIcon", "Slot_" + m.name, m.isPlayable,
+             m.isPlayable ? int(m.isNew) : kComingSoon, false});
     }
 
     void Symbols() {

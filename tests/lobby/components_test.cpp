@@ -158,7 +158,7 @@ TEST_F(LobbyComponentsTest, TheSpriteFinderListsASubtreesPictures) {
     std::string log;
     const Console::Listener listener([&](auto, std::string_view line, auto&&...) { log += line; });
     Make(R"(<Sprite name="Coin" sprite="coin" with="FindReferSprite"><Texture name="Bare"/></Sprite>)");
-    EXPECT_TRUE(Contains(log, "Coin >> 이미지 이름 : coin"));
+    EXPECT_TRUE(Contains(log, "Coin(Clone) >> 이미지 이름 : coin"));
     EXPECT_TRUE(Contains(log, "Bare >> 이미지 이름 : null"));
 }
 

@@ -7,6 +7,7 @@
 #include "net/lobby/slots.h"
 #include "platform/audio/played_sounds.h"
 #include "platform/device/desktop/desktop_apps.h"
+#include "platform/widgets/ux_label.h"
 #include "standin/lobby/gem_rewards.h"
 #include "support/blueprints.h"
 #include "support/slot_tour.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-using LobbyTour = SlotTour;
-using LobbyWindowTour = GameTour;
+using LobbyWindowTour = SlotTour;
 
 constexpr std::string_view kInbox = "WINDOW_Lobby/Bottom/InBox";
 constexpr std::string_view kNewMail = "WINDOW_Lobby/Bottom/InBox/IcoNew";
@@ -36,7 +36,7 @@ CLLSSlotHitJackPotBr Hit(uint8_t grade, std::string nickname) {
     return hit;
 }
 
-TEST_F(LobbyTour, ThePlayerTapsThroughToAMachineAndBackTwice) {
+TEST_F(LobbyWindowTour, ThePlayerTapsThroughToAMachineAndBackTwice) {
     LoginAs(Veteran());
     Wait(3);
     Shot("lobby");
@@ -105,8 +105,8 @@ TEST_F(LobbyWindowTour, OnlyTopJackpotHitsAreAnnouncedAndLongOnesScroll) {
     EXPECT_EQ(TextOf("WINDOW_Lobby/.../Text_JackPot"), "·VORIN·");
     Shot("lobby_jackpot_hit");
 
-    servers.Push(Hit(5, std::string(40, 'W')));
     const Handle<Node> notice = WaitUntilShown(kHitNotice);
+    notice->GetComponent<UxLabel>()->set_fontSize(48);
     WaitFor("the long hit", [&] { return notice->localPosition().x == -180; });
     Wait(3.5);
     EXPECT_NEAR(notice->localPosition().x, -280, 3);

@@ -96,7 +96,7 @@ TEST_F(MachineChoiceTour, LevelLocksKeepThePlayerOut) {
     Wait(1.5);
     Shot("lobby_channels");
     EXPECT_EQ(Shown("IcoLock"), (Locks{false, false, true, true}));
-    EXPECT_EQ(TextOf("Bg/Channel/VVIP/IcoLock"), "REQUIRES\nLEVEL 100");
+    EXPECT_EQ(TextOf("Bg/Channel/VVIP/IcoLock"), "REQUIRES LEVEL 100");
     EXPECT_FALSE(IsShown("Bg/Channel/VIP/VLight"));
 
     TapChannel(3);

@@ -203,7 +203,8 @@ Routine WINDOW_TopBar::JustOneTouchPhaseClose() {
     while (compBubble_->activeSelf()) {
         if (Reminders::IsTouchBeginning()) {
             const auto top = GUIController::instance()->GetFinalWindow();
-            if (!top || top->key() == WINDOW_KEY::lobby_slot_ui) hideBubble();
+            if (!top || top->key() == WINDOW_KEY::lobby || top->key() == WINDOW_KEY::lobby_slot_ui)
+                hideBubble();
         }
         co_yield NextFrame;
     }

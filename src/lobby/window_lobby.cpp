@@ -170,6 +170,7 @@ void WINDOW_LOBBY::CloseWindow() {
     WINDOW_TopBar::onClickTournament() = nullptr;
     LobbyServer::instance()->RemovePacketEvent<CLLSGetInboxAck>();
     isMusicDue_ = true;
+    SoundController::instance()->StopSFX(kAmbience);
     CharacterRenderer::instance()->ClearThumbnail();
     if (tree_bg) tree_bg->Destroy();
     WINDOWBase::CloseWindow();

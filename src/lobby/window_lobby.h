@@ -69,6 +69,8 @@ public:
     bool _bOnePackagePurchasedJust = false;
 
 private:
+    static constexpr std::string_view kAmbience = "B_Lobby_Com_Sub";
+
     // Empty while nothing is registered under that key.
     Handle<WINDOWBase> OpenThen(WINDOW_KEY key, Action<> onClose = nullptr);
     static void PlayClick();

@@ -322,7 +322,7 @@ void WINDOW_LOBBY::SetBGMPlay() {
     const Handle<SoundController> sound = SoundController::instance();
     const Ref<AudioSourceData> music = sound->PlayBGM("B_Lobby_Com_Main");
     if (music && IntroScene::HasIntroSound()) music->audioSource->set_mute(true);
-    sound->PlaySFX("B_Lobby_Com_Sub", true);
+    sound->PlaySFX(kAmbience, true);
 }
 
 void WINDOW_LOBBY::ProcPurchase() {

@@ -157,9 +157,9 @@ TEST_F(LobbyRequestsTour, ASocialPictureReplacesTheBlankOnceItArrives) {
     looks.m_byPhoto = 1;
     looks.m_szPlatformID = "1234";
     GameInfoControl::LoadCharacterImg(looks, 7, blank, photo, texture, "row");
-    EXPECT_TRUE(IsShown("Blank") && !IsShown("Photo"));
+    EXPECT_TRUE(blank->activeSelf() && !IsShown("Photo"));
     WaitUntilShown("Photo");
-    EXPECT_TRUE(texture->mainTexture() && !IsShown("Blank"));
+    EXPECT_TRUE(texture->mainTexture() && !blank->activeSelf());
 }
 
 TEST_F(LobbyRequestsTour, OnlyALinkThatArrivedIsShared) {

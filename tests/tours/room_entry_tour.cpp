@@ -265,12 +265,12 @@ TEST_F(RoomEntryTour, FromARoomTheShopAndTheClosetAreReachedThroughTheLobby) {
     Tap(kBoxRight);
     WaitForReturn();
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(servers.Count<CLLSVipMallEnterNt>(), 0);
+    EXPECT_EQ(servers.Count<CLLSVipMallEnterNt>(), 1) << "the lobby leads on to the shop";
 
     Access()->GoToVIPShopScene(0, count);
     Wait(1);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(servers.Count<CLLSVipMallEnterNt>(), 1);
+    EXPECT_EQ(servers.Count<CLLSVipMallEnterNt>(), 2);
     EXPECT_EQ(DB::Lobby().characterUSN.value(), servers.playerUsn);
 }
 

@@ -61,6 +61,7 @@ TEST_F(SystemUiTour, TheBackKeyClosesThreePopupsInTurn) {
     const WINDOW_KEY keys[] = {WINDOW_KEY::tempplate, WINDOW_KEY::dummy, WINDOW_KEY::waiting};
     for (const bool isInRoom : {false, true}) {
         if (isInRoom) {
+            gui->CloseWindow(WINDOW_KEY::lobby);
             DB::Scene().curSceneType.Set(SCENE_NAME::SlotBaseScene, false);
             MainScene::instance()->onEscape.Set(SystemUIManager::instance().get(),
                                                 &SystemUIManager::OnEscape);

@@ -56,6 +56,11 @@ void RewindTween(Handle<Node> node, bool isPlaying) {
     tween->set_enabled(isPlaying);
 }
 
+bool IsPopupOpen() {
+    const auto top = GUIController::instance()->GetFinalWindow();
+    return top && top->key() != WINDOW_KEY::lobby;
+}
+
 }  // namespace
 
 bool Reminders::IsTouchBeginning() {
@@ -172,7 +177,7 @@ void Reminders::ShowMiniNalia(Localize text, Vector2 place, float width, bool ha
 Routine Reminders::WatchMiniNalia() {
     for (const double end = Clock::time() + kNaliaSeconds; Clock::time() < end;) {
         co_yield NextFrame;
-        if (IsTouchBeginning() && !GUIController::instance()->GetFinalWindow()) {
+        if (IsTouchBeginning() && !IsPopupOpen()) {
             node()->Get("Vorins/Bubble")->SetActive(false);
             break;
         }

@@ -130,6 +130,8 @@ Ref<AudioSourceData> SoundController::PlaySFX2(std::string_view name, bool loop,
 void SoundController::StopSFX(std::string_view name, float fade) {
     for (const auto& source : OfTypeNamed(Type::SFX, name)) {
         if (fade == 0) {
+            // The pool passes over a source that is set to loop.
+            source->audioSource->set_loop(false);
             source->AudioStop();
         } else {
             source->StartFreeFadeOut(fade);

@@ -23,6 +23,7 @@ std::string GameTour::DeviceId() {
 
 void GameTour::Launch() {
     if (std::exchange(isLaunched_, true)) GiveUp("A process launches the game once; see EarlierRun");
+    PrepareShots();
     LaunchOptions pointed = options;
     pointed.configFile = dataFolder / "servers.json";
     Files::Write(pointed.configFile, servers.casino().ClientConfig().Dump());

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <gtest/gtest.h>
-
 #include "platform/app/app_window.h"
 #include "platform/core/immortal.h"
 #include "platform/io/files.h"
@@ -26,18 +24,14 @@ struct Studio {
     RenderTexture screen{Screen::kWidth, Screen::kHeight};
 };
 
-class ShotsEnvironment : public testing::Environment {
-    void SetUp() override {
-        if (ShotsFolder()) StartRenderer();
-    }
-};
-
-[[maybe_unused]] const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new ShotsEnvironment);
-
 }  // namespace
 
 SceneRenderer& StartRenderer() {
     return Immortal<Studio>().window->renderer();
+}
+
+void PrepareShots() {
+    if (ShotsFolder()) StartRenderer();
 }
 
 Image TakePicture() {

@@ -5,9 +5,10 @@
 #include "platform/assets/image.h"
 #include "platform/render/scene_renderer.h"
 
-// An off-screen renderer for the rest of the test. With SHOTS_DIR set it is on from the start, so that what
-// cameras draw on demand is in the pictures too.
+// An off-screen renderer for the rest of the test. Its threads do not survive a fork.
 SceneRenderer& StartRenderer();
+// Starts it now if SHOTS_DIR is set, so that what cameras draw on demand is in the pictures too.
+void PrepareShots();
 
 // Draws the scene as it stands. Widgets are laid out by frames, so run one first.
 Image TakePicture();

@@ -8,6 +8,7 @@
 #include "support/blueprints.h"
 
 UiTour::UiTour() {
+    PrepareShots();
     FixtureBlueprint(R"(<UiRoot name="UI Root" with="GUIController TranslateManager"><Backdrop/></UiRoot>)")
         ->Instantiate()
         ->name = "UI Root";

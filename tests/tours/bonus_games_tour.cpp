@@ -113,7 +113,7 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     ExpectBackAtTheMachine();
     EXPECT_EQ(ShownBalance(), before + Bet() * (7 * 20 - 1));
 
-    // The second run is under way when the first result's ten seconds would be up.
+    // This time the result is left to close by itself.
     WinBonus({0, 5});
     EXPECT_FALSE(IsShown("Bonus3_Sum"));
     StopBothWheels();

@@ -9,11 +9,19 @@
 
 namespace standin {
 
+const ItemRow* ItemRow::Find(Tables& tables, int itemIndex) {
+    return tables.Find<ItemRow>([&](const ItemRow& row) { return row.itemIndex == itemIndex; });
+}
+
 Avatar Avatar::Basic(int gender, int race) {
     const auto& items = Define::ConstValue::characterItems.at(gender - 1).at(race - 1);
     Avatar avatar{.gender = gender, .race = race, .ownedItems = {items.begin(), items.end()}};
     for (size_t i = 0; i < items.size(); ++i) avatar.Slot(static_cast<int>(i) + 1) = items[i];
     return avatar;
+}
+
+bool Avatar::Owns(int item) const {
+    return std::ranges::count(ownedItems, item) > 0;
 }
 
 int& Avatar::Slot(int category) {

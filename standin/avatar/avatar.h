@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/core/big_integer.h"
 #include "platform/core/json_record.h"
 
 namespace standin {
+
+class Tables;
 
 struct ItemRow {
     static constexpr std::string_view kTable = "VIPCharacterItemDB";
@@ -11,8 +14,15 @@ struct ItemRow {
     int gender = 0;
     int category = 0;
     int isBuy = 0;
+    int vipLevel = 0;
+    BigInteger price;  // in gems
+    BigInteger rewardChip;
+    int setitemindex = 0;
 
-    JSON_FIELDS(itemIndex, gender, category, isBuy)
+    JSON_FIELDS(itemIndex, gender, category, isBuy, vipLevel, price, rewardChip, setitemindex)
+
+    // Null for an unknown item.
+    static const ItemRow* Find(Tables& tables, int itemIndex);
 };
 
 // What a player looks like, as item numbers. A new player has no avatar yet: the gender is 0.
@@ -27,6 +37,8 @@ struct Avatar {
 
     // Owns and wears what everyone of that gender (1 or 2) and race (1 to 4) begins with.
     static Avatar Basic(int gender, int race);
+
+    bool Owns(int item) const;
 
     // Where an item of that category is worn. A category that is not worn throws.
     int& Slot(int category);

@@ -4,6 +4,7 @@
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/avatar_items.h"
 #include "framework/utils/money.h"
 #include "framework/utils/offers.h"
 #include "framework/utils/tiers.h"
@@ -17,9 +18,9 @@
 #include "model/define/avatar_enums.h"
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/session.h"
-#include "net/records/account_records.h"
 #include "net/records/common.h"
-#include "platform/core/incidents.h"
+#include "shop/window_buy_nalia.h"
+#include "shop/window_free_gift.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ Ref<VIPCharacterItem> FindItem(int index) {
     return DB::Table().vipCharacterItems.Find(index);
 }
 
-bool Owns(int index) {
-    const auto inventory = DB::Account().inventoryInfos.list();
-    return inventory &&
-           std::ranges::any_of(*inventory, [&](const auto& owned) { return owned->m_nItemIndex == index; });
-}
-
 bool CanAfford(int index) {
     const Ref<VIPCharacterItem> item = FindItem(index);
     return item && Utils::RateMultiplication(item->price, kPriceMargin) <= DB::Account().gem.value();
@@ -54,26 +49,6 @@ bool IsOnOffer(const VIPCharacterItem& item, int tierIndex) {
            item.moneyType == MONEY_TYPE::GEM;
 }
 
-Ref<VIPSHOP_ITEMINFO> EntryOf(int index) {
-    return New<VIPSHOP_ITEMINFO>(
-        VIPSHOP_ITEMINFO{.nIndex = index, .nSelectIndex = index, .nItemIndex = {index}});
-}
-
-// A design's variants follow it, and differ from it in the last digit only.
-auto VariantsOf(const VIPCharacterItem& design) {
-    std::array<int, VIPSHOP_ITEMINFO::kPositions> variants{};
-    const int end = design.itemIndex - design.itemIndex % 10 + 10;
-    for (int index = design.itemIndex, seen = 0; index < end && seen < VIPSHOP_ITEMINFO::kPositions;
-         ++index) {
-        const Ref<VIPCharacterItem> item = FindItem(index);
-        if (!item || item->shopPosition == 0 || item->shopPosition > VIPSHOP_ITEMINFO::kPositions) continue;
-        ++seen;
-        if (item->vipLevel == design.vipLevel && item->isBuy && (item->vipLevel == 1 || item->price > 0))
-            variants.at(item->shopPosition - 1) = index;
-    }
-    return variants;
-}
-
 // What the item-buy tutorial sells at that step; 0 when the player is not there yet, or has it already.
 int TutorialItem(int step) {
     const Ref<LevelItemBuy> row = DB::Table().levelItemBuy.Find(step);
@@ -82,7 +57,7 @@ int TutorialItem(int step) {
         return 0;
     const int index =
         GENDER{account.gender.value()} == GENDER::MAN ? row->male_itemIndex : row->female_itemIndex;
-    return index > 0 && FindItem(index) && !Owns(index) ? index : 0;
+    return index > 0 && FindItem(index) && !Utils::OwnsItem(index) ? index : 0;
 }
 
 }  // namespace
@@ -99,7 +74,7 @@ bool GameInfoControl::ItemBuyTutorialCheck(Action<bool> callback) {
     if (item == 0) return false;
 
     DB::Window().shopItemList.Clear();
-    DB::Window().shopItemList.Add(EntryOf(item));
+    DB::Window().shopItemList.Add(Utils::MakeShopEntry(*FindItem(item), false));
     if (stage == 0) {
         NaliaPopupOpen(
             NALIA_POPUP_TYPE::LEVEL_ITEM_TUTO1,
@@ -134,8 +109,7 @@ bool GameInfoControl::OpenBuyNalia(bool isTuto, Action<bool> callback) {
 Routine GameInfoControl::BuyNaliaShow(Action<bool> callback) {
     co_yield WaitUntil([] { return !MainScene::instance()->IsLoading(); });
     co_yield Seconds(kPauseBeforeShop);
-    NotBuilt("WINDOW_BuyNalia::Open");
-    OnBuyNaliaEnd(callback);
+    WINDOW_BuyNalia::Open({this, [this, callback] { OnBuyNaliaEnd(callback); }});
 }
 
 void GameInfoControl::OnBuyNaliaEnd(const Action<bool>& callback) {
@@ -154,20 +128,12 @@ void GameInfoControl::BuyNaliaItemSetting(bool isPopupMall) {
 
 GameInfoControl::ShopItems GameInfoControl::GetMyTierShopItem(bool isPopupMall, int tierIndex, bool isShop) {
     if (tierIndex == 0) tierIndex = Utils::getTierIndex(Utils::getMyTierIndex());
-    const int positions = isPopupMall ? VIPSHOP_ITEMINFO::kPositions : 1;
 
     ShopItems entries;
     for (const auto& [index, item] : *DB::Table().vipCharacterItems.value()) {
         if (!IsOnOffer(*item, tierIndex) || (isPopupMall && item->shopPosition != 1)) continue;
-        const Ref<VIPSHOP_ITEMINFO> entry = EntryOf(item->itemIndex);
-        if (isPopupMall) entry->nItemIndex = VariantsOf(*item);
-
-        bool isAllOwned = true;
-        for (int position = 0; position < positions; ++position) {
-            const int variant = entry->nItemIndex.at(position);
-            isAllOwned &= entry->isOwned.at(position) = variant < 1 || Owns(variant);
-        }
-        if (!isAllOwned && (isShop || std::ranges::any_of(entry->nItemIndex, CanAfford)))
+        const Ref<VIPSHOP_ITEMINFO> entry = Utils::MakeShopEntry(*item, isPopupMall);
+        if (!entry->isAllOwned() && (isShop || std::ranges::any_of(entry->nItemIndex, CanAfford)))
             entries.push_back(entry);
     }
     return entries;
@@ -175,12 +141,13 @@ GameInfoControl::ShopItems GameInfoControl::GetMyTierShopItem(bool isPopupMall, 
 
 void GameInfoControl::BuyItemSuccess(int index, bool bAutoOn, bool isTierUp, Action<> callback) {
     DB::Window().buyNaliaOpenTime.set_value(0);
-    if (bAutoOn) {
-        // The rest waits for that window's end.
-        NotBuilt("WINDOW_FreeGift::SetItemInfo");
-        CharacterRenderer::instance()->EquipItem(ToText(index));
-    }
-    ItemBuyTierUp(isTierUp, callback);
+    if (!bAutoOn) return ItemBuyTierUp(isTierUp, callback);
+    const auto goOn = [this, isTierUp, callback] {
+        // The server may have refused to put it on.
+        CharacterRenderer::instance()->Equip(*DB::Account().characterInfos.value());
+        ItemBuyTierUp(isTierUp, callback);
+    };
+    WINDOW_FreeGift::Open()->SetItemInfo(index, {this, goOn});
 }
 
 void GameInfoControl::ItemBuyTierUp(bool isTierUp, Action<> callback) {

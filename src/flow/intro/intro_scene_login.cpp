@@ -23,7 +23,6 @@
 #include "net/lobby/store.h"
 #include "net/records/account_codes.h"
 #include "platform/core/incidents.h"
-#include "platform/core/share_each.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/node.h"
 
@@ -55,22 +54,8 @@ void CloseConnections() {
     LobbyServer::instance()->Disconnect(false);
 }
 
-// The closet's scene is to take these two replies for the whole run.
-void StoreAvatarReplies() {
-    NotBuilt("CharacterScene::OnCLLSGetUserCharacterInfoAck");
-    LobbyServer::instance()->AddPacketEvent<CLLSGetUserCharacterInfoAck>(
-        [](const Ref<CLLSGetUserCharacterInfoAck>& reply) {
-            DB::Account().characterInfos.set_value(New<CHARACTER_INFO>(reply->m_UserCharacterInfo));
-        });
-    NotBuilt("CharacterScene::OnCLLSGetUserInventoryListAck");
-    LobbyServer::instance()->AddPacketEvent<CLLSGetUserInventoryListAck>(
-        [](const Ref<CLLSGetUserInventoryListAck>& reply) {
-            DB::Account().inventoryInfos.set_list(ShareEach(reply->m_UserInventoryList));
-        });
-}
-
+// The closet's scenes store the replies.
 Routine FetchAvatar(int64_t usn) {
-    StoreAvatarReplies();
     co_yield DB::Account().characterInfos.WaitForSetValue(
         {NoOwner, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserCharacterInfoReq>(usn)); }});
     co_yield DB::Account().inventoryInfos.WaitForSetValue(

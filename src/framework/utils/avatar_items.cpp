@@ -1,5 +1,6 @@
 #include "framework/utils/avatar_items.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -7,6 +8,8 @@
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/const_value.h"
+#include "model/vipshop_iteminfo.h"
+#include "net/records/account_records.h"
 #include "net/records/player_records.h"
 
 namespace {
@@ -41,6 +44,21 @@ void TakeOffSet(Outfit& outfit, int setIndex) {
     }
 }
 
+// A design's variants follow it, and differ from it in the last digit only.
+auto VariantsOf(const VIPCharacterItem& design) {
+    std::array<int, VIPSHOP_ITEMINFO::kPositions> variants{};
+    const int end = design.itemIndex - design.itemIndex % 10 + 10;
+    for (int index = design.itemIndex, seen = 0; index < end && seen < VIPSHOP_ITEMINFO::kPositions;
+         ++index) {
+        const Ref<VIPCharacterItem> item = DB::Table().vipCharacterItems.Find(index);
+        if (!item || item->shopPosition == 0 || item->shopPosition > VIPSHOP_ITEMINFO::kPositions) continue;
+        ++seen;
+        if (item->vipLevel == design.vipLevel && item->isBuy && (item->vipLevel == 1 || item->price > 0))
+            variants.at(item->shopPosition - 1) = index;
+    }
+    return variants;
+}
+
 auto Looks(const CHARACTER_INFO& c) {
     return std::tie(c.m_byGender, c.m_byRace, c.m_nHair, c.m_nFace, c.m_nTop, c.m_nBottom, c.m_nShoes,
                     c.m_nSkin, c.m_nGlasses, c.m_beard, c.m_makeup, c.m_nTattoo, c.m_nEarring, c.m_nRing);
@@ -52,6 +70,21 @@ namespace Utils {
 
 bool EqualsCharacterInfo(const CHARACTER_INFO& a, const CHARACTER_INFO& b) {
     return Looks(a) == Looks(b);
+}
+
+bool OwnsItem(int index) {
+    const auto inventory = DB::Account().inventoryInfos.list();
+    return inventory &&
+           std::ranges::any_of(*inventory, [&](const auto& owned) { return owned->m_nItemIndex == index; });
+}
+
+Ref<VIPSHOP_ITEMINFO> MakeShopEntry(const VIPCharacterItem& item, bool withVariants) {
+    const int index = item.itemIndex;
+    VIPSHOP_ITEMINFO entry{.nIndex = index, .nSelectIndex = index, .nItemIndex = {index}};
+    if (withVariants) entry.nItemIndex = VariantsOf(item);
+    std::ranges::transform(entry.nItemIndex, entry.isOwned.begin(),
+                           [](int variant) { return variant == 0 || OwnsItem(variant); });
+    return New<VIPSHOP_ITEMINFO>(entry);
 }
 
 std::vector<Ref<VIPCharacterItem>> ChangeItemList(const std::vector<int>& worn,

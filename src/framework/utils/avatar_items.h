@@ -6,11 +6,17 @@
 
 struct CHARACTER_INFO;
 struct VIPCharacterItem;
+struct VIPSHOP_ITEMINFO;
 
 namespace Utils {
 
 // Whether two avatars look the same.
 bool EqualsCharacterInfo(const CHARACTER_INFO& a, const CHARACTER_INFO& b);
+
+bool OwnsItem(int index);
+
+// What a shop lists for an item: with `withVariants` all the colours of its design, else just that item.
+Ref<VIPSHOP_ITEMINFO> MakeShopEntry(const VIPCharacterItem& item, bool withVariants);
 
 // What the player wears after putting the new items on, in the order of their categories. Replacing a piece
 // of a set takes the whole set off. Index 0 stands for no item; one that the table lacks throws a Fault.

@@ -23,6 +23,7 @@
 #include "net/records/mission_codes.h"
 #include "net/records/slot_codes.h"
 #include "platform/core/incidents.h"
+#include "shop/window_free_gift.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/room/window_slot_ui.h"
 
@@ -93,8 +94,8 @@ void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> 
         bubble->originRoot = hud->node()->parent();
         bubble->SetDepth(hud->currDepth() + kBubbleAboveHud);
     }
-    NotBuilt(
-        "WINDOW_FreeGift::onBuyItemEquip, WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
+    WINDOW_FreeGift::onBuyItemEquip().Add(this, &SlotRoomPresence::SuccessBuyItemClose);
+    NotBuilt("WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
 }
 
 void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& ack) {
@@ -228,6 +229,10 @@ void SlotRoomPresence::OnNotiNickName() {
 
 void SlotRoomPresence::CharacterCreateReload() {
     if (seats_) seats_->SetCharacterInfo(SeatOf(DB::Account().usn.value()));
+}
+
+void SlotRoomPresence::SuccessBuyItemClose(bool bWear) {
+    if (bWear) CharacterCreateReload();
 }
 
 int SlotRoomPresence::SeatOf(int64_t usn) const {

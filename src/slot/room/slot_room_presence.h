@@ -44,6 +44,7 @@ private:
     void OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& notice);
     void OnNotiNickName();
     void CharacterCreateReload();
+    void SuccessBuyItemClose(bool bWear);
     int SeatOf(int64_t usn) const;
     Ref<VorinHelper::Character> CharacterOf(int64_t usn) const;
 

@@ -1,16 +1,16 @@
 #include "ui/effects/pop_gem.h"
 
+#include "avatar/closet/window_closet.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/animation.h"
 #include "model/db/account.h"
-#include "model/db/scene.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/rewards.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/gui_controller.h"
 #include "ui/top_bar_base.h"
 
 namespace {
@@ -75,8 +75,8 @@ Routine PopGem::Celebrate(int64_t gems) {
     co_yield Seconds(kTouchLockSeconds);
     MainScene::instance()->SetTouchState(true);
 
-    if (DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene)
-        NotBuilt("WINDOW_Closet::UpdateItemData");
+    if (const auto mall = GUIController::instance()->GetWindow<WINDOW_Closet>(WINDOW_KEY::closet))
+        mall->UpdateItemData();
     const auto fade = node()->Get("Gem")->AddComponent<UxTweenAlpha>();
     Utils::SetAlphaTween(false, fade, node(), 1, 0, nullptr, {this, &PopGem::DestroyGemObj}, kFadeSeconds);
     fade->Replay();

@@ -99,6 +99,21 @@ Handle<WINDOW_ToolTipController> WINDOW_ToolTipController::Register() {
         "ui/windows/window_tooltip", "WINDOW_ToolTip", WINDOW_KEY::tooltip);
 }
 
+Handle<Node> WINDOW_ToolTipController::ToolTipOpen(Handle<Node> button, bool isDimmed) {
+    const auto tooltip = Register();
+    tooltip->SetActiveBlack(isDimmed);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
+    tooltip->SetBlackAlpha(1);
+    return tooltip->TouchToolTipOpen(button, {}, {}, {}, Pivot::Center, true, false, TOOLTIPTYPE::CIRCLE);
+}
+
+void WINDOW_ToolTipController::ToolTipClose() {
+    const auto tooltip = GUIController::instance()->GetWindow<WINDOW_ToolTipController>(WINDOW_KEY::tooltip);
+    if (!tooltip) return;
+    tooltip->TooltipClose();
+    tooltip->CloseSelf();
+}
+
 void WINDOW_ToolTipController::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     isClose = false;

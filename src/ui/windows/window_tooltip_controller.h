@@ -20,6 +20,10 @@ public:
     // From its pack, which must be loaded.
     static Handle<WINDOW_ToolTipController> Register();
 
+    // A whole step that circles a button and waits for a tap on its copy, which it returns; and its end.
+    static Handle<Node> ToolTipOpen(Handle<Node> button, bool isDimmed);
+    static void ToolTipClose();
+
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     bool IsBackground() const override { return false; }
 

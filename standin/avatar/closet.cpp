@@ -1,0 +1,61 @@
+#include "model/define/avatar_enums.h"
+#include "net/lobby/avatar.h"
+#include "standin/avatar/avatar.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+namespace {
+
+using Reply = CLLSCharacterEquipItemAck;
+using enum Reply::ResultType;
+
+constexpr int kLastSlot = static_cast<int>(ITEM_PARTS_CATEGORY::LENS);
+constexpr int kSet = static_cast<int>(ITEM_PARTS_CATEGORY::SET);
+
+std::vector<ItemRow> PiecesOf(Tables& tables, int set) {
+    std::vector<ItemRow> pieces = tables.Rows<ItemRow>();
+    std::erase_if(pieces, [&](const ItemRow& row) { return row.setitemindex != set || row.category == kSet; });
+    return pieces;
+}
+
+// Back to the basic part, or to none. A set comes off as a whole.
+void TakeOff(Tables& tables, Avatar& avatar, int category) {
+    Avatar basic = Avatar::Basic(avatar.gender, avatar.race);
+    if (const auto* worn = ItemRow::Find(tables, avatar.Slot(category)); worn && worn->setitemindex != 0) {
+        for (const ItemRow& piece : PiecesOf(tables, worn->setitemindex))
+            avatar.Slot(piece.category) = basic.Slot(piece.category);
+    }
+    avatar.Slot(category) = basic.Slot(category);
+}
+
+Reply Equip(Session& session, const CLLSCharacterEquipItemReq& request) {
+    Tables& tables = session.casino.tables;
+    Avatar& avatar = session.account().State<Avatar>();
+    const int category = request.m_byParts;
+    const bool isSet = request.m_bySetItemEquipType != 0;
+    if (avatar.gender == 0) return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_INVALID_CHARACTER);
+    if (isSet ? category != kSet : category < 1 || category > kLastSlot)
+        return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_INVALID);
+
+    if (request.m_nIndex == 0 && !isSet) {
+        TakeOff(tables, avatar, category);
+    } else {
+        const ItemRow* item = ItemRow::Find(tables, request.m_nIndex);
+        if (!item || item->category != category) return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_INVALID);
+        const auto pieces = isSet ? PiecesOf(tables, item->itemIndex) : std::vector{*item};
+        if (item->gender != avatar.gender ||
+            !std::ranges::all_of(pieces, [&](const ItemRow& piece) { return avatar.Owns(piece.itemIndex); }))
+            return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_CAN_NOT_EQUIP);
+
+        for (const ItemRow& piece : pieces) TakeOff(tables, avatar, piece.category);
+        for (const ItemRow& piece : pieces) avatar.Slot(piece.category) = piece.itemIndex;
+    }
+    Reply reply;
+    reply.m_CharacterInfo = session.account().Describe<CHARACTER_INFO>();
+    return reply;
+}
+
+const Handlers kHandlers{On<CLLSCharacterEquipItemReq>(Equip)};
+
+}  // namespace
+}  // namespace standin

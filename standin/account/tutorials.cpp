@@ -3,6 +3,7 @@
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "net/records/account_codes.h"
+#include "standin/account/tutorial_stage.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
@@ -54,6 +55,8 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     reply.m_byTutorialType = request.m_byTutorialType;
     reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType},
                              request.m_byStage);
+    if (reply.m_Result == Result::SUCCESS)
+        Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType}, request.m_byStage, reply});
     return reply;
 }
 

@@ -12,8 +12,8 @@ struct Tutorials {
     int slot = 0;
     int blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
     int baccarat = Common::TUTORIAL_MAX_STAGE_BACCARAT;
-    int levelItem = Common::TUTORIAL_MAX_STAGE_LEVELITEM;
-    int silverTier = Common::TUTORIAL_MAX_STAGE_SILVER_TIER;
+    int levelItem = 0;
+    int silverTier = 0;
     bool freeStoreBonus = true;
     bool mileage = true;
 

@@ -1,7 +1,7 @@
 #include "model/define/avatar_enums.h"
-#include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
 #include "standin/account/profile.h"
+#include "standin/account/tutorial_stage.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
 #include "standin/core/handlers.h"
@@ -88,7 +88,14 @@ void PresentLevelItem(const TutorialStageCompleted& event) {
     event.reply.m_iRewardMoney = item.rewardChip.ToString();
 }
 
+void SkipItemTutorials(const AccountSeasoned& event) {
+    Tutorials& tutorials = event.account.State<Tutorials>();
+    tutorials.levelItem = Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    tutorials.silverTier = Common::TUTORIAL_MAX_STAGE_SILVER_TIER;
+}
+
 const Handlers kHandlers{
+    When<AccountSeasoned>(SkipItemTutorials),
     On<CLLSCharacterItemBuyReq>(Buy),
     When<TutorialStageCompleted>(PresentLevelItem),
 };

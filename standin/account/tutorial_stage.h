@@ -1,0 +1,17 @@
+#pragma once
+
+#include "net/lobby/account.h"
+#include "net/records/account_codes.h"
+#include "standin/core/account.h"
+
+namespace standin {
+
+// An area that gives something for a stage adds that to the reply.
+struct TutorialStageCompleted {
+    Account& account;
+    TUTORIAL_TYPE type;
+    int stage;
+    CLLSTutorialCompleteAck& reply;
+};
+
+}  // namespace standin

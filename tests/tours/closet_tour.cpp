@@ -1,0 +1,347 @@
+#include "support/closet_tour.h"
+
+#include <gmock/gmock.h>
+
+#include "avatar/character_renderer.h"
+#include "avatar/closet/character_closet_controller.h"
+#include "avatar/closet/window_closet.h"
+#include "flow/access/game_access_control.h"
+#include "model/db/server.h"
+#include "model/db/window.h"
+#include "model/vipshop_iteminfo.h"
+#include "net/lobby/avatar.h"
+#include "net/records/account_records.h"
+#include "platform/scene/world.h"
+#include "standin/lobby/gem_rewards.h"
+#include "standin/missions/book.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Equip = CLLSCharacterEquipItemReq;
+using Purchase = CLLSCharacterItemBuyReq;
+
+constexpr int kBasicTop = 103201801;
+constexpr int kHoodie = 103100202;
+constexpr int kGlasses = 107100102;
+constexpr int kSneakers = 105100103;
+constexpr int kSpikes = 101300101;  // the first design of the first mall; this colour is free
+constexpr int kSanta = 113000101;
+const std::vector kSantaPieces{101400401, 103400101, 104400101, 105400101};
+constexpr int kFirstItemMission = 28;
+
+class WardrobeTour : public ClosetTour {
+protected:
+    static std::string Row(int item) {
+        const auto& listed = WINDOW_Closet::_inventoryList;
+        return Format("WINDOW_Closet/.../Scroll1/.../Object{0}", std::ranges::find(listed, item) - listed.begin() + 1);
+    }
+
+    void ChooseTab(int number) { Tap(Format("WINDOW_Closet/.../Category/Tab_{0}/Off", number)); }
+
+    std::vector<int> SentIndexes() {
+        std::vector<int> indexes;
+        for (const Equip& request : servers.Received<Equip>()) indexes.push_back(request.m_nIndex);
+        return indexes;
+    }
+
+    void Wear(const std::string& row) {
+        Tap(row);
+        Wait(0.5);
+    }
+};
+
+TEST_F(WardrobeTour, AnOutfitSurvivesARestart) {
+    EarlierRun([&] {
+        LoginAs(Shopper({kHoodie, kGlasses, kSneakers, kSpikes, 104100101, 108100101}));
+        EnterCloset();
+        EXPECT_EQ(WINDOW_Closet::_inventoryList.size(), 10u) << "all but the face and the skin";
+        for (const int item : {kHoodie, kGlasses, kGlasses, kBasicTop, kHoodie, kSneakers}) Wear(Row(item));
+        EXPECT_THAT(SentIndexes(), ElementsAre(kHoodie, kGlasses, 0, 0, kHoodie, kSneakers));
+
+        Tap("WINDOW_Closet/BtnResetCloths");
+        EXPECT_TRUE(IsShown(Row(kHoodie) + "/Line"));
+        EXPECT_FALSE(IsShown(Row(kBasicTop) + "/Line") || IsShown(Row(kGlasses) + "/Line"));
+        Wait(0.5);
+        Shot("closet");
+
+        Tap("Closet/Btn/Close");
+        Wait(1);
+        EXPECT_EQ(World::Find("ClosetStage/BGC")->position().x, 0);
+        Shot("closet_panel_closed");
+        Tap("Closet/Btn/Open");
+        EXPECT_TRUE(CanTap(Row(kHoodie)));
+
+        PressBack();
+        Tap(kBoxLeft);
+        PressBack();
+        Tap(kBoxRight);
+        WaitForScene(SCENE_NAME::LobbyScene);
+    });
+    LoginAsGuest();
+    EXPECT_EQ(Worn().m_nTop, kHoodie);
+    EXPECT_EQ(Worn().m_nShoes, kSneakers);
+    EXPECT_EQ(Worn().m_nGlasses, 0);
+}
+
+TEST_F(WardrobeTour, ChoicesQueueBehindASlowReplyAndFailuresChangeNothing) {
+    LoginAs(Shopper({kHoodie, kGlasses, kSneakers}));
+    EnterCloset();
+    servers.Next<Equip>().Ignore();
+    servers.Next<Equip>().Refuse<CLLSCharacterEquipItemAck>(4);
+    for (const int item : {kHoodie, kGlasses, kSneakers}) Wear(Row(item));
+    EXPECT_EQ(servers.Count<Equip>(), 1);
+
+    Wait(kReplyLimit);
+    EXPECT_THAT(SentIndexes(), ElementsAre(kHoodie, kGlasses, kSneakers));
+    EXPECT_EQ(Worn().m_nTop, kBasicTop);
+    EXPECT_EQ(Worn().m_nGlasses, 0);
+    EXPECT_EQ(Worn().m_nShoes, kSneakers);
+    EXPECT_FALSE(IsShown(Row(kHoodie) + "/Line"));
+}
+
+TEST_F(WardrobeTour, ASetGoesOnAndComesOffAsAWhole) {
+    std::vector items = kSantaPieces;
+    items.push_back(kHoodie);
+    LoginAs(Shopper(items));
+    EnterCloset();
+    ChooseTab(6);
+    Wear("Scroll2/.../Object1");
+    EXPECT_FALSE(IsShown("Scroll2/.../Object2"));
+    EXPECT_TRUE(IsShown("Scroll2/.../Object1/Collection/Line"));
+    const Equip request = servers.Received<Equip>().at(0);
+    EXPECT_EQ(std::tie(request.m_bySetItemEquipType, request.m_byParts, request.m_nIndex), std::tuple(1, 13, kSanta));
+    EXPECT_EQ(Worn().m_nHair, kSantaPieces[0]);
+    Shot("closet_sets");
+
+    ChooseTab(2);
+    EXPECT_EQ(WINDOW_Closet::_inventoryList.size(), 3u) << "no piece of a set is listed alone";
+    Wear(Row(kHoodie));
+    EXPECT_EQ(Worn().m_nHair, standin::Avatar::Basic(1, 1).hair);
+}
+
+TEST_F(WardrobeTour, AVisitToAnotherPlayerLeavesTheAccountAndItsRepliesAlone) {
+    LoginAs(Shopper({kHoodie}));
+    DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>());
+    DB::Server().userProfileInfo.value()->m_szNickName = "[b]The longest of names";
+    GameAccessControl::instance()->GoToVIPShopScene(DB::Account().usn.value() - 1);
+    WaitForScene(SCENE_NAME::VipMallScene);
+    EXPECT_EQ(TextOf("WINDOW_Closet/Label_Title"), "[b]The longes..");
+    EXPECT_EQ(DB::Account().inventoryInfos.count(), 7);
+
+    CLLSGetUserInventoryListAck emptied;
+    emptied.m_iUsn = DB::Account().usn.value();
+    servers.Push(emptied);
+    WaitFor("the new inventory", [] { return DB::Account().inventoryInfos.count() == 0; });
+}
+
+class MallTour : public WardrobeTour {
+protected:
+    static constexpr Vector2 kOnAvatar{200, 330};
+
+    void EnterMall(const Player& player) {
+        LoginAs(player);
+        Wait(1);
+        if (IsShown("WINDOW_BuyNalia")) Tap("WINDOW_BuyNalia/Bg/BtnClose");
+        EnterCloset();
+        Tap("WINDOW_Closet/BtnVIP");
+        WaitForScene(SCENE_NAME::VipMallScene);
+    }
+
+    static Vector3 CameraPosition() {
+        return CharacterRenderer::instance()->node()->Get("CharacterCamera")->position();
+    }
+
+    // Selects the first design's second colour, which costs 8 gems, and asks for it.
+    void AskForSpikes() {
+        Tap(InShopRow(1, "Variation/2"));
+        Tap(InShopRow(1, "BtnGet"));
+    }
+};
+
+TEST_F(MallTour, APurchaseIsPaidOnceWornAndRaisesTheTier) {
+    EnterMall(Shopper({}, 2).WithGems(100));
+    Wait(0.5);
+    Shot("mall");
+    AskForSpikes();
+    Wait(0.6);
+    Shot("mall_buy_item");
+    Tap(kConfirm);
+    Wait(0.3);
+    PressBack();
+    WaitUntilShown(kGiftOk);
+    Wait(2.5);
+    Shot("mall_received_item");
+    Tap(kGiftOk);
+    Tap("WINDOW_GradeUp/Bg/BtnOK");
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().gem.value(), 92);
+    EXPECT_EQ(DB::Account().tierlevel.value(), 3);
+    EXPECT_EQ(Worn().m_nHair, kSpikes + 1);
+    EXPECT_EQ(ServersAvatar().hair, kSpikes + 1);
+    EXPECT_TRUE(IsShown(InShopRow(1, "Variation/2/Label")));
+    EXPECT_EQ(standin::ProgressOfMission(servers.player(), kFirstItemMission).count, 1);
+
+    Tap(InShopRow(1, "Variation/3"));
+    Tap(InShopRow(1, "BtnGet"));
+    Tap("WINDOW_BuyItem/.../Toggle");
+    Tap(kConfirm);
+    Tap("WINDOW_GradeUp/Bg/BtnOK");
+    ExpectAccountsAgree();
+    EXPECT_EQ(Worn().m_nHair, kSpikes + 1) << "not put on this time";
+    Tap("WINDOW_Closet/BtnCloset");
+    WaitForScene(SCENE_NAME::CharacterScene);
+    EXPECT_TRUE(IsShown(Row(kSpikes + 2)));
+}
+
+TEST_F(MallTour, RefusalsCostNothingAndLeaveTheMallUsable) {
+    EnterMall(Shopper().WithGems(100));
+    servers.Next<Purchase>().Refuse<CLLSCharacterItemBuyAck>(4);
+    AskForSpikes();
+    Tap(kConfirm);
+    WaitUntilGone("WINDOW_BuyItem");
+    ExpectAccountsAgree();
+
+    AskForSpikes();
+    PressBack();
+    WaitUntilGone("WINDOW_BuyItem");
+    EXPECT_FALSE(IsShown(kBox));
+
+    // The server has it already, and then does not say whether it was put on.
+    ServersAvatar().ownedItems.push_back(kSpikes + 1);
+    servers.Next<Equip>().Ignore();
+    AskForSpikes();
+    Tap(kConfirm);
+    Tap(kGiftOk);
+    Wait(1);
+    EXPECT_TRUE(IsShown(kGiftOk));
+    WaitUntilGone("WINDOW_FreeGift", kReplyLimit);
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().gem.value(), 100);
+    EXPECT_EQ(Worn().m_nHair, ServersAvatar().hair);
+    EXPECT_EQ(WINDOW_Closet::_equipItem[0], ServersAvatar().hair);
+    EXPECT_TRUE(CanTap(InShopRow(1, "Preview")));
+}
+
+TEST_F(MallTour, RowsShowWhatIsOwnedAndAffordable) {
+    // The first design is owned whole, and the second but for its first colour.
+    EnterMall(Shopper({kSpikes, kSpikes + 1, kSpikes + 2, 103100102, 103100103}).WithGems(9));
+    const auto& designs = DB::Window().shopItemList;
+    EXPECT_EQ(designs[designs.count() - 1]->nIndex, kSpikes);
+
+    Tap(InShopRow(2, "Preview"));
+    EXPECT_EQ(TextOf(InShopRow(2, "Price/Label")), "10");
+    EXPECT_FALSE(CanTap(InShopRow(2, "BtnGet/ChipBubble")));
+    Tap(InShopRow(2, "BtnGet/DS"));
+    EXPECT_FALSE(IsShown("WINDOW_BuyItem"));
+
+    // An owned colour with none to move on to is redrawn for itself.
+    designs[0]->nSelectIndex = 103100103;
+    DB::Account().gem.set_value(9);
+    EXPECT_EQ(TextOf(InShopRow(1, "Price/Label")), "6");
+    EXPECT_TRUE(IsShown(InShopRow(1, "BtnGet/DS")) && IsShown(InShopRow(1, "Preview/Label")));
+
+    Drag(InShopRow(4, "Preview"), {0, 300});
+    Wait(2);
+    EXPECT_TRUE(IsShown(InShopRow(7, "Owned")) && CanTap(InShopRow(7, "Preview")));
+    EXPECT_FALSE(IsShown(InShopRow(7, "BtnGet")));
+    Shot("mall_owned");
+}
+
+TEST_F(MallTour, OtherTiersExplainThemselves) {
+    std::vector<int> firstMall;
+    for (const int design : {kSpikes, 103100101, 103100201, 104100101, 105100101, 107100101, 108100101})
+        firstMall.insert(firstMall.end(), {design, design + 1, design + 2});
+    EnterMall(Shopper(firstMall, 11));
+    const auto tab = [](int tier) { return World::Find("UI Root")->FindDescendant("TabTier")->Child(tier - 1); };
+    EXPECT_TRUE(IsShown("TabTier/Tab_3/OnMy"));
+    EXPECT_EQ(tab(3)->localPosition().x - tab(2)->localPosition().x, 172);
+    EXPECT_EQ(tab(4)->localPosition().x - tab(3)->localPosition().x, 256);
+
+    Tap("TabTier/Tab_4/Off");
+    Tap(InShopRow(1, "BtnGet"));
+    EXPECT_THAT(BoxText(), HasSubstr("VVIP members"));
+    Wait(0.5);
+    Shot("mall_higher_tier");
+    Tap(kBoxLeft);
+    WaitUntilShown("TabTier/Tab_3/OnMy");
+
+    Tap("TabTier/Tab_1/Off");
+    EXPECT_THAT(BoxText(), HasSubstr("Silver Mall"));
+    Tap(kBoxRight);
+    ChooseTab(6);
+    WaitUntilShown("Shop/Text");
+    Shot("mall_sold_out");
+
+    Tap("TabTier/Tab_2/Off");
+    Tap(InShopRow(1, "BtnGet"));
+    EXPECT_THAT(BoxText(), HasSubstr("will not raise"));
+    Tap(kBoxRight);
+    Tap("WINDOW_BuyItem/Bg/BtnClose");
+    Tap(InShopRow(1, "BtnGet"));
+    Tap(kConfirm);
+    Tap(kGiftOk);
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().tierlevel.value(), 11);
+}
+
+TEST_F(MallTour, TryingOnClosesInAndIsDroppedAgain) {
+    EnterMall(Shopper());
+    ChooseTab(3);
+    Tap(InShopRow(1, "Variation/3"));
+    Wait(2);
+    EXPECT_EQ(WINDOW_Closet::_equipItem[4], kSneakers);
+    EXPECT_NEAR(CameraPosition().z, 0.8, 1e-3);
+    EXPECT_NEAR(CameraPosition().y, -0.49, 1e-3);
+    EXPECT_NEAR(World::Find("ClosetStage/BGC")->position().x, -4.4 + 1.65, 1e-3);
+    Shot("mall_try_on");
+
+    Tap("WINDOW_Closet/BtnResetCloths");
+    EXPECT_EQ(WINDOW_Closet::_equipItem[4], Worn().m_nShoes);
+    EXPECT_EQ(servers.Count<Equip>(), 0);
+}
+
+TEST_F(MallTour, GesturesOverTheAvatarZoomAndPan) {
+    using namespace Input::Feed;
+    EnterMall(Shopper());
+    const auto after = [&](auto report, auto... arguments) {
+        report(arguments...);
+        Wait(0.1);
+        return CameraPosition();
+    };
+
+    after(FingerDown, 0, kOnAvatar);
+    EXPECT_EQ(after(FingerMove, 0, kOnAvatar + Vector2{0, 50}), Vector3()) << "nothing to pan yet";
+    after(FingerDown, 1, kOnAvatar + Vector2{0, 60});
+    EXPECT_NEAR(after(FingerMove, 1, kOnAvatar + Vector2{80, 140}).z, 0.4, 1e-3);
+    after(FingerUp, 1, kOnAvatar + Vector2{80, 140});
+    const Vector3 zoomed = CameraPosition();
+    EXPECT_EQ(after(FingerMove, 0, kOnAvatar + Vector2{20, 70}), zoomed) << "as far across as up";
+    EXPECT_NEAR(after(FingerMove, 0, kOnAvatar + Vector2{20, 270}).y, (0.21 - 0.7) / 2, 1e-3);
+    after(FingerUp, 0, kOnAvatar + Vector2{20, 270});
+
+    after(MouseDown, Vector2{900, 300}, MouseButton::Right);
+    EXPECT_NEAR(after(MouseMove, kOnAvatar).z, 0.4, 1e-3) << "begun on the list";
+    after(MouseUp, kOnAvatar, MouseButton::Right);
+    after(MouseDown, kOnAvatar, MouseButton::Right);
+    EXPECT_NEAR(after(MouseMove, kOnAvatar + Vector2{150, 0}).z, 0.8, 1e-3);
+    after(MouseUp, kOnAvatar, MouseButton::Right);
+
+    const auto controller = World::Find("ClosetStage")->GetComponent<CharacterClosetController>();
+    controller->OnOpenCategory(1);
+    Wait(1);
+    EXPECT_NEAR(CameraPosition().z, 1.8, 1e-3);
+    controller->OnOpenCategory(3);
+    Wait(1);
+    EXPECT_EQ(CameraPosition(), Vector3());
+}
+
+TEST_F(MallTour, TheDailyGemWaitsInItsOwnSceneAndMakesItemsAffordable) {
+    EnterMall(Shopper().WithGems(3).With<standin::DailyGem>([](auto& gem) { gem = {.claimedDay = 1, .place = 1}; }));
+    Tap("WINDOW_Closet/Gem/.../Gem");
+    Tap(InShopRow(1, "Variation/2"));
+    EXPECT_FALSE(IsShown(InShopRow(1, "BtnGet/DS")));
+}
+
+}  // namespace

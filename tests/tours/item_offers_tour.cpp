@@ -1,0 +1,121 @@
+#include "flow/info/game_info_control.h"
+#include "model/db/game.h"
+#include "model/db/lobby.h"
+#include "model/db/table.h"
+#include "model/db/window.h"
+#include "net/lobby/account.h"
+#include "net/lobby/avatar.h"
+#include "shop/window_free_gift.h"
+#include "standin/account/tutorials.h"
+#include "support/closet_tour.h"
+
+namespace {
+
+constexpr std::string_view kOffer = "WINDOW_BuyNalia";
+constexpr std::string_view kGet = "WINDOW_BuyNalia/Bg/BtnGet";
+constexpr std::string_view kPointedAt = "WINDOW_ToolTip/.../1_CopyBtn";
+
+class ItemOfferTour : public ClosetTour {
+protected:
+    // Has every level item before that step, and the level for it.
+    static Player Learner(int step, int silverStage = 0) {
+        return Shopper({}, step - 1).AtLevel(7 + 2 * step).With<standin::Tutorials>([=](auto& stages) {
+            stages.levelItem = step - 1;
+            stages.silverTier = silverStage;
+        });
+    }
+
+    standin::Tutorials& Stages() { return servers.player().State<standin::Tutorials>(); }
+
+    // As after a level-up. The flow's ends are counted.
+    void AskForOffer() {
+        DB::Window().buyNaliaOpenTime.set_value(0);
+        GameInfoControl::instance()->BuyNaliaConditionCheck({NoOwner, [ends = ends] { ++*ends; }});
+        WaitUntilShown(kOffer);
+    }
+
+    const Ref<int> ends = New<int>();
+};
+
+TEST_F(ItemOfferTour, TheLobbyOffersOnceAVisit) {
+    LoginAs(Shopper({}, 4));
+    WaitUntilShown(kOffer);
+    Wait(10);
+    Shot("hostess_offer");
+    Tap(kGet);
+    Tap(kConfirm);
+    Tap(kGiftOk);
+    Tap("WINDOW_GradeUp/Bg/BtnOK");
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().tierlevel.value(), 5);
+    EXPECT_FALSE(GameInfoControl::instance()->BuyNaliaConditionCheck());
+    EnterCloset();
+}
+
+TEST_F(ItemOfferTour, InARoomEveryWayOutEndsTheOfferOnce) {
+    LoginAs(Shopper({}, 1));
+    Tap("WINDOW_BuyNalia/Bg/BtnClose");
+    EnterMachine(SLOT_GAME_ID::NALIAS_WHEEL);
+    const std::function<void()> waysOut[] = {
+        [&] { Wait(8); },
+        [&] { PressBack(); },
+        [&] { Tap("WINDOW_BuyNalia/Bg/BtnMore"); },
+        [&] { Tap(kGet), Tap("WINDOW_BuyItem/Bg/BtnClose"); },
+        [&] { Tap(kGet), Wait(0.5), TapAt({60, 300}); },
+        [&] { Tap(kGet), Tap(kConfirm), Tap(kGiftOk), Tap("WINDOW_GradeUp/Bg/BtnOK"); },
+    };
+    int expected = 0;
+    int wornInRoom = 0;
+    WINDOW_FreeGift::onBuyItemEquip().Add(NoOwner, [&] { ++wornInRoom; });
+    for (const auto& leave : waysOut) {
+        const int64_t previous = DB::Window().beforeBuyNaliaItemIndex.value();
+        AskForOffer();
+        EXPECT_NE(DB::Window().beforeBuyNaliaItemIndex.value(), previous);
+        leave();
+        Wait(3);
+        EXPECT_EQ(*ends, ++expected);
+    }
+    EXPECT_EQ(wornInRoom, 1);
+    Play(standin::Loss());
+    ExpectAccountsAgree();
+}
+
+TEST_F(ItemOfferTour, AnUnknownItemStillEndsThePresentation) {
+    LoginAs(Shopper());
+    WINDOW_FreeGift::Open()->SetItemInfo(1, {NoOwner, [ends = ends] { ++*ends; }});
+    WaitUntilGone("WINDOW_FreeGift");
+    EXPECT_EQ(*ends, 1);
+}
+
+TEST_F(ItemOfferTour, ALevelItemIsTakenWithoutATap) {
+    LoginAs(Learner(2));
+    WaitUntilShown(kPointedAt);
+    PressBack();
+    Wait(1);
+    Shot("level_item_offer");
+    EXPECT_FALSE(IsShown("WINDOW_BuyNalia/Bg/BtnClose"));
+    WaitUntilShown("WINDOW_BuyItem", 16);
+    TapAt({60, 300});
+    WaitUntilShown("WINDOW_FreeGift", 17);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    ExpectAccountsAgree();
+    EXPECT_EQ(Stages().levelItem, 2);
+    EXPECT_EQ(Worn().m_nTop, DB::Table().levelItemBuy[2]->male_itemIndex);
+    EnterCloset();
+    EXPECT_FALSE(IsShown("WINDOW_Closet/BtnVIP"));
+}
+
+TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {
+    servers.Next<CLLSTutorialCompleteReq>().Refuse<CLLSTutorialCompleteAck>(1);
+    LoginAs(Learner(3));
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    Tap(kPointedAt);
+    WaitUntilGone("WINDOW_BuyItem");
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().tierlevel.value(), 2);
+    EnterCloset();
+}
+
+}  // namespace

@@ -92,7 +92,7 @@ void WINDOW_BuyNalia::GetRandomItem() {
     const int index = offers.at(Random::Range(0, static_cast<int>(offers.size())))->nIndex;
     lastOffered.set_value(index);
 
-    _itemInfo = DB::Table().vipCharacterItems[index];
+    _itemInfo = DB::Table().vipCharacterItems.Find(index);
     ShowItemOffer(node()->Get("Bg/BgContents/Item"), _itemInfo);
     _goBuyBtn->Get("ChipBubble")->SetActive(_itemInfo->rewardChip != 0);
     ShowTierCard(node()->Get("Bg/BgContents/Tier/TierCard_Old/TierCard"), Utils::getMyTierIndex());

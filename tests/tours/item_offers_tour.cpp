@@ -101,7 +101,7 @@ TEST_F(ItemOfferTour, ALevelItemIsTakenWithoutATap) {
     WaitUntilGone("WINDOW_GradeUp", 16);
     ExpectAccountsAgree();
     EXPECT_EQ(Stages().levelItem, 2);
-    EXPECT_EQ(Worn().m_nTop, DB::Table().levelItemBuy[2]->male_itemIndex);
+    EXPECT_EQ(Worn().m_nTop, DB::Table().levelItemBuy.Find(2)->male_itemIndex);
     EnterCloset();
     EXPECT_FALSE(IsShown("WINDOW_Closet/BtnVIP"));
 }

@@ -24,7 +24,7 @@ bool Scroll_ClosetItem::IsInData(int index) {
 }
 
 void Scroll_ClosetItem::OnUpdateData() {
-    const auto item = DB::Table().vipCharacterItems[WINDOW_Closet::_inventoryList.at(indexOfData())];
+    const auto item = DB::Table().vipCharacterItems.Find(WINDOW_Closet::_inventoryList.at(indexOfData()));
     node()->Get<UxLabel>("Label")->set_text(Utils::GetCharacterItemTableText(item, false));
     ShowItemIcon(node()->Get("Item"), item->itemIndex);
     node()->Get("Line")->SetActive(WINDOW_Closet::IsWorn(*item));
@@ -50,11 +50,11 @@ bool Scroll_ClosetPackageItem::IsInData(int index) {
 }
 
 void Scroll_ClosetPackageItem::OnUpdateData() {
-    const auto set = DB::Table().vipCharacterItems[WINDOW_Closet::_inventorySetList.at(indexOfData())];
+    const auto set = DB::Table().vipCharacterItems.Find(WINDOW_Closet::_inventorySetList.at(indexOfData()));
     node()->Get<UxLabel>("Label")->set_text(Utils::GetCharacterItemTableText(set, false));
     ShowItemIcon(node()->Get("Collection/Item"), set->itemIndex);
 
-    const auto pieces = DB::Table().SetItems[set->itemIndex];
+    const auto pieces = DB::Table().SetItems.Find(set->itemIndex);
     const Handle<Node> slots = node()->Get("Item");
     for (int i = 0; i < slots->childCount(); ++i) {
         const Handle<Node> slot = slots->Get(ToText(i + 1));

@@ -52,7 +52,7 @@ int PositionToShow(const VIPSHOP_ITEMINFO& design) {
 }
 
 std::string MallName(int tier) {
-    return tier == kTopTier ? GetTableText(Localize::VVIP_MALL_NAME) : DB::Table().tierInfo[tier]->TierName_ENG;
+    return tier == kTopTier ? GetTableText(Localize::VVIP_MALL_NAME) : DB::Table().tierInfo.Find(tier)->TierName_ENG;
 }
 
 bool IsTutorialAtItem() {
@@ -97,7 +97,7 @@ bool Scroll_ShopItem::IsInData(int index) {
 void Scroll_ShopItem::OnUpdateData() {
     const Ref<VIPSHOP_ITEMINFO> design = entry();
     node()->Get<UxLabel>("Label")->set_text(
-        Utils::GetCharacterItemTableText(DB::Table().vipCharacterItems[design->nIndex], true));
+        Utils::GetCharacterItemTableText(DB::Table().vipCharacterItems.Find(design->nIndex), true));
     for (int position = 0; position < kPositions; ++position) {
         const Handle<Node> variation = Variation(position);
         const int item = design->nItemIndex[position];

@@ -206,7 +206,7 @@ void WINDOW_BuyItem::PushInven(int index, int level, const BigInteger& gem) {
     account.gem.set_value(account.gem.value() - gem);
     WINDOW_TopBar::Register()->UpdateGem(account.gem.value());
 
-    const Ref<VIPCharacterItem> item = DB::Table().vipCharacterItems[index];
+    const Ref<VIPCharacterItem> item = DB::Table().vipCharacterItems.Find(index);
     account.inventoryInfos.list()->push_back(New<INVENTORY_INFO>(INVENTORY_INFO{
         .m_nItemIndex = index,
         .m_byIsGift = item->isGift,

@@ -43,7 +43,7 @@ Items ItemsToSend(const Items& chosen) {
     for (const Ref<VIPCharacterItem>& item : chosen) {
         if (item->setitemindex == 0) {
             items.push_back(item);
-        } else if (const auto set = DB::Table().vipCharacterItems[item->setitemindex];
+        } else if (const auto set = DB::Table().vipCharacterItems.Find(item->setitemindex);
                    std::ranges::count(items, set) == 0) {
             items.push_back(set);
         }
@@ -100,7 +100,7 @@ void WINDOW_Closet::SetItemEquip(int setId) {
 }
 
 void WINDOW_Closet::TryOn(const Ref<VIPCharacterItem>& item) {
-    const Items added = item->setitemindex == 0 ? Items{item} : *DB::Table().SetItems[item->setitemindex];
+    const Items added = item->setitemindex == 0 ? Items{item} : *DB::Table().SetItems.Find(item->setitemindex);
     for (const Ref<VIPCharacterItem>& worn :
          Utils::ChangeItemList({_equipItem.begin(), _equipItem.end()}, added)) {
         _equipItem.at(worn->category - 1) = worn->itemIndex;

@@ -91,7 +91,7 @@ void WINDOW_Closet::TabOff(int tier, bool isInit) {
     if (tier < Utils::GetMyTierForShop() && StoredSettings::GetInt(kLowMallNoticeKey) == 0) {
         StoredSettings::SetInt(kLowMallNoticeKey, 1);
         MainScene::instance()->ShowMessageBox(
-            Format(GetTableText(Localize::LOW_ITEM_MALL_VISIT_MSG), DB::Table().tierInfo[tier]->TierName_ENG),
+            Format(GetTableText(Localize::LOW_ITEM_MALL_VISIT_MSG), DB::Table().tierInfo.Find(tier)->TierName_ENG),
             GetTableText(Localize::BUTTON_OK));
     }
     SettingShopTab(tier, isInit);

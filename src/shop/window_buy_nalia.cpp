@@ -41,8 +41,8 @@ void SpareLobbyFurtherOffers() {
 }
 
 void ShowTierCard(Handle<Node> holder, int tierLevel) {
-    Utils::SetCardblueprint(holder,
-                            {NoOwner, [tierLevel](Handle<TierCardInfo> card) { card->SetData(tierLevel, false); }});
+    Utils::SetCardblueprint(
+        holder, {NoOwner, [tierLevel](Handle<TierCardInfo> card) { card->SetData(tierLevel, false); }});
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ Routine WINDOW_BuyNalia::PointAtGetButton() {
 void WINDOW_BuyNalia::GetRandomItem() {
     auto& lastOffered = DB::Window().beforeBuyNaliaItemIndex;
     auto offers = DB::Window().shopItemList.items();
-    if (offers.size() > 1) std::erase_if(offers, [&](const auto& each) { return each->nIndex == lastOffered.value(); });
+    if (offers.size() > 1)
+        std::erase_if(offers, [&](const auto& each) { return each->nIndex == lastOffered.value(); });
     const int index = offers.at(Random::Range(0, static_cast<int>(offers.size())))->nIndex;
     lastOffered.set_value(index);
 

@@ -81,8 +81,8 @@ Routine WINDOW_FreeGift::SetCharacterClothes(Ref<VIPCharacterItem> item) {
     isLoading = true;
     const auto ack = New<CLLSCharacterEquipItemAck>();
     const bool isSet = ITEM_PARTS_CATEGORY{item->category} == ITEM_PARTS_CATEGORY::SET;
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSCharacterEquipItemReq>(isSet, item->category, item->itemIndex),
-                                           ack);
+    co_yield LobbyServerUtil::Send_Routine(
+        New<CLLSCharacterEquipItemReq>(isSet, item->category, item->itemIndex), ack);
     isLoading = false;
     Debug::LogFormat("[ FREEGIFT ] ack.m_Result : {0}", ack->answered() ? ToText(ack->m_Result) : "no reply");
     if (!ack->answered() || ack->m_Result != CLLSCharacterEquipItemAck::ResultType::SUCCESS)

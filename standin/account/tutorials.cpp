@@ -56,7 +56,8 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType},
                              request.m_byStage);
     if (reply.m_Result == Result::SUCCESS)
-        Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType}, request.m_byStage, reply});
+        Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType},
+                                     request.m_byStage, reply});
     return reply;
 }
 

@@ -14,7 +14,8 @@ constexpr int kSet = static_cast<int>(ITEM_PARTS_CATEGORY::SET);
 
 std::vector<ItemRow> PiecesOf(Tables& tables, int set) {
     std::vector<ItemRow> pieces = tables.Rows<ItemRow>();
-    std::erase_if(pieces, [&](const ItemRow& row) { return row.setitemindex != set || row.category == kSet; });
+    std::erase_if(pieces,
+                  [&](const ItemRow& row) { return row.setitemindex != set || row.category == kSet; });
     return pieces;
 }
 

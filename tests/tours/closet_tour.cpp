@@ -12,6 +12,7 @@
 #include "net/lobby/avatar.h"
 #include "net/records/account_records.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/ux_label.h"
 #include "standin/lobby/gem_rewards.h"
 #include "standin/missions/book.h"
 
@@ -35,7 +36,8 @@ class WardrobeTour : public ClosetTour {
 protected:
     static std::string Row(int item) {
         const auto& listed = WINDOW_Closet::_inventoryList;
-        return Format("WINDOW_Closet/.../Scroll1/.../Object{0}", std::ranges::find(listed, item) - listed.begin() + 1);
+        return Format("WINDOW_Closet/.../Scroll1/.../Object{0}",
+                      std::ranges::find(listed, item) - listed.begin() + 1);
     }
 
     void ChooseTab(int number) { Tap(Format("WINDOW_Closet/.../Category/Tab_{0}/Off", number)); }
@@ -111,7 +113,8 @@ TEST_F(WardrobeTour, ASetGoesOnAndComesOffAsAWhole) {
     EXPECT_FALSE(IsShown("Scroll2/.../Object2"));
     EXPECT_TRUE(IsShown("Scroll2/.../Object1/Collection/Line"));
     const Equip request = servers.Received<Equip>().at(0);
-    EXPECT_EQ(std::tie(request.m_bySetItemEquipType, request.m_byParts, request.m_nIndex), std::tuple(1, 13, kSanta));
+    EXPECT_EQ(std::tie(request.m_bySetItemEquipType, request.m_byParts, request.m_nIndex),
+              std::tuple(1, 13, kSanta));
     EXPECT_EQ(Worn().m_nHair, kSantaPieces[0]);
     Shot("closet_sets");
 
@@ -127,7 +130,8 @@ TEST_F(WardrobeTour, AVisitToAnotherPlayerLeavesTheAccountAndItsRepliesAlone) {
     DB::Server().userProfileInfo.value()->m_szNickName = "[b]The longest of names";
     GameAccessControl::instance()->GoToVIPShopScene(DB::Account().usn.value() - 1);
     WaitForScene(SCENE_NAME::VipMallScene);
-    EXPECT_EQ(TextOf("WINDOW_Closet/Label_Title"), "[b]The longes..");
+    EXPECT_EQ(FindShown("WINDOW_Closet/Label_Title")->GetComponent<UxLabel>()->processedText(),
+              "[b]The longes..");
     EXPECT_EQ(DB::Account().inventoryInfos.count(), 7);
 
     CLLSGetUserInventoryListAck emptied;
@@ -254,7 +258,7 @@ TEST_F(MallTour, OtherTiersExplainThemselves) {
     for (const int design : {kSpikes, 103100101, 103100201, 104100101, 105100101, 107100101, 108100101})
         firstMall.insert(firstMall.end(), {design, design + 1, design + 2});
     EnterMall(Shopper(firstMall, 11));
-    const auto tab = [](int tier) { return World::Find("UI Root")->FindDescendant("TabTier")->Child(tier - 1); };
+    const auto tab = [](int tier) { return FindShown("Shop/TabTier")->Child(tier - 1); };
     EXPECT_TRUE(IsShown("TabTier/Tab_3/OnMy"));
     EXPECT_EQ(tab(3)->localPosition().x - tab(2)->localPosition().x, 172);
     EXPECT_EQ(tab(4)->localPosition().x - tab(3)->localPosition().x, 256);
@@ -338,7 +342,8 @@ TEST_F(MallTour, GesturesOverTheAvatarZoomAndPan) {
 }
 
 TEST_F(MallTour, TheDailyGemWaitsInItsOwnSceneAndMakesItemsAffordable) {
-    EnterMall(Shopper().WithGems(3).With<standin::DailyGem>([](auto& gem) { gem = {.claimedDay = 1, .place = 1}; }));
+    EnterMall(Shopper().WithGems(3).With<standin::DailyGem>(
+        [](auto& gem) { gem = {.claimedDay = 1, .place = 1}; }));
     Tap("WINDOW_Closet/Gem/.../Gem");
     Tap(InShopRow(1, "Variation/2"));
     EXPECT_FALSE(IsShown(InShopRow(1, "BtnGet/DS")));

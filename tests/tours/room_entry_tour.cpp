@@ -263,10 +263,12 @@ TEST_F(RoomEntryTour, FromARoomTheShopAndTheClosetAreReachedThroughTheLobby) {
 
     Access()->GoToVIPShopScene(0, count);
     Tap(kBoxRight);
-    WaitForReturn();
+    WaitFor("the shop", [] { return CanTap("WINDOW_Closet/BtnCloset"); }, kLoadingLimit);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(servers.Count<CLLSVipMallEnterNt>(), 1) << "the lobby leads on to the shop";
+    EXPECT_EQ(servers.Count<CLLSVipMallEnterNt>(), 1);
 
+    Tap("WINDOW_UI/Btn_Lobby");
+    WaitForReturn();
     Access()->GoToVIPShopScene(0, count);
     Wait(1);
     EXPECT_EQ(calls, 3);

@@ -149,7 +149,8 @@ Routine CharacterClosetController::BGAnimation(float targetX) {
 
 void CharacterClosetController::OnFrame() {
     if (isPartFocus) StepPartFocus();
-    const bool hasFingers = std::ranges::any_of(Input::touches(), [](const Touch& each) { return each.id >= 0; });
+    const bool hasFingers =
+        std::ranges::any_of(Input::touches(), [](const Touch& each) { return each.id >= 0; });
     if (hasFingers) {
         FollowFingers();
     } else {

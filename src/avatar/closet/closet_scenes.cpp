@@ -93,7 +93,8 @@ Routine ClosetSceneBase::ShowPlayer() {
         // A reply can only be waited for while no handler has its type.
         LobbyServer::instance()->RemovePacketEvent<CLLSGetUserCharacterInfoAck>();
         LobbyServer::instance()->RemovePacketEvent<CLLSGetUserInventoryListAck>();
-        StartMode(false, DB::Server().userProfileInfo.value()->m_szNickName);
+        const Ref<USER_PROFILE_INFO> profile = DB::Server().userProfileInfo.value();
+        StartMode(false, profile ? profile->m_szNickName : "");
         co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserCharacterInfoReq>(usn),
                                                New<CLLSGetUserCharacterInfoAck>());
         co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserInventoryListReq>(usn),
@@ -136,7 +137,8 @@ Routine CharacterScene::OnSceneLoadingAsync() {
     allTaskCount = kClosetTasks;
     co_yield LoadPacks({this, [this] { ++hasDoneTaskCount; }});
     SetUpStage();
-    tree_bg = StageParts::Instantiate("ui/windows/window_lobby", "tree_bg", CharacterRenderer::instance()->node());
+    tree_bg =
+        StageParts::Instantiate("ui/windows/window_lobby", "tree_bg", CharacterRenderer::instance()->node());
     co_yield ShowPlayer();
     ++hasDoneTaskCount;
 }

@@ -52,7 +52,8 @@ int PositionToShow(const VIPSHOP_ITEMINFO& design) {
 }
 
 std::string MallName(int tier) {
-    return tier == kTopTier ? GetTableText(Localize::VVIP_MALL_NAME) : DB::Table().tierInfo.Find(tier)->TierName_ENG;
+    return tier == kTopTier ? GetTableText(Localize::VVIP_MALL_NAME)
+                            : DB::Table().tierInfo.Find(tier)->TierName_ENG;
 }
 
 bool IsTutorialAtItem() {

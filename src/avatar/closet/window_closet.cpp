@@ -57,6 +57,7 @@ void WINDOW_Closet::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view s
     attach("BtnResetCloths", {this, &WINDOW_Closet::ResetCloths});
     attach("BtnVIP", {this, &WINDOW_Closet::GoToShop});
     attach("BtnCloset", {this, &WINDOW_Closet::GoToCloset});
+    attach("Shop/Text/BtnCloset", {this, &WINDOW_Closet::GoToCloset});
     attach("Closet/Btn/Open", {this, [this] { OnUIOpen(true); }});
     attach("Closet/Btn/Close", {this, [this] { OnUIOpen(false); }});
     AttachTabs();

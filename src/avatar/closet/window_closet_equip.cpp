@@ -55,8 +55,9 @@ Items ItemsToSend(const Items& chosen) {
 
 void WINDOW_Closet::BaseEquipItem() {
     const CHARACTER_INFO& info = *DB::Account().characterInfos.value();
-    _equipItem = _equipBaseItem = {info.m_nHair, info.m_nFace,    info.m_nTop,  info.m_nBottom, info.m_nShoes,
-                                   info.m_nSkin, info.m_nGlasses, info.m_beard, info.m_makeup,  info.m_nEarring};
+    _equipItem =
+        _equipBaseItem = {info.m_nHair, info.m_nFace,    info.m_nTop,  info.m_nBottom, info.m_nShoes,
+                          info.m_nSkin, info.m_nGlasses, info.m_beard, info.m_makeup,  info.m_nEarring};
 }
 
 void WINDOW_Closet::StoreOutfit(const CHARACTER_INFO& confirmed) {
@@ -100,7 +101,8 @@ void WINDOW_Closet::SetItemEquip(int setId) {
 }
 
 void WINDOW_Closet::TryOn(const Ref<VIPCharacterItem>& item) {
-    const Items added = item->setitemindex == 0 ? Items{item} : *DB::Table().SetItems.Find(item->setitemindex);
+    const Items added =
+        item->setitemindex == 0 ? Items{item} : *DB::Table().SetItems.Find(item->setitemindex);
     for (const Ref<VIPCharacterItem>& worn :
          Utils::ChangeItemList({_equipItem.begin(), _equipItem.end()}, added)) {
         _equipItem.at(worn->category - 1) = worn->itemIndex;

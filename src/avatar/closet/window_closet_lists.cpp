@@ -90,9 +90,9 @@ void WINDOW_Closet::InvenNotify() {
 void WINDOW_Closet::TabOff(int tier, bool isInit) {
     if (tier < Utils::GetMyTierForShop() && StoredSettings::GetInt(kLowMallNoticeKey) == 0) {
         StoredSettings::SetInt(kLowMallNoticeKey, 1);
-        MainScene::instance()->ShowMessageBox(
-            Format(GetTableText(Localize::LOW_ITEM_MALL_VISIT_MSG), DB::Table().tierInfo.Find(tier)->TierName_ENG),
-            GetTableText(Localize::BUTTON_OK));
+        MainScene::instance()->ShowMessageBox(Format(GetTableText(Localize::LOW_ITEM_MALL_VISIT_MSG),
+                                                     DB::Table().tierInfo.Find(tier)->TierName_ENG),
+                                              GetTableText(Localize::BUTTON_OK));
     }
     SettingShopTab(tier, isInit);
 }
@@ -164,7 +164,8 @@ bool WINDOW_Closet::IsAddShopItem(int itemId) {
 void WINDOW_Closet::InitShopItemData() {
     std::vector<Ref<VIPSHOP_ITEMINFO>> designs;
     for (const auto& [index, item] : *DB::Table().vipCharacterItems.value()) {
-        if (IsAddShopItem(index) && std::min<int>(item->vipLevel, kTierTabs) == shopTier_ && IsPartsAdd(*item))
+        if (IsAddShopItem(index) && std::min<int>(item->vipLevel, kTierTabs) == shopTier_ &&
+            IsPartsAdd(*item))
             designs.push_back(Utils::MakeShopEntry(*item, true));
     }
     std::ranges::stable_partition(designs, [](const auto& design) { return !design->isAllOwned(); });

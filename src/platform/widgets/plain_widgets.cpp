@@ -19,6 +19,12 @@ Handle<UxTexture> PlainWidgets::AddBox(Handle<Node> parent, std::string name, co
     return box;
 }
 
+Handle<Ux2DSprite> PlainWidgets::AddPicture(Handle<Node> parent, std::string name, const Rect& area, Ref<Sprite> sprite) {
+    const auto picture = Add<Ux2DSprite>(parent, std::move(name), area);
+    picture->set_sprite2D(sprite);
+    return picture;
+}
+
 Handle<UxLabel> PlainWidgets::AddLine(Handle<Node> parent, std::string_view text, const Rect& area,
                                       int fontSize) {
     const auto label = Add<UxLabel>(parent, "Label", area);

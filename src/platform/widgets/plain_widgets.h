@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_texture.h"
 
-// Widgets that need no content, for the parts that controls make for themselves.
+// Simple widgets, for the parts that controls make for themselves.
 namespace PlainWidgets {
 
 inline constexpr Color kSurface = Color::Rgb(0x1c0d3f);
@@ -11,6 +12,8 @@ inline constexpr Color kRaised = Color::Rgb(0x4a2594);
 inline constexpr Color kTrim = Color::Rgb(0xffd257);
 
 Handle<UxTexture> AddBox(Handle<Node> parent, std::string name, const Rect& area, Color color);
+// Without a sprite it only takes up its area.
+Handle<Ux2DSprite> AddPicture(Handle<Node> parent, std::string name, const Rect& area, Ref<Sprite> sprite);
 
 // One literal line, shrunk to fit.
 Handle<UxLabel> AddLine(Handle<Node> parent, std::string_view text, const Rect& area, int fontSize);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/plain_widgets.h"
@@ -19,9 +20,9 @@ namespace {
 
 constexpr float kRowHeight = 40;
 constexpr float kGap = 4;
+constexpr float kPadding = 8;
 constexpr int kFontSize = 22;
 constexpr Vector2 kTextMargin{12, 4};
-constexpr Vector2 kTrimWidth{2, 2};
 constexpr Vector3 kCatcherSize{8000, 8000, 0};
 constexpr int kOrderAbovePanel = 50;
 
@@ -45,6 +46,8 @@ void UxDropDown::Describe(Fields& fields) {
     fields.Add("options", options_);
     fields.Add("value", value_);
     fields.Add("label", label);
+    fields.Add("listSprite", listSprite_);
+    fields.Add("chosenSprite", chosenSprite_);
     fields.Add("onChange", changeHandlers_);
 }
 
@@ -64,7 +67,7 @@ void UxDropDown::OnClick() {
 
 void UxDropDown::Open() {
     const Rect own = UxMath::CalculateRelativeWidgetBounds(node());
-    const float height = kRowHeight * static_cast<float>(options_.size());
+    const float height = kRowHeight * static_cast<float>(options_.size()) + 2 * kPadding;
     const float bottom = own.min.y - kGap - height;
     const bool fitsBelow =
         node()->TransformPoint({0, bottom, 0}).y >= UxRoot::kScreen.min.y * UxRoot::kUnitsPerPixel;
@@ -76,10 +79,10 @@ void UxDropDown::Open() {
     list_->AddComponent<BoxCollider>()->set_size(kCatcherSize);
     UxEventListener::Get(list_)->onPress.Add(this, &UxDropDown::Close);
 
-    const Rect area{{own.min.x, top - height}, {own.max.x, top}};
-    PlainWidgets::AddBox(list_, "Trim", {area.min - kTrimWidth, area.max + kTrimWidth}, PlainWidgets::kTrim);
-    for (int i = 0; i < std::ssize(options_); ++i)
-        AddRow(i, {own.center().x, top - (i + 0.5f) * kRowHeight}, {own.width(), kRowHeight});
+    PlainWidgets::AddPicture(list_, "Bg", {{own.min.x, top - height}, {own.max.x, top}}, listSprite_);
+    for (int i = 0; i < std::ssize(options_); ++i) {
+        AddRow(i, {own.center().x, top - kPadding - (i + 0.5f) * kRowHeight}, {own.width() - 2 * kPadding, kRowHeight});
+    }
 }
 
 void UxDropDown::Close() {
@@ -87,10 +90,7 @@ void UxDropDown::Close() {
 }
 
 void UxDropDown::AddRow(int index, Vector2 center, Vector2 size) {
-    const Color color = index == value_ ? PlainWidgets::kRaised : PlainWidgets::kSurface;
-    const Handle<Node> row =
-        PlainWidgets::AddBox(list_, fmt::format("Option{}", index), Rect::Around(center, size), color)
-            ->node();
+    const Handle<Node> row = PlainWidgets::AddPicture(list_, fmt::format("Option{}", index), Rect::Around(center, size), index == value_ ? chosenSprite_ : nullptr)->node();
     PlainWidgets::AddLine(row, options_[index], Rect::Around({}, size - kTextMargin * 2), kFontSize);
     row->AddComponent<UxButton>()->onClick->Add(this, [this, index] {
         Close();

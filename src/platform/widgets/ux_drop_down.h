@@ -6,12 +6,14 @@
 #include "platform/scene/field_values.h"
 #include "platform/widgets/ux_widget_container.h"
 
+class Sprite;
 class UxLabel;
 
 // Shows one of several texts in its label, and all of them when it is clicked. The open list is the child
 // "List", with rows named "Option0", "Option1" and so on; a press anywhere else closes it.
 //
-// Blueprint fields: `options`, `value`, `label`, `onChange` (handlers).
+// Blueprint fields: `options`, `value`, `label`, `onChange` (handlers); `listSprite` and `chosenSprite`, the
+// pictures behind the open list and behind its chosen row.
 class UxDropDown : public UxWidgetContainer {
 public:
     const std::vector<std::string>& options() const { return options_; }
@@ -43,5 +45,7 @@ private:
     std::vector<std::string> options_;
     int value_ = 0;
     std::vector<Handler> changeHandlers_;
+    Ref<Sprite> listSprite_;
+    Ref<Sprite> chosenSprite_;
     Handle<Node> list_;
 };

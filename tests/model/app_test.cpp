@@ -13,6 +13,7 @@
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
 #include "support/frames.h"
+#include "support/incidents.h"
 #include "support/temp_folder.h"
 
 using testing::HasSubstr;
@@ -104,7 +105,10 @@ TEST_F(App, IosSupportMailAndInvitationLinks) {
     EXPECT_THAT(url, HasSubstr("UserID%20%3A%2077%0A"));
 
     ios->SetiOSLaunchURLData("hVal=1&fusn=2");
-    ios->SetiOSLaunchURLData("hVal=3");
+    GameConfig::instance().useReporter = true;
+    const LogCapture log;
+    ios->SetiOSLaunchURLData("viduvedizu://play?hVal=secret&type=dev");
+    EXPECT_EQ(log.Count("play?hVal=&type=dev"), 1);
     EXPECT_EQ(ios->GetiOSLaunchURLData(), "hVal=1&fusn=2");
 }
 

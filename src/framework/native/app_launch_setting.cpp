@@ -23,17 +23,17 @@ std::map<std::string, std::string> ParsePairs(std::string_view query) {
     return values;
 }
 
-std::string WithoutAccessCode(std::string_view query) {
-    std::vector<std::string> pairs = Split(query, '&');
+}  // namespace
+
+std::string AppLaunchSetting::WithoutAccessCode(std::string_view link) {
+    std::vector<std::string> pairs = Split(link, '&');
     for (std::string& pair : pairs) {
         const size_t sign = pair.find('=');
-        if (sign != std::string::npos && ToLower(pair.substr(0, sign)) == kAccessCodeKey)
-            pair.resize(sign + 1);
+        const std::string key = ToLower(pair.substr(0, sign));
+        if (sign != std::string::npos && key.substr(key.find('?') + 1) == kAccessCodeKey) pair.resize(sign + 1);
     }
     return Join(pairs, "&");
 }
-
-}  // namespace
 
 void AppLaunchSetting::Describe(Fields& fields) {
     fields.Add("go_Reporter", go_Reporter);

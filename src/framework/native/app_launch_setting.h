@@ -12,6 +12,8 @@ public:
     void OnCreated() override { ProcessCommandLine(); }
 
     void ProcessCommandLine();
+    // A link or its query, fit for the log.
+    static std::string WithoutAccessCode(std::string_view link);
 
     Handle<Node> go_Reporter;
 };

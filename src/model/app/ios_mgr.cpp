@@ -1,6 +1,7 @@
 #include "model/app/ios_mgr.h"
 
 #include "framework/log/debug.h"
+#include "framework/native/app_launch_setting.h"
 #include "model/db/account.h"
 #include "platform/core/encoding.h"
 #include "platform/core/text.h"
@@ -28,5 +29,5 @@ std::string IosMgr::EscapeURL(const std::string& url) {
 
 void IosMgr::SetiOSLaunchURLData(const std::string& data) {
     if (Contains(data, "hVal=") && Contains(data, "fusn=")) launchUrlData_ = data;
-    Debug::Log("====> SetiOSLaunchURLData -> data" + data + "\niOSLaunchURLData : " + launchUrlData_);
+    Debug::Log("====> SetiOSLaunchURLData -> data" + AppLaunchSetting::WithoutAccessCode(data) + "\niOSLaunchURLData : " + AppLaunchSetting::WithoutAccessCode(launchUrlData_));
 }

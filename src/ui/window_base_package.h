@@ -74,6 +74,9 @@ protected:
     // Drops the sale banners that offer the product.
     static void EventPayListRemove(std::string_view productid);
 
+    Ref<InAppPackageInfo> addOn_;
+    Ref<InAppPackageInfo> buying_;  // none while idle
+
 private:
     void Embed();
     void Unembed();
@@ -86,6 +89,4 @@ private:
     Handle<Node> black_;
     Handle<Node> btnClose_;
     Handle<Node> scaled_;
-    Ref<InAppPackageInfo> addOn_;
-    Ref<InAppPackageInfo> buying_;  // none while idle
 };

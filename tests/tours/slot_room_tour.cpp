@@ -372,6 +372,17 @@ TEST_F(SlotRoomTour, ARespinIsShownAndCreditedAsASpinOfItsOwn) {
     EXPECT_FALSE(Room()->_slot->isRespin);
 }
 
+TEST_F(SlotRoomTour, ALongPauseGivesUpTheSeatAndStartsAgain) {
+    Enter();
+    LeaveFor(11 * 60);
+    WaitForLoginButtons();
+    EXPECT_FALSE(IsShown(kBox));
+    ReturnToMachine();
+    Spin();
+    WaitUntilIdle();
+    ExpectSettled();
+}
+
 TEST_F(SlotRoomTour, FiftyVisitsLeaveNothingBehind) {
     LoginAs(Veteran());
     const auto visit = [&](int number) {

@@ -254,9 +254,11 @@ TEST_F(LobbyTour, ALongPauseKeepsALiveConnection) {
 
 TEST_F(LobbyTour, ALongPauseWithoutAConnectionStartsAgain) {
     LoginAs(Veteran());
-    LobbyServer::instance()->Disconnect(true);
-    Wait(0.5);
+    servers.CutConnections(Server::Lobby);
+    WaitUntilShown(kBox);
     LeaveFor(11 * 60);
+    WaitForLoginButtons();
+    EXPECT_FALSE(IsShown(kBox));
     LoginAsGuest();
     EXPECT_EQ(servers.Count<CLLSLoginReq>(), 2);
 }

@@ -30,7 +30,8 @@ std::string AppLaunchSetting::WithoutAccessCode(std::string_view link) {
     for (std::string& pair : pairs) {
         const size_t sign = pair.find('=');
         const std::string key = ToLower(pair.substr(0, sign));
-        if (sign != std::string::npos && key.substr(key.find('?') + 1) == kAccessCodeKey) pair.resize(sign + 1);
+        if (sign != std::string::npos && key.substr(key.find('?') + 1) == kAccessCodeKey)
+            pair.resize(sign + 1);
     }
     return Join(pairs, "&");
 }

@@ -29,5 +29,6 @@ std::string IosMgr::EscapeURL(const std::string& url) {
 
 void IosMgr::SetiOSLaunchURLData(const std::string& data) {
     if (Contains(data, "hVal=") && Contains(data, "fusn=")) launchUrlData_ = data;
-    Debug::Log("====> SetiOSLaunchURLData -> data" + AppLaunchSetting::WithoutAccessCode(data) + "\niOSLaunchURLData : " + AppLaunchSetting::WithoutAccessCode(launchUrlData_));
+    Debug::Log("====> SetiOSLaunchURLData -> data" + AppLaunchSetting::WithoutAccessCode(data) +
+               "\niOSLaunchURLData : " + AppLaunchSetting::WithoutAccessCode(launchUrlData_));
 }

@@ -17,19 +17,21 @@ namespace {
 
 constexpr TimeSpan kLongPause(0, 0, Define::ConstValue::SERVER_KEEPALIVE_SEC);
 
-// Neither is forced. At the quit, a connection that has heard of it already has no instance.
-void Disconnect() {
-    if (const auto lobby = LobbyServer::instance()) lobby->Disconnect(false);
+// At the quit, a connection that has heard of it already has no instance.
+void Disconnect(bool isLobbyForced) {
+    if (const auto lobby = LobbyServer::instance()) lobby->Disconnect(isLobbyForced);
     if (const auto game = GameServer::instance()) game->Disconnect(false);
 }
 
 void RestartFromIntro() {
-    Disconnect();
+    // Forced, or the close would bring up the reload box over the intro.
+    Disconnect(true);
     SoundController::instance()->ClearAudioClipPool();
     // A pause can fall before the shell exists, while the manifest is being fetched.
     const Handle<MainScene> shell = MainScene::instance();
     if (!shell) return;
     shell->GotoIntroScene();
+    if (shell->IsActiveMessageBox()) shell->HideMessageBox();
     SoundController::instance()->StopBGM();
     GameAccessControl::instance()->SceneChange_Intro();
 }
@@ -92,5 +94,5 @@ void MainController::OnAppPause(bool isPaused) {
 
 void MainController::OnAppQuit() {
     Log(LogTypeEx::Log, "MainController::OnAppQuit");
-    Disconnect();
+    Disconnect(false);
 }

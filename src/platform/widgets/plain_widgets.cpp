@@ -19,7 +19,8 @@ Handle<UxTexture> PlainWidgets::AddBox(Handle<Node> parent, std::string name, co
     return box;
 }
 
-Handle<Ux2DSprite> PlainWidgets::AddPicture(Handle<Node> parent, std::string name, const Rect& area, Ref<Sprite> sprite) {
+Handle<Ux2DSprite> PlainWidgets::AddPicture(Handle<Node> parent, std::string name, const Rect& area,
+                                            Ref<Sprite> sprite) {
     const auto picture = Add<Ux2DSprite>(parent, std::move(name), area);
     picture->set_sprite2D(sprite);
     return picture;

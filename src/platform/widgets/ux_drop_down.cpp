@@ -81,7 +81,8 @@ void UxDropDown::Open() {
 
     PlainWidgets::AddPicture(list_, "Bg", {{own.min.x, top - height}, {own.max.x, top}}, listSprite_);
     for (int i = 0; i < std::ssize(options_); ++i) {
-        AddRow(i, {own.center().x, top - kPadding - (i + 0.5f) * kRowHeight}, {own.width() - 2 * kPadding, kRowHeight});
+        AddRow(i, {own.center().x, top - kPadding - (i + 0.5f) * kRowHeight},
+               {own.width() - 2 * kPadding, kRowHeight});
     }
 }
 
@@ -90,7 +91,10 @@ void UxDropDown::Close() {
 }
 
 void UxDropDown::AddRow(int index, Vector2 center, Vector2 size) {
-    const Handle<Node> row = PlainWidgets::AddPicture(list_, fmt::format("Option{}", index), Rect::Around(center, size), index == value_ ? chosenSprite_ : nullptr)->node();
+    const Handle<Node> row =
+        PlainWidgets::AddPicture(list_, fmt::format("Option{}", index), Rect::Around(center, size),
+                                 index == value_ ? chosenSprite_ : nullptr)
+            ->node();
     PlainWidgets::AddLine(row, options_[index], Rect::Around({}, size - kTextMargin * 2), kFontSize);
     row->AddComponent<UxButton>()->onClick->Add(this, [this, index] {
         Close();

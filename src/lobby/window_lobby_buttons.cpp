@@ -8,6 +8,7 @@
 #include "framework/utils/updates.h"
 #include "hud/missions/window_quest.h"
 #include "hud/window_top_bar.h"
+#include "lobby/ranking/window_ranking.h"
 #include "lobby/slot_play_counter.h"
 #include "lobby/window_channel.h"
 #include "lobby/window_lobby.h"
@@ -135,7 +136,8 @@ void WINDOW_LOBBY::OpenMyProfile() {
 
 void WINDOW_LOBBY::OnButtonDown_Ranking() {
     TopBarLink::CloseBuyNalia();
-    NotBuilt("WINDOW_Ranking");  // "WINDOW_Ranking" of "ui/windows/window_ranking"
+    GUIController::instance()->RegistWindow<WINDOW_Ranking>("ui/windows/window_ranking", "WINDOW_Ranking",
+                                                            WINDOW_KEY::ranking);
     OpenThen(WINDOW_KEY::ranking);
     PlayClick();
 }

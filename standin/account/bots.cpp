@@ -8,6 +8,10 @@ namespace {
 constexpr std::array kNames{"Lucky Lola", "Ace Marco", "Ruby Rose", "Big Ben",   "Mina", "Duke",
                             "Goldie",     "Kenji",     "Vivian",    "Sunny Sam", "Cleo", "Rico"};
 
+constexpr std::array kCrowdTitles{"Captain", "Lady", "Dizzy", "Grand", "Jolly", "Silent"};
+constexpr std::array kCrowdNames{"Fox", "Orchid", "Comet", "Pearl", "Tiger", "Maple"};
+constexpr int kHighestTier = 25;
+
 Account& MakeBot(Casino& casino, const Credential& credential) {
     Account& bot = casino.accounts.Create(credential);
     bot.State<Profile>().isBot = true;
@@ -28,6 +32,17 @@ std::vector<Account*> Bots(Casino& casino) {
         bots.push_back(known ? known : &MakeBot(casino, credential));
     }
     return bots;
+}
+
+void GatherCrowd(Casino& casino) {
+    int count = 0;
+    for (const char* title : kCrowdTitles) {
+        for (const char* name : kCrowdNames) {
+            const Credential credential{Credential::Kind::Bot, fmt::format("{} {}", title, name)};
+            const int tier = count++ % (kHighestTier + 1);
+            if (!casino.accounts.Find(credential)) MakeBot(casino, credential).State<Profile>().tier = tier;
+        }
+    }
 }
 
 }  // namespace standin

@@ -9,4 +9,7 @@ namespace standin {
 // The house's own players, for filling rooms and lists. They are ordinary accounts, made on first use.
 std::vector<Account*> Bots(Casino& casino);
 
+// More of them, of every tier, who take no seats and only fill the rankings.
+void GatherCrowd(Casino& casino);
+
 }  // namespace standin

@@ -6,6 +6,49 @@
 namespace standin {
 namespace {
 
+constexpr int kListedRooms = 4;
+
+// The hands that each table of a room has seen.
+struct Boards {
+    explicit Boards(Room& room) {
+        RandomSource& random = room.casino.random;
+        for (uint8_t table = 0; table < Common::MAX_BACCARAT_ROOM_TABLE_COUNT; ++table) {
+            std::vector<uint8_t> hands(random.Range(8, 50));
+            for (uint8_t& hand : hands) {
+                const int draw = random.Range(0, 100);
+                hand = draw < 45   ? Common::SBT_PLAYER_WIN
+                       : draw < 91 ? Common::SBT_BANKERER_WIN
+                                   : Common::SBT_TIE;
+            }
+            tables.push_back({table, hands});
+        }
+    }
+
+    std::vector<BACCARAT_SCORE_BOARD_INFO> tables;
+};
+
+// The room numbers of each channel's list. A room that has closed is replaced by a new one.
+struct Listed {
+    std::map<int, std::array<std::optional<int>, kListedRooms>> byGrade;
+};
+
+GetBaccaratRoomListAck ListRooms(Session& session, const GetBaccaratRoomListReq& request) {
+    Rooms& rooms = session.casino.State<Rooms>();
+    GetBaccaratRoomListAck reply;
+    for (std::optional<int>& number : session.casino.State<Listed>().byGrade[request.m_byGameGrade]) {
+        Room* room = number ? rooms.Find(*number) : nullptr;
+        if (!room)
+            room = &rooms.Open({.game = GAME_TYPE::eGAME_TYPE_BACCARAT, .grade = request.m_byGameGrade});
+        number = room->number;
+
+        BACCARAT_ROOM_LIST_INFO& info = reply.m_RoomList.emplace_back();
+        info.m_sRoomNo = room->number;
+        info.m_nRoomMemberCnt = room->seats.size() - std::ranges::count(room->seats, nullptr);
+        info.m_ScoreBoardList = room->State<Boards>().tables;
+    }
+    return reply;
+}
+
 void Welcome(Session& session, Room& room) {
     EnterBaccaratRoomAck reply;
     reply.m_sRoomNo = room.number;
@@ -14,7 +57,7 @@ void Welcome(Session& session, Room& room) {
         reply.m_TableInfo.push_back({.m_byTableNo = table,
                                      .m_byState = Common::DEF_BACCARAT_ROOM_STATUS_WAIT,
                                      .m_nNextTurnTime = room.casino.now(),
-                                     .m_ScoreBoardInfo = {.m_byTableNo = table}});
+                                     .m_ScoreBoardInfo = room.State<Boards>().tables.at(table)});
     }
     for (Account* member : room.seats) {
         if (member) reply.m_Member.at(reply.m_nRoomMemberCnt++) = member->Describe<GAME_ROOM_MEMBER>();
@@ -42,6 +85,7 @@ void Refuse(Session& session, EntryError error) {
 }
 
 const Handlers kHandlers{
+    On<GetBaccaratRoomListReq>(ListRooms),
     Hosts(GAME_TYPE::eGAME_TYPE_BACCARAT, {.seatCount = Common::MAX_BACCARAT_ROOM_USER_COUNT,
                                            .botCount = 5,
                                            .welcome = Welcome,

@@ -41,6 +41,13 @@ Account* Accounts::Find(const Credential& credential) {
     return rows.empty() ? nullptr : Find(rows[0][0].AsInt64());
 }
 
+std::vector<Account*> Accounts::All() {
+    std::vector<Account*> all;
+    for (const auto& row : casino_.database.Query("SELECT usn FROM accounts ORDER BY usn"))
+        all.push_back(Find(row[0].AsInt64()));
+    return all;
+}
+
 Account& Accounts::Create(const Credential& credential) {
     Account* account = nullptr;
     casino_.database.Transaction([&] {

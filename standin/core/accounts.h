@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "standin/core/account.h"
 
@@ -22,6 +23,8 @@ public:
     // Null when there is no such account.
     Account* Find(int64_t usn);
     Account* Find(const Credential& credential);
+    // Oldest first.
+    std::vector<Account*> All();
 
     Account& Create(const Credential& credential);
     Account& FindOrCreate(const Credential& credential);

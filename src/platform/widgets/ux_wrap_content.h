@@ -13,6 +13,8 @@ public:
     void WrapContent();
 
     void Describe(Fields& fields) override;
+    // Frees the view from its bounds before a centring that starts first could obey them.
+    void OnCreated() override { FindScrollView(); }
     void OnStarted() override;
     void OnLayout() override;
 

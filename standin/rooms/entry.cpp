@@ -37,7 +37,9 @@ std::optional<EntryError> Objection(Account& account, const RoomKind& kind) {
     if (!lock || !isMachineKnown) return EntryError::Invalid;
     if (account.casino.State<Rooms>().RoomOf(account)) return EntryError::AlreadyInside;
     if (account.Balance() < lock->minBet) return EntryError::TooPoor;
-    return std::nullopt;
+    std::optional<EntryError> refusal;
+    Raise(EntryRequested{account, kind, refusal});
+    return refusal;
 }
 
 // A game that is not hosted has no reply to refuse with.

@@ -4,6 +4,13 @@
 
 namespace standin {
 
+// Raised for an entry that would otherwise be granted. A listener may refuse it.
+struct EntryRequested {
+    Account& account;
+    const RoomKind& kind;
+    std::optional<EntryError>& refusal;
+};
+
 // Raised after the room reply has been sent.
 struct RoomEntered {
     Session& session;

@@ -46,7 +46,7 @@ Room& Rooms::Open(const RoomKind& kind) {
     while (open_.contains(number)) ++number;
     Room& room = open_.try_emplace(number, casino_, number, kind, game.seatCount).first->second;
 
-    if (!kind.isPrivate && kind.type == GAME_ROOM_TYPE::eGAME_ROOM_TYPE_NORMAL) {
+    if (!kind.isPrivate && kind.type != GAME_ROOM_TYPE::eGAME_ROOM_TYPE_MATCH) {
         std::vector<Account*> bots = Bots(casino_);
         casino_.random.Shuffle(bots);
         for (int i = 0; i < game.botCount; ++i) room.Seat(*bots.at(i));

@@ -63,7 +63,7 @@ public:
     Room* Find(int number);
     Room* RoomOf(const Account& account);
 
-    // Only an ordinary, public room comes with bots.
+    // A private room and a couple's come without bots.
     Room& Open(const RoomKind& kind);
     Room& FindSeatOrOpen(const RoomKind& kind);
     void Close(const Room& room) { open_.erase(int(room.number)); }
@@ -73,7 +73,7 @@ private:
     std::map<int, Room> open_;
 };
 
-enum class EntryError { NoSuchRoom, Full, AlreadyInside, TooPoor, Invalid };
+enum class EntryError { NoSuchRoom, Full, AlreadyInside, TooPoor, BoundElsewhere, Invalid };
 
 // What room entry has to know of a game.
 struct RoomGame {

@@ -48,7 +48,7 @@ BetLimits ChannelLimits(Account& account, const RoomKind& room, int range) {
 std::vector<BigInteger> OfferedBets(Account& account, const RoomKind& room) {
     const int range = Machine::Of(account.casino, room.machine).betRange;
     BetLimits limits = ChannelLimits(account, room, range);
-    Raise(SettingBetLimits{room, limits});
+    Raise(SettingBetLimits{account.casino, room, limits});
     std::vector<BigInteger> bets;
     for (const BetRow& row : account.casino.tables.Rows<BetRow>()) {
         if (row.bettingType == range && row._slotBet >= limits.min && row._slotBet <= limits.max)

@@ -11,6 +11,7 @@ struct BetLimits {
 
 // Raised with the limits of the room's channel, for a kind of room that has others.
 struct SettingBetLimits {
+    Casino& casino;
     const RoomKind& room;
     BetLimits& limits;
 };

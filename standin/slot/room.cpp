@@ -38,6 +38,8 @@ auto ResultOf(EntryError error) {
         case EntryError::Full: return RET_ENTER_SLOT_ROOM_ACK_ERR_ALREADY_FULL_ROOM_MEMBER;
         case EntryError::AlreadyInside: return RET_ENTER_SLOT_ROOM_ACK_ERR_ALREADY_ENTER_SLOT_ROOM;
         case EntryError::TooPoor: return RET_ENTER_SLOT_ROOM_ACK_ERR_NOT_HAVE_MIN_BET_MONEY;
+        case EntryError::BoundElsewhere:
+            return RET_ENTER_SLOT_ROOM_ACK_ERR_ALREADY_PLAYING_ANOTHER_TOURNAMENT;
         default: return RET_ENTER_SLOT_ROOM_ACK_ERR_INVALID;
     }
 }

@@ -16,7 +16,8 @@
 #include "net/lobby/friends.h"
 #include "net/lobby/quests.h"
 #include "net/records/room_codes.h"
-#include "platform/core/incidents.h"
+#include "slot/features/tournament/window_slot_tournament.h"
+#include "slot/features/tournament/window_slot_tresult.h"
 
 using Utils::GetTableText;
 
@@ -40,13 +41,12 @@ Action<> AnswerTo(const CLLSUserInviteBr& invitation, bool isAccepted) {
 }
 
 bool IsPlayingTournament() {
-    NotBuilt("WINDOW_Slot_Tournament::s_Tournament_State");  // other than NONE
-    return false;
+    return WINDOW_Slot_Tournament::s_Tournament_State != TOURNAMENT_STATE::NONE;
 }
 
 void OpenTournamentResult() {
     MainScene::instance()->HideMessageBox();
-    NotBuilt("WINDOW_Slot_TResult::Open");  // with _Is_CurrentTournamentGame false
+    Job::Make(WINDOW_Slot_TResult::OpenAsNotice());
 }
 
 }  // namespace

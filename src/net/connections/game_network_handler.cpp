@@ -20,7 +20,8 @@
 #include "net/game/slot_features.h"
 #include "net/game/tournament.h"
 #include "net/records/slot_codes.h"
-#include "platform/core/incidents.h"
+#include "slot/features/tournament/window_slot_tournament.h"
+#include "slot/features/tournament/window_slot_tresult.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/gui_controller.h"
 
@@ -41,20 +42,18 @@ void OnTournamentState(const Ref<CLGSSlotTournamentStateBr>& broadcast) {
     using enum SLOT_TOURNAMENT_STATE;
     const SLOT_TOURNAMENT_STATE state{broadcast->byState};
     switch (state) {
-        case eSLOT_TOURNAMENT_STATE_START:
-            NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameStart = true");
-            break;
+        case eSLOT_TOURNAMENT_STATE_START: WINDOW_Slot_Tournament::s_TournamentGameStart = true; break;
         case eSLOT_TOURNAMENT_STATE_FEVER_PLAY:
-            NotBuilt("WINDOW_Slot_Tournament::s_TournamentFeverTimeStart = true");
+            WINDOW_Slot_Tournament::s_TournamentFeverTimeStart = true;
             break;
         case eSLOT_TOURNAMENT_STATE_END:
-            NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameEnd = true");
-            NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
+            WINDOW_Slot_Tournament::s_TournamentGameEnd = true;
+            WINDOW_Slot_Tournament::s_ShowMaxBetButton = false;
             break;
         case eSLOT_TOURNAMENT_STATE_CALCURATE: break;
         case eSLOT_TOURNAMENT_STATE_CLEAR:
-            NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameClear = true");
-            NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
+            WINDOW_Slot_Tournament::s_TournamentGameClear = true;
+            WINDOW_Slot_Tournament::s_ShowMaxBetButton = false;
             break;
         default: return;
     }
@@ -63,11 +62,10 @@ void OnTournamentState(const Ref<CLGSSlotTournamentStateBr>& broadcast) {
 
 void OnTournamentResult(const Ref<CLGSSlotTournamentResultInfoBr>& broadcast) {
     Debug::Log("토너먼트 인게임 결과 팝업 : CLGSSlotTournamentResultInfoBr");
-    NotBuilt("WINDOW_Slot_TResult::_ResultRankList");
-    // The result of the tournament being played sets s_TournamentGameRecieveResult and ends here.
-    NotBuilt("WINDOW_Slot_Tournament::s_PlayingTonamentInfo");
-
-    if (broadcast->m_ResultRankList.empty()) {
+    WINDOW_Slot_TResult::_ResultRankList = broadcast->m_ResultRankList;
+    if (broadcast->m_nGameNo == WINDOW_Slot_Tournament::s_PlayingTonamentInfo.nGameNo) {
+        WINDOW_Slot_Tournament::s_TournamentGameRecieveResult = true;
+    } else if (broadcast->m_ResultRankList.empty()) {
         Debug::Log("아무도 플레이 안해서 버블 팝업 안띄운다.");
     } else if (const auto bar = WINDOW_TopBar::Find()) {
         Debug::Log("플레이 중이던 토너먼트가 아니라서 말풍선 띄운다.");

@@ -10,7 +10,8 @@
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/slots.h"
-#include "platform/core/incidents.h"
+#include "slot/features/tournament/window_slot_tournament.h"
+#include "slot/features/tournament/window_slot_tresult.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -34,11 +35,11 @@ void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR
         GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
         MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
     }
-    NotBuilt("WINDOW_Slot_Tournament::s_ShowMaxBetButton = false");
+    WINDOW_Slot_Tournament::s_ShowMaxBetButton = false;
 }
 
 void OnCLLSSlotTournamentResultNt(const Ref<CLLSSlotTournamentResultNt>& result) {
-    NotBuilt("WINDOW_Slot_TResult::_ResultRankList");
+    WINDOW_Slot_TResult::_ResultRankList = result->m_ResultRankList;
     const auto bar = WINDOW_TopBar::Find();
     if (result->m_ResultRankList.empty() || !bar) return;
 

@@ -25,8 +25,9 @@ RECORD_FIELDS(HIT_JACKPOT_INFO, FIELD(m_usn), FIELD(m_byJackpotType), MONEY(m_iJ
 
 RECORD_FIELDS(JACKPOT_PLAYCOUNT_INFO, FIELD(m_byType), FIELD(m_iPlayCount));
 
+// The prize is plain text, because none differs from "0".
 RECORD_FIELDS(SLOT_TOURNAMENT_RANK_USER_INFO, FIELD(nRankNo), FIELD(m_iUsn), FIELD(m_wLevel),
-              FIELD(m_nTierLevel), MONEY(m_iWinMoney), WSTR(m_szNickName, 101), MONEY(m_iRewardMoney),
+              FIELD(m_nTierLevel), MONEY(m_iWinMoney), WSTR(m_szNickName, 101), WSTR(m_iRewardMoney, 100),
               FIELD(m_CharacterInfo), FIELD(m_bySlotState));
 
 RECORD_FIELDS(SLOT_TOURNAMENT_RESULT_INFO, FIELD(m_iUsn), FIELD(m_byGameGrade), FIELD(m_nGameNo),

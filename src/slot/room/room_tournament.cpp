@@ -1,34 +1,42 @@
 #include "slot/room/room_tournament.h"
 
-#include "platform/core/incidents.h"
-#include "ui/gui_controller.h"
+#include "slot/features/tournament/window_slot_tournament.h"
+#include "slot/features/tournament/window_slot_tresult.h"
+
+using Overlay = WINDOW_Slot_Tournament;
 
 void RoomTournament::Reset() {
-    NotBuilt("WINDOW_Slot_Tournament, WINDOW_Slot_TResult: reset their static flags");
+    Overlay::s_Tournament_State = TOURNAMENT_STATE::NONE;
+    Overlay::s_TournamentGameStart = Overlay::s_TournamentFeverTimeStart = false;
+    Overlay::s_TournamentGameEnd = Overlay::s_TournamentGameRecieveResult = false;
+    Overlay::s_TournamentGameClear = Overlay::s_ShowTournamentGameResult = false;
+    WINDOW_Slot_TResult::s_IS_NEXT_SLOT = false;
 }
 
 void RoomTournament::OnSpinStart() {
-    NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameSpinStart = true");
+    Overlay::s_TournamentGameSpinStart = true;
 }
 
 void RoomTournament::OnSpinEnd() {
-    NotBuilt("WINDOW_Slot_Tournament::s_TournamentGameSpinStart = false, s_TournamentGameSpinEnd = true");
+    Overlay::s_TournamentGameSpinStart = false;
+    Overlay::s_TournamentGameSpinEnd = true;
 }
 
 void RoomTournament::OnResultBooked() {
-    NotBuilt("WINDOW_Slot_Tournament::s_TournamentRankingEffectStart = true");
+    Overlay::s_TournamentRankingEffectStart = true;
 }
 
 void RoomTournament::OnLeave() {
-    NotBuilt("WINDOW_Slot_Tournament::s_Is_Tournament_Exit = true");
+    Overlay::s_Is_Tournament_Exit = true;
 }
 
 void RoomTournament::OnCalculating() {
-    if (!GUIController::instance()->CheckRegistWindow(WINDOW_KEY::slot_tournament)) return;
-    NotBuilt("WINDOW_Slot_TResult::s_IS_NEXT_SLOT = true, WINDOW_Slot_Tournament::ResultWindowCloseCallback");
+    const auto overlay = Overlay::Find();
+    if (!overlay) return;
+    WINDOW_Slot_TResult::s_IS_NEXT_SLOT = true;
+    overlay->ResultWindowCloseCallback();
 }
 
 bool RoomTournament::IsShowingResult() {
-    NotBuilt("WINDOW_Slot_Tournament::s_ShowTournamentGameResult");
-    return false;
+    return Overlay::s_ShowTournamentGameResult;
 }

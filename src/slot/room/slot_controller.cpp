@@ -18,10 +18,10 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "platform/core/immortal.h"
-#include "platform/core/incidents.h"
 #include "slot/engine/post_fx.h"
 #include "slot/engine/slot_base.h"
 #include "slot/features/jackpot/jackpot_helper.h"
+#include "slot/features/tournament/window_slot_tournament.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_room_presence.h"
 #include "slot/room/window_slot_background.h"
@@ -139,7 +139,7 @@ void SlotController::OnTermed() {
 }
 
 void SlotController::TermUI() {
-    if (_windowSlotTournament) NotBuilt("WINDOW_Slot_Tournament::TournamentExit");
+    if (_windowSlotTournament) _windowSlotTournament->TournamentExit();
     if (!_windowTopbar) return;
     _windowTopbar->onClickFacebookConnect.RemoveAllOf(this);
     _windowTopbar->onExit.RemoveAllOf(this);

@@ -167,6 +167,7 @@ private:
     Routine InitUI();
     void InitMachineWindows();
     void InitHud();
+    Routine InitTournament();
     void InitRoomWindows();
     void InitTopBar();
     void InitSpeed();

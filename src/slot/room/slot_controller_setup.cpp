@@ -16,6 +16,9 @@
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
+#include "slot/features/tournament/window_slot_teffects.h"
+#include "slot/features/tournament/window_slot_tournament.h"
+#include "slot/features/tournament/window_slot_tranking.h"
 #include "slot/room/cheat_key_listener.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
@@ -96,8 +99,7 @@ Routine SlotController::InitUI() {
     InitTopBar();
 
     RoomTournament::Reset();
-    if (_enterSlotRoomAck->m_bTournament)
-        NotBuilt("WINDOW_Slot_Tournament, WINDOW_Slot_TRanking: register and open");
+    if (_enterSlotRoomAck->m_bTournament) co_yield InitTournament();
     // A tournament's overlay decides when the player may spin.
     if (!_windowSlotTournament) {
         _windowSlotUi->EnableSpinButton(true);
@@ -110,7 +112,10 @@ Routine SlotController::InitUI() {
 
     const auto progress = Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value());
     _windowTopbar->SetExpRate(static_cast<int>(progress.levelUps.size()), progress.endExpRate);
-    if (_windowSlotTournament) NotBuilt("WINDOW_Slot_TStart, WINDOW_Slot_TEnd: register and open");
+    if (_windowSlotTournament) {
+        _windowSlotTournament->windowSlotTStart = WINDOW_Slot_TStart::Open();
+        _windowSlotTournament->windowSlotTEnd = WINDOW_Slot_TEnd::Open();
+    }
     _windowSlotJackpot = WINDOW_Slot_Jackpot::Register();
     _windowSlotJackpot->hideSlotAndUI.Add(this, &SlotController::HideSlotAndUI);
     _windowSlotJackpot->showSlotAndUI.Add(this, &SlotController::ShowSlotAndUI);
@@ -178,6 +183,22 @@ void SlotController::InitTopBar() {
     _windowTopbar->onClickFacebookConnect.Add(this, &SlotController::OnClickAutoSpinForceStop);
     _windowTopbar->onExit.Add(this, &SlotController::OnExit);
     _windowTopbar->onExitCancle.Add(this, &SlotController::OnExitCancel);
+}
+
+Routine SlotController::InitTournament() {
+    _windowSlotTournament = WINDOW_Slot_Tournament::Register();
+    WINDOW_Slot_Tournament::s_WindowTopBar = _windowTopbar;
+    WINDOW_Slot_Tournament::s_WindowSlotUi = _windowSlotUi;
+    _windowSlotTournament->onGotoLobby = {this, &SlotController::OnExit};
+    _windowSlotTournament->onClickLobby = {this, &SlotController::OnClickLobby};
+    _windowSlotTournament->onFeverMaxBet = {this, &SlotController::SetTournamentFeverMaxBet};
+    _windowSlotTournament->_IsMaxBetCallback = {this, [this] { return IsMaxBet(); }};
+
+    // The rules, which may open with the overlay, list the prizes of this reply.
+    co_yield _windowSlotTournament->ranking()->RequestTournamentRankingInfo();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::slot_tournament);
+    Log(LogTypeEx::Log,
+        Format("Tournament Game : {0}", WINDOW_Slot_Tournament::s_PlayingTonamentInfo.nGameNo));
 }
 
 Routine SlotController::InitEnterSlotRoomAck() {

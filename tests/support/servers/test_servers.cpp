@@ -7,6 +7,7 @@
 #include "platform/core/digest.h"
 #include "platform/core/text.h"
 #include "platform/io/zip_archive.h"
+#include "standin/slot/tournament_schedule.h"
 #include "standin/transport/wall_clock.h"
 
 using namespace standin;
@@ -61,6 +62,9 @@ void TestServers::Start() {
     Stop();
     casino_ = std::make_unique<Casino>(settings_, WallClock() + network_->clockOffset);
     casino_->interposer = this;
+    // The first tournament begins with the hour, and lasts long enough to stay out of other tests' way.
+    casino_->State<standin::TournamentTimetable>() = {
+        .firstStart = casino_->now() / 3600 * 3600, .period = 3600, .playSeconds = 55 * 60};
     casino_->hostedFiles.replacements = changedFiles_;
     network_->Attach(casino_.get());
 }

@@ -1,0 +1,309 @@
+#include "avatar/character_renderer.h"
+#include "framework/facebook/share_ui.h"
+#include "lobby/window_channel.h"
+#include "model/db/packet.h"
+#include "net/game/slot.h"
+#include "net/game/tournament.h"
+#include "net/lobby/slots.h"
+#include "platform/io/stored_settings.h"
+#include "slot/features/tournament/window_slot_tournament.h"
+#include "slot/features/tournament/window_slot_tresult.h"
+#include "standin/slot/tournament_prize.h"
+#include "standin/slot/tournament_schedule.h"
+#include "support/slot_tour.h"
+
+using namespace standin;
+
+namespace {
+
+using Overlay = WINDOW_Slot_Tournament;
+using RankingReq = CLGSGetSlotTournamentRankInfoReq;
+using RankingAck = CLGSGetSlotTournamentRankInfoAck;
+using PrizeReq = CLLSGetSlotTournamentRewardReq;
+
+constexpr std::string_view kRankButton = "WINDOW_Tournament/Btn/BtnRank";
+constexpr std::string_view kRanking = "WINDOW_TRanking/Ranking";
+constexpr std::string_view kNoticeButton = "WINDOW_UI/.../BtnGreen";
+
+class TournamentTour : public SlotTour {
+protected:
+    void Schedule(int startsIn, int playSeconds, int feverSeconds = 5, int pause = 600) {
+        servers.casino().State<TournamentTimetable>() = {servers.casino().now() + startsIn,
+                                                         playSeconds + pause, playSeconds, feverSeconds};
+    }
+
+    void LogIn() { LoginAs(Veteran().AtLevel(60).WithChips(200'000'000).Named("[ff0000]Ann")); }
+
+    void Join() {
+        Tap("WINDOW_Lobby/.../Slot_Tournament");
+        Wait(1);
+        TapChannel(1);
+        WaitForMachine();
+    }
+
+    // A tournament of five minutes is running, and the rules have been read.
+    void JoinRunning() {
+        Schedule(0, 300);
+        LogIn();
+        Join();
+        CloseRules();
+    }
+
+    void CloseRules() {
+        Tap("WINDOW_TRules/Bg/BtnOK");
+        WaitUntilGone("WINDOW_TRules");
+    }
+
+    // Enough for a prize, without a celebration.
+    void WinSome() {
+        for (int spin = 0; spin < 3; ++spin) Play(WinOf(3));
+    }
+
+    // The app is in the background meanwhile, for less than the servers' patience at a time.
+    void SkipUntil(int time) {
+        while (servers.casino().now() < time) {
+            LeaveFor(std::min(10, time - servers.casino().now()));
+            Wait(0.1);
+        }
+    }
+    void SkipToEnd(int secondsLeft = 0) {
+        SkipUntil(Overlay::s_PlayingTonamentInfo.m_tEndTime - secondsLeft);
+    }
+
+    void WaitForResult() {
+        WaitUntilShown("WINDOW_TResult", 45);
+        Wait(1);
+    }
+
+    SLOT_TOURNAMENT_RANK_USER_INFO Entry(int rank, bool isMine = false) {
+        SLOT_TOURNAMENT_RANK_USER_INFO entry;
+        entry.nRankNo = rank;
+        entry.m_iUsn = isMine ? servers.player().usn : 9000 + rank;
+        entry.m_szNickName = Format("[b]WWWWWWWWWWWW{0}", rank);
+        entry.m_iWinMoney = "12345678901234567890";
+        entry.m_iRewardMoney = rank <= 10 ? std::to_string(1000 - rank) : "";
+        return entry;
+    }
+
+    BigInteger Prize() { return servers.player().State<TournamentPrize>().chips; }
+};
+
+TEST_F(TournamentTour, AWholeTournamentIsPlayedAndPaidAndTheNextFollows) {
+    Schedule(45, 100, 25, 60);
+    LogIn();
+    ChooseMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Tap("WINDOW_Channel/.../BtnClose");
+    WaitUntilGone("WINDOW_Channel");
+    PressBack();
+    Join();
+
+    Wait(0.5);
+    Shot("tournament_rules");
+    EXPECT_EQ(TextOf("WINDOW_TRules/.../BetLimit/Label"), "100,000\n5.000M");
+    EXPECT_TRUE(TextOf("WINDOW_TRules/.../Label Num").starts_with("30,000,000\n20,000,000\n"));
+    CloseRules();
+    Shot("tournament_countdown");
+    EXPECT_FALSE(CanTap(kSpinButton));
+    WaitUntilShown("WINDOW_TStart/Start", 45);
+    Wait(1);
+    Shot("tournament_start");
+    WaitUntilGone("WINDOW_TStart");
+    EXPECT_FALSE(IsShown("WINDOW_Tournament/StartIn"));
+
+    Play(Loss());
+    EXPECT_TRUE(IsShown("BtnWintoRank"));
+    WinSome();
+    EXPECT_EQ(TextOf("BtnRank/Label"), std::to_string(Overlay::s_MyTournamentRankingNumber));
+    EXPECT_TRUE(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_LOCK);
+
+    WaitUntilShown("WINDOW_TRanking/.../1/Medal", 60);
+    Wait(1.5);
+    Shot("tournament_top_ranking");
+    WaitUntilShown("WINDOW_TRanking/.../1/Label");
+    WaitUntilGone("WINDOW_TRanking");
+
+    WaitUntilShown("TFeverStart", 30);
+    Wait(1);
+    Shot("tournament_fever");
+    WaitUntilShown("MaxBetUp");
+    Wait(1.5);
+    Shot("tournament_max_bet");
+    Tap("MaxBetUp/BtnOn");
+    Wait(0.5);
+    EXPECT_EQ(Bet(), 10'000'000);
+    Play(WinOf(3));
+
+    WaitUntilShown("WINDOW_TEnd/End", 30);
+    EXPECT_FALSE(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_LOCK);
+    WaitUntilShown("WINDOW_TCalculating");
+    Wait(1);
+    Shot("tournament_calculating");
+    WaitUntilShown("WINDOW_TFResult", 15);
+    WaitForResult();
+    Shot("tournament_result");
+    EXPECT_EQ(TextOf("WINDOW_TResult/Bg/Label_Name"), "[ff0000]Ann");
+    const BigInteger due = servers.Balance() + Prize();
+    EXPECT_GT(Prize(), 0);
+    Tap("WINDOW_TResult/Bg/BtnNext");
+    Tap("WINDOW_TResult/Bg/BtnLobby");
+
+    WaitFor("the next machine", [] { return Overlay::s_PlayingTonamentInfo.nGameNo == 8; }, kLoadingLimit);
+    WaitForMachine();
+    EXPECT_EQ(servers.Count<PrizeReq>(), 1);
+    EXPECT_EQ(ShownBalance(), due);
+    EXPECT_FALSE(IsShown("WINDOW_TRules")) << "they open by themselves once in a run";
+    EXPECT_TRUE(IsShown("BtnWintoRank"));
+    SkipUntil(Overlay::s_PlayingTonamentInfo.m_tStartTime);
+    WaitUntilGone("WINDOW_TStart");
+    WinSome();
+    Shot("tournament_second");
+    SkipToEnd();
+    WaitForResult();
+    WaitForLobby();
+    EXPECT_TRUE(servers.Received<PrizeReq>().back().m_bAutoRequest);
+    EXPECT_EQ(Prize(), 0);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(TournamentTour, TheTopBarsAlarmLeadsInAndAPausedPlayerIsFreedInFeverTime) {
+    Schedule(85, 60, 40);
+    LogIn();
+    WaitUntilShown(kNoticeButton, 40);
+    Tap(kNoticeButton);
+    WaitForMachine();
+    EXPECT_TRUE(DB::Packet().enterSlotRoomAck.value()->m_bTournament);
+    SkipUntil(Overlay::s_PlayingTonamentInfo.m_tStartTime - 2);
+    LeaveFor(24);
+    WaitUntilGone("WINDOW_TRules");
+    WaitUntilShown("FeverReel");
+    Play(Loss());
+
+    SkipToEnd();
+    EXPECT_TRUE(BoxText().starts_with("The tournament is over"));
+    Wait(55);
+    EXPECT_FALSE(IsInLobby());
+    WaitForLobby();
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(servers.Count<PrizeReq>(), 0);
+}
+
+TEST_F(TournamentTour, TheEndWaitsForTheLastSpinAndForAnOutstandingRanking) {
+    JoinRunning();
+    WinSome();
+    SkipToEnd(3);
+    servers.Next<RankingReq>().Delay(16);
+    Tap(kRankButton);
+    servers.Next<SLotSpinEndReq>().Delay(4);
+    servers.NextSpin(WinOf(2));
+    Spin();
+    WaitFor("the end", [] { return Overlay::s_ShowTournamentGameResult; });
+    Wait(1);
+    EXPECT_FALSE(IsShown("WINDOW_TEnd/End"));
+    WaitUntilShown("WINDOW_TEnd/End", 20);
+
+    servers.Next<PrizeReq>().Refuse<CLLSGetSlotTournamentRewardAck>(2);
+    WaitForResult();
+    Tap("WINDOW_TResult/Bg/BtnLobby");
+    WaitForLobby();
+    EXPECT_EQ(ShownBalance(), servers.Balance()) << "a refused prize credits nothing";
+}
+
+TEST_F(TournamentTour, ALateEndShowsThePopupAndAnUnansweredPrizeStillLeadsOut) {
+    FacebookHelper::instance().pShareUI->Cheating();
+    JoinRunning();
+    // The tournament ends early for the client alone.
+    Overlay::s_PlayingTonamentInfo.m_tEndTime = servers.casino().now() - 40;
+    RankingAck ranking;
+    ranking.m_RankInfo = {Entry(1), Entry(2, true)};
+    servers.Next<RankingReq>().Answer(ranking);
+    WaitUntilShown("WINDOW_Tournament/Pop");
+    WaitFor("the dots", [&] { return TextOf("Pop/Label_2").ends_with("results..."); });
+    Shot("tournament_waiting");
+    WaitFor("the dots to start over", [&] { return TextOf("Pop/Label_2").ends_with("results."); });
+
+    CLGSSlotTournamentResultInfoBr result;
+    result.m_nGameNo = Overlay::s_PlayingTonamentInfo.nGameNo;
+    result.m_ResultRankList = {Entry(57), Entry(2, true), Entry(1), Entry(3)};
+    servers.Push(result);
+    CLGSSlotTournamentStateBr ended;
+    ended.byState = 3;
+    servers.Push(ended);
+    WaitUntilShown("WINDOW_TResult", 1);
+    Wait(1);
+    Shot("tournament_result_extremes");
+    EXPECT_EQ(TextOf("WINDOW_TResult/.../4/Label"), "57");
+    EXPECT_EQ(TextOf("WINDOW_TResult/.../4/Label_Prize/Label"), "0");
+    EXPECT_FALSE(IsShown("WINDOW_TResult/.../Ranking/5"));
+
+    servers.Next<PrizeReq>().Ignore();
+    Tap("WINDOW_TResult/.../Facebook/Toggle");
+    Tap("WINDOW_TResult/Bg/BtnLobby");
+    WaitForLobby();
+    EXPECT_EQ(StoredSettings::GetString("FACEBOOK_SHARE_FLAGE_TIER_KEY"), "N");
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(TournamentTour, TheRankingShowsTheLeadersAndThenThePlayersNeighbours) {
+    JoinRunning();
+    CLGSGetSlotTournamentRankNoAck rank;
+    rank.nRankNo = 58;
+    servers.Every<CLGSGetSlotTournamentRankNoReq>().Answer(rank);
+    RankingAck ranking;
+    ranking.m_RankInfo = {Entry(59), Entry(4), Entry(1), Entry(58, true), Entry(2), Entry(57)};
+    servers.Next<RankingReq>().Answer(ranking);
+
+    WaitUntilShown(kRanking, 61);
+    EXPECT_EQ(TextOf("WINDOW_TRanking/.../Title"), "TOP RANKING");
+    EXPECT_EQ(TextOf("Panel/2/Label_Name"), "[b]WWWWWWWWWWWW4");
+    EXPECT_FALSE(IsShown("WINDOW_TRanking/.../Panel/3"));
+    EXPECT_EQ(Overlay::s_TournamentRewardMoneys, (std::vector<BigInteger>{999, 998, 996, 0, 0, 0}));
+    EXPECT_EQ(TextOf("PrizePool/Label/Label2"), "2,993");
+    WaitUntilShown("Panel/2/Ico_Mine");
+    Wait(1);
+    Shot("tournament_own_ranking");
+    EXPECT_EQ(TextOf("Panel/2/Label"), "58");
+    WaitUntilGone("WINDOW_TRanking");
+
+    servers.Next<RankingReq>().Refuse<RankingAck>(2);
+    Tap(kRankButton);
+    EXPECT_EQ(TextOf("Panel/1/Label"), "2") << "a refusal shows the last list";
+    PressBack();
+    WaitUntilGone("WINDOW_TRanking");
+
+    servers.Next<RankingReq>().Answer(RankingAck());
+    Tap(kRankButton);
+    WaitUntilGone("WINDOW_TRanking");
+
+    Tap(kRankButton);
+    Tap("FirstRank");
+    Tap("WINDOW_TRanking/.../TournamentRule");
+    CloseRules();
+    Tap("WINDOW_TRanking/.../BtnClose");
+    Play(Loss());
+}
+
+TEST_F(TournamentTour, WhoLeavesEarlyStaysBoundAndSeesTheResultInTheLobby) {
+    JoinRunning();
+    WinSome();
+    const int end = Overlay::s_PlayingTonamentInfo.m_tEndTime;
+    LeaveMachine();
+    PressBack();
+    Tap("WINDOW_Lobby/.../Slot_Tournament");
+    WaitUntilShown("HighLimit/.../EnterLock");
+    Tap("WINDOW_TChannel/.../BtnClose");
+
+    const Handle<Node> ownAvatar = CharacterRenderer::instance()->Character;
+    SkipUntil(end + 10);
+    Tap(kNoticeButton);
+    WaitForResult();
+    Shot("tournament_notice");
+    EXPECT_FALSE(IsShown("WINDOW_TResult/Bg/BtnLobby"));
+    Tap("WINDOW_TResult/Bg/BtnOK");
+    Tap(kBoxRight);
+    WaitUntilGone("WINDOW_TResult");
+    EXPECT_EQ(servers.Count<PrizeReq>(), 0);
+    EXPECT_TRUE(WINDOW_Slot_TResult::_Is_CurrentTournamentGame) << "or the next result would pay nothing";
+    EXPECT_EQ(CharacterRenderer::instance()->Character, ownAvatar);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/console.h"
 #include "platform/io/app_paths.h"
 #include "standin/core/casino.h"
+#include "standin/lobby/daily.h"
 #include "standin/rooms/lively_bots.h"
 #include "standin/transport/socket_host.h"
 #include "standin/transport/wall_clock.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     try {
         standin::Casino casino(settings, standin::WallClock());
         standin::WakeBots(casino);
+        standin::KeepDays(casino);
         standin::SocketHost host(casino);
         Files::Write(configFile, casino.ClientConfig().Dump(2));
         host.Run();

@@ -28,6 +28,7 @@ public:
     static constexpr std::string_view TYPE_NORMAL = "normal";
     static constexpr std::string_view TYPE_GIFT = "gift";
     static constexpr std::string_view TYPE_LINK = "link";
+    static constexpr int kLinkReadings = 3;  // after which a link is not shown again
 
     static Handle<WINDOW_LOBBY> Register();
     // Empty unless it is open.

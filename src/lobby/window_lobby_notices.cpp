@@ -3,16 +3,16 @@
 #include "framework/utils/offers.h"
 #include "framework/web/web_texture_cache.h"
 #include "lobby/window_lobby.h"
+#include "lobby/window_template.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/notice_enums.h"
 #include "model/web_records.h"
-#include "platform/core/incidents.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
 constexpr float kPauseBeforeNotice = 0.4f;
-constexpr int kLinkReadings = 3;
 
 // If so, its next cool-down begins.
 bool IsLinkNoticeDue() {
@@ -44,9 +44,11 @@ Routine WINDOW_LOBBY::OpenTemplate() {
     MainScene::instance()->SetActiveLoadingCircle(false);
     if (!*picture || !Find()) co_return;
 
-    // Register it from "ui/windows/window_template"; it takes the notice, CloseTemplate and the picture.
-    NotBuilt("WINDOW_Template::setData");
-    if (!OpenThen(WINDOW_KEY::tempplate)) CloseTemplate();
+    const auto window = GUIController::instance()->RegistWindow<WINDOW_Template>(
+        "ui/windows/window_template", "WINDOW_Template", WINDOW_KEY::tempplate);
+    window->setData(notice, {this, &WINDOW_LOBBY::CloseTemplate});
+    window->saveTexture2D(*picture);
+    OpenThen(WINDOW_KEY::tempplate);
 }
 
 void WINDOW_LOBBY::CloseTemplate() {

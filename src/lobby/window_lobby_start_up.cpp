@@ -11,6 +11,7 @@
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
+#include "lobby/daily/window_star_friend_gift.h"
 #include "lobby/pending_purchases.h"
 #include "lobby/window_channel.h"
 #include "lobby/window_lobby.h"
@@ -210,7 +211,8 @@ void WINDOW_LOBBY::Show_BuyTutorial() {
 }
 
 void WINDOW_LOBBY::ShowStarFriendGifts() {
-    NotBuilt("WINDOW_StarFiendGift");  // "WINDOW_SFriends" of "ui/windows/window_friends"
+    GUIController::instance()->RegistWindow<WINDOW_StarFiendGift>(
+        "ui/windows/window_friends", "WINDOW_SFriends", WINDOW_KEY::star_friend_gift);
     OpenThen(WINDOW_KEY::star_friend_gift, Resume());
 }
 

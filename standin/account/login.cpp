@@ -40,6 +40,7 @@ CLLSLoginAck LogInToLobby(Session& session, const CLLSLoginReq& request) {
     if (!account) return Refusal<CLLSLoginAck>(CLLSLoginAck::ResultType::RET_CLLS_LOGIN_ACK_ERR_INVALID_USER);
     CloseOthers(session, account->usn);
     session.LogIn(*account);
+    Raise(LoggedIn{*account});
 
     auto reply = account->Describe<CLLSLoginAck>();
     reply.m_szEncryptKey = session.State<GameKey>().text = DrawKey();

@@ -32,6 +32,11 @@ struct SessionOpened {
     Session& session;
 };
 
+// To the lobby server, before the reply is made.
+struct LoggedIn {
+    Account& account;
+};
+
 // The session still knows its account.
 struct LoggingOut {
     Session& session;

@@ -12,13 +12,8 @@ CLLSGetLobbyUserCountAck CountUsers(Session& session) {
     return reply;
 }
 
-WebReply ListNotices(Casino&, const WebRequest&) {
-    return WebReply::Success(Json::Object({{"Notices", Json::Array()}}));
-}
-
 const Handlers kHandlers{
     On<CLLSGetLobbyUserCountReq>(CountUsers),
-    OnWeb("/WebLobby/v100/Service/NoticeList", ListNotices),
 };
 
 }  // namespace

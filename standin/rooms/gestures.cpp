@@ -2,6 +2,7 @@
 
 #include "net/game/chat.h"
 #include "net/records/common.h"
+#include "standin/lobby/daily.h"
 #include "standin/missions/book.h"
 #include "standin/missions/quests.h"
 
@@ -14,6 +15,15 @@ constexpr std::array kDrinkPrices{10'000, 20'000, 30'000, 50'000, 100'000, 0};
 Account* Neighbour(Session& session, const Room& room, int64_t usn) {
     Account* account = session.casino.accounts.Find(usn);
     return account && room.SeatOf(account) >= 0 ? account : nullptr;
+}
+
+// It adds to the receiver's next daily bonus. Without a receiver, it is for all but the sender.
+void CountGesture(const Room& room, const Account& sender, const Account* receiver,
+                  int DailyRewards::* count) {
+    for (Account* seated : room.seats) {
+        if (seated && seated != &sender && (!receiver || seated == receiver))
+            ++(seated->State<DailyRewards>().*count);
+    }
 }
 
 void OnEmoticon(Session& session, const CLGSEmoticonReq& request) {
@@ -80,6 +90,7 @@ void SendEmoticon(const Room& room, const Account& sender, int color, int emotic
     news.m_sColor = color;
     news.m_sEmoticon = emoticon;
     room.Broadcast(news);
+    CountGesture(room, sender, nullptr, &DailyRewards::emoticons);
 }
 
 void SendLike(const Room& room, const Account& sender, const Account& receiver) {
@@ -87,6 +98,7 @@ void SendLike(const Room& room, const Account& sender, const Account& receiver) 
     news.m_usn_Sender = sender.usn;
     news.m_usn_receiver = receiver.usn;
     room.Broadcast(news);
+    CountGesture(room, sender, &receiver, &DailyRewards::likes);
 }
 
 void ServeDrink(const Room& room, const Account& sender, const Account* receiver, int drink) {
@@ -97,6 +109,7 @@ void ServeDrink(const Room& room, const Account& sender, const Account* receiver
     news.m_usn_Sender = sender.usn;
     news.m_usn_Receiver = receiver ? receiver->usn : 0;
     room.Broadcast(news);
+    CountGesture(room, sender, receiver, &DailyRewards::drinks);
 
     using enum MISSION_DRINK_FOURTH_TYPE;
     CountDrink(sender.usn, room.casino, MISSION_DRINK_FOURTH_TYPE_SEND);

@@ -14,9 +14,16 @@ CLLSGetFollowListAck ListFriends(Session& session) {
     return page;
 }
 
+CLLSGetInboxAck ListMail(Session& session, const CLLSGetInboxReq& request) {
+    auto inbox = session.account().Describe<CLLSGetInboxAck>();
+    std::erase_if(inbox.m_MailList,
+                  [&](const MAIL_INFO& mail) { return mail.m_ContentType != request.byContentType; });
+    return inbox;
+}
+
 const Handlers kHandlers{
     On<CLLSGetFollowListReq>(ListFriends),
-    On<CLLSGetInboxReq>(DescribeAccount<CLLSGetInboxAck>),
+    On<CLLSGetInboxReq>(ListMail),
     Accepts<CLLSChangeStatusInboxReq>(),
 };
 

@@ -27,9 +27,14 @@ WebReply ServeTables(Casino& casino, const WebRequest& request) {
     return ServeFile(casino, isVersionFile ? "tables/version.json" : "tables/" + name);
 }
 
+WebReply ServePicture(Casino& casino, const WebRequest& request) {
+    return ServeFile(casino, request.path.substr(1));
+}
+
 const Handlers kHandlers{
     OnWeb(std::string(kPacksPath), ServePack),
     OnWeb(std::string(kTablesPath), ServeTables),
+    OnWeb("/web/", ServePicture),
 };
 
 }  // namespace

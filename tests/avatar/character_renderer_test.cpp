@@ -65,6 +65,7 @@ TEST_F(AvatarStageTour, EveryItemHasItsMeshesAndAnIcon) {
     LoadPacks({"atlases/itemicon"});
     int shown = 0;
     for (const auto& [index, item] : *DB::Table().vipCharacterItems.value()) {
+        if (item->gender == 0) continue;  // chips
         ASSERT_TRUE(UI::SpriteLoadHelper::GetItemAtlas(ToText(index))) << index;
         if (index % 100 == 1) {
             const auto icon = ContentPackManager::LoadAsset<Sprite>("atlases/itemicon", ToText(index));

@@ -151,7 +151,7 @@ TEST_F(StartUpTour, GiftSendersAndAClanWithoutMissionsAreLoaded) {
         inbox.m_MailList[1].m_ContentType = 1;
         inbox.m_MailList[1].m_usn_Sender = servers.playerUsn;
     });
-    LoginAs(Veteran());
+    LoginAs(Veteran().WithGems(0).WithComps(0));
     ASSERT_EQ(DB::Account().starFriendGiftInfos.count(), 1);
     EXPECT_EQ(DB::Account().starFriendGiftInfos[0]->m_nHair, DB::Account().characterInfos.value()->m_nHair);
     EXPECT_EQ(servers.Count<CLLSGuildMissionInfoReq>(), 1);

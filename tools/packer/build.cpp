@@ -52,6 +52,13 @@ void AddTables(Content& content, FileSet& output) {
     output["host/tables/version.json"] = Json::array({archiveName}).dump();
 }
 
+void AddWebPictures(Pack& web, const Cache& cache, FileSet& output) {
+    Compile({&web}, Stage::Assets, cache);
+    for (const auto& [name, bytes] : web.files()) {
+        if (name.ends_with(".png")) output["host/web/" + name] = bytes;
+    }
+}
+
 // Returns the index of the built-in packs.
 Json AddPacks(const std::vector<Pack*>& packs, FileSet& output) {
     std::vector<std::string> archives(packs.size()), hashes(packs.size());
@@ -91,6 +98,7 @@ FileSet Build(Content& content, const Cache& cache) {
 
     FileSet output;
     AddTables(content, output);
+    AddWebPictures(content.web, cache, output);
     for (Stage stage : {Stage::Assets, Stage::Blueprints}) Compile(packsAndApp, stage, cache);
     content.app.Add({}, "ContentPacks/contentPacks", ".json", AddPacks(packs, output).dump());
     output["app.pack"] = Zip(content.app.files());

@@ -22,6 +22,8 @@ bool Contains(const std::vector<const Pack*>& packs, const Pack* pack) {
 Content::Content(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is not a folder");
     app.sources = ReadFolder(folder / "app");
+    web.sources = ReadFolder(folder / "web");
+    web.app = &app;
     tables = ReadFolder(folder / "tables");
     texts = ReadFolder(folder / "texts");
     std::vector<SourceFile> packFiles = ReadFolder(folder / "packs");

@@ -18,6 +18,7 @@ public:
     const Fingerprint& fingerprint() const { return fingerprint_; }
 
     Pack app;
+    Pack web;  // pictures that the content host serves as files
     std::map<std::string, Pack> packs;
     std::vector<SourceFile> tables;
     std::vector<SourceFile> texts;

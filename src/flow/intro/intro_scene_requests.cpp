@@ -2,6 +2,7 @@
 
 #include "flow/access/game_access_control.h"
 #include "flow/event_shop.h"
+#include "flow/hidden_notices.h"
 #include "flow/info/game_info_control.h"
 #include "flow/intro/intro_scene.h"
 #include "flow/lobby/lobby_scene.h"
@@ -26,30 +27,17 @@
 #include "platform/core/incidents.h"
 #include "platform/core/parse.h"
 #include "platform/core/share_each.h"
-#include "platform/core/text.h"
-#include "platform/io/stored_settings.h"
 
 namespace {
 
 using Notice = Web_NoticeList_JsonWebData;
-
-// The stored list reads "Idx_Only1Flag,Idx_Only1Flag".
-void DropHiddenNotices(std::vector<Notice>& notices) {
-    const std::string hidden = StoredSettings::GetString("notice_today");
-    if (hidden.empty()) return;
-    for (const std::string& entry : Split(hidden, ',')) {
-        const std::vector<std::string> pieces = Split(entry, '_');
-        const auto found = std::ranges::find(notices, pieces.front(), &Notice::Idx);
-        if (pieces.size() <= 2 && found != notices.end()) notices.erase(found);
-    }
-}
 
 void KeepNotices(const WebData& reply) {
     Debug::Log("notice : " + reply.ResultData.Dump());
     auto notices = WebForm::Read<std::vector<Notice>>(reply.ResultData["Notices"]);
     if (!reply.succeeded() || !notices) return WebForm::LogRefusal(reply);
 
-    DropHiddenNotices(*notices);
+    HiddenNotices::DropFrom(*notices);
     for (Notice& notice : *notices) {
         if (notice.Type == "link") notice.readCount = TryParseInt(notice.LinkReadCnt).value_or(0);
         DB::Account().listNoticeInfo.push_back(New<Notice>(notice));
@@ -143,6 +131,6 @@ Routine IntroScene::GetUserDailyInfo() {
 
     DB::Window().showSlotsScene.set_value(false);
     LobbyScene::IsStarFriendGift = DB::Account().dailyBonus.value() || DB::Account().isMileageReward.value();
-    if (LobbyScene::IsStarFriendGift) NotBuilt("DailyWheelScene");  // GoToDailyWheel, in place of the lobby
+    if (LobbyScene::IsStarFriendGift) co_return GameAccessControl::instance()->GoToDailyWheel();
     GameAccessControl::instance()->GoToLobby();
 }

@@ -4,8 +4,8 @@
 #include "flow/event_shop.h"
 #include "flow/lobby/lobby_requests.h"
 #include "flow/lobby/lobby_scene.h"
+#include "flow/lobby/lobby_sounds.h"
 #include "flow/shell/main_scene.h"
-#include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
@@ -62,22 +62,6 @@ std::vector<Names> PackGroups() {
     };
 }
 
-Routine LoadSounds() {
-    co_yield ContentPackManager::LoadContentPackAsync("resources/sound/common");
-    co_yield ContentPackManager::LoadContentPackAsync("resources/sound/lobby");
-    const Handle<SoundController> sound = SoundController::instance();
-    sound->PreLoadAudioClipPoolByScene2(
-        "resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup",
-                                   "E_Casino_Com_leveluppopup"});
-    sound->PreLoadAudioClipPoolByScene2(
-        "resources/sound/lobby",
-        {"E_Lobby_Com_Dailywheelshow", "E_Lobby_Com_Dailywheelspinning_05",
-         "E_Lobby_Com_Dailywheelspinning_04", "E_Lobby_Com_Dailywheelspinning_03",
-         "E_Lobby_Com_Dailywheelspinning_02", "E_Lobby_Com_Dailywheelspinning_01", "V_Lobby_Com_Goodluck",
-         "B_Lobby_Com_Main", "E_Casino_Com_Coins", "V_Lobby_Com_Welcome", "E_Lobby_Com_Dailywheelend",
-         "V_Lobby_Com_Dailywheelcheer", "B_Lobby_Com_Sub"});
-}
-
 // Drops the first sale if it is over, and asks again when the add-on of the next is due.
 Routine CoLoadEventShop() {
     const int now = UTCTimer::instance().serverTime();
@@ -100,7 +84,7 @@ Routine LobbyScene::OnSceneLoadingAsync() {
     DB::Account().LoadCharacter();
     co_yield NextFrame;
 
-    co_yield LoadSounds();
+    co_yield LoadLobbySounds();
     ++hasDoneTaskCount;
     co_yield LobbyRequests::FetchAchievements();
     ++hasDoneTaskCount;

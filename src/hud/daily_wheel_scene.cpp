@@ -1,0 +1,167 @@
+#include "flow/access/game_access_control.h"
+#include "flow/content/content_pack_manager.h"
+#include "flow/info/game_info_control.h"
+#include "flow/lobby/lobby_sounds.h"
+#include "framework/scenes/base_scene.h"
+#include "framework/sound/sound_controller.h"
+#include "hud/window_top_bar.h"
+#include "lobby/daily/window_reward.h"
+#include "lobby/daily/window_wheel.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "net/lobby/session.h"
+#include "platform/core/incidents.h"
+#include "ui/effects/effect_manager.h"
+
+namespace {
+
+constexpr std::string_view kWheelPack = "ui/windows/window_wheel";
+constexpr std::string_view kRewardPack = "ui/windows/window_reward";
+constexpr int kLoadingTasks = 3;
+constexpr float kPauseBeforeLastLesson = 1;
+
+std::vector<std::string> Packs() {
+    return {"resources/common",          "atlases/tiercard_ui",       "ui/windows/window_ui",
+            "ui/windows/window_setting", "ui/windows/window_buy",     std::string(kWheelPack),
+            "ui/windows/window_nalia",   "ui/windows/window_tooltip", "uieffect",
+            std::string(kRewardPack)};
+}
+
+bool IsMileageTutorialCompleted() {
+    return DB::Packet().cllsLoginAck.value()->m_bMileageTutorialCompleted;
+}
+
+}  // namespace
+
+// Comes between the login and the lobby when the day's rewards are waiting: first the wheels, then the
+// mileage.
+class DailyWheelScene final : public BaseScene {
+public:
+    DailyWheelScene() : BaseScene("scenes/dailywheelscene", "DailyWheelScene", SCENE_NAME::DailyWheelScene) {}
+
+private:
+    Routine OnSceneLoadingAsync() override;
+    bool OnSceneStart() override { return true; }
+    void OnSceneUpdate() override {}
+    void OnSceneEnd() override;
+
+    void OpenWindows();
+    // A window that could not be made counts as closed.
+    void OpenThen(WINDOW_KEY key, Action<> onClose);
+    void OpenVipWheel();
+    void GetReserveReward();
+    void MileageTutorial();
+    void SocialMileageReward();
+    void CallBack_MileageReward();
+    void FinishMileage();
+    void GoToLobbyScene();
+
+    Handle<WINDOW_TopBar> _window_topbar;
+    // The windows close with the scene too, as on the way back to the intro, and then lead nowhere.
+    bool isEnding_ = false;
+};
+
+REGISTER_SCENE(DailyWheelScene);
+
+Routine DailyWheelScene::OnSceneLoadingAsync() {
+    isEnding_ = false;
+    allTaskCount = kLoadingTasks;
+    co_yield NextFrame;
+
+    co_yield ResourceManager::LoadContentPacksAsync(Packs());
+    co_yield EffectManager::instance()->Initialize();
+    ++hasDoneTaskCount;
+    co_yield NextFrame;
+
+    co_yield LoadLobbySounds();
+    co_yield SoundController::instance()->PreLoadAudioClipPoolByScene("resources/sound/slot/zuzuvivirev",
+                                                                      {"B_Slot_Killer_Main"});
+    ++hasDoneTaskCount;
+    co_yield NextFrame;
+
+    OpenWindows();
+    ++hasDoneTaskCount;
+    co_yield NextFrame;
+}
+
+void DailyWheelScene::OnSceneEnd() {
+    isEnding_ = true;
+    fsm.Stop();
+    SoundController::instance()->StopBGM();
+    SoundController::instance()->ClearAudioClipPool();
+    GUIController::instance()->DestroyAll();
+}
+
+void DailyWheelScene::OpenWindows() {
+    const auto gui = GUIController::instance();
+    gui->RegistWindow<WINDOW_WheelScene_Background>(kWheelPack, "WINDOW_WHEELSCENE_BACKGROUND",
+                                                    WINDOW_KEY::wheel_Background);
+    gui->OpenWindow(WINDOW_KEY::wheel_Background);
+
+    WINDOW_TopBar::SetReserveRewardShowCount(0);
+    _window_topbar = WINDOW_TopBar::Open();
+    _window_topbar->LobbyButton_Enable(false);
+    _window_topbar->SetTouchEnable(false);
+
+    if (!DB::Account().dailyBonus.value()) return GetReserveReward();
+    gui->RegistWindow<WINDOW_Wheel>(kWheelPack, "WINDOW_Wheel", WINDOW_KEY::wheel);
+    OpenThen(WINDOW_KEY::wheel, {this, &DailyWheelScene::OpenVipWheel});
+}
+
+void DailyWheelScene::OpenThen(WINDOW_KEY key, Action<> onClose) {
+    if (const auto window = GUIController::instance()->OpenWindow(key)) {
+        window->RegisterCloseCallback({this, [this, onClose] {
+                                           if (!isEnding_) onClose();
+                                       }});
+    } else {
+        onClose();
+    }
+}
+
+void DailyWheelScene::OpenVipWheel() {
+    NotBuilt("WINDOW_DailyWheelVIP");  // "WINDOW_WHEELVIP" of the wheel's pack, as dailywheel_vip; then:
+    GetReserveReward();
+    _window_topbar->SetTouchEnable(true);
+}
+
+void DailyWheelScene::GetReserveReward() {
+    if (DB::Account().isMileageReward.value()) {
+        MileageTutorial();
+    } else {
+        GoToLobbyScene();
+    }
+}
+
+void DailyWheelScene::MileageTutorial() {
+    if (IsMileageTutorialCompleted()) return SocialMileageReward();
+    GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::MILEAGE_TUTORIAL1,
+                                                {this, [this] { SocialMileageReward(); }});
+}
+
+void DailyWheelScene::SocialMileageReward() {
+    if (DB::Account().gem.value() <= 0 && DB::Account().comp.value() <= 0) return FinishMileage();
+    GUIController::instance()->RegistWindow<WINDOW_Reward>(kRewardPack, "WINDOW_Reward",
+                                                           WINDOW_KEY::social_reward);
+    OpenThen(WINDOW_KEY::social_reward, {this, &DailyWheelScene::CallBack_MileageReward});
+}
+
+void DailyWheelScene::CallBack_MileageReward() {
+    if (IsMileageTutorialCompleted()) return FinishMileage();
+    WaitCall(kPauseBeforeLastLesson, {this, [this] {
+                                          GameInfoControl::instance()->NaliaPopupOpen(
+                                              NALIA_POPUP_TYPE::MILEAGE_TUTORIAL_END,
+                                              {this, [this] { FinishMileage(); }});
+                                      }});
+}
+
+void DailyWheelScene::FinishMileage() {
+    DB::Packet().cllsLoginAck.value()->m_bMileageTutorialCompleted = true;
+    DB::Account().isMileageReward.set_value(false);
+    GoToLobbyScene();
+}
+
+void DailyWheelScene::GoToLobbyScene() {
+    _window_topbar->SetTouchEnable(true);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::wheel_Background);
+    GameAccessControl::instance()->GoToLobby();
+}

@@ -1,0 +1,114 @@
+#include "standin/social/star_friends.h"
+
+#include "net/lobby/buddies.h"
+#include "net/lobby/friends.h"
+#include "net/lobby/inbox.h"
+#include "net/records/friend_codes.h"
+#include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/core/handlers.h"
+#include "standin/lobby/daily.h"
+
+namespace standin {
+namespace {
+
+constexpr int kFriendCount = 3;
+
+struct ChipItemRow {
+    static constexpr std::string_view kTable = "VIPCharacterItemDB";
+
+    int itemIndex = 0;
+    BigInteger price;
+
+    JSON_FIELDS(itemIndex, price)
+};
+
+BigInteger ChipsOf(Casino& casino, const GiftMail& gift) {
+    const ChipItemRow* row =
+        casino.tables.Find<ChipItemRow>([&](const ChipItemRow& each) { return each.itemIndex == gift.item; });
+    return row ? row->price : 0;
+}
+
+void ReceiveGifts(const DayBegan& event) {
+    Account& player = event.account;
+    std::vector<int64_t>& friends = player.State<StarFriends>().friends;
+    if (friends.empty()) {
+        for (const Account* bot : Bots(player.casino)) friends.push_back(bot->usn);
+        friends.resize(kFriendCount);
+    }
+    for (const int64_t usn : friends)
+        SendGift(*player.casino.accounts.Find(usn), player, StarFriends::kSmallGift);
+}
+
+void FillFriends(Account& account, CLLSGetFollowListAck& page) {
+    for (const int64_t usn : account.State<StarFriends>().friends) {
+        Account& other = *account.casino.accounts.Find(usn);
+        FRIEND_INFO& info = page.m_FollowListInfo.emplace_back();
+        info.m_usn = usn;
+        info.m_byStatus = static_cast<uint8_t>(eFRIEND_STATUS::eFRIEND_STATUS_STAR_FRIEND);
+        info.m_szNickName = other.State<Profile>().nickname;
+        info.m_wLevel = other.State<Profile>().level;
+        info.m_nTierLevel = other.State<Profile>().tier;
+        info.m_CharInfo = other.Describe<CHARACTER_INFO>();
+        info.m_iMoney = other.Balance().ToString();
+        info.m_nDayInitTime = account.State<StarFriends>().nextGiftTime;
+    }
+}
+
+void FillInbox(Account& account, CLLSGetInboxAck& inbox) {
+    for (const GiftMail& gift : account.State<StarFriends>().gifts) {
+        MAIL_INFO& mail = inbox.m_MailList.emplace_back();
+        mail.m_nIndex = gift.index;
+        mail.m_sType = static_cast<int16_t>(MAIL_TYPE::eMAIL_TYPE_ATTACHED);
+        mail.m_ContentType = static_cast<int16_t>(eMAIL_CONTENT_TYPE::eMAIL_CONTENT_TYPE_STAR_GIFT);
+        mail.m_usn_Sender = gift.sender;
+        mail.m_szSenderNickName = account.casino.accounts.Find(gift.sender)->State<Profile>().nickname;
+        mail.m_tRecvTime = gift.sentAt;
+        mail.m_arrItemList.front() = gift.item;
+    }
+}
+
+CLLSGetStarFriendGiftAllAck Collect(Session& session, const CLLSGetStarFriendGiftAllReq& request) {
+    using enum CLLSGetStarFriendGiftAllAck::ResultType;
+    BigInteger total;
+    std::erase_if(session.account().State<StarFriends>().gifts, [&](const GiftMail& gift) {
+        const bool isAsked = std::ranges::count(request.m_MailIndexList, gift.index) > 0;
+        if (isAsked) total += ChipsOf(session.casino, gift);
+        return isAsked;
+    });
+    if (total == 0) return Refusal<CLLSGetStarFriendGiftAllAck>(RET_GET_STAR_FRIEND_GIFT_ALL_ACK_ERR_INVAILD);
+
+    session.account().Credit(Currency::Chips, total, "star friends' gifts");
+    CLLSGetStarFriendGiftAllAck reply;
+    reply.m_iTotalAddMoney = total.ToString();
+    return reply;
+}
+
+// The bots have no use for the chips.
+CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& request) {
+    using enum CLLSStarFriendGiftAck::ResultType;
+    StarFriends& stars = session.account().State<StarFriends>();
+    if (!request.m_bAll) return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_INVALID);
+    if (stars.friends.empty() || session.casino.now() < stars.nextGiftTime)
+        return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOBODY_GIFT);
+
+    CLLSStarFriendGiftAck reply;
+    reply.m_DayInitTime = stars.nextGiftTime = NextMidnight(session.casino);
+    for (const int64_t usn : stars.friends) reply.m_iDayInitFriendList.emplace_back().usn = usn;
+    return reply;
+}
+
+const Handlers kHandlers{
+    When<DayBegan>(ReceiveGifts),       Fills<CLLSGetFollowListAck>(FillFriends),
+    Fills<CLLSGetInboxAck>(FillInbox),  On<CLLSGetStarFriendGiftAllReq>(Collect),
+    On<CLLSStarFriendGiftReq>(GiftAll),
+};
+
+}  // namespace
+
+void SendGift(const Account& sender, Account& receiver, int item) {
+    StarFriends& stars = receiver.State<StarFriends>();
+    stars.gifts.push_back({++stars.lastMailIndex, sender.usn, item, receiver.casino.now()});
+}
+
+}  // namespace standin

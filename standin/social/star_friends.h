@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "standin/core/account.h"
+
+namespace standin {
+
+struct GiftMail {
+    int32_t index = 0;
+    int64_t sender = 0;
+    int item = 0;  // a row of chips in the item table
+    int32_t sentAt = 0;
+
+    JSON_FIELDS(index, sender, item, sentAt)
+};
+
+// A few bots befriend the player on their first day, and each sends a gift every day.
+struct StarFriends {
+    static constexpr std::string_view kName = "starFriends";
+    static constexpr int kSmallGift = 800000001;
+    static constexpr int kLargeGift = 800000002;
+
+    std::vector<int64_t> friends;
+    std::vector<GiftMail> gifts;
+    int32_t lastMailIndex = 0;
+    int32_t nextGiftTime = 0;  // from when the player may send gifts again
+
+    JSON_FIELDS(friends, gifts, lastMailIndex, nextGiftTime)
+};
+
+void SendGift(const Account& sender, Account& receiver, int item);
+
+}  // namespace standin

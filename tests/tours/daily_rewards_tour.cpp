@@ -1,0 +1,325 @@
+#include <gmock/gmock.h>
+
+#include "flow/shell/main_scene.h"
+#include "framework/utils/money.h"
+#include "framework/utils/texts.h"
+#include "lobby/window_lobby.h"
+#include "model/db/account.h"
+#include "model/db/server.h"
+#include "model/web_records.h"
+#include "net/lobby/buddies.h"
+#include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
+#include "net/records/friend_records.h"
+#include "net/records/player_records.h"
+#include "platform/core/text.h"
+#include "platform/device/other_apps.h"
+#include "platform/io/stored_settings.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_label.h"
+#include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/lobby/daily.h"
+#include "standin/lobby/notices.h"
+#include "standin/social/star_friends.h"
+#include "support/servers/wire_client.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+using standin::Currency;
+using standin::DailyRewards;
+using standin::NoticeBoard;
+using standin::StarFriends;
+using testing::ElementsAre;
+using Utils::GetTableText;
+
+constexpr double kPastTimeOut = 45;
+constexpr std::string_view kCollectBonus = "WINDOW_Wheel/.../BtnCollect";
+constexpr std::string_view kCollectMileage = "WINDOW_Reward/.../BtnCollect";
+constexpr std::string_view kGiftAll = "WINDOW_SFriends/.../BtnGiftAll";
+constexpr std::string_view kNotice = "WINDOW_Template";
+constexpr std::string_view kNoticeOk = "WINDOW_Template/.../BtnOK";
+
+struct Browser : OtherApps {
+    bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
+    bool ComposeMail(const MailDraft&) override { return false; }
+    bool Share(const SharedText&) override { return false; }
+
+    std::vector<std::string> opened;
+};
+
+class DailyRewardsTour : public SlotTour {
+protected:
+    DailyRewardsTour() { OtherApps::Replace(browser); }
+
+    static Player OnANewDay(Player player = Veteran()) {
+        return player.WithComps(75'000).Then(standin::BeginDay);
+    }
+
+    void Arrive(const Player& player) {
+        Enrol(player);
+        Launch();
+        WaitForLoginButtons();
+        Tap(kGuestButton);
+    }
+
+    void TapWhenOffered(std::string_view path) {
+        WaitFor(path, [path] { return CanTap(path); }, kLoadingLimit);
+        Wait(0.5);
+        Tap(path);
+    }
+
+    std::string Result(std::string_view path) { return TextOf(Format("WINDOW_Wheel/RESULT/.../{0}", path)); }
+
+    // The face that is nearest to the flapper's tip.
+    static std::string IndicatedFace() {
+        const Vector3 tip = FindShown("WHEEL/Stopper")->TransformPoint({0, -60, 0});
+        const auto distance = [tip](const Handle<UxLabel>& face) {
+            const Vector3 way = face->node()->position() - tip;
+            return std::hypot(way.x, way.y);
+        };
+        return std::ranges::min(FindShown("WHEEL/Wheel")->GetComponentsInChildren<UxLabel>(), {}, distance)
+            ->text();
+    }
+
+    void ExpectIdleLobby() {
+        WaitForLobby();
+        Wait(3);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        EXPECT_EQ(DB::Account().comp.value(), servers.Balance(Currency::Comps));
+        EXPECT_TRUE(CanTap("WINDOW_UI/.../Chip/Btn"));
+    }
+
+    std::shared_ptr<Browser> browser = std::make_shared<Browser>();
+};
+
+TEST_F(DailyRewardsTour, TheFirstLoginOfADay) {
+    standin::KeepDays(servers.casino());
+    StoredSettings::SetString("notice_today", "12_1,2_0,14");
+    Arrive(Veteran()
+               .WithComps(75'000)
+               .With<standin::Profile>([](auto& profile) { profile.tier = 7; })
+               .With<DailyRewards>([](auto& rewards) { rewards = {.likes = 150, .drinks = 99}; }));
+
+    WaitUntilShown("WHEEL/Stopper_fake", kLoadingLimit);
+    Shot("daily_wheel");
+    EXPECT_FALSE(CanTap("WINDOW_UI/.../Chip/Btn"));
+    PressBack();
+    WaitUntilShown(kCollectBonus);
+    Wait(1);
+    Shot("daily_wheel_result");
+    const BigInteger prize = BigInteger::Parse(Replace(Replace(IndicatedFace(), "M", "000K"), "K", "000"));
+    EXPECT_EQ(Result("Wheel/BgAmount1"), Utils::GetMoneyCommaString(prize));
+    EXPECT_EQ(Result("Luck/Num"), "MAX");
+    EXPECT_EQ(Result("Drink/Num"), "99");
+    EXPECT_EQ(Result("Label_Wheel"), Utils::GetMoneyCommaString(prize + 199'000));
+    EXPECT_EQ(Result("Label_Tier"), "170%");
+    EXPECT_EQ(Result("Label_Total"), Utils::GetMoneyCommaString((prize + 199'000) * 17 / 10));
+    EXPECT_EQ(StoredSettings::GetString("notice_today"), "12_1");
+    Tap(kCollectBonus);
+    EXPECT_FALSE(CanTap(kCollectBonus));
+
+    WaitUntilShown(kCollectMileage);
+    Wait(0.5);
+    Shot("daily_mileage");
+    servers.Next<CLLSGetDailyMileageReq>().Delay(1);
+    Tap(kCollectMileage);
+    Wait(0.4);
+    Tap(kCollectMileage);
+
+    WaitForLobby();
+    Wait(1);
+    Shot("daily_gifts");
+    EXPECT_EQ(servers.Count<CLLSGetDailyMileageReq>(), 1);
+    EXPECT_EQ(DB::Account().comp.value(), 0);
+    Tap(kGiftAll);
+    Tap("WINDOW_SFriends/Bg/BtnClose");
+    Wait(0.4);
+    Shot("daily_gifts_collected");
+    EXPECT_EQ(BoxText(), GetTableText("GIFT_ALL_STAR_FRIEND_RESULT_POPUP"));
+    Tap(kBoxRight);
+    EXPECT_EQ(servers.Count<CLLSGetStarFriendGiftAllReq>(), 1);
+    EXPECT_TRUE(servers.player().State<StarFriends>().gifts.empty());
+    const StarFriends stars = servers.player().State<StarFriends>();
+    EXPECT_EQ(DB::Account().myfriendInfo[stars.friends.front()]->m_nDayInitTime,
+              standin::NextMidnight(servers.casino()));
+
+    WaitUntilShown(kNotice);
+    Wait(0.5);
+    Shot("daily_notice_gift");
+    EXPECT_FALSE(IsShown("WINDOW_Template/Bg/BtnClose"));
+    Tap(kNoticeOk);
+    EXPECT_EQ(BoxText(), GetTableText("NOTICE_GIFT_SUCCESS"));
+    Tap(kBoxRight);
+    ExpectIdleLobby();
+}
+
+TEST_F(DailyRewardsTour, ADayBeginsOnce) {
+    Enrol(NewPlayer());
+    const auto isBonusDue = [this] {
+        WireClient client(servers.casino(), standin::Server::Lobby);
+        client.LogIn(DeviceId());
+        const bool isDue = client.Ask<CLLSGetUserDailyInfoAck>(CLLSGetUserDailyInfoReq()).m_bDailyBonus;
+        EXPECT_EQ(client.Ask<CLLSGetDailyBonusAck>(CLLSGetDailyBonusReq()).m_sWheelRewardNo != 0, isDue);
+        return isDue;
+    };
+    standin::KeepDays(servers.casino());
+    EXPECT_TRUE(isBonusDue());
+    EXPECT_FALSE(isBonusDue());
+    servers.network().clockOffset += 24 * 3600;
+    EXPECT_TRUE(isBonusDue());
+}
+
+// Whichever way the wheel errs, the flapper ends in the sector that was won.
+struct JitterTour : DailyRewardsTour, testing::WithParamInterface<int> {};
+
+TEST_P(JitterTour, TheFlapperPointsAtThePrize) {
+    servers.Edit<CLLSGetDailyBonusAck>([](auto& reply) {
+        reply.m_sWheelRewardNo = 1;
+        reply.m_iAddWheelReward = reply.m_iAddTotalWheelReward = "12345678901234567890";
+    });
+    Arrive(OnANewDay());
+    WaitUntilShown("WHEEL/Stopper_fake", kLoadingLimit);
+    Wait(0.5);
+    const auto spin = FindShown("WHEEL/Wheel")->GetComponent<UxTweenRotation>();
+    EXPECT_THAT(spin->to.z, testing::AllOf(testing::Ge(3783.2), testing::Le(3810.4)));
+    spin->to.z = 3798.3f + static_cast<float>(GetParam());
+    WaitUntilShown(kCollectBonus);
+    Wait(1);
+    Shot(Format("daily_wheel_jitter{0}", GetParam()));
+    EXPECT_EQ(IndicatedFace(), "10M");
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyRewards, JitterTour, testing::Values(-15, 12));
+
+enum class Trouble { Refusal, Silence };
+
+struct DailyTroubleTour : DailyRewardsTour, testing::WithParamInterface<Trouble> {
+    template <class Request, class Reply>
+    void Spoil() {
+        if (GetParam() == Trouble::Refusal) {
+            servers.Next<Request>().template Refuse<Reply>(1);
+        } else {
+            servers.Next<Request>().Ignore();
+        }
+    }
+};
+
+TEST_P(DailyTroubleTour, NothingIsCreditedAndEveryWindowLeadsOn) {
+    Spoil<CLLSGetDailyBonusReq, CLLSGetDailyBonusAck>();
+    Spoil<CLLSGetDailyMileageReq, CLLSGetDailyMileageAck>();
+    Spoil<CLLSGetStarFriendGiftAllReq, CLLSGetStarFriendGiftAllAck>();
+    Spoil<CLLSStarFriendGiftReq, CLLSStarFriendGiftAck>();
+    Spoil<CLLSGetInGameNoticeGiftReq, CLLSGetInGameNoticeGiftAck>();
+    Arrive(OnANewDay());
+    TapWhenOffered(kCollectMileage);
+    TapWhenOffered(kGiftAll);
+    WaitUntilShown(kBox, 2 * kPastTimeOut);
+    Tap(kBoxRight);
+    TapWhenOffered(kNoticeOk);
+    WaitUntilGone(kNotice, kPastTimeOut);
+
+    ExpectIdleLobby();
+    EXPECT_EQ(DB::Account().comp.value(), 75'000);
+    EXPECT_EQ(servers.player().State<StarFriends>().gifts.size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyRewards, DailyTroubleTour, testing::Values(Trouble::Refusal, Trouble::Silence));
+
+TEST_F(DailyRewardsTour, ASectorThatIsNotOnTheWheelEndsTheScene) {
+    CLLSGetDailyBonusAck reply;
+    reply.m_sWheelRewardNo = 13;
+    reply.m_iAddWheelReward = reply.m_iAddTotalWheelReward = "1000";
+    servers.Next<CLLSGetDailyBonusReq>().Answer(reply);
+    LoginAs(Veteran().With<DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    ExpectIdleLobby();
+}
+
+TEST_F(DailyRewardsTour, MileageAloneNeedsNoGemsAndLeavesTheBarAlive) {
+    Arrive(Veteran().WithGems(0).WithComps(500).With<DailyRewards>(
+        [](auto& rewards) { rewards.isMileageDue = true; }));
+    TapWhenOffered(kCollectMileage);
+    ExpectIdleLobby();
+    EXPECT_EQ(DB::Account().comp.value(), 0);
+}
+
+TEST_F(DailyRewardsTour, MileageWithNothingToChangeGoesStraightOn) {
+    LoginAs(Veteran().WithGems(0).WithComps(0).With<DailyRewards>(
+        [](auto& rewards) { rewards.isMileageDue = true; }));
+    ExpectIdleLobby();
+    EXPECT_FALSE(DB::Account().isMileageReward.value());
+}
+
+TEST_F(DailyRewardsTour, ALostConnectionAtTheWheelLeadsBackToTheIntro) {
+    Arrive(OnANewDay());
+    WaitUntilShown("WHEEL/Stopper_fake", kLoadingLimit);
+    servers.CutConnections(standin::Server::Lobby);
+    TapWhenOffered(kBoxRight);
+    TapWhenOffered(kGuestButton);
+    TapWhenOffered(kCollectMileage);
+    WaitUntilShown(kGiftAll, kLoadingLimit);
+    Wait(2);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(DailyRewardsTour, ALongListOfGiftsScrolls) {
+    Arrive(Veteran().WithGems(0).WithComps(0).Then([](standin::Account& account) {
+        account.State<DailyRewards>().isMileageDue = true;
+        const auto bots = standin::Bots(account.casino);
+        bots.front()->State<standin::Profile>().nickname = "[b]WWWWWWWWWWWWW";
+        for (int n = 0; n < 8; ++n) SendGift(*bots[n], account, StarFriends::kSmallGift + n / 7);
+    }));
+    WaitForLobby();
+    WaitUntilShown("Player1/BgIMG/IMG");
+    EXPECT_EQ(TextOf("Player1/Label_Name"), "[b]WWWWWWWWWWWWW");
+    Wait(1);
+    Shot("daily_gifts_many");
+    Drag("Player3", {0, 400}, 1);
+    Wait(2);
+    EXPECT_EQ(TextOf("Player2/Label_Name"), "Kenji");
+    EXPECT_EQ(TextOf("Player2/Label_Chips"), Utils::GetMoneyString(5'000'000));
+    Tap("Player2");
+    Wait(1);
+    EXPECT_EQ(DB::Server().userProfileInfo.value()->m_szNickName, "Kenji");
+
+    TapAt({20, 100});
+    Wait(3);
+    EXPECT_THAT(servers.Received<CLLSGetStarFriendGiftAllReq>().back().m_MailIndexList,
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    Tap(kBoxRight);
+    ExpectIdleLobby();
+}
+
+TEST_F(DailyRewardsTour, NewsIsShownOnceAndALinkUntilItIsFollowed) {
+    LoginAs(
+        Veteran().With<NoticeBoard>([](auto& board) { board = {.isPosted = true, .isGiftClaimed = true}; }));
+    const auto& notices = DB::Account().listNoticeInfo;
+    const auto showNext = [&] {
+        WaitUntilGone(kNotice);
+        StoredSettings::DeleteKey("NOTICE_LINK");
+        WINDOW_LOBBY::Find()->ShowLobby();
+        WaitUntilShown(kNotice);
+        Wait(0.5);
+    };
+    TapWhenOffered("WINDOW_Template/Bg/BtnClose");
+    EXPECT_EQ(StoredSettings::GetString("notice_today"), "2_0");
+
+    notices.front()->Idx = "3&State=0";
+    showNext();
+    Shot("daily_notice_link");
+    Tap("WINDOW_Template/.../BtnNO");
+    showNext();
+    EXPECT_EQ(notices.front()->readCount, 1);
+    EXPECT_EQ(servers.ReceivedWeb("NoticeLinkRead").back().Field("NoticeIdx"), "3&State=0");
+    EXPECT_TRUE(browser->opened.empty());
+
+    Tap(kNoticeOk);
+    WaitUntilGone(kNotice);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_THAT(browser->opened, ElementsAre(testing::EndsWith("tips.html")));
+    EXPECT_EQ(servers.player().State<NoticeBoard>().linkReadings, 3);
+    EXPECT_EQ(StoredSettings::GetString("notice_today"), "2_0");
+}
+
+}  // namespace

@@ -132,6 +132,7 @@ TEST_F(TournamentTour, AWholeTournamentIsPlayedAndPaidAndTheNextFollows) {
     Wait(0.5);
     EXPECT_EQ(Bet(), 10'000'000);
     Play(WinOf(3));
+    Play(WinOf(3));
 
     WaitUntilShown("WINDOW_TEnd/End", 30);
     EXPECT_FALSE(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_LOCK);

@@ -49,6 +49,9 @@ public:
     void Capture();
     void Apply(bool isAll = false);
 
+    // The portraits kept for the looks seen so far; one is made for each new look.
+    int cachedThumbnailCount() const { return static_cast<int>(m_dicThumbnail.size()); }
+
     // Undressed, without a parent, and the caller's to destroy.
     static Handle<Node> MakeCharacter(int gender, int race);
     // Puts it under the renderer's node, at CharacterPosition and CharacterScale.

@@ -32,6 +32,8 @@ protected:
     void PlayFor(double seconds);
     // Keeps still until the chips and gems agree with the ledger, or have had the time to.
     void Rest();
+    // Plays on until nothing is loading, shown in a box or left open on top, for at most so long.
+    void PlayUntilAtRest(double limit);
 
     SoakReport report;
     bool hasTroubles = true;

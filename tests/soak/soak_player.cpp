@@ -69,6 +69,10 @@ void Soak::PlayFor(double seconds) {
     }
 }
 
+void Soak::PlayUntilAtRest(double limit) {
+    for (const double end = Clock::time() + limit; !IsAtRest() && Clock::time() < end;) PlayFor(1);
+}
+
 void Soak::Act(const std::vector<Spot>& spots) {
     const auto chance = [this](float share) { return random_.Value() < share; };
     const auto spin = std::ranges::find(spots, FindShown(kSpinButton), &Spot::node);

@@ -9,6 +9,7 @@
 #include "platform/core/calendar.h"
 #include "platform/device/desktop/desktop_identity.h"
 #include "platform/scene/scenes.h"
+#include "support/shell.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -109,5 +110,7 @@ std::string GameTour::DescribeSituation() const {
         for (const auto& window : GUIController::instance()->openWindows())
             text += fmt::format("  {}\n", window->node()->name);
     }
+    if (isLaunched_ && MainScene::instance() && MainScene::instance()->IsActiveMessageBox())
+        text += fmt::format("Message box: \"{}\"\n", MessageBoxText());
     return text + "Last seen by the servers:\n" + servers.DescribeTraffic();
 }

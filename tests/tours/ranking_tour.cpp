@@ -68,6 +68,10 @@ TEST_F(RankingTour, EveryTabShowsItsListAndTheOwnPlace) {
         places.m_nRankExp_Rank = 40;
         places.m_nRankExp_BeforeRank = 37;
     });
+    // A player of that tier is first offered the hostess's item.
+    WaitUntilShown("WINDOW_BuyNalia");
+    Tap("WINDOW_BuyNalia/Bg/BtnClose");
+    WaitUntilGone("WINDOW_BuyNalia");
     Open();
     EXPECT_EQ(TextOf("WINDOW_Ranking/.../Tab_Tier/Label"), "G Tier");
     EXPECT_EQ(TextOf(Row(1)), "[ff0000]WWWWWWWW");

@@ -56,7 +56,9 @@ window=$(xdotool search --name ViduvEdizu | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 logged CLLSLoginAck && fail "The game logged in by itself"
 await "the login" click_guest
-await "the lobby" logged "[LobbyScene] OnSceneStart"
+# A player's first log-in of the day leads to the daily wheel, the others to the lobby.
+in_game() { logged "[LobbyScene] OnSceneStart" || logged "[DailyWheelScene] OnSceneStart"; }
+await "the lobby or the daily wheel" in_game
 
 kill -TERM "$client"
 wait "$client" || fail "The game ended with status $?"

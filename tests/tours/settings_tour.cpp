@@ -100,6 +100,11 @@ TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
     WaitForLoginButtons();
     Tap("Canvas/.../Facebook");
     WaitForLobby();
+    // The first log-in with Facebook is welcomed, with its bonus.
+    ConfirmBox("FACEBOOK_FIRST_CONNECT");
+    WaitUntilShown("WINDOW_BonusFacebook/Bg");
+    PressBack();
+    WaitUntilGone("WINDOW_BonusFacebook");
     OpenSettings();
     EXPECT_EQ(TextOf("BtnFacebook"), "Log out");
     TapSetting("BtnEditImage");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
 #include "framework/jobs/job.h"
@@ -395,8 +396,10 @@ TEST_F(SlotRoomTour, FiftyVisitsLeaveNothingBehind) {
     };
     const auto census = [&] {
         Wait(5);
+        // Each look seen for the first time leaves a portrait in the cache, and the bots vary.
+        const int portraits = CharacterRenderer::instance()->cachedThumbnailCount();
         return std::map<std::string, int>{{"nodes", Node::liveCount()},
-                                          {"objects", Object::liveCount()},
+                                          {"objects", Object::liveCount() - portraits},
                                           {"jobs", Job::jobPoolUsing().size()},
                                           {"routines", Scheduler::runningCount()},
                                           {"handlers", CallbackBody::liveCount()}};

@@ -14,7 +14,7 @@ namespace {
 
 struct BuiltInIndex {
     std::string folder;
-    std::map<std::string, std::string> hashes;
+    std::map<std::string, std::string> _contentPacks;  // pack name to hash
 };
 
 BuiltInIndex& Index() {
@@ -26,7 +26,7 @@ void ReadIndexResource() {
     const std::optional<Json> json = resource ? Json::TryParse(resource->text) : std::nullopt;
     if (!json || !json->isObject()) return;
     for (const auto& [name, hash] : json->members()) {
-        if (hash.isString()) Index().hashes.emplace(name, hash.AsString());
+        if (hash.isString()) Index()._contentPacks.emplace(name, hash.AsString());
     }
 }
 
@@ -51,7 +51,8 @@ Routine LookFor(std::string name) {
                          location, file->error());
         co_return;
     }
-    if (const std::string hash = HashIn(file->body()); !hash.empty()) Index().hashes.emplace(name, hash);
+    if (const std::string hash = HashIn(file->body()); !hash.empty())
+        Index()._contentPacks.emplace(name, hash);
 }
 
 }  // namespace
@@ -60,22 +61,22 @@ Routine BuiltInContentPackManager::Initialize(std::vector<std::string> names) {
     if (!Index().folder.empty()) co_return;
     Index().folder = GetContentPackPath("");
     ReadIndexResource();
-    if (!Index().hashes.empty()) co_return;
+    if (!Index()._contentPacks.empty()) co_return;
     for (const std::string& name : names) {
         if (!Contains(name)) co_yield LookFor(name);
     }
 }
 
 bool BuiltInContentPackManager::Contains(const std::string& name) {
-    return Index().hashes.contains(name);
+    return Index()._contentPacks.contains(name);
 }
 
 std::string BuiltInContentPackManager::GetContentPackHash(const std::string& name) {
-    return Contains(name) ? Index().hashes.at(name) : "";
+    return Contains(name) ? Index()._contentPacks.at(name) : "";
 }
 
 int BuiltInContentPackManager::GetAllContentPacksCount() {
-    return static_cast<int>(Index().hashes.size());
+    return static_cast<int>(Index()._contentPacks.size());
 }
 
 std::string BuiltInContentPackManager::GetContentPackPath(std::string_view name) {

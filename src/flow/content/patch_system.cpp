@@ -24,31 +24,39 @@ constexpr int kAttemptsPerPack = 3;
 
 // One pack that is being downloaded.
 struct InProgress {
+    float progress() const { return _progress; }
+    // 1 once the download has ended, whether it succeeded or not.
+    void SetTargetProgress(float target) { _targetProgress = target; }
     // The bar creeps while the download runs, and then races to its end.
     void IncreaseProgress() {
-        const float speed = hasEnded ? 2 : (1 - progress) * 0.1f;
-        progress = std::min(1.f, progress + Clock::deltaTime() * speed);
+        const float speed = _progress < _targetProgress ? 2 : (1 - _progress) * 0.1f;
+        _progress = std::min(1.f, _progress + Clock::deltaTime() * speed);
     }
-    void RaiseUpdate() const { onUpdate.RaiseGuarded("patch progress", name, progress); }
+    void RaiseUpdate() const { onUpdate.RaiseGuarded("patch progress", _contentPackName, _progress); }
 
-    std::string name;
+    std::string _contentPackName;
     ActionList<std::string, float> onUpdate;
-    float progress = 0;
-    bool hasEnded = false;
+    float _progress = 0;
+    float _targetProgress = 0;
 };
 
 // A group of packs that is being downloaded.
 struct InProgressWithTag {
     float progress() const {
         float sum = 0;
-        for (const auto& [name, value] : members) sum += value;
-        return members.empty() ? 1 : sum / static_cast<float>(members.size());
+        for (const auto& [name, value] : _contentPackProgressDic) sum += value;
+        return _contentPackProgressDic.empty() ? 1 : sum / static_cast<float>(_contentPackProgressDic.size());
+    }
+    // For a member only.
+    void SetProgress(const std::string& name, float value) {
+        if (const auto member = _contentPackProgressDic.find(name); member != _contentPackProgressDic.end())
+            member->second = std::clamp(value, 0.f, 1.f);
     }
     void RaiseUpdate() const { onUpdate.RaiseGuarded("patch progress", tag, progress()); }
 
     std::string tag;
     ActionList<std::string, float> onUpdate;
-    std::map<std::string, float> members;
+    std::map<std::string, float> _contentPackProgressDic;
 };
 
 struct PatchState {
@@ -75,8 +83,19 @@ std::string ManifestHash(const std::string& name) {
     return manifest ? manifest->GetContentPackHash(name).ToString() : "";
 }
 
+// Each pack, with the packs that need it.
+std::map<std::string, std::set<std::string>> GetReverseDependencies(const Names& packs) {
+    std::map<std::string, std::set<std::string>> needers;
+    for (const std::string& name : packs) {
+        for (const std::string& needed : ResourceManager::GetAllDependencies(name))
+            needers[needed].insert(name);
+    }
+    return needers;
+}
+
 // The ignored groups' packs with their dependencies, less those that some other pack needs.
-std::set<std::string> GetIgnoreContentPacks(const Names& packs) {
+std::set<std::string> GetIgnoreContentPacks(const Names& packs,
+                                            const std::map<std::string, std::set<std::string>>& needers) {
     std::set<std::string> ignored;
     for (const std::string& name : State().settings.ignoreContentPacks()) {
         if (!PatchSystem::IsPatched({name})) ignored.insert(name);
@@ -85,12 +104,14 @@ std::set<std::string> GetIgnoreContentPacks(const Names& packs) {
         if (!ignored.contains(name)) continue;
         for (const std::string& needed : ResourceManager::GetAllDependencies(name)) ignored.insert(needed);
     }
-    std::set<std::string> unneeded = ignored;
-    for (const std::string& name : packs) {
-        if (ignored.contains(name)) continue;
-        for (const std::string& needed : ResourceManager::GetAllDependencies(name)) unneeded.erase(needed);
-    }
-    return unneeded;
+    std::set<std::string> kept = ignored;
+    std::erase_if(kept, [&](const std::string& name) {
+        const auto found = needers.find(name);
+        return found != needers.end() && std::ranges::any_of(found->second, [&](const std::string& needer) {
+                   return !ignored.contains(needer);
+               });
+    });
+    return kept;
 }
 
 // A pack that is on the device in an older version is brought up to date even when its group is ignored.
@@ -102,15 +123,31 @@ bool NeedsPatch(const std::string& name, bool isIgnored) {
     return !isIgnored;
 }
 
+void UpdatePatchList(const Names& packs, const std::set<std::string>& ignored) {
+    for (const std::string& name : packs) {
+        if (NeedsPatch(name, ignored.contains(name)) && !Has(State().autoPatchList, name))
+            State().autoPatchList.push_back(name);
+    }
+}
+
 void InitializeInternal() {
     const Names packs = ResourceManager::GetAllContentPacks();
-    const std::set<std::string> ignored = GetIgnoreContentPacks(packs);
     for (const std::string& name : packs) {
         if (PatchSystem::IsPatched({name}) && !Has(State().patchedList, name))
             State().patchedList.push_back(name);
-        if (NeedsPatch(name, ignored.contains(name))) State().autoPatchList.push_back(name);
     }
+    UpdatePatchList(packs, GetIgnoreContentPacks(packs, GetReverseDependencies(packs)));
     Debug::Log("====> InitializeInternal Done");
+}
+
+// Empty when neither the caller nor the settings name one.
+std::string UpdateURL(const PatchSystemSettings& settings) {
+    if (settings.patchServerURL.empty()) {
+        Debug::LogError("Patch server url is null!");
+    } else {
+        Debug::LogFormat("Patch server url : {0}", settings.patchServerURL);
+    }
+    return settings.patchServerURL;
 }
 
 Routine FetchManifest() {
@@ -135,21 +172,22 @@ void LogLap(std::string_view stage, double& since) {
 // A job, so that the download is seen through even if the routine that asked for it is stopped.
 Routine Download(Ref<InProgress> entry) {
     std::string error;
-    co_yield ResourceManager::LoadContentPackAsync(entry->name);
-    entry->hasEnded = true;
-    if (ContentPackManager::GetLoadedContentPack(entry->name, error)) {
-        PatchSystem::SetPatched(entry->name, ManifestHash(entry->name));
+    const std::string name = entry->_contentPackName;
+    co_yield ResourceManager::LoadContentPackAsync(name);
+    entry->SetTargetProgress(1);
+    if (ContentPackManager::GetLoadedContentPack(name, error)) {
+        PatchSystem::SetPatched(name, ManifestHash(name));
     } else {
-        Debug::LogErrorFormat("PatchAsync({0}) failed! | {1}", entry->name, error);
+        Debug::LogErrorFormat("PatchAsync({0}) failed! | {1}", name, error);
     }
-    co_yield WaitUntil([&] { return entry->progress >= 1; });
+    co_yield WaitUntil([&] { return entry->progress() >= 1; });
     entry->RaiseUpdate();
-    State().inProgressDic.erase(entry->name);
+    State().inProgressDic.erase(name);
 }
 
 Routine DownloadGroup(Ref<InProgressWithTag> group, Names names) {
     const PatchSystem::OnProgress onMember{NoOwner, [group](const std::string& name, float progress) {
-                                               group->members[name] = progress;
+                                               group->SetProgress(name, progress);
                                                group->RaiseUpdate();
                                            }};
     for (const std::string& name : names) co_yield PatchSystem::PatchAsync(name, onMember);
@@ -172,14 +210,8 @@ Routine PatchSystem::Initialize(std::string patchServerURL) {
         co_return;
     }
     State().settings = *settings;
-    if (patchServerURL.empty()) {
-        patchServerURL = settings->patchServerURL;
-        if (patchServerURL.empty()) {
-            Debug::LogError("Patch server url is null!");
-            co_return;
-        }
-        Debug::LogFormat("Patch server url : {0}", patchServerURL);
-    }
+    if (patchServerURL.empty()) patchServerURL = UpdateURL(*settings);
+    if (patchServerURL.empty()) co_return;
     if (SystemInfo::Current().platform == DevicePlatform::IPhone && GameConfig::instance().liveServerIP) {
         co_yield State().sizeList.Fetch(patchServerURL);
     }
@@ -242,7 +274,7 @@ Routine PatchSystem::PatchAsync(std::string name, OnProgress onUpdate) {
     if (!IsInitialized() || name.empty()) co_return;
     const bool isNew = State().inProgressDic.TryAdd(name, New<InProgress>());
     const Ref<InProgress> entry = State().inProgressDic.at(name);
-    entry->name = name;
+    entry->_contentPackName = name;
     entry->onUpdate.Add(std::move(onUpdate));
     entry->RaiseUpdate();
     if (isNew) co_yield Job::Make(Download(entry))->routine();
@@ -256,7 +288,7 @@ Routine PatchSystem::PatchAsyncWithTag(std::string tag, OnProgress onUpdate, Nam
         group->tag = tag;
         // An empty name would never report, and the group never end.
         std::erase(names, "");
-        for (const std::string& name : names) group->members[name] = 0;
+        for (const std::string& name : names) group->_contentPackProgressDic[name] = 0;
     }
     group->onUpdate.Add(std::move(onUpdate));
     group->RaiseUpdate();

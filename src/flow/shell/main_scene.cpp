@@ -117,7 +117,7 @@ bool MainScene::OnSceneStart() {
 }
 
 void MainScene::OnSceneUpdate() {
-    if (Input::GetKeyUp(Key::Escape) && isTouchable_) onEscape.Raise();
+    if (Input::GetKeyUp(Key::Escape) && _isTouchable) onEscape.Raise();
     if (Input::GetKeyDown(Key::F10) && GameConfig::instance().useReporter) StoredSettings::DeleteAll();
 }
 
@@ -136,7 +136,7 @@ void MainScene::GotoIntroScene() {
 
 void MainScene::SetTouchState(bool isTouchable) {
     if (IsActiveMessageBox() || (isTouchable && IsLoading())) return;
-    isTouchable_ = isTouchable;
+    _isTouchable = isTouchable;
     if (DB::Scene().curSceneType.value() >= SCENE_NAME::LobbyScene)
         SystemUIManager::instance()->WindowBlock(!isTouchable);
     if (const Handle<UxCamera> camera = UxCamera::ForLayer(Layers::kUI)) {

@@ -45,7 +45,7 @@ public:
     void DestroySplash() { _isIntroEnd = true; }
     // The bar runs to `amount` and creeps on from there. Only 0 takes it back.
     Ref<Job> SetLoadingValue(float amount);
-    float loadingPer() const { return loadingPercent_; }
+    float loadingPer() const { return _loadingPercent; }
 
     // The status line of the start-up, with running dots.
     void StartLoadingBarText(std::string text);
@@ -66,7 +66,7 @@ public:
     // Locks or frees the windows and the back key. Nothing changes while a message box is shown, and the
     // loading screen keeps them locked.
     void SetTouchState(bool isTouchable);
-    bool isTouchable() const { return isTouchable_; }
+    bool isTouchable() const { return _isTouchable; }
     // The busy indicator and the veil lock touch while they are shown.
     void SetActiveLoadingCircle(bool enable);
     void ShowGray() { SetGray(true); }
@@ -92,16 +92,19 @@ public:
                               float duration = 0, int fontsize = kBoxFontSize, Nalia nalia = Nalia::NONE);
 
     // With two, of which the left cancels. ShowTitleMessageBox_2 leaves touch free, so that the back key
-    // can cancel it.
+    // can cancel it. The title boxes keep the usual body size whatever `fontsize` says, and
+    // `bBeveragePopup` changes nothing.
     void ShowMessageBox(Text message, Text buttonLeftText, Action<> callbackLeft, Text buttonRightText,
                         Action<> callbackRight, float duration = 0, bool isLeftWhenAutoClick = true,
                         Nalia nalia = Nalia::NONE);
     void ShowTitleMessageBox(Text title, Text message, Text buttonLeftText, Action<> callbackLeft,
                              Text buttonRightText, Action<> callbackRight, float duration = 0,
-                             bool isLeftWhenAutoClick = true, Nalia nalia = Nalia::NONE);
+                             bool isLeftWhenAutoClick = true, int fontsize = kBoxFontSize,
+                             bool bBeveragePopup = false, Nalia nalia = Nalia::NONE);
     void ShowTitleMessageBox_2(Text title, Text message, Text buttonLeftText, Action<> callbackLeft,
                                Text buttonRightText, Action<> callbackRight, float duration = 0,
-                               bool isLeftWhenAutoClick = true, Nalia nalia = Nalia::NONE);
+                               bool isLeftWhenAutoClick = true, int fontsize = kBoxFontSize,
+                               bool bBeveragePopup = false, Nalia nalia = Nalia::NONE);
     void ShowMessageUpdateBox(Text title, Text message, Text buttonLeftText, Action<> callbackLeft,
                               Text buttonRightText, Action<> callbackRight, Text buttonUpdateText,
                               Action<> callbackUpdate, float duration = 0, bool isLeftWhenAutoClick = true,
@@ -212,7 +215,9 @@ private:
     Ref<Job> autoCloseJob_;
     Ref<Job> urgentJob_;
 
-    float loadingPercent_ = 0;
-    bool isTouchable_ = true;
+    static constexpr float _urgentShowTime = 10;
+
+    float _loadingPercent = 0;
+    bool _isTouchable = true;
     bool isReloadPending_ = false;
 };

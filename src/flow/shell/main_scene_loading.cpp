@@ -138,11 +138,11 @@ Ref<Job> MainScene::SetLoadingValue(float amount) {
 }
 
 Routine MainScene::CoUpdateOfLoadingBarPer(float target) {
-    if (target == 0) loadingPercent_ = 0;
-    while (target < 1 || loadingPercent_ < 1) {
-        loadingPercent_ = Clamp01(loadingPercent_ + BarSpeed(loadingPercent_, target) * Clock::deltaTime());
-        percentText_->set_text(Format("{0:N0}%", std::min(loadingPercent_, kMostShown) * 100));
-        percentFill_->set_fillAmount(loadingPercent_);
+    if (target == 0) _loadingPercent = 0;
+    while (target < 1 || _loadingPercent < 1) {
+        _loadingPercent = Clamp01(_loadingPercent + BarSpeed(_loadingPercent, target) * Clock::deltaTime());
+        percentText_->set_text(Format("{0:N0}%", std::min(_loadingPercent, kMostShown) * 100));
+        percentFill_->set_fillAmount(_loadingPercent);
         co_yield NextFrame;
     }
 }

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kLeftButton = "BG/Buttons/ButtonLeft";
 constexpr std::string_view kRightButton = "BG/Buttons/ButtonRight";
 constexpr std::string_view kUpdateButton = "BG/Update";
-constexpr float kUrgentShowTime = 10;
 
 using Box = MainScene::Box;
 using BoxButton = MainScene::BoxButton;
@@ -83,19 +82,21 @@ void MainScene::ShowMessageBox(Text message, Text buttonLeftText, Action<> callb
                                Action<> callbackRight, float duration, bool isLeftWhenAutoClick,
                                Nalia nalia) {
     ShowTitleMessageBox("", message, buttonLeftText, std::move(callbackLeft), buttonRightText,
-                        std::move(callbackRight), duration, isLeftWhenAutoClick, nalia);
+                        std::move(callbackRight), duration, isLeftWhenAutoClick, kBoxFontSize, false, nalia);
 }
 
 void MainScene::ShowTitleMessageBox(Text title, Text message, Text buttonLeftText, Action<> callbackLeft,
                                     Text buttonRightText, Action<> callbackRight, float duration,
-                                    bool isLeftWhenAutoClick, Nalia nalia) {
+                                    bool isLeftWhenAutoClick, int /*fontsize*/, bool /*bBeveragePopup*/,
+                                    Nalia nalia) {
     ShowMessageUpdateBox(title, message, buttonLeftText, std::move(callbackLeft), buttonRightText,
                          std::move(callbackRight), "", nullptr, duration, isLeftWhenAutoClick, nalia);
 }
 
 void MainScene::ShowTitleMessageBox_2(Text title, Text message, Text buttonLeftText, Action<> callbackLeft,
                                       Text buttonRightText, Action<> callbackRight, float duration,
-                                      bool isLeftWhenAutoClick, Nalia nalia) {
+                                      bool isLeftWhenAutoClick, int /*fontsize*/, bool /*bBeveragePopup*/,
+                                      Nalia nalia) {
     ShowBaseMessageBox_2({.title = std::string(title),
                           .message = std::string(message),
                           .left = ButtonOf(buttonLeftText, std::move(callbackLeft)),
@@ -209,7 +210,7 @@ void MainScene::ShowUrgentMessage(const Ref<CLLSGMNoticeBr>& urgentBr, bool bImm
     banner->SetActive(!bImmediately);
     Job::Stop(urgentJob_);
     if (!bImmediately)
-        urgentJob_ = Utils::WaitCall(kUrgentShowTime, {this, [banner] { banner->SetActive(false); }});
+        urgentJob_ = Utils::WaitCall(_urgentShowTime, {this, [banner] { banner->SetActive(false); }});
 }
 
 void MainScene::ShowUrgentMessage(bool bImmediately) {

@@ -35,16 +35,16 @@ void FindReferSprite::OnCreated() {
     Debug::LogFormat("[Start Search] : [{0}]", node()->name);
     LogRule();
 
-    Pictures sprites, textures, particles;
     node()->Visit(Search::All, [&](Node& each) {
         if (const auto sprite = each.GetComponent<Ux2DSprite>())
-            sprites.TryAdd(each.name, NameOf(sprite->sprite2D()));
+            Dic_Sprite.TryAdd(each.name, NameOf(sprite->sprite2D()));
         if (const auto texture = each.GetComponent<UxTexture>())
-            textures.TryAdd(each.name, NameOf(texture->mainTexture()));
+            Dic_Texture.TryAdd(each.name, NameOf(texture->mainTexture()));
         if (const auto system = each.GetComponent<ParticleSystem>())
-            particles.TryAdd(each.name, system->sprites.empty() ? "null" : NameOf(system->sprites.front()));
+            Dic_Particle.TryAdd(each.name,
+                                system->sprites.empty() ? "null" : NameOf(system->sprites.front()));
     });
-    LogSection("[Ux2DSprite]", sprites);
-    LogSection("[UxTexture]", textures);
-    LogSection("[Particle]", particles);
+    LogSection("[Ux2DSprite]", Dic_Sprite);
+    LogSection("[UxTexture]", Dic_Texture);
+    LogSection("[Particle]", Dic_Particle);
 }

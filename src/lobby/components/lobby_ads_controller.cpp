@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kSwipeDistance = 300;
 constexpr float kTapDistance = 70;
+constexpr std::string_view kWait = "WaitNextAds";
+constexpr std::string_view kFade = "TurnOnAds";
+constexpr std::string_view kLightFade = "TurnOnAdsLight";
 
 }  // namespace
 
@@ -20,61 +23,112 @@ void LobbyAdsController::Describe(Fields& fields) {
 }
 
 void LobbyAdsController::SetAds(std::array<Action<>, ADS_COUNT> callbacks) {
+    const Handle<Node> banners = node()->Get("BannerImage");
+    const Handle<Node> dots = node()->Get("Location");
     for (int index = 0; index < ADS_COUNT; ++index) {
-        banners_[index] = node()->Get<UxWidget>(Format("BannerImage/Banner{0}", index + 1));
-        banners_[index]->node()->SetActive(true);
-        banners_[index]->set_alpha(index == 0 ? 1 : 0);
-        dots_[index] = node()->Get<UxWidget>(Format("Location/Cir{0}", index + 1));
+        _adsObjects[index] = banners->Get<UxWidget>(Format("Banner{0}", index + 1));
+        _adsObjects[index]->node()->SetActive(true);
+        _adsLightObjects[index] = dots->Get<UxWidget>(Format("Cir{0}", index + 1));
     }
-    dotOn_ = dots_[0]->alpha();
-    dotOff_ = dots_[1]->alpha();
-    links_ = std::move(callbacks);
-    shown_ = 0;
-    isForward_ = true;
-    isDrag_ = false;
+    _adsLight_On_alphaValue = _adsLightObjects[0]->alpha();
+    _adsLight_Off_alphaValue = _adsLightObjects[1]->alpha();
+    for (int index = 0; index < ADS_COUNT; ++index)
+        _adsObjects[index]->set_alpha(index == 0 ? _ads_On_alphaValue : _ads_Off_alphaValue);
+
     StopAllRoutines();
-    StartRoutine(Rotate());
+    _curAdsIndex = 0;
+    _isDrag = false;
+    _bIncrease = true;
+    _bPlay = false;
+    _callback = std::move(callbacks);
+    isSet_ = true;
+    SetNextAds();
 }
 
-Routine LobbyAdsController::Rotate() {
-    while (true) {
-        // Chosen before the wait, so a swipe's direction counts only from the banner after it.
-        const int next = (shown_ + (isForward_ ? 1 : ADS_COUNT - 1)) % ADS_COUNT;
-        showNext_ = false;
-        const double due = Clock::time() + ADS_SHOW_TIME;
-        co_yield WaitUntil([&] { return showNext_ || Clock::time() >= due; });
+void LobbyAdsController::SetNextAds() {
+    if (_bPlay) return;
+    _showNext = false;
+    _bPlay = true;
+    _beforeAds = _adsObjects.at(_curAdsIndex);
+    _beforeAdsLight = _adsLightObjects.at(_curAdsIndex);
+    _linkCallback = _callback.at(_curAdsIndex);
 
-        StartRoutine(CrossFade(dots_[shown_], dots_[next], dotOn_, dotOff_));
-        co_yield CrossFade(banners_[shown_], banners_[next], 1, 0);
-        shown_ = next;
+    _curAdsIndex = (_curAdsIndex + (_bIncrease ? 1 : ADS_COUNT - 1)) % ADS_COUNT;
+    _nextAds = _adsObjects.at(_curAdsIndex);
+    _nextAdsLight = _adsLightObjects.at(_curAdsIndex);
+
+    StopRoutines(kWait);
+    StartRoutine(WaitNextAds(), kWait);
+}
+
+Routine LobbyAdsController::WaitNextAds() {
+    float elapsed = 0;
+    while (!_showNext && elapsed < ADS_SHOW_TIME) {
+        co_yield NextFrame;
+        elapsed += Clock::deltaTime();
     }
+    ShowNextAds();
 }
 
-Routine LobbyAdsController::CrossFade(Handle<UxWidget> leaving, Handle<UxWidget> entering, float on,
-                                      float off) {
+void LobbyAdsController::ShowNextAds() {
+    _showNext = true;
+    StopRoutines(kFade);
+    StopRoutines(kLightFade);
+    StartRoutine(TurnOnAds(), kFade);
+    StartRoutine(TurnOnAdsLight(), kLightFade);
+}
+
+Routine LobbyAdsController::TurnOnAds() {
     const float step = Clock::deltaTime();
-    for (; entering->alpha() + step < on; co_yield NextFrame) {
-        leaving->set_alpha(leaving->alpha() - step);
-        entering->set_alpha(entering->alpha() + step);
+    while (true) {
+        _beforeAds->set_alpha(_beforeAds->alpha() - step);
+        _nextAds->set_alpha(_nextAds->alpha() + step);
+        if (_nextAds->alpha() >= _ads_On_alphaValue) break;
+        co_yield NextFrame;
     }
-    entering->set_alpha(on);
-    leaving->set_alpha(off);
+    _nextAds->set_alpha(_ads_On_alphaValue);
+    _beforeAds->set_alpha(_ads_Off_alphaValue);
+    _bPlay = false;
+    SetNextAds();
+}
+
+Routine LobbyAdsController::TurnOnAdsLight() {
+    const float step = Clock::deltaTime();
+    while (true) {
+        _beforeAdsLight->set_alpha(_beforeAdsLight->alpha() - step);
+        _nextAdsLight->set_alpha(_nextAdsLight->alpha() + step);
+        if (_nextAdsLight->alpha() >= _adsLight_On_alphaValue) break;
+        co_yield NextFrame;
+    }
+    _nextAdsLight->set_alpha(_adsLight_On_alphaValue);
+    _beforeAdsLight->set_alpha(_adsLight_Off_alphaValue);
+}
+
+void LobbyAdsController::OnSlideAds() {
+    if (!isSet_) return;
+    _showNext = true;
+    SetNextAds();
 }
 
 void LobbyAdsController::OnDrag(Vector2 delta) {
-    isDrag_ = true;
-    totalDrag_ += delta.x;
+    if (!isSet_) return;
+    _isDrag = true;
+    _totalDrag += delta.x;
 }
 
+// As a banner is always chosen, the swipe brings that one, and its direction counts from the next choice.
 void LobbyAdsController::OnDragEnd() {
-    isDrag_ = false;
-    if (std::abs(totalDrag_) < kSwipeDistance) return;
-    isForward_ = totalDrag_ < 0;
-    showNext_ = true;
+    if (!isSet_) return;
+    if (std::abs(_totalDrag) >= kSwipeDistance) {
+        _bIncrease = _totalDrag < 0;
+        _showNext = true;
+        SetNextAds();
+    }
+    _isDrag = false;
 }
 
 void LobbyAdsController::OnPress(bool isPressed) {
-    if (isPressed) return;
-    if (!isDrag_ && std::abs(totalDrag_) <= kTapDistance) links_[shown_]();
-    totalDrag_ = 0;
+    if (isPressed || !isSet_) return;
+    if (!_isDrag && std::abs(_totalDrag) <= kTapDistance) _linkCallback();
+    _totalDrag = 0;
 }

@@ -16,7 +16,8 @@ public:
 
     // Starts it. The first two dots' opacities are taken for on and off.
     void SetAds(std::array<Action<>, ADS_COUNT> callbacks);
-    void OnSlideAds() { showNext_ = true; }
+    // Brings the banner that is due at once.
+    void OnSlideAds();
 
     void Describe(Fields& fields) override;
     void OnPress(bool isPressed) override;
@@ -26,17 +27,31 @@ public:
 private:
     using Widgets = std::array<Handle<UxWidget>, ADS_COUNT>;
 
-    Routine Rotate();
-    static Routine CrossFade(Handle<UxWidget> leaving, Handle<UxWidget> entering, float on, float off);
+    // Chooses the banner after the one shown, unless one is chosen already, and waits to bring it.
+    void SetNextAds();
+    void ShowNextAds();
+    Routine WaitNextAds();
+    Routine TurnOnAds();
+    Routine TurnOnAdsLight();
 
-    Widgets banners_;
-    Widgets dots_;
-    std::array<Action<>, ADS_COUNT> links_;
-    float dotOn_ = 1;
-    float dotOff_ = 0;
-    int shown_ = 0;
-    bool isForward_ = true;
-    bool showNext_ = false;
-    bool isDrag_ = false;
-    float totalDrag_ = 0;
+    Widgets _adsObjects;
+    Widgets _adsLightObjects;
+    float _ads_On_alphaValue = 1;
+    float _ads_Off_alphaValue = 0;
+    float _adsLight_On_alphaValue = 1;
+    float _adsLight_Off_alphaValue = 0;
+    int _curAdsIndex = 0;
+    bool _bIncrease = true;
+    Handle<UxWidget> _beforeAds;
+    Handle<UxWidget> _nextAds;
+    Handle<UxWidget> _beforeAdsLight;
+    Handle<UxWidget> _nextAdsLight;
+    bool _showNext = false;
+    // From the choice of a banner until its fade has ended: the choice after it waits.
+    bool _bPlay = false;
+    bool _isDrag = false;
+    float _totalDrag = 0;
+    bool isSet_ = false;
+    std::array<Action<>, ADS_COUNT> _callback;
+    Action<> _linkCallback;
 };

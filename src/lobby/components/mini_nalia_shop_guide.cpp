@@ -1,5 +1,7 @@
 #include "lobby/components/mini_nalia_shop_guide.h"
 
+#include <algorithm>
+
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "net/records/account_records.h"
@@ -31,17 +33,20 @@ bool MiniNaliaShopGuide::IsBasicItem(int itemIndex) {
 
 void MiniNaliaShopGuide::SetMiniNalia() {
     bShown = false;
-    minPrice_.reset();
+    _checkItemList.clear();
     for (const auto& [index, item] : *DB::Table().vipCharacterItems.value()) {
-        if (IsCandidate(*item) && (!minPrice_ || item->price < *minPrice_)) minPrice_ = item->price;
+        if (IsCandidate(*item)) _checkItemList.push_back(item);
     }
-    if (!minPrice_) node()->SetActive(false);
+    if (_checkItemList.empty()) return node()->SetActive(false);
+    _minPrice = std::ranges::min(_checkItemList, {}, [](const auto& item) -> const BigInteger& {
+                    return item->price;
+                })->price;
 }
 
 bool MiniNaliaShopGuide::CheckShow() {
     if (bShown) return false;
-    bShown =
-        minPrice_ && DB::Account().comp.value() >= *minPrice_ && DB::Account().level.value() >= kFirstLevel;
+    bShown = !_checkItemList.empty() && DB::Account().comp.value() >= _minPrice &&
+             DB::Account().level.value() >= kFirstLevel;
     node()->SetActive(bShown);
     if (!bShown) return false;
     node()->GetOrAddComponent<UxTweenAlpha>()->set_value(1);

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "platform/core/big_integer.h"
+#include "platform/core/ref.h"
 #include "platform/scene/node.h"
+
+struct VIPCharacterItem;
 
 // The mascot's hint in the item shop, for a player whose comps would buy an item that they lack.
 class MiniNaliaShopGuide final : public Component {
@@ -18,6 +21,8 @@ public:
     static bool IsBasicItem(int itemIndex);
 
 private:
-    std::optional<BigInteger> minPrice_;  // none when nothing is left to buy
+    // What the player could still buy, and the lowest price among it.
+    std::vector<Ref<VIPCharacterItem>> _checkItemList;
+    BigInteger _minPrice = 0;
     bool bShown = false;
 };

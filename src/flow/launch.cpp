@@ -13,6 +13,7 @@
 void Configure(const LaunchOptions& options) {
     if (!options.dataFolder.empty()) AppPaths::set_dataFolder(options.dataFolder);
     SystemInfo::Current().launchData = options.link;
+    SystemInfo::Current().isDevelopmentBuild = options.isDevelopmentBuild;
 
     GameConfig& config = GameConfig::instance();
     if (options.isDevelopmentBuild)

@@ -17,6 +17,7 @@ Handle<Component> SingletonSlot::FindOrCreate() {
             TypeName(type_.info));
         return nullptr;
     }
+    const std::scoped_lock lock(lock_);
     if (instance_) return instance_;
 
     auto found = World::FindComponents<Component>();
@@ -43,6 +44,7 @@ Handle<Component> SingletonSlot::FindOrCreate() {
 }
 
 bool SingletonSlot::Claim(Component& component) {
+    const std::scoped_lock lock(lock_);
     if (!instance_) instance_ = &component;
     return instance_.get() == &component;
 }

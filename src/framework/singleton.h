@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "framework/component_ex.h"
 #include "platform/core/immortal.h"
 
@@ -18,10 +20,12 @@ public:
 private:
     const ComponentType& type_;
     Handle<Component> instance_;
+    // Held while the instance is found or made; that may make other singletons, or read this one again.
+    std::recursive_mutex lock_;
 };
 
 // A component of which there is one, placed in the first scene or made on first use, and kept across scenes.
-// A second one destroys its own node. Main thread only.
+// A second one destroys its own node. Finding or making it is locked, in case another thread asks first.
 template <class T>
 class ComponentSingleton : public ComponentEx {
 public:

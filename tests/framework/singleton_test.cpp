@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/log/debug.h"
 #include "model/game_config.h"
+#include "platform/device/system_info.h"
 #include "platform/scene/world.h"
 #include "support/frames.h"
 #include "support/incidents.h"
@@ -53,6 +55,22 @@ TEST(BaseLog, WritesUnderItsNameWhileBothSwitchesAreOn) {
     reel.SetUse(false);
     reel.LogFormat(LogTypeEx::Log, "{0} is not even formatted");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"[Reel] 1-2"});
+}
+
+TEST(Debug, WritesOnlyWhileTheReporterIsOnAndNeverAsserts) {
+    const LogCapture log;
+    SystemInfo::Current().isDevelopmentBuild = true;
+    for (const bool isOn : {false, true}) {
+        GameConfig::instance().useReporter = isOn;
+        Debug::Log("plain");
+        Debug::LogError("error");
+        Debug::LogException(std::runtime_error("exception"));
+        Debug::LogWarningFormat("{0}-{1}", 1, 2);
+        Debug::Assert(false, "assertion");
+        Debug::LogAssertionFormat("{0}", "assertion");
+        EXPECT_TRUE(Debug::isDebugBuild());
+    }
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"plain", "error", "exception", "1-2"}));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
 #include "support/blueprints.h"
+#include "support/incidents.h"
 #include "support/packed_content.h"
 #include "support/scripted_network.h"
 #include "support/shell.h"
@@ -268,6 +269,18 @@ TEST_F(ShellTour, TheReloadOfferWaitsForTheBoxThatIsUpAndComesOnce) {
     Tap(kRight);
     EXPECT_FALSE(shell->IsActiveMessageBox());
     EXPECT_EQ(MainScene::NETWORK_DISCONNECT_STATE, 1);
+}
+
+TEST_F(ShellTour, ALineThatLosesTheConnectionShowsABoxEvenWithoutLogsAndLeadsToTheIntro) {
+    EnterLobby();
+    GameConfig::instance().useReporter = false;
+    const LogCapture log;
+    LogMaker::Log(LogTypeEx::GoToIntroScenePopup, "Lobby", "The lobby has gone away");
+    EXPECT_EQ(log.Count("The lobby has gone away"), 0);
+    EXPECT_EQ(MessageBoxText(), "The lobby has gone away");
+    Tap(kRight);
+    WaitForScene("IntroScene");
+    EXPECT_THAT(diary.Take(), ElementsAre("end LobbyScene", "load IntroScene", "start IntroScene"));
 }
 
 TEST_F(ShellTour, TheOperatorsNoticeStaysTenSecondsFromItsLatestText) {

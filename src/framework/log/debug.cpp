@@ -2,9 +2,14 @@
 
 #include "model/game_config.h"
 #include "platform/core/console.h"
+#include "platform/device/system_info.h"
 
 bool Debug::IsOn() {
     return GameConfig::instance().useReporter;
+}
+
+bool Debug::isDebugBuild() {
+    return SystemInfo::Current().isDevelopmentBuild;
 }
 
 void Debug::Log(std::string_view message) {

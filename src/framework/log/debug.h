@@ -10,6 +10,9 @@ namespace Debug {
 
 bool IsOn();
 
+// Whatever the switch says.
+bool isDebugBuild();
+
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);

@@ -20,6 +20,8 @@ public:
     std::string appVersion = "1.0.0";
     // The whole link that the app was opened with; empty for a plain start.
     std::string launchData;
+    // A build for the makers, with their servers and tools.
+    bool isDevelopmentBuild = false;
 
     bool keepsScreenAwake() const { return keepsScreenAwake_; }
     void set_keepsScreenAwake(bool awake);

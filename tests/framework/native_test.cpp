@@ -59,6 +59,9 @@ TEST_F(Native, TheAddressFillsTheModel) {
     ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
     EXPECT_EQ(DB::Native().mContury.value(), "United States");
     EXPECT_EQ(DB::Native().myAddress.value(), "United States,Nevada");
+    EXPECT_TRUE(NativePluginController::isNullValue("OK"));
+    EXPECT_FALSE(NativePluginController::isNullValue("ZERO_RESULTS"));
+    EXPECT_FALSE(NativePluginController::isNullValue(""));
 }
 
 TEST_F(Native, LaunchParametersNeedTheAccessCode) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/singleton.h"
 
@@ -30,6 +31,9 @@ public:
 
     // What follows the "?" of the link that opened the game.
     std::optional<std::string> GetAndroidIntentData() const;
+
+    // Whether a geocoding status says "OK"; false for none.
+    static bool isNullValue(std::string_view json) { return json == "OK"; }
 
 private:
     void ResponseUUID(std::string uuid);

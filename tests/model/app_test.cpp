@@ -112,4 +112,22 @@ TEST_F(App, IosSupportMailAndInvitationLinks) {
     EXPECT_EQ(ios->GetiOSLaunchURLData(), "hVal=1&fusn=2");
 }
 
+TEST_F(App, IosAddressAndTheAnswersThatOnlyTheDeviceGives) {
+    const auto ios = IosMgr::instance();
+    EXPECT_EQ(ios->GetiOSAddress(), " ");
+    ios->SetiOSAddress_City("Busan");
+    ios->SetiOSAddress_RegionName("Haeundae");
+    EXPECT_EQ(ios->iOS_Address(), " ");
+    EXPECT_EQ(ios->GetiOSAddress(), "Busan Haeundae");
+    EXPECT_EQ(ios->iOS_Address(), "Busan Haeundae");
+    EXPECT_EQ(IosMgr::EscapeURL("a b+c"), "a%20b%2Bc");
+
+    const LogCapture log;
+    EXPECT_EQ(ios->GetLocalUDID(), "");
+    EXPECT_EQ(log.Count("udid : "), 1);
+    EXPECT_EQ(IosMgr::DNSResolvedIPAddress("lobby.example") + IosMgr::GetSystemContryCode() +
+                  IosMgr::GetSystemContryCity(),
+              "");
+}
+
 }  // namespace

@@ -27,6 +27,16 @@ std::string IosMgr::EscapeURL(const std::string& url) {
     return PercentEncode(url);
 }
 
+std::string IosMgr::GetiOSAddress() {
+    address_ = city_ + " " + regionName_;
+    return address_;
+}
+
+std::string IosMgr::GetLocalUDID() const {
+    Debug::LogFormat("udid : {0}", "");
+    return {};
+}
+
 void IosMgr::SetiOSLaunchURLData(const std::string& data) {
     if (Contains(data, "hVal=") && Contains(data, "fusn=")) launchUrlData_ = data;
     Debug::Log("====> SetiOSLaunchURLData -> data" + AppLaunchSetting::WithoutAccessCode(data) +

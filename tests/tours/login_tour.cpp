@@ -4,12 +4,15 @@
 #include "flow/shell/main_scene.h"
 #include "model/db.h"
 #include "model/db/account.h"
+#include "model/db/packet.h"
 #include "model/db/table.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/session.h"
+#include "net/lobby/store.h"
 #include "platform/device/desktop/desktop_apple_sign_in.h"
 #include "platform/device/desktop/desktop_facebook.h"
 #include "platform/io/stored_settings.h"
+#include "shop/offer_info.h"
 #include "support/game_tour.h"
 #include "support/servers/wire_client.h"
 
@@ -66,6 +69,30 @@ TEST_F(LoginTour, AGuestGoesFromLaunchToTheLobby) {
     EXPECT_GT(DB::Table().gameLockTable.count(), 0);
     EXPECT_EQ(servers.CountWeb("PushRegister"), 1);
     EXPECT_FALSE(IsShown("intro"));
+}
+
+TEST_F(LoginTour, AnOfferMadeAtLoginWaitsForTheSlotRoom) {
+    CLLSUserOfferInfoAck hot;
+    hot.m_bOfferType = 4;
+    hot.m_AProductId = "viduvedizu_nalias_hot_item_1";
+    hot.m_AChip = "2000000";
+    hot.m_APrice = 499;
+    hot.m_nRegTime = 1'800'000'000;
+    servers.Next<CLLSUserOfferInfoReq>().Answer(hot);
+    LoginAs(Veteran());
+
+    const auto requests = servers.Received<CLLSUserOfferInfoReq>();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].m_bOfferType, 4);
+    EXPECT_EQ(requests[1].m_bOfferType, 3);
+    const Ref<SOfferInfo> offer = DB::Packet().sHotOfferInfo.value();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetOfferType(), SOfferInfo::OfferType::HotOffer);
+    EXPECT_EQ(offer->GetProductId()[0], "viduvedizu_nalias_hot_item_1");
+    EXPECT_EQ(offer->GetChip()[0], "2000000");
+    EXPECT_EQ(offer->GetPrice()[0], SOfferInfo::PriceOf(499));
+    EXPECT_EQ(offer->GetRegTime(), 1'800'000'000);
+    EXPECT_FALSE(DB::Packet().sVorinOfferInfo.value()) << "the brand offer was refused";
 }
 
 TEST_F(LoginTour, TheSecondStartDownloadsNothingAgain) {

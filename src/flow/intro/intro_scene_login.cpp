@@ -25,6 +25,7 @@
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/node.h"
+#include "shop/offer_info.h"
 
 using Utils::GetTableText;
 
@@ -72,9 +73,8 @@ Routine FetchOffer(uint8_t type) {
     const auto reply = New<CLLSUserOfferInfoAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSUserOfferInfoReq>(type), reply);
     Ref<SOfferInfo> offer;
-    if (reply->answered() && reply->m_Result == CLLSUserOfferInfoAck::ResultType::SUCCESS) {
-        NotBuilt("SOfferInfo::SOfferInfo");
-    }
+    if (reply->answered() && reply->m_Result == CLLSUserOfferInfoAck::ResultType::SUCCESS)
+        offer = New<SOfferInfo>(reply.get());
     (type == kHotOffer ? DB::Packet().sHotOfferInfo : DB::Packet().sVorinOfferInfo).set_value(offer);
 }
 

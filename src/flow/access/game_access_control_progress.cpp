@@ -12,6 +12,7 @@
 #include "model/db/server.h"
 #include "model/db/table.h"
 #include "model/define/const_value.h"
+#include "model/slot_tournament_info.h"
 #include "net/connections/lobby_server.h"
 #include "net/game/baccarat.h"
 #include "net/lobby/account.h"
@@ -130,8 +131,11 @@ Routine GameAccessControl::RequestSlotTournamentIndex(Action<> callback) {
                                                               reply->m_tFeverStartTime);
     }
     callback();
+    // What the counter holds now, which a silent server leaves as it was.
+    const Ref<SLOT_TOURNAMENT_INFO> current = SlotPlayCounter::instance().GetCurrentTournamentSlotInfo();
     Debug::LogFormat("====> Get Slot Tournament Index : {0}, gameNo : {1}, start : {2}, end : {3}",
-                     reply->m_byIndex, reply->m_nGameNo, reply->m_tStartTime, reply->m_tEndTime);
+                     reply->m_byIndex, current ? current->nGameNo : 0, current ? current->m_tStartTime : 0,
+                     current ? current->m_tEndTime : 0);
 }
 
 void GameAccessControl::RequestTournamentReward(Action<std::string> callback) {

@@ -5,10 +5,12 @@
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/friends.h"
+#include "net/lobby/inbox.h"
 #include "net/lobby/matching.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
+#include "net/lobby/slots.h"
 #include "net/lobby/store.h"
 #include "support/game_tour.h"
 
@@ -91,6 +93,7 @@ std::vector<Trouble> AllTroubles() {
     all.Cut<CLLSGetUserInventoryListReq>("Inventory");
     all.CutOrSilent<CLLSGetGameUnLockListReq>("UnlockList");
     all.CutOrSilent<CLLSUserOfferInfoReq>("Offer");
+    all.CutOrSilent<CLLSGetSlotTournamentInfoReq>("Tournament");
     all.Web("WebApi", "WebApiProcess", GoesOn, GoesOn);
     all.Cut<CLLSGetFollowListReq>("Friends");
     all.Cut<CLLSGetOnlyOnePurchaseListReq>("Purchases");
@@ -107,6 +110,7 @@ std::vector<Trouble> AllTroubles() {
     all.CutOrSilent<CLLSGetUserAchievementsListReq>("Achievements");
     all.CutOrSilent<CLLSGetLobbyUserCountReq>("UserCount");
     all.CutOrSilent<CLLSGetUserDailyQuestListReq>("Quests");
+    all.CutOrSilent<CLLSGetInboxReq>("GiftInbox");
     return all;
 }
 

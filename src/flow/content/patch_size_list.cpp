@@ -37,15 +37,15 @@ Routine PatchSizeList::Fetch(std::string patchServerURL) {
 void PatchSizeList::Read(const std::string& text) {
     try {
         const auto file = FromJson<SizeListFile>(Json::Parse(text, "file_size.json"));
-        for (size_t i = 0; i < file.names.size(); ++i) sizes_.emplace(file.names[i], file.sizes.at(i));
-        asksForPrompt_ = file.is_popup;
+        for (size_t i = 0; i < file.names.size(); ++i) file_sizes.emplace(file.names[i], file.sizes.at(i));
+        is_popup_ = file.is_popup;
     } catch (const std::exception& error) {
-        sizes_.clear();
+        file_sizes.clear();
         Debug::LogException(error);
     }
 }
 
 int64_t PatchSizeList::SizeOf(const std::string& pack) const {
-    const auto found = sizes_.find(InPlatformFolder(pack));
-    return found == sizes_.end() ? 0 : found->second;
+    const auto found = file_sizes.find(InPlatformFolder(pack));
+    return found == file_sizes.end() ? 0 : found->second;
 }

@@ -15,11 +15,11 @@ public:
 
     // In bytes; 0 for a pack that is not listed.
     int64_t SizeOf(const std::string& pack) const;
-    bool asksForPrompt() const { return asksForPrompt_; }
+    bool asksForPrompt() const { return is_popup_; }
 
 private:
     void Read(const std::string& text);
 
-    std::map<std::string, int64_t> sizes_;
-    bool asksForPrompt_ = false;
+    std::map<std::string, int64_t> file_sizes;
+    bool is_popup_ = false;
 };

@@ -123,9 +123,9 @@ bool NeedsPatch(const std::string& name, bool isIgnored) {
     return !isIgnored;
 }
 
-void UpdatePatchList(const Names& packs, const std::set<std::string>& ignored) {
+void UpdatePatchList(const Names& packs, const std::set<std::string>& ignore) {
     for (const std::string& name : packs) {
-        if (NeedsPatch(name, ignored.contains(name)) && !Has(State().autoPatchList, name))
+        if (NeedsPatch(name, ignore.contains(name)) && !Has(State().autoPatchList, name))
             State().autoPatchList.push_back(name);
     }
 }

@@ -68,6 +68,40 @@ TEST_F(LobbyComponentsTest, TheCarouselTurnsBySelfAndBySwipe) {
     EXPECT_EQ(opened, (std::vector{1, 2, 3, 2})) << "the swipe turns it round after the banner that was due";
 }
 
+TEST_F(LobbyComponentsTest, TheCarouselsSwipeAndTapEndExactlyAtTheirDistances) {
+    const auto carousel = Make(R"(
+        <Hotspot name="Ads" size="900 200" with="LobbyAdsController">
+          <Node name="BannerImage"><Sprite name="Banner{i}" repeat="1..3"/></Node>
+          <Node name="Location"><Sprite name="Cir1"/><Sprite name="Cir{i}" repeat="2..3" alpha="0.4"/></Node>
+        </Hotspot>)")
+                              ->GetComponent<LobbyAdsController>();
+    std::vector<int> opened;
+    const auto link = [&](int banner) {
+        return Action<>(NoOwner, [&opened, banner] { opened.push_back(banner); });
+    };
+    carousel->OnDrag({-400, 0});
+    carousel->OnDragEnd();
+    carousel->OnPress(false);
+    EXPECT_TRUE(opened.empty()) << "nothing turns or opens before it is set up";
+    carousel->SetAds({link(1), link(2), link(3)});
+
+    carousel->OnDrag({-150, 0});
+    carousel->OnDrag({-150, 0});
+    carousel->OnDragEnd();
+    carousel->OnPress(false);
+    Wait(1.5);
+    EXPECT_EQ(Alpha("BannerImage/Banner2"), 1) << "a swipe of 300 brings the next banner at once";
+    EXPECT_EQ(Alpha("BannerImage/Banner1"), 0);
+
+    carousel->OnDrag({70, 0});
+    carousel->OnDragEnd();
+    carousel->OnPress(false);
+    carousel->OnDrag({71, 0});
+    carousel->OnDragEnd();
+    carousel->OnPress(false);
+    EXPECT_EQ(opened, std::vector{2}) << "a release after 70 still opens the link, after 71 it does not";
+}
+
 TEST_F(LobbyComponentsTest, ADragGoesOnInTheNeighbouringList) {
     Make(R"(
         <Window name="Lists">

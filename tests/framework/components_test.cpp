@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/canvas_painter.h"
+#include "framework/components/markers.h"
 #include "model/db.h"
 #include "model/db/game.h"
 #include "platform/scene/animation/animator.h"
@@ -15,13 +16,16 @@
 namespace {
 
 TEST(AnimatorHelper, ReplaysFromItsStartFrameAfterTheWholeReplays) {
-    const auto animator = FixtureBlueprint(R"(
+    const Handle<Node> logo = FixtureBlueprint(R"(
         <Widget name="Logo" Animator.controller="pop-in">
           <with class="AnimatorHelper" loopOrder="3" startFrame="6"/>
           <with class="DevComment" comment="Enters twice, then loops"/>
         </Widget>)")
-                              ->Instantiate()
-                              ->GetComponent<Animator>();
+                                  ->Instantiate();
+    const auto animator = logo->GetComponent<Animator>();
+    const auto note = logo->GetComponent<DevComment>();
+    EXPECT_FALSE(note->enabled()) << "a note takes no frames";
+    EXPECT_EQ(note->comment, "Enters twice, then loops");
     std::vector<long> restartFrames;
     ASSERT_TRUE(RunUntil([&, last = 0.f]() mutable {
         const float now = animator->normalizedTime();

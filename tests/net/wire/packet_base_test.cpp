@@ -8,6 +8,7 @@
 #include "net/game/blackjack_table.h"
 #include "net/game/chat.h"
 #include "net/game/session.h"
+#include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/clan_rewards.h"
 #include "net/lobby/friends.h"
@@ -98,6 +99,32 @@ TEST(ReadPacket, ReadsABodyWorkedOutByHand) {
                 ElementsAre(false, true, true));
     EXPECT_EQ(EnumName(ReadBody<CLLSServerInfoAck>("c8").m_Result), "200");
     EXPECT_EQ(ReadBody<RoomChattingReq>("0500 4100 00d8 42").m_szChatMessage, "A��");
+}
+
+TEST(ReadPacket, ReadsAServerFrameWithNestedRecordsAndWritesItBackAlike) {
+    // A player sits down: the member record holds the avatar record, which ends in a text.
+    const Bytes frame =
+        Hex("59000000 1f b20f 00000000"
+            "0700000000000000 0400 31003200"
+            "02 03 65000000" +
+            std::string(11 * 8, '0') +
+            "01 00 0200 6600"
+            "0400 41006c00 01"
+            "2f");
+    EnterSlotRoomBr entry;
+    entry.ReadPacket(frame);
+    const GAME_ROOM_MEMBER& member = entry.m_EnterMember;
+    EXPECT_EQ(member.m_usn, 7);
+    EXPECT_EQ(member.m_TotalMoney, "12");
+    EXPECT_EQ(member.m_CharInfo.m_byGender, 2);
+    EXPECT_EQ(member.m_CharInfo.m_byRace, 3);
+    EXPECT_EQ(member.m_CharInfo.m_nHair, 101);
+    EXPECT_EQ(member.m_CharInfo.m_nRing, 0);
+    EXPECT_EQ(member.m_CharInfo.m_byPhoto, 1);
+    EXPECT_EQ(member.m_CharInfo.m_szPlatformID, "f");
+    EXPECT_EQ(member.m_szNickName, "Al");
+    EXPECT_TRUE(member.m_isSocialFreeSpinActive);
+    EXPECT_EQ(FrameOf(entry), frame);
 }
 
 TEST(ReadPacket, WhatDoesNotFitKeepsItsValue) {

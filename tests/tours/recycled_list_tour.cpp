@@ -70,6 +70,20 @@ protected:
 
     float offset() const { return list->panel()->clipOffset().y; }
 
+    // The shown cells hold a run of entries without a gap, each older one above the one before.
+    void ExpectCellsInOrder() const {
+        std::vector<Handle<UI::RecycleScrollItem>> cells = list->activeCellList();
+        ASSERT_FALSE(cells.empty());
+        std::ranges::sort(cells, {}, [](const auto& cell) { return cell->indexOfData(); });
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const int index = cells[i]->indexOfData();
+            EXPECT_EQ(cells[i]->node()->Get<UxLabel>("Text")->text(), chat->lines.at(index).text);
+            if (i == 0) continue;
+            EXPECT_EQ(index, cells[i - 1]->indexOfData() + 1);
+            EXPECT_GT(cells[i]->node()->localPosition().y, cells[i - 1]->node()->localPosition().y);
+        }
+    }
+
     Handle<Node> window = FixtureBlueprint(kChat)->Instantiate(gui->node());
     Handle<Chat> chat = window->AddComponent<Chat>();
     Handle<UI::RecycleScroll> list =
@@ -97,6 +111,21 @@ TEST_F(RecycledListTour, ANewLineLeavesTheReaderWhereTheyAre) {
     list->JumpToIndex(41, ListPosition::First);
     EXPECT_EQ(list->activeCellViewsStartIndex(), 0);
     EXPECT_EQ(list->node()->GetComponentsInChildren<Cell>(Search::All).size(), 9u);
+}
+
+TEST_F(RecycledListTour, DraggedLinesStayInOrder) {
+    Fill(40);
+    int farthest = 0;
+    for (const float by : {-120.f, -300.f, -500.f, 260.f, 700.f}) {
+        Drag("Lines/Drag", {0, by}, 0.3);
+        Wait(0.1);
+        ExpectCellsInOrder();
+        Wait(2);
+        ExpectCellsInOrder();
+        farthest = std::max(farthest, list->activeCellViewsStartIndex());
+    }
+    EXPECT_GT(farthest, 8);
+    EXPECT_EQ(list->activeCellViewsStartIndex(), 0);
 }
 
 TEST_F(RecycledListTour, ItSpringsBackFromBothEnds) {

@@ -174,6 +174,8 @@ TEST_F(RoomBackKeyTour, IsBarredByGuidesAndOtherwiseLeavesThroughTheTopBar) {
         Tap(button);
     }
     EXPECT_EQ(exits, 1);
+    // Its pack may not be loaded here, so the back key only reads whether it is busy.
+    EXPECT_FALSE(gui->CheckRegistWindow(WINDOW_KEY::levelup));
 }
 
 }  // namespace

@@ -257,6 +257,26 @@ INSTANTIATE_TEST_SUITE_P(, SlotResumeTour,
                          testing::Values(std::pair{1, 0.1}, std::pair{1, 8.0}, std::pair{3, 0.1},
                                          std::pair{5, 0.1}));
 
+// A round that the room cannot take up, because it is of no known state or its spin has no keys.
+class UnknownRoundTour : public SlotRoomTour, public testing::WithParamInterface<uint8_t> {};
+
+TEST_P(UnknownRoundTour, IsTakenUpAsAWaitForASpin) {
+    LoginAs(Veteran());
+    servers.Edit<EnterSlotRoomAck>([](EnterSlotRoomAck& entry) {
+        entry.m_byState = GetParam();
+        entry.m_ResultSlotReel.m_SymbolList.clear();
+    });
+    EnterMachine(kZeus);
+    WaitUntilIdle(10);
+    EXPECT_TRUE(Room()->isWaitInput());
+    Play(WinOf(2));
+    ExpectSettled();
+    LeaveMachine();
+    EXPECT_EQ(Chips(), servers.Balance());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnknownRoundTour, testing::Values(1, 2, 3, 4, 7, 8));
+
 TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
     LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
     EnterMachine(kZeus);
@@ -289,6 +309,51 @@ TEST_F(SlotRoomTour, PlayGoesOnWhenAnotherBoxReplacesTheOfferOfNewBets) {
     WaitUntilIdle();
     EXPECT_EQ(Bet(), bet);
 }
+
+// A level-up one point of experience away, and what it does to the bet.
+struct LevelUpBetCase {
+    std::string_view name;
+    int level;
+    int64_t exp;
+    bool atSmallestBet;
+    std::optional<Localize> notice;  // none: no box at all
+    int64_t betAfter;                // 0: unchanged
+    bool tapsNotice;                 // or waits for it to close by itself
+};
+
+class LevelUpBetTour : public SlotRoomTour, public testing::WithParamInterface<LevelUpBetCase> {};
+
+TEST_P(LevelUpBetTour, KeepsTheBetOrLiftsItToTheNewSmallest) {
+    const LevelUpBetCase& test = GetParam();
+    LoginAs(
+        Veteran().AtLevel(test.level).With<standin::Profile>([&](auto& profile) { profile.exp = test.exp; }));
+    EnterMachine(kZeus);
+    if (test.atSmallestBet)
+        while (CanTap(kBetDown)) Tap(kBetDown);
+    const BigInteger bet = Bet();
+    servers.NextSpin(Loss());
+    Spin();
+    WaitFor("the level-up", [&] { return DB::Account().level.value() == test.level + 1; }, 60);
+    if (test.notice) {
+        WaitUntilShown(kBox, 10);
+        EXPECT_EQ(BoxText(), Utils::GetTableText(*test.notice));
+        if (test.tapsNotice) Tap(kBoxRight);
+    }
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(Bet(), test.betAfter == 0 ? bet : BigInteger(test.betAfter));
+    Play(Loss());
+    ExpectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelUpBetTour,
+                         testing::Values(LevelUpBetCase{"LastLevelThatIsTold", 29, 555'059, false,
+                                                        Localize::LEVEL_BETFREE, 0, true},
+                                         LevelUpBetCase{"PastTheSmallestBet", 29, 555'059, true,
+                                                        Localize::SLOT_MINBET_ERR, 100'000, false},
+                                         LevelUpBetCase{"AboveTheLevelsThatAreTold", 59, 4'386'059, false,
+                                                        std::nullopt, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
     LoginAs(Veteran());

@@ -91,6 +91,7 @@ Routine SlotController::OfferNewBets(BigInteger formerMaximum, Ref<int> index) {
     const BigInteger maximum = _betMoneyList.back();
     const int level = DB::Account().level.value();
     const bool mayRaise = formerMaximum < maximum && maximum <= Balance() && topBetIndex() > 0 &&
+                          _betMoneyList.at(topBetIndex() - 1) < maximum &&
                           DB::Game().enterGameLockTableInfo.value()->grade == kStandardChannel;
 
     if (_betMoney < _betMoneyList.front()) {
@@ -103,7 +104,7 @@ Routine SlotController::OfferNewBets(BigInteger formerMaximum, Ref<int> index) {
                                    GetTableText(Localize::BUTTON_LATER), nullptr, ok,
                                    {this, [this, index] { *index = topBetIndex(); }}, kBoxSeconds);
     } else if (mayRaise && level == Define::ConstValue::BETTING_CHANGE_LEVEL) {
-        shell->ShowMessageBox(GetTableText(Localize::LEVEL_BETFREE));
+        shell->ShowMessageBox(GetTableText(Localize::LEVEL_BETFREE), ok);
     } else {
         co_return;
     }

@@ -33,18 +33,28 @@ BigInteger AmountOrZero(const MoneyText& text) {
 
 }  // namespace
 
-// Whatever cannot be taken up counts as waiting for a spin.
+// Whatever cannot be taken up counts as waiting for a spin: so does a round whose spin the server no longer
+// has, since every later state starts from the keys on the reels.
 SLOT_STATE SlotController::StateToRestore() const {
+    const bool hasSpin = !_enterSlotRoomAck->m_ResultSlotReel.m_SymbolList.empty();
     switch (const SLOT_STATE state{_enterSlotRoomAck->m_byState}) {
         case eSLOT_STATE_SPIN:
         case eSLOT_STATE_JACKPOT:
-        case eSLOT_STATE_RESPIN: return state;
-        case eSLOT_STATE_BONUSGAME: return hasBonusGame() ? state : eSLOT_STATE_WAIT;
+        case eSLOT_STATE_RESPIN: return hasSpin ? state : eSLOT_STATE_WAIT;
+        case eSLOT_STATE_BONUSGAME: return hasSpin && hasBonusGame() ? state : eSLOT_STATE_WAIT;
         default: return eSLOT_STATE_WAIT;
     }
 }
 
 Routine SlotController::InitState() {
+    const SLOT_STATE reported{_enterSlotRoomAck->m_byState};
+    if (StateToRestore() != reported) {
+        if (reported == eSLOT_STATE_SPIN || reported == eSLOT_STATE_JACKPOT ||
+            reported == eSLOT_STATE_RESPIN || reported == eSLOT_STATE_BONUSGAME)
+            Log(LogTypeEx::Error, "InitStateSpin() : _enterSlotRoomAck.m_ResultSlotReel == null");
+        LogFormat(LogTypeEx::Error, "Room state {0} is taken up as waiting for a spin",
+                  static_cast<int>(_enterSlotRoomAck->m_byState));
+    }
     switch (StateToRestore()) {
         case eSLOT_STATE_SPIN: return InitStateSpin();
         case eSLOT_STATE_BONUSGAME: return InitStateBonusGame();
@@ -83,6 +93,7 @@ Routine SlotController::InitStateWait() {
         _windowSlotUi->SetLastWinScore(AmountOrZero(last.m_iResultSlotWinMoney), false, false);
     } else if (AwaitsChoice(last)) {
         SoundController::instance()->StopBGM();
+        _spinReserved = false;
         _slot->onSelectFreeSpinResult = {this, &SlotController::OnSelectFreeSpinResult};
     } else {
         ShowNoWinYet();
@@ -96,7 +107,8 @@ Routine SlotController::StartStateWait() {
         if (FreeSpinStart(0)) co_return;
         Log(LogTypeEx::Error, "StartStateWait() : FreeSpinStart() return false!!");
     } else if (!_resultSlotReel->m_SymbolList.empty()) {
-        ShowRestoredKeys();
+        if (!_slot->InitSymbolKeys(_resultSlotReel->m_SymbolList))
+            Log(LogTypeEx::Error, "StartStateWait() : _slot.InitSymbolKeys() return false!!");
         if (AwaitsChoice(*_resultSlotReel)) {
             _windowSlotUi->ChangeSpinButton(SpinButton::NORMAL, 0);
             co_yield ScatterAnimationStart(0);
@@ -139,6 +151,9 @@ Routine SlotController::StartStateSpin() {
 Routine SlotController::InitStateJackpot() {
     co_yield InitStateSpin();
     _resultSlotJackpot = New<RESULT_SLOT_JACKPOT>(_enterSlotRoomAck->m_ResultSlotJackpot);
+    // The pick then ends at once, and the round goes on without it.
+    if (_resultSlotJackpot->m_byJackpotType == 0)
+        Log(LogTypeEx::Error, "InitStateJackpot() : _enterSlotRoomAck.m_ResultSlotJackpot == null");
 }
 
 Routine SlotController::StartStateJackpot() {
@@ -146,7 +161,7 @@ Routine SlotController::StartStateJackpot() {
     _windowSlotUi->_jpManager->JackPotBrNotice(false);
     _windowSlotJackpot->AbnormalTerminationConnect(eJackPotGrade{_resultSlotJackpot->m_byJackpotType},
                                                    {this, &SlotController::OnJackpotEnd},
-                                                   BigInteger::Parse(_resultSlotJackpot->m_iJackpotMoney));
+                                                   AmountOrZero(_resultSlotJackpot->m_iJackpotMoney));
 }
 
 Routine SlotController::InitStateBonusGame() {
@@ -162,6 +177,9 @@ Routine SlotController::InitStateBonusGame() {
         }
     }
     _resultSlotBonus = New<RESULT_SLOT_BONUS>(_enterSlotRoomAck->m_ResultSlotBonus);
+    // The bonus game then ends at once, and pays what the record says.
+    if (_resultSlotBonus->m_BonusResultList.empty())
+        Log(LogTypeEx::Error, "InitStateBonusGame() : _enterSlotRoomAck.m_ResultSlotBonus == null");
 }
 
 Routine SlotController::StartStateBonusGame() {

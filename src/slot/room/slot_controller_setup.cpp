@@ -66,8 +66,8 @@ Routine SlotController::InitAsync(Ref<EnterSlotRoomAck> ack) {
     if (GameConfig::instance().useReporter) _windowSlot->node()->AddComponent<CheatKeyListener>();
 
     const int lines = _slot->payLineInfosCount();
-    _windowSlotUi->ChangePayTableLineView(lines == 0);
     _windowSlotUi->SetPayTableLines(lines == 0 ? kShownWays : lines);
+    _windowSlotUi->ChangePayTableLineView(lines == 0);
 
     co_yield InitEnterSlotRoomAck();
     co_yield InitBetMoney();
@@ -199,6 +199,7 @@ Routine SlotController::InitTournament() {
     GUIController::instance()->OpenWindow(WINDOW_KEY::slot_tournament);
     Log(LogTypeEx::Log,
         Format("Tournament Game : {0}", WINDOW_Slot_Tournament::s_PlayingTonamentInfo.nGameNo));
+    Log(LogTypeEx::Log, Format("Tournament : {0}", _enterSlotRoomAck->m_bTournament));
 }
 
 Routine SlotController::InitEnterSlotRoomAck() {

@@ -173,6 +173,7 @@ Routine SlotController::WaitInput() {
 bool SlotController::TakeInput() {
     if (Exit()) return true;
     if (_autoSpinCountTemp > 0 || _spinReserved || _spinClicked) {
+        Log(LogTypeEx::Log, "===========> WaitInput");
         SpinStart();
         return true;
     }
@@ -184,9 +185,14 @@ bool SlotController::TakeInput() {
 
 // A social room has no seat to spare for a player who does not spin.
 Routine SlotController::WaitInputCountDown() {
-    for (int left = kSocialIdleSeconds; left > 0; --left) co_yield Seconds(1);
-    DB::Game().gameLeaveType.set_value(GAME_LEAVE_TYPE::MOVE_ROOM);
-    GameAccessControl::instance()->LeaveGameRoom();
+    for (int left = kSocialIdleSeconds; left >= 0; --left) {
+        if (left == 0) {
+            DB::Game().gameLeaveType.set_value(GAME_LEAVE_TYPE::MOVE_ROOM);
+            GameAccessControl::instance()->LeaveGameRoom();
+        }
+        LogFormat(LogTypeEx::Log, "WaitInput Countdown : {0}", left);
+        co_yield Seconds(1);
+    }
 }
 
 void SlotController::SpinStart() {

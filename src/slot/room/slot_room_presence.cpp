@@ -100,6 +100,8 @@ void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> 
 
 void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& ack) {
     seats_->SetCharacters(ack.m_Member);
+    for (size_t i = 0; i < ack.m_Member.size(); ++i)
+        if (ack.m_Member[i].m_usn == 0) Debug::LogFormat("ack.m_Member [{0}] == null", i);
     for (const auto& seat : seats_->characters())
         _slotCheerGiftManager->EnterPlayer(seat->index, seat->usn());
 

@@ -7,6 +7,7 @@
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/machine_registry.h"
 #include "standin/account/bots.h"
@@ -61,6 +62,9 @@ class FreeSpinsTour : public EveryMachineTour {};
 TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
     Enter(GetParam());
     ShotOf("entered");
+    const int lines = Machine()->payLineInfosCount();
+    EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/PayTable/Label"),
+              lines == 0 ? "243 WAYS" : Format("{0} LINES", lines));
     for (const standin::SpinWish& wish :
          {Loss(), WinOf(0.5), WinOf(3), NoFeature(), NoFeature(), WinOf(6), Loss()}) {
         const int spin = SpinCount() + 1;
@@ -219,6 +223,7 @@ TEST_F(SocialRoomTour, APressSpinsUntilTheNextAndAGiftWaitsForThePaidSpin) {
 
 TEST_F(SocialRoomTour, AnIdlePlayerLosesTheSeat) {
     Enter(GOLDEN_SECRET);
+    EXPECT_EQ(StoredSettings::GetInt(SlotController::SLOT_SPEED_LEVEL, 0), 3) << "a shared room spins fast";
     Wait(25);
     EXPECT_TRUE(IsIdle());
     EXPECT_THAT(BoxText(), testing::HasSubstr("your seat has gone"));

@@ -285,6 +285,7 @@ TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
     Spin();
     WaitUntilShown(kBox, 60);
     EXPECT_THAT(BoxText(), HasSubstr("3"));
+    Wait(0.5);
     Shot("slot_room_new_bets");
     Tap(kBoxRight);
     WaitUntilIdle();

@@ -66,8 +66,9 @@ Routine SlotController::InitAsync(Ref<EnterSlotRoomAck> ack) {
     if (GameConfig::instance().useReporter) _windowSlot->node()->AddComponent<CheatKeyListener>();
 
     const int lines = _slot->payLineInfosCount();
-    _windowSlotUi->SetPayTableLines(lines == 0 ? kShownWays : lines);
+    // The view first: it picks the label's wording.
     _windowSlotUi->ChangePayTableLineView(lines == 0);
+    _windowSlotUi->SetPayTableLines(lines == 0 ? kShownWays : lines);
 
     co_yield InitEnterSlotRoomAck();
     co_yield InitBetMoney();

@@ -47,6 +47,12 @@ void GameTour::LoginAsGuest() {
     WaitForLobby();
 }
 
+void GameTour::DeclineSocialInvitation() {
+    WaitFor("the mascot's invitation", [] { return CanTap("WINDOW_Nalia2/.../BtnRed"); });
+    Tap("WINDOW_Nalia2/.../BtnRed");
+    WaitFor("the mascot to go", [] { return !IsShown("WINDOW_Nalia2"); });
+}
+
 void GameTour::WaitForLoginButtons() {
     WaitFor("the login buttons", [] { return CanTap(kGuestButton); }, kLoadingLimit);
 }

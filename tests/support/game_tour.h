@@ -23,6 +23,8 @@ protected:
     void LoginAsGuest();
 
     void WaitForLoginButtons();
+    // A guest of level 35 or more is asked once to connect to Facebook, as the lobby opens.
+    void DeclineSocialInvitation();
     // Until the loading screen has gone.
     void WaitForLobby(double limit = kLoadingLimit);
     static bool IsInLobby();

@@ -273,6 +273,9 @@ protected:
     void Finish() {
         WaitUntilShown(kResultOk, kOpeningLimit);
         Tap(kResultOk);
+        // The mascot invites the player on to the other machines.
+        Tap("WINDOW_Nalia2/.../BtnBlue");
+        WaitUntilGone("WINDOW_Nalia2");
         ExpectBackAtTheMachine();
         ExpectStage(5);
         EXPECT_FALSE(DB::Game().isTutorialEnter.value());

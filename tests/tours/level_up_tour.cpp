@@ -4,6 +4,7 @@
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
+#include "model/define/const_value.h"
 #include "platform/io/stored_settings.h"
 #include "support/game_tour.h"
 
@@ -17,6 +18,7 @@ class LevelUpTour : public GameTour {
 protected:
     void Start(int level) {
         LoginAs(Veteran().AtLevel(level).WithGems(100).WithComps(0));
+        if (level >= Define::ConstValue::FACEBOOK_INDUCE_LEVEL) DeclineSocialInvitation();
         WINDOW_TopBar::Find()->AllclearPopList();
     }
 

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(TopBarTour, ShowsTheAccountAndWhatChangesIt) {
     LoginAs(Veteran().AtLevel(128).WithChips(12'345'678'901).WithGems(250).WithComps(0));
+    DeclineSocialInvitation();
     EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), "12,345,678,901");
     EXPECT_EQ(TextOf("WINDOW_UI/.../Label_Level"), "128");
     EXPECT_FALSE(IsShown("WINDOW_UI/Btn_Lobby"));

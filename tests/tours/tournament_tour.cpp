@@ -32,7 +32,10 @@ protected:
                                                          playSeconds + pause, playSeconds, feverSeconds};
     }
 
-    void LogIn() { LoginAs(Veteran().AtLevel(60).WithChips(200'000'000).Named("[ff0000]Ann")); }
+    void LogIn() {
+        LoginAs(Veteran().AtLevel(60).WithChips(200'000'000).Named("[ff0000]Ann"));
+        DeclineSocialInvitation();
+    }
 
     void Join() {
         Tap("WINDOW_Lobby/.../Slot_Tournament");

@@ -3,6 +3,8 @@
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
+#include "hud/character_create/window_character_create.h"
+#include "hud/nalia/window_nalia.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/lobby.h"
@@ -14,6 +16,7 @@
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
+#include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
 namespace {
@@ -33,9 +36,11 @@ bool HasLevel(int level) {
 }  // namespace
 
 void GameInfoControl::NaliaPopupOpen(Popup type, Action<bool> callback) {
-    NotBuilt("WINDOW_Nalia::NaliaPopupOpen");
-    // These two cannot be declined: the lobby would offer them again at once.
-    if (type != Popup::VERSION_UPDATE_REWARD && type != Popup::LEVEL_BONUS1) callback(false);
+    const auto gui = GUIController::instance();
+    const auto window =
+        gui->RegistWindow<WINDOW_Nalia>("ui/windows/window_nalia", "WINDOW_Nalia2", WINDOW_KEY::nalia);
+    gui->OpenWindow(WINDOW_KEY::nalia);
+    window->NaliaPopupOpen(type, false, std::move(callback));
 }
 
 std::string GameInfoControl::NaliaPopupKey(Popup type, std::string_view subType) {
@@ -160,11 +165,13 @@ bool GameInfoControl::CheckCreateCharacter(Popup type, Action<bool> callback) {
 
 void GameInfoControl::CharacterCreateTutorial(Action<bool> callback) {
     bCharacterCreateCallBack = std::move(callback);
+    WINDOW_CharacterCreate::onCloseCharacterCreateInGame().AddOnce(
+        this, &GameInfoControl::OnCloseCharacterCreateInGame);
     SystemUIManager::instance()->WindowBlock(true);
-    // OnCloseCharacterCreateInGame hears once that it has closed.
-    NotBuilt("WINDOW_CharacterCreate::Open");
-    MainScene::instance()->SetTouchState(true);
-    OnCloseCharacterCreateInGame();
+    const auto gui = GUIController::instance();
+    gui->RegistWindow<WINDOW_CharacterCreate>("ui/windows/window_character", "WINDOW_Character",
+                                              WINDOW_KEY::charactercreate);
+    gui->OpenWindow(WINDOW_KEY::charactercreate);
 }
 
 void GameInfoControl::OnCloseCharacterCreateInGame() {

@@ -9,9 +9,11 @@
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
+#include "hud/character_create/window_character_create.h"
 #include "hud/window_top_bar.h"
 #include "lobby/pending_purchases.h"
 #include "lobby/slot_play_counter.h"
+#include "lobby/window_lobby.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
@@ -88,7 +90,8 @@ bool LobbyScene::ReturnToLastGame() {
 void LobbyScene::OnSceneEnd() {
     fsm.Stop();
     MainScene::instance()->onEscape.Remove(this, &LobbyScene::OnEscape);
-    NotBuilt("WINDOW_CharacterCreate::onCloseCharacterCreate");  // unsubscribe
+    if (const Handle<WINDOW_LOBBY> lobby = WINDOW_LOBBY::Find())
+        WINDOW_CharacterCreate::onCloseCharacterCreate().Remove(lobby.get(), &WINDOW_LOBBY::ShowLobby);
 
     const Handle<SoundController> sound = SoundController::instance();
     sound->StopBGM();

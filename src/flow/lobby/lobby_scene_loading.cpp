@@ -9,6 +9,7 @@
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
+#include "hud/character_create/window_character_create.h"
 #include "hud/window_top_bar.h"
 #include "lobby/window_lobby.h"
 #include "model/db.h"
@@ -95,7 +96,8 @@ Routine LobbyScene::OnSceneLoadingAsync() {
     IsStarFriendGift = false;
     co_yield LobbyRequests::FetchClan();
     ++hasDoneTaskCount;
-    NotBuilt("WINDOW_CharacterCreate::onCloseCharacterCreate");  // subscribe WINDOW_LOBBY::ShowLobby
+    WINDOW_CharacterCreate::onCloseCharacterCreate().AddOnce(WINDOW_LOBBY::Register().get(),
+                                                             &WINDOW_LOBBY::ShowLobby);
     ++hasDoneTaskCount;
     co_yield OpenWindows();
     ++hasDoneTaskCount;

@@ -10,6 +10,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/instances.h"
 #include "framework/utils/texts.h"
+#include "hud/nalia/window_nalia.h"
 #include "model/db/account.h"
 #include "model/db/login.h"
 #include "model/db/server.h"
@@ -90,7 +91,7 @@ void WINDOW_Setting::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     UI::Button::Attach(bg->Get("BtnEditImage"), {this, &WINDOW_Setting::OnButtonDown_EditProfileImage});
     UI::Button::Attach(bg->Get("BtnFacebook"), {this, &WINDOW_Setting::OnButtonDown_SnsConnect});
     InitLanguageBox();
-    NotBuilt("WINDOW_Nalia::onConnectFacebook");  // gets ConnectFaceBook, which OnButtonDown_Close takes off
+    WINDOW_Nalia::onConnectFacebook().AddOnce(this, &WINDOW_Setting::ConnectFaceBook);
 
     bg->Get<UxLabel>("Title")->set_text(GetTableText(Localize::TITLE_SETUP));
     bg->Get<UxLabel>("BtnHelp/Label")->set_text(GetTableText(Localize::BUTTON_HELP_AND_SUPPORT));
@@ -131,6 +132,7 @@ void WINDOW_Setting::OnEscape() {
 
 void WINDOW_Setting::OnButtonDown_Close() {
     Click();
+    WINDOW_Nalia::onConnectFacebook().Remove(this, &WINDOW_Setting::ConnectFaceBook);
     GUIController::instance()->CloseWindow(WINDOW_KEY::support_bubble);
     CloseSelf();
 }

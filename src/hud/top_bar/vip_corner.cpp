@@ -54,6 +54,7 @@ void VipCorner::UPDATE_ICOTIER(Action<> callback) {
     if (!icon_) return;
     const int tier = Utils::getMyTierIndex();
     const bool isAnotherIcon = icon_->SetData(tier);
+    if (Stage() >= TUTO_NALIA_BENEFIT) disabledLook_->SetActive(false);
 
     if (tier <= 0 && Stage() < TUTO_NALIA_BENEFIT) {
         callback();

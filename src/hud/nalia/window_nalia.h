@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/define/guide_enums.h"
+#include "platform/core/action_list.h"
+#include "platform/core/big_integer.h"
+#include "ui/window_base.h"
+
+class UxLabel;
+class UxTexture;
+class UxTweenAlpha;
+class UxTweenPosition;
+class WINDOW_ToolTipController;
+class WINDOW_TopBar;
+
+// The mascot's pop-up. Each NALIA_POPUP_TYPE is a step: her message, up to two buttons and, for a reward, its
+// amount. The confirm button goes on to the next step in place, starts a tutorial, pays a reward or closes.
+//
+// It is opened only through GameInfoControl::NaliaPopupOpen, whose callback hears how the step ended.
+class WINDOW_Nalia final : public WINDOWBase {
+public:
+    // The settings window listens here while it is open: connecting to the social network from the mascot's
+    // invitation then goes through it.
+    static ActionList<>& onConnectFacebook();
+
+    // How long a tutorial's reward may take to arrive before the step gives up.
+    static constexpr float kRewardPatience = 30;
+
+    void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
+    bool IsBackground() const override { return false; }
+    void OpenWindow() override;
+    using WINDOWBase::CloseWindow;
+
+    // `isNext` skips the window's fade, for a step that follows another.
+    void NaliaPopupOpen(NALIA_POPUP_TYPE type, bool isNext, Action<bool> callback);
+    // Fades out, then closes; with `isNextCheck` the next guided step that is due follows.
+    void CloseWindow(bool isNextCheck);
+    void NextNaliaPopup();
+
+    NALIA_POPUP_TYPE curType() const { return _curType; }
+
+private:
+    enum class Buttons { None, Next, Ok, Collect, LaterOrConnect };
+
+    static Buttons ButtonsOf(NALIA_POPUP_TYPE type);
+    static bool PaysGems(NALIA_POPUP_TYPE type);
+    static BigInteger AmountOf(NALIA_POPUP_TYPE type);
+
+    void SetNaliaPopup();
+    void ShowButtons(Buttons buttons, const BigInteger& amount);
+    void SetMessage(const BigInteger& amount);
+    void EnableButtons(bool enabled);
+    void PointAtFreeBonus();
+
+    void OnButtonDown_BtnLeft();
+    void OnButtonDown_BtnRight();
+    void Confirm();
+    void CallBack(bool value);
+    void CallBackAndClose(bool value, bool isNextCheck = false);
+    void ConnectFacebook();
+    void FreebonusTutorialStart();
+
+    // The flight starts from the collect button, and the balance rises as it sets off.
+    void ChipEffect(BigInteger addMoney, Action<> callback);
+    void GemEffect(BigInteger addGem, Action<> callback);
+
+    void StartTutorial(uint8_t tutorialType, Action<bool> onReply);
+    Routine TutorialRewardChipRQ(uint8_t tutorialType);
+    Routine ReviewReward();
+    Routine SocialInviteReward();
+    Routine VersionUpdateReward();
+    Routine LevelReward();
+
+    NALIA_POPUP_TYPE _curType = NALIA_POPUP_TYPE::NONE;
+    Action<bool> _bCallBack;
+    Handle<WINDOW_TopBar> _window_topbar;
+    Handle<WINDOW_ToolTipController> _comTooltipController;
+    Handle<Node> _freebonusButtonObj;
+
+    Handle<UxTweenAlpha> fade_;
+    Handle<UxTweenAlpha> messageAlpha_;
+    Handle<UxTweenPosition> messageSlide_;
+    Handle<UxTexture> black_;
+    Handle<UxLabel> message_;
+    Handle<UxLabel> reward_;
+    Handle<Node> btnRed_;
+    Handle<Node> btnBlue_;
+    Handle<Node> btnPink_;
+    Handle<Node> icoChip_;
+    Handle<Node> icoGem_;
+    Handle<Node> banner_;
+    RoutineHandle request_;
+    int opening_ = 0;  // counts the steps shown, so that a late reply can tell it is stale
+};

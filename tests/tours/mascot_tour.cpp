@@ -1,0 +1,393 @@
+#include <gmock/gmock.h>
+
+#include "avatar/character_renderer.h"
+#include "flow/content/content_pack_manager.h"
+#include "flow/info/game_info_control.h"
+#include "framework/jobs/job.h"
+#include "framework/utils/texts.h"
+#include "hud/character_create/window_character_create.h"
+#include "hud/freebonus/window_freebonus_tutorial.h"
+#include "hud/nalia/window_nalia.h"
+#include "lobby/window_lobby.h"
+#include "model/db/account.h"
+#include "model/db/lobby.h"
+#include "model/db/packet.h"
+#include "model/db/scene.h"
+#include "model/define/localize.h"
+#include "net/game/slot.h"
+#include "net/lobby/account.h"
+#include "net/lobby/avatar.h"
+#include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
+#include "platform/io/stored_settings.h"
+#include "standin/account/tutorials.h"
+#include "standin/avatar/avatar.h"
+#include "standin/lobby/daily.h"
+#include "support/blueprints.h"
+#include "support/slot_tour.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using Popup = NALIA_POPUP_TYPE;
+using testing::HasSubstr;
+using Utils::GetTableText;
+
+constexpr std::string_view kNalia = "WINDOW_Nalia2";
+constexpr std::string_view kMessage = "WINDOW_Nalia2/.../Alpha/Label";
+constexpr std::string_view kNext = "WINDOW_Nalia2/.../BtnBlue";
+constexpr std::string_view kCollect = "WINDOW_Nalia2/.../BtnPink";
+constexpr std::string_view kCreation = "WINDOW_Character";
+
+std::string Tip(int index) {
+    return Format("WINDOW_ToolTip/.../{0}_CopyBtn", index);
+}
+
+Player AfterTheFirstMachine() {
+    return NewPlayer().With<standin::Tutorials>(
+        [](auto& tutorials) { tutorials.slot = Common::TUTORIAL_MAX_STAGE_SLOTS; });
+}
+
+class MascotTour : public SlotTour {
+protected:
+    // Waits for the step's message to have slid in.
+    void WaitForStep(Popup type, double limit = kLoadingLimit) {
+        WaitFor(EnumName(type),
+                [&] {
+                    const auto window = GUIController::instance()->GetWindow(WINDOW_KEY::nalia).As<WINDOW_Nalia>();
+                    return IsShown(kMessage) && window && window->curType() == type;
+                },
+                limit);
+        Wait(0.8);
+    }
+
+    void ExpectLedgerShown() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+    }
+
+    void ExpectIdleLobby() {
+        WaitUntilGone(kNalia);
+        WaitFor("a lobby that takes taps", [] { return CanTap("WINDOW_UI/.../Chip/Btn"); });
+    }
+
+    // From the mascot's invitation to the avatar's creation, by taps.
+    void FollowToCreation() {
+        WaitForStep(Popup::CHARACTER_TUTORIAL);
+        Shot("mascot_avatar_invitation");
+        Tap(kNext);
+        WaitForStep(Popup::CHARACTER_TUTORIAL_REWARD);
+        Tap(kNext);
+        WaitForStep(Popup::CHARACTER_CREATE_START);
+        Tap(kNext);
+    }
+
+    void ChooseGender(int tooltipIndex) {
+        WaitUntilShown(Tip(tooltipIndex), kLoadingLimit);
+        Wait(0.5);
+        Tap(Tip(tooltipIndex));
+    }
+
+    void ExpectCreated(int gender, int race) {
+        WaitUntilGone(kCreation, 2 * WINDOW_Nalia::kRewardPatience);
+        EXPECT_EQ(DB::Account().gender.value(), gender);
+        EXPECT_EQ(DB::Account().race.value(), race);
+        EXPECT_TRUE(DB::Account().character.value());
+        EXPECT_EQ(servers.player().State<standin::Avatar>().gender, gender);
+        EXPECT_EQ(servers.player().State<standin::Avatar>().race, race);
+        EXPECT_EQ(DB::Account().inventoryInfos.count(), 6);
+        ExpectIdleLobby();
+        ExpectLedgerShown();
+    }
+};
+
+TEST_F(MascotTour, ANewPlayerIsWelcomedGivenChipsAndLedToHerMachine) {
+    LoginAsGuest();
+    WaitForStep(Popup::SLOT_TUTORIAL1);
+    Shot("mascot_welcome");
+    EXPECT_FALSE(CanTap("WINDOW_UI/.../Chip/Btn"));
+    Tap(kNext);
+
+    WaitForStep(Popup::SLOT_TUTORIAL2);
+    EXPECT_THAT(TextOf(kMessage), HasSubstr("10,000,000"));
+    Shot("mascot_first_gift");
+    const BigInteger before = servers.Balance();
+    Tap(kCollect);
+    WaitForStep(Popup::SLOT_TUTORIAL3, kUsualLimit);
+    EXPECT_EQ(servers.Balance(), before + 10'000'000);
+    EXPECT_EQ(servers.Count<CLLSTutorialCompleteReq>(), 1);
+    ExpectLedgerShown();
+
+    Tap(kNext);
+    WaitFor(
+        "the mascot's machine", [] { return Room() && DB::Scene().currSceneName() == "SlotBaseScene"; },
+        kLoadingLimit);
+    WaitUntilGone(kNalia);
+    WaitUntilShown("WINDOW_ToolTip/.../1_CopyBtn", kLoadingLimit);
+}
+
+TEST_F(MascotTour, AWelcomeThatPaidGoesOnAtTheMachineAfterARestart) {
+    EarlierRun([&] {
+        LoginAsGuest();
+        WaitForStep(Popup::SLOT_TUTORIAL1);
+        Tap(kNext);
+        WaitForStep(Popup::SLOT_TUTORIAL2);
+        Tap(kCollect);
+        WaitForStep(Popup::SLOT_TUTORIAL3, kUsualLimit);
+    });
+    Launch();
+    Tap(kGuestButton);
+    WaitFor(
+        "the mascot's machine", [] { return Room() && DB::Scene().currSceneName() == "SlotBaseScene"; },
+        kLoadingLimit);
+    EXPECT_FALSE(IsShown(kNalia));
+    EXPECT_EQ(servers.Count<CLLSTutorialCompleteReq>(), 0);
+    EXPECT_EQ(
+        std::ranges::count(servers.player().Ledger(), std::string("tutorial"), &standin::LedgerEntry::reason),
+        1);
+}
+
+TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
+    Enrol(AfterTheFirstMachine());
+    Launch();
+    Tap(kGuestButton);
+    FollowToCreation();
+
+    WaitUntilShown(kCreation);
+    ChooseGender(2);
+    Shot("avatar_creation_gender");
+    ChooseGender(1);  // "Choose"
+    WaitUntilShown(Tip(2));
+    Wait(0.5);
+    Shot("avatar_creation_looks");
+    Tap(Tip(2));
+    WaitUntilShown(Tip(1));
+    Wait(0.5);
+    Shot("avatar_creation_create");
+    Tap(Tip(1));
+    EXPECT_EQ(servers.Received<CLLSChoiceCharacterReq>().at(0).m_byDefaultIndex, 6);
+
+    WaitForStep(Popup::CHARACTER_CREATE_END);
+    EXPECT_THAT(TextOf(kMessage), HasSubstr("100,000"));
+    Shot("avatar_creation_reward");
+    Tap(kCollect);
+    ExpectCreated(2, 2);
+    EXPECT_EQ(servers.Count<CLLSChoiceCharacterReq>(), 1);
+}
+
+TEST_F(MascotTour, CreationThatWasLeftOpensAgainAfterARestart) {
+    EarlierRun([&] {
+        Enrol(AfterTheFirstMachine());
+        Launch();
+        Tap(kGuestButton);
+        FollowToCreation();
+        ChooseGender(0);
+        ChooseGender(1);
+    });
+    Launch();
+    Tap(kGuestButton);
+    WaitUntilShown(kCreation, kLoadingLimit);
+    EXPECT_FALSE(IsShown(kNalia));
+    ChooseGender(0);
+    ChooseGender(1);
+    WaitUntilShown(Tip(4));
+    Wait(0.5);
+    Tap(Tip(4));
+    WaitUntilShown(Tip(1));
+    Wait(0.5);
+    Tap(Tip(1));
+    WaitForStep(Popup::CHARACTER_CREATE_END);
+    Tap(kCollect);
+    ExpectCreated(1, 4);
+}
+
+TEST_F(MascotTour, ARefusedCreationCanBeTriedAgain) {
+    Enrol(AfterTheFirstMachine());
+    servers.Next<CLLSChoiceCharacterReq>().Refuse<CLLSChoiceCharacterAck>(1);
+    Launch();
+    Tap(kGuestButton);
+    FollowToCreation();
+    ChooseGender(0);
+    ChooseGender(1);
+    ChooseGender(1);  // the first look
+    ChooseGender(1);  // "Create"
+    Wait(1);
+    EXPECT_EQ(DB::Account().gender.value(), 0);
+    EXPECT_FALSE(IsShown(kNalia));
+    Tap(Tip(1));
+    WaitForStep(Popup::CHARACTER_CREATE_END);
+    Tap(kCollect);
+    ExpectCreated(1, 1);
+}
+
+TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
+    standin::KeepDays(servers.casino());
+    Enrol(AfterTheFirstMachine()
+              .With<standin::Avatar>([](auto& avatar) { avatar = standin::Avatar::Basic(2, 1); })
+              .With<standin::Tutorials>([](auto& tutorials) { tutorials.freeStoreBonus = false; })
+              .With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    Launch();
+    Tap(kGuestButton);
+    WaitFor("the wheel's prize", [] { return CanTap("WINDOW_Wheel/.../BtnCollect"); }, kLoadingLimit);
+    Wait(0.5);
+    Tap("WINDOW_Wheel/.../BtnCollect");
+
+    WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
+    Tap(kNext);
+    WaitForStep(Popup::FREEBONUS_TUTORIAL, kUsualLimit);
+    EXPECT_FALSE(CanTap(kNext));
+    EXPECT_FALSE(CanTap(kCollect));
+    Shot("mascot_free_bonus");
+    Tap(Tip(1));
+    WaitUntilGone(kNalia);
+    EXPECT_FALSE(IsShown("WINDOW_ToolTip"));
+    EXPECT_TRUE(DB::Lobby().bFreebonusShow.value()) << "for the store, which guides on";
+    // The lobby goes on with what else is due.
+    WaitFor("the star friends' gifts", [] { return CanTap("WINDOW_SFriends/Bg/BtnClose"); });
+}
+
+// Every step shows its own words and buttons, and none is left without a way on.
+class MascotStepsTour : public MascotTour {
+protected:
+    MascotStepsTour() { LoginAs(Veteran()); }
+
+    Handle<WINDOW_Nalia> Open(Popup type, Action<bool> callback = nullptr) {
+        GameInfoControl::instance()->NaliaPopupOpen(type, std::move(callback));
+        Wait(1);
+        return GUIController::instance()->GetWindow(WINDOW_KEY::nalia).As<WINDOW_Nalia>();
+    }
+};
+
+TEST_F(MascotStepsTour, EveryStepHasItsTextAndButtons) {
+    for (int value = 1; value <= static_cast<int>(Popup::END); ++value) {
+        const Popup type{value};
+        if (type == Popup::FREEBONUS_TUTORIAL) continue;
+        SCOPED_TRACE(EnumName(type));
+        Open(type);
+        const std::string text = TextOf(kMessage);
+        if (type == Popup::END) {
+            EXPECT_EQ(text, "");
+        } else {
+            EXPECT_NE(text, "");
+            EXPECT_THAT(text, testing::Not(HasSubstr("NALIA_POPUP")));
+            EXPECT_TRUE(CanTap(kNext) || CanTap(kCollect) || type == Popup::CHANGE_MILEAGE_TO_CHIP);
+        }
+        if (value == 5 || value == 15) Shot(Format("mascot_step_{0}", EnumName(type)));
+        GUIController::instance()->CloseWindow(WINDOW_KEY::nalia);
+        Wait(0.2);
+    }
+    EXPECT_EQ(StoredSettings::GetInt(GameInfoControl::NaliaPopupKey(Popup::CHARACTER_CREATE), 1), 0);
+    EXPECT_EQ(StoredSettings::GetInt("NALIA_POPUP_SLOT_INDUCE", 1), 0);
+}
+
+TEST_F(MascotStepsTour, ARewardThatNeverComesLetsThePlayerGo) {
+    std::optional<bool> heard;
+    Open(Popup::CHARACTER_CREATE_END, {NoOwner, [&](bool value) { heard = value; }});
+    const BigInteger before = DB::Account().balance.value();
+    Tap(kCollect);
+    Wait(WINDOW_Nalia::kRewardPatience - 2);
+    EXPECT_TRUE(IsShown(kNalia));
+    WaitUntilGone(kNalia, 5);
+    EXPECT_EQ(heard, false);
+    EXPECT_EQ(DB::Account().balance.value(), before);
+}
+
+TEST_F(MascotStepsTour, APushedRewardIsPaidOnce) {
+    std::optional<bool> heard;
+    Open(Popup::FREEBONUS_TUTORIAL_END, {NoOwner, [&](bool value) { heard = value; }});
+    EXPECT_THAT(TextOf(kMessage), HasSubstr("100,000"));
+    Tap(kCollect);
+    CLLSTutorialRewardRq push;
+    push.byTutorialType = Common::TUTORIAL_TYPE_FREEBONUS;
+    push.m_iRewardMoney = "100000";
+    const BigInteger before = DB::Account().balance.value();
+    servers.Push(push);
+    WaitUntilGone(kNalia);
+    EXPECT_EQ(heard, false);
+    EXPECT_EQ(DB::Account().balance.value(), before + 100'000);
+
+    Open(Popup::FREEBONUS_TUTORIAL_END);
+    Tap(kCollect);
+    Wait(2);
+    EXPECT_TRUE(IsShown(kNalia)) << "the same push is not paid again";
+    EXPECT_EQ(DB::Account().balance.value(), before + 100'000);
+}
+
+TEST_F(MascotStepsTour, TheRescueShowsARoundAmountAndPaysTheWholeOne) {
+    auto rescue = New<CLGSSlotPayAllInRewardNT>();
+    rescue->m_iRewardMoney = "1234567";
+    DB::Packet().clgsSlotPayAllInRewardNT.set_value(rescue);
+    std::optional<bool> heard;
+    Open(Popup::ALLIN_RESCUE1, {NoOwner, [&](bool value) { heard = value; }});
+    Tap(kNext);
+    Wait(1);
+    EXPECT_THAT(TextOf(kMessage), HasSubstr("1,234,000"));
+    const BigInteger before = DB::Account().balance.value();
+    Tap(kCollect);
+    WaitUntilGone(kNalia);
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(DB::Account().balance.value(), before + 1'234'567);
+    EXPECT_FALSE(DB::Packet().clgsSlotPayAllInRewardNT.value());
+}
+
+TEST_F(MascotStepsTour, ARefusedOrUnansweredReviewRewardPaysNothing) {
+    for (const bool isRefused : {true, false}) {
+        if (isRefused) {
+            servers.Next<CLLSReviewRewardReq>().Refuse<CLLSReviewRewardAck>(2);
+        } else {
+            servers.Next<CLLSReviewRewardReq>().Ignore();
+        }
+        std::optional<bool> heard;
+        Open(Popup::GOOGLE_REVIEW_REWARD, {NoOwner, [&](bool value) { heard = value; }});
+        Tap(kCollect);
+        WaitUntilGone(kNalia, 40);
+        EXPECT_EQ(heard, false);
+        ExpectLedgerShown();
+    }
+    Open(Popup::GOOGLE_REVIEW_REWARD);
+    Tap(kCollect);
+    WaitUntilGone(kNalia);
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+    EXPECT_EQ(servers.player().Ledger().back().reason, "store review");
+}
+
+TEST_F(MascotStepsTour, TheStoresGuideCirclesTheFreeBonusThenLetsItBe) {
+    DB::Packet().cllsLoginAck.value()->m_bFreeStoreBonusTutorialCompleted = false;
+    // The store stands in front of the lobby.
+    WINDOW_LOBBY::Find()->node()->SetActive(false);
+    std::optional<bool> isLoaded;
+    Job::Make(ContentPackManager::LoadContentPackAsync("ui/windows/window_buy",
+                                                       {NoOwner, [&](bool loaded) { isLoaded = loaded; }}));
+    WaitFor("the store's pack", [&] { return isLoaded.has_value(); });
+    const Handle<Node> store = FixtureBlueprint(R"(
+        <Window name="Store"><Button name="FreeBonus" at="320 -160" size="220 64" text="FREE"/></Window>)")
+                                   ->Instantiate(GUIController::instance()->node());
+    int collected = 0;
+    int ended = 0;
+    UI::Button::Attach(store->Get("FreeBonus"), {NoOwner, [&] { ++collected; }});
+    const auto guide = ContentPackManager::LoadAsset<Blueprint>("ui/windows/window_buy", "FreebonusNalia")
+                           ->Instantiate(store)
+                           ->AddComponent<WINDOW_FreebonusTutorial>();
+    guide->Init(store->Get("FreeBonus"), {NoOwner, [&] { ++ended; }});
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("Store/FreeBonus"));
+    EXPECT_FALSE(IsShown(Tip(1)));
+    Wait(1);
+    Shot("store_guide_free_bonus");
+    Tap(Tip(1));
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(guide->state(), WINDOW_FreebonusTutorial::FREEBONUS_TUTORIAL::RemainTime_Desc);
+    EXPECT_FALSE(CanTap("Store/FreeBonus"));
+    Wait(1);
+    Shot("store_guide_time");
+    Tap("FreebonusNalia/.../BtnBlue");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_bFreeStoreBonusTutorialCompleted);
+    Tap("Store/FreeBonus");
+    EXPECT_EQ(collected, 2);
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace

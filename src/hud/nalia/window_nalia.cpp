@@ -359,6 +359,11 @@ void WINDOW_Nalia::CallBackAndClose(bool value, bool isNextCheck) {
     CloseWindow(isNextCheck);
 }
 
+void WINDOW_Nalia::TutorialRewardChip(uint8_t tutorialType) {
+    request_.Stop();
+    request_ = StartRoutine(TutorialRewardChipRQ(tutorialType));
+}
+
 void WINDOW_Nalia::NextNaliaPopup() {
     NaliaPopupOpen(Popup{ValueOf(_curType) + 1}, true, _bCallBack);
 }
@@ -397,9 +402,7 @@ void WINDOW_Nalia::Confirm() {
         case CHARACTER_CREATE_START:
             GameInfoControl::instance()->CharacterCreateTutorial(_bCallBack);
             return CloseWindow(false);
-        case CHARACTER_CREATE_END:
-            request_ = StartRoutine(TutorialRewardChipRQ(TUTORIAL_TYPE_CHARACTER));
-            return;
+        case CHARACTER_CREATE_END: return TutorialRewardChip(TUTORIAL_TYPE_CHARACTER);
 
         case FACEBOOK_INDUCE: return ConnectFacebook();
 
@@ -420,9 +423,7 @@ void WINDOW_Nalia::Confirm() {
         case LEVEL_ITEM_TUTO2:
         case FREEBONUS_TUTORIAL:
         case CHANGE_MILEAGE_TO_CHIP: return CallBackAndClose(false);
-        case BLACKJACK_TUTORIAL_COMPLETE:
-            request_ = StartRoutine(TutorialRewardChipRQ(TUTORIAL_TYPE_BLACKJACK));
-            return;
+        case BLACKJACK_TUTORIAL_COMPLETE: return TutorialRewardChip(TUTORIAL_TYPE_BLACKJACK);
 
         case SILVER_TUTO_START: {
             DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_VIP);
@@ -441,9 +442,7 @@ void WINDOW_Nalia::Confirm() {
         case SILVER_TUTO_TIERCARD:
             DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_TIERCARD);
             return CallBackAndClose(false);
-        case FREEBONUS_TUTORIAL_END:
-            request_ = StartRoutine(TutorialRewardChipRQ(TUTORIAL_TYPE_FREEBONUS));
-            return;
+        case FREEBONUS_TUTORIAL_END: return TutorialRewardChip(TUTORIAL_TYPE_FREEBONUS);
 
         case MILEAGE_TUTORIAL1:
             CloseWindow(false);
@@ -458,12 +457,8 @@ void WINDOW_Nalia::Confirm() {
             CloseWindow(false);
             return CallBack(value);
         }
-        case MILEAGE_TUTORIAL_END:
-            request_ = StartRoutine(TutorialRewardChipRQ(TUTORIAL_TYPE_MILEAGEREWARD));
-            return;
-        case BACCARAT_TUTO_END_REWARD:
-            request_ = StartRoutine(TutorialRewardChipRQ(TUTORIAL_TYPE_BACCARAT));
-            return;
+        case MILEAGE_TUTORIAL_END: return TutorialRewardChip(TUTORIAL_TYPE_MILEAGEREWARD);
+        case BACCARAT_TUTO_END_REWARD: return TutorialRewardChip(TUTORIAL_TYPE_BACCARAT);
 
         case GOOGLE_REVIEW_REWARD: request_ = StartRoutine(ReviewReward()); return;
         case FACEBOOK_INVITE_TUTORIAL_1: request_ = StartRoutine(SocialInviteReward()); return;
@@ -553,9 +548,9 @@ Routine WINDOW_Nalia::SocialInviteReward() {
 Routine WINDOW_Nalia::VersionUpdateReward() {
     auto reply = New<CLLSUpdateRewardAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSUpdateRewardReq>(), reply);
-    if (!reply->answered()) co_return CloseWindow(false);
     DB::Account().updateRewardMoney.set_value(0);
-    if (reply->m_Result != CLLSUpdateRewardAck::ResultType::SUCCESS) co_return CloseWindow(false);
+    if (reply->answered() && reply->m_Result != CLLSUpdateRewardAck::ResultType::SUCCESS)
+        co_return CloseWindow(false);
     const auto money = BigInteger::TryParse(reply->m_iUpdateRewardMoney);
     if (!money) {
         CloseWindow(false);

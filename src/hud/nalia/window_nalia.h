@@ -35,6 +35,8 @@ public:
     // Fades out, then closes; with `isNextCheck` the next guided step that is due follows.
     void CloseWindow(bool isNextCheck);
     void NextNaliaPopup();
+    // Waits for the server's reward for that tutorial, pays it and closes.
+    void TutorialRewardChip(uint8_t tutorialType);
 
     NALIA_POPUP_TYPE curType() const { return _curType; }
 

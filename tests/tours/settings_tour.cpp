@@ -10,6 +10,7 @@
 #include "model/game_config.h"
 #include "net/lobby/account.h"
 #include "platform/device/desktop/desktop_apps.h"
+#include "platform/device/desktop/desktop_facebook.h"
 #include "platform/io/stored_settings.h"
 #include "support/game_tour.h"
 #include "ui/gui_controller.h"
@@ -96,15 +97,15 @@ TEST_F(SettingsTour, AGuestGetsHelpAndTheWayToTheLoginButtons) {
 }
 
 TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
+    // One who has played before, so that the mascot has nothing to show.
+    standin::Account& account = servers.casino().accounts.FindOrCreate(
+        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+    Veteran().ApplyTo(account);
+    servers.casino().accounts.Save();
     Launch();
     WaitForLoginButtons();
     Tap("Canvas/.../Facebook");
     WaitForLobby();
-    // The first log-in with Facebook is welcomed, with its bonus.
-    ConfirmBox("FACEBOOK_FIRST_CONNECT");
-    WaitUntilShown("WINDOW_BonusFacebook/Bg");
-    PressBack();
-    WaitUntilGone("WINDOW_BonusFacebook");
     OpenSettings();
     EXPECT_EQ(TextOf("BtnFacebook"), "Log out");
     TapSetting("BtnEditImage");

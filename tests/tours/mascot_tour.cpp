@@ -21,6 +21,7 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/io/stored_settings.h"
+#include "platform/widgets/ux_toggle.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
 #include "standin/lobby/daily.h"
@@ -54,12 +55,14 @@ class MascotTour : public SlotTour {
 protected:
     // Waits for the step's message to have slid in.
     void WaitForStep(Popup type, double limit = kLoadingLimit) {
-        WaitFor(EnumName(type),
-                [&] {
-                    const auto window = GUIController::instance()->GetWindow(WINDOW_KEY::nalia).As<WINDOW_Nalia>();
-                    return IsShown(kMessage) && window && window->curType() == type;
-                },
-                limit);
+        WaitFor(
+            EnumName(type),
+            [&] {
+                const auto window =
+                    GUIController::instance()->GetWindow(WINDOW_KEY::nalia).As<WINDOW_Nalia>();
+                return IsShown(kMessage) && window && window->curType() == type;
+            },
+            limit);
         Wait(0.8);
     }
 
@@ -171,6 +174,11 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
 
     WaitForStep(Popup::CHARACTER_CREATE_END);
     EXPECT_THAT(TextOf(kMessage), HasSubstr("100,000"));
+    for (const int look : {1, 2, 3, 4}) {
+        const auto toggle =
+            FindShown(Format("WINDOW_Character/Bg/2/Woman/{0}", look))->GetComponent<UxToggle>();
+        EXPECT_EQ(toggle->value(), look == 2) << look;
+    }
     Shot("avatar_creation_reward");
     Tap(kCollect);
     ExpectCreated(2, 2);

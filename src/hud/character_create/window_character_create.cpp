@@ -224,21 +224,20 @@ void WINDOW_CharacterCreate::ToolTipButtonRemove(int index) {
 }
 
 void WINDOW_CharacterCreate::GenderBtnCopy() {
-    _comTooltipController->OriginalBtnCopy(male_, kMaleIndex, true);
-    _comTooltipController->OriginalBtnCopy(female_, kFemaleIndex, true);
+    copies_[kMaleIndex] = _comTooltipController->OriginalBtnCopy(male_, kMaleIndex, true);
+    copies_[kFemaleIndex] = _comTooltipController->OriginalBtnCopy(female_, kFemaleIndex, true);
 }
 
 void WINDOW_CharacterCreate::CharacterBtnCopy() {
     for (int look = 0; look < kLooks; ++look)
-        _comTooltipController->OriginalBtnCopy(_btnCharacter[_selectGender][look], kLookIndices[look], true);
+        copies_[kLookIndices[look]] = _comTooltipController->OriginalBtnCopy(
+            _btnCharacter[_selectGender][look], kLookIndices[look], true);
 }
 
 void WINDOW_CharacterCreate::ToggleCopyLater(int index) {
-    CallAfter(kToggleSeconds,
-              {this, [this, index] {
-                   if (const Handle<Node> copy = _comTooltipController->GetCircleButton(index))
-                       SetToggle(copy, true);
-               }});
+    CallAfter(kToggleSeconds, {this, [this, index] {
+                                   if (const Handle<Node> copy = copies_[index]) SetToggle(copy, true);
+                               }});
 }
 
 void WINDOW_CharacterCreate::ShowCharacterToggle() {

@@ -67,6 +67,7 @@ private:
     int _selectedIndex = 1;
     std::array<bool, kGenders> _bCharacterLoad{};
     std::array<std::array<Handle<Node>, kLooks>, kGenders> _btnCharacter;
+    std::array<Handle<Node>, kLooks + 2> copies_;  // the tooltip's clickable copies, by its indices
     bool isLoading = false;
     bool isCreate = false;
     bool _bCharacterCreateSend = false;

@@ -4,6 +4,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
 #include "framework/jobs/job.h"
+#include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -17,6 +18,7 @@
 #include "net/lobby/rewards.h"
 #include "platform/core/clock.h"
 #include "platform/core/scheduler.h"
+#include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
 #include "standin/account/profile.h"
 #include "support/slot_tour.h"
@@ -256,6 +258,45 @@ TEST_P(SlotResumeTour, FreeSpinsGoOnAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(, SlotResumeTour,
                          testing::Values(std::pair{1, 0.1}, std::pair{1, 8.0}, std::pair{3, 0.1},
                                          std::pair{5, 0.1}));
+
+TEST_F(SlotRoomTour, ASecondSetUpChangesNothing) {
+    Enter();
+    const Handle<SlotBase> machine = Room()->_slot;
+    Job::Make(Room()->InitAsync(New<EnterSlotRoomAck>()));
+    Wait(1);
+    EXPECT_EQ(Room()->_slot, machine);
+    EXPECT_TRUE(machine);
+    Play(WinOf(2));
+    ExpectSettled();
+}
+
+// The server's bet for the room, and the bet that the room starts at: one of the ladder's, or the client's
+// usual one for a bet that is not on it. A bet above the top stands until the first wait for input applies
+// the ladder's place; either way the spin is paid at the bet that the server is told of.
+class EntryBetTour : public SlotRoomTour, public testing::WithParamInterface<std::pair<int64_t, int64_t>> {};
+
+TEST_P(EntryBetTour, IsTheServersWhereTheLadderAllowsIt) {
+    const auto [serverBet, entryBet] = GetParam();
+    LoginAs(Veteran());
+    servers.Edit<EnterSlotRoomAck>(
+        [serverBet](EnterSlotRoomAck& entry) { entry.m_iBettingMoney = BigInteger(serverBet).ToString(); });
+    EnterMachine(kZeus);
+    if (entryBet != 0) {
+        EXPECT_EQ(Bet(), entryBet);
+        EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/Bet/Label_V"),
+                  Utils::GetMoneyStringWithColor(nullptr, BigInteger(entryBet), INCREASETYPE::CHIP_SHORT));
+        EXPECT_EQ(StoredSettings::GetString("SLOT_BET_MONEY"), BigInteger(entryBet).ToString());
+    }
+    const BigInteger before = Chips();
+    Play(Loss());
+    EXPECT_EQ(Chips(), before - Bet());
+    ExpectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryBetTour,
+                         testing::Values(std::pair<int64_t, int64_t>{500'000, 500'000},
+                                         std::pair<int64_t, int64_t>{123, 3'000'000},
+                                         std::pair<int64_t, int64_t>{50'000'000, 0}));
 
 // A round that the room cannot take up, because it is of no known state or its spin has no keys.
 class UnknownRoundTour : public SlotRoomTour, public testing::WithParamInterface<uint8_t> {};

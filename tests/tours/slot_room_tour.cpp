@@ -9,6 +9,7 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/table.h"
+#include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "model/tables/progress_records.h"
 #include "net/game/account.h"
@@ -369,6 +370,7 @@ TEST_P(LevelUpBetTour, KeepsTheBetOrLiftsItToTheNewSmallest) {
     const LevelUpBetCase& test = GetParam();
     LoginAs(
         Veteran().AtLevel(test.level).With<standin::Profile>([&](auto& profile) { profile.exp = test.exp; }));
+    if (test.level >= Define::ConstValue::FACEBOOK_INDUCE_LEVEL) DeclineSocialInvitation();
     EnterMachine(kZeus);
     if (test.atSmallestBet)
         while (CanTap(kBetDown)) Tap(kBetDown);

@@ -11,6 +11,7 @@
 #include "model/db/table.h"
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
+#include "model/game_config.h"
 #include "model/tables/progress_records.h"
 #include "net/game/account.h"
 #include "net/game/rooms.h"
@@ -22,6 +23,7 @@
 #include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
 #include "standin/account/profile.h"
+#include "support/incidents.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 #include "ui/windows/window_facebook.h"
@@ -426,6 +428,22 @@ TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
     EXPECT_EQ(BoxText(), "RET_LEAVER_ROOM_ACK_ERR_ALREADY_LEAVE");
     Tap(kBoxRight);
     WaitForLobby();
+}
+
+TEST_F(SlotRoomTour, AMachineThatCannotSpinIsNeitherAskedNorCharged) {
+    Enter();
+    WaitUntilIdle();
+    const BigInteger before = Chips();
+    const int spins = SpinCount();
+    GameConfig::instance().useReporter = true;  // which writes the log
+    const LogCapture log;
+    ASSERT_TRUE(Room()->_slot->SpinStart()) << "the machine is busy with reels of its own";
+    Tap(kSpinButton);
+    Wait(3);
+    EXPECT_EQ(log.Count("_slot.SpinStart() return false"), 1);
+    EXPECT_EQ(SpinCount(), spins);
+    EXPECT_EQ(Chips(), before);
+    EXPECT_EQ(servers.Balance(), before);
 }
 
 TEST_F(SlotRoomTour, ASpinThatLostItsConnectionIsPaidAfterTheReload) {

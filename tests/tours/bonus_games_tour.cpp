@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "net/lobby/session.h"
+#include "platform/core/clock.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
@@ -121,6 +123,29 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
     ExpectBackAtTheMachine();
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 2);
+}
+
+// In play the next bonus opens later than the result's time runs out, so it is opened here by hand.
+TEST_F(BonusTour, AResultClosedByItsButtonLeavesTheNextBonusOpen) {
+    Enter(NALIAS_WHEEL);
+    WinBonus({2, 5});
+    StopBothWheels();
+    WaitUntilShown(kResultOk, 15);
+    const double opened = Clock::time();
+    Tap(kResultOk);
+    WaitUntilIdle();
+
+    const auto gui = GUIController::instance();
+    gui->OpenWindow(WINDOW_KEY::slot_bonusgame);
+    const auto isBonusOpen = [&] {
+        const Handle<WINDOWBase> bonus = gui->GetWindow<WINDOWBase>(WINDOW_KEY::slot_bonusgame);
+        return bonus && bonus->isActive();
+    };
+    ASSERT_TRUE(isBonusOpen());
+    Wait(std::max(1.0, opened + 11 - Clock::time()));
+    EXPECT_TRUE(isBonusOpen());
+    gui->CloseWindow(WINDOW_KEY::slot_bonusgame);
+    ExpectBackAtTheMachine();
 }
 
 TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {

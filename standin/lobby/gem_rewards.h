@@ -15,9 +15,10 @@ struct DailyGem {
     JSON_FIELDS(claimedDay, place)
 };
 
+// As many gems as the mascot's offer of it promises.
 struct ReviewReward {
     static constexpr std::string_view kName = "reviewReward";
-    static constexpr int kGems = 10;
+    static constexpr int kGems = 100;
 
     int claimedAt = 0;  // 0 for never
 

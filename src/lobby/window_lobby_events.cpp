@@ -24,16 +24,18 @@ struct EventKind {
     WINDOW_KEY key;
     std::string_view window;
     std::string_view banner;  // empty for one that has none
+    std::string_view opener;  // logged as the window opens
 };
 
 // Each window gets the position of the last event of its type as evt_index. That of the mega spins gets this
 // event's items instead, as its machines.
 constexpr std::array<EventKind, 5> kEventKinds{{
-    {"Relay", WINDOW_KEY::evt_relay, "WINDOW_Relay", "Relay"},
-    {"Lottery", WINDOW_KEY::lottery, "WINDOW_Lottery", "Mega"},
-    {"Attendance", WINDOW_KEY::attendance, "WINDOW_Attendance", ""},
-    {"VIP_Attendance", WINDOW_KEY::attendance_vip, "WINDOW_AttendancePass", "Attendance"},
-    {"MegaSpinShow", WINDOW_KEY::slot_mega_spins2, "WINDOW_MegaSpin", ""},
+    {"Relay", WINDOW_KEY::evt_relay, "WINDOW_Relay", "Relay", "OnButtonDown_EnterRelay"},
+    {"Lottery", WINDOW_KEY::lottery, "WINDOW_Lottery", "Mega", "OnButtonDown_EnterMega"},
+    {"Attendance", WINDOW_KEY::attendance, "WINDOW_Attendance", "", "OnButtonDown_Attendance"},
+    {"VIP_Attendance", WINDOW_KEY::attendance_vip, "WINDOW_AttendancePass", "Attendance",
+     "OnButtonDown_VipAttendance"},
+    {"MegaSpinShow", WINDOW_KEY::slot_mega_spins2, "WINDOW_MegaSpin", "", "OnButtonDown_ShowMegaSpin"},
 }};
 
 std::optional<EventKind> KindOf(std::string_view type) {
@@ -41,14 +43,20 @@ std::optional<EventKind> KindOf(std::string_view type) {
     return found != kEventKinds.end() ? std::optional(*found) : std::nullopt;
 }
 
+Ref<InAppPackageInfo> FindProduct(const std::string& sku) {
+    const Ref<InAppPackageInfo> product = WINDOWBase_Package::findTableInAppItem(sku);
+    if (!product) Debug::LogError("sku - " + sku + " = null");
+    return product;
+}
+
 // None when the table lacks one of the sale's products.
 std::optional<WINDOW_KEY> WindowOf(const EVENT_SHOP_INFO& sale) {
-    const Ref<InAppPackageInfo> first = WINDOWBase_Package::findTableInAppItem(sale.ProductId1);
+    const Ref<InAppPackageInfo> first = FindProduct(sale.ProductId1);
     if (!first) return std::nullopt;
     if (sale.ProductId2.empty())
         return first->baseGem != 0 ? WINDOW_KEY::event_1_addon : WINDOW_KEY::event_3_addon;
 
-    const Ref<InAppPackageInfo> second = WINDOWBase_Package::findTableInAppItem(sale.ProductId2);
+    const Ref<InAppPackageInfo> second = FindProduct(sale.ProductId2);
     if (!second) return std::nullopt;
     return first->baseGem != 0 || second->baseGem != 0 ? WINDOW_KEY::event_2_addon
                                                        : WINDOW_KEY::event_4_addon;
@@ -103,7 +111,7 @@ void WINDOW_LOBBY::StartEvent(int idx) {
 void WINDOW_LOBBY::OpenEvent(std::string_view type) {
     const std::optional<EventKind> kind = KindOf(type);
     if (!kind) return;
-    Debug::LogFormat("Web event : {0}", kind->type);
+    Debug::LogError(kind->opener);
     PlayClick();
     NotBuilt(kind->window);
     if (!OpenThen(kind->key)) EndEvent();
@@ -111,34 +119,40 @@ void WINDOW_LOBBY::OpenEvent(std::string_view type) {
 
 bool WINDOW_LOBBY::CheckEnabletoPackageProduct(int index) {
     const auto& sales = DB::Account().eventPayList;
-    Debug::LogFormat("Lobby eventPayList = {0}", sales.count());
+    Debug::LogErrorFormat("Lobby eventPayList = {0}", sales.count());
     if (index >= sales.count()) return ProcEvent::OpenPackagePopup();
 
+    const Handle<MainScene> shell = MainScene::instance();
     const Ref<EVENT_SHOP_INFO> sale = sales[index];
+    shell->SetActiveLoadingCircle(true);
+    shell->SetTouchState(false);
     const std::optional<WINDOW_KEY> key = WindowOf(*sale);
     if (!key) {
         Debug::LogError("__ !! Err InAppPackageInfo Null !!");
+        shell->SetActiveLoadingCircle(false);
+        shell->SetTouchState(true);
         return false;
     }
     // Register it from "ui/windows/window_event_shop", with the sale's products and its AddOnProductId.
     NotBuilt(sale->ProductId2.empty() ? "WINDOW_Events_1_Package" : "WINDOW_Events_2_Package");
 
-    nextEventPayListIndex_ = index + 1;
-    MainScene::instance()->SetActiveLoadingCircle(true);
     Job::Make(WebTextureCache::instance()->GetTexture(
         sale->AddOnImgLink,
         {this, [this, key](const Ref<Texture>& picture) { OnPackagePicture(*key, picture); }}));
+    nextEventPayListIndex_ = index + 1;
+    Debug::LogErrorFormat("__  _nextEventPayListIndex = {0}", nextEventPayListIndex_);
     return true;
 }
 
 void WINDOW_LOBBY::OnPackagePicture(WINDOW_KEY key, const Ref<Texture>& picture) {
     MainScene::instance()->SetActiveLoadingCircle(false);
+    MainScene::instance()->SetTouchState(true);
     if (!picture || !Find()) return;
     NotBuilt("WINDOW_Events_1_Package::saveTexture2D");  // and UPDATE_UI; likewise for two products
     OpenThen(key);
 }
 
 void WINDOW_LOBBY::ShowNextEventPopUp(WINDOW_KEY key) {
-    Debug::LogFormat("ShowNextEventPopUp - {0}", key);
+    Debug::LogErrorFormat("ShowNextEventPopUp - {0}", key);
     if (!CheckEnabletoPackageProduct(nextEventPayListIndex_)) GUIController::instance()->CloseWindow(key);
 }

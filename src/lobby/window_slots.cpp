@@ -3,6 +3,7 @@
 #include "flow/access/game_access_control.h"
 #include "flow/access/top_bar_link.h"
 #include "flow/content/content_pack_manager.h"
+#include "framework/log/debug.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
@@ -199,5 +200,6 @@ void WINDOW_Slots::TournamentSlotClick(int gameNo, bool isPatched) {
     TopBarLink::CloseBuyNalia();
     // The next tournament may have begun since the button was drawn.
     const Ref<SlotButtonInfo> machine = SlotPlayCounter::instance().GetTournamentSlot();
+    if (!machine) return Debug::LogError("Get Tournament Slot is NULL!!");
     if (MayEnter(machine->slotNumber, true)) WINDOW_Channel::OpenForTournament(machine);
 }

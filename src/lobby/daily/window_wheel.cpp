@@ -1,6 +1,7 @@
 #include "lobby/daily/window_wheel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "flow/hidden_notices.h"
 #include "flow/info/game_info_control.h"
@@ -35,6 +36,10 @@ using Utils::GetTableText;
 namespace {
 
 constexpr int PRIZECOUNT = 12;
+// The faces of sectors 1 to 12, as the wheel's art shows them.
+constexpr std::array<int64_t, PRIZECOUNT> WINMONEYTYPE{10'000'000, 200'000,   1'000'000, 5'000'000,
+                                                       800'000,    2'000'000, 400'000,   1'000'000,
+                                                       5'000'000,  800'000,   2'000'000, 1'000'000};
 constexpr int REWARD_MULTIPLY_VALUE = 1000;
 constexpr int kMostRewardedGestures = 100;
 constexpr int kReminderDelay = 16 * 3600;
@@ -139,7 +144,7 @@ bool WINDOW_Wheel::Accept(const CLLSGetDailyBonusAck& reply) {
     _win_number = reply.m_sWheelRewardNo;
     const auto prize = BigInteger::TryParse(reply.m_iAddWheelReward);
     const auto total = BigInteger::TryParse(reply.m_iAddTotalWheelReward);
-    if (_win_number < 1 || _win_number > PRIZECOUNT || !prize || !total) return false;
+    if (_win_number < 1 || _win_number > std::ssize(WINMONEYTYPE) || !prize || !total) return false;
 
     _totalAddMoney = *total;
     WriteResult(*prize);

@@ -303,7 +303,7 @@ bool WINDOW_LOBBY::CheckSocialFriendEventPopup() {
 
 void WINDOW_LOBBY::ShowPromotions() {
     if (Login()->m_byIsWelcome != 0) {
-        Debug::Log("OnButtonDown_777");
+        Debug::LogError("OnButtonDown_777");
         PlayClick();
         NotBuilt("WINDOW_WelcomeBack");  // "WINDOW_777" of "ui/windows/777"; its closing calls ProcessEvent
         if (!OpenThen(WINDOW_KEY::welcome_back)) ProcessEvent();
@@ -339,8 +339,10 @@ Routine WINDOW_LOBBY::ConfirmPendingPurchase(std::string receipt) {
     PendingPurchases::Current().LobbySendServer(
         JsonGet::String(JsonGet::Get(receipt)["TransactionID"]).value_or(""));
     shell->SetActiveLoadingCircle(true);
+    shell->SetTouchState(false);
     co_yield WaitWhile([] { return PendingPurchases::Current().isProcessing(); });
     shell->SetActiveLoadingCircle(false);
+    shell->SetTouchState(true);
     co_yield Seconds(kPauseAfterPurchase);
 
     if (HasGameToContinue()) {

@@ -1,10 +1,13 @@
 #include "slot/bonus/zuzuvi_virev_tutorial.h"
 
+#include <algorithm>
+
 #include "flow/shell/main_scene.h"
 #include "framework/utils/texts.h"
 #include "model/db/game.h"
 #include "model/db/lobby.h"
 #include "model/db/packet.h"
+#include "model/define/localize.h"
 #include "net/game/slot.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
@@ -18,8 +21,9 @@
 
 namespace {
 
-constexpr const char* kSpeedButton = "Slot_UI/BtnSpeed";
-constexpr const char* kSpinButton = "Slot_UI/BtnSpin";
+// The targets of the prompts, and their texts.
+enum Target { kSpeedButton = 1, kSpinButton };
+enum Text { kSpeedText = 2, kFirstSpinText, kNextSpinText };
 
 // In seconds.
 constexpr float kBeforeSecondSpin = 2.5f;
@@ -43,6 +47,12 @@ void BlockInput(bool isBlocked) {
 
 }  // namespace
 
+ZuzuviVirevTutorial::ZuzuviVirevTutorial()
+    : m_Data{{kSpeedText, Utils::GetTableText(Localize::SLOT_TUTORIAL_GameSpeed)},
+             {kFirstSpinText, Utils::GetTableText(Localize::SLOT_TUTORIAL_SpinClick1)},
+             {kNextSpinText, Utils::GetTableText(Localize::SLOT_TUTORIAL_SpinClick2)}},
+      tartgetObjs{{kSpeedButton, "Slot_UI/BtnSpeed"}, {kSpinButton, "Slot_UI/BtnSpin"}} {}
+
 Handle<ZuzuviVirevTutorial> ZuzuviVirevTutorial::Instance() {
     if (!Current()) Current() = Node::Create("ZuzuviVirevTutorial")->AddComponent<ZuzuviVirevTutorial>();
     return Current();
@@ -61,6 +71,16 @@ void ZuzuviVirevTutorial::OnTeardown() {
         if (button) button->onClick->Remove(this, &ZuzuviVirevTutorial::NextState);
     }
     DB::Game().isTutorialEnter.set_value(false);
+}
+
+std::string ZuzuviVirevTutorial::GetData(int index) const {
+    const auto found = std::ranges::find(m_Data, index, &Data::nIndex);
+    return found != m_Data.end() ? found->strContent : Format("M:{0}", index);
+}
+
+Handle<Node> ZuzuviVirevTutorial::GetTartgetObject(int index) const {
+    const auto found = tartgetObjs.find(index);
+    return found != tartgetObjs.end() ? hud_->Get(found->second) : nullptr;
 }
 
 ZuzuviVirevTutorial::eSTEP ZuzuviVirevTutorial::StepOf(int stage, bool isSpinning) {
@@ -95,15 +115,15 @@ Routine ZuzuviVirevTutorial::StartTutoInterval() {
     using enum eSTEP;
     switch (eCurrentStep) {
         case NONE: break;
-        case SPEED: co_yield Prompt(0, kSpeedButton, Localize::SLOT_TUTORIAL_GameSpeed); break;
-        case SPINBUTTON1: co_yield Prompt(0, kSpinButton, Localize::SLOT_TUTORIAL_SpinClick1); break;
+        case SPEED: co_yield Prompt(0, kSpeedButton, kSpeedText); break;
+        case SPINBUTTON1: co_yield Prompt(0, kSpinButton, kFirstSpinText); break;
         case SPINBUTTON2:
             StoredStage() = kSecondSpin;
-            co_yield Prompt(kBeforeSecondSpin, kSpinButton, Localize::SLOT_TUTORIAL_SpinClick2);
+            co_yield Prompt(kBeforeSecondSpin, kSpinButton, kNextSpinText);
             break;
         case SPINBUTTON3:
             StoredStage() = kThirdSpin;
-            co_yield Prompt(kBeforeThirdSpin, kSpinButton, Localize::SLOT_TUTORIAL_SpinClick2);
+            co_yield Prompt(kBeforeThirdSpin, kSpinButton, kNextSpinText);
             break;
         case BONUSGAMESTART: StoredStage() = kBonusGame; [[fallthrough]];
         case SPINSPINNING1:
@@ -116,12 +136,12 @@ Routine ZuzuviVirevTutorial::StartTutoInterval() {
     }
 }
 
-Routine ZuzuviVirevTutorial::Prompt(float delay, std::string target, Localize text) {
+Routine ZuzuviVirevTutorial::Prompt(float delay, int target, int text) {
     if (delay > 0) co_yield Seconds(delay);
     // A busy room forgets a press, and the block that follows it would never be lifted.
     co_yield WaitUntil(
         [] { return SlotController::instance() && SlotController::instance()->isWaitInput(); });
-    ToolTipOpen(hud_->Get(target), Utils::GetTableText(text));
+    ToolTipOpen(GetTartgetObject(target), GetData(text));
 }
 
 void ZuzuviVirevTutorial::ToolTipOpen(Handle<Node> target, std::string_view text) {

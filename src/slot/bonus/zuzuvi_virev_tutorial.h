@@ -1,9 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/define/localize.h"
 #include "platform/scene/node.h"
 
 class WINDOW_ToolTipController;
@@ -16,6 +17,14 @@ class Button;
 // reply in step with it.
 class ZuzuviVirevTutorial final : public Component {
 public:
+    struct Data {
+        int32_t nIndex = 0;
+        std::string strContent;
+    };
+
+    // The texts are those of the language in use when the tutorial is made.
+    ZuzuviVirevTutorial();
+
     // Made on first use. It ends with its last step, or with the scene.
     static Handle<ZuzuviVirevTutorial> Instance();
 
@@ -25,6 +34,9 @@ public:
     static void StartTutorial();
 
     void OnTeardown() override;
+
+    // The text of a step, or a marker with the index where there is none.
+    std::string GetData(int index) const;
 
 private:
     enum class eSTEP {
@@ -43,12 +55,15 @@ private:
     static eSTEP StepOf(int stage, bool isSpinning);
     Routine CheckLoading();
     Routine StartTutoInterval();
-    Routine Prompt(float delay, std::string target, Localize text);
+    Routine Prompt(float delay, int target, int text);
+    Handle<Node> GetTartgetObject(int index) const;
     void ToolTipOpen(Handle<Node> target, std::string_view text);
     void Advance();
     void NextState();
     void Finish();
 
+    std::vector<Data> m_Data;
+    std::map<int, std::string> tartgetObjs;
     eSTEP eCurrentStep = eSTEP::NONE;
     Handle<Node> hud_;
     Handle<WINDOW_ToolTipController> tooltip_;

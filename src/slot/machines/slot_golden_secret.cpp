@@ -44,11 +44,13 @@ public:
 
     void InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window) override {
         SlotBase::InitSlotBackgroundWindow(window);
-        door_ = window->node()->Get("Background_Free");
-        vault_ = window->node()->Get("Background");
-        door_->SetActive(true);
-        vault_->SetActive(true);
-        TryAddUIWidget(door_);
+        // The door is "Background_Free", the vault behind it "Background".
+        goBackground = window->node()->Get("Background_Free");
+        goBackgroundFree = window->node()->Get("Background");
+        _backgroundFree_Anim = goBackgroundFree->Get<Animator>("1");
+        goBackground->SetActive(true);
+        goBackgroundFree->SetActive(true);
+        TryAddUIWidget(goBackground);
     }
 
     void InitSlotGameWindow(Handle<WINDOW_Slot_Game> window) override {
@@ -58,7 +60,7 @@ public:
 
     Routine InitAsync(Handle<Node> go) override {
         co_yield SlotBase::InitAsync(go);
-        MoveShownNodesToLayer(door_, Layers::Named("Water"));
+        MoveShownNodesToLayer(goBackground, Layers::Named("Water"));
     }
 
     Routine StartAsync(SLOT_STATE slotState, bool isFreeSpin) override {
@@ -74,7 +76,7 @@ public:
             PlayBGM(false);
         }
         SoundController::instance()->PlayBGM(slotBgm._freeSpin);
-        vault_->SetActive(true);
+        goBackgroundFree->SetActive(true);
         StartJob(BackgroundAlphaDown(_slotGamePanel, nullptr));
         co_yield Seconds(kEntryStep);
 
@@ -84,8 +86,8 @@ public:
         StartJob(BackgroundAlphaUp(_slotGamePanel, nullptr));
         co_yield Seconds(kEntryStep);
 
-        door_->SetActive(false);
-        door_->GetComponent<UxWidget>()->set_alpha(0);
+        goBackground->SetActive(false);
+        goBackground->GetComponent<UxWidget>()->set_alpha(0);
         co_yield SlotBase::FreeSpinStartAsync(isSkip, _changeSymbolNo);
     }
 
@@ -93,8 +95,8 @@ public:
         SlotController::instance()->IsMegaSpin = false;
         set_isFreeSpin(false);
         PlayBGM(true);
-        door_->SetActive(true);
-        StartJob(BackgroundAlphaUp(door_->GetComponent<UxWidget>(), nullptr));
+        goBackground->SetActive(true);
+        StartJob(BackgroundAlphaUp(goBackground->GetComponent<UxWidget>(), nullptr));
         // One frame of the animators puts them back at their start.
         EnableAnimators(true);
         co_yield NextFrame;
@@ -102,8 +104,8 @@ public:
         EnableAnimators(false);
         co_yield Seconds(kDoorCloses);
 
-        vault_->SetActive(false);
-        vault_->SetActive(true);
+        goBackgroundFree->SetActive(false);
+        goBackgroundFree->SetActive(true);
         co_yield NextFrame;
     }
 
@@ -118,13 +120,14 @@ private:
     void SpinStopPayLineAnimation() override { StartJob(PlayExpansionPayLineAnimation()); }
 
     void EnableAnimators(bool isOn) {
-        vault_->Get<Animator>("1")->set_enabled(isOn);
-        door_->GetComponent<Animator>()->set_enabled(isOn);
+        _backgroundFree_Anim->set_enabled(isOn);
+        goBackground->GetComponent<Animator>()->set_enabled(isOn);
     }
 
     Handle<UxPanel> _slotGamePanel;
-    Handle<Node> door_;
-    Handle<Node> vault_;
+    Handle<Node> goBackground;
+    Handle<Node> goBackgroundFree;
+    Handle<Animator> _backgroundFree_Anim;
 };
 
 REGISTER_MACHINE(SlotGoldenSecret);

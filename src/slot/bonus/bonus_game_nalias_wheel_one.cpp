@@ -1,6 +1,7 @@
 #include <array>
 
 #include "framework/utils/money.h"
+#include "platform/scene/animation/animator.h"
 #include "platform/scene/physics.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
@@ -89,6 +90,7 @@ private:
         const int seconds = DecisionSeconds();
         UxExtensions::ResetUxTweenAll(prompt);
         prompt->SetActive(true);
+        wheel_->animator->Play(PrizeWheel::WheelAnimationType::OFF);
         PlaySound("Wheelactive");
         wheel_->PlayTweenPosition(kFar, kFront, kApproach);
         wheel_->PlayTweenScale(kFarScale, kFrontScale, kApproach);

@@ -68,6 +68,11 @@ void CombineSkinnedMeshes::OnStarted() {
     animator = node()->GetComponent<Animator>();
     for (int i = 1; i <= kExpressionCount; ++i)
         facialAnims.push_back(Format("Ani-Idle-{0}_Common-Facial_Basic-0{1}", prefix == "1" ? "M" : "F", i));
+    if (prefix == "1")
+        bodyAnims = {"Ani-Idle-M_Common-Body_Basic-01", "Ani-Idle-M_Common-Body_Basic-02"};
+    else
+        bodyAnims = {"Ani-Idle-F_Common-Body_Basic-01", "Ani-Idle-F_Common-Body_Hair Action-01",
+                     "Ani-Idle-F_Common-Body_Hand greeting-01", "Ani-Idle-F_Common-Body_Hand Look-01"};
 }
 
 void CombineSkinnedMeshes::OnFrame() {

@@ -88,6 +88,7 @@ private:
     Slots parths;
     Handle<Animator> animator;
     std::vector<std::string> facialAnims;
+    std::vector<std::string> bodyAnims;
     float changedTime = kExpressionSeconds;
     eAnimType animType = eAnimType::AT_Body;
 };

@@ -4,9 +4,13 @@
 
 #include "avatar/character_renderer.h"
 #include "avatar/closet/character_closet_controller.h"
+#include "avatar/closet/scroll_closet_item.h"
 #include "avatar/closet/window_closet.h"
 #include "flow/access/game_access_control.h"
+#include "framework/utc_timer.h"
+#include "model/db/account.h"
 #include "model/db/server.h"
+#include "model/db/table.h"
 #include "model/db/window.h"
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/avatar.h"
@@ -122,6 +126,33 @@ TEST_F(WardrobeTour, ASetGoesOnAndComesOffAsAWhole) {
     EXPECT_EQ(WINDOW_Closet::_inventoryList.size(), 3u) << "no piece of a set is listed alone";
     Wear(Row(kHoodie));
     EXPECT_EQ(Worn().m_nHair, standin::Avatar::Basic(1, 1).hair);
+}
+
+TEST_F(WardrobeTour, ASetBoughtForSomeDaysCountsDownToItsEnd) {
+    LoginAs(Shopper(kSantaPieces));
+    const auto hat = DB::Table().vipCharacterItems.Find(kSantaPieces[0]);
+    hat->usetime = 3;
+    Ref<INVENTORY_INFO> owned;
+    for (const auto& info : DB::Account().inventoryInfos.items())
+        if (info->m_nItemIndex == hat->itemIndex) owned = info;
+    ASSERT_TRUE(owned);
+    owned->m_nValidityDate = UTCTimer::instance().serverTime() + 90'000;
+    EnterCloset();
+    ChooseTab(6);
+    EXPECT_EQ(TextOf("Scroll2/.../Object1/BgEnd/Label"), "END IN. 1 DAYS");
+    Shot("closet_set_expiry");
+
+    owned->m_nValidityDate = UTCTimer::instance().serverTime() + 2;
+    Wait(3.5);
+    EXPECT_EQ(TextOf("Scroll2/.../Object1/BgEnd/Label"), "Expiration");
+    hat->usetime = 0;
+
+    for (const auto& [remaining, text] :
+         std::vector<std::pair<int, std::string>>{{7'200, "END IN. [f7f420]2 HOURS"},
+                                                  {3'599, "END IN. [f7f420]59 MIN"},
+                                                  {59, ""},
+                                                  {0, "Expiration"}})
+        EXPECT_EQ(Scroll_ClosetPackageItem::ExpiryText(remaining), text) << remaining;
 }
 
 TEST_F(WardrobeTour, AVisitToAnotherPlayerLeavesTheAccountAndItsRepliesAlone) {

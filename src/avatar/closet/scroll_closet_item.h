@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/action_list.h"
+#include "platform/core/routine.h"
 #include "ui/lists/scroll_item.h"
 
 // A single item in the closet.
@@ -27,6 +30,15 @@ public:
     bool IsInData(int index) override;
     void OnUpdateData() override;
 
+    // What the expiry panel says with this many seconds left; empty when it says nothing new.
+    static std::string ExpiryText(int remaining);
+    void OnActivated() override;
+
 private:
     void SelectIem();
+    void ShowExpiry();
+    // Counts down to the expiry of the set's first owned piece.
+    Routine StartTimer();
+
+    int SetItemKey = 0;
 };

@@ -207,6 +207,7 @@ private:
     Handle<Node> _maxBetBubble;
 
     Handle<Node> _goVroin;
+    Handle<Node> tree_bg;  // stands behind the avatars while the window is open
     Handle<Node> _btn_Invite;
     Handle<UxLabel> _btn_invite_label;
     Handle<Node> _btn_Interaction;

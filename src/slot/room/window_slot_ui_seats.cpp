@@ -1,3 +1,4 @@
+#include "avatar/character_renderer.h"
 #include "avatar/meeting_character_renderer.h"
 #include "chat/seats/couple_helper.h"
 #include "chat/seats/vorin_character.h"
@@ -21,6 +22,7 @@
 #include "platform/core/incidents.h"
 #include "platform/core/random.h"
 #include "platform/render/material.h"
+#include "platform/scene/blueprint.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
@@ -94,13 +96,16 @@ void WINDOW_Slot_UI::OpenSeats() {
         CallAfter(kCoupleCheckSeconds, {this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
     }
     TimeOfferOpen();
-    NotBuilt("CharacterRenderer::instance");  // holds "tree_bg" of "ui/windows/window_lobby" until the close
+    if (!tree_bg)
+        tree_bg = ContentPackManager::LoadAsset<Blueprint>("ui/windows/window_lobby", "tree_bg")
+                      ->Instantiate(CharacterRenderer::instance()->node());
 }
 
 void WINDOW_Slot_UI::CloseSeats() {
     trophy_.Stop();
     CancelCalls({this, &WINDOW_Slot_UI::CheckCoupleChangeTime});
     if (IsCoupleRoom()) MeetingCharacterRenderer::instance()->node()->Destroy();
+    if (tree_bg) tree_bg->Destroy();
 }
 
 void WINDOW_Slot_UI::OnInviteClick() {

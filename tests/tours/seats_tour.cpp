@@ -402,6 +402,12 @@ TEST_F(GestureTour, TheBubbleTakesTheShapeOfItsTable) {
     EXPECT_FALSE(IsShown("BubbleLike/.../BtnYes"));
     WaitUntilGone("BubbleLike");
     EXPECT_EQ(notes, "no no ");
+
+    Job::Make(bubble->ShowUI(Note("yes"), Note("no"), 7, BubbleLike::BUBBLETYPE::NORMAL, "Gone?"));
+    Wait(1);
+    bubble->node()->Destroy();
+    Wait(9.5);
+    EXPECT_EQ(notes, "no no ");
 }
 
 TEST_F(GestureTour, TextBubblesCloseByThemselves) {

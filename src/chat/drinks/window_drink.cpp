@@ -60,6 +60,7 @@ void WINDOW_Drink::OnClickRound(int index) {
 void WINDOW_Drink::Order(int index, int type) {
     if (std::exchange(waitstate, true))
         return Debug::Log("A drink has just been ordered: do not tap repeatedly");
+    CancelCalls({this, &WINDOW_Drink::ButtonStateChange});
     CallAfter(kGuardSeconds, {this, &WINDOW_Drink::ButtonStateChange});
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     GameServer::instance()->Send(

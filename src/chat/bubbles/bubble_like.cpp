@@ -59,8 +59,6 @@ void BubbleLike::SetPosition(Handle<Node> root) {
 
 Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t usn_receiver,
                            BUBBLETYPE bubbletype, std::string labelStr) {
-    // The job outlives the bubble; a bubble destroyed meanwhile is neither shown nor answered.
-    const Handle<BubbleLike> self = this;
     const auto gui = GUIController::instance();
     Job::Stop(_coJob);
     bPlaying = true;
@@ -75,13 +73,11 @@ Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t us
     Place(bubbletype);
 
     co_yield NextFrame;
-    if (!self) co_return;
     if (!originRoot && DB::Scene().currSceneName() == "BlackjackScene") {
         if (const auto table = gui->GetWindow(WINDOW_KEY::blackjackui))
             SetPosition(originRoot = table->node());
     }
     co_yield Seconds(kDelaySeconds);
-    if (!self) co_return;
 
     _bgImg->node()->Get("Tail")->SetActive(bubbletype != BUBBLETYPE::BLACKJACK_BOTTOM);
     node()->SetActive(true);

@@ -38,6 +38,7 @@ protected:
             room.Broadcast(news);
         }
         standin::WakeBots(servers.casino());
+        ASSERT_TRUE(room.isFull()) << "Too few bots for a full room";
     }
 
     int DrawCalls() {

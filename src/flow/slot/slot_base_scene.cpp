@@ -36,6 +36,8 @@ void SlotBaseScene::OnSceneEnd() {
     if (room) room->TermStart();
     GUIController::instance()->DestroyAll();
     if (room) room->DestroyData();
+    // The next machine brings its own; a pack that the lobby holds too stays loaded.
+    for (const std::string& pack : _contentPackNames) ContentPackLoader::UnloadContentPack(pack);
     ContentPackLoader::UnloadUnusedAssets();
 }
 

@@ -62,7 +62,9 @@ void WINDOW_FreeGift::OpenWindow() {
     stage->SetCharacterBG(CharacterRenderer::kNeutralBG);
     stage->SetCharacter(DB::Account().character.value());
 
-    node()->Get<UxLabel>("Bg/Label")->set_text(getTitle(DB::Account().characterInfos.value()->m_byGender));
+    // A player who has not made an avatar yet has no wardrobe, and the server will refuse the item.
+    const Ref<CHARACTER_INFO>& wardrobe = DB::Account().characterInfos.value();
+    node()->Get<UxLabel>("Bg/Label")->set_text(getTitle(wardrobe ? wardrobe->m_byGender : 0));
     if (DB::Game().isItemBuyTuto.value())
         CallAfter(kTutorialSeconds, {this, &WINDOW_FreeGift::OnButtonDown_Close});
 }

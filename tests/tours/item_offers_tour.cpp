@@ -87,6 +87,17 @@ TEST_F(ItemOfferTour, AnUnknownItemStillEndsThePresentation) {
     EXPECT_EQ(*ends, 1);
 }
 
+TEST_F(ItemOfferTour, AnItemBoughtBeforeTheAvatarIsMadeIsNotWorn) {
+    LoginAs(Veteran().Then([](standin::Account& account) { account.State<standin::Avatar>() = {}; }));
+    ASSERT_FALSE(DB::Account().characterInfos.value());
+    const int item = DB::Table().levelItemBuy.Find(1)->male_itemIndex;
+    GameInfoControl::instance()->BuyItemSuccess(item, true, false, {NoOwner, [ends = ends] { ++*ends; }});
+    WaitUntilShown("WINDOW_FreeGift");
+    WaitUntilGone("WINDOW_FreeGift");
+    EXPECT_EQ(*ends, 1);
+    EXPECT_FALSE(DB::Account().characterInfos.value());
+}
+
 TEST_F(ItemOfferTour, ALevelItemIsTakenWithoutATap) {
     LoginAs(Learner(2));
     WaitUntilShown(kPointedAt);

@@ -143,8 +143,9 @@ void GameInfoControl::BuyItemSuccess(int index, bool bAutoOn, bool isTierUp, Act
     DB::Window().buyNaliaOpenTime.set_value(0);
     if (!bAutoOn) return ItemBuyTierUp(isTierUp, callback);
     const auto goOn = [this, isTierUp, callback] {
-        // The server may have refused to put it on.
-        CharacterRenderer::instance()->Equip(*DB::Account().characterInfos.value());
+        // The server may have refused to put it on, also to a player who has no avatar yet.
+        if (const Ref<CHARACTER_INFO>& wardrobe = DB::Account().characterInfos.value())
+            CharacterRenderer::instance()->Equip(*wardrobe);
         ItemBuyTierUp(isTierUp, callback);
     };
     WINDOW_FreeGift::Open()->SetItemInfo(index, {this, goOn});

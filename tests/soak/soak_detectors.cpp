@@ -117,4 +117,10 @@ void Soak::Rest() {
     Complain(fmt::format("{} chips and {} gems against the ledger's {} and {}",
                          DB::Account().balance.value().ToString(), DB::Account().gem.value().ToString(),
                          servers.Balance().ToString(), servers.Balance(standin::Currency::Gems).ToString()));
+    // What was booked last is where to look first.
+    const std::vector<standin::LedgerEntry> ledger =
+        servers.casino().accounts.Find(DB::Account().usn.value())->Ledger();
+    for (auto entry = ledger.size() > 8 ? ledger.end() - 8 : ledger.begin(); entry != ledger.end(); ++entry)
+        std::cerr << fmt::format("  booked {} {} for {}\n", entry->amount.ToString(),
+                                 EnumName(entry->currency), entry->reason);
 }

@@ -42,6 +42,18 @@ protected:
         Tap("WINDOW_Rename/Bg/SAVE");
     }
 
+    // One who has played before, so that the mascot has nothing to show.
+    void SignInWithFacebook() {
+        standin::Account& account = servers.casino().accounts.FindOrCreate(
+            {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+        Veteran().ApplyTo(account);
+        servers.casino().accounts.Save();
+        Launch();
+        WaitForLoginButtons();
+        Tap("Canvas/.../Facebook");
+        WaitForLobby();
+    }
+
     void ConfirmBox(std::string_view key) {
         EXPECT_EQ(BoxText(), Utils::GetTableText(key));
         Tap(kBoxRight);
@@ -97,15 +109,7 @@ TEST_F(SettingsTour, AGuestGetsHelpAndTheWayToTheLoginButtons) {
 }
 
 TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
-    // One who has played before, so that the mascot has nothing to show.
-    standin::Account& account = servers.casino().accounts.FindOrCreate(
-        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
-    Veteran().ApplyTo(account);
-    servers.casino().accounts.Save();
-    Launch();
-    WaitForLoginButtons();
-    Tap("Canvas/.../Facebook");
-    WaitForLobby();
+    SignInWithFacebook();
     OpenSettings();
     EXPECT_EQ(TextOf("BtnFacebook"), "Log out");
     TapSetting("BtnEditImage");
@@ -118,6 +122,19 @@ TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
     TapSetting("BtnFacebook");
     Tap(kBoxRight);
     WaitForLoginButtons();
+}
+
+TEST_F(SettingsTour, TheProfileButtonOfAClosingWindowLocksNothing) {
+    SignInWithFacebook();
+    OpenSettings();
+    TapSetting("BtnFacebook");
+    Tap(kBoxLeft);
+    TapSetting("BtnEditImage");
+    WaitUntilGone(kSettings);
+    Wait(1);
+    EXPECT_EQ(servers.Count<CLLSGetUserInfoReq>(), 0);
+    OpenSettings();
+    EXPECT_TRUE(IsShown(kSettings));
 }
 
 TEST_F(SettingsTour, AnotherLanguageRebuildsTheLobbyOnceConfirmed) {

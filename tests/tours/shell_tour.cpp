@@ -271,6 +271,18 @@ TEST_F(ShellTour, TheReloadOfferWaitsForTheBoxThatIsUpAndComesOnce) {
     EXPECT_EQ(MainScene::NETWORK_DISCONNECT_STATE, 1);
 }
 
+TEST_F(ShellTour, TheReloadOfferComesBackAfterABoxThatCoveredIt) {
+    EnterLobby();
+    shell->ShowReloadPopup();
+    shell->ShowMessageBox("Something else");
+    EXPECT_EQ(MessageBoxText(), "Something else");
+    Tap(kRight);
+    EXPECT_THAT(MessageBoxText(), HasSubstr("connection"));
+    Tap(kRight);
+    EXPECT_FALSE(shell->IsActiveMessageBox());
+    EXPECT_EQ(MainScene::NETWORK_DISCONNECT_STATE, 1);
+}
+
 TEST_F(ShellTour, ALineThatLosesTheConnectionShowsABoxEvenWithoutLogsAndLeadsToTheIntro) {
     EnterLobby();
     GameConfig::instance().useReporter = false;

@@ -220,4 +220,5 @@ private:
     float _loadingPercent = 0;
     bool _isTouchable = true;
     bool isReloadPending_ = false;
+    bool isReloadShown_ = false;
 };

@@ -126,6 +126,8 @@ void MainScene::ShowBaseMessageBox(const Box& box) {
 }
 
 void MainScene::ShowBaseMessageBox_2(const Box& box) {
+    // A box over the offer to reload would leave no way back to the servers once it was closed.
+    if (std::exchange(isReloadShown_, false)) isReloadPending_ = true;
     Fill(messageBox, box);
     nalia_->SetActive(box.nalia != Nalia::NONE);
     onClickMessageBoxButtonLeft.Set(box.left ? box.left->action : nullptr);
@@ -150,6 +152,7 @@ void MainScene::HideMessageBox() {
     onEscape.Remove(this, &MainScene::OnClickMessageBoxButtonRight);
     Job::Stop(autoCloseJob_);
     messageBox->SetActive(false);
+    isReloadShown_ = false;
     nalia_->SetActive(false);
     SetTouchState(true);
     if (std::exchange(isReloadPending_, false)) ShowReloadPopup();
@@ -195,6 +198,7 @@ void MainScene::ShowReloadPopup() {
 void MainScene::ShowReloadBox(Text message) {
     SetActiveLoadingCircle(false);
     ShowMessageBox(message, Utils::GetTableText(Localize::BUTTON_RELOAD), {this, &MainScene::Reload});
+    isReloadShown_ = true;
 }
 
 void MainScene::Reload() {

@@ -74,6 +74,7 @@ void CharacterClosetController::Init() {
     const auto gui = GUIController::instance();
     wCloset = gui->RegistWindow<WINDOW_Closet>(WINDOW_Closet::kPack, "WINDOW_Closet", WINDOW_KEY::closet);
     wCloset->onOpenShop = {this, &CharacterClosetController::OnOpenShop};
+    wCloset->onOpenCategory = {this, &CharacterClosetController::OnOpenCategory};
     wCloset->onCloseShop = {this, &CharacterClosetController::OnCloseShop};
     wCloset->onEquipItem = {this, &CharacterClosetController::PartFocuse};
     gui->OpenWindow(WINDOW_KEY::closet);

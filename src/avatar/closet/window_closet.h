@@ -57,6 +57,8 @@ public:
     Action<> onCloseShop;
     // An item has been tried on; its category less 1.
     Action<int> onEquipItem;
+    // Set by the owner to follow a chosen category; the window itself does not raise it.
+    Action<int> onOpenCategory;
 
 private:
     static constexpr int kTierTabs = 4;

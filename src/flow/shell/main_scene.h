@@ -6,6 +6,7 @@
 
 #include "framework/scenes/base_scene.h"
 #include "model/define/guide_enums.h"
+#include "model/define/scene_enums.h"
 #include "platform/core/action_list.h"
 #include "platform/core/handle.h"
 

@@ -6,7 +6,7 @@
 #include "framework/jobs/fsm.h"
 #include "framework/jobs/job.h"
 #include "framework/log/base_log.h"
-#include "model/define/scene_enums.h"
+#include "framework/scenes/scene_name.h"
 
 // The logic of one scene. It is no component: the scene manager makes one object of each registered class at
 // start-up, and loads, starts, updates and ends that object on every visit.

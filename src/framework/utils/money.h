@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/define/money_enums.h"
+#include "framework/utils/money_forms.h"
 #include "platform/core/big_integer.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"

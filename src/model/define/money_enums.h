@@ -1,12 +1,9 @@
 #pragma once
 
+#include "framework/utils/money_forms.h"
 #include "platform/core/enum_names.h"
 
 NAMED_ENUM(MONEY_TYPE, int32_t, NONE, CHIP, GEM, CASH, ITEM);
-
-// The forms in which a label shows an amount.
-NAMED_ENUM(INCREASETYPE, int32_t, CHIP_SHORT, CHIP_LONG, VORINS_THREE_SHORT, VORINS_SHORT, VORINS_LONG,
-           GEM_SHORT, CHIP_TOPBAR);
 
 NAMED_ENUM(CHIP_ITEM_INDEX, int32_t, CHIP_1000000_INDEX = 800000001, CHIP_5000000_INDEX, CHIP_50000000_INDEX,
            CHIP_500000000_INDEX, CHIP_1000000000_INDEX);

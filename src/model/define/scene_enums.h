@@ -1,9 +1,7 @@
 #pragma once
 
+#include "framework/scenes/scene_name.h"
 #include "platform/core/enum_names.h"
-
-NAMED_ENUM(SCENE_NAME, int32_t, MainScene, IntroScene, LobbyScene, CharacterScene, VipMallScene,
-           BlackjackScene, SlotBaseScene, GameLobbyScene, BaccaratScene, TexasHolemScene, DailyWheelScene);
 
 NAMED_ENUM(MOVE_SCENE_TYPE, int32_t, VIP_SHOP, CLOSET, BLACKJACK, SLOT, BACCARAT);
 

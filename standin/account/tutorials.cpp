@@ -62,7 +62,9 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
 }
 
 void Season(const AccountSeasoned& event) {
-    event.account.State<Tutorials>().slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
+    Tutorials& tutorials = event.account.State<Tutorials>();
+    tutorials.slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
+    tutorials.mileage = true;
 }
 
 const Handlers kHandlers{

@@ -15,7 +15,7 @@ struct Tutorials {
     int levelItem = 0;
     int silverTier = 0;
     bool freeStoreBonus = true;
-    bool mileage = true;
+    bool mileage = false;
 
     JSON_FIELDS(slot, blackjack, baccarat, levelItem, silverTier, freeStoreBonus, mileage)
 };

@@ -3,8 +3,10 @@
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
+#include "hud/nalia/window_nalia.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
+#include "model/db/packet.h"
 #include "model/db/server.h"
 #include "model/web_records.h"
 #include "net/lobby/buddies.h"
@@ -19,11 +21,13 @@
 #include "platform/widgets/ux_label.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
+#include "standin/account/tutorials.h"
 #include "standin/lobby/daily.h"
 #include "standin/lobby/notices.h"
 #include "standin/social/star_friends.h"
 #include "support/servers/wire_client.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ using standin::NoticeBoard;
 using standin::StarFriends;
 using testing::ElementsAre;
 using Utils::GetTableText;
+using Popup = NALIA_POPUP_TYPE;
 
 constexpr double kPastTimeOut = 45;
 constexpr std::string_view kCollectBonus = "WINDOW_Wheel/.../BtnCollect";
@@ -40,6 +45,9 @@ constexpr std::string_view kCollectMileage = "WINDOW_Reward/.../BtnCollect";
 constexpr std::string_view kGiftAll = "WINDOW_SFriends/.../BtnGiftAll";
 constexpr std::string_view kNotice = "WINDOW_Template";
 constexpr std::string_view kNoticeOk = "WINDOW_Template/.../BtnOK";
+constexpr std::string_view kMascot = "WINDOW_Nalia2";
+constexpr std::string_view kMascotNext = "WINDOW_Nalia2/.../BtnBlue";
+constexpr std::string_view kMascotCollect = "WINDOW_Nalia2/.../BtnPink";
 
 struct Browser : OtherApps {
     bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
@@ -68,6 +76,16 @@ protected:
         WaitFor(path, [path] { return CanTap(path); }, kLoadingLimit);
         Wait(0.5);
         Tap(path);
+    }
+
+    // Waits for the mascot's step to have slid in.
+    void WaitForStep(Popup type) {
+        const auto isShown = [type] {
+            const auto window = GUIController::instance()->GetWindow(WINDOW_KEY::nalia).As<WINDOW_Nalia>();
+            return IsShown("WINDOW_Nalia2/.../Alpha/Label") && window && window->curType() == type;
+        };
+        WaitFor(EnumName(type), isShown, kLoadingLimit);
+        Wait(0.8);
     }
 
     std::string Result(std::string_view path) { return TextOf(Format("WINDOW_Wheel/RESULT/.../{0}", path)); }
@@ -242,6 +260,36 @@ TEST_F(DailyRewardsTour, MileageAloneNeedsNoGemsAndLeavesTheBarAlive) {
     TapWhenOffered(kCollectMileage);
     ExpectIdleLobby();
     EXPECT_EQ(DB::Account().comp.value(), 0);
+}
+
+TEST_F(DailyRewardsTour, TheFirstMileageIsExplainedThenPaysTheLessonsReward) {
+    Arrive(Veteran()
+               .WithComps(5'000)
+               .With<standin::Tutorials>([](auto& tutorials) { tutorials.mileage = false; })
+               .With<DailyRewards>([](auto& rewards) { rewards.isMileageDue = true; }));
+    const BigInteger before = servers.Balance();
+    WaitForStep(Popup::MILEAGE_TUTORIAL1);
+    Shot("daily_mileage_lesson");
+    EXPECT_FALSE(IsShown("WINDOW_Reward"));
+    Tap(kMascotNext);
+    WaitForStep(Popup::MILEAGE_TUTORIAL2);
+    Tap(kMascotNext);
+    WaitForStep(Popup::MILEAGE_TUTORIAL3);
+    Tap(kMascotNext);
+
+    TapWhenOffered(kCollectMileage);
+    WaitUntilGone("WINDOW_Reward");
+    EXPECT_FALSE(IsShown(kMascot)) << "the last lesson waits a second";
+    WaitForStep(Popup::MILEAGE_TUTORIAL_END);
+    Shot("daily_mileage_lesson_end");
+    EXPECT_FALSE(CanTap("WINDOW_UI/.../Chip/Btn"));
+    Tap(kMascotCollect);
+    WaitUntilGone(kMascot, 2 * WINDOW_Nalia::kRewardPatience);
+    ExpectIdleLobby();
+    EXPECT_EQ(servers.Balance(), before + 5'000 + 100'000);
+    EXPECT_TRUE(servers.player().State<standin::Tutorials>().mileage);
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_bMileageTutorialCompleted);
+    EXPECT_FALSE(DB::Account().isMileageReward.value());
 }
 
 TEST_F(DailyRewardsTour, MileageWithNothingToChangeGoesStraightOn) {

@@ -15,8 +15,16 @@ public:
 
     Routine InitAsync(Handle<Node> go) override {
         co_yield SlotBase::InitAsync(go);
-        MoveNoticeToScatterLayer();
+        m_freespinObjs = MoveNoticeToScatterLayer();
     }
+
+    void OnTeardown() override {
+        m_freespinObjs.clear();
+        SymbolChangeMachine::OnTeardown();
+    }
+
+private:
+    std::vector<Handle<Node>> m_freespinObjs;  // the notice's nodes on the scatter layer
 };
 
 REGISTER_MACHINE(SlotLadyBug);

@@ -1,7 +1,8 @@
 #include "slot/machines/symbol_change_machine.h"
 
 #include "framework/sound/sound_controller.h"
-#include "framework/utils/scene_tree.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/node.h"
 #include "slot/engine/reel_base.h"
 #include "slot/machines/machine_staging.h"
 #include "ui/gui_controller.h"
@@ -17,8 +18,16 @@ constexpr float kLayersFadeIn = 1.5f;
 
 }  // namespace
 
-void SymbolChangeMachine::MoveNoticeToScatterLayer() {
-    Utils::ChangeLayer(_window_slot_freespin->Get("scatterdummy"), "Scatter");
+std::vector<Handle<Node>> SymbolChangeMachine::MoveNoticeToScatterLayer() {
+    std::vector<Handle<Node>> moved;
+    const Handle<Node> dummy = _window_slot_freespin->Get("scatterdummy");
+    if (!dummy) return moved;
+    const int layer = Layers::Named("Scatter");
+    dummy->Visit(Search::All, [&](Node& node) {
+        node.layer = layer;
+        moved.emplace_back(&node);
+    });
+    return moved;
 }
 
 Routine SymbolChangeMachine::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo) {

@@ -18,8 +18,8 @@ protected:
         std::optional<uint8_t> into{};  // if not the lucky symbol
     };
 
-    // Once the base has been set up.
-    void MoveNoticeToScatterLayer();
+    // Once the base has been set up. Gives the nodes that it moved.
+    std::vector<Handle<Node>> MoveNoticeToScatterLayer();
 
     SymbolChange symbolChange;
 

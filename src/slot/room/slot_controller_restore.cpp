@@ -65,10 +65,14 @@ Routine SlotController::InitState() {
 }
 
 void SlotController::StartState() {
+    // A bonus game that is taken up starts the machine's part itself.
+    if (StateToRestore() == eSLOT_STATE_BONUSGAME) {
+        jobs_.Make(StartStateBonusGame());
+        return;
+    }
     jobs_.Make(_slot->DelayInitAsync());
     switch (StateToRestore()) {
         case eSLOT_STATE_SPIN: jobs_.Make(StartStateSpin()); break;
-        case eSLOT_STATE_BONUSGAME: jobs_.Make(StartStateBonusGame()); return;
         case eSLOT_STATE_JACKPOT: jobs_.Make(StartStateJackpot()); break;
         case eSLOT_STATE_RESPIN: InitStateRespin(); break;
         default: jobs_.Make(StartStateWait());

@@ -76,7 +76,9 @@ void WINDOW_LevelUp::OpenWindow() {
     WINDOWBase_Collect::OpenWindow();
     SetLocked(false);
     node()->Get("Bg")->set_localScale({});
-    const auto fireworks = node()->Get("Fire_Works")->GetComponentsInChildren<ParticleSystem>();
+    const Handle<Node> fireworksRoot = node()->Find("Fire_Works");
+    if (!fireworksRoot) return;
+    const auto fireworks = fireworksRoot->GetComponentsInChildren<ParticleSystem>();
     for (const auto& firework : fireworks) firework->sortingOrder = fireworks.front()->sortingOrder;
 }
 
@@ -157,7 +159,8 @@ void WINDOW_LevelUp::OnShown() {
 
 bool WINDOW_LevelUp::IsWorthSharing() const {
     const int level = levelInfo_->level;
-    return level == kLastMilestone || (level % kMilestoneStep == 0 && level <= Common::MAX_USER_LEVEL);
+    return level == kLastMilestone ||
+           (level % kMilestoneStep == 0 && level >= kMilestoneStep && level <= Common::MAX_USER_LEVEL);
 }
 
 WINDOWBase_Collect::Post WINDOW_LevelUp::DescribePost() const {

@@ -52,7 +52,8 @@ TEST_F(LevelUpTour, EachLevelIsPaidOnceHoweverItIsCollected) {
     Start(99);
     LogInToFacebook();
     Reach({Level(100, 987'654'321, 10), Level(101, 0, 3)});
-    Reach({Level(100, 1, 1)});
+    // It stops at the first that is not above the shown level.
+    Reach({Level(100, 1, 1), Level(103, 5, 5)});
     Reach({Level(102, 0, 0)});
     WaitForLevel(100);
     Shot("level_up");
@@ -75,6 +76,19 @@ TEST_F(LevelUpTour, EachLevelIsPaidOnceHoweverItIsCollected) {
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "1,113");
     EXPECT_EQ(StoredSettings::GetString("FACEBOOK_SHARE_FLAGE_LEVEL_KEY"), "N");
     EXPECT_FALSE(WINDOW_LevelUp::IsWindowWorking());
+}
+
+TEST_F(LevelUpTour, OnlyTheHundredsAndTheLastLevelOfferToShare) {
+    Start(799);
+    LogInToFacebook();
+    Reach({Level(800, 0, 0), Level(850, 0, 0), Level(900, 0, 0), Level(999, 0, 0)});
+    for (const auto& [level, isOffered] : {std::pair{800, true}, {850, false}, {900, false}, {999, true}}) {
+        WaitForLevel(level);
+        EXPECT_EQ(IsShown("WINDOW_LevelUp_n/Bg/Facebook"), isOffered) << level;
+        Tap(kCollect);
+    }
+    WaitUntilGone(kWindow, 1);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(LevelUpTour, ClosingItUnderTheFlightLosesNothing) {

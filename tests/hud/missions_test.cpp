@@ -76,6 +76,16 @@ TEST_F(MissionBook, ShowsEachGroupsFirstUnclaimedStarAndCompleteGroupsLast) {
     EXPECT_THAT(Lines(), ElementsAre(8, 10, 13, 3, 6));
 }
 
+TEST_F(MissionBook, RowsOutsideAGroupNeverBecomeLines) {
+    const AchievementInfo loose{
+        .index = 0, .missiontype_1 = 6, .targets = 1, .use_onoff = 1, .completetype = 3};
+    DB::Table().dic_achieve.value()->Add(loose.index, New<AchievementInfo>(loose));
+    AddGroup(LEVEL);
+    Open();
+    EXPECT_THAT(Lines(), ElementsAre(1));
+    EXPECT_EQ(book->wholeAchievementList.size(), 4);
+}
+
 TEST_F(MissionBook, AZeroMatchesAnyTypeOnlyOnTheMissionsSide) {
     AddGroup(FRIENDS, 0, 1);
     AddGroup(FRIENDS, 1, 1);
@@ -134,6 +144,21 @@ TEST_F(DailyQuests, FinishingTheOthersFinishesTheLast) {
     AchievementManager::instance()->AddCount(MISSION_TYPE_1::EMOTICON, 0, 0, 0, 1, false);
     EXPECT_TRUE(quests->CheckAllClear());
     EXPECT_EQ(quests->GetCompleteQuestCount(), 4);
+}
+
+TEST_F(DailyQuests, TheListIsCutToTheTableAndASortCountsItsFirstQuest) {
+    auto rows = New<OrderedMap<int, Ref<QuestInfo>>>();
+    for (const QuestInfo& row : {QuestInfo{.key = 1, .questType = 3, .questValue = 5},
+                                 QuestInfo{.key = 2, .questType = 3, .questValue = 5},
+                                 QuestInfo{.key = 3, .questType = 1, .questValue = 5}})
+        rows->Add(row.key, New<QuestInfo>(row));
+    DB::Table().dic_quest.set_value(rows);
+
+    Seed({{9, 0, 0, 0}, {2, 0, 0, 0}, {1, 0, 0, 0}, {3, 0, 0, 0}});
+    EXPECT_EQ(quests->Dic_Quest.size(), 2) << "an unknown number takes a place, and the fourth record none";
+    quests->AddQuestCount(Sort::EMOTICON, 2);
+    EXPECT_EQ(Quest(2).m_iCurrentValue, 2);
+    EXPECT_EQ(Quest(1).m_iCurrentValue, 0);
 }
 
 TEST_F(DailyQuests, OnlyAPlainEmoticonOutsideATutorialCounts) {

@@ -3,6 +3,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
 #include "hud/settings/window_rename.h"
+#include "hud/settings/window_setting.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/login.h"
@@ -97,6 +98,8 @@ TEST_F(SettingsTour, AGuestGetsHelpAndTheWayToTheLoginButtons) {
     TapSetting("BtnTerms");
     EXPECT_EQ(DesktopApps::Instance().mails.size(), 1);
     EXPECT_THAT(DesktopApps::Instance().openedUrls, testing::Contains(Define::SupportValue::WEB_SERVICE()));
+    WINDOW_Setting::OnButtonDown_Privacy();  // no button leads there
+    EXPECT_THAT(DesktopApps::Instance().openedUrls, testing::Contains(Define::SupportValue::WEB_PRIVACY()));
     TapSetting("BtnEditImage");
     ConfirmBox("POPUP_FAILEDITPROFILEIMAGE");
 

@@ -52,7 +52,9 @@ void QuestManager::QuestInfo::ChangeStatusintoComplete() {
 
 void QuestManager::Seed(std::span<const USER_QUEST_INFO> records) {
     Dic_Quest.clear();
-    for (const USER_QUEST_INFO& record : records)
+    // The window has a row for each quest of the table, and no more.
+    const size_t count = std::min<size_t>(records.size(), DB::Table().dic_quest.count());
+    for (const USER_QUEST_INFO& record : records.first(count))
         CreatQuest(record, DB::Table().dic_quest.Find(record.m_nQeustNo));
 }
 

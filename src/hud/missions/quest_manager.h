@@ -41,7 +41,7 @@ public:
     static constexpr Color todo_Progress_YG{200 / 255.f, 245 / 255.f, 58 / 255.f, 1};
     static constexpr Color todo_Progress_Blue{61 / 255.f, 68 / 255.f, 184 / 255.f, 1};
 
-    // Starts again from the server's list.
+    // Starts again from the first records of the server's list, as many as the table has quests.
     void Seed(std::span<const USER_QUEST_INFO> records);
     // A record without a row is left out, and so is a second one of the same number.
     void CreatQuest(const USER_QUEST_INFO& record, Ref<::QuestInfo> row);

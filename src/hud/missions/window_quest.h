@@ -71,5 +71,5 @@ private:
     Handle<UI::Scroll> scroll_;
     Handle<Scroll_Achievements> selectedMission_;  // the line that is being claimed
     float autoScroll_ = 0;                         // how far the book has yet to move by itself
-    float delayTime_ = 0;                          // the seconds until it does
+    float delayTime_ = 0.3f;                       // the seconds until it does
 };

@@ -99,8 +99,14 @@ Routine WINDOW_Quest::RequestRewardAchievements(Handle<Scroll_Achievements> row)
             row->achieveinfo = next;
             row->UpdateItem(true, false);
         }
-    } else if (reply->answered()) {
-        Debug::LogWarningFormat("{0}", reply->m_Result);
+    } else {
+        // One that is not answered is taken for an invalid claim.
+        using enum CLLSGetUserAchievementsRewardAck::ResultType;
+        const auto result =
+            reply->answered() ? reply->m_Result : RET_GET_USER_ACHIEVEMENTS_LIST_REWARD_ERR_INVALID;
+        if (result >= RET_GET_USER_ACHIEVEMENTS_LIST_REWARD_ERR_INVALID &&
+            result <= RET_GET_USER_ACHIEVEMENTS_LIST_REWARD_ERR_NOT_COMPLETE)
+            Debug::LogWarningFormat("{0}", result);
     }
     selectedMission_ = nullptr;
     RefreshBadges();

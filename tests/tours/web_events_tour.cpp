@@ -3,6 +3,7 @@
 #include "framework/jobs/job.h"
 #include "framework/utc_timer.h"
 #include "hud/proc_event.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "model/web_records.h"
 #include "net/lobby/account.h"
@@ -87,6 +88,21 @@ TEST_F(WebEventsTour, ReadsEachKindOfEventAndKeepsNoneAfterAFailure) {
         FetchWith(failure);
         EXPECT_TRUE(Events().empty()) << failure;
     }
+}
+
+TEST_F(WebEventsTour, TheLobbyRebuildsItsEventsAfterEveryListButNotAfterAFailure) {
+    Launch();
+    WaitForLoginButtons();
+    bool& isDue = WINDOW_LOBBY::is_refresh_event;
+    for (const auto [reply, isRebuilt] : {std::pair{"[0, [], [], [], [], [], []]", true}, {"[1]", false}}) {
+        isDue = false;
+        FetchWith(reply);
+        EXPECT_EQ(isDue, isRebuilt) << reply;
+    }
+    isDue = false;
+    servers.NextWeb("get_event.php").FailWithStatus(500);
+    Finish(ProcEvent::GetEvent());
+    EXPECT_FALSE(isDue);
 }
 
 TEST_F(WebEventsTour, SeasonalPackagesTakeTurnsAndOpenOnlyWhileOnSale) {

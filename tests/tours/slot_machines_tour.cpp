@@ -7,7 +7,10 @@
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "platform/core/clock.h"
 #include "platform/io/stored_settings.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_panel.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/machine_registry.h"
 #include "standin/account/bots.h"
@@ -126,20 +129,131 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {TROJAN_WAR, KITTY_IN_THE_BASKET, DANC
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);
 
-TEST_F(MachineTour, TheLuckySymbolIsAnnouncedAndOthersTurnIntoIt) {
-    Enter(KITTY_IN_THE_BASKET);
+// The keys that free spins turn into the lucky symbol, and those that they leave alone.
+struct SymbolChange {
+    SLOT_GAME_ID game;
+    uint8_t first;
+    uint8_t last;
+};
+
+class SymbolChangeTour : public MachineTour, public testing::WithParamInterface<SymbolChange> {
+protected:
+    // As the machine's rows give it for the free spins' index.
+    static uint8_t LuckySymbol() {
+        const uint8_t index = Room()->_resultSlotReel->m_byFreeSpinIndex;
+        for (const Ref<SlotMainSymbol>& row : DB::Table().slotMainSymbolInfo.items()) {
+            if (row->gameID == Machine()->gameNo() && row->freeSpinIndex == index) return row->mainSymbolID;
+        }
+        return 0;
+    }
+};
+
+TEST_P(SymbolChangeTour, TheLuckySymbolIsAnnouncedAndOthersTurnIntoItKeyByKey) {
+    // The server hears of a request a frame after it is sent.
+    constexpr double kSoon = 2 * Clock::kFrameSeconds;
+    const auto [game, first, last] = GetParam();
+    Enter(game);
     servers.NextSpin(GivenKeys({1, 2, 12, 3, 12, 6, 12, 7, 8, 4, 5, 9, 10, 1, 2}));
     Spin();
-    WaitUntilShown("freespin_symbol_change", 30);
+    const Handle<Node> notice = WaitUntilShown("freespin_symbol_change", 30);
+    const double shownAt = Clock::time();
+    const float noticeSeconds = notice->Get<Animator>("root")->stateLength();
     Wait(1);
     ShotOf("lucky_symbol");
     EXPECT_FALSE(CanTap(kSpinButton));
 
-    const uint8_t lucky = Room()->_resultSlotReel->m_byFreeSpinIndex;
-    WaitFor("the last change", [&] { return ShownKeys().back() == lucky && ShownKeys().at(13) == lucky; });
+    // Reel by reel, each key that changes something is followed by a quarter of a second.
+    const SymbolKeys before = ShownKeys();
+    const uint8_t lucky = LuckySymbol();
+    ASSERT_NE(lucky, 0);
+    SymbolKeys expected = before;
+    int changes = 0;
+    const int rows = Machine()->PaylineSymbolCount;
+    for (size_t top = 0; top < expected.size(); top += rows) {
+        const std::span reel(expected.begin() + top, rows);
+        for (int key = first; key <= last; ++key) {
+            if (key == lucky || std::ranges::count(reel, key) == 0) continue;
+            ++changes;
+            std::ranges::replace(reel, key, lucky);
+        }
+    }
+    WaitUntilGone("freespin_symbol_change");
+    const double hiddenAt = Clock::time();
+    EXPECT_NEAR(hiddenAt - shownAt, 1 + noticeSeconds, kSoon);
+    WaitFor("the first change", [&] { return ShownKeys() != before; });
+    EXPECT_NEAR(Clock::time() - hiddenAt, 1, kSoon);
+
+    const std::string music = Machine()->slotBgm._freeSpin;
+    WaitFor("the music of free spins", [&] { return SoundController::instance()->isSFXPlaying(music); });
+    const double musicAt = Clock::time();
+    EXPECT_NEAR(musicAt - hiddenAt, 1 + 0.25 * changes, kSoon);
+    EXPECT_EQ(ShownKeys(), expected);
     ShotOf("symbols_changed");
-    EXPECT_EQ(ShownKeys(),
-              (SymbolKeys{lucky, lucky, 12, lucky, 12, 6, 12, 7, 8, lucky, lucky, 9, 10, lucky, lucky}));
+    EXPECT_FALSE(CanTap(kSpinButton));
+
+    WaitFor("the first free spin", [&] { return SpinCount() == 2; });
+    EXPECT_NEAR(Clock::time() - musicAt, 1.5, kSoon);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SymbolChangeTour,
+                         testing::Values(SymbolChange{KITTY_IN_THE_BASKET, 1, 5},
+                                         SymbolChange{DANCING_LADYBUG, 2, 3}),
+                         [](const testing::TestParamInfo<SymbolChange>& info) {
+                             return std::string(EnumName(info.param.game));
+                         });
+
+// Keys of Wild Nalia: 3 kiss, 5 bar, 6 wild, 7 diamond, 9 blank. The servers count a diamond's reel all wild.
+TEST_F(MachineTour, ADiamondTurnsItsReelWildOnlyWhenTheFreeSpinWins) {
+    const Vector2 usualClip{784, 358};
+    const auto clip = [] { return Machine()->paylinePanel->clipRegion().size(); };
+    const auto reel = [](int index) {
+        const SymbolKeys keys = ShownKeys();
+        return SymbolKeys(keys.begin() + 3 * index, keys.begin() + 3 * index + 3);
+    };
+    EarlierRun([&] {
+        Enter(WILD_NALIA);
+        servers.NextSpin(FreeSpins());
+        servers.NextSpin(GivenKeys({3, 9, 3, 6, 7, 6, 3, 9, 3}));
+        servers.NextSpin(GivenKeys({3, 9, 3, 9, 5, 9, 6, 7, 6}));
+        servers.NextSpin(GivenKeys({6, 7, 6, 9, 5, 9, 9, 3, 9}));
+        Spin();
+        WaitFor("the scatters over the reels' edge", [&] { return clip() == Vector2{884, 458}; }, 30);
+        Wait(2.1);
+        EXPECT_EQ(clip(), usualClip);
+
+        // It shines, spreads and leaves its reel wild before the win is shown.
+        WaitForSpins(2);
+        WaitFor("the reels to stop",
+                [] { return Machine()->isReadyForSpin() && !Machine()->reelStopInfos.empty(); });
+        const double stoppedAt = Clock::time();
+        WaitFor("the win", [] { return Machine()->reelStopInfos.empty(); });
+        EXPECT_NEAR(Clock::time() - stoppedAt, 0.6 + 1.5 + 0.3, 2 * Clock::kFrameSeconds);
+        Wait(0.3);
+        ShotOf("diamond_expanded");
+        EXPECT_TRUE(IsShown("Expansion_1"));
+        EXPECT_FALSE(IsShown("Expansion_0"));
+        EXPECT_FALSE(IsShown("Expansion_2"));
+        EXPECT_EQ(reel(1), SymbolKeys(3, 6));
+        EXPECT_EQ(clip(), usualClip);
+        ExpectMatchesArePaid();
+
+        WaitForWinOfSpin(3);
+        EXPECT_FALSE(IsShown("Expansion_2")) << "the spin won nothing";
+        EXPECT_EQ(reel(2), (SymbolKeys{9, 7, 9}));
+        WaitForSpins(4);
+    });
+
+    QueueSpins(7, NoFeature());
+    Launch();
+    ReturnToMachine();
+    WaitUntilShown("Expansion_0", 0.1);
+    Wait(0.8);
+    ShotOf("diamond_on_return");
+    EXPECT_FALSE(IsShown("Expansion_1"));
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 7);
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
 }
 
 TEST_F(MachineTour, LightningStrikesBeforeZeusPaysAHundredBets) {

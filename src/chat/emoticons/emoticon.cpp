@@ -2,11 +2,13 @@
 
 #include "chat/emoticons/emoticon_define.h"
 #include "framework/jobs/job.h"
+#include "platform/core/names.h"
 #include "platform/core/text.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "ui/button.h"
+#include "ui/sprite_load_helper.h"
 
 namespace {
 
@@ -22,6 +24,22 @@ EMOTICONINDEX EmoticonNamed(const std::string& nodeName) {
     return *emoticon;
 }
 
+// Where a part is not directly below the figure, the last of its name further down is taken.
+Handle<Ux2DSprite> PartNamed(Handle<Node> figure, std::string_view name, bool mayBeChild) {
+    Handle<Node> part = mayBeChild ? figure->FindChild(name) : nullptr;
+    if (!part) {
+        figure->Visit(Search::All, [&](Node& each) {
+            if (SameName(each.name, name)) part = &each;
+        });
+    }
+    return part ? part->GetComponent<Ux2DSprite>() : nullptr;
+}
+
+void Wear(Handle<Ux2DSprite> part, const std::string& sprite) {
+    using namespace UI::SpriteLoadHelper;
+    if (part) part->set_sprite2D(Get2DSpriteFromAtlas(SPRITE_ATLAS::Emoticon_Animation_2, sprite));
+}
+
 }  // namespace
 
 void Emoticon::SetEmoticon(Handle<Node> emoticonObj, Handle<Node> parent, Action<EMOTICONINDEX> OnClick) {
@@ -34,14 +52,21 @@ void Emoticon::SetEmoticon(Handle<Node> emoticonObj, Handle<Node> parent, Action
     UI::Button::Attach(_root, {this, [this, OnClick] { OnClick(_emoticonIndex); }},
                        {.addScaleAni = false, .colliderSize = kColliderSize});
 
+    const Handle<Node> figure = _root->Child(0);
+    animator = figure->GetComponent<Animator>();
+    _body = PartNamed(figure, "Body", true);
+    _hand_1 = PartNamed(figure, "Hand_1", true);
+    _hand_2 = PartNamed(figure, "Hand_2", false);
     for (const auto& sprite : _root->GetComponentsInChildren<Ux2DSprite>(Search::All))
         sprite->set_depth(sprite->depth() + kDepthAbove);
-    animator = _root->Child(0)->GetComponent<Animator>();
     if (animator) animator->speed = kSpeedToLastPose;
 }
 
 void Emoticon::SetColor(EMOTICONCOLOR color) {
-    EmoticonDefine::Dress(_root->Child(0), _emoticonIndex, color);
+    const EmoticonDefine::Outfit outfit = EmoticonDefine::OutfitOf(_emoticonIndex, color);
+    Wear(_body, outfit.body);
+    Wear(_hand_1, outfit.hand);
+    Wear(_hand_2, outfit.hand);
 }
 
 void Emoticon::SetTimer(float removeTime, bool bMyEmo) {

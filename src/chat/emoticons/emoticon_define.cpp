@@ -17,7 +17,7 @@ void ShowOnPart(Handle<Node> figure, std::string_view name, std::string_view spr
 
 }  // namespace
 
-void EmoticonDefine::Dress(Handle<Node> figure, EMOTICONINDEX emoticon, EMOTICONCOLOR color) {
+EmoticonDefine::Outfit EmoticonDefine::OutfitOf(EMOTICONINDEX emoticon, EMOTICONCOLOR color) {
     std::string_view body = "Body_{0}";
     std::string_view hand = "Hand_{0}";
     if (emoticon == EMOTICONINDEX::PICTURE) {
@@ -27,7 +27,12 @@ void EmoticonDefine::Dress(Handle<Node> figure, EMOTICONINDEX emoticon, EMOTICON
         hand = "Good_H_{0}";
     }
     const int number = static_cast<int>(color) + 1;
-    ShowOnPart(figure, "Body", Format(body, number));
-    ShowOnPart(figure, "Hand_1", Format(hand, number));
-    ShowOnPart(figure, "Hand_2", Format(hand, number));
+    return {Format(body, number), Format(hand, number)};
+}
+
+void EmoticonDefine::Dress(Handle<Node> figure, EMOTICONINDEX emoticon, EMOTICONCOLOR color) {
+    const Outfit outfit = OutfitOf(emoticon, color);
+    ShowOnPart(figure, "Body", outfit.body);
+    ShowOnPart(figure, "Hand_1", outfit.hand);
+    ShowOnPart(figure, "Hand_2", outfit.hand);
 }

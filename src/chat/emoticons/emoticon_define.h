@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/define/const_value.h"
@@ -18,6 +19,13 @@ inline constexpr auto _tabColor = Define::ConstValue::EmoticonColor;
 constexpr bool IsColor(EMOTICONCOLOR color) {
     return color >= EMOTICONCOLOR::YGreen && color < EMOTICONCOLOR::END;
 }
+
+// The sprites of atlas Emoticon_Animation_2 that an emoticon wears in a colour; both hands wear the same.
+struct Outfit {
+    std::string body;
+    std::string hand;
+};
+Outfit OutfitOf(EMOTICONINDEX emoticon, EMOTICONCOLOR color);
 
 // Gives the parts "Body", "Hand_1" and "Hand_2" below `figure` their sprites. It may lack any of them.
 void Dress(Handle<Node> figure, EMOTICONINDEX emoticon, EMOTICONCOLOR color);

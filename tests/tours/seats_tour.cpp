@@ -8,6 +8,7 @@
 #include "chat/gestures/emoticon_chat_manager.h"
 #include "chat/seats/couple_helper.h"
 #include "chat/seats/vorin_character.h"
+#include "flow/content/content_pack_manager.h"
 #include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
@@ -18,7 +19,11 @@
 #include "model/define/social_enums.h"
 #include "net/records/friend_records.h"
 #include "platform/core/format.h"
+#include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_input.h"
 #include "platform/widgets/ux_panel.h"
@@ -316,6 +321,32 @@ TEST_F(SeatsTour, TheTableGiftManagerThrowsBetweenTheSameSeats) {
     EXPECT_TRUE(IsAt(WaitUntilShown("DrinkItem2"), Seat(0)->Get("Drink")->position()));
 }
 
+TEST_F(SeatsTour, TheTableGiftManagerMovesMarksAndTakesItsGiftsAlong) {
+    const Handle<Node> holder = Node::Create("Gifts", hud->node());
+    const auto gifts = holder->AddComponent<SlotCheerGiftManager>();
+    gifts->Init();
+    for (const int seat : {0, 4}) gifts->EnterPlayer(seat);
+    gifts->ChangePlayer(1, 4);
+    gifts->FireLike(0, 4);
+    Wait(1.1);
+    EXPECT_FALSE(IsShown("LikeItem"));
+
+    gifts->ChangePlayer(0, 4);
+    gifts->FireDrink(0, GiftFlight::kEverySeat, 1);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("DrinkItem1"));
+    holder->SetActive(false);
+    WaitUntilGone("DrinkItem1", 0.1);
+
+    holder->SetActive(true);
+    gifts->FireDrink(0, 4, 1);
+    EXPECT_TRUE(IsAt(WaitUntilShown("DrinkItem1"), Seat(0)->position()));
+    Wait(2.1);
+    EXPECT_TRUE(IsAt(FindShown("DrinkItem1"), Seat(4)->Get("Drink")->position()));
+    holder->Destroy();
+    WaitUntilGone("DrinkItem1", 0.1);
+}
+
 TEST_F(SeatsTour, TheMeterFillsAndOneTrophyGoesRound) {
     hud->UseVorinWater();
     seats->SetWaterRatio(0.5f, 0, 0.2f);
@@ -358,6 +389,52 @@ TEST_F(GestureTour, ThePickerOffersTheTwoOtherColoursAndTheBarFollows) {
     WaitUntilGone("Slot_0/Emo_hi", 1);
     TapAt({100, 600});
     WaitUntilGone("WINDOW_Emoticon");
+}
+
+// Body and Hand_1 directly below the figure come first; otherwise, and for Hand_2 always, the last of the
+// name.
+TEST_F(GestureTour, APuppetWearsItsPartsAndShrinksAwayOnTime) {
+    const Handle<Node> slot = Node::Create("Slot_0", gui->node());
+    const Handle<Node> made =
+        ContentPackManager::LoadAsset<Blueprint>("ui/emoticon", "Emo_good")->Instantiate(slot);
+    made->name = "Emo_good";
+    const Handle<Node> figure = made->Child(0);
+    figure->Get("Hand_1")->name = "Left";
+    const auto part = [&](std::string_view path) {
+        Handle<Node> at = figure;
+        for (const std::string& name : Split(path, '/'))
+            at = at->Find(name) ? at->Find(name) : Node::Create(name, at);
+        return at->GetOrAddComponent<Ux2DSprite>();
+    };
+    for (const char* extra : {"Arm/Body", "Arm/Hand_1", "Arm/Wrist/Hand_1", "Other/Hand_2"}) part(extra);
+
+    const auto puppet = made->AddComponent<Emoticon>();
+    puppet->SetEmoticon(made, slot, {this, [this](EMOTICONINDEX picked) { notes += EnumName(picked); }});
+    puppet->SetColor(EMOTICONCOLOR::Pink);
+    const auto wears = [&](std::string_view path) {
+        const auto sprite = part(path)->sprite2D();
+        return sprite ? sprite->name : "";
+    };
+    EXPECT_EQ(wears("Body"), "Body_3");
+    EXPECT_EQ(wears("Arm/Body"), "");
+    EXPECT_EQ(wears("Arm/Wrist/Hand_1"), "Good_H_3");
+    EXPECT_EQ(wears("Arm/Hand_1"), "");
+    EXPECT_EQ(wears("Other/Hand_2"), "Good_H_3");
+    EXPECT_EQ(wears("Hand_2"), "Hand_1");
+    Tap("Slot_0/Emo_good");
+    EXPECT_EQ(notes, "GOOD");
+
+    puppet->SetTimer(0.5f, true);
+    Wait(0.55);
+    EXPECT_FALSE(figure->GetComponent<Animator>()->enabled());
+    EXPECT_FLOAT_EQ(made->localScale().x, 1);
+    Wait(0.2);
+    EXPECT_GT(made->localScale().x, 0);
+    EXPECT_LT(made->localScale().x, 1);
+    Wait(0.1);
+    EXPECT_FALSE(made->activeSelf());
+    EXPECT_EQ(made->parent(), slot);
+    EXPECT_FALSE(made->GetComponent<UxTweenScale>());
 }
 
 TEST_F(GestureTour, AtBaccaratThePickerStaysAndGesturesStandOnTheTable) {

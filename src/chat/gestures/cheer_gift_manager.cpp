@@ -5,6 +5,7 @@
 #include "flow/content/content_pack_manager.h"
 #include "model/define/const_value.h"
 #include "platform/core/format.h"
+#include "platform/core/scope_exit.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/room/window_slot_ui.h"
@@ -53,7 +54,8 @@ void CheerGiftManager::LeavePlayer(int index) {
 }
 
 void CheerGiftManager::ChangePlayer(int src, int det) {
-    EnterPlayer(det);
+    if (!IsSeat(src) || !IsSeat(det)) return;
+    seats_[det].isUser = seats_[src].isUser;
     LeavePlayer(src);
 }
 
@@ -105,7 +107,18 @@ void CheerGiftManager::FireLike(int giverIndex, int recipientIndex) {
                             &Seat::like, kLikeSeconds}));
 }
 
+void CheerGiftManager::OnDeactivated() {
+    for (int seat = 0; IsSeat(seat); ++seat) {
+        DestroyDrink(seat);
+        DestroyLike(seat);
+    }
+}
+
 Routine CheerGiftManager::Fly(Handle<Node> gift, Flight flight) {
+    // A gift that no seat keeps goes, also when the manager is hidden or destroyed in the middle of a throw.
+    const ScopeExit unkept([gift] {
+        if (gift && !gift->GetComponent<CheerGiftItem>()) gift->Destroy();
+    });
     const int index = flight.recipientIndex;
     gift->set_position(flight.from->position());
     co_yield Seconds(kWindUpSeconds);
@@ -114,10 +127,7 @@ Routine CheerGiftManager::Fly(Handle<Node> gift, Flight flight) {
 
     Handle<CheerGiftItem>& item = seats_.at(index).*flight.place;
     DestroyItem(item);
-    if (seats_[index].isUser) {
-        item = gift->AddComponent<CheerGiftItem>();
-        item->DeleteAfter(flight.lifeTime);
-    } else {
-        gift->Destroy();
-    }
+    if (!seats_[index].isUser) co_return;
+    item = gift->AddComponent<CheerGiftItem>();
+    item->DeleteAfter(flight.lifeTime);
 }

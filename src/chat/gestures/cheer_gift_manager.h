@@ -6,6 +6,7 @@
 
 // For a blueprint of a table's HUD: throws drinks and likes between the seats "InfoPlayer_P/InfoPlayer1" and
 // so on, which it finds under the UI root when it starts. The rooms themselves use EmoticonChatManager.
+// Its gifts, in the air or at a seat, go when it is hidden or destroyed.
 class CheerGiftManager : public Component {
 public:
     void EnterPlayer(int index);
@@ -21,6 +22,7 @@ public:
     void DestroyLike(int index);
 
     void OnStarted() override;
+    void OnDeactivated() override;
 
 protected:
     struct Seat {

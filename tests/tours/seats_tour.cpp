@@ -321,6 +321,32 @@ TEST_F(SeatsTour, TheTableGiftManagerThrowsBetweenTheSameSeats) {
     EXPECT_TRUE(IsAt(WaitUntilShown("DrinkItem2"), Seat(0)->Get("Drink")->position()));
 }
 
+TEST_F(GestureTour, TheTableGiftManagerFindsItsSeatsUnderTheUiRoot) {
+    const Handle<Node> players = Node::Create("InfoPlayer_P", gui->node());
+    for (const int number : {1, 2, 4}) {
+        const Handle<Node> plate =
+            Node::Create("InfoBgPlayer", Node::Create(Format("InfoPlayer{0}", number), players));
+        plate->set_localPosition({number * 300.f - 600, -200});
+        Node::Create("DrinkEnd", plate)->set_localPosition({0, 60});
+    }
+    const auto gifts = Node::Create("Gifts", gui->node())->AddComponent<CheerGiftManager>();
+    Wait(0.1);
+    for (const int seat : {0, 1, 2}) gifts->EnterPlayer(seat);
+    gifts->FireDrink(0, GiftFlight::kEverySeat, 3);
+    gifts->FireLike(1, 0);
+    const Handle<Node> like = WaitUntilShown("LikeItem");
+    EXPECT_EQ(like->GetComponent<UxPanel>()->sortingOrder(), Define::ConstValue::LIKE_DEPTH);
+    Wait(2.1);
+    EXPECT_TRUE(IsAt(like, players->Get("InfoPlayer1/InfoBgPlayer")->position()));
+    std::vector<Handle<Node>> drinks;
+    for (const Handle<Node>& child : gui->node()->children())
+        if (child->name.starts_with("DrinkItem3")) drinks.push_back(child);
+    ASSERT_EQ(drinks.size(), 2);
+    EXPECT_TRUE(IsAt(drinks[1], players->Get("InfoPlayer2/InfoBgPlayer/DrinkEnd")->position()));
+    EXPECT_FLOAT_EQ(drinks[1]->localScale().x, 0.65f);
+    EXPECT_EQ(drinks[1]->GetComponent<UxPanel>()->sortingOrder(), Define::ConstValue::DRINK_DEPTH);
+}
+
 TEST_F(SeatsTour, TheTableGiftManagerMovesMarksAndTakesItsGiftsAlong) {
     const Handle<Node> holder = Node::Create("Gifts", hud->node());
     const auto gifts = holder->AddComponent<SlotCheerGiftManager>();

@@ -7,22 +7,55 @@
 
 namespace {
 
-std::vector<DrawItem> DrawLabel(const char* text, const char* stops) {
-    return ItemsOf(MakeWidget<UxLabel_gradient>(nullptr, "Label",
-                                                {{"text", text},
-                                                 {"fontSize", "60"},
-                                                 {"alpha", "0.5"},
-                                                 {"applyGradient", "true"},
-                                                 {"gradients", stops}}));
+Handle<UxLabel_gradient> MakeLabel(const char* text, const char* stops) {
+    return MakeWidget<UxLabel_gradient>(nullptr, "Label",
+                                        {{"text", text},
+                                         {"fontSize", "60"},
+                                         {"alpha", "0.5"},
+                                         {"applyGradient", "true"},
+                                         {"gradients", stops}});
 }
 
-TEST(GradientLabel, StopsRunUpwardAndTakeTheTintOnlyAfterATag) {
-    const DrawItem item = DrawLabel("H[u][/u]H", "#ff0000, #0000ff").at(0);
-    const auto& vertices = item.mesh->vertices;
-    EXPECT_EQ(vertices.front().color * item.tint, Color::Rgb(0xff0000));
-    EXPECT_EQ(vertices[vertices.size() - 2].color * item.tint, Color::Rgb(0x0000ff).WithAlpha(0.5f));
+std::vector<DrawItem> DrawLabel(const char* text, const char* stops) {
+    return ItemsOf(MakeLabel(text, stops));
+}
+
+TEST(GradientLabel, TheStopsSpanTheLineAndADescenderKeepsTheFirst) {
+    const Color stops[] = {Color::Rgb(0xff0000), Color::Rgb(0x00ff00), Color::Rgb(0x0000ff)};
+    const auto label = MakeLabel("Hg", "#ff0000, #00ff00, #0000ff");
+    const Rect line = label->CaretAt(0);
+    const auto expected = [&](float y) {
+        const float position = Clamp01((y - line.min.y) / line.height()) * 2;
+        const int i = std::min(static_cast<int>(position), 1);
+        return Lerp(stops[i], stops[i + 1], position - static_cast<float>(i));
+    };
+
+    const DrawItem item = ItemsOf(label).at(0);
+    const std::vector<Vertex>& vertices = item.mesh->vertices;
+    int middles = 0;
+    for (const Vertex& vertex : vertices) {
+        const Color shown = vertex.color * item.tint;
+        const Color wanted = expected(vertex.position.y);
+        for (const float difference :
+             {shown.r - wanted.r, shown.g - wanted.g, shown.b - wanted.b, shown.a - 1})
+            EXPECT_NEAR(difference, 0, 1e-3f) << "at " << vertex.position.y;
+        if (std::abs(vertex.position.y - line.center().y) < 1e-3f) ++middles;
+    }
+    EXPECT_GE(middles, 4) << "both glyphs are cut where they cross the middle stop";
+    EXPECT_LT(ExtentOf(*item.mesh).min.y, line.min.y) << "the descender is drawn";
+}
+
+TEST(GradientLabel, TakesTheTintOnlyAfterATagAndCopiesBoldGlyphs) {
+    const std::vector<Vertex> vertices = DrawLabel("H[u][/u]H", "#ff0000, #0000ff").at(0).mesh->vertices;
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices[0].color.a, 1);
+    EXPECT_EQ(vertices[4].color.a, 0.5f);
+    EXPECT_EQ(vertices[0].color.WithAlpha(0.5f), vertices[4].color);
 
     EXPECT_EQ(DrawLabel("[b]HH", "#ff0000, #0000ff").at(0).mesh->vertices.size(), 4 * vertices.size());
+    const std::vector<DrawItem> struck = DrawLabel("[b][s]H", "#ff0000, #0000ff");
+    ASSERT_EQ(struck.size(), 2u);
+    EXPECT_EQ(struck[1].mesh->vertices.size(), 4u) << "a bold strike is drawn once";
     EXPECT_TRUE(DrawLabel("HH", "#ff0000").empty());
 }
 

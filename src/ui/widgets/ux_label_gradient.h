@@ -4,8 +4,9 @@
 
 // The label of the machines' money figures. With its gradient switched off it is a plain label.
 //
-// The stops show as they are, whatever the label's colour and alpha, up to the first tag in the text. With
-// fewer than two there is no text.
+// The stops are spaced evenly over each line, from its bottom to its top: a line is one font size high, with
+// the capitals in its middle. They show as they are, whatever the label's colour and alpha, up to the first
+// tag in the text. With fewer than two there is no text.
 //
 // Fields: applyGradient, gradients, bold_size.
 class UxLabel_gradient : public UxLabel {
@@ -34,6 +35,5 @@ private:
     // Bold is four copies of each glyph, this far to each side.
     float boldSize_ = 0.25f;
 
-    std::vector<Color> stopsFromTop_;
     Color filledTint_;
 };

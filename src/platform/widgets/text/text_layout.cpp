@@ -9,8 +9,6 @@ namespace UxText {
 namespace {
 
 constexpr float kLineHeight = 1.2f;
-// Below the top of the first line, which puts capitals in its middle.
-constexpr float kBaseline = (1 + Font::kCapHeight) / 2;
 constexpr float kScriptScale = 0.75f;
 constexpr float kSmallestSize = 4;
 // A box that was sized to a text must hold it, whatever the rounding.
@@ -131,7 +129,7 @@ Vector2 Layout::size() const {
 
 void Layout::Place(const Rect& box, Vector2 alignment) {
     const float top = box.max.y - (box.height() - HeightOf(lines_.size())) * (1 - alignment.y);
-    float baseline = std::round(top - kBaseline * settings_.fontSize);
+    float baseline = std::round(top - kBaselineDepth * settings_.fontSize);
     for (Line& line : lines_) {
         line.origin = {box.min.x + (box.width() - line.width) * alignment.x, baseline};
         baseline -= lineStep();
@@ -151,7 +149,7 @@ Rect Layout::CaretAt(size_t offset) const {
     for (const Letter& letter : LettersOf(*line)) {
         if (letter.character.offset < offset) x = letter.x + letter.advance;
     }
-    const Vector2 top = line->origin + Vector2{x, kBaseline * settings_.fontSize};
+    const Vector2 top = line->origin + Vector2{x, kBaselineDepth * settings_.fontSize};
     return {top - Vector2{0, settings_.fontSize}, top};
 }
 

@@ -12,6 +12,8 @@
 namespace UxText {
 
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+// How far the baseline lies below the top of its line, in font sizes. It puts capitals in the line's middle.
+inline constexpr float kBaselineDepth = (1 + Font::kCapHeight) / 2;
 
 // Where each character of a text goes. One line is as high as the font size, and each further line adds 1.2
 // sizes. It needs no renderer, and once grown it lays out further texts without allocating.

@@ -87,6 +87,8 @@ void PrintedText::Print(const Layout& layout, const Pass& pass, const AddQuad& a
                       .slant = style.isItalic ? kItalicSlant : 0,
                       .baseline = origin.y,
                       .capHeight = Font::kCapHeight * fontSize,
+                      .lineBottom = origin.y - (1 - kBaselineDepth) * fontSize,
+                      .lineHeight = fontSize,
                       .isBold = style.isBold,
                       .followsTag = style.followsTag};
 
@@ -104,6 +106,7 @@ void PrintedText::Print(const Layout& layout, const Pass& pass, const AddQuad& a
                 const Vector2 grown{pass.outline, pass.outline + std::max(1.f, kRuleThickness * size) / 2};
                 const float y = pen.y + height * size;
                 quad.area = {Vector2{pen.x, y} - grown, Vector2{origin.x + end, y} + grown};
+                quad.isRule = true;
                 if (end > letter.x) add(MeshFor(pass.layer, nullptr), quad);
             };
             if (style.isUnderlined) addRule(kUnderlineRise);

@@ -20,8 +20,13 @@ struct Quad {
     // Of its line.
     float baseline = 0;
     float capHeight = 0;
+    // The line's box, one font size high, from its bottom up.
+    float lineBottom = 0;
+    float lineHeight = 0;
     bool isBold = false;
     bool followsTag = false;
+    // An underline or strike rather than a glyph.
+    bool isRule = false;
 
     // Under a gradient, whose colours run from the top of the capitals to the baseline, it is cut into a band
     // between each two of them.

@@ -64,17 +64,43 @@ TEST(GradientSprite, TheGridNeedsASimpleFillAndAColourForEveryPoint) {
         {R"(sprite="coin" gradient_xl="1" colors="#111111, #222222, #333333, #444444")", true},
         {R"(sprite="coin" gradient_xl="1" colors="#111111, #222222, #333333")", false},
         {R"(sprite="coin" gradient_xl="0" colors="#111111, #222222")", false},
-        {R"(sprite="frame" gradient_xl="1" colors="#111111, #222222, #333333, #444444")", false}};
+        {R"(sprite="frame" gradient_xl="1" colors="#111111, #222222, #333333, #444444")", false},
+        {R"(sprite="frame" border="0 0 0 0" gradient_xl="1" colors="#111111, #222222, #333333, #444444")",
+         true},
+        {R"(sprite="coin" flip="Horizontally" gradient_xl="1" colors="#111111, #222222, #333333, #444444")",
+         true},
+        {R"(sprite="coin" type="Tiled" gradient_xl="1" colors="#111111, #222222, #333333, #444444")", false},
+        {R"(sprite="coin" type="Filled" gradient_xl="1" colors="#111111, #222222, #333333, #444444")",
+         false}};
     for (const auto& [fields, showsGrid] : cases) {
         const auto node = FixtureBlueprint(R"(<Node name="Grid"><with class="Ux2DSprite_gradient" alpha="0.5"
                                               applyGradient="true" gradient_yl="1" )" +
                                            fields + "/></Node>")
                               ->Instantiate();
         const DrawItem item = ItemsOf(node->GetComponent<Ux2DSprite_gradient>()).at(0);
-        EXPECT_EQ(item.mesh->vertices.at(0).color * item.tint,
+        const std::vector<Vertex>& vertices = item.mesh->vertices;
+        EXPECT_EQ(vertices.at(0).color * item.tint,
                   showsGrid ? Color::Rgb(0x333333) : Color::White().WithAlpha(0.5f))
             << fields;
+        if (fields.find("flip") != std::string::npos) EXPECT_GT(vertices.at(0).uv.x, vertices.at(2).uv.x);
     }
+}
+
+TEST(GradientSprite, AnAtlasSpriteCanLeaveOutTheMiddleAndDefaultsToTheFirstInItsAtlas) {
+    const auto node = FixtureBlueprint(R"(<Node name="Sprites">
+                                            <Node name="Frame">
+                                              <with class="UxSprite_gradient" spriteName="frame" fillCenter="false"/>
+                                            </Node>
+                                            <Node name="First"><with class="UxSprite_gradient" atlas="Look"/></Node>
+                                          </Node>)")
+                          ->Instantiate();
+    const auto frame = node->Get<UxSprite_gradient>("Frame");
+    EXPECT_FALSE(frame->fillCenter());
+    EXPECT_EQ(ItemsOf(frame).at(0).mesh->vertices.size(), 8u * 4);
+
+    const auto first = node->Get<UxSprite_gradient>("First");
+    EXPECT_TRUE(first->isValid());
+    EXPECT_EQ(first->spriteName(), first->atlas()->sprites.front()->name);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ Sweep SweepOf(UxBasicSprite::FillDirection direction) {
 
 }  // namespace
 
+void ParseField(Sprite::Border& value, std::string_view text, const FieldContext& context) {
+    Vector4 sides;
+    ParseField(sides, text, context);
+    value = {sides.x, sides.y, sides.z, sides.w};
+}
+
 UxBasicSprite::Picture UxBasicSprite::Picture::Of(Texture* texture) {
     if (!texture) return {};
     return {.texture = texture, .size = texture->size()};

@@ -8,6 +8,9 @@
 //
 // Fields: type, flip, fillDirection, fillAmount, invert, fixedAspect, pixelSize, shader, material, and for
 // the advanced type centerType, leftType, rightType, bottomType, topType.
+// "left bottom right top".
+void ParseField(Sprite::Border& value, std::string_view text, const FieldContext& context);
+
 class UxBasicSprite : public UxWidget {
 public:
     NAMED_MEMBER_ENUM(Type, uint8_t, Simple, Sliced, Tiled, Filled, Advanced);
@@ -40,6 +43,10 @@ public:
     void set_shader(Shader shader) { shader_ = shader; }
     Ref<Material> material() const { return material_; }
     void set_material(Ref<Material> material) { Change(material_, material); }
+
+    // Whether the middle of a sliced or advanced picture shows, and how.
+    AdvancedType centerType() const { return centerType_; }
+    void set_centerType(AdvancedType type) { Change(centerType_, type); }
 
     bool hasBorder() const { return picture().border != Sprite::Border(); }
     void MakePixelPerfect() override;

@@ -47,9 +47,33 @@ template class UxBasicSprite_gradient<Ux2DSprite>;
 REGISTER_COMPONENT(UxSprite_gradient);
 REGISTER_COMPONENT(Ux2DSprite_gradient);
 
+void UxSprite_gradient::Describe(Fields& fields) {
+    UxBasicSprite_gradient::Describe(fields);
+    fields.Add("fillCenter", mFillCenter);
+}
+
+void UxSprite_gradient::OnFieldsChanged() {
+    UxBasicSprite_gradient::OnFieldsChanged();
+    if (!std::exchange(mFillCenter, true)) set_fillCenter(false);
+    if (atlas() && spriteName().empty() && !atlas()->sprites.empty())
+        set_spriteName(atlas()->sprites.front()->name);
+}
+
+void Ux2DSprite_gradient::set_sprite2D(Ref<Sprite> sprite) {
+    nextSprite = nullptr;
+    UxBasicSprite_gradient::set_sprite2D(std::move(sprite));
+}
+
+UxBasicSprite::Picture Ux2DSprite_gradient::picture() const {
+    Picture shown = UxBasicSprite_gradient::picture();
+    if (border_) shown.border = *border_;
+    return shown;
+}
+
 void Ux2DSprite_gradient::Describe(Fields& fields) {
     UxBasicSprite_gradient::Describe(fields);
     fields.Add("nextSprite", nextSprite);
+    fields.Add("border", border_);
 }
 
 void Ux2DSprite_gradient::OnLateFrame() {

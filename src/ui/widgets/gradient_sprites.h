@@ -34,14 +34,40 @@ private:
 extern template class UxBasicSprite_gradient<UxSprite>;
 extern template class UxBasicSprite_gradient<Ux2DSprite>;
 
-class UxSprite_gradient : public UxBasicSprite_gradient<UxSprite> {};
+// Without a sprite name it shows the first sprite of its atlas.
+//
+// Fields: fillCenter, which older blueprints set to false for a sliced frame without its middle.
+class UxSprite_gradient : public UxBasicSprite_gradient<UxSprite> {
+public:
+    bool fillCenter() const { return centerType() != AdvancedType::Invisible; }
+    void set_fillCenter(bool isFilled) {
+        set_centerType(isFilled ? AdvancedType::Sliced : AdvancedType::Invisible);
+    }
 
-// Fields: nextSprite.
+    void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
+
+private:
+    bool mFillCenter = true;
+};
+
+// Fields: nextSprite; border, which replaces the sprite's own.
 class Ux2DSprite_gradient : public UxBasicSprite_gradient<Ux2DSprite> {
 public:
+    // Also forgets the next sprite.
+    void set_sprite2D(Ref<Sprite> sprite);
+    Sprite::Border border() const { return picture().border; }
+    void set_border(Sprite::Border border) { Change(border_, std::optional(border)); }
+
     void Describe(Fields& fields) override;
     void OnLateFrame() override;
 
     // Becomes the sprite late in the frame.
     Ref<Sprite> nextSprite;
+
+protected:
+    Picture picture() const override;
+
+private:
+    std::optional<Sprite::Border> border_;
 };

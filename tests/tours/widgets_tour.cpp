@@ -92,9 +92,15 @@ TEST_F(WidgetsTour, ATabSwitchesItsPage) {
 
 class Listener : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Method("OnBtnMsg", this, &Listener::OnBtnMsg); }
+    void Describe(Fields& fields) override {
+        fields.Method("OnBtnMsg", this, &Listener::OnBtnMsg);
+        fields.Method("OnPick", this, &Listener::OnPick);
+    }
     void OnBtnMsg(const UxEx::UxExButtonList::MsgSender& message) {
-        heard += Format("{0} {1} {2};", message.go->name, EnumName(message.state), message.id);
+        heard += Format("{0} {1} {2};", message._go->name, EnumName(message._state), message._id);
+    }
+    void OnPick(const UxEx::UxExButtonList::MsgSender& message) {
+        heard += Format("picked {0};", message._id);
     }
 
     std::string heard;
@@ -103,13 +109,20 @@ public:
 TEST_F(WidgetsTour, PlainButtonsReportTheirClicks) {
     const auto pad = Make(R"(
         <Window name="Pad">
-          <with class="UxEx::UxExButtonList" buttons="Key"/>
-          <Button name="Key"><with class="UxEx::UxExButtonListItem" id="7"/></Button>
+          <with class="UxEx::UxExButtonList" _btns="Key"/>
+          <Button name="Key"><with class="UxEx::UxExButtonListItem" _id="7"/></Button>
           <Button name="Plain" at="0 100" with="UxButtonNoAction"/>
+          <Node name="Picker" at="0 -100">
+            <with class="UxEx::UxExButtonList" _btns="Pick" _receiver=".." _callback_function="OnPick"/>
+            <Button name="Pick"><with class="UxEx::UxExButtonListItem" _id="3"/></Button>
+          </Node>
         </Window>)");
     const auto listener = pad->AddComponent<Listener>();
     Tap("Pad/Key");
     EXPECT_EQ(listener->heard, "Key OnBtnDown 7;Key OnBtnUp 7;");
+    listener->heard.clear();
+    Tap("Pad/Picker/Pick");
+    EXPECT_EQ(listener->heard, "picked 3;picked 3;") << "a list with a receiver sends it its own message";
 
     const auto plain = pad->Get<UxButtonNoAction>("Plain");
     int clicks = 0;

@@ -52,6 +52,17 @@ TEST_F(Toolkit, DepthsShiftAndKeepTheirOrder) {
     EXPECT_EQ(UxEx::UxExUtils::GetWidgetDepth(box), (std::vector{20, 25}));
 }
 
+TEST_F(Toolkit, AWidgetIsScaledFromItsNaturalSize) {
+    const auto widget = box->GetComponent<UxWidget>();
+    const std::tuple<Vector2, float, Vector2> cases[] = {
+        {{101, 40}, 1.5f, {151, 60}}, {{100.5f, 40}, 1, {100.5f, 40}}, {{100.5f, 40}, 0, {100.5f, 40}}};
+    for (const auto& [size, scale, expected] : cases) {
+        widget->set_size(size);
+        UxEx::UxExUtils::SetWidgetScale(widget, scale);
+        EXPECT_EQ(widget->size(), expected) << scale;
+    }
+}
+
 TEST_F(Toolkit, ABezierTweenCurvesAndCanBeReplayed) {
     TweenBezier::Begin(box, 1, {10, 10}, {20, 0});
     RunSeconds(2);

@@ -10,36 +10,36 @@ REGISTER_COMPONENT(UxExButtonList);
 REGISTER_COMPONENT(UxExButtonListItem);
 
 void UxExButtonList::Refresh() {
-    for (const Handle<UxExButtonListItem>& button : buttons) {
+    for (const Handle<UxExButtonListItem>& button : _btns) {
         if (button) button->InitButtonList(this);
     }
 }
 
 void UxExButtonList::AddButton(Handle<UxExButtonListItem> item, int id) {
-    item->id = id;
-    buttons.push_back(item);
+    item->_id = id;
+    _btns.push_back(item);
 }
 
 void UxExButtonList::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("buttons", buttons);
-    fields.Add("receiver", receiver);
-    fields.Add("callback", callbackFunction);
+    fields.Add("_btns", _btns);
+    fields.Add("_receiver", _receiver);
+    fields.Add("_callback_function", _callback_function);
 }
 
 void UxExButtonListItem::Send(eBtnState state) {
-    if (!list_) return;
-    const std::string argument = Format("{0} {1}", EnumName(state), id);
-    if (list_->receiver) {
-        list_->receiver->SendMessage(list_->callbackFunction, argument, node());
+    if (!_btn_list) return;
+    const std::string argument = Format("{0} {1}", EnumName(state), _id);
+    if (_btn_list->_receiver) {
+        _btn_list->_receiver->SendMessage(_btn_list->_callback_function, argument, node());
     } else {
-        list_->node()->SendMessage("OnBtnMsg", argument, node());
+        _btn_list->node()->SendMessage("OnBtnMsg", argument, node());
     }
 }
 
 void UxExButtonListItem::Describe(Fields& fields) {
     UxWidgetContainer::Describe(fields);
-    fields.Add("id", id);
+    fields.Add("_id", _id);
 }
 
 void UxExButtonListItem::OnPress(bool isPressed) {
@@ -48,9 +48,9 @@ void UxExButtonListItem::OnPress(bool isPressed) {
 
 void ParseField(UxExButtonList::MsgSender& value, std::string_view text, const FieldContext& context) {
     const std::vector<std::string> words = Split(text, ' ');
-    ::ParseField(value.state, words.at(0), context);
-    ::ParseField(value.id, words.at(1), context);
-    value.go = context.node;
+    ::ParseField(value._state, words.at(0), context);
+    ::ParseField(value._id, words.at(1), context);
+    value._go = context.node;
 }
 
 }  // namespace UxEx

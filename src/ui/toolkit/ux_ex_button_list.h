@@ -15,42 +15,42 @@ class UxExButtonListItem;
 // Reports the presses and clicks of numbered buttons to one method, which takes a MsgSender and is listed in
 // its component's Describe: the receiver's callback function or, without a receiver, "OnBtnMsg" on this node.
 //
-// Fields: buttons, receiver, callback.
+// Fields: _btns, _receiver, _callback_function.
 class UxExButtonList : public Component {
 public:
     struct MsgSender {
-        eBtnState state = eBtnState::None;
-        int id = 0;
-        Handle<Node> go;
+        eBtnState _state = eBtnState::None;
+        int _id = 0;
+        Handle<Node> _go;
     };
 
     // Tells the buttons that they belong to this list, which AddButton does not.
     void Refresh();
     void AddButton(Handle<UxExButtonListItem> item, int id);
-    void Clear() { buttons.clear(); }
+    void Clear() { _btns.clear(); }
 
     void Describe(Fields& fields) override;
     void OnStarted() override { Refresh(); }
 
-    std::vector<Handle<UxExButtonListItem>> buttons;
-    Handle<Node> receiver;
-    std::string callbackFunction;
+    std::vector<Handle<UxExButtonListItem>> _btns;
+    Handle<Node> _receiver;
+    std::string _callback_function;
 };
 
-// Fields: id.
+// Fields: _id.
 class UxExButtonListItem : public UxWidgetContainer {
 public:
-    void InitButtonList(Handle<UxExButtonList> list) { list_ = list; }
+    void InitButtonList(Handle<UxExButtonList> list) { _btn_list = list; }
     void Send(eBtnState state);
 
     void Describe(Fields& fields) override;
     void OnPress(bool isPressed) override;
     void OnClick() override { Send(eBtnState::OnBtnUp); }
 
-    int id = 0;
+    int _id = 0;
 
 private:
-    Handle<UxExButtonList> list_;
+    Handle<UxExButtonList> _btn_list;
 };
 
 // A message's argument is "state id", and its sender is the button.

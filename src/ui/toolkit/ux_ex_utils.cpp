@@ -114,6 +114,7 @@ void SetParentWidgetSize(Handle<Node> node) {
 void SetWidgetScale(Handle<UxWidget> widget, float scale) {
     if (!widget || scale <= 0) return;
     widget->MakePixelPerfect();
+    if (scale == 1) return;
     Resize(widget, static_cast<int>(widget->width() * scale), static_cast<int>(widget->height() * scale));
 }
 

@@ -11,6 +11,7 @@ class CheerGiftManager : public Component {
 public:
     void EnterPlayer(int index);
     void LeavePlayer(int index);
+    // Seat `det` takes the mark of seat `src`, which empties and loses its gifts.
     void ChangePlayer(int src, int det);
 
     // The recipient may be GiftFlight::kEverySeat.

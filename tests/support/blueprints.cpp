@@ -25,7 +25,8 @@ Ref<Blueprint> FixtureBlueprint(const std::string& xml) {
     const auto pack = ZipArchive::Open(content.outputFolder() / "app.pack");
     for (const std::string& entry : pack.entryNames()) {
         if (entry.ends_with(".blueprint"))
-            return New<Blueprint>(AssetFile{entry, entry, pack.ReadBytes(entry), Resources::pack()});
+            return New<Blueprint>(AssetFile{
+                .name = entry, .path = entry, .bytes = pack.ReadBytes(entry), .source = Resources::pack()});
     }
     throw std::runtime_error("The fixture holds no blueprint");
 }

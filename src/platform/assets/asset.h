@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -32,6 +33,9 @@ struct AssetFile {
     std::string path;  // the pack and the entry, for error messages
     Bytes bytes;
     Handle<AssetSource> source;
+    // Gives the bytes again, to an asset that lets go of them and decodes them later. Empty where only
+    // `bytes` has them.
+    std::function<Bytes()> readAgain;
 };
 
 // Turns the files of a pack that end in `suffix` into assets. A type's source file defines one of these:

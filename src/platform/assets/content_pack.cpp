@@ -97,10 +97,12 @@ Ref<Asset> ContentPack::Load(Entry& entry) {
 
 Ref<Asset> ContentPack::Decode(const Entry& entry) {
     if (!entry.decoder) return LoadAsset<SpriteAtlas>(entry.file)->sprites.at(entry.spriteIndex);
-    const AssetFile file{.name = std::string(Stem(entry.file, *entry.decoder)),
-                         .path = fmt::format("{}/{}", name(), entry.file),
-                         .bytes = archive_.ReadBytes(entry.file),
-                         .source = this};
+    const AssetFile file{
+        .name = std::string(Stem(entry.file, *entry.decoder)),
+        .path = fmt::format("{}/{}", name(), entry.file),
+        .bytes = archive_.ReadBytes(entry.file),
+        .source = this,
+        .readAgain = [archive = archive_, entry = entry.file] { return archive.ReadBytes(entry); }};
     Ref<Asset> asset = entry.decoder->decode(file);
     asset->name = file.name;
     return asset;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <fmt/format.h>
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -31,6 +32,39 @@ bool IsWholePngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") && end != bytes.npos && end > bytes.rfind("\xFF\xDA");
 }
 
+// Straight into the pixels, a row at a time, so that no other copy of the picture is made.
+Bytes DecodePng(ByteView encoded, std::string_view file, Image::RowOrder order) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size()))
+        throw FileError(file, "the picture is damaged");
+    png.format = PNG_FORMAT_RGBA;
+    Bytes pixels(ByteCount(static_cast<int>(png.width), static_cast<int>(png.height)));
+    const auto rowSize = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png));
+    // A negative stride has the rows written from the end of the buffer.
+    const png_int_32 stride = order == Image::RowOrder::TopFirst ? rowSize : -rowSize;
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), stride, nullptr))
+        throw FileError(file, "the picture is damaged");
+    return pixels;
+}
+
+Bytes DecodeJpeg(ByteView encoded, std::string_view file, Image::RowOrder order) {
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height, &channels,
+                              kChannels),
+        stbi_image_free);
+    if (!decoded) throw FileError(file, "the picture is damaged");
+    const size_t rowSize = size_t(width) * kChannels;
+    Bytes pixels(ByteCount(width, height));
+    for (int row = 0; row < height; ++row) {
+        const int to = order == Image::RowOrder::TopFirst ? row : height - 1 - row;
+        std::copy_n(decoded.get() + row * rowSize, rowSize, pixels.data() + to * rowSize);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Image::Image(int width, int height) : Image(width, height, Bytes(ByteCount(width, height))) {}
@@ -52,13 +86,14 @@ std::pair<int, int> Image::ReadSize(ByteView encoded, std::string_view file) {
 }
 
 Image Image::Decode(ByteView encoded, std::string_view file) {
-    auto [width, height] = ReadSize(encoded, file);
-    const int size = static_cast<int>(encoded.size());
-    int channels = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(encoded.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!pixels) throw FileError(file, "the picture is damaged");
-    return Image(width, height, Bytes(pixels.get(), pixels.get() + ByteCount(width, height)));
+    const auto [width, height] = ReadSize(encoded, file);
+    return Image(width, height, DecodePixels(encoded, file, RowOrder::TopFirst));
+}
+
+Bytes Image::DecodePixels(ByteView encoded, std::string_view file, RowOrder order) {
+    ReadSize(encoded, file);
+    return AsText(encoded).starts_with("\x89PNG") ? DecodePng(encoded, file, order)
+                                                  : DecodeJpeg(encoded, file, order);
 }
 
 Bytes Image::EncodePng() const {

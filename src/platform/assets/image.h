@@ -16,8 +16,12 @@ public:
     Image(int width, int height);
     Image(int width, int height, Bytes pixels);
 
+    enum class RowOrder { TopFirst, BottomFirst };
+
     // Reads PNG or JPEG. Anything else, a truncated file or a huge picture throws a FileError naming `file`.
     static Image Decode(ByteView encoded, std::string_view file);
+    // The same, without the image: only its pixels, in either order of rows.
+    static Bytes DecodePixels(ByteView encoded, std::string_view file, RowOrder order);
     // The width and height, without decoding the pixels.
     static std::pair<int, int> ReadSize(ByteView encoded, std::string_view file);
     Bytes EncodePng() const;

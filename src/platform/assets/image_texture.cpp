@@ -14,9 +14,10 @@ Bytes FlipRows(ByteView pixels, int height) {
 
 Ref<Asset> Decode(const AssetFile& file) {
     const auto [width, height] = Image::ReadSize(file.bytes, file.path);
-    return New<Texture>(width, height, [png = file.bytes, path = file.path] {
-        const Image image = Image::Decode(png, path);
-        return FlipRows(image.pixels(), image.height());
+    std::function<Bytes()> read = file.readAgain;
+    if (!read) read = [png = file.bytes] { return png; };
+    return New<Texture>(width, height, [read = std::move(read), path = file.path] {
+        return Image::DecodePixels(read(), path, Image::RowOrder::BottomFirst);
     });
 }
 

@@ -15,9 +15,9 @@ std::optional<ZipArchive> PackDownload::Poll() {
     while (request_->isDone()) {
         const std::string& bytes = request_->body();
         if (!request_->failed() && Hash128::Of(bytes) == hash_) {
-            auto archive = ZipArchive::FromBytes(ToBytes(bytes), name_);
-            WriteCache(bytes);
-            return archive;
+            // From the cache, the entries are read as they are needed and the download need not be kept.
+            if (WriteCache(bytes)) return ZipArchive::Open(CacheFile(), name_);
+            return ZipArchive::FromBytes(ToBytes(bytes), name_);
         }
         if (locations_.size() == 1)
             throw FileError(locations_[0],
@@ -34,20 +34,22 @@ std::filesystem::path PackDownload::CacheFile() const {
 
 std::optional<ZipArchive> PackDownload::ReadCache() const try {
     if (!Files::Exists(CacheFile())) return std::nullopt;
-    Bytes bytes = Files::ReadBytes(CacheFile());
-    if (Hash128::Of(bytes) != hash_) throw FileError(CacheFile(), "does not match its hash");
-    return ZipArchive::FromBytes(std::move(bytes), name_);
+    if (Hash128::Of(Files::ReadBytes(CacheFile())) != hash_)
+        throw FileError(CacheFile(), "does not match its hash");
+    return ZipArchive::Open(CacheFile(), name_);
 } catch (const FileError& error) {
     Console::Warning(error.what());
     return std::nullopt;
 }
 
-void PackDownload::WriteCache(std::string_view bytes) const try {
+bool PackDownload::WriteCache(std::string_view bytes) const try {
     const std::filesystem::path file = CacheFile();
     Files::Write(file, bytes);
     for (const auto& other : Files::List(file.parent_path()))
         if (other != file && Hash128::TryParse(other.filename().string())) Files::Delete(other);
+    return true;
 } catch (const FileError& error) {
     // The pack serves this run all the same.
     Console::Warning(error.what());
+    return false;
 }

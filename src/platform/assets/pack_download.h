@@ -22,7 +22,8 @@ public:
 private:
     std::filesystem::path CacheFile() const;
     std::optional<ZipArchive> ReadCache() const;
-    void WriteCache(std::string_view bytes) const;
+    // Whether the bytes are in the cache now.
+    bool WriteCache(std::string_view bytes) const;
 
     std::string name_;
     Hash128 hash_;

@@ -44,14 +44,31 @@ std::time_t FixedTime() {
 
 struct ZipArchive::State {
     std::string name;
-    Bytes bytes;
+    Bytes bytes;  // unless the archive is read from its file
     Archive archive{nullptr, &zip_discard};
     std::vector<std::string> entryNames;
     std::unordered_map<std::string, zip_uint64_t> indexByName;
+
+    void ReadEntryNames();
 };
 
-ZipArchive ZipArchive::Open(const std::filesystem::path& file) {
-    return FromBytes(Files::ReadBytes(file), file.string());
+ZipArchive ZipArchive::Open(const std::filesystem::path& file, std::string name) {
+    if (name.empty()) name = file.string();
+    if (std::error_code ignored; std::filesystem::file_size(file, ignored) == 0) {
+        throw FileError(name, "the archive is empty");
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    const Source source(zip_source_file_create(file.c_str(), 0, -1, &error), &zip_source_free);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!source) throw FileError(name, reason);
+
+    auto state = std::make_shared<State>();
+    state->name = name;
+    state->archive = OpenArchive(source, ZIP_RDONLY, name);
+    state->ReadEntryNames();
+    return ZipArchive(std::move(state));
 }
 
 ZipArchive ZipArchive::FromBytes(Bytes bytes, std::string name) {
@@ -60,8 +77,12 @@ ZipArchive ZipArchive::FromBytes(Bytes bytes, std::string name) {
     state->name = name;
     state->bytes = std::move(bytes);
     state->archive = OpenArchive(SourceOver(state->bytes), ZIP_RDONLY, name);
+    state->ReadEntryNames();
+    return ZipArchive(std::move(state));
+}
 
-    zip_t* archive = state->archive.get();
+void ZipArchive::State::ReadEntryNames() {
+    zip_t* archive = this->archive.get();
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
         const char* stored = zip_get_name(archive, index, 0);
         if (!stored) throw FileError(name, zip_strerror(archive));
@@ -71,9 +92,8 @@ ZipArchive ZipArchive::FromBytes(Bytes bytes, std::string name) {
         if (!Files::IsSafeName(entry)) {
             throw FileError(name, fmt::format("the entry \"{}\" does not stay in its folder", stored));
         }
-        if (!isFolder && state->indexByName.emplace(entry, index).second) state->entryNames.push_back(entry);
+        if (!isFolder && indexByName.emplace(entry, index).second) entryNames.push_back(entry);
     }
-    return ZipArchive(std::move(state));
 }
 
 const std::string& ZipArchive::name() const {

@@ -8,12 +8,13 @@
 
 #include "platform/io/files.h"
 
-// A ZIP file held in memory and unpacked entry by entry. Damage, a wrong stated size and an entry whose name
-// would leave its folder each throw a FileError that names the archive.
+// A ZIP file unpacked entry by entry. Damage, a wrong stated size and an entry whose name would leave its
+// folder each throw a FileError that names the archive.
 class ZipArchive {
 public:
-    static ZipArchive Open(const std::filesystem::path& file);
-    // `name` is what errors call the archive.
+    // `name` is what errors call the archive: by default, the file.
+    // Each entry is read from the file when it is asked for, so the file stays open while a copy of this lives.
+    static ZipArchive Open(const std::filesystem::path& file, std::string name = {});
     static ZipArchive FromBytes(Bytes bytes, std::string name);
 
     const std::string& name() const;

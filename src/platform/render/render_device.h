@@ -81,8 +81,8 @@ public:
 
     virtual ~RenderDevice() = default;
 
-    // Transparent at first. Any texture can be a target.
-    virtual TextureId CreateTexture(int width, int height) = 0;
+    // With those pixels, or transparent if there are none. Any texture can be a target.
+    virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) = 0;
     virtual void WriteTexture(TextureId texture, PixelRect area, std::span<const uint8_t> pixels) = 0;
     virtual void DeleteTexture(TextureId texture) = 0;
 

@@ -25,8 +25,10 @@ std::span<uint8_t> Texture::EditRows(Rows rows) {
     return std::span(pixels_).subspan(OffsetOf(0, rows.begin), OffsetOf(0, rows.end - rows.begin));
 }
 
-void Texture::DropPixels() {
-    if (decode_) pixels_ = Bytes();
+Bytes Texture::ReleasePixels() {
+    if (!decode_) return {};
+    pixels();
+    return std::exchange(pixels_, {});
 }
 
 Color Texture::GetPixel(int x, int y) {

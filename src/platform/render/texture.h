@@ -41,8 +41,8 @@ public:
     // What the renderer has to upload again: a range around all rows edited since the last call.
     Rows TakeEditedRows() { return std::exchange(edited_, {}); }
 
-    // Frees pixels that can be decoded again.
-    void DropPixels();
+    // Hands over the pixels if they can be decoded again, and keeps none; otherwise gives none.
+    Bytes ReleasePixels();
 
     // The renderer's copy, which goes with the texture.
     std::shared_ptr<void> uploaded;

@@ -5,8 +5,8 @@
 namespace {
 
 struct DeviceCopy {
-    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture)
-        : device(device), id(device->CreateTexture(texture.width(), texture.height())) {}
+    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels)
+        : device(device), id(device->CreateTexture(texture.width(), texture.height(), pixels)) {}
     DeviceCopy(const DeviceCopy&) = delete;
     DeviceCopy& operator=(const DeviceCopy&) = delete;
     ~DeviceCopy() {
@@ -17,8 +17,16 @@ struct DeviceCopy {
     RenderDevice::TextureId id;
 };
 
-Bytes Premultiplied(ByteView straight) {
-    Bytes pixels(straight.begin(), straight.end());
+// The device's form of those rows: premultiplied. Pixels that can be decoded again are taken over, so that
+// the texture keeps no copy of its own, and then they are always all of its rows.
+Bytes PixelsToUpload(Texture& texture, Texture::Rows rows) {
+    Bytes pixels = texture.ReleasePixels();
+    if (pixels.empty()) {
+        const size_t rowSize = size_t{4} * texture.width();
+        const ByteView edited =
+            texture.pixels().subspan(rows.begin * rowSize, (rows.end - rows.begin) * rowSize);
+        pixels.assign(edited.begin(), edited.end());
+    }
     for (uint8_t *p = pixels.data(), *end = p + pixels.size(); p != end; p += 4) {
         const int alpha = p[3];
         if (alpha == 255) continue;
@@ -31,19 +39,16 @@ Bytes Premultiplied(ByteView straight) {
 
 RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDevice>& device) {
     auto* copy = static_cast<DeviceCopy*>(texture.uploaded.get());
-    Texture::Rows rows = texture.TakeEditedRows();
+    const Texture::Rows rows = texture.TakeEditedRows();
+    const bool isTarget = dynamic_cast<RenderTexture*>(&texture);
     if (!copy || copy->device.expired()) {
-        texture.uploaded = std::make_shared<DeviceCopy>(device, texture);
-        copy = static_cast<DeviceCopy*>(texture.uploaded.get());
-        rows = {0, texture.height()};
+        const Bytes pixels = isTarget ? Bytes() : PixelsToUpload(texture, {0, texture.height()});
+        texture.uploaded = std::make_shared<DeviceCopy>(device, texture, pixels);
+        return static_cast<DeviceCopy*>(texture.uploaded.get())->id;
     }
-    const int rowCount = rows.end - rows.begin;
-    if (rowCount > 0 && !dynamic_cast<RenderTexture*>(&texture)) {
-        const size_t rowSize = size_t{4} * texture.width();
-        device->WriteTexture(
-            copy->id, {0, rows.begin, texture.width(), rowCount},
-            Premultiplied(texture.pixels().subspan(rows.begin * rowSize, rowCount * rowSize)));
-        texture.DropPixels();
+    if (rows.end > rows.begin && !isTarget) {
+        device->WriteTexture(copy->id, {0, rows.begin, texture.width(), rows.end - rows.begin},
+                             PixelsToUpload(texture, rows));
     }
     return copy->id;
 }

@@ -21,8 +21,10 @@ public:
     Ref<Asset> FindAsset(const std::type_info&, std::string_view name) override {
         const auto found = texts.find(name);
         if (found == texts.end()) return nullptr;
-        return AnimatorController::Parse(
-            {found->first, found->first + ".anim.xml", ToBytes(found->second), this});
+        return AnimatorController::Parse({.name = found->first,
+                                          .path = found->first + ".anim.xml",
+                                          .bytes = ToBytes(found->second),
+                                          .source = this});
     }
 };
 

@@ -18,7 +18,7 @@ public:
     GlDevice();
     ~GlDevice() override;
 
-    TextureId CreateTexture(int width, int height) override;
+    TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) override;
     void WriteTexture(TextureId texture, PixelRect area, std::span<const uint8_t> pixels) override;
     void DeleteTexture(TextureId texture) override;
     void Draw(const Pass& pass, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -102,12 +102,13 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-RenderDevice::TextureId GlDevice::CreateTexture(int width, int height) {
+RenderDevice::TextureId GlDevice::CreateTexture(int width, int height, std::span<const uint8_t> pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const std::vector<uint32_t> transparent(static_cast<size_t>(width) * height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, transparent.data());
+    const std::vector<uint32_t> transparent(pixels.empty() ? static_cast<size_t>(width) * height : 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.empty() ? static_cast<const void*>(transparent.data()) : pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
     textures_.emplace(texture, TextureState{width, height});
     return texture;

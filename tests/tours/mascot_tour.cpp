@@ -21,6 +21,7 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/io/stored_settings.h"
+#include "platform/widgets/ux_rect.h"
 #include "platform/widgets/ux_toggle.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
@@ -85,6 +86,14 @@ protected:
         Tap(kNext);
         WaitForStep(Popup::CHARACTER_CREATE_START);
         Tap(kNext);
+    }
+
+    // Where the node's widget lies, in world space.
+    static Rect Extent(std::string_view path) {
+        const auto corners = FindShown(path)->GetComponent<UxRect>()->worldCorners();
+        Rect extent{corners[0].xy(), corners[0].xy()};
+        for (const Vector3& corner : corners) extent = extent.Including(corner.xy());
+        return extent;
     }
 
     void ChooseGender(int tooltipIndex) {
@@ -159,6 +168,12 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
     FollowToCreation();
 
     WaitUntilShown(kCreation);
+    WaitUntilShown(Tip(2), kLoadingLimit);
+    Wait(0.5);
+    EXPECT_TRUE(Extent("WINDOW_ToolTip/Bg/Touch/Label/Tip")
+                    .Intersection(Extent("WINDOW_Character/Bg/1/BtnChoose"))
+                    .isEmpty());
+    Shot("avatar_creation_tip");
     ChooseGender(2);
     Shot("avatar_creation_gender");
     ChooseGender(1);  // "Choose"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "chat/drinks/window_drink.h"
 #include "chat/seats/character.h"
 #include "flow/access/game_access_control.h"
@@ -166,6 +168,28 @@ TEST_F(RoomCompanyTour, ABigWinOffersARoundOnTheHouse) {
     EXPECT_EQ(CountShown("DrinkItem6"), 4);
     WaitUntilIdle();
     EXPECT_EQ(ShownBalance(), before);
+}
+
+// Unanswered, the offer says no by itself; the reels then wait for a tap of their own, which may fall where
+// the offer's yes button was.
+TEST_F(RoomCompanyTour, AnUnansweredRoundLeavesTheNextSpinToThePlayer) {
+    Enter();
+    servers.NextSpin(WinOf(6));
+    Spin();
+    WaitUntilShown("WINDOW_FreeSendDrink", 60);
+    const auto spots = TappableSpots();
+    const auto yes = std::ranges::find(spots, "BtnYes", [](const Spot& spot) { return spot.node->name; });
+    ASSERT_NE(yes, spots.end());
+    const Vector2 where = yes->point;
+    const int spins = SpinCount();
+    WaitUntilGone("WINDOW_FreeSendDrink", 6);
+    Wait(5);
+    EXPECT_EQ(SpinCount(), spins);
+    EXPECT_EQ(servers.Count<CLGSServeDrinkBJRoomReq>(), 0);
+    EXPECT_TRUE(IsIdle());
+
+    TapAt(where);
+    WaitForSpins(spins + 1);
 }
 
 TEST_F(RoomCompanyTour, LivelyBotsPlayAndGestureAndCostThePlayerNothing) {

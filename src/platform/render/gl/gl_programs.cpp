@@ -1,6 +1,7 @@
 #include "platform/render/gl/gl_programs.h"
 
 #include <array>
+#include <bit>
 #include <numeric>
 #include <string>
 
@@ -94,8 +95,9 @@ GlPrograms::~GlPrograms() {
 }
 
 void GlPrograms::Use(const RenderDevice::Call& call) {
-    const Features features{call.effect, call.textureCount, call.clips, call.greys,
-                            call.stencil.use == RenderDevice::Stencil::Use::Write};
+    // Calls with 3 or 4 textures share a program, as do those with 5 to 8: each program costs memory.
+    const Features features{call.effect, std::bit_ceil(static_cast<unsigned>(call.textureCount)), call.clips,
+                            call.greys, call.stencil.use == RenderDevice::Stencil::Use::Write};
     GLuint& program = programs_[features];
     if (!program) program = Link(features);
     glUseProgram(program);

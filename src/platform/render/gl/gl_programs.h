@@ -21,7 +21,7 @@ public:
 private:
     struct Features {
         RenderDevice::Effect effect;
-        int textureCount;
+        unsigned textureCount;
         bool clips;
         bool greys;
         bool writesStencil;

@@ -93,4 +93,22 @@ TEST_F(PackerArt, SpillsOntoFurtherPagesAndGivesBigPicturesTheirOwn) {
             EXPECT_EQ(Pixel(std::to_string(i), corner, corner), Color::Rgb(i / 10 * 16 + i % 10));
 }
 
+TEST_F(PackerArt, TrimmingLeavesOutClearMarginsAndKeepsWhatShowsAroundThePivot) {
+    Pack({{"packs/demo/a.art.xml", R"(<art>
+             <shape name="dot" size="100 50" pivot="0.5 0"><rect x="60" y="10" width="20" height="10" fill="#f00"/></shape>
+             <sprite name="trimmed" use="dot" trim="true"/>
+             <sprite name="whole" use="dot"/>
+             <sprite name="clear" size="10" trim="true"/></art>)"}});
+    const Json& trimmed = SpriteNamed("trimmed");
+    EXPECT_EQ(trimmed["rect"][2], 22) << "a clear texel is kept on each side";
+    EXPECT_EQ(trimmed["rect"][3], 12);
+    // The pivot lies 9 texels left of the trimmed part and 29 below it, as it lay 50 and 0 from the whole.
+    EXPECT_NEAR(trimmed["pivot"][0].AsDouble() * 22, -9, 1e-9);
+    EXPECT_NEAR(trimmed["pivot"][1].AsDouble() * 12, -29, 1e-9);
+    EXPECT_EQ(Pixel("trimmed", 1, 1), kRed);
+    EXPECT_EQ(Pixel("trimmed", 0, 0).a, 0);
+    EXPECT_EQ(SpriteNamed("whole")["rect"][2], 100);
+    EXPECT_EQ(SpriteNamed("clear")["rect"][2], 10) << "a sprite with nothing to show is left whole";
+}
+
 }  // namespace

@@ -20,6 +20,13 @@ void Bitmap::BleedColors() {
     }
 }
 
+Bitmap Bitmap::Part(int left, int top, int width, int height) const {
+    Bitmap part(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) part.at(x, y) = at(left + x, top + y);
+    return part;
+}
+
 void Bitmap::Paste(const Bitmap& source, int left, int top, int margin) {
     for (int y = -margin; y < source.height_ + margin; ++y)
         for (int x = -margin; x < source.width_ + margin; ++x)

@@ -21,6 +21,12 @@ public:
     // Gives clear pixels the colour of a visible neighbour, so that filtering leaves no dark fringe.
     void BleedColors();
 
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The part from (left, top) on.
+    Bitmap Part(int left, int top, int width, int height) const;
+
     // Copies `source` to (left, top) and repeats its edges `margin` pixels outward.
     void Paste(const Bitmap& source, int left, int top, int margin);
 

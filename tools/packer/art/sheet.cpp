@@ -24,7 +24,8 @@ Picture Describe(const Parameters& sprite, Size size) {
                     .atlas = sprite.Required("atlas"),
                     .width = int(std::ceil(size.width)),
                     .height = int(std::ceil(size.height)),
-                    .ownPage = sprite.Text("texture", "") == "true"};
+                    .ownPage = sprite.Text("texture", "") == "true",
+                    .trims = sprite.Text("trim", "") == "true"};
     if (picture.atlas.find('/') != picture.atlas.npos)
         sprite.origin.Fail("an atlas's name cannot hold \"/\"");
     std::ranges::copy(sprite.Numbers("border", 4), picture.border.begin());

@@ -182,6 +182,9 @@ protected:
         EnterCloset();
         Tap("WINDOW_Closet/BtnVIP");
         WaitForScene(SCENE_NAME::VipMallScene);
+        // The visit completes a daily mission; its notice would hide the tier tabs for seconds.
+        Tap("WINDOW_UI/.../BtnCancel");
+        WaitUntilGone("WINDOW_UI/PopOpen/TopCenterAnchor");
     }
 
     static Vector3 CameraPosition() {

@@ -43,18 +43,21 @@ std::string PaysText(const Card& card) {
     return fmt::to_string(fmt::join(lines, "\\n"));
 }
 
-// A group's pictures overlap, from the top left to the bottom right.
+// A group's pictures step from the top left to the bottom right of the space left of the label, each
+// smaller the more there are, so that they hardly cover one another.
 void AddPictures(const Card& card, int width, int height, pugi::xml_node parent) {
     const double count = card.sprites.size();
-    const double scale = std::min(height, width - kLabelWidth) / kCellHeight * (count > 1 ? 0.5 : 0.8);
+    const double room = std::min(height, width - kLabelWidth);
+    const double size = room * (count > 2 ? 0.42 : count > 1 ? 0.5 : 0.8);
+    const double stepX = 0.9 * (width - kLabelWidth - size);
+    const double stepY = 0.9 * (height - size);
     for (size_t i = 0; i < card.sprites.size(); ++i) {
         const double along = count > 1 ? i / (count - 1) - 0.5 : 0;
         Add(parent, "Sprite",
             {{"name", card.sprites[i]},
              {"sprite", card.sprites[i]},
-             {"at",
-              fmt::format("{:.0f} {:.0f}", along * width * 0.2 - kLabelWidth / 2 + 4, -along * height * 0.4)},
-             {"scale", fmt::format("{:.2f}", scale)}});
+             {"at", fmt::format("{:.0f} {:.0f}", along * stepX - kLabelWidth / 2 + 4, -along * stepY)},
+             {"scale", fmt::format("{:.2f}", size / kCellHeight)}});
     }
 }
 

@@ -27,7 +27,7 @@ void ShowRow(Handle<Node> row, bool isPodium, const Entry* entry) {
     row->Get("Bg")->SetActive(isPodium || isMarked);
     Show(row->Find("Ico_Mine"), isMarked);
     Show(row->Find("Label"), isPodium && entry);
-    for (const char* part : {"Ico", "Number", "Label_Name", "Label_Win"})
+    for (const char* part : {"Frame", "Ico", "Number", "Label_Name", "Label_Win"})
         row->Get(part)->SetActive(entry != nullptr);
     if (!entry) return;
 

@@ -211,6 +211,7 @@ TEST_F(BonusTour, TheUnusedPopUpShowsAWinAndItsProduct) {
     popup->BonusGameResultPopupShow(5000, 905, 50);
     EXPECT_EQ(TextOf("PopUpBack/Label_Value"), "5000");
     EXPECT_EQ(TextOf("PopUpBack/Label_Coin2"), "50 X 100");
+    Wait(0.5);
     Shot("bonus_popup");
     Tap("Btn_BackToGame");
     WaitUntilGone("PopUpBack");

@@ -77,6 +77,8 @@ TEST_F(SlotHudTour, PressesAreRaisedUntilTheControlsAreLocked) {
     hud->onClickPayTable.Add(Note("pays"));
     hud->SetLastWinScore(0, false, true);
     EXPECT_EQ(TextOf("Slot_UI/PayTable"), "243 WAYS");
+    // A frame gives the new labels their texts.
+    RunFrames();
     Shot("slot_hud");
     for (const char* button : {"Slot_UI/BtnSpin", "TouchSpin", "BtnPlus", "BtnMinus", "BtnSpeed", "PayTable"})
         Tap(button);

@@ -97,6 +97,12 @@ void WINDOW_TierUp::OpenWindow() {
     const Group group = GroupOf(tier->index);
     const Handle<Node> shown = node()->Get("Bg/Tier")->Get(group.name);
     for (const Handle<Node>& each : shown->parent()->children()) each->SetActive(each == shown);
+    // The picture leaves its band empty for the name and the grade, as on a tier card.
+    const int level = Utils::getMyTierIndex();
+    node()->Get<UxLabel>("Bg/TierName")->set_text(Utils::getTierName(level));
+    const auto grade = node()->Get<UxLabel>("Bg/TierLevel");
+    grade->set_color(Utils::getTierColor(level));
+    grade->set_text(Utils::getTierShotName(level));
 
     shown->GetComponent<Ux2DSprite>()->set_sprite2D(picture);
     if (!group.repeatsPicture) return;

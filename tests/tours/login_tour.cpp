@@ -54,6 +54,7 @@ TEST_F(LoginTour, AGuestGoesFromLaunchToTheLobby) {
     Wait(0.5);
     Shot("intro_loading_lobby");
     WaitForLobby();
+    Wait(2);
     Shot("lobby_hall");
 
     EXPECT_EQ(LastLogin().m_nPlatformType, 0);

@@ -183,6 +183,10 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
     Tap(Tip(2));
     WaitUntilShown(Tip(1));
     Wait(0.5);
+    // The tip asks about the look, and leaves it in sight.
+    EXPECT_TRUE(Extent("WINDOW_ToolTip/Bg/Touch/Label/Tip")
+                    .Intersection(Extent("WINDOW_Character/Bg/2/Avatar"))
+                    .isEmpty());
     Shot("avatar_creation_create");
     Tap(Tip(1));
     EXPECT_EQ(servers.Received<CLLSChoiceCharacterReq>().at(0).m_byDefaultIndex, 6);

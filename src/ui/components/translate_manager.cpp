@@ -29,7 +29,7 @@ std::string KeyOf(std::string_view text) {
 
 }  // namespace
 
-void TranslateManager::OnFrame() {
+void TranslateManager::OnLayout() {
     if (!DB::Table().backup_locale.empty()) UxLabel::Translate();
 }
 

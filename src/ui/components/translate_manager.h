@@ -11,7 +11,8 @@ public:
     // For previews: fills the labels of this subtree in `language`, from the rows of `locale_json`.
     void Translate();
 
-    void OnFrame() override;
+    // Last in the frame, so that a label shown during it is never drawn without its text.
+    void OnLayout() override;
     void Describe(Fields& fields) override;
 
     Ref<TextAsset> locale_json;

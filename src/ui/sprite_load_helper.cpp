@@ -93,6 +93,14 @@ Ref<SpriteAtlas> GetItemAtlas(std::string_view itemIndex) {
     return nullptr;
 }
 
+std::vector<Ref<Asset>> KeptAssets() {
+    std::vector<Ref<Asset>> kept;
+    for (const auto& [atlas, sprites] : Immortal<Caches>().sprites)
+        kept.insert(kept.end(), sprites.begin(), sprites.end());
+    for (const auto& [name, atlas] : Immortal<Caches>().itemAtlases) kept.push_back(atlas);
+    return kept;
+}
+
 void SlotUpdateImage(const Ref<SlotButtonInfo>& info, Handle<Node> image) {
     if (!info || !image) return;
     const auto widget = Utils::GetComponent<Ux2DSprite>(image);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/enum_names.h"
 #include "platform/core/handle.h"
 
+class Asset;
 class Node;
 class Sprite;
 class SpriteAtlas;
@@ -27,6 +29,9 @@ Ref<Sprite> Get2DSpriteFromAtlas(SPRITE_ATLAS atlas, std::string_view spriteName
 
 // The atlas of "atlases/itemicon" that holds an avatar item's icon.
 Ref<SpriteAtlas> GetItemAtlas(std::string_view itemIndex);
+
+// What is kept for the rest of the run: the sprites of each atlas asked for, and the item-icon atlases.
+std::vector<Ref<Asset>> KeptAssets();
 
 // Shows a machine's picture on the node's sprite, in grey while the machine is closed.
 void SlotUpdateImage(const Ref<SlotButtonInfo>& info, Handle<Node> image);

@@ -35,12 +35,21 @@ protected:
     // Plays on until nothing is loading, shown in a box or left open on top, for at most so long.
     void PlayUntilAtRest(double limit);
 
+    // What grew, by class, when the live objects grew too much.
+    void DescribeGrowth() const;
+
     SoakReport report;
     bool hasTroubles = true;
 
 private:
-    // The objects alive: all of them under "", and those of each window under its name.
-    using Census = std::map<std::string, int>;
+    // The objects alive by class: all of them, those of each window by its name, and what the caches that are
+    // kept for the run hold.
+    using Count = std::map<std::string, int>;
+    struct Census {
+        Count objects;
+        std::map<std::string, Count> windows;
+        Count cached;
+    };
 
     void Act(const std::vector<Spot>& spots);
     Vector2 Choose(const std::vector<Spot>& spots);
@@ -52,6 +61,8 @@ private:
     void ObserveScene();
     void WatchForStall(const std::vector<Spot>& spots);
     void TakeCensus();
+    // Besides what kept windows and caches account for, by class.
+    Count Growth() const;
     static bool IsAtRest();
     bool AgreesWithLedger();
     void Complain(std::string_view what);
@@ -66,6 +77,7 @@ private:
     int lobbyVisits_ = 0;
     bool isCensusDue_ = false;
     std::optional<Census> firstCensus_;
+    Census lastCensus_;
 
     std::string situation_;
     double lastChange_ = 0;

@@ -1,12 +1,16 @@
 #include <iostream>
 
+#include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "model/db/account.h"
+#include "platform/assets/sprite_atlas.h"
 #include "platform/core/incidents.h"
+#include "platform/core/names.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "soak/soak.h"
 #include "ui/gui_controller.h"
+#include "ui/sprite_load_helper.h"
 
 namespace {
 
@@ -14,10 +18,37 @@ constexpr double kStallSeconds = 120;
 // A room's buttons may go on working around a spin that has hung. Its longest honest waits are shorter.
 constexpr double kHungSpinSeconds = 300;
 constexpr double kSettlingSeconds = 20;
+constexpr double kGrowthLimit = 10;
 
-int ObjectsOf(const Node& root) {
-    int count = 0;
-    root.Visit(Search::All, [&](Node& node) { count += 1 + std::ssize(node.componentView()); });
+void Add(std::map<std::string, int>& count, const Object& object) {
+    ++count[TypeName(typeid(object))];
+}
+
+int Total(const std::map<std::string, int>& count) {
+    int total = 0;
+    for (const auto& [type, number] : count) total += number;
+    return total;
+}
+
+// An asset with what it is made of: an atlas's sprites, a sprite's texture.
+void AddHeld(std::set<const Object*>& held, const Asset* asset) {
+    if (!asset || !held.insert(asset).second) return;
+    if (const auto atlas = dynamic_cast<const SpriteAtlas*>(asset)) {
+        for (const Ref<Sprite>& sprite : atlas->sprites) AddHeld(held, sprite.get());
+    } else if (const auto sprite = dynamic_cast<const Sprite*>(asset)) {
+        AddHeld(held, sprite->texture.get());
+    }
+}
+
+// The caches that are kept for the run by design, each with a bound: the sprites of the atlases asked for,
+// one for each key, and the portraits of the looks seen, up to a number.
+std::map<std::string, int> Cached() {
+    std::set<const Object*> held;
+    for (const Ref<Asset>& asset : UI::SpriteLoadHelper::KeptAssets()) AddHeld(held, asset.get());
+    std::map<std::string, int> count;
+    for (const Object* object : held) Add(count, *object);
+    if (const auto renderer = CharacterRenderer::instance())
+        count["RenderTexture"] += renderer->cachedThumbnailCount();
     return count;
 }
 
@@ -67,18 +98,46 @@ void Soak::ObserveScene() {
 
 void Soak::TakeCensus() {
     isCensusDue_ = false;
-    Census census{{"", Object::liveCount()}};
+    Census census{.cached = Cached()};
+    Object::VisitLive([&](const Object& object) { Add(census.objects, object); });
     for (const Ref<Node>& root : World::rootView()) {
         for (const Handle<WINDOWBase>& window : root->GetComponentsInChildren<WINDOWBase>(Search::All)) {
-            census[window->node()->name] = ObjectsOf(*window->node());
+            Count& count = census.windows[window->node()->name];
+            window->node()->Visit(Search::All, [&](Node& node) {
+                Add(count, node);
+                for (const Ref<Component>& component : node.componentView()) Add(count, *component);
+            });
         }
     }
     if (!firstCensus_) firstCensus_ = census;
+    lastCensus_ = std::move(census);
+    report.liveObjectGrowth = 100.0 * Total(Growth()) / Total(firstCensus_->objects);
+}
 
-    // A window that is made once and kept for the run is no leak.
-    int count = census[""];
-    for (const auto& [window, objects] : census) count -= firstCensus_->contains(window) ? 0 : objects;
-    report.liveObjectGrowth = 100.0 * count / firstCensus_->at("") - 100;
+Soak::Count Soak::Growth() const {
+    Count growth = lastCensus_.objects;
+    const auto subtract = [&](const Count& count) {
+        for (const auto& [type, number] : count) growth[type] -= number;
+    };
+    subtract(firstCensus_->objects);
+    // A window that is made once and kept for the run is no leak, and neither is what fills a kept cache.
+    for (const auto& [window, objects] : lastCensus_.windows)
+        if (!firstCensus_->windows.contains(window)) subtract(objects);
+    subtract(lastCensus_.cached);
+    for (const auto& [type, number] : firstCensus_->cached) growth[type] += number;
+    std::erase_if(growth, [](const auto& entry) { return entry.second == 0; });
+    return growth;
+}
+
+void Soak::DescribeGrowth() const {
+    if (report.liveObjectGrowth < kGrowthLimit) return;
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [type, number] : Growth()) grown.emplace_back(number, type);
+    std::ranges::sort(grown, std::greater());
+    std::cerr << fmt::format(
+        "=== {:.1f} % more live objects than at the second visit to the lobby, by class:\n",
+        report.liveObjectGrowth);
+    for (const auto& [number, type] : grown) std::cerr << fmt::format("  {:+5} {}\n", number, type);
 }
 
 void Soak::WatchForStall(const std::vector<Spot>& spots) {

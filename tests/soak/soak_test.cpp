@@ -26,6 +26,7 @@ TEST_F(Soak, ARandomPlayerMeetsNoTrouble) {
     Begin(Setting("SOAK_SEED", 2));
     PlayFor(60.0 * Setting("SOAK_MINUTES", 5));
     Rest();
+    DescribeGrowth();
     testing::UnitTest::GetInstance()->listeners().Append(new LastLine(report.ToJson().Dump()));
     EXPECT_TRUE(report.isClean());
 }

@@ -180,6 +180,9 @@ Routine Download(Ref<InProgress> entry) {
     } else {
         Debug::LogErrorFormat("PatchAsync({0}) failed! | {1}", name, error);
     }
+    // The pack is in the cache now, to be loaded by whoever uses it; holding it here would keep it, and all
+    // that it needs, for the rest of the run.
+    ContentPackLoader::UnloadContentPack(name);
     co_yield WaitUntil([&] { return entry->progress() >= 1; });
     entry->RaiseUpdate();
     State().inProgressDic.erase(name);

@@ -1,23 +1,37 @@
 #include "platform/core/object.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace {
 
-std::atomic<int> liveObjects = 0;
+std::mutex listLock;
+Object* first = nullptr;
+int liveObjects = 0;
 
 }  // namespace
 
 Object::Object() {
     lifeline_.tie_ = new Lifeline::Tie{this, 1};
+    const std::scoped_lock lock(listLock);
+    next_ = std::exchange(first, this);
+    if (next_) next_->previous_ = this;
     ++liveObjects;
 }
 
 Object::~Object() {
     MarkDestroyed();
+    const std::scoped_lock lock(listLock);
+    (previous_ ? previous_->next_ : first) = next_;
+    if (next_) next_->previous_ = previous_;
     --liveObjects;
 }
 
 int Object::liveCount() {
+    const std::scoped_lock lock(listLock);
     return liveObjects;
+}
+
+void Object::VisitLive(const std::function<void(const Object&)>& visit) {
+    const std::scoped_lock lock(listLock);
+    for (const Object* object = first; object; object = object->next_) visit(*object);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -59,6 +60,9 @@ public:
     std::shared_ptr<const Object> Pin() const { return weak_from_this().lock(); }
 
     static int liveCount();
+    // Shows each live object to `visit`, which must neither make nor destroy any: a way to find what
+    // accumulates.
+    static void VisitLive(const std::function<void(const Object&)>& visit);
 
 protected:
     // From here on handles test false and callbacks are skipped, though the memory may live on.
@@ -68,6 +72,9 @@ private:
     friend class Lifeline;
 
     Lifeline lifeline_;
+    // All live objects form a list, the newest first.
+    Object* previous_ = nullptr;
+    Object* next_ = nullptr;
 };
 
 inline Lifeline::Lifeline(const Object* object) : Lifeline(object ? object->lifeline_ : Lifeline()) {}

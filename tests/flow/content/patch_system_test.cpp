@@ -121,6 +121,18 @@ TEST_F(Patching, AGroupReportsRisingProgressAndOutlivesWhoeverStartedIt) {
     EXPECT_TRUE(PatchSystem::IsPatched(packs));
 }
 
+TEST_F(Patching, APatchedPackIsLeftInTheCacheAndNotKeptLoaded) {
+    Launch();
+    Run(PatchSystem::PatchAsyncWithTag("7", nullptr, {"machine", "reels"}));
+    std::string error;
+    EXPECT_FALSE(ContentPackManager::GetLoadedContentPack("machine", error));
+    EXPECT_FALSE(ContentPackManager::GetLoadedContentPack("reels", error));
+
+    std::filesystem::remove(host.HostedPack("machine"));
+    Run(ContentPackManager::LoadContentPackAsync("machine"));
+    EXPECT_EQ(WordOf("machine"), "machine");
+}
+
 TEST_F(Patching, AManifestThatWasMissingAtLaunchIsMadeUpFor) {
     const std::string manifest = Files::ReadText(host.HostedPack("Linux"));
     std::filesystem::remove(host.HostedPack("Linux"));

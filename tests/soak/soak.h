@@ -49,6 +49,7 @@ private:
         Count objects;
         std::map<std::string, Count> windows;
         Count cached;
+        std::set<std::string> packs;
     };
 
     void Act(const std::vector<Spot>& spots);
@@ -61,6 +62,7 @@ private:
     void ObserveScene();
     void WatchForStall(const std::vector<Spot>& spots);
     void TakeCensus();
+    Count Cached() const;
     // Besides what kept windows and caches account for, by class.
     Count Growth() const;
     static bool IsAtRest();

@@ -3,6 +3,7 @@
 #include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "model/db/account.h"
+#include "platform/assets/content_pack.h"
 #include "platform/assets/sprite_atlas.h"
 #include "platform/core/incidents.h"
 #include "platform/core/names.h"
@@ -38,18 +39,6 @@ void AddHeld(std::set<const Object*>& held, const Asset* asset) {
     } else if (const auto sprite = dynamic_cast<const Sprite*>(asset)) {
         AddHeld(held, sprite->texture.get());
     }
-}
-
-// The caches that are kept for the run by design, each with a bound: the sprites of the atlases asked for,
-// one for each key, and the portraits of the looks seen, up to a number.
-std::map<std::string, int> Cached() {
-    std::set<const Object*> held;
-    for (const Ref<Asset>& asset : UI::SpriteLoadHelper::KeptAssets()) AddHeld(held, asset.get());
-    std::map<std::string, int> count;
-    for (const Object* object : held) Add(count, *object);
-    if (const auto renderer = CharacterRenderer::instance())
-        count["RenderTexture"] += renderer->cachedThumbnailCount();
-    return count;
 }
 
 }  // namespace
@@ -96,10 +85,32 @@ void Soak::ObserveScene() {
     if (isCensusDue_ && IsInLobby()) TakeCensus();
 }
 
+// The caches that are kept for the run by design, each with a bound: the sprites of the atlases asked for,
+// one for each key; the portraits of the looks seen, up to a number; and what a pack that was loaded already
+// at the first census has decoded, such as the avatar's atlases once the first figure is dressed, at most one
+// of each of its assets.
+Soak::Count Soak::Cached() const {
+    std::set<const Object*> held;
+    for (const Ref<Asset>& asset : UI::SpriteLoadHelper::KeptAssets()) AddHeld(held, asset.get());
+    Object::VisitLive([&](const Object& object) {
+        const auto pack = dynamic_cast<const ContentPack*>(&object);
+        if (!pack || (firstCensus_ && !firstCensus_->packs.contains(pack->name()))) return;
+        for (const Ref<Asset>& asset : pack->keptAssets()) AddHeld(held, asset.get());
+    });
+    Count count;
+    for (const Object* object : held) Add(count, *object);
+    if (const auto renderer = CharacterRenderer::instance())
+        count["RenderTexture"] += renderer->cachedThumbnailCount();
+    return count;
+}
+
 void Soak::TakeCensus() {
     isCensusDue_ = false;
     Census census{.cached = Cached()};
-    Object::VisitLive([&](const Object& object) { Add(census.objects, object); });
+    Object::VisitLive([&](const Object& object) {
+        Add(census.objects, object);
+        if (const auto pack = dynamic_cast<const ContentPack*>(&object)) census.packs.insert(pack->name());
+    });
     for (const Ref<Node>& root : World::rootView()) {
         for (const Handle<WINDOWBase>& window : root->GetComponentsInChildren<WINDOWBase>(Search::All)) {
             Count& count = census.windows[window->node()->name];

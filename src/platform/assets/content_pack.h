@@ -59,6 +59,8 @@ public:
 
     // Lets go of the assets that nobody holds; they are decoded again when next asked for.
     void UnloadUnusedAssets() { kept_.clear(); }
+    // What has been decoded and is kept until then, at most one of each.
+    const Assets& keptAssets() const { return kept_; }
     // Stops keeping assets that nobody holds. One that is held keeps the pack, and still finds what it names.
     void Unload();
 

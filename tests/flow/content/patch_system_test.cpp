@@ -86,6 +86,7 @@ TEST_F(Patching, OnlyPacksThatChangedSinceTheLastRunArePatchedAndOnlyOnce) {
     Run(PatchSystem::PatchAllWithIgnoreContentPacksAsync2(count));
     Run(PatchSystem::PatchAllWithIgnoreContentPacksAsync2(count));
     EXPECT_THAT(counts, ElementsAre(0, 1, 2, 3, 0));
+    Run(ContentPackManager::LoadContentPackAsync("base"));
     EXPECT_EQ(WordOf("base"), "new");
     EXPECT_EQ(PatchSystem::GetPatched("base"), HostedHash("base"));
 }

@@ -9,6 +9,7 @@
 #include "platform/core/console.h"
 #include "platform/core/frame.h"
 #include "platform/core/immortal.h"
+#include "platform/core/memory.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ void ContentPackLoader::UnloadContentPack(const std::string& name) {
 void ContentPackLoader::UnloadUnusedAssets() {
     for (const auto& [name, slot] : TheLoader().slots)
         if (slot.arrived) slot.arrived->UnloadUnusedAssets();
+    Memory::ReturnFreed();
 }
 
 Ref<LoadedContentPack> ContentPackLoader::GetLoadedContentPack(const std::string& name, std::string& error) {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include "platform/core/console.h"
 #include "platform/core/fault.h"
 
 namespace {
@@ -17,14 +18,15 @@ SDL_RWops* StreamOver(const Bytes& bytes) {
 
 }  // namespace
 
-AudioClip::AudioClip(const AssetFile& file) : wav_(file.bytes) {
+AudioClip::AudioClip(const AssetFile& file) : readWav_(file.readAgain) {
+    if (!readWav_) readWav_ = [wav = file.bytes] { return wav; };
     name = file.name;
     // By default a file that ends early passes for a shorter sound.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(StreamOver(wav_), true, &format, &samples, &size)) {
+    if (!SDL_LoadWAV_RW(StreamOver(file.bytes), true, &format, &samples, &size)) {
         throw Fault(fmt::format("{}: not a whole WAV file ({})", file.path, SDL_GetError()));
     }
     SDL_FreeWAV(samples);
@@ -33,8 +35,12 @@ AudioClip::AudioClip(const AssetFile& file) : wav_(file.bytes) {
 }
 
 std::shared_ptr<Mix_Chunk> AudioClip::LoadSamples() {
-    if (!samples_) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(StreamOver(wav_), true)) samples_.reset(chunk, Mix_FreeChunk);
+    if (samples_) return samples_;
+    try {
+        const Bytes wav = readWav_();
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(StreamOver(wav), true)) samples_.reset(chunk, Mix_FreeChunk);
+    } catch (const Fault& error) {
+        Console::Error(error.what());
     }
     return samples_;
 }

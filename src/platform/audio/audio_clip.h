@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/assets/asset.h"
@@ -22,10 +23,11 @@ public:
 private:
     friend class Voice;
 
-    // In the format of the device, which must be open. None if they cannot be converted.
+    // In the format of the device, which must be open. None if they cannot be read again or converted.
     std::shared_ptr<Mix_Chunk> LoadSamples();
 
-    Bytes wav_;
+    // The file is read again when the clip is first played, so a clip that is only kept ready holds no bytes.
+    std::function<Bytes()> readWav_;
     float length_ = 0;
     std::shared_ptr<Mix_Chunk> samples_;
 };

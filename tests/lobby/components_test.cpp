@@ -23,6 +23,21 @@ protected:
     float Alpha(std::string_view path) { return root_->Get<UxWidget>(path)->alpha(); }
     float X(std::string_view path) { return root_->Get(path)->localPosition().x; }
 
+    // Three banners and their dots; Link(n) records in `opened` that banner n was opened.
+    Handle<LobbyAdsController> MakeCarousel() {
+        return Make(R"(
+            <Hotspot name="Ads" size="900 200" with="LobbyAdsController">
+              <Node name="BannerImage"><Sprite name="Banner{i}" repeat="1..3"/></Node>
+              <Node name="Location"><Sprite name="Cir1"/><Sprite name="Cir{i}" repeat="2..3" alpha="0.4"/></Node>
+            </Hotspot>)")
+            ->GetComponent<LobbyAdsController>();
+    }
+    Action<> Link(int banner) {
+        return Action<>(NoOwner, [this, banner] { opened.push_back(banner); });
+    }
+
+    std::vector<int> opened;
+
 private:
     Handle<Node> root_;
 };
@@ -43,17 +58,8 @@ TEST_F(LobbyComponentsTest, TheLightsChaseHoldPulseAndStartOver) {
 }
 
 TEST_F(LobbyComponentsTest, TheCarouselTurnsBySelfAndBySwipe) {
-    const auto carousel = Make(R"(
-        <Hotspot name="Ads" size="900 200" with="LobbyAdsController">
-          <Node name="BannerImage"><Sprite name="Banner{i}" repeat="1..3"/></Node>
-          <Node name="Location"><Sprite name="Cir1"/><Sprite name="Cir{i}" repeat="2..3" alpha="0.4"/></Node>
-        </Hotspot>)")
-                              ->GetComponent<LobbyAdsController>();
-    std::vector<int> opened;
-    const auto link = [&](int banner) {
-        return Action<>(NoOwner, [&opened, banner] { opened.push_back(banner); });
-    };
-    carousel->SetAds({link(1), link(2), link(3)});
+    const Handle<LobbyAdsController> carousel = MakeCarousel();
+    carousel->SetAds({Link(1), Link(2), Link(3)});
 
     Tap("Ads");
     Wait(5.2);
@@ -69,21 +75,12 @@ TEST_F(LobbyComponentsTest, TheCarouselTurnsBySelfAndBySwipe) {
 }
 
 TEST_F(LobbyComponentsTest, TheCarouselsSwipeAndTapEndExactlyAtTheirDistances) {
-    const auto carousel = Make(R"(
-        <Hotspot name="Ads" size="900 200" with="LobbyAdsController">
-          <Node name="BannerImage"><Sprite name="Banner{i}" repeat="1..3"/></Node>
-          <Node name="Location"><Sprite name="Cir1"/><Sprite name="Cir{i}" repeat="2..3" alpha="0.4"/></Node>
-        </Hotspot>)")
-                              ->GetComponent<LobbyAdsController>();
-    std::vector<int> opened;
-    const auto link = [&](int banner) {
-        return Action<>(NoOwner, [&opened, banner] { opened.push_back(banner); });
-    };
+    const Handle<LobbyAdsController> carousel = MakeCarousel();
     carousel->OnDrag({-400, 0});
     carousel->OnDragEnd();
     carousel->OnPress(false);
     EXPECT_TRUE(opened.empty()) << "nothing turns or opens before it is set up";
-    carousel->SetAds({link(1), link(2), link(3)});
+    carousel->SetAds({Link(1), Link(2), Link(3)});
 
     carousel->OnDrag({-150, 0});
     carousel->OnDrag({-150, 0});

@@ -54,6 +54,18 @@ protected:
     }
 
     static BigInteger Chips() { return DB::Account().balance.value(); }
+
+    // Spins a player one point short of level 10 up to it, until the offer of the new bets shows; gives the
+    // bet from before.
+    BigInteger SpinToLevelTen() {
+        LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
+        EnterMachine(kZeus);
+        const BigInteger bet = Bet();
+        servers.NextSpin(Loss());
+        Spin();
+        WaitUntilShown(kBox, 60);
+        return bet;
+    }
 };
 
 TEST_F(SlotRoomTour, EachBetIsDebitedAndEachWinCreditedOnce) {
@@ -322,12 +334,7 @@ TEST_P(UnknownRoundTour, IsTakenUpAsAWaitForASpin) {
 INSTANTIATE_TEST_SUITE_P(, UnknownRoundTour, testing::Values(1, 2, 3, 4, 7, 8));
 
 TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
-    LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
-    EnterMachine(kZeus);
-    const BigInteger bet = Bet();
-    servers.NextSpin(Loss());
-    Spin();
-    WaitUntilShown(kBox, 60);
+    const BigInteger bet = SpinToLevelTen();
     EXPECT_THAT(BoxText(), HasSubstr("3"));
     Wait(0.5);
     Shot("slot_room_new_bets");
@@ -343,12 +350,7 @@ TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
 }
 
 TEST_F(SlotRoomTour, PlayGoesOnWhenAnotherBoxReplacesTheOfferOfNewBets) {
-    LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
-    EnterMachine(kZeus);
-    const BigInteger bet = Bet();
-    servers.NextSpin(Loss());
-    Spin();
-    WaitUntilShown(kBox, 60);
+    const BigInteger bet = SpinToLevelTen();
     MainScene::instance()->ShowMessageBox("Something else");
     Tap(kBoxRight);
     WaitUntilIdle();

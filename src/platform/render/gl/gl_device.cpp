@@ -66,6 +66,18 @@ void ApplyStencil(RenderDevice::Stencil stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
 
+// Outside a draw the scissor test is off and every channel is written, so this reaches every texel. It leaves
+// no framebuffer bound.
+void ClearToTransparent(GLuint texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 GlDevice::GlDevice() {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -106,10 +118,10 @@ RenderDevice::TextureId GlDevice::CreateTexture(int width, int height, std::span
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const std::vector<uint32_t> transparent(pixels.empty() ? static_cast<size_t>(width) * height : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.empty() ? static_cast<const void*>(transparent.data()) : pixels.data());
+                 pixels.empty() ? nullptr : pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+    if (pixels.empty()) ClearToTransparent(texture);
     textures_.emplace(texture, TextureState{width, height});
     return texture;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/core/fault.h"
 
 Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
@@ -29,6 +31,16 @@ Bytes Texture::ReleasePixels() {
     if (!decode_) return {};
     pixels();
     return std::exchange(pixels_, {});
+}
+
+void Texture::WritePiece(PixelRect area, Bytes pixels) {
+    if (area.x < 0 || area.y < 0 || area.x + area.width > width_ || area.y + area.height > height_ ||
+        pixels.size() != 4 * static_cast<size_t>(area.width) * area.height) {
+        throw Fault(fmt::format("A piece of {}x{} at {},{} does not fit {} {}x{}", area.width, area.height,
+                                area.x, area.y, name, width_, height_));
+    }
+    isWrittenInPieces_ = true;
+    pieces_.push_back({area, std::move(pixels)});
 }
 
 Color Texture::GetPixel(int x, int y) {

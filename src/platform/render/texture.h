@@ -6,6 +6,7 @@
 #include "platform/assets/asset.h"
 #include "platform/core/color.h"
 #include "platform/core/vector.h"
+#include "platform/render/render_device.h"
 
 // A picture: four bytes a pixel, RGBA with straight alpha. Row 0, and v = 0, is the bottom.
 class Texture : public Asset {
@@ -44,6 +45,17 @@ public:
     // Hands over the pixels if they can be decoded again, and keeps none; otherwise gives none.
     Bytes ReleasePixels();
 
+    // For a picture that is only ever added to, such as a page of glyphs: each piece goes to the renderer's
+    // copy when it is next drawn, and none is kept here after that. Such a texture starts clear, and its
+    // `pixels` do not show the pieces. Its pieces go to the one renderer that draws it.
+    struct Piece {
+        PixelRect area;
+        Bytes pixels;
+    };
+    void WritePiece(PixelRect area, Bytes pixels);
+    std::vector<Piece> TakePieces() { return std::exchange(pieces_, {}); }
+    bool isWrittenInPieces() const { return isWrittenInPieces_; }
+
     // The renderer's copy, which goes with the texture.
     std::shared_ptr<void> uploaded;
 
@@ -55,5 +67,7 @@ private:
     int height_;
     Rows edited_;
     Bytes pixels_;
+    std::vector<Piece> pieces_;
+    bool isWrittenInPieces_ = false;
     std::function<Bytes()> decode_;
 };

@@ -17,16 +17,8 @@ struct DeviceCopy {
     RenderDevice::TextureId id;
 };
 
-// The device's form of those rows: premultiplied. Pixels that can be decoded again are taken over, so that
-// the texture keeps no copy of its own, and then they are always all of its rows.
-Bytes PixelsToUpload(Texture& texture, Texture::Rows rows) {
-    Bytes pixels = texture.ReleasePixels();
-    if (pixels.empty()) {
-        const size_t rowSize = size_t{4} * texture.width();
-        const ByteView edited =
-            texture.pixels().subspan(rows.begin * rowSize, (rows.end - rows.begin) * rowSize);
-        pixels.assign(edited.begin(), edited.end());
-    }
+// The device's form of pixels.
+Bytes Premultiplied(Bytes pixels) {
     for (uint8_t *p = pixels.data(), *end = p + pixels.size(); p != end; p += 4) {
         const int alpha = p[3];
         if (alpha == 255) continue;
@@ -35,20 +27,35 @@ Bytes PixelsToUpload(Texture& texture, Texture::Rows rows) {
     return pixels;
 }
 
+// Pixels that can be decoded again are taken over, so that the texture keeps no copy of its own, and then
+// they are always all of its rows.
+Bytes PixelsToUpload(Texture& texture, Texture::Rows rows) {
+    Bytes pixels = texture.ReleasePixels();
+    if (pixels.empty()) {
+        const size_t rowSize = size_t{4} * texture.width();
+        const ByteView edited =
+            texture.pixels().subspan(rows.begin * rowSize, (rows.end - rows.begin) * rowSize);
+        pixels.assign(edited.begin(), edited.end());
+    }
+    return Premultiplied(std::move(pixels));
+}
+
 }  // namespace
 
 RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDevice>& device) {
     auto* copy = static_cast<DeviceCopy*>(texture.uploaded.get());
     const Texture::Rows rows = texture.TakeEditedRows();
-    const bool isTarget = dynamic_cast<RenderTexture*>(&texture);
+    const bool startsClear = dynamic_cast<RenderTexture*>(&texture) || texture.isWrittenInPieces();
     if (!copy || copy->device.expired()) {
-        const Bytes pixels = isTarget ? Bytes() : PixelsToUpload(texture, {0, texture.height()});
+        const Bytes pixels = startsClear ? Bytes() : PixelsToUpload(texture, {0, texture.height()});
         texture.uploaded = std::make_shared<DeviceCopy>(device, texture, pixels);
-        return static_cast<DeviceCopy*>(texture.uploaded.get())->id;
-    }
-    if (rows.end > rows.begin && !isTarget) {
+        copy = static_cast<DeviceCopy*>(texture.uploaded.get());
+    } else if (rows.end > rows.begin && !startsClear) {
         device->WriteTexture(copy->id, {0, rows.begin, texture.width(), rows.end - rows.begin},
                              PixelsToUpload(texture, rows));
+    }
+    for (Texture::Piece& piece : texture.TakePieces()) {
+        device->WriteTexture(copy->id, piece.area, Premultiplied(std::move(piece.pixels)));
     }
     return copy->id;
 }

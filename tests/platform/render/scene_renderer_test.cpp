@@ -239,6 +239,32 @@ TEST_F(SceneRendererTest, EditedTexturesShowAndSmallCopiesAverage) {
     EXPECT_THAT(DrawMiddle(), Is(Color{0, 0.25f, 0}));
 }
 
+TEST_F(SceneRendererTest, PiecesWrittenBeforeAndAfterADrawShowOverClear) {
+    const auto texture = New<Texture>(16, 16);
+    const auto piece = [&](int x, Color color) {
+        Bytes pixels;
+        for (int texel = 0; texel < 8 * 8; ++texel) {
+            for (const float channel : {color.r, color.g, color.b, color.a})
+                pixels.push_back(static_cast<uint8_t>(channel * 255));
+        }
+        texture->WritePiece({x, 0, 8, 8}, std::move(pixels));
+    };
+    piece(0, kRed);
+    camera->backgroundColor = kBlue;
+    Add(texture, {}, 160);
+    Draw();
+    EXPECT_THAT(At(-40, -40), Is(kRed));
+    EXPECT_THAT(At(40, -40), Is(kBlue));
+    EXPECT_THAT(At(-40, 40), Is(kBlue));
+
+    piece(8, kGreen.WithAlpha(0.5f));
+    Draw();
+    EXPECT_THAT(At(-40, -40), Is(kRed));
+    EXPECT_THAT(At(40, -40), Is(Color{0, 0.5f, 0.5f}));
+    EXPECT_TRUE(texture->TakePieces().empty());
+    EXPECT_THROW(texture->WritePiece({12, 0, 8, 8}, Bytes(4 * 8 * 8)), Fault);
+}
+
 TEST_F(SceneRendererTest, APortraitDrawnOnDemandKeepsItsAlpha) {
     const auto studio = AddCamera();
     studio->set_enabled(false);

@@ -66,15 +66,17 @@ GlyphCache::Entry GlyphCache::Store(const GlyphBitmap& bitmap, float size) {
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + width) + kPadding;
     const int bottom = shelf.y + kPadding;
-    const std::span<uint8_t> pixels = page_->EditRows({bottom, bottom + bitmap.height});
+    // The bitmap's rows go down the page, whose rows go up.
+    Bytes pixels(4 * static_cast<size_t>(bitmap.width) * bitmap.height);
     const uint8_t* coverage = bitmap.coverage.data();
     for (int y = bitmap.height - 1; y >= 0; --y) {
-        uint8_t* pixel = pixels.subspan(4 * (y * kPageSize + left), 4 * bitmap.width).data();
+        uint8_t* pixel = pixels.data() + 4 * static_cast<size_t>(y) * bitmap.width;
         for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
             pixel[0] = pixel[1] = pixel[2] = 255;
             pixel[3] = *coverage++;
         }
     }
+    page_->WritePiece({left, bottom, bitmap.width, bitmap.height}, std::move(pixels));
 
     // With a texel of the padding, so that the edges fade out rather than end.
     const auto around = [&](int x, int y, float unit) {

@@ -151,6 +151,9 @@ TEST_F(DailyRewardsTour, TheFirstLoginOfADay) {
     Shot("daily_gifts");
     EXPECT_EQ(servers.Count<CLLSGetDailyMileageReq>(), 1);
     EXPECT_EQ(DB::Account().comp.value(), 0);
+    // The back key leaves the list as it is; leaving it still collects and reports.
+    PressBack();
+    EXPECT_TRUE(IsShown(kGiftAll));
     Tap(kGiftAll);
     Tap("WINDOW_SFriends/Bg/BtnClose");
     Wait(0.4);

@@ -97,8 +97,9 @@ void WINDOW_StarFiendGift::OnButtonDown_Close() {
 Routine WINDOW_StarFiendGift::ReceviveAndSend() {
     co_yield Collect();
     co_yield SendGiftsBack();
-    // The box that reports a lost connection leads back to the intro, and must not be replaced.
-    if (!CheckOpen() || !LobbyServer::instance()->HadBeenConnected()) co_return;
+    // The box that reports a lost connection leads back to the intro, and must not be replaced. The back key
+    // leaves the window open, so only a window that is no longer shown has nothing to report.
+    if (!isActive() || !LobbyServer::instance()->HadBeenConnected()) co_return;
     MainScene::instance()->ShowMessageBox(GetTableText(Localize::GIFT_ALL_STAR_FRIEND_RESULT_POPUP),
                                           {this, &WINDOW_StarFiendGift::CloseSelf});
 }

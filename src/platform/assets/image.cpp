@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <png.h>
@@ -47,6 +48,68 @@ Bytes DecodePng(ByteView encoded, std::string_view file, Image::RowOrder order) 
     if (!png_image_finish_read(&png, nullptr, pixels.data(), stride, nullptr))
         throw FileError(file, "the picture is damaged");
     return pixels;
+}
+
+// The reading that a band at a time needs from libpng, which reports errors by a long jump. The jump must
+// cross no frame that has something to destroy, so it stays inside these two.
+// The encoding gamma of sRGB, in hundred-thousandths.
+constexpr png_fixed_point kScreenGamma = 45455;
+
+struct PngReader {
+    ByteView encoded;
+    size_t at = 0;
+};
+
+void OnPngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+struct PngRead {
+    PngRead() {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+        info = png ? png_create_info_struct(png) : nullptr;
+    }
+    PngRead(const PngRead&) = delete;
+    PngRead& operator=(const PngRead&) = delete;
+    ~PngRead() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    png_structp png;
+    png_infop info;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > reader.encoded.size() - reader.at) png_error(png, "the file ends early");
+    std::copy_n(reader.encoded.data() + reader.at, count, out);
+    reader.at += count;
+}
+
+// Whether the rows come out as `DecodePng` gives them: 8-bit RGB or RGBA, not interlaced, with nothing to
+// correct. It sets up those rows.
+bool StartPlainRows(png_structp png, png_infop info, PngReader* reader) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, reader, ReadFromMemory);
+    png_read_info(png, info);
+    const int colorType = png_get_color_type(png, info);
+    // `DecodePng` corrects a gamma other than the screen's.
+    png_fixed_point gamma = kScreenGamma;
+    png_get_gAMA_fixed(png, info, &gamma);
+    const bool isPlain = png_get_bit_depth(png, info) == 8 &&
+                         png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                         std::abs(gamma - kScreenGamma) < 500 &&
+                         (colorType == PNG_COLOR_TYPE_RGB_ALPHA || colorType == PNG_COLOR_TYPE_RGB);
+    if (!isPlain) return false;
+    if (colorType == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == size_t{kChannels} * png_get_image_width(png, info);
+}
+
+bool ReadRows(png_structp png, png_bytepp rows, png_uint_32 count) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_rows(png, rows, nullptr, count);
+    return true;
 }
 
 Bytes DecodeJpeg(ByteView encoded, std::string_view file, Image::RowOrder order) {
@@ -94,6 +157,32 @@ Bytes Image::DecodePixels(ByteView encoded, std::string_view file, RowOrder orde
     ReadSize(encoded, file);
     return AsText(encoded).starts_with("\x89PNG") ? DecodePng(encoded, file, order)
                                                   : DecodeJpeg(encoded, file, order);
+}
+
+void Image::DecodeBands(ByteView encoded, std::string_view file, int rowsPerBand, const BandTaker& take) {
+    const auto [width, height] = ReadSize(encoded, file);
+    const auto whole = [&] {
+        Bytes pixels = DecodePixels(encoded, file, RowOrder::BottomFirst);
+        take(0, pixels);
+    };
+    if (!AsText(encoded).starts_with("\x89PNG")) return whole();
+
+    PngReader reader{encoded};
+    PngRead read;
+    if (!read.info || !StartPlainRows(read.png, read.info, &reader)) return whole();
+    png_structp png = read.png;
+
+    const size_t rowSize = size_t{kChannels} * width;
+    rowsPerBand = std::clamp(rowsPerBand, 1, height);
+    Bytes band(rowSize * rowsPerBand);
+    std::vector<png_bytep> rows(rowsPerBand);
+    for (int top = 0; top < height; top += rowsPerBand) {
+        const int count = std::min(rowsPerBand, height - top);
+        // Bottom row first within the band too.
+        for (int row = 0; row < count; ++row) rows[row] = band.data() + (count - 1 - row) * rowSize;
+        if (!ReadRows(png, rows.data(), count)) throw FileError(file, "the picture is damaged");
+        take(height - top - count, std::span(band).first(count * rowSize));
+    }
 }
 
 Bytes Image::EncodePng() const {

@@ -16,9 +16,14 @@ Ref<Asset> Decode(const AssetFile& file) {
     const auto [width, height] = Image::ReadSize(file.bytes, file.path);
     std::function<Bytes()> read = file.readAgain;
     if (!read) read = [png = file.bytes] { return png; };
-    return New<Texture>(width, height, [read = std::move(read), path = file.path] {
+    auto texture = New<Texture>(width, height, [read, path = file.path] {
         return Image::DecodePixels(read(), path, Image::RowOrder::BottomFirst);
     });
+    texture->decodeBands = [read = std::move(read), path = file.path](int rows,
+                                                                      const Texture::BandTaker& take) {
+        Image::DecodeBands(read(), path, rows, take);
+    };
+    return texture;
 }
 
 const AssetDecoder kDecoder(typeid(Texture), ".png", &Decode);

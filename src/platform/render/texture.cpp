@@ -27,6 +27,10 @@ std::span<uint8_t> Texture::EditRows(Rows rows) {
     return std::span(pixels_).subspan(OffsetOf(0, rows.begin), OffsetOf(0, rows.end - rows.begin));
 }
 
+void Texture::DecodeBands(int rowsPerBand, const BandTaker& take) {
+    if (decodesInBands()) Guarded(name, [&] { decodeBands(rowsPerBand, take); });
+}
+
 Bytes Texture::ReleasePixels() {
     if (!decode_) return {};
     pixels();

@@ -45,6 +45,15 @@ public:
     // Hands over the pixels if they can be decoded again, and keeps none; otherwise gives none.
     Bytes ReleasePixels();
 
+    // The same pixels as `decode` gives, a band of rows at a time, so that the renderer needs no copy of the
+    // whole picture: `take` gets each band and the index of its lowest row.
+    using BandTaker = std::function<void(int bottomRow, std::span<uint8_t> pixels)>;
+    std::function<void(int rowsPerBand, const BandTaker& take)> decodeBands;
+    // While no pixels are kept and there is a way to decode them in bands. A failure to decode is logged,
+    // and leaves the rest of the bands out.
+    bool decodesInBands() const { return pixels_.empty() && decode_ && decodeBands; }
+    void DecodeBands(int rowsPerBand, const BandTaker& take);
+
     // For a picture that is only ever added to, such as a page of glyphs: each piece goes to the renderer's
     // copy when it is next drawn, and none is kept here after that. Such a texture starts clear, and its
     // `pixels` do not show the pieces. Its pieces go to the one renderer that draws it.

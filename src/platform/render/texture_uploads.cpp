@@ -4,6 +4,9 @@
 
 namespace {
 
+// A band of a wide picture stays well under a megabyte.
+constexpr int kRowsPerBand = 32;
+
 struct DeviceCopy {
     DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels)
         : device(device), id(device->CreateTexture(texture.width(), texture.height(), pixels)) {}
@@ -17,14 +20,29 @@ struct DeviceCopy {
     RenderDevice::TextureId id;
 };
 
-// The device's form of pixels.
-Bytes Premultiplied(Bytes pixels) {
+// Into the device's form.
+void Premultiply(std::span<uint8_t> pixels) {
     for (uint8_t *p = pixels.data(), *end = p + pixels.size(); p != end; p += 4) {
         const int alpha = p[3];
         if (alpha == 255) continue;
         for (int channel = 0; channel < 3; ++channel) p[channel] = (p[channel] * alpha + 127) / 255;
     }
+}
+
+Bytes Premultiplied(Bytes pixels) {
+    Premultiply(pixels);
     return pixels;
+}
+
+// Starts clear, so that what a failed decoding leaves out stays clear.
+std::shared_ptr<DeviceCopy> CopyInBands(const std::shared_ptr<RenderDevice>& device, Texture& texture) {
+    auto copy = std::make_shared<DeviceCopy>(device, texture, ByteView());
+    texture.DecodeBands(kRowsPerBand, [&](int bottomRow, std::span<uint8_t> pixels) {
+        Premultiply(pixels);
+        const int rows = static_cast<int>(pixels.size() / (size_t{4} * texture.width()));
+        device->WriteTexture(copy->id, {0, bottomRow, texture.width(), rows}, pixels);
+    });
+    return copy;
 }
 
 // Pixels that can be decoded again are taken over, so that the texture keeps no copy of its own, and then
@@ -47,8 +65,12 @@ RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDev
     const Texture::Rows rows = texture.TakeEditedRows();
     const bool startsClear = dynamic_cast<RenderTexture*>(&texture) || texture.isWrittenInPieces();
     if (!copy || copy->device.expired()) {
-        const Bytes pixels = startsClear ? Bytes() : PixelsToUpload(texture, {0, texture.height()});
-        texture.uploaded = std::make_shared<DeviceCopy>(device, texture, pixels);
+        if (!startsClear && texture.decodesInBands()) {
+            texture.uploaded = CopyInBands(device, texture);
+        } else {
+            const Bytes pixels = startsClear ? Bytes() : PixelsToUpload(texture, {0, texture.height()});
+            texture.uploaded = std::make_shared<DeviceCopy>(device, texture, pixels);
+        }
         copy = static_cast<DeviceCopy*>(texture.uploaded.get());
     } else if (rows.end > rows.begin && !startsClear) {
         device->WriteTexture(copy->id, {0, rows.begin, texture.width(), rows.end - rows.begin},

@@ -25,6 +25,28 @@ TEST(Image, ATruncatedFileIsAnErrorThatNamesIt) {
     }
 }
 
+TEST(Image, BandsGiveTheWholePictureBottomRowFirst) {
+    Image image(5, 7);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.SetPixel(x, y, Color::Bytes(40 * x, 30 * y, 200, 20 + 30 * y));
+    }
+    const Bytes png = image.EncodePng();
+    Bytes banded(image.pixels().size());
+    std::vector<int> bottomRows;
+    Image::DecodeBands(png, "face.png", 3, [&](int bottomRow, std::span<uint8_t> pixels) {
+        bottomRows.push_back(bottomRow);
+        std::ranges::copy(pixels, banded.begin() + 4 * image.width() * bottomRow);
+    });
+    EXPECT_EQ(banded, Image::DecodePixels(png, "face.png", Image::RowOrder::BottomFirst));
+    EXPECT_THAT(bottomRows, testing::ElementsAre(4, 1, 0));
+
+    Bytes damaged = png;
+    damaged[damaged.size() - 20] ^= 0xff;
+    EXPECT_THAT([&] { Image::DecodeBands(damaged, "face.png", 3, [](int, std::span<uint8_t>) {}); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("face.png")));
+}
+
 TEST(ImageStore, SavesLoadsAndDeletes) {
     const TempFolder folder;
     AppPaths::set_dataFolder(folder.path());

@@ -44,7 +44,8 @@ BetLimits ChannelLimits(Account& account, const RoomKind& room, int range) {
     return range == 1 ? BetLimits{level.slotMin, level.slotMax} : BetLimits{level.slotMin2, level.slotMax2};
 }
 
-// In ascending order.
+}  // namespace
+
 std::vector<BigInteger> OfferedBets(Account& account, const RoomKind& room) {
     const int range = Machine::Of(account.casino, room.machine).betRange;
     BetLimits limits = ChannelLimits(account, room, range);
@@ -56,6 +57,8 @@ std::vector<BigInteger> OfferedBets(Account& account, const RoomKind& room) {
     }
     return bets;
 }
+
+namespace {
 
 // The bet of the last visit, as long as it is still offered and can be paid.
 void FillEntry(Account& account, EnterSlotRoomAck& reply) {

@@ -16,4 +16,7 @@ struct SettingBetLimits {
     BetLimits& limits;
 };
 
+// The bets that the player may choose in the room, in ascending order.
+std::vector<BigInteger> OfferedBets(Account& account, const RoomKind& room);
+
 }  // namespace standin

@@ -18,10 +18,12 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "net/lobby/rewards.h"
+#include "net/records/common.h"
 #include "platform/core/clock.h"
 #include "platform/core/scheduler.h"
 #include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
+#include "standin/account/game_flags.h"
 #include "standin/account/profile.h"
 #include "support/incidents.h"
 #include "support/slot_tour.h"
@@ -215,6 +217,36 @@ TEST_F(SlotRoomTour, ABetThatIsTooHighIsRefusedOrLowered) {
     Wait(1);
     EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
     EXPECT_EQ(SpinCount(), spins);
+}
+
+// Once the all-in reward is spent, the servers rescue a player who has lost the last chips, once a day.
+TEST_F(SlotRoomTour, AnEmptiedBalanceIsRescuedOnceADayAfterTheAllInReward) {
+    Enter(Veteran().WithChips(200'000).With<standin::GameFlags>(
+        [](auto& flags) { flags.taken |= Common::GF_ALL_IN_REWARD; }));
+    while (CanTap(kBetDown)) Tap(kBetDown);
+    const BigInteger least = Bet();
+    while (Chips() >= 2 * least) Play(Loss());
+
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kCycleLimit);
+    Wait(0.5);
+    Shot("slot_room_all_in_rescue");
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitUntilShown("WINDOW_Nalia2/.../BtnPink");
+    Wait(0.5);
+    EXPECT_THAT(TextOf("WINDOW_Nalia2/.../ChipLabel"), testing::HasSubstr("3"));
+    Tap("WINDOW_Nalia2/.../BtnPink");
+    WaitUntilGone("WINDOW_Nalia2", 10);
+    WaitUntilIdle();
+    EXPECT_GE(Chips(), least);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    while (Chips() >= least) Play(Loss());
+    const auto ledger = servers.player().Ledger();
+    EXPECT_EQ(std::ranges::count(ledger, std::string("all-in rescue"), &standin::LedgerEntry::reason), 1);
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(SlotRoomTour, FreeSpinsArePaidInOneSumAfterTheLast) {

@@ -66,22 +66,32 @@ Json Account::Load(std::string_view name) const {
 }
 
 bool Account::mayHaveChanged() const {
-    return std::ranges::any_of(states_, [](const auto& state) { return state.second.isTouched; });
+    return !unsavedEntries_.empty() ||
+           std::ranges::any_of(states_, [](const auto& state) { return state.second.isTouched; });
 }
 
 void Account::Save() {
     for (auto& [name, stored] : states_) {
-        if (!std::exchange(stored.isTouched, false)) continue;
-        const Json json = stored.write();
+        stored.written.reset();
+        if (!stored.isTouched) continue;
+        Json json = stored.write();
         if (json == stored.saved) continue;
         casino.database.Execute("REPLACE INTO states VALUES (?, ?, ?)", {usn, name, json.Dump()});
-        stored.saved = json;
+        stored.written = std::move(json);
     }
-    for (const LedgerEntry& entry : std::exchange(unsavedEntries_, {})) {
+    for (const LedgerEntry& entry : unsavedEntries_) {
         casino.database.Execute(
             "INSERT INTO ledger (usn, time, currency, amount, reason) VALUES (?, ?, ?, ?, ?)",
             {usn, casino.now(), EnumName(entry.currency), entry.amount.ToString(), entry.reason});
     }
+}
+
+void Account::Saved() {
+    for (auto& [name, stored] : states_) {
+        stored.isTouched = false;
+        if (stored.written) stored.saved = *std::exchange(stored.written, std::nullopt);
+    }
+    unsavedEntries_.clear();
 }
 
 }  // namespace standin

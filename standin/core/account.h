@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/big_integer.h"
@@ -61,9 +62,11 @@ public:
     // Every change of a balance, oldest first.
     std::vector<LedgerEntry> Ledger();
 
-    // Both belong to `Accounts::Save`.
+    // These belong to `Accounts`. `Save` writes what has changed inside a transaction; only once that has
+    // been committed does `Saved` forget it, so that what a failed commit lost is written again next time.
     bool mayHaveChanged() const;
     void Save();
+    void Saved();
 
     Casino& casino;
     const int64_t usn;
@@ -73,6 +76,7 @@ private:
         std::shared_ptr<void> value;
         std::function<Json()> write;
         Json saved;
+        std::optional<Json> written{};
         bool isTouched = false;
     };
 

@@ -50,14 +50,21 @@ std::vector<Account*> Accounts::All() {
 
 Account& Accounts::Create(const Credential& credential) {
     Account* account = nullptr;
-    casino_.database.Transaction([&] {
-        casino_.database.Execute("INSERT INTO accounts SELECT coalesce(max(usn) + 1, ?), ? FROM accounts",
-                                 {kFirstUsn, casino_.now()});
-        account = Find(casino_.database.lastInsertId());
-        AddCredential(*account, credential);
-        Raise(AccountCreated{*account});
-        account->Save();
-    });
+    try {
+        casino_.database.Transaction([&] {
+            casino_.database.Execute("INSERT INTO accounts SELECT coalesce(max(usn) + 1, ?), ? FROM accounts",
+                                     {kFirstUsn, casino_.now()});
+            account = Find(casino_.database.lastInsertId());
+            AddCredential(*account, credential);
+            Raise(AccountCreated{*account});
+            account->Save();
+        });
+    } catch (...) {
+        // The number goes to the next account that is made.
+        if (account) loaded_.erase(account->usn);
+        throw;
+    }
+    account->Saved();
     return *account;
 }
 
@@ -76,6 +83,7 @@ void Accounts::Save() {
     casino_.database.Transaction([this] {
         for (auto& [usn, account] : loaded_) account.Save();
     });
+    for (auto& [usn, account] : loaded_) account.Saved();
 }
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include "net/lobby/slots.h"
 #include "net/lobby/store.h"
 #include "platform/core/text.h"
+#include "platform/io/database.h"
 #include "standin/account/tutorials.h"
 #include "standin_test.h"
 
@@ -90,6 +91,23 @@ TEST_F(StandinAccounts, BalancesLedgerAndAreaRecordsSurviveARestart) {
 
     servers.Stop();
     EXPECT_FALSE(Contains(Files::ReadText(folder / "StandIn/accounts.db"), "secret-device"));
+}
+
+// A statement can fail after others of the same save went through, as on a full disk; the save is undone
+// as a whole, so all of it is written again the next time.
+TEST_F(StandinAccounts, ASaveThatFailsHalfwayIsMadeAgainInFull) {
+    ExpectFault("refused");
+    const BigInteger start = BigInteger::Parse(Connect().LogIn("secret-device").m_iMoney);
+    Database other = Database::Open(folder / "StandIn/accounts.db");
+    other.ExecuteScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON ledger BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    servers.casino().Run([&] { servers.player().Credit(Currency::Chips, 5, "prize"); });
+    other.ExecuteScript("DROP TRIGGER refuse");
+    servers.casino().Run([] {});
+
+    servers.Start();
+    EXPECT_EQ(Connect().LogIn("secret-device").m_iMoney, (start + 5).ToString());
+    EXPECT_EQ(servers.player().Ledger().back(), (standin::LedgerEntry{Currency::Chips, 5, "prize"}));
 }
 
 TEST_F(StandinAccounts, APlatformLoginTakesOverTheGuestOnce) {

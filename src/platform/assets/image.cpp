@@ -50,12 +50,13 @@ Bytes DecodePng(ByteView encoded, std::string_view file, Image::RowOrder order) 
     return pixels;
 }
 
-// The reading that a band at a time needs from libpng, which reports errors by a long jump. The jump must
-// cross no frame that has something to destroy, so it stays inside these two.
 // The encoding gamma of sRGB, in hundred-thousandths.
 constexpr png_fixed_point kScreenGamma = 45455;
 
-struct PngReader {
+// Reading a band at a time needs libpng's own interface, which reports errors by a long jump. The jump must
+// cross no frame that has something to destroy, so each `setjmp` is in a function of its own that holds
+// none: `StartPlainRows` and `ReadRows`.
+struct PngInput {
     ByteView encoded;
     size_t at = 0;
 };
@@ -80,17 +81,17 @@ struct PngRead {
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
-    auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
-    if (count > reader.encoded.size() - reader.at) png_error(png, "the file ends early");
-    std::copy_n(reader.encoded.data() + reader.at, count, out);
-    reader.at += count;
+    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input.encoded.size() - input.at) png_error(png, "the file ends early");
+    std::copy_n(input.encoded.data() + input.at, count, out);
+    input.at += count;
 }
 
 // Whether the rows come out as `DecodePng` gives them: 8-bit RGB or RGBA, not interlaced, with nothing to
-// correct. It sets up those rows.
-bool StartPlainRows(png_structp png, png_infop info, PngReader* reader) {
+// correct and no colour made transparent. It sets up those rows.
+bool StartPlainRows(png_structp png, png_infop info, PngInput* input) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_read_fn(png, reader, ReadFromMemory);
+    png_set_read_fn(png, input, ReadFromMemory);
     png_read_info(png, info);
     const int colorType = png_get_color_type(png, info);
     // `DecodePng` corrects a gamma other than the screen's.
@@ -99,7 +100,9 @@ bool StartPlainRows(png_structp png, png_infop info, PngReader* reader) {
     const bool isPlain = png_get_bit_depth(png, info) == 8 &&
                          png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
                          std::abs(gamma - kScreenGamma) < 500 &&
-                         (colorType == PNG_COLOR_TYPE_RGB_ALPHA || colorType == PNG_COLOR_TYPE_RGB);
+                         (colorType == PNG_COLOR_TYPE_RGB_ALPHA || colorType == PNG_COLOR_TYPE_RGB) &&
+                         // `DecodePng` makes the pixels of an RGB picture's transparent colour clear.
+                         !png_get_valid(png, info, PNG_INFO_tRNS);
     if (!isPlain) return false;
     if (colorType == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
@@ -167,9 +170,9 @@ void Image::DecodeBands(ByteView encoded, std::string_view file, int rowsPerBand
     };
     if (!AsText(encoded).starts_with("\x89PNG")) return whole();
 
-    PngReader reader{encoded};
+    PngInput input{encoded};
     PngRead read;
-    if (!read.info || !StartPlainRows(read.png, read.info, &reader)) return whole();
+    if (!read.info || !StartPlainRows(read.png, read.info, &input)) return whole();
     png_structp png = read.png;
 
     const size_t rowSize = size_t{kChannels} * width;

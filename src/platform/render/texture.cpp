@@ -47,6 +47,11 @@ void Texture::WritePiece(PixelRect area, Bytes pixels) {
     pieces_.push_back({area, std::move(pixels)});
 }
 
+void Texture::WritePiecesAgain() {
+    pieces_.clear();
+    if (writePiecesAgain) Guarded(name, [&] { writePiecesAgain(*this); });
+}
+
 Color Texture::GetPixel(int x, int y) {
     if (!Contains(x, y)) return Color::Clear();
     const ByteView p = pixels().subspan(OffsetOf(x, y));

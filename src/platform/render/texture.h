@@ -56,7 +56,7 @@ public:
 
     // For a picture that is only ever added to, such as a page of glyphs: each piece goes to the renderer's
     // copy when it is next drawn, and none is kept here after that. Such a texture starts clear, and its
-    // `pixels` do not show the pieces. Its pieces go to the one renderer that draws it.
+    // `pixels` do not show the pieces.
     struct Piece {
         PixelRect area;
         Bytes pixels;
@@ -64,6 +64,10 @@ public:
     void WritePiece(PixelRect area, Bytes pixels);
     std::vector<Piece> TakePieces() { return std::exchange(pieces_, {}); }
     bool isWrittenInPieces() const { return isWrittenInPieces_; }
+    // Writes every piece once more, for a renderer's copy made anew, which has none of those that an earlier
+    // copy took. Without it, such a copy shows only the pieces written since.
+    std::function<void(Texture&)> writePiecesAgain;
+    void WritePiecesAgain();
 
     // The renderer's copy, which goes with the texture.
     std::shared_ptr<void> uploaded;

@@ -65,6 +65,8 @@ RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDev
     const Texture::Rows rows = texture.TakeEditedRows();
     const bool startsClear = dynamic_cast<RenderTexture*>(&texture) || texture.isWrittenInPieces();
     if (!copy || copy->device.expired()) {
+        // The pieces that the earlier copy took went with it.
+        if (copy && texture.isWrittenInPieces()) texture.WritePiecesAgain();
         if (!startsClear && texture.decodesInBands()) {
             texture.uploaded = CopyInBands(device, texture);
         } else {

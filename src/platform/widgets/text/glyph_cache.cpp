@@ -20,6 +20,20 @@ int RasterSize(float shownSize) {
     return static_cast<int>(std::exp2(std::floor(std::log2(wanted) * kStepsPerOctave) / kStepsPerOctave));
 }
 
+// White, with the coverage as alpha. The bitmap's rows go down the page, whose rows go up.
+Bytes PieceOf(const GlyphBitmap& bitmap) {
+    Bytes pixels(4 * static_cast<size_t>(bitmap.width) * bitmap.height);
+    const uint8_t* coverage = bitmap.coverage.data();
+    for (int y = bitmap.height - 1; y >= 0; --y) {
+        uint8_t* pixel = pixels.data() + 4 * static_cast<size_t>(y) * bitmap.width;
+        for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = *coverage++;
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 GlyphCache& GlyphCache::Shared() {
@@ -33,7 +47,7 @@ GlyphCache::Entry GlyphCache::Find(const Glyph& glyph, float size, float outline
     const std::tuple<const FontFile*, uint32_t, int, int> key{glyph.file, glyph.index, rasterSize, halves};
     if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
 
-    const Entry entry = Store(Font::Rasterize(glyph, rasterSize, halves / 2.f), rasterSize);
+    const Entry entry = Store(glyph, rasterSize, halves / 2.f);
     entries_.emplace(key, entry);
     return entry;
 }
@@ -54,11 +68,19 @@ GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height) {
     }
     page_ = New<Texture>(kPageSize, kPageSize);
     page_->name = "glyphs";
+    placements_ = std::make_shared<std::vector<Placement>>();
+    page_->writePiecesAgain = [placements = placements_](Texture& page) {
+        for (const Placement& placed : *placements) {
+            const GlyphBitmap bitmap = Font::Rasterize(placed.glyph, placed.rasterSize, placed.outline);
+            page.WritePiece({placed.left, placed.bottom, bitmap.width, bitmap.height}, PieceOf(bitmap));
+        }
+    };
     shelves_.assign(1, {0, height});
     return shelves_.back();
 }
 
-GlyphCache::Entry GlyphCache::Store(const GlyphBitmap& bitmap, float size) {
+GlyphCache::Entry GlyphCache::Store(const Glyph& glyph, int rasterSize, float outline) {
+    const GlyphBitmap bitmap = Font::Rasterize(glyph, rasterSize, outline);
     const int width = bitmap.width + 2 * kPadding;
     const int height = bitmap.height + 2 * kPadding;
     if (bitmap.coverage.empty() || width > kPageSize || height > kPageSize) return {};
@@ -66,22 +88,14 @@ GlyphCache::Entry GlyphCache::Store(const GlyphBitmap& bitmap, float size) {
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + width) + kPadding;
     const int bottom = shelf.y + kPadding;
-    // The bitmap's rows go down the page, whose rows go up.
-    Bytes pixels(4 * static_cast<size_t>(bitmap.width) * bitmap.height);
-    const uint8_t* coverage = bitmap.coverage.data();
-    for (int y = bitmap.height - 1; y >= 0; --y) {
-        uint8_t* pixel = pixels.data() + 4 * static_cast<size_t>(y) * bitmap.width;
-        for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = *coverage++;
-        }
-    }
-    page_->WritePiece({left, bottom, bitmap.width, bitmap.height}, std::move(pixels));
+    page_->WritePiece({left, bottom, bitmap.width, bitmap.height}, PieceOf(bitmap));
+    placements_->push_back({glyph, rasterSize, outline, left, bottom});
 
     // With a texel of the padding, so that the edges fade out rather than end.
     const auto around = [&](int x, int y, float unit) {
         return Rect{{(x - 1) / unit, (y - 1) / unit},
                     {(x + bitmap.width + 1) / unit, (y + bitmap.height + 1) / unit}};
     };
-    return {page_, around(left, bottom, kPageSize), around(bitmap.left, bitmap.top - bitmap.height, size)};
+    return {page_, around(left, bottom, kPageSize),
+            around(bitmap.left, bitmap.top - bitmap.height, static_cast<float>(rasterSize))};
 }

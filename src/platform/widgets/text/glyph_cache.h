@@ -35,12 +35,23 @@ private:
         int usedWidth = 0;
     };
 
-    Entry Store(const GlyphBitmap& bitmap, float size);
+    // A glyph as it was drawn on a page, so that the page can be written again.
+    struct Placement {
+        Glyph glyph;
+        int rasterSize;
+        float outline;
+        int left;
+        int bottom;
+    };
+
+    Entry Store(const Glyph& glyph, int rasterSize, float outline);
     Shelf& ShelfFor(int width, int height);
 
     // The file, the glyph's index, its size and its outline in half texels.
     std::map<std::tuple<const FontFile*, uint32_t, int, int>, Entry> entries_;
     Ref<Texture> page_;
+    // Those of the current page, which its texture shares.
+    std::shared_ptr<std::vector<Placement>> placements_;
     std::vector<Shelf> shelves_;
     int pageCount_ = 0;
     int generation_ = 0;

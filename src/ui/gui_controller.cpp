@@ -75,6 +75,16 @@ void GUIController::Raise(Handle<WINDOWBase> window) {
     }
 }
 
+void GUIController::PlaceUnder(Handle<WINDOWBase> window, Handle<WINDOWBase> above) {
+    const int from = window->currDepth();
+    const int to = above->currDepth();
+    if (to >= from) return;
+    for (const Handle<WINDOWBase>& other : openWindows()) {
+        if (other->currDepth() >= to && other->currDepth() < from) other->AddDepth(AddDepth);
+    }
+    window->AddDepth(to - from);
+}
+
 bool GUIController::CloseWindow(WINDOW_KEY key) {
     const Handle<WINDOWBase> window = GetWindow(key);
     if (!window) return false;

@@ -51,6 +51,9 @@ public:
     // A window that is open already is raised to the top. Empty when the key is not registered.
     Handle<WINDOWBase> OpenWindow(WINDOW_KEY key);
     bool CloseWindow(WINDOW_KEY key);
+    // Moves an open window down to just under another that is open below it; those between move up one
+    // place. Neither may be one that dims what lies under it.
+    void PlaceUnder(Handle<WINDOWBase> window, Handle<WINDOWBase> above);
 
     // Empty unless the window is open.
     template <std::derived_from<WINDOWBase> T = WINDOWBase>

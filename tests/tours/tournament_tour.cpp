@@ -4,13 +4,16 @@
 #include "model/db/packet.h"
 #include "net/game/slot.h"
 #include "net/game/tournament.h"
+#include "net/lobby/quests.h"
 #include "net/lobby/slots.h"
 #include "platform/io/stored_settings.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/features/tournament/window_slot_tournament.h"
 #include "slot/features/tournament/window_slot_tresult.h"
 #include "standin/slot/tournament_prize.h"
 #include "standin/slot/tournament_schedule.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 using namespace standin;
 
@@ -311,3 +314,32 @@ TEST_F(TournamentTour, WhoLeavesEarlyStaysBoundAndSeesTheResultInTheLobby) {
 }
 
 }  // namespace
+
+TEST_F(TournamentTour, TheBarsNoticesLieOverThePlateAndThePlateOverTheMachine) {
+    JoinRunning();
+    CLLSDailyQuestAlarmNt quest;
+    quest.m_DailyQuest.m_nQeustNo = 1;
+    quest.m_iAddRewardMoney = "1000";
+    servers.Push(quest);
+    const Handle<Node> notice = WaitUntilShown("WINDOW_UI/PopOpen/.../Contents");
+    Wait(0.5);
+    Shot("tournament_notice_over_plate");
+
+    const auto orderOf = [](std::string_view path) {
+        return FindShown(path)->GetComponent<UxWidget>()->drawOrder();
+    };
+    for (const std::string_view part : {"WINDOW_Tournament/Plate", "WINDOW_Tournament/Label_Time/Label",
+                                        "WINDOW_Tournament/TournamentRule"}) {
+        EXPECT_GT(notice->GetComponent<UxWidget>()->drawOrder(), orderOf(part)) << part;
+    }
+    const auto gui = GUIController::instance();
+    EXPECT_GT(gui->GetWindow(WINDOW_KEY::slot_tournament)->currDepth(),
+              gui->GetWindow(WINDOW_KEY::slot_game_ui)->currDepth());
+
+    WaitUntilGone("WINDOW_UI/PopOpen/TopCenterAnchor", 8);
+    Tap("WINDOW_Tournament/TournamentRule");
+    WaitUntilShown("WINDOW_TRules");
+    EXPECT_GT(gui->GetWindow(WINDOW_KEY::slot_trules)->currDepth(),
+              gui->GetWindow(WINDOW_KEY::topbar)->currDepth());
+    CloseRules();
+}

@@ -198,6 +198,8 @@ Routine SlotController::InitTournament() {
     // The rules, which may open with the overlay, list the prizes of this reply.
     co_yield _windowSlotTournament->ranking()->RequestTournamentRankingInfo();
     GUIController::instance()->OpenWindow(WINDOW_KEY::slot_tournament);
+    // Its plate shares the strip under the bar with the bar's notices, which must stay readable.
+    GUIController::instance()->PlaceUnder(_windowSlotTournament, _windowTopbar);
     Log(LogTypeEx::Log,
         Format("Tournament Game : {0}", WINDOW_Slot_Tournament::s_PlayingTonamentInfo.nGameNo));
     Log(LogTypeEx::Log, Format("Tournament : {0}", _enterSlotRoomAck->m_bTournament));

@@ -107,6 +107,37 @@ TEST_F(TopBarTour, TheMascotMentionsCompsThreeTimesADayAndNotTooOften) {
     EXPECT_FALSE(reopen(1800));
 }
 
+TEST_F(TopBarTour, TheMascotsBubbleGivesWayToANotice) {
+    LoginAs(Veteran().WithComps(5000));
+    WINDOW_TopBar::SetReserveRewardShowCount(0);
+    DB::Account().myfriendInfo.SetAt(9001, New<FRIEND_INFO>());
+    const auto reopen = [&] {
+        DB::Account().isDailyGemReward.set_value(false);
+        DB::Account().SetReserveRewardTime.set_value(Now() - 1800);
+        GUIController::instance()->CloseWindow(WINDOW_KEY::topbar);
+        WINDOW_TopBar::Open();
+    };
+    const auto friendLogsIn = [&] {
+        CLLSFriendLoginStateUpdateNt login;
+        login.m_iFriendUsn = 9001;
+        login.m_byLoginState = 1;
+        servers.Push(login);
+        WaitUntilShown("WINDOW_UI/PopOpen/.../Label2");
+    };
+
+    reopen();
+    WaitUntilShown(kMascot, 3);
+    friendLogsIn();
+    EXPECT_FALSE(IsShown(kMascot));
+
+    reopen();
+    Wait(1.5);
+    EXPECT_FALSE(IsShown(kMascot));
+    Shot("top_bar_notice_without_mascot");
+    WaitUntilGone("WINDOW_UI/PopOpen/TopCenterAnchor", 8);
+    WaitUntilShown(kMascot, 3);
+}
+
 TEST_F(TopBarTour, TheVipCornerIsBlankUntilThereIsATier) {
     LoginAs(Veteran().WithComps(0));
     Wait(2);
@@ -182,6 +213,8 @@ TEST_F(TopBarInRoomTour, AFriendCanBeInvitedAndTheFreeBonusIsPointedOut) {
     login.m_byLoginState = 1;
     DB::Account().myfriendInfo.SetAt(login.m_iFriendUsn, New<FRIEND_INFO>());
     servers.Push(login);
+    WaitUntilShown("WINDOW_UI/.../BtnInvite");
+    EXPECT_FALSE(IsShown(kMascot));
     Tap("WINDOW_UI/.../BtnInvite");
     EXPECT_EQ(BoxText(), "Your friend is not online right now.");
     EXPECT_EQ(servers.Received<CLGSUserInviteReq>().at(0).m_UserList, std::vector<int64_t>{9001});

@@ -135,6 +135,8 @@ void NoticeQueue::ShowPopupMessage(Notice notice) {
     contents->Get("Label2")->SetActive(!hasButton);
     contents->Get<UxLabel>(hasButton ? "Label" : "Label2")->set_text(shown_.text);
 
+    // The mascot's bubble would lie across it.
+    bar()->CloseBuyNalia();
     panel_->SetActive(true);
     contents->GetComponent<UxTweenAlpha>()->Replay();
     CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::HideAndNextPopMessage});

@@ -68,6 +68,10 @@ bool Reminders::IsTouchBeginning() {
                                [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
+bool Reminders::IsNoticeShown() const {
+    return node()->Get("PopOpen/TopCenterAnchor")->activeSelf();
+}
+
 void Reminders::OnCreated() {
     badge_ = node()->Get("Animation/Group/Chip_Notice");
     nalia_ = node()->Get("Nalia");
@@ -122,7 +126,11 @@ void Reminders::BuyNewIconTimer() {
     const int wait = DB::Account().freeStoreBonusNextTime.value() - UTCTimer::instance().serverTime();
     if (wait == 0 && !isInLobby) return AnnounceFreeBonus();
     UpdateBuyBtn(wait < 0);
-    if (isInLobby && std::exchange(isReserveRewardCheckDue_, false)) checkReserveReward();
+    // The bubble would lie across a notice, so it waits for the notice to go.
+    if (isInLobby && isReserveRewardCheckDue_ && !IsNoticeShown()) {
+        isReserveRewardCheckDue_ = false;
+        checkReserveReward();
+    }
 }
 
 void Reminders::UpdateBuyBtn(bool isShow) {
@@ -137,7 +145,7 @@ void Reminders::UpdateBuyBtn(bool isShow) {
 
 void Reminders::AnnounceFreeBonus() {
     UpdateBuyBtn(true);
-    if (nalia_->activeSelf()) return;
+    if (nalia_->activeSelf() || IsNoticeShown()) return;
     Debug::Log("Sub BuyNewIconTimer");
     StopBuyNewIconTimer();
     const auto room = GUIController::instance()->GetWindow(WINDOW_KEY::slot_game_ui);

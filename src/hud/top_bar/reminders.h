@@ -29,6 +29,7 @@ private:
     void UpdateBuyBtn(bool isShow);
     void AnnounceFreeBonus();
     void checkReserveReward();
+    bool IsNoticeShown() const;
 
     void ShowMiniNalia(Localize text, Vector2 place, float width, bool hasTail);
     Routine WatchMiniNalia();

@@ -50,16 +50,27 @@ int Utils::getMyLevel() {
 Utils::LevelProgress Utils::CalculateExp(int levelFrom, int64_t endExp) {
     Debug::LogFormat("endExp : {0}", endExp);
     LevelProgress progress;
-    int level = levelFrom;
-    while (endExp >= EndExpOf(level) && EndExpOf(level + 1) != 0)
-        progress.levelUps.push_back(DB::Table().levelTable.Find(++level));
-
-    const int64_t start = EndExpOf(level - 1), end = EndExpOf(level);
-    // Past the end of the last level the bar stays full.
-    const double rate =
-        endExp < end ? static_cast<double>(endExp - start) / static_cast<double>(end - start) : 1;
-    progress.endExpRate = static_cast<float>(rate);
-    if (level >= kTopLevel) progress.endExpRate = std::min(progress.endExpRate, kFullestAtTopLevel);
+    const auto rate = [](int64_t exp, int64_t start, int64_t end) {
+        return static_cast<float>(static_cast<double>(exp - start) / static_cast<double>(end - start));
+    };
+    int64_t start = EndExpOf(levelFrom - 1), end = EndExpOf(levelFrom), next = EndExpOf(levelFrom + 1);
+    if (endExp < end) {
+        progress.endExpRate = rate(endExp, start, end);
+    } else {
+        // Without a next row the rate stays at 0: the last level has no bar to fill.
+        while (next != 0) {
+            const int gained = static_cast<int>(progress.levelUps.size());
+            progress.levelUps.push_back(DB::Table().levelTable.Find(levelFrom + gained + 1));
+            if (endExp < next) {
+                progress.endExpRate = rate(endExp, end, next);
+                break;
+            }
+            end = next;
+            next = EndExpOf(levelFrom + gained + 2);
+        }
+    }
+    if (levelFrom + static_cast<int>(progress.levelUps.size()) >= kTopLevel)
+        progress.endExpRate = std::min(progress.endExpRate, kFullestAtTopLevel);
     return progress;
 }
 

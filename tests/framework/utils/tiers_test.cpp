@@ -24,8 +24,8 @@ TEST(Levels, ExperienceSplitsIntoLevelUps) {
                  {5, end(5), 1, 0},
                  {5, (end(7) + end(8)) / 2, 3, 0.5f},
                  {799, end(800) - 1, 1, 0.99f},
-                 {798, INT64_MAX, 2, 0.99f},
-                 {800, end(800), 0, 0.99f}};
+                 {798, INT64_MAX, 2, 0},
+                 {800, end(800), 0, 0}};
     for (const auto& [from, exp, gained, rate] : cases) {
         const auto [levelUps, endExpRate] = Utils::CalculateExp(from, exp);
         ASSERT_EQ(levelUps.size(), gained) << from << " " << exp;

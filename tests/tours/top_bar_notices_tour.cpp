@@ -109,6 +109,23 @@ TEST_F(NoticeTour, AButtonAnswersTheInvitationThatIsShown) {
               std::pair(kBob, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
 }
 
+TEST_F(NoticeTour, BothKindsOfInvitationAreCountedInOneList) {
+    servers.Every<CLLSInviteSlotMatchingAck>().Ignore();
+    AsksForACoupleSlot(kAda, "Ada");
+    Push<CLLSUserInviteBr>([](auto& m) {
+        m.m_szNickName = "Bob", m.m_byGameType = 3, m.m_byInviteType = 1, m.m_byGameGrade = 1;
+        m.m_nGameSubType = static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL);
+    });
+    AsksForACoupleSlot(kBob, "Cleo");
+    EXPECT_EQ(DB::Game().topbarPopMessage.items(), (std::vector<int>{20000, 30001, 20002}));
+    for (const char* who : {"Ada", "Bob", "Cleo"}) {
+        EXPECT_TRUE(Says(who)) << Notice();
+        Tap(kCancel);
+        Wait(0.3);
+    }
+    EXPECT_EQ(Notice(), "");
+}
+
 TEST_F(NoticeTour, InARoomTheAnswerWaitsForTheLeaveAndGoesToTheFriendWhoWasAccepted) {
     using enum CLLSInviteSlotMatchingAck::ResultType;
     servers.Every<CLLSInviteSlotMatchingAck>().Ignore();

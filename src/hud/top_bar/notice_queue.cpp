@@ -78,8 +78,11 @@ void NoticeQueue::OnBarOpened() {
 }
 
 int NoticeQueue::Enqueue(Notice notice) {
-    int key = static_cast<int>(notice.kind);
-    while (details_.contains(key)) ++key;
+    // A key counts the entries of its kind's list, and both kinds of invitation share one list.
+    const auto listOf = [](TOPMENUKEY kind) { return kind == INGAME_INVITE ? MATCH_INVITE : kind; };
+    const auto ahead = std::ranges::count_if(
+        details_, [&](const auto& entry) { return listOf(KindOf(entry.first)) == listOf(notice.kind); });
+    const int key = static_cast<int>(notice.kind) + static_cast<int>(ahead);
     details_[key] = std::move(notice);
     DB::Game().topbarPopMessage.Add(key);
     return key;

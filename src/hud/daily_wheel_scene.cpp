@@ -139,7 +139,8 @@ void DailyWheelScene::MileageTutorial() {
 }
 
 void DailyWheelScene::SocialMileageReward() {
-    if (DB::Account().gem.value() <= 0 && DB::Account().comp.value() <= 0) return FinishMileage();
+    // Only a player with gems is offered the change, whatever comps there are.
+    if (DB::Account().gem.value() <= 0) return FinishMileage();
     GUIController::instance()->RegistWindow<WINDOW_Reward>(kRewardPack, "WINDOW_Reward",
                                                            WINDOW_KEY::social_reward);
     OpenThen(WINDOW_KEY::social_reward, {this, &DailyWheelScene::CallBack_MileageReward});

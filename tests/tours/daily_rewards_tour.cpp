@@ -257,12 +257,14 @@ TEST_F(DailyRewardsTour, ASectorThatIsNotOnTheWheelEndsTheScene) {
     ExpectIdleLobby();
 }
 
-TEST_F(DailyRewardsTour, MileageAloneNeedsNoGemsAndLeavesTheBarAlive) {
-    Arrive(Veteran().WithGems(0).WithComps(500).With<DailyRewards>(
+TEST_F(DailyRewardsTour, MileageWithoutGemsIsNotOfferedAndLeavesTheBarAlive) {
+    LoginAs(Veteran().WithGems(0).WithComps(500).With<DailyRewards>(
         [](auto& rewards) { rewards.isMileageDue = true; }));
-    TapWhenOffered(kCollectMileage);
     ExpectIdleLobby();
-    EXPECT_EQ(DB::Account().comp.value(), 0);
+    EXPECT_EQ(servers.Count<CLLSGetDailyMileageReq>(), 0);
+    EXPECT_EQ(DB::Account().comp.value(), 500);
+    EXPECT_FALSE(DB::Account().isMileageReward.value());
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_bMileageTutorialCompleted);
 }
 
 TEST_F(DailyRewardsTour, TheFirstMileageIsExplainedThenPaysTheLessonsReward) {

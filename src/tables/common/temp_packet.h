@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "net/game/account.h"
+#include "net/game/rooms.h"
+#include "platform/core/big_integer.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+
+// A copy of a game message that a card table applies later, often many frames after it arrived: the
+// connection reads every message of a type into one object, which the next such message overwrites. A
+// snapshot holds nothing of that object.
+class TempPacket : public Object {
+public:
+    int16_t GetPacketType() const { return m_PacketType; }
+
+    const int16_t m_PacketType;
+
+protected:
+    explicit TempPacket(int16_t packetType) : m_PacketType(packetType) {}
+};
+
+// The level-up of a player; the baccarat room also builds one to show several tables' level-ups at once.
+class TempUserLevelUp final : public TempPacket {
+public:
+    explicit TempUserLevelUp(const CLGSUserLevelUpNt& message);
+
+    int64_t m_usn;
+    int16_t m_sLevel;
+    BigInteger m_RewardMoney;
+    std::vector<int32_t> m_RewardItemList;
+};
+
+// Another player has left the room.
+class TempLeaveBJRoomBr final : public TempPacket {
+public:
+    explicit TempLeaveBJRoomBr(const LeaveGameRoomBr& message);
+
+    int64_t m_usn;
+};
+
+// The snapshots of a room, oldest first, for all its tables together.
+class TempPacketQueue {
+public:
+    void Add(Ref<TempPacket> packet) { packets_.push_back(std::move(packet)); }
+    // Takes the oldest out; none when the queue is empty.
+    Ref<TempPacket> PacketFront();
+    void Clear() { packets_.clear(); }
+
+    size_t size() const { return packets_.size(); }
+    bool empty() const { return packets_.empty(); }
+
+private:
+    std::deque<Ref<TempPacket>> packets_;
+};

@@ -249,6 +249,31 @@ TEST_F(SlotRoomTour, AnEmptiedBalanceIsRescuedOnceADayAfterTheAllInReward) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// Something may close the mascot while she tells of the all-in reward, as a tournament's ranking does when it
+// pops up: at her first step, or at the second, before the chips fly. The servers have paid them already.
+class AllInRewardTour : public SlotRoomTour, public testing::WithParamInterface<bool> {};
+
+TEST_P(AllInRewardTour, ReachesTheBalanceHoweverItsTellingEnds) {
+    Enter(Veteran().WithChips(200'000));
+    while (CanTap(kBetDown)) Tap(kBetDown);
+    while (Chips() >= Bet()) Play(Loss());
+    Tap(kSpinButton);
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kCycleLimit);
+    if (GetParam()) {
+        Tap("WINDOW_Nalia2/.../BtnBlue");
+        WaitUntilShown("WINDOW_Nalia2/.../BtnPink");
+    }
+    ASSERT_GT(servers.Balance(), 1);
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(Chips(), servers.Balance());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AllInRewardTour, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AtTheSecondStep" : "AtTheFirstStep"; });
+
 TEST_F(SlotRoomTour, FreeSpinsArePaidInOneSumAfterTheLast) {
     Enter();
     servers.NextSpin(FreeSpins());

@@ -127,6 +127,11 @@ void WINDOW_Nalia::OpenWindow() {
 }
 
 void WINDOW_Nalia::NaliaPopupOpen(Popup type, bool isNext, Action<bool> callback) {
+    // The servers have paid the all-in reward before she tells of it. Whatever ends her telling, it reaches
+    // the balance.
+    if (type != ALL_IN_POPUP2) PayUnpaid();
+    if (type == ALL_IN_POPUP1) unpaid_ = Define::ConstValue::ALL_IN_REWARD;
+    if (unpaid_ > 0) RegisterCloseCallback({this, &WINDOW_Nalia::PayUnpaid});
     _curType = type;
     _bCallBack = std::move(callback);
     ++opening_;
@@ -466,6 +471,7 @@ void WINDOW_Nalia::Confirm() {
         case LEVEL_BONUS1: request_ = StartRoutine(LevelReward()); return;
 
         case ALL_IN_POPUP2:
+            unpaid_ = 0;
             return ChipEffect(Define::ConstValue::ALL_IN_REWARD, {this, [this] { CallBackAndClose(true); }});
         case ALLIN_RESCUE2: {
             const auto rescue = DB::Packet().clgsSlotPayAllInRewardNT.value();
@@ -613,6 +619,14 @@ void WINDOW_Nalia::ChipEffect(BigInteger addMoney, Action<> callback) {
     Job::Make(EffectManager::instance()->AddChipEffect(
         btnPink_, nullptr, SortingLayerName, addMoney, DB::Account().balance.value() + addMoney, nullptr,
         {.startCallback = {NoOwner, credit}, .endCallback = {NoOwner, landed}}));
+}
+
+void WINDOW_Nalia::PayUnpaid() {
+    if (unpaid_ <= 0) return;
+    const BigInteger paid = std::exchange(unpaid_, 0);
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + paid);
+    EffectManager::instance()->StartIncreaseEffect(paid, balance.value(), INCREASETYPE::CHIP_TOPBAR);
 }
 
 void WINDOW_Nalia::GemEffect(BigInteger addGem, Action<> callback) {

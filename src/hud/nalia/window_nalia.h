@@ -64,6 +64,8 @@ private:
     // The flight starts from the collect button, and the balance rises as it sets off.
     void ChipEffect(BigInteger addMoney, Action<> callback);
     void GemEffect(BigInteger addGem, Action<> callback);
+    // What the servers have booked and the step on screen has not shown yet, at once.
+    void PayUnpaid();
 
     void StartTutorial(uint8_t tutorialType, Action<bool> onReply);
     Routine TutorialRewardChipRQ(uint8_t tutorialType);
@@ -91,5 +93,6 @@ private:
     Handle<Node> icoGem_;
     Handle<Node> banner_;
     RoutineHandle request_;
+    BigInteger unpaid_;
     int opening_ = 0;  // counts the steps shown, so that a late reply can tell it is stale
 };

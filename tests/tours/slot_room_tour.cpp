@@ -526,6 +526,18 @@ TEST_F(SlotRoomTour, ASpinThatLostItsConnectionIsPaidAfterTheReload) {
     ExpectSettled();
 }
 
+// A tutorial that runs in a room, such as the silver-tier one, keeps the reload offer away; the room can
+// still be left when its connection has gone.
+TEST_F(SlotRoomTour, ARoomWhoseConnectionHasGoneCanBeLeftDuringATutorial) {
+    Enter();
+    DB::Game().isTutorialEnter.set_value(true);
+    servers.CutConnections(Server::Game);
+    Wait(5);
+    EXPECT_FALSE(IsShown(kBox));
+    LeaveMachine();
+    EXPECT_TRUE(IsInLobby());
+}
+
 TEST_F(SlotRoomTour, ADamagedResultIsPaidAllTheSame) {
     Enter();
     const std::function<void(RESULT_SLOT_REEL&)> damages[] = {

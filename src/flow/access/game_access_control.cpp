@@ -222,8 +222,8 @@ void GameAccessControl::MoveRoom() {
     GameServer::instance()->Send(New<CLGSMoveRoomReq>(kBlackjack, 0, m_nGameChannel));
 }
 
-void GameAccessControl::LeaveGameRoom() {
-    GameServer::instance()->Send(New<LeaverGameRoomReq>(DB::Game().connectGameType.value()));
+bool GameAccessControl::LeaveGameRoom() {
+    return GameServer::instance()->Send(New<LeaverGameRoomReq>(DB::Game().connectGameType.value()));
 }
 
 bool GameAccessControl::AcceptRoom(bool isGranted, uint8_t reasonOtherwise) {

@@ -53,8 +53,9 @@ public:
     void FollowEnterRoom(int64_t usn);
     // To another blackjack table of the same channel.
     void MoveRoom();
-    // The room's scene handles the reply.
-    void LeaveGameRoom();
+    // The room's scene handles the reply. False when the request could not go out: the game connection has
+    // closed, which gave the seat up already, and no reply will come.
+    bool LeaveGameRoom();
 
     // Loads the scene of the game being entered.
     void SceneChange(int channel, bool tracking, int gameNo = 1);

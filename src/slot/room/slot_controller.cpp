@@ -166,7 +166,15 @@ void SlotController::OnExit() {
     MeetingCharacterRenderer::instance()->CloseWindow();
     game.isLeaveReserved.set_value(false);
     game.gameMovePossible.set_value(false);
-    GameAccessControl::instance()->LeaveGameRoom();
+    LeaveRoom();
+}
+
+void SlotController::LeaveRoom() {
+    if (GameAccessControl::instance()->LeaveGameRoom()) return;
+    // Without its connection the room is left already, and nothing else would end it.
+    const auto left = New<LeaveGameRoomAck>();
+    left->m_Result = LeaveGameRoomAck::QZMMPacketResultType::SUCCESS;
+    OnLeaveSlotRoomAck(left);
 }
 
 void SlotController::OnExitCancel() {

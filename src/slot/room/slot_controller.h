@@ -149,6 +149,8 @@ private:
     void TermUI();
     bool Exit();
     void CancelReservedExit();
+    // Asks the game server to let the player go, and hears its answer.
+    void LeaveRoom();
     void OnLeaveSlotRoomAck(const Ref<LeaveGameRoomAck>& ack);
     void OnLeftRoom();
     void ShowFailure(std::string_view text);

@@ -188,7 +188,7 @@ Routine SlotController::WaitInputCountDown() {
     for (int left = kSocialIdleSeconds; left >= 0; --left) {
         if (left == 0) {
             DB::Game().gameLeaveType.set_value(GAME_LEAVE_TYPE::MOVE_ROOM);
-            GameAccessControl::instance()->LeaveGameRoom();
+            LeaveRoom();
         }
         LogFormat(LogTypeEx::Log, "WaitInput Countdown : {0}", left);
         co_yield Seconds(1);

@@ -12,6 +12,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "slot/room/slot_controller.h"
 #include "ui/gui_controller.h"
 
@@ -53,6 +54,7 @@ void WINDOWBase::SetParameter(Ref<Parameter> parameter) {
 
 void WINDOWBase::OpenWindow() {
     closeAnimation_.Stop();
+    UxTouchShield::Lower(node());
     node()->SetActive(true);
     if (const auto animator = node()->GetComponent<Animator>()) {
         if (windowBlack) windowBlack->set_alpha(kFaintAlpha);
@@ -83,6 +85,9 @@ void WINDOWBase::CloseWindow() {
 
     closeAnimation_.Stop();
     if (isActive()) {
+        // A touch on it now would act on what the player has just left; one on the dim is not for the windows
+        // below either.
+        UxTouchShield::Raise(node());
         closeAnimation_ = StartRoutine(PlayClose());
     } else {
         // Under a hidden parent no routine can run, and the window must not come back with that parent.

@@ -17,7 +17,8 @@ class UxTexture;
 //
 // The blueprint may have a child "Black" (the dim, which catches every touch behind the window), a child
 // "Bg", and an animator with the states "POPUP_Open" and "POPUP_Close". An open window owns a band of 100
-// depths.
+// depths. From the moment it begins to close, none of its colliders answers a touch, and what they cover
+// gets none either.
 class WINDOWBase : public Component {
 public:
     // Once, right after creation. An override calls this first and then finds its nodes and attaches its

@@ -78,8 +78,15 @@ Target FindTarget(std::string_view path) {
     for (const Handle<Node>& node : Matches(path)) {
         for (const Vector2 point : ScreenPoints(node)) {
             const auto hit = UxCamera::Raycast(point);
-            if (hit && hit->node->IsInside(node)) return {node, point};
-            missed.obstacle = hit ? "it is covered by " + hit->node->path() : "it takes no touches";
+            if (hit && !hit->isShielded && hit->node->IsInside(node)) return {node, point};
+            if (!hit) {
+                missed.obstacle = "it takes no touches";
+            } else if (hit->isShielded && hit->node->IsInside(node)) {
+                missed.obstacle = "it is closing";
+            } else {
+                missed.obstacle = fmt::format("it is covered by {}{}", hit->node->path(),
+                                              hit->isShielded ? ", which is closing" : "");
+            }
         }
     }
     return missed;
@@ -147,7 +154,8 @@ std::vector<Tour::Spot> Tour::TappableSpots() {
             if (!collider->isActiveAndEnabled()) continue;
             for (const Vector2 point : ScreenPoints(collider->node())) {
                 const auto hit = UxCamera::Raycast(point);
-                if (hit && hit->node == collider->node()) spots.push_back({hit->node, point});
+                if (hit && !hit->isShielded && hit->node == collider->node())
+                    spots.push_back({hit->node, point});
             }
         }
     }

@@ -30,6 +30,8 @@ protected:
     // Through the real hit test: a node that stays hidden, covered or locked fails the tour.
     void Tap(std::string_view path);
     void TapAt(Vector2 screenPoint);
+    // Where Tap would touch the node, once it can be tapped.
+    Vector2 PointOf(std::string_view path) { return WaitUntilTappable(path); }
     void Hold(std::string_view path, double seconds);
 
     // From the middle of the node, which may lie under others, by so many design pixels.

@@ -130,14 +130,28 @@ TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
 TEST_F(SettingsTour, TheProfileButtonOfAClosingWindowLocksNothing) {
     SignInWithFacebook();
     OpenSettings();
+    const Vector2 editImage = PointOf(Format("{0}/Bg/BtnEditImage", kSettings));
     TapSetting("BtnFacebook");
     Tap(kBoxLeft);
-    TapSetting("BtnEditImage");
+    TapAt(editImage);
     WaitUntilGone(kSettings);
     Wait(1);
     EXPECT_EQ(servers.Count<CLLSGetUserInfoReq>(), 0);
     OpenSettings();
     EXPECT_TRUE(IsShown(kSettings));
+}
+
+TEST_F(SettingsTour, TheConnectButtonIsDeadOnceTheBackKeyClosedTheWindow) {
+    LoginAs(Veteran());
+    OpenSettings();
+    const Vector2 connect = PointOf(Format("{0}/Bg/BtnFacebook", kSettings));
+    PressBack();
+    ASSERT_TRUE(IsShown(kSettings));
+    TapAt(connect);
+    WaitUntilGone(kSettings);
+    Wait(2);
+    EXPECT_TRUE(IsInLobby());
+    EXPECT_TRUE(CanTap("WINDOW_UI/Btn_Menu"));
 }
 
 TEST_F(SettingsTour, AnotherLanguageRebuildsTheLobbyOnceConfirmed) {

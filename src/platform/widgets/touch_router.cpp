@@ -34,7 +34,7 @@ bool IsUncovered(Handle<Node> node) {
                if (!each->Reaches(*collider)) return false;
                const Vector3 center = node->TransformPoint(collider->center());
                const auto hit = UxCamera::Raycast(each->camera()->WorldToScreenPoint(center).xy());
-               return hit && hit->node == node;
+               return hit && !hit->isShielded && hit->node == node;
            });
 }
 
@@ -49,12 +49,21 @@ TouchRouter::TouchRouter() {
 }
 
 void TouchRouter::ReleaseAll() {
-    const ScopeExit restore([this, interrupted = current_] { current_ = interrupted; });
-    while (!touches_.empty()) {
-        current_ = touches_.back();
-        current_->canClick = false;
-        End(Ref(current_));
+    while (!touches_.empty()) Release(touches_.back());
+}
+
+void TouchRouter::ReleaseUnder(Handle<Node> node) {
+    // A handler may release others meanwhile.
+    for (const Ref<UxTouch>& touch : std::vector(touches_)) {
+        if (touch->pressed && touch->pressed->IsInside(node) && IsHeld(touch)) Release(touch);
     }
+}
+
+void TouchRouter::Release(const Ref<UxTouch>& touch) {
+    const ScopeExit restore([this, interrupted = current_] { current_ = interrupted; });
+    current_ = touch;
+    touch->canClick = false;
+    End(touch);
 }
 
 void TouchRouter::Select(Handle<Node> node) {
@@ -84,7 +93,7 @@ void TouchRouter::Begin(const Touch& pointer) {
     const auto touch = current_ = New<UxTouch>();
     touch->id = pointer.id;
     touch->position = pointer.position;
-    if (const auto hit = UxCamera::Raycast(pointer.position)) {
+    if (const auto hit = UxCamera::Raycast(pointer.position); hit && !hit->isShielded) {
         touch->pressed = hit->node;
         touch->camera = hit->camera;
     }
@@ -121,7 +130,7 @@ void TouchRouter::FollowMouse() {
     if (hasTouches() || (!hasMoved && !wasReleased && Input::wheel() == 0)) return;
 
     const auto hit = UxCamera::Raycast(mousePosition_);
-    const Handle<Node> under = hit ? hit->node : nullptr;
+    const Handle<Node> under = hit && !hit->isShielded ? hit->node : nullptr;
     if (under != hovered_) {
         Notify(std::exchange(hovered_, under), &UxListener::OnHover, false);
         Notify(under, &UxListener::OnHover, true);

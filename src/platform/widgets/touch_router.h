@@ -14,6 +14,8 @@ public:
     Ref<UxTouch> current() const { return current_; }
     bool hasTouches() const { return !touches_.empty(); }
     void ReleaseAll();
+    // Those that pressed the node or something under it.
+    void ReleaseUnder(Handle<Node> node);
 
     Handle<Node> selected() const { return selected_; }
     void Select(Handle<Node> node);
@@ -23,6 +25,7 @@ private:
     void Begin(const Touch& pointer);
     void Move(const Ref<UxTouch>& touch, Vector2 position);
     void End(const Ref<UxTouch>& touch);
+    void Release(const Ref<UxTouch>& touch);
     void FollowMouse();
     bool IsHeld(const Ref<UxTouch>& touch) const;
 

@@ -7,6 +7,7 @@
 #include "platform/scene/fields.h"
 #include "platform/widgets/touch_router.h"
 #include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "platform/widgets/ux_widget.h"
 
 REGISTER_COMPONENT(UxCamera);
@@ -143,5 +144,7 @@ std::optional<UxHit> UxCamera::Pick(Vector2 screenPosition) {
     std::vector<RaycastHit> hits = Physics::RaycastAll(camera()->ScreenPointToRay(screenPosition), eventMask);
     std::erase_if(hits, [&](const RaycastHit& hit) { return !Reaches(*hit.collider) || IsClippedAway(hit); });
     if (hits.empty()) return std::nullopt;
-    return UxHit{*std::ranges::max_element(hits, IsBehind), this};
+    UxHit hit{*std::ranges::max_element(hits, IsBehind), this};
+    hit.isShielded = UxTouchShield::Covers(*hit.node);
+    return hit;
 }

@@ -25,11 +25,14 @@ struct UxTouch {
 
 struct UxHit : RaycastHit {
     Handle<UxCamera> camera;
+    // The collider lies under a raised UxTouchShield: the touch stops there, and presses nothing.
+    bool isShielded = false;
 };
 
 // Turns touches into UxListener events for the colliders that the Camera on its node sees. The cameras are
 // asked from the highest depth down, and of one camera's colliders the one that is drawn on top wins. A
-// collider is not met where a panel clips it, nor while its widget or panel is fully transparent.
+// collider is not met where a panel clips it, nor while its widget or panel is fully transparent. One under a
+// raised UxTouchShield is met, but answers nothing.
 class UxCamera : public Component {
 public:
     // Enabled or not, in the order of their creation.
@@ -38,7 +41,7 @@ public:
     // The first of them whose camera draws that node layer, if any.
     static Handle<UxCamera> ForLayer(int layer = Layers::kUI);
 
-    // What a touch at that screen position would press.
+    // What a touch at that screen position would meet.
     static std::optional<UxHit> Raycast(Vector2 screenPosition);
 
     // The touch whose event is being delivered; null at other times.

@@ -1,4 +1,5 @@
 #include "platform/widgets/ux_event_listener.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "platform/widgets/widget_collider.h"
 #include "touch_stage.h"
 
@@ -100,4 +101,34 @@ TEST_F(TouchRouting, AGestureMayBeCutShort) {
     MoveBy({30, 0});
     Release();
     EXPECT_EQ(TakeLog(), "press ");
+}
+
+TEST_F(TouchRouting, AShieldedSubtreeStopsTouchesAndAnswersNone) {
+    Target(root, "below");
+    const Handle<Node> window = Node::Create("window", root);
+    Target(window, "button");
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    Press({});
+    UxTouchShield::Raise(window);
+    EXPECT_EQ(TakeLog(), "press release ");
+    EXPECT_FALSE(UxCamera::isTouchInProgress());
+    Release();
+    Tap({});
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_EQ(NameAt({}), "button");
+    EXPECT_TRUE(UxCamera::Raycast(OnScreen({}))->isShielded);
+
+    UxTouchShield::Lower(window);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    UxTouchShield::Raise(window);
+    window->SetActive(false);
+    EXPECT_EQ(NameAt({}), "below");
+    window->SetActive(true);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+    EXPECT_FALSE(UxCamera::Raycast(OnScreen({}))->isShielded);
 }

@@ -38,7 +38,7 @@ void WINDOWBase_Collect::SetLocked(bool isLocked) {
 }
 
 void WINDOWBase_Collect::OnButtonDown_OnCollect(bool isShared) {
-    if (isLocked_ || !CheckOpen()) return;
+    if (isLocked_) return;
     SetLocked(true);
     CancelAllCalls();
     SoundController::instance()->PlaySFX(UI::kButtonSound);

@@ -151,8 +151,6 @@ void WINDOW_BuyNalia::OnPurchasePresented() {
 void WINDOW_BuyNalia::CloseWindow() {
     WINDOWBase::CloseWindow();
     CancelAllCalls();
-    // No tap counts while the window fades out.
-    isBuy = true;
     WINDOW_BuyItem::onBuy().Remove(this, &WINDOW_BuyNalia::BuyItemSuccess);
     GUIController::instance()->CloseWindow(WINDOW_KEY::buyitem);
     WINDOW_ToolTipController::ToolTipClose();

@@ -3,11 +3,13 @@
 #include "model/db/lobby.h"
 #include "model/db/table.h"
 #include "model/db/window.h"
+#include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
 #include "shop/window_free_gift.h"
 #include "standin/account/tutorials.h"
 #include "support/closet_tour.h"
+#include "ui/window_base.h"
 
 namespace {
 
@@ -78,6 +80,27 @@ TEST_F(ItemOfferTour, InARoomEveryWayOutEndsTheOfferOnce) {
     EXPECT_EQ(wornInRoom, 1);
     Play(standin::Loss());
     ExpectAccountsAgree();
+}
+
+// Unanswered in a room, the offer closes by itself; a tap on it as it fades is for nobody.
+TEST_F(ItemOfferTour, ALateTapOnAnOfferThatClosedItselfBuysAndSpinsNothing) {
+    LoginAs(Shopper({}, 1));
+    Tap("WINDOW_BuyNalia/Bg/BtnClose");
+    EnterMachine(SLOT_GAME_ID::NALIAS_WHEEL);
+    const BigInteger balance = ShownBalance();
+    AskForOffer();
+    const auto offer = FindShown(kOffer)->GetComponent<WINDOWBase>();
+    const Vector2 get = PointOf(kGet);
+    WaitFor("the offer to close itself", [&] { return !offer->CheckOpen(); }, 10);
+    ASSERT_TRUE(offer->isActive());
+    TapAt(get);
+    WaitUntilGone(kOffer);
+    Wait(3);
+    EXPECT_EQ(*ends, 1);
+    EXPECT_FALSE(IsShown("WINDOW_BuyItem"));
+    EXPECT_EQ(servers.Count<SpinReelReq>(), 0);
+    EXPECT_EQ(ShownBalance(), balance);
+    EXPECT_EQ(servers.Balance(), balance);
 }
 
 TEST_F(ItemOfferTour, AnUnknownItemStillEndsThePresentation) {

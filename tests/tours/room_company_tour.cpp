@@ -19,6 +19,7 @@
 #include "support/pictures.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
+#include "ui/window_base.h"
 
 namespace {
 
@@ -190,6 +191,27 @@ TEST_F(RoomCompanyTour, AnUnansweredRoundLeavesTheNextSpinToThePlayer) {
 
     TapAt(where);
     WaitForSpins(spins + 1);
+}
+
+// The tap that comes as the offer says no by itself, while it fades, is for nobody: neither its yes button
+// nor the reels below.
+TEST_F(RoomCompanyTour, ALateTapOnTheRoundThatSaidNoBuysAndSpinsNothing) {
+    Enter();
+    servers.NextSpin(WinOf(6));
+    Spin();
+    const auto offer = WaitUntilShown("WINDOW_FreeSendDrink", 60)->GetComponent<WINDOWBase>();
+    const Vector2 yes = PointOf("Buttons/BtnYes");
+    const int spins = SpinCount();
+    const BigInteger balance = servers.Balance();
+    WaitFor("the round to say no by itself", [&] { return !offer->CheckOpen(); }, 6);
+    ASSERT_TRUE(offer->isActive());
+    TapAt(yes);
+    WaitUntilGone("WINDOW_FreeSendDrink");
+    Wait(3);
+    EXPECT_EQ(SpinCount(), spins);
+    EXPECT_EQ(servers.Count<CLGSServeDrinkBJRoomReq>(), 0);
+    EXPECT_EQ(servers.Balance(), balance);
+    EXPECT_EQ(ShownBalance(), balance);
 }
 
 TEST_F(RoomCompanyTour, LivelyBotsPlayAndGestureAndCostThePlayerNothing) {

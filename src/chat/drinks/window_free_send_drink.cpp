@@ -52,8 +52,6 @@ Routine WINDOW_FreeSendDrink::CloseTimer() {
 }
 
 void WINDOW_FreeSendDrink::OnButtonDown_Right() {
-    // The buttons still take touches while the window fades out.
-    if (_closeBubble) return;
     GameServer::instance()->Send(New<CLGSServeDrinkBJRoomReq>(Define::ConstValue::FREE_DRINK_INDEX,
                                                               Common::SERVE_DRINK_TYPE_ALL_USER, 0));
     Answer(_yesCallback);

@@ -170,8 +170,6 @@ void WINDOW_Setting::ConnectFaceBook() {
 }
 
 void WINDOW_Setting::OnButtonDown_EditProfileImage() {
-    // As the window fades out it no longer hears the profile, which alone would hide the loading circle.
-    if (!CheckOpen()) return;
     Click();
     if (IsGuest()) {
         MainScene::instance()->ShowMessageBox(GetTableText(Localize::POPUP_FAILEDITPROFILEIMAGE), nullptr,

@@ -4,6 +4,8 @@
 #include "net/lobby/quests.h"
 #include "net/lobby/store.h"
 #include "net/records/common.h"
+#include "standin/account/profile.h"
+#include "standin/account/tutorials.h"
 #include "standin/rooms/room.h"
 
 namespace standin {
@@ -25,6 +27,9 @@ struct DailyQuests {
     JSON_FIELDS(day, quests)
 };
 
+// The client opens the VIP Mall with the silver tier's lesson, which begins at this level.
+constexpr int kMallLevel = 27;
+
 struct MidnightWatch {
     bool isSet = false;
 };
@@ -37,6 +42,19 @@ int32_t NextMidnight(const Casino& casino) {
     return (Today(casino) + 1) * Common::ONE_DAY;
 }
 
+// A quest that the player could not finish today is not offered, so that the one for finishing the others can
+// be.
+bool IsOffered(Account& account, const QuestRow& row) {
+    const bool isMallOpen =
+        account.State<Profile>().level >= kMallLevel || account.State<Tutorials>().silverTier > 0;
+    return QuestSort{row.questType} != QuestSort::MallVisit || isMallOpen;
+}
+
+const QuestRow* OfferedRow(Account& account, auto matches) {
+    const auto* row = account.casino.tables.Find<QuestRow>(matches);
+    return row && IsOffered(account, *row) ? row : nullptr;
+}
+
 USER_QUEST_INFO RecordOf(Account& account, const QuestRow& row) {
     const QuestProgress& progress = ProgressOfQuest(account, row.key);
     return {row.key, progress.count, progress.count >= row.questValue, progress.isClaimed};
@@ -44,7 +62,7 @@ USER_QUEST_INFO RecordOf(Account& account, const QuestRow& row) {
 
 void FillQuests(Account& account, CLLSGetUserDailyQuestListAck& reply) {
     for (const QuestRow& row : account.casino.tables.Rows<QuestRow>())
-        reply.m_DailyQuestList.push_back(RecordOf(account, row));
+        if (IsOffered(account, row)) reply.m_DailyQuestList.push_back(RecordOf(account, row));
 }
 
 void WatchForMidnight(Session& session) {
@@ -65,8 +83,8 @@ CLLSGetUserDailyQuestListAck ListQuests(Session& session) {
 CLLSGetUserDailyQuestRewardAck Claim(Session& session, const CLLSGetUserDailyQuestRewardReq& request) {
     using Reply = CLLSGetUserDailyQuestRewardAck;
     using enum Reply::ResultType;
-    const auto* row = session.casino.tables.Find<QuestRow>(
-        [&](const QuestRow& row) { return row.key == request.m_nQuestNo; });
+    const auto* row =
+        OfferedRow(session.account(), [&](const QuestRow& row) { return row.key == request.m_nQuestNo; });
     if (!row) return Refusal<Reply>(RET_GET_USER_DAILY_QUEST_REWARD_ERR_INVALID);
     QuestProgress& progress = ProgressOfQuest(session.account(), row->key);
     if (progress.isClaimed) return Refusal<Reply>(RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED);
@@ -104,8 +122,8 @@ QuestProgress& ProgressOfQuest(Account& account, int key) {
 }
 
 void CountQuest(Account& account, QuestSort sort) {
-    const auto* row = account.casino.tables.Find<QuestRow>(
-        [&](const QuestRow& row) { return QuestSort{row.questType} == sort; });
+    const auto* row =
+        OfferedRow(account, [&](const QuestRow& row) { return QuestSort{row.questType} == sort; });
     if (!row) return;
     QuestProgress& progress = ProgressOfQuest(account, row->key);
     if (progress.count >= row->questValue || ++progress.count < row->questValue) return;

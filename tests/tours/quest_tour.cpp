@@ -91,7 +91,7 @@ TEST_F(QuestTour, ADailyQuestIsPaidOnceAndComesBackTheNextDay) {
     Arrive(Beginner().Then(VisitMall).Then(
         [](auto& account) { standin::ProgressOfQuest(account, 3).count = 2; }));
     EXPECT_EQ(TextOf(InQuest(3, "BgGraph")), "2/5");
-    EXPECT_EQ(TextOf(InQuest(4, "BgGraph")), "1/3");
+    EXPECT_EQ(TextOf(InQuest(4, "BgGraph")), "1/2");
     EXPECT_TRUE(IsShown("Tab_1/IcoNew"));
     Shot("quests_daily");
 

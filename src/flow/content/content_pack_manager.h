@@ -7,13 +7,20 @@ class Sprite;
 // How the game gets at its content packs.
 class ContentPackManager : public ContentPackLoader {
 public:
-    // `onDone` hears whether the pack loaded. It then stays loaded until somebody unloads it.
+    // `onDone` hears whether the pack loaded. It then stays loaded for as long as the scene, unless it is
+    // unloaded before.
     static Routine LoadContentPackAsync(std::string name, Action<bool> onDone = nullptr) {
         return ResourceManager::LoadContentPackAsync(
             std::move(name), {NoOwner, [onDone](const Ref<LoadedContentPack>&, const std::string& error) {
                                   onDone(error.empty());
                               }});
     }
+    // For a service that outlives the scenes: the pack stays loaded for the whole run.
+    static Routine KeepContentPackAsync(std::string name) {
+        return ResourceManager::LoadContentPackAsync(std::move(name), nullptr, ResourceManager::Holder::Run);
+    }
+    // Gives back a reference that one of the loads above has taken.
+    static void UnloadContentPack(const std::string& name) { ResourceManager::UnloadContentPack(name); }
 
     // From a pack that is already loaded. What is not there is a miss, except to TryLoadAsset.
     template <std::derived_from<Asset> T>

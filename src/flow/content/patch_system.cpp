@@ -182,7 +182,7 @@ Routine Download(Ref<InProgress> entry) {
     }
     // The pack is in the cache now, to be loaded by whoever uses it; holding it here would keep it, and all
     // that it needs, for the rest of the run.
-    ContentPackLoader::UnloadContentPack(name);
+    ResourceManager::UnloadContentPack(name);
     co_yield WaitUntil([&] { return entry->progress() >= 1; });
     entry->RaiseUpdate();
     State().inProgressDic.erase(name);

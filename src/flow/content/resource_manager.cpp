@@ -1,7 +1,10 @@
 #include "flow/content/resource_manager.h"
 
+#include <map>
+
 #include "framework/log/debug.h"
 #include "platform/assets/content_pack_manifest.h"
+#include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
 #include "platform/core/names.h"
 #include "platform/render/sprite.h"
@@ -19,6 +22,26 @@ PackState StateOf(std::string_view pack) {
     return state;
 }
 
+// The packs that each holder has a reference to, once for each reference.
+struct Holdings {
+    using Names = std::vector<std::string>;
+    Names run;
+    Names scene;
+    Names left;                         // by the scene that is being left
+    std::map<std::string, Names> away;  // by the scenes that keep theirs while away
+    std::string current;                // the scene whose are `scene`
+    bool keepsCurrent = false;
+};
+
+Holdings& Held() {
+    return Immortal<Holdings>();
+}
+
+void Hold(const std::string& name, ResourceManager::Holder holder) {
+    ContentPackLoader::LoadContentPack(name);
+    (holder == ResourceManager::Holder::Run ? Held().run : Held().scene).push_back(name);
+}
+
 void LogOutcome(std::string_view pack, const PackState& state) {
     Debug::LogFormat(state.loaded ? "Loading {0} bundle succeed!" : "Loading {0} bundle failed! | {1}", pack,
                      state.error);
@@ -27,10 +50,11 @@ void LogOutcome(std::string_view pack, const PackState& state) {
 }  // namespace
 
 Routine ResourceManager::LoadContentPackAsync(std::string name,
-                                              Action<Ref<LoadedContentPack>, std::string> onLoaded) {
+                                              Action<Ref<LoadedContentPack>, std::string> onLoaded,
+                                              Holder holder) {
     Debug::LogFormat("Loading {0} bundle", name);
     name = ContentPackLoader::RemapVariantName(name);
-    ContentPackLoader::LoadContentPack(name);
+    Hold(name, holder);
     PackState state;
     co_yield WaitUntil([&] {
         state = StateOf(name);
@@ -42,6 +66,42 @@ Routine ResourceManager::LoadContentPackAsync(std::string name,
 
 Routine ResourceManager::LoadContentPacksAsync(std::vector<std::string> names) {
     for (const std::string& name : names) co_yield LoadContentPackAsync(name);
+}
+
+void ResourceManager::UnloadContentPack(const std::string& name) {
+    std::vector<Holdings::Names*> holders = {&Held().scene, &Held().left, &Held().run};
+    for (auto& [scene, names] : Held().away) holders.push_back(&names);
+    for (Holdings::Names* holder : holders) {
+        if (const auto held = std::ranges::find(*holder, name); held != holder->end()) {
+            holder->erase(held);
+            return ContentPackLoader::UnloadContentPack(name);
+        }
+    }
+    Debug::LogWarningFormat("{0} is unloaded, but was not loaded here", name);
+}
+
+void ResourceManager::KeepForTheRun() {
+    std::ranges::move(std::exchange(Held().scene, {}), std::back_inserter(Held().run));
+}
+
+void ResourceManager::BeginScene(std::string scene, bool keepsPacksWhileAway) {
+    Holdings& held = Held();
+    Holdings::Names& holder = held.keepsCurrent ? held.away[held.current] : held.left;
+    std::ranges::move(std::exchange(held.scene, {}), std::back_inserter(holder));
+    held.current = std::move(scene);
+    held.keepsCurrent = keepsPacksWhileAway;
+}
+
+void ResourceManager::ReleaseLeftScene() {
+    Holdings& held = Held();
+    Holdings::Names names = std::exchange(held.left, {});
+    if (const auto own = held.away.find(held.current); own != held.away.end()) {
+        std::ranges::move(own->second, std::back_inserter(names));
+        held.away.erase(own);
+    }
+    if (names.empty()) return;
+    for (const std::string& name : names) ContentPackLoader::UnloadContentPack(name);
+    ContentPackLoader::UnloadUnusedAssets();
 }
 
 Ref<ContentPack> ResourceManager::PackFor(std::string_view pack, std::string_view asset, bool isOptional) {
@@ -58,6 +118,7 @@ Ref<ContentPack> ResourceManager::PackFor(std::string_view pack, std::string_vie
 Routine ResourceManager::AwaitAsset(std::string pack, std::string asset, AssetType type,
                                     Action<Ref<Asset>> onLoaded) {
     const Ref<AssetRequest> operation = ContentPackLoader::LoadAssetAsync(pack, asset, *type.info);
+    if (operation) Held().scene.push_back(pack);
     if (!operation) {
         Debug::LogWarningFormat(
             "ResourceLoadSystem : operation is null : contentPackName = {0} : assetName = {1}", pack, asset);

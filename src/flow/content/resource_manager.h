@@ -13,12 +13,30 @@ class Sprite;
 
 // The routines and checks around the engine's pack loader. Whatever fails is logged and gives an empty
 // result.
+//
+// Each load takes a reference to its pack, and the reference belongs to the scene of the time: it is given
+// back once the next scene has loaded, so that what both use stays loaded in between. A scene that keeps its
+// packs while away holds them until it has loaded again. What the shell loads, and what a service asks to
+// keep, lasts the whole run.
 class ResourceManager {
 public:
+    enum class Holder { Scene, Run };
+
     // `onLoaded` gets the pack or else an error.
     static Routine LoadContentPackAsync(std::string name,
-                                        Action<Ref<LoadedContentPack>, std::string> onLoaded = nullptr);
+                                        Action<Ref<LoadedContentPack>, std::string> onLoaded = nullptr,
+                                        Holder holder = Holder::Scene);
     static Routine LoadContentPacksAsync(std::vector<std::string> names);
+    // Gives back, before its holder would, a reference that a load here has taken.
+    static void UnloadContentPack(const std::string& name);
+
+    // For the scene manager: what is held now is the shell's, and is kept.
+    static void KeepForTheRun();
+    // From now on loads belong to the scene of this name. What the scene before holds...
+    static void BeginScene(std::string scene, bool keepsPacksWhileAway);
+    // ...is given back once that one has loaded, unless it keeps its packs while away. Then it is given back
+    // when it has loaded again, as is the scene's own from its last visit.
+    static void ReleaseLeftScene();
 
     template <std::derived_from<Asset> T>
     static Ref<T> LoadAsset(std::string_view pack, std::string_view asset) {
@@ -46,7 +64,7 @@ public:
             co_yield LoadAssetAsync<T>(
                 pack, name, {NoOwner, [onLoaded, name](const Ref<T>& asset) { onLoaded(name, asset); }});
         }
-        ContentPackLoader::UnloadContentPack(pack);
+        UnloadContentPack(pack);
     }
 
     template <std::derived_from<Asset> T>

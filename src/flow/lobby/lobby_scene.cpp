@@ -59,6 +59,8 @@ Handle<LobbyScene> LobbyScene::instance() {
 
 LobbyScene::LobbyScene() : BaseScene("scenes/lobbyscene", "LobbyScene", SCENE_NAME::LobbyScene) {
     Immortal<Handle<LobbyScene>>() = this;
+    // The mascot, the free gift and the other windows of the lobby open in the rooms and the closets too.
+    keepsPacksWhileAway = true;
     const Handle<LobbyServer> lobby = LobbyServer::instance();
     lobby->AddPacketEvent<CLLSCreateDeveloperPayloadAck>([] { NotBuilt("IAPPMgr::PayloadAck_Result"); });
     lobby->AddPacketEvent<CLLSBuyItemAck>([] { NotBuilt("IAPPMgr::ProductReceipt_Result"); });

@@ -37,7 +37,7 @@ void SlotBaseScene::OnSceneEnd() {
     GUIController::instance()->DestroyAll();
     if (room) room->DestroyData();
     // The next machine brings its own; a pack that the lobby holds too stays loaded.
-    for (const std::string& pack : _contentPackNames) ContentPackLoader::UnloadContentPack(pack);
+    for (const std::string& pack : _contentPackNames) ContentPackManager::UnloadContentPack(pack);
     ContentPackLoader::UnloadUnusedAssets();
 }
 

@@ -38,6 +38,9 @@ public:
     const std::string assetName;
     const SCENE_NAME scenetype;
     int loadSceneAsyncFrameCount = 0;
+    // The packs that a visit loads are kept until the scene has loaded again, not only until the next scene
+    // has: for a scene whose windows serve the scenes that are reached from it.
+    bool keepsPacksWhileAway = false;
 
 protected:
     // Sets allTaskCount before its first wait. The scene starts once that many tasks are done.

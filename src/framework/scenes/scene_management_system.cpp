@@ -53,6 +53,7 @@ void SceneManagementSystem::Initialize() {
 }
 
 void SceneManagementSystem::StartMainScene() {
+    ResourceManager::KeepForTheRun();
     state_ = State::Idle;
     Guarded("the start of the shell", [this] { mainScene_->Start(); });
     Job::Make(CoUpdate());
@@ -138,6 +139,7 @@ void SceneManagementSystem::UpdateForLoadingValue20() {
 
 void SceneManagementSystem::LoadSceneAsync() {
     Log(LogTypeEx::Log, "LoadSceneAsync()");
+    ResourceManager::BeginScene(nextIScene_->assetName, nextIScene_->keepsPacksWhileAway);
     if (nextIScene_->contentPackName.empty()) {
         updateDelegate_ = &SceneManagementSystem::UpdateForNextSceneValid;
         Scenes::LoadAsync(nextIScene_->assetName);
@@ -186,6 +188,8 @@ void SceneManagementSystem::UpdateForNextSceneOnSceneLoadingAsync() {
         return;
     }
     Shell()->SetLoadingValue(1);
+    // What the scene that was left holds and this one does not need goes now.
+    ResourceManager::ReleaseLeftScene();
     const bool isBarSeen = subScene_ && !IsIntro(nextIScene_);
     updateDelegate_ = isBarSeen ? &SceneManagementSystem::UpdateForLoadingPer
                                 : &SceneManagementSystem::UpdateForReplaceSceneAndOnSceneStart;

@@ -169,6 +169,12 @@ void ContentPackLoader::UnloadUnusedAssets() {
     Memory::ReturnFreed();
 }
 
+std::map<std::string, int> ContentPackLoader::References() {
+    std::map<std::string, int> references;
+    for (const auto& [name, slot] : TheLoader().slots) references.emplace(name, slot.references);
+    return references;
+}
+
 Ref<LoadedContentPack> ContentPackLoader::GetLoadedContentPack(const std::string& name, std::string& error) {
     const Loader& loader = TheLoader();
     error.clear();

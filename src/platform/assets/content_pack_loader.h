@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     static void UnloadContentPack(const std::string& name);
     // The packs stay loaded.
     static void UnloadUnusedAssets();
+    // The references held to each pack that is loaded, loading or has failed.
+    static std::map<std::string, int> References();
 
     // Empty until the pack and its dependencies are loaded; `error` is empty unless one of them failed.
     static Ref<LoadedContentPack> GetLoadedContentPack(const std::string& name, std::string& error);

@@ -127,13 +127,13 @@ Routine EffectManager::Initialize() {
 
 Routine EffectManager::InitChipEffects() {
     if (std::exchange(isInitChip_, true)) co_return;
-    co_yield ContentPackManager::LoadContentPackAsync(std::string(EffectPool::kPack));
+    co_yield ContentPackManager::KeepContentPackAsync(std::string(EffectPool::kPack));
     for (EffectPool* pool : {&chips_, &gems_, &experience_, &rankings_}) pool->Fill();
 }
 
 Routine EffectManager::InitLabelEffect() {
     if (std::exchange(isInitLabel_, true)) co_return;
-    co_yield ContentPackManager::LoadContentPackAsync(std::string(EffectPool::kPack));
+    co_yield ContentPackManager::KeepContentPackAsync(std::string(EffectPool::kPack));
     gainLabels_.Fill();
 }
 

@@ -46,6 +46,12 @@ void AddTables(Content& content, FileSet& output) {
             asset.origin.Fail("there is no pack \"tables\" for this table");
     }
 
+    for (Tables::Asset& values : tables.artValues) {
+        content.app.sources.push_back({.path = values.origin.file->path + " (as art values)",
+                                       .name = "tables/" + values.name + ".shapes.xml",
+                                       .text = std::move(values.json)});
+    }
+
     std::string archive = Zip(tables.archive);
     std::string archiveName = Hash(archive) + ".zip";
     output["host/tables/table/" + archiveName] = std::move(archive);

@@ -2,6 +2,7 @@
 
 #include "net/records/slot_records.h"
 #include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
 
 BonusGameBase::BonusGameBase() : BaseLog("BonusGame") {
     fsm->AddState(STATE_GAME_INIT, {this, &BonusGameBase::BonusGameInit});
@@ -45,4 +46,18 @@ bool BonusGameBase::HasEntries(size_t count) const {
     if (entries < count)
         LogFormat(LogTypeEx::Error, "resultSlotBonus.m_BonusResultList.Count is {0}", entries);
     return entries >= count;
+}
+
+bool BonusGameBase::HasExactly(size_t count) const {
+    if (!resultSlotBonus) return false;
+    const size_t entries = resultSlotBonus->m_BonusResultList.size();
+    if (entries != count)
+        LogFormat(LogTypeEx::Error, "resultSlotBonus.m_BonusResultList.Count is {0}, not {1}", entries,
+                  count);
+    return entries == count;
+}
+
+void BonusGameBase::EndAtOnce() {
+    SystemUIManager::instance()->WindowBlock(false);
+    RaiseBonusGameComplete();
 }

@@ -58,6 +58,10 @@ protected:
     bool Set(Ref<RESULT_SLOT_BONUS> result);
     // Logs a result that has fewer entries. A game that cannot do without them completes at once.
     bool HasEntries(size_t count) const;
+    // Logs a result that is missing or has another number of entries.
+    bool HasExactly(size_t count) const;
+    // For a result that cannot be played: the run completes at once, with the input free.
+    void EndAtOnce();
 
     // Once a run.
     void RaiseBonusGameComplete() { onBonusGameEnd.Raise(); }

@@ -17,6 +17,7 @@ struct Entry {
     std::string windowAsset;
     AttachMachine attach = nullptr;
     MakeController makeController = nullptr;
+    MakeBonusGame makeBonusGame = nullptr;
 };
 
 using Entries = std::map<SLOT_GAME_ID, Entry>;
@@ -34,6 +35,15 @@ void AddMachine(SLOT_GAME_ID game, std::string_view windowAsset, AttachMachine a
 
 void AddRoom(SLOT_GAME_ID game, MakeController make) {
     EntryOf(game).makeController = make;
+}
+
+void AddBonusGame(SLOT_GAME_ID game, MakeBonusGame make) {
+    EntryOf(game).makeBonusGame = make;
+}
+
+Ref<BonusGameBase> CreateBonusGame(SLOT_GAME_ID game) {
+    const MakeBonusGame make = EntryOf(game).makeBonusGame;
+    return make ? make() : nullptr;
 }
 
 bool HasMachine(SLOT_GAME_ID game) {

@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
 
+class BonusGameBase;
 class SlotBase;
 class SlotController;
 
@@ -16,9 +17,11 @@ namespace MachineRegistry {
 
 using AttachMachine = Handle<SlotBase> (*)(Handle<Node> window);
 using MakeController = Ref<SlotController> (*)(SLOT_GAME_ID game);
+using MakeBonusGame = Ref<BonusGameBase> (*)();
 
 void AddMachine(SLOT_GAME_ID game, std::string_view windowAsset, AttachMachine attach);
 void AddRoom(SLOT_GAME_ID game, MakeController make);
+void AddBonusGame(SLOT_GAME_ID game, MakeBonusGame make);
 
 bool HasMachine(SLOT_GAME_ID game);
 // Those that have a machine.
@@ -27,6 +30,8 @@ std::vector<SLOT_GAME_ID> Games();
 Handle<SlotBase> CreateMachine(SLOT_GAME_ID game);
 // A plain SlotController, unless the game has registered another.
 Ref<SlotController> CreateController(SLOT_GAME_ID game);
+// A new one, not yet set up; none for a game without a bonus game.
+Ref<BonusGameBase> CreateBonusGame(SLOT_GAME_ID game);
 
 }  // namespace MachineRegistry
 

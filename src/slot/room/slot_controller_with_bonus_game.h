@@ -44,8 +44,10 @@ template <class Game>
 struct RegisterBonusGame : RegisterRoom {
     RegisterBonusGame()
         : RegisterRoom(Game::kGame, [](SLOT_GAME_ID game) -> Ref<SlotController> {
-              return New<SlotControllerWithBonusGame>(game, New<Game>());
-          }) {}
+              return New<SlotControllerWithBonusGame>(game, MachineRegistry::CreateBonusGame(game));
+          }) {
+        MachineRegistry::AddBonusGame(Game::kGame, []() -> Ref<BonusGameBase> { return New<Game>(); });
+    }
 };
 
 // In a bonus game's source file. The class names its machine in `kGame`.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include "packer/art/parameters.h"
 #include "packer/core/strings.h"
@@ -30,6 +32,7 @@ struct Layout {
     Shape shape = Shape::Rows;
     bool inPack = false;
     bool inArchive = true;
+    bool forArt = false;
     std::vector<Column> columns;
 
     bool operator==(const Layout&) const = default;
@@ -55,10 +58,12 @@ Layout ParseLayout(Origin origin, std::string_view options, const SourceLine& he
         if (option == "pack" || option == "both") {
             layout.inPack = true;
             layout.inArchive = option == "both";
+        } else if (option == "art") {
+            layout.forArt = true;
         } else if (kShapes.contains(option)) {
             layout.shape = kShapes.at(option);
         } else {
-            origin.Fail(fmt::format("\"{}\" is none of pack, both, list, map and headless", option));
+            origin.Fail(fmt::format("\"{}\" is none of pack, both, art, list, map and headless", option));
         }
     }
     for (std::string_view word : SplitCells(header)) {
@@ -98,6 +103,17 @@ public:
         return fmt::format("{}{}{}", brackets[0], fmt::join(items_, ",\n"), brackets[1]);
     }
 
+    // Each row as a value of art sheets: "<table>_<first cell>" holds the other cells, between spaces.
+    std::string ArtValues() const {
+        pugi::xml_document document;
+        pugi::xml_node values = document.append_child("shapes").append_child("values");
+        for (const auto& [key, cells] : artValues_)
+            values.append_attribute(fmt::format("{}_{}", name, key).c_str()) = cells.c_str();
+        std::ostringstream text;
+        document.save(text, "  ");
+        return std::move(text).str();
+    }
+
     const Origin origin;
     const std::string name;
     const Layout layout;
@@ -105,6 +121,7 @@ public:
 private:
     void AddRow(const SourceLine& line) {
         Json cells = ParseRow(line);
+        if (layout.forArt) AddArtValue(line, cells);
         if (layout.shape == Shape::List) {
             items_.push_back(ToRecord(cells).dump());
         } else if (layout.shape == Shape::Map) {
@@ -143,8 +160,18 @@ private:
         return record;
     }
 
+    void AddArtValue(const SourceLine& line, const Json& cells) {
+        std::string key = cells.at(0).is_string() ? cells[0].get<std::string>() : cells[0].dump();
+        std::vector<std::string> rest;
+        for (size_t i = 1; i < cells.size(); ++i)
+            rest.push_back(cells[i].is_string() ? cells[i].get<std::string>() : cells[i].dump());
+        if (!artValues_.try_emplace(key, fmt::format("{}", fmt::join(rest, " "))).second)
+            line.origin.Fail(fmt::format("{} already has the key {}", name, key));
+    }
+
     std::vector<std::string> items_;
     std::set<std::string> keys_;
+    std::map<std::string, std::string> artValues_;
 };
 
 using TablesByName = std::map<std::string, Table>;
@@ -193,6 +220,7 @@ Tables CompileTables(const std::vector<SourceFile>& tableFiles, const std::vecto
     for (const auto& [key, table] : tables) {
         if (table.layout.inPack) result.packAssets.push_back({table.origin, table.name, table.ToJson()});
         if (table.layout.inArchive) result.archive[table.name + ".json"] = table.ToJson();
+        if (table.layout.forArt) result.artValues.push_back({table.origin, table.name, table.ArtValues()});
     }
 
     // The shell reads the texts from the pack until an archive has been downloaded.

@@ -18,6 +18,7 @@ struct Tables {
 
     FileSet archive;
     std::vector<Asset> packAssets;  // for the pack "tables"
+    std::vector<Asset> artValues;   // a shapes file each, which every art sheet sees
 };
 
 Tables CompileTables(const std::vector<SourceFile>& tableFiles, const std::vector<SourceFile>& textFiles);

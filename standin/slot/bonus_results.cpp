@@ -1,0 +1,154 @@
+#include "standin/slot/bonus_results.h"
+
+#include <algorithm>
+#include <set>
+
+#include "standin/core/tables.h"
+
+namespace standin {
+namespace {
+
+struct WheelRow {
+    static constexpr std::string_view kTable = "BonusWheelValues";
+    std::string key;
+    std::vector<int> values;
+    JSON_FIELDS(key, values)
+};
+
+struct WheelJackpotRow {
+    static constexpr std::string_view kTable = "BonusWheelJackpots";
+    int segment = 0;
+    int value = 0;
+    JSON_FIELDS(segment, value)
+};
+
+struct StarJackpotRow {
+    static constexpr std::string_view kTable = "BonusStarJackpots";
+    int type = 0;
+    int value = 0;
+    JSON_FIELDS(type, value)
+};
+
+struct LampScaleRow {
+    static constexpr std::string_view kTable = "BonusLampScales";
+    int scale = 0;
+    JSON_FIELDS(scale)
+};
+
+enum Game { kGoldenKnight = 45, kZazoduveZuru = 46, kPiggyMoney = 37, kJackpotStar = 43, kLampOfGinie = 34 };
+
+constexpr int kFirstJackpotSegment = 90;
+constexpr int kMostPrizes = 4;
+
+// Ever larger, and rarer, in the lamp's board.
+constexpr int kMinorLamp = 98;
+constexpr int kMajorLamp = 99;
+constexpr int kMinorTimes = 3;
+constexpr int kMajorTimes = 5;
+
+const std::vector<int>& Wheel(Tables& tables, std::string_view key) {
+    const WheelRow* row = tables.Find<WheelRow>([&](const WheelRow& wheel) { return wheel.key == key; });
+    if (!row || row->values.empty()) throw Fault(fmt::format("There is no wheel {}", key));
+    return row->values;
+}
+
+template <class List>
+const auto& AnyOf(const List& list, RandomSource& random) {
+    return list.at(static_cast<size_t>(random.Range(0, static_cast<int>(list.size()))));
+}
+
+struct Result {
+    RESULT_SLOT_BONUS record;
+
+    void Add(int type, int value) {
+        SLOT_BONUSGAME_RESULT_INFO& entry = record.m_BonusResultList.emplace_back();
+        entry.m_byType = static_cast<uint8_t>(type);
+        entry.m_nValue = value;
+    }
+    RESULT_SLOT_BONUS Paying(const BigInteger& win) {
+        record.m_iResultBonusWinMoney = win.ToString();
+        return record;
+    }
+};
+
+// Keys 7, 8 and 9 at the second and fifth cell multiply every prize of the cash wheel.
+int CashWheelMultiplier(const Keys& trigger) {
+    int multiplier = 1;
+    for (const size_t cell : {1, 4}) {
+        const int key = cell < trigger.size() ? trigger[cell] : 0;
+        multiplier *= key == 7 ? 2 : key == 8 ? 3 : key == 9 ? 5 : 1;
+    }
+    return multiplier;
+}
+
+// One to four segments of values not won yet; a jackpot segment pays its jackpot.
+RESULT_SLOT_BONUS CashWheel(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    const std::vector<int>& segments = Wheel(tables, "ZazoduveZuru");
+    const int prizes = random.Range(1, kMostPrizes + 1);
+    std::set<int> won;
+    Result result;
+    BigInteger win = 0;
+    for (int i = 0; i < prizes; ++i) {
+        std::vector<int> open;
+        std::ranges::copy_if(segments, std::back_inserter(open),
+                             [&](int value) { return !won.contains(value); });
+        const int segment = AnyOf(open, random);
+        won.insert(segment);
+        int value = segment;
+        if (segment >= kFirstJackpotSegment) {
+            const auto* jackpot = tables.Find<WheelJackpotRow>(
+                [segment](const WheelJackpotRow& row) { return row.segment == segment; });
+            if (!jackpot) throw Fault(fmt::format("There is no jackpot of segment {}", segment));
+            value = jackpot->value;
+        }
+        result.Add(segment >= kFirstJackpotSegment ? 1 : 0, value);
+        win += draw.bet * value;
+    }
+    return result.Paying(win * CashWheelMultiplier(draw.trigger));
+}
+
+RESULT_SLOT_BONUS Lamp(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    const int scale = AnyOf(tables.Rows<LampScaleRow>(), random).scale;
+    Result result;
+    const int kind = random.Range(0, 10);
+    if (kind < 7) {
+        result.Add(0, scale);
+        return result.Paying(draw.bet * scale);
+    }
+    const bool isMajor = kind == 9;
+    result.Add(0, isMajor ? kMajorLamp : kMinorLamp);
+    result.Add(0, scale * (isMajor ? kMajorTimes : kMinorTimes));
+    return result.Paying(draw.bet * scale * (isMajor ? kMajorTimes : kMinorTimes));
+}
+
+}  // namespace
+
+std::optional<RESULT_SLOT_BONUS> DrawBonusResult(Tables& tables, const BonusDraw& draw,
+                                                 RandomSource& random) {
+    Result result;
+    switch (draw.game) {
+        case kGoldenKnight: {
+            const int value =
+                AnyOf(Wheel(tables, draw.variant == 1 ? "DerevuRereru_Gold" : "DerevuRereru_Silver"), random);
+            result.Add(0, value);
+            return result.Paying(draw.bet * value);
+        }
+        case kZazoduveZuru: return CashWheel(tables, draw, random);
+        case kPiggyMoney: {
+            const int small = AnyOf(Wheel(tables, "DodarIzira_Small"), random);
+            const int big = AnyOf(Wheel(tables, "DodarIzira_Big"), random);
+            result.Add(0, small);
+            result.Add(0, big);
+            return result.Paying(draw.bet * small * big);
+        }
+        case kJackpotStar: {
+            const StarJackpotRow& jackpot = AnyOf(tables.Rows<StarJackpotRow>(), random);
+            result.Add(jackpot.type, 0);
+            return result.Paying(draw.bet * jackpot.value);
+        }
+        case kLampOfGinie: return Lamp(tables, draw, random);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace standin

@@ -38,12 +38,13 @@ public:
 
     // Makes a machine's node the game window, a T, and opens it.
     template <std::derived_from<WINDOWBase> T>
-    Handle<T> RegisterSlotGameWindow(Handle<Node> go, std::string_view sortingLayer) {
-        if (!CheckRegistWindow(WINDOW_KEY::slot_game)) {
-            Register(WINDOW_KEY::slot_game, go->AddComponent<T>(), nullptr, sortingLayer);
-            OpenWindow(WINDOW_KEY::slot_game);
+    Handle<T> RegisterSlotGameWindow(Handle<Node> go, std::string_view sortingLayer,
+                                     WINDOW_KEY key = WINDOW_KEY::slot_game) {
+        if (!CheckRegistWindow(key)) {
+            Register(key, go->AddComponent<T>(), nullptr, sortingLayer);
+            OpenWindow(key);
         }
-        return registWindows_.GetOr(WINDOW_KEY::slot_game).template As<T>();
+        return registWindows_.GetOr(key).template As<T>();
     }
 
     bool CheckRegistWindow(WINDOW_KEY key) const { return static_cast<bool>(registWindows_.GetOr(key)); }

@@ -9,6 +9,7 @@
 
 class Animator;
 class Parameter;
+class Sortable;
 class Ux2DSprite;
 class UxTexture;
 
@@ -69,6 +70,14 @@ public:
 
 protected:
     virtual void FindSortChild(Handle<Node> parent);
+    // Where the walk of FindSortChild lists a node that sorts.
+    virtual void AddSortChild(Handle<Node> node) { sortChilds.push_back(std::move(node)); }
+    // Gives the node's panel and renderers that depth and order, as SetDepth does; its masks span the
+    // window's band from `windowDepth`.
+    static void PlaceSortChild(Node& child, int windowDepth, int depth);
+    // Adds to the node's depth and orders.
+    static void ShiftSortChild(Node& child, int by);
+    void PlaceOwnPanel();
     void UpdateMe();
 
     // Closes this window through the registry: what a close button and OnEscape usually do.
@@ -85,7 +94,6 @@ protected:
 private:
     Routine PlayOpen(Handle<Animator> animator);
     Routine PlayClose();
-    void PlaceOwnPanel();
     void ShiftSortChilds(int by);
 
     WINDOW_KEY key_{};

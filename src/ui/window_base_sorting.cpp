@@ -34,11 +34,11 @@ void WINDOWBase::FindSortChild(Handle<Node> parent) {
     parent->Visit(Search::All, [this](Node& node) {
         if (const auto panel = node.GetComponent<UxPanel>()) {
             if (!SortingLayerName.empty()) panel->set_sortingLayerName(SortingLayerName);
-            sortChilds.emplace_back(&node);
+            AddSortChild(&node);
         } else if (!node.GetComponent<DoNotSort>()) {
             for (const Handle<Sortable>& renderer : RenderersOn(node)) {
                 if (!SortingLayerName.empty()) MoveToLayer(renderer, SortingLayerName);
-                sortChilds.emplace_back(&node);
+                AddSortChild(&node);
             }
         }
     });
@@ -68,16 +68,19 @@ void WINDOWBase::SetDepth(int depth) {
     currDepth_ = depth;
     PlaceOwnPanel();
     for (int i = 0; i < std::ssize(sortChilds); ++i) {
-        const Handle<Node> child = sortChilds[i];
-        if (!child) continue;
-        if (const auto panel = child->GetComponent<UxPanel>()) PlaceAt(*panel, depth + i);
-        for (const Handle<Sortable>& renderer : RenderersOn(*child)) {
-            if (const auto mask = renderer.As<SpriteMask>()) {
-                mask->frontSortingOrder = depth + GUIController::AddDepth;
-                mask->backSortingOrder = depth;
-            } else {
-                renderer->sortingOrder = depth + i;
-            }
+        if (const Handle<Node> child = sortChilds[i]) PlaceSortChild(*child, depth, depth + i);
+    }
+}
+
+// A mask spans the window's whole band.
+void WINDOWBase::PlaceSortChild(Node& child, int windowDepth, int depth) {
+    if (const auto panel = child.GetComponent<UxPanel>()) PlaceAt(*panel, depth);
+    for (const Handle<Sortable>& renderer : RenderersOn(child)) {
+        if (const auto mask = renderer.As<SpriteMask>()) {
+            mask->frontSortingOrder = windowDepth + GUIController::AddDepth;
+            mask->backSortingOrder = windowDepth;
+        } else {
+            renderer->sortingOrder = depth;
         }
     }
 }
@@ -97,18 +100,21 @@ void WINDOWBase::SetDepthOrderFree(int depth) {
 // Inner panels first: one without a depth of its own reads that of the panel above.
 void WINDOWBase::ShiftSortChilds(int by) {
     for (auto child = sortChilds.rbegin(); child != sortChilds.rend(); ++child) {
-        if (!*child) continue;
-        if (const auto panel = (*child)->GetComponent<UxPanel>()) {
-            panel->set_depth(panel->depth() + by);
-            panel->set_sortingOrder(panel->sortingOrder() + by);
-        }
-        for (const Handle<Sortable>& renderer : RenderersOn(**child)) {
-            if (const auto mask = renderer.As<SpriteMask>()) {
-                mask->frontSortingOrder += by;
-                mask->backSortingOrder += by;
-            } else {
-                renderer->sortingOrder += by;
-            }
+        if (*child) ShiftSortChild(**child, by);
+    }
+}
+
+void WINDOWBase::ShiftSortChild(Node& child, int by) {
+    if (const auto panel = child.GetComponent<UxPanel>()) {
+        panel->set_depth(panel->depth() + by);
+        panel->set_sortingOrder(panel->sortingOrder() + by);
+    }
+    for (const Handle<Sortable>& renderer : RenderersOn(child)) {
+        if (const auto mask = renderer.As<SpriteMask>()) {
+            mask->frontSortingOrder += by;
+            mask->backSortingOrder += by;
+        } else {
+            renderer->sortingOrder += by;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "model/define/slot_enums.h"
 #include "net/records/slot_records.h"
 #include "slot/engine/bonus_game_base.h"
+#include "slot/room/bonus_rules.h"
 #include "standin/slot/machine.h"
 #include "support/ui_tour.h"
 

@@ -251,10 +251,17 @@ TEST_P(EveryBonusTour, ADamagedResultStillEndsAndPays) {
     ExpectBackAtTheMachine();
     EXPECT_EQ(log.Count("m_BonusResultList.Count is 0"), 1);
 
-    Play(Bonus({1, 1}));
+    // 1 is on no face.
+    std::vector<int> values(GetParam() == NALIAS_WHEEL ? 2 : 1, 1);
+    Play(Bonus(values));
     ExpectBackAtTheMachine();
     EXPECT_GT(log.Count("KeyNotFoundException"), 0);
-    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 2);
+
+    values.push_back(2);
+    Play(Bonus(values));
+    ExpectBackAtTheMachine();
+    EXPECT_EQ(log.Count(Format("Count is {0}, not {1}", values.size(), values.size() - 1)), 1);
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 3);
 }
 
 TEST_P(EveryBonusTour, ALostConnectionEndsItForGood) {

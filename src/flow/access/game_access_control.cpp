@@ -239,6 +239,8 @@ bool GameAccessControl::AcceptRoom(bool isGranted, uint8_t reasonOtherwise) {
 void GameAccessControl::OnEnterSlotRoomAck(const Ref<EnterSlotRoomAck>& ack) {
     if (!AcceptRoom(Succeeded(ack), static_cast<uint8_t>(ack->m_Result))) return;
     DB::Packet().enterSlotRoomAck.set_value(New<EnterSlotRoomAck>(*ack));
+    // The last spin was at another machine: a room reads its results from the entry until it spins.
+    DB::Packet().spin_reel_ack.set_value(nullptr);
     if (ack->m_bTournament) ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL = ack->m_byGameGrade;
     m_nGameType = kSlot;
     SceneChange(ack->m_byGameGrade, true, ack->m_nGameNo);

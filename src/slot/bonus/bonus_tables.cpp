@@ -15,7 +15,8 @@ Json Load(std::string_view table) {
 
 std::vector<Prize> Prizes(std::string_view table, std::string_view key, std::string_view place) {
     std::vector<Prize> prizes;
-    for (const Json& row : Load(table).items()) {
+    const Json rows = Load(table);
+    for (const Json& row : rows.items()) {
         const Json* at = row.Find(place);
         prizes.push_back({row.at(key).AsInt(), at ? at->AsInt() : -1, row.at("value").AsInt()});
     }

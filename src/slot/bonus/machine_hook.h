@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/fault.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
 
@@ -8,6 +9,10 @@
 template <class Hook>
 class MachineHook {
 public:
+    MachineHook() = default;
+    // Empty unless the component has the hook.
+    explicit MachineHook(Handle<Component> machine) : machine_(std::move(machine)) {}
+
     static MachineHook Find() {
         for (const Handle<Component>& component : World::FindComponents<Component>(Search::All)) {
             if (dynamic_cast<Hook*>(component.get())) return MachineHook(component);
@@ -23,8 +28,6 @@ public:
     }
 
 private:
-    explicit MachineHook(Handle<Component> machine) : machine_(std::move(machine)) {}
-
     Hook* get() const { return dynamic_cast<Hook*>(machine_.get()); }
 
     Handle<Component> machine_;

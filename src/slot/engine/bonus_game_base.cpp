@@ -41,13 +41,6 @@ bool BonusGameBase::Set(Ref<RESULT_SLOT_BONUS> result) {
     return true;
 }
 
-bool BonusGameBase::HasEntries(size_t count) const {
-    const size_t entries = resultSlotBonus->m_BonusResultList.size();
-    if (entries < count)
-        LogFormat(LogTypeEx::Error, "resultSlotBonus.m_BonusResultList.Count is {0}", entries);
-    return entries >= count;
-}
-
 bool BonusGameBase::HasExactly(size_t count) const {
     if (!resultSlotBonus) return false;
     const size_t entries = resultSlotBonus->m_BonusResultList.size();

@@ -56,9 +56,8 @@ protected:
 
     // A missing result is logged, and leaves the last one.
     bool Set(Ref<RESULT_SLOT_BONUS> result);
-    // Logs a result that has fewer entries. A game that cannot do without them completes at once.
-    bool HasEntries(size_t count) const;
-    // Logs a result that is missing or has another number of entries.
+    // Logs a result that is missing or has another number of entries. A game that cannot play it completes at
+    // once (EndAtOnce).
     bool HasExactly(size_t count) const;
     // For a result that cannot be played: the run completes at once, with the input free.
     void EndAtOnce();

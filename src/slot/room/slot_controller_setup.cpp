@@ -28,6 +28,7 @@
 #include "slot/room/window_count_down.h"
 #include "slot/room/window_slot_background.h"
 #include "slot/room/window_slot_game.h"
+#include "slot/room/window_slot_game_derevu_rereru.h"
 #include "slot/room/window_slot_ui.h"
 #include "slot/room/window_slot_win.h"
 #include "slot/room/window_social_free_spin.h"
@@ -130,10 +131,15 @@ void SlotController::InitMachineWindows() {
     using enum SLOT_GAME_ID;
     _slot->InitSlotBackgroundWindow(_slot->RegistSlotBackgroundWindow());
 
-    if (_slotGameId == GOLDEN_KNIGHT) NotBuilt("WINDOW_Slot_Game_DerevuRereru, as the game window");
     const bool keepsOwnLayers = _slotGameId == LAMP_OF_GINIE || _slotGameId == BURNING7;
-    _windowSlot = GUIController::instance()->RegisterSlotGameWindow<WINDOW_Slot_Game>(
-        _slot->node(), keepsOwnLayers ? "" : "UI");
+    const std::string_view layer = keepsOwnLayers ? "" : "UI";
+    const auto gui = GUIController::instance();
+    if (_slotGameId == GOLDEN_KNIGHT) {
+        _windowSlot = gui->RegisterSlotGameWindow<WINDOW_Slot_Game_DerevuRereru>(
+            _slot->node(), layer, WINDOW_KEY::slot_game_derevurereru);
+    } else {
+        _windowSlot = gui->RegisterSlotGameWindow<WINDOW_Slot_Game>(_slot->node(), layer);
+    }
     _slot->InitSlotGameWindow(_windowSlot);
 }
 

@@ -12,8 +12,8 @@
 #include "model/define/slot_enums.h"
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/bonus/window_zazoduve_zuru_wheel.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/toolkit/ux_extensions.h"
@@ -57,16 +57,25 @@ void Write(Handle<Node> group, std::string_view label, const std::string& text) 
     group->Get<UxLabel>(label)->set_text(std::string(kInk) + text);
 }
 
+// What the symbols of the triggering spin multiply the cash wheel's prizes by.
+int CashWheelMultiplier() {
+    const auto gui = GUIController::instance();
+    if (!gui->CheckRegistWindow(WINDOW_KEY::zazoduve_zuru_wheel)) return 1;
+    const auto wheel = gui->RegistWindow<WINDOW_ZazoduveZuru_Wheel>(
+        "slot/zazoduvezuru/blueprints", "WINDOW_ZazoduveZuru_Bonus", WINDOW_KEY::zazoduve_zuru_wheel);
+    return wheel ? wheel->bonusMultiplier : 1;
+}
+
 std::vector<BigInteger> AmountsOf(const RESULT_SLOT_BONUS& result, const BigInteger& lineBet,
                                   SLOT_GAME_ID game) {
     using enum SLOT_GAME_ID;
-    if (game == ZAZODUVE_ZURU) NotBuilt("The wheel window's bonusMultiplier");  // multiplies the line bet
+    const int multiplier = game == ZAZODUVE_ZURU ? CashWheelMultiplier() : 1;
     const bool paysEveryEntry = game == GOLDEN_VEGAS || game == ZAZODUVE_ZURU;
     const int divisor = game == HI_GOLDEN_FISH ? 1000 : 1;
     std::vector<BigInteger> amounts;
     for (const SLOT_BONUSGAME_RESULT_INFO& entry : result.m_BonusResultList) {
         if (paysEveryEntry || entry.m_byType == kPayingEntry)
-            amounts.push_back(lineBet * entry.m_nValue / divisor);
+            amounts.push_back(lineBet * entry.m_nValue * multiplier / divisor);
     }
     return amounts;
 }

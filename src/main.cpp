@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--data", "DIR", options.dataFolder, "Keep the player's files in this folder");
     commandLine.AddOption("--config", "FILE", options.configFile,
                           "Take the settings that this JSON file names");
+    commandLine.AddOption("--store", "ANSWER", options.storeAnswer,
+                          "With --dev: pay, withhold (deliver at the next start), or fail with a reason "
+                          "such as UserCancelled or PaymentDeclined");
     commandLine.AddOption("link", "URL", options.link,
                           "The link that opens the game, with launch parameters after its '?'");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;

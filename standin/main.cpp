@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", settings.contentFolder, "The packer's output");
     app.add_option("--seed", settings.seed, "Makes the outcomes repeatable");
     app.add_flag("--dev", settings.obeysTestCommands, "Obey the test commands that players type as chat");
+    app.add_option("--store-key", settings.storeKey, "Signs the store's payments and judges their receipts");
     app.add_flag("--end-with-parent", endsWithParent, "Stop when the process that started this one ends");
     CLI11_PARSE(app, argc, argv);
     settings.accountsFile = dataFolder / "StandIn/accounts.db";

@@ -13,6 +13,9 @@ struct LaunchOptions {
     Json settings;
     // The link that opened the game, such as "viduvedizu://play?check=true&hval=...".
     std::string link;
+    // In a development build: what the store does when the player pays, as DesktopStore::Answer::Parse
+    // reads it.
+    std::string storeAnswer;
 };
 
 // Puts the options into effect. Throws a Fault that says why when the settings cannot be used.

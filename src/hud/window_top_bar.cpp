@@ -16,6 +16,7 @@
 #include "platform/scene/box_collider.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/store/window_buy_chip.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
 
@@ -89,6 +90,7 @@ void WINDOW_TopBar::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view s
 
     GUIController::instance()->RegistWindow<WINDOW_Setting>("ui/windows/window_setting", "WINDOW_Setting2",
                                                             WINDOW_KEY::setting);
+    if (const auto store = WINDOW_BuyChip::Register()) store->SetChipInfo(chips_trans, money);
     vip_ = node()->AddComponent<VipCorner>();
     experience_ = node()->AddComponent<ExperienceBar>();
     reminders_ = node()->AddComponent<Reminders>();
@@ -230,8 +232,12 @@ void WINDOW_TopBar::onShowBuyShop(int index) {
     Play(UI::kButtonSound);
     Debug::LogFormat("OnShowShop index : {0}", index);
     CloseBuyNalia();
-    // On that tab, with purchases flying to chips_trans. The balance is shown anew when it closes.
-    NotBuilt("WINDOW_BuyChip::Open");
+    const auto gui = GUIController::instance();
+    const auto store = WINDOW_BuyChip::Register();
+    if (!store) return;
+    store->SelectIndex(index);
+    store->RegisterCloseCallback({this, [this] { UpdateChip(DB::Account().balance.value()); }});
+    gui->OpenWindow(WINDOW_KEY::buy);
     Play(kPopupSound);
 }
 

@@ -199,11 +199,9 @@ void WINDOW_LOBBY::Show_BuyTutorial() {
         ShowBalance();
         ShowLobby();
     });
-    const Action<bool> openStore(this, [this, afterStore] {
-        SystemUIManager::instance()->WindowBlock(true);
-        NotBuilt("WINDOW_BuyChip");  // "WINDOW_Buy" of "ui/windows/window_buy"
-        if (OpenThen(WINDOW_KEY::buy, afterStore)) return;
-        SystemUIManager::instance()->WindowBlock(false);
+    // The store runs the free-bonus tutorial over itself, under the window block, and then closes.
+    const Action<bool> openStore(this, [afterStore] {
+        NotBuilt("WINDOW_BuyChip::checkFreeBonusTutorial");
         afterStore();
     });
     DB::Lobby().bFreebonusShow.set_value(true);

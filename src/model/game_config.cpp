@@ -54,6 +54,7 @@ void ReadSettings(SettingsReader reader, GameConfig::Hosts& hosts) {
         .Read("maker", hosts.maker)
         .Read("ping", hosts.ping)
         .Read("testServer", hosts.testServer)
+        .Read("store", hosts.store)
         .Finish();
 }
 

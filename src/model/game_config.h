@@ -31,6 +31,8 @@ struct GameConfig {
         // These two are bare names or addresses.
         std::string ping;
         std::string testServer;
+        // The device store's server, which signs its payments; on a phone the platform's own.
+        std::string store;
     };
 
     static GameConfig& instance();

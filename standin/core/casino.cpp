@@ -27,6 +27,7 @@ Casino::Casino(const Settings& settings, double time)
       random(settings.seed),
       scrambleKey(DrawScrambleKey(random)),
       obeysTestCommands(settings.obeysTestCommands),
+      storeKey(settings.storeKey),
       time_(time) {}
 
 void Casino::After(double seconds, std::function<void()> call) {
@@ -89,7 +90,8 @@ Json Casino::ClientConfig() const {
                                                  {"development", services},
                                                  {"tracking", web},
                                                  {"developmentLog", web},
-                                                 {"ping", Addresses::kHost}})}});
+                                                 {"ping", Addresses::kHost},
+                                                 {"store", web + "/store/"}})}});
 }
 
 }  // namespace standin

@@ -47,6 +47,8 @@ public:
         std::filesystem::path contentFolder;  // the packer's output
         uint64_t seed = 1;
         bool obeysTestCommands = false;  // typed as chat, so open to any player
+        // With which the device store's server signs its payments, and the lobby judges receipts.
+        std::string storeKey = "5f1c0e7a9b3d48c2a6e1f0b7d4c39a82";
     };
 
     // Times are seconds since 1970 UTC.
@@ -86,6 +88,7 @@ public:
     RandomSource random;
     const ScrambleKey scrambleKey;
     bool obeysTestCommands;
+    const std::string storeKey;
     Addresses addresses;
     Interposer* interposer = nullptr;
 

@@ -143,8 +143,12 @@ TEST_F(LobbyWindowTour, TheDailyGemMarksItsButtonAndWaitsBehindIt) {
 
 TEST_F(LobbyWindowTour, EveryButtonLeavesTheLobbyUsable) {
     LoginAs(Veteran());
-    for (const std::string button : {"BtnFriends", "BtnSearch", "Guild", "HotSale", "Support"})
-        Tap("WINDOW_Lobby/.../" + button);
+    for (const std::string button : {"BtnFriends", "BtnSearch", "Guild"}) Tap("WINDOW_Lobby/.../" + button);
+    Tap("WINDOW_Lobby/.../HotSale");
+    WaitUntilShown("WINDOW_Buy/Bg/HotSale");
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    Tap("WINDOW_Lobby/.../Support");
     EXPECT_EQ(DesktopApps::Instance().mails.size(), 1);
     Tap("WINDOW_Lobby/Bottom/Quest");
     WaitUntilShown("WINDOW_Quest");

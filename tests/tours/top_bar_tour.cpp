@@ -47,7 +47,7 @@ TEST_F(TopBarTour, ShowsTheAccountAndWhatChangesIt) {
     Shot("top_bar_comps");
     WaitUntilGone(kCompBubble, 5);
     Tap("WINDOW_UI/Vorins");
-    TapAt({640, 716});
+    TapAt({920, 716});
     EXPECT_FALSE(IsShown(kCompBubble));
 
     Bar()->SetTouchEnable(false);

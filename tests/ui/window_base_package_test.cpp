@@ -134,13 +134,13 @@ TEST_F(PackageWindow, EmbeddedItStaysOpenAndLeavesAsItCame) {
     gui->OpenWindow(WINDOW_KEY::buy);
     const auto window = Open(WINDOW_KEY::event_1, true);
     window->RegisterSuccessCallback({NoOwner, [&] { store->notes.push_back("told"); }});
-    window->SetAddOnInAppPackageInfo(Package::findTableInAppItem("chips_2"));
+    window->SetAddOnInAppPackageInfo(Package::findTableInAppItem("chips_3"));
     window->SetAddOn(window->node()->Get("fix_scale/Bg"));
     EXPECT_EQ(TextOf("AddOn/BtnBuy"), "$ 4.99");
     EXPECT_FALSE(IsShown("BtnClose") || IsShown("Black") || gui->GetFinalWindow());
     Tap("AddOn/BtnBuy");
     Finish(true);
-    EXPECT_THAT(store->notes, ElementsAre("buy chips_2", "result", "told", "event tab"));
+    EXPECT_THAT(store->notes, ElementsAre("buy chips_3", "result", "told", "event tab"));
 
     EXPECT_TRUE(gui->CloseWindow(WINDOW_KEY::event_1));
     window->setMoentEvent(false);

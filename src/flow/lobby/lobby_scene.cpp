@@ -28,6 +28,7 @@
 #include "platform/app/application.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
+#include "shop/purchase/iapp_mgr.h"
 #include "slot/features/jackpot/jackpot_helper.h"
 #include "ui/gui_controller.h"
 
@@ -62,8 +63,10 @@ LobbyScene::LobbyScene() : BaseScene("scenes/lobbyscene", "LobbyScene", SCENE_NA
     // The mascot, the free gift and the other windows of the lobby open in the rooms and the closets too.
     keepsPacksWhileAway = true;
     const Handle<LobbyServer> lobby = LobbyServer::instance();
-    lobby->AddPacketEvent<CLLSCreateDeveloperPayloadAck>([] { NotBuilt("IAPPMgr::PayloadAck_Result"); });
-    lobby->AddPacketEvent<CLLSBuyItemAck>([] { NotBuilt("IAPPMgr::ProductReceipt_Result"); });
+    lobby->AddPacketEvent<CLLSCreateDeveloperPayloadAck>(
+        [](Ref<CLLSCreateDeveloperPayloadAck> reply) { IAPPMgr::instance()->PayloadAck_Result(reply); });
+    lobby->AddPacketEvent<CLLSBuyItemAck>(
+        [](Ref<CLLSBuyItemAck> reply) { IAPPMgr::instance()->ProductReceipt_Result(reply); });
 }
 
 bool LobbyScene::OnSceneStart() {

@@ -22,6 +22,7 @@
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
+#include "shop/purchase/iapp_mgr.h"
 #include "slot/engine/content_pack_names.h"
 
 namespace {
@@ -128,7 +129,7 @@ Routine TableLoader::LoadTablesInternal(Action<bool> onDone) {
         onDone(false);
         co_return;
     }
-    NotBuilt("IAPPMgr::InitializePurchasing");
+    IAPPMgr::instance()->InitializePurchasing();
     if (!GameConfig::instance().versionCheck) isSelectUpdate = true;
     if (isSelectUpdate) ListMachinesThatAreNotLive();
     ContentPackNames::Init(DB::Table().slotButtonInfos.items());

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/sha.h>
 
 #include "platform/core/encoding.h"
@@ -24,4 +27,16 @@ std::optional<Hash128> Hash128::TryParse(std::string_view text) {
 
 std::string Hash128::ToString() const {
     return ToHex(bytes);
+}
+
+std::string HmacSha256(std::string_view key, std::string_view text) {
+    std::array<uint8_t, SHA256_DIGEST_LENGTH> digest;
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest.data(), &length);
+    return ToHex(digest);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -22,3 +22,8 @@ struct Hash128 {
 
     auto operator<=>(const Hash128&) const = default;
 };
+
+// The HMAC of a text with SHA-256, as 64 lower-case hexadecimal digits.
+std::string HmacSha256(std::string_view key, std::string_view text);
+// Compares in a time that does not depend on where two texts differ.
+bool SameSecret(std::string_view a, std::string_view b);

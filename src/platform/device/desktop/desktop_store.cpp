@@ -1,0 +1,165 @@
+#include "platform/device/desktop/desktop_store.h"
+
+#include <algorithm>
+
+#include "platform/core/console.h"
+#include "platform/core/json.h"
+#include "platform/core/scheduler.h"
+#include "platform/device/desktop/installation.h"
+#include "platform/io/http.h"
+#include "platform/io/stored_settings.h"
+
+namespace {
+
+constexpr std::string_view kUnconfirmedKey = "Store.Unconfirmed";
+
+Routine InitializeLater() {
+    co_yield NextFrame;
+    DesktopStore::Instance().FinishInitializing();
+}
+
+Routine AnswerLater(Action<bool> onRestored) {
+    co_yield NextFrame;
+    onRestored(false);
+}
+
+Routine FailLater(std::string productId, Store::PurchaseFailure failure) {
+    co_yield NextFrame;
+    DesktopStore::Instance().Fail(productId, failure);
+}
+
+// The store server makes the order and signs it.
+Routine Charge(std::string productId, bool isWithheld) {
+    const Json order = Json::Object({{"productId", productId}, {"device", Installation::Id("store")}});
+    const auto request = Http::Post(DesktopStore::Instance().serverUrl + "purchases", order.Dump(),
+                                    {{"Content-Type", "application/json"}});
+    co_yield request->Completion();
+    if (request->failed()) {
+        Console::Warning("The store server did not take the payment: " + request->error());
+        DesktopStore::Instance().Fail(productId, Store::PurchaseFailure::Unknown);
+        co_return;
+    }
+    DesktopStore::Instance().Paid(productId, request->body(), isWithheld);
+}
+
+}  // namespace
+
+Store& Store::Default() {
+    return DesktopStore::Instance();
+}
+
+DesktopStore& DesktopStore::Instance() {
+    return Immortal<DesktopStore>();
+}
+
+std::optional<DesktopStore::Answer> DesktopStore::Answer::Parse(std::string_view text) {
+    if (text == "pay") return Answer{};
+    if (text == "withhold") return Answer{Kind::Withhold};
+    if (const auto failure = ParseEnum<PurchaseFailure>(text, true)) return Failing(*failure);
+    return std::nullopt;
+}
+
+std::vector<StorePurchase> DesktopStore::Unconfirmed() const {
+    const auto kept = Json::TryParse(StoredSettings::GetString(kUnconfirmedKey, "[]"));
+    if (!kept || !kept->isArray()) return {};
+    return FromJson<std::vector<StorePurchase>>(*kept);
+}
+
+void DesktopStore::Keep(std::vector<StorePurchase> purchases) {
+    StoredSettings::SetString(kUnconfirmedKey, ToJson(purchases).Dump());
+}
+
+void DesktopStore::Initialize(std::vector<StoreProductDefinition> catalogue, Listener listener) {
+    catalogue_ = std::move(catalogue);
+    listener_ = std::move(listener);
+    Scheduler::Start(InitializeLater());
+}
+
+void DesktopStore::FinishInitializing() {
+    if (serverUrl.empty() || initializationFailure) {
+        const auto failure = initializationFailure.value_or(InitializationFailure::PurchasingUnavailable);
+        return listener_.onInitializeFailed(failure, "The store cannot be reached");
+    }
+    if (catalogue_.empty())
+        return listener_.onInitializeFailed(InitializationFailure::NoProductsAvailable, "Nothing is sold");
+    isInitialized_ = true;
+    listener_.onInitialized();
+    for (const StorePurchase& purchase : Unconfirmed()) Deliver(purchase);
+}
+
+std::optional<StoreProduct> DesktopStore::FindProduct(const std::string& id) const {
+    const auto found = std::ranges::find(catalogue_, id, &StoreProductDefinition::id);
+    if (found == catalogue_.end()) return std::nullopt;
+    return StoreProduct{*found, found->priceUsd > 0};
+}
+
+void DesktopStore::InitiatePurchase(const std::string& productId) {
+    const auto product = FindProduct(productId);
+    using enum PurchaseFailure;
+    if (!isInitialized_) return void(Scheduler::Start(FailLater(productId, PurchasingUnavailable)));
+    if (!product || !product->availableToPurchase)
+        return void(Scheduler::Start(FailLater(productId, ProductUnavailable)));
+    // A phone's store sells a consumable again only once its last purchase has been confirmed.
+    const auto unconfirmed = Unconfirmed();
+    const bool isUnconfirmed =
+        std::ranges::find(unconfirmed, productId, &StorePurchase::productId) != unconfirmed.end();
+    if (isSheetOpen() || isPaying_ || isUnconfirmed)
+        return void(Scheduler::Start(FailLater(productId, ExistingPurchasePending)));
+
+    ++sheetCount_;
+    sheet_ = StoreSheet::Open(product->definition.title, product->definition.priceUsd,
+                              Action<bool>(NoOwner, [productId](bool isPaid) {
+                                  DesktopStore& store = DesktopStore::Instance();
+                                  if (isPaid) return store.Pay(productId);
+                                  store.Fail(productId, PurchaseFailure::UserCancelled);
+                              }));
+}
+
+void DesktopStore::Pay(const std::string& productId) {
+    Answer answer = usual;
+    if (!queued_.empty()) {
+        answer = queued_.front();
+        queued_.pop_front();
+    }
+    if (answer.kind == Answer::Kind::Fail) return Fail(productId, answer.failure);
+    isPaying_ = true;
+    Scheduler::Start(Charge(productId, answer.kind == Answer::Kind::Withhold));
+}
+
+void DesktopStore::Paid(const std::string& productId, const std::string& serverReply, bool isWithheld) {
+    isPaying_ = false;
+    const auto reply = Json::TryParse(serverReply);
+    if (!reply || !(*reply)["orderId"].isString() || !(*reply)["payload"].isObject())
+        return Fail(productId, PurchaseFailure::Unknown);
+
+    const std::string orderId = (*reply)["orderId"].AsString();
+    const Json receipt = Json::Object(
+        {{"Store", "GooglePlay"}, {"TransactionID", orderId}, {"Payload", (*reply)["payload"].Dump()}});
+    const StorePurchase purchase{productId, orderId, receipt.Dump()};
+    auto kept = Unconfirmed();
+    kept.push_back(purchase);
+    Keep(std::move(kept));
+    if (!isWithheld) Deliver(purchase);
+}
+
+void DesktopStore::Deliver(const StorePurchase& purchase) {
+    if (listener_.processPurchase(purchase) == ProcessingResult::Complete)
+        ConfirmPendingPurchase(purchase.productId);
+}
+
+void DesktopStore::Fail(const std::string& productId, PurchaseFailure failure) {
+    isPaying_ = false;
+    listener_.onPurchaseFailed(productId, failure);
+}
+
+void DesktopStore::ConfirmPendingPurchase(const std::string& productId) {
+    auto kept = Unconfirmed();
+    const auto found = std::ranges::find(kept, productId, &StorePurchase::productId);
+    if (found == kept.end()) return;
+    kept.erase(found);
+    Keep(std::move(kept));
+}
+
+void DesktopStore::RestoreTransactions(Action<bool> onRestored) {
+    Scheduler::Start(AnswerLater(std::move(onRestored)));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/device/desktop/store_sheet.h"
+#include "platform/device/store.h"
+
+// A store that behaves like a phone's. Its payments are signed by a store server (the stand-in plays one),
+// whose key the game never sees. Unconfirmed purchases are kept in the data folder.
+class DesktopStore final : public Store {
+public:
+    // What happens once the player presses Buy.
+    struct Answer {
+        NAMED_MEMBER_ENUM(Kind, int, Pay, Withhold, Fail);
+        Kind kind = Kind::Pay;
+        // For Fail.
+        PurchaseFailure failure = PurchaseFailure::Unknown;
+
+        static Answer Failing(PurchaseFailure failure) { return {Kind::Fail, failure}; }
+        // "pay", "withhold" (paid, and delivered only at the next start) or a failure such as
+        // "PaymentDeclined". None for anything else.
+        static std::optional<Answer> Parse(std::string_view text);
+    };
+
+    static DesktopStore& Instance();
+
+    // Where the store server's pages are, ending in "/". Without one, purchasing is unavailable.
+    std::string serverUrl;
+    // For the purchases after the queued ones.
+    Answer usual;
+    // Set to make the next initialisations fail.
+    std::optional<InitializationFailure> initializationFailure;
+
+    void Queue(Answer answer) { queued_.push_back(answer); }
+    // Paid, and not yet confirmed, oldest first.
+    std::vector<StorePurchase> Unconfirmed() const;
+    int sheetCount() const { return sheetCount_; }
+    bool isSheetOpen() const { return sheet_ && sheet_->isOpen(); }
+
+    void Initialize(std::vector<StoreProductDefinition> catalogue, Listener listener) override;
+    bool isInitialized() const override { return isInitialized_; }
+    std::optional<StoreProduct> FindProduct(const std::string& id) const override;
+    void InitiatePurchase(const std::string& productId) override;
+    void ConfirmPendingPurchase(const std::string& productId) override;
+    void RestoreTransactions(Action<bool> onRestored) override;
+
+    // For the store's own routines.
+    void FinishInitializing();
+    void Pay(const std::string& productId);
+    void Paid(const std::string& productId, const std::string& serverReply, bool isWithheld);
+    void Deliver(const StorePurchase& purchase);
+    void Fail(const std::string& productId, PurchaseFailure failure);
+
+private:
+    void Keep(std::vector<StorePurchase> purchases);
+
+    std::vector<StoreProductDefinition> catalogue_;
+    Listener listener_;
+    bool isInitialized_ = false;
+    bool isPaying_ = false;
+    std::deque<Answer> queued_;
+    Ref<StoreSheet> sheet_;
+    int sheetCount_ = 0;
+};

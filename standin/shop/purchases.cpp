@@ -1,0 +1,140 @@
+#include "standin/shop/purchases.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "net/lobby/session.h"
+#include "net/lobby/store.h"
+#include "platform/core/digest.h"
+#include "standin/account/profile.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+namespace {
+
+constexpr int kGemRows = 2;  // rewaredType of the gems tab, whose amount is in basechips
+constexpr int kPercent = 100;
+
+struct TierRow {
+    static constexpr std::string_view kTable = "TierTable";
+    int tier_level = 0;
+    int _buyChips = 0;
+    JSON_FIELDS(tier_level, _buyChips)
+};
+
+// The store's server: it numbers the orders of this run.
+struct StoreServer {
+    explicit StoreServer(Casino&) {}
+    int orderCount = 0;
+};
+
+BigInteger Rated(const BigInteger& value, int percent) {
+    return value * BigInteger(percent) / BigInteger(kPercent);
+}
+
+// Keeps four leading digits, as the amounts are shown.
+BigInteger FourDigits(const BigInteger& value) {
+    std::string digits = value.ToString();
+    for (size_t i = 4; i < digits.size(); ++i) digits[i] = '0';
+    return BigInteger::Parse(digits);
+}
+
+int TierPercent(Account& account) {
+    const int tier = account.State<Profile>().tier;
+    const TierRow* row =
+        account.casino.tables.Find<TierRow>([tier](const TierRow& r) { return r.tier_level == tier; });
+    return row ? row->_buyChips : kPercent;
+}
+
+BigInteger Deals(const BigInteger& value, const InAppRow& row) {
+    BigInteger total = value * BigInteger(row.hotdeal);
+    if (row.eventDeal >= 2) total *= BigInteger(row.eventDeal);
+    return FourDigits(total);
+}
+
+void FillLogin(Account& account, CLLSLoginAck& reply) {
+    const Purchases& purchases = account.State<Purchases>();
+    reply.m_nTotalCashPoint = purchases.cashPoint;
+    reply.m_nTotalUseCash = purchases.totalUseCash;
+}
+
+void FillOnceOnly(Account& account, CLLSGetOnlyOnePurchaseListAck& reply) {
+    for (const std::string& product : account.State<Purchases>().onceOnly)
+        reply.m_ProductIDList.push_back({product});
+}
+
+// Plays the store's server: takes the payment and signs the order, with a key that only the servers hold.
+WebReply TakePayment(Casino& casino, const WebRequest& request) {
+    const auto order = Json::TryParse(request.body);
+    if (!order || !(*order)["productId"].isString()) return {400, "No product"};
+    const std::string device = (*order)["device"].isString() ? (*order)["device"].AsString() : "";
+    const std::string orderId = fmt::format("GPA.{}.{}.{}", device.substr(0, 8), casino.now(),
+                                            ++casino.State<StoreServer>().orderCount);
+    const std::string json = Json::Object({{"orderId", orderId},
+                                           {"productId", (*order)["productId"]},
+                                           {"purchaseTime", int64_t{casino.now()} * 1000},
+                                           {"purchaseState", 0}})
+                                 .Dump();
+    const Json payload = Json::Object({{"json", json}, {"signature", HmacSha256(casino.storeKey, json)}});
+    return WebReply::Of(Json::Object({{"orderId", orderId}, {"payload", payload}}));
+}
+
+CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
+    using enum CLLSBuyItemAck::ResultType;
+    Account& account = session.account();
+    const auto payload = Json::TryParse(request.m_szPurchaseSignature);
+    if (!payload || !(*payload)["json"].isString() || !(*payload)["signature"].isString())
+        return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_INVALID);
+    const std::string& json = (*payload)["json"].AsString();
+    if (!SameSecret(HmacSha256(session.casino.storeKey, json), (*payload)["signature"].AsString()))
+        return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_INVALID);
+
+    const Json order = Json::Parse(json);
+    const std::string orderId = order["orderId"].isString() ? order["orderId"].AsString() : "";
+    const std::string productId = order["productId"].isString() ? order["productId"].AsString() : "";
+    const InAppRow* row =
+        session.casino.tables.Find<InAppRow>([&](const InAppRow& r) { return r.productname == productId; });
+    if (orderId.empty() || orderId != request.m_szDeveloperPayload || productId != request.m_szProductId ||
+        !row)
+        return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_INVALID);
+
+    Purchases& purchases = account.State<Purchases>();
+    if (std::ranges::find(purchases.orders, orderId) != purchases.orders.end())
+        return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_ALREADY_BUY_ITEM);
+    if (!row->rePurchase && std::ranges::find(purchases.onceOnly, productId) != purchases.onceOnly.end())
+        return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_CANNOT_BUY_ITEM_MORE);
+
+    const Credit credit = WorthOf(account, *row);
+    purchases.orders.push_back(orderId);
+    if (!row->rePurchase) purchases.onceOnly.push_back(productId);
+    purchases.cashPoint += static_cast<int32_t>(std::lround(row->priceusd * 100));
+    purchases.totalUseCash += static_cast<int32_t>(std::lround(row->priceusd));
+    if (credit.chips > BigInteger(0)) account.Credit(Currency::Chips, credit.chips, "purchase " + orderId);
+    if (credit.gems > 0) account.Credit(Currency::Gems, credit.gems, "purchase " + orderId);
+
+    CLLSBuyItemAck reply;
+    reply.m_iAddMoney = credit.chips.ToString();
+    reply.m_iAddGem = credit.gems;
+    reply.m_nTotalCashPoint = purchases.cashPoint;
+    reply.m_cumulativePaymentBuffPercent = kPercent;
+    reply.m_nTotalUseCash = purchases.totalUseCash;
+    return reply;
+}
+
+const Handlers kHandlers{
+    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSGetOnlyOnePurchaseListAck>(FillOnceOnly),
+    OnWeb("/store/purchases", TakePayment),
+    On<CLLSBuyItemReq>(Judge),
+    Accepts<CLLSClientLogNt>(),
+};
+
+}  // namespace
+
+Credit WorthOf(Account& account, const InAppRow& row) {
+    if (row.rewaredType == kGemRows) return {0, Deals(row.basechips, row).ToInt64()};
+    // The payment bonus stays at 100 percent here.
+    return {Deals(Rated(row.basechips, TierPercent(account)), row), row.baseGem};
+}
+
+}  // namespace standin

@@ -1,0 +1,68 @@
+#include "net/lobby/store.h"
+
+#include "standin/shop/purchases.h"
+#include "standin_test.h"
+
+namespace {
+
+class StandinStore : public StandinTest {
+protected:
+    // As the device's store gets it from the store's server.
+    Json Pay(const std::string& product) {
+        const auto reply = Fetch("/store/purchases", Json::Object({{"productId", product}}).Dump());
+        return Json::Parse(reply->body());
+    }
+
+    static CLLSBuyItemReq Receipt(const Json& paid, const std::string& product) {
+        CLLSBuyItemReq request;
+        request.m_byMarketType = 1;
+        request.m_szProductId = product;
+        request.m_szDeveloperPayload = paid["orderId"].AsString();
+        request.m_szPurchaseSignature = paid["payload"].Dump();
+        return request;
+    }
+
+    BigInteger ChipsOf(const Visitor& visitor) {
+        return servers.casino().accounts.Find(visitor.login.m_usn)->Balance();
+    }
+};
+
+TEST_F(StandinStore, EveryOrderIsCreditedOnceAndOnlyWithItsOwnSignature) {
+    Visitor player(servers, "buyer");
+    const BigInteger chips = ChipsOf(player);
+    const Json paid = Pay("chips_3");
+
+    CLLSBuyItemReq forged = Receipt(paid, "chips_3");
+    forged.m_szPurchaseSignature =
+        Json::Object({{"json", paid["payload"]["json"]}, {"signature", std::string(64, '0')}}).Dump();
+    CLLSBuyItemReq otherProduct = Receipt(paid, "chips_8");
+    CLLSBuyItemReq otherOrder = Receipt(paid, "chips_3");
+    otherOrder.m_szDeveloperPayload = "GPA.made-up";
+    for (const CLLSBuyItemReq& refused : {forged, otherProduct, otherOrder})
+        EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(refused)), 1);
+    EXPECT_EQ(ChipsOf(player), chips);
+
+    const auto credited = player.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"));
+    EXPECT_EQ(Code(credited), 0);
+    EXPECT_EQ(credited.m_iAddMoney, "150000000");
+    EXPECT_EQ(credited.m_nTotalCashPoint, 499);
+    EXPECT_EQ(ChipsOf(player), chips + BigInteger(150'000'000));
+    EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"))), 2);
+    EXPECT_EQ(ChipsOf(player), chips + BigInteger(150'000'000));
+
+    const Json gems = Pay("gems_5");
+    const auto gemReply = player.lobby.Ask<CLLSBuyItemAck>(Receipt(gems, "gems_5"));
+    EXPECT_EQ(gemReply.m_iAddGem, 700 * 2);
+    EXPECT_EQ(gemReply.m_iAddMoney, "0");
+}
+
+TEST_F(StandinStore, AOnceOnlyProductIsSoldOnceAndListedAtTheNextLogin) {
+    Visitor player(servers, "buyer");
+    EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(Pay("package_welcome"), "package_welcome"))), 0);
+    EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(Pay("package_welcome"), "package_welcome"))), 3);
+    const auto bought = player.lobby.Ask<CLLSGetOnlyOnePurchaseListAck>(CLLSGetOnlyOnePurchaseListReq());
+    ASSERT_EQ(bought.m_ProductIDList.size(), 1);
+    EXPECT_EQ(bought.m_ProductIDList[0].m_szProductId, "package_welcome");
+}
+
+}  // namespace

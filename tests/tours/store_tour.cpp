@@ -1,0 +1,229 @@
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "net/lobby/session.h"
+#include "net/lobby/store.h"
+#include "platform/device/desktop/desktop_store.h"
+#include "shop/purchase/iapp_mgr.h"
+#include "standin/shop/purchases.h"
+#include "support/game_tour.h"
+
+namespace {
+
+constexpr std::string_view kStore = "WINDOW_Buy";
+constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kGemButton = "WINDOW_UI/Gem/Btn";
+constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kResult = "WINDOW_SuccessBuy";
+constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+
+std::string ChipRow(int row) {
+    return fmt::format("WINDOW_Buy/Bg/Buy/Chips/Row{}/BtnBuy", row);
+}
+
+std::string GemRow(int row) {
+    return fmt::format("WINDOW_Buy/Bg/Buy/Gems/Row{}/BtnBuy", row);
+}
+
+class StoreTour : public GameTour {
+protected:
+    void LogIn() { LoginAs(Veteran().WithChips(1'000'000).WithGems(10)); }
+
+    void Buy(const std::string& row) {
+        Tap(row);
+        WaitUntilShown(kPay);
+        Tap(kPay);
+    }
+
+    void TakeResult() {
+        WaitUntilShown(kResultOk);
+        Tap(kResultOk);
+        WaitUntilGone(kResult, 3);
+        Wait(1.5);
+    }
+
+    int PurchaseEntries() {
+        int count = 0;
+        for (const standin::LedgerEntry& entry : servers.player().Ledger())
+            count += entry.reason.starts_with("purchase ");
+        return count;
+    }
+
+    void ExpectBalancesAsTheServers() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+};
+
+TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {
+    LogIn();
+    Tap(kChipButton);
+    WaitUntilShown(ChipRow(1));
+    Wait(0.5);
+    Shot("store_chips");
+    Tap(ChipRow(1));
+    WaitUntilShown(kPay);
+    Shot("store_sheet");
+    Tap(kPay);
+    WaitUntilShown(kResultOk);
+    Wait(0.6);
+    Shot("store_result");
+    const BigInteger before = DB::Account().balance.value();
+    Tap(kResultOk);
+    Wait(0.4);
+    Shot("store_flight");
+    WaitUntilGone(kResult, 3);
+    Wait(1.5);
+    EXPECT_GT(DB::Account().balance.value(), before);
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+
+    Tap("WINDOW_Buy/.../TabGems");
+    WaitUntilShown(GemRow(2));
+    Shot("store_gems");
+    Buy(GemRow(2));
+    TakeResult();
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), 10 + 55);
+    ExpectBalancesAsTheServers();
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+
+    Tap(kGemButton);
+    WaitUntilShown(GemRow(1));
+    EXPECT_EQ(IAPPMgr::instance()->SKU(), "gems_2");
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    EXPECT_EQ(PurchaseEntries(), 2);
+}
+
+TEST_F(StoreTour, ABackedOutPurchaseTellsWhyAndLeavesTheStoreClosable) {
+    LogIn();
+    Tap(kChipButton);
+    Tap(ChipRow(2));
+    WaitUntilShown(kBackOut);
+    EXPECT_FALSE(CanTap(kStoreClose));
+    Tap(kBackOut);
+    EXPECT_EQ(BoxText(), "The purchase did not go through (error 4).");
+    Tap(kBoxRight);
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+    EXPECT_EQ(PurchaseEntries(), 0);
+    ExpectBalancesAsTheServers();
+}
+
+TEST_F(StoreTour, ARefusedARepeatedAndAnUnansweredReceiptCreditNothing) {
+    LogIn();
+    const struct {
+        int row;
+        std::function<void()> script;
+        double wait;
+    } cases[] = {
+        {1, [&] { servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1); }, 1},
+        {2, [&] { servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(2); }, 1},
+        {3, [&] { servers.Next<CLLSBuyItemReq>().Ignore(); }, IAPPMgr::kVerdictSeconds + 1},
+    };
+    Tap(kChipButton);
+    for (const auto& [row, script, wait] : cases) {
+        script();
+        Buy(ChipRow(row));
+        Wait(wait);
+        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_TRUE(CanTap(ChipRow(row)));
+    }
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    EXPECT_EQ(PurchaseEntries(), 0);
+    EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 3);
+    ExpectBalancesAsTheServers();
+
+    // The store sells none of them again until they are confirmed, which it says.
+    Tap(kChipButton);
+    Tap(ChipRow(1));
+    EXPECT_EQ(BoxText(), "The purchase did not go through (error 1).");
+    Tap(kBoxRight);
+}
+
+// The store delivers a purchase that an earlier run did not confirm, and the lobby has the server judge it.
+TEST_F(StoreTour, APaymentThatWasNotJudgedIsCreditedAtTheNextStart) {
+    EarlierRun([&] {
+        LogIn();
+        servers.Next<CLLSBuyItemReq>().Ignore();
+        Tap(kChipButton);
+        Buy(ChipRow(4));
+        WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    });
+    LoginAsGuest();
+    TakeResult();
+    EXPECT_EQ(PurchaseEntries(), 1);
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(CanTap(kChipButton));
+}
+
+TEST_F(StoreTour, APaymentThatWasJudgedButNotConfirmedIsCreditedOnce) {
+    EarlierRun([&] {
+        LogIn();
+        Tap(kChipButton);
+        servers.network().latency = 5;
+        Buy(ChipRow(4));
+        WaitFor("the credit", [&] { return PurchaseEntries() == 1; }, 20);
+    });
+    LoginAsGuest();
+    WaitUntilShown("WINDOW_SuccessBuy/.../Label_Already");
+    Shot("store_already_credited");
+    TakeResult();
+    EXPECT_EQ(PurchaseEntries(), 1);
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(CanTap(kChipButton));
+}
+
+}  // namespace
+
+namespace {
+
+// A queued purchase that the server refuses, or never judges, stays in the store, and the lobby goes on.
+class StoreQueueTour : public StoreTour {
+protected:
+    void PayAndQuit() {
+        EarlierRun([&] {
+            LogIn();
+            servers.Next<CLLSBuyItemReq>().Ignore();
+            Tap(kChipButton);
+            Buy(ChipRow(2));
+            WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+        });
+    }
+
+    void ExpectTheLobbyFreeAndThePurchaseKept() {
+        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_TRUE(CanTap(kChipButton));
+        EXPECT_FALSE(IAPPMgr::instance()->m_bProcessingPendingProducts);
+        EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
+        EXPECT_EQ(PurchaseEntries(), 0);
+    }
+};
+
+TEST_F(StoreQueueTour, ARefusedOneLeavesTheLobbyFree) {
+    PayAndQuit();
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    LoginAsGuest();
+    WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    Wait(2);
+    ExpectTheLobbyFreeAndThePurchaseKept();
+}
+
+TEST_F(StoreQueueTour, AnUnansweredOneLeavesTheLobbyFreeAfterItsTime) {
+    PayAndQuit();
+    servers.Next<CLLSBuyItemReq>().Ignore();
+    LoginAsGuest();
+    WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    EXPECT_FALSE(CanTap(kChipButton));
+    Wait(IAPPMgr::kVerdictSeconds + 1);
+    ExpectTheLobbyFreeAndThePurchaseKept();
+}
+
+}  // namespace

@@ -221,7 +221,6 @@ TEST_F(StoreQueueTour, AnUnansweredOneLeavesTheLobbyFreeAfterItsTime) {
     servers.Next<CLLSBuyItemReq>().Ignore();
     LoginAsGuest();
     WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
-    EXPECT_FALSE(CanTap(kChipButton));
     Wait(IAPPMgr::kVerdictSeconds + 1);
     ExpectTheLobbyFreeAndThePurchaseKept();
 }

@@ -19,6 +19,8 @@
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/widget_collider.h"
+#include "tables/baccarat/lobby/scroll_baccarat.h"
+#include "tables/baccarat/roads/item_baccarat_dot.h"
 #include "ui/components/endless_wrap_contents.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -80,8 +82,8 @@ void WINDOW_Baccarat::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view
     if (!markerMarking) markerMarking = MakeTemplate("patch/baccarat/window_baccarat", "LobbyBigMarking");
     if (!sectionCell) sectionCell = MakeTemplate("patch/baccarat/window_section", "BaccaratSection");
     sectionCell->name = "Section";
-    NotBuilt("Item_BaccaratDot_BigRoad");  // a component of the mark
-    NotBuilt("Scroll_Baccarat");           // a component of the section
+    markerMarking->GetOrAddComponent<Item_BaccaratDot_BigRoad>();
+    sectionCell->GetOrAddComponent<Scroll_Baccarat>();
 }
 
 Handle<Node> WINDOW_Baccarat::MakeTemplate(std::string_view pack, std::string_view blueprint) {
@@ -162,7 +164,11 @@ void WINDOW_Baccarat::BaccaratSectionSetData(Ref<GetBaccaratRoomListAck> list) {
 void WINDOW_Baccarat::RefreshUI() {
     if (history_.empty()) return;
     while (_sectionItem.size() < history_.size()) AddSection();
-    NotBuilt("Scroll_Baccarat::OnUpdateData");  // each section's index and boards, as BaccaratEachWinInfo
+    for (int i = 0; i < std::ssize(history_); ++i) {
+        const Boards& boards = history_[i];
+        _sectionItem[i]->GetComponent<Scroll_Baccarat>()->OnUpdateData(
+            i, DecodeScores(boards[0]), DecodeScores(boards[1]), DecodeScores(boards[2]));
+    }
 }
 
 void WINDOW_Baccarat::AddSection() {
@@ -174,13 +180,18 @@ void WINDOW_Baccarat::AddSection() {
     section->GetComponent<UxDragScrollView>()->scrollView = scrollView_;
     section->SetActive(true);
     _sectionItem.push_back(section);
-    NotBuilt("Scroll_Baccarat::Init");  // and its onClickItem logs "Baccarat index : "
+    const Handle<Scroll_Baccarat> row = section->GetOrAddComponent<Scroll_Baccarat>();
+    if (!row->bInited()) row->Init();
+    row->onClickItem.Add(this, [](int clicked) { Debug::LogFormat("Baccarat index : {0}", clicked); });
 }
 
 void WINDOW_Baccarat::OnEventScrollMove(int) {
     const Handle<Node> centered = wrapList_->GetCenterItem();
     if (!centered || centered == _centerItem) return;
-    NotBuilt("Scroll_Baccarat::OnScaleEvent");  // true for the new one, which is refilled; false for the old
+    const auto found = std::ranges::find(_sectionItem, centered);
+    if (const Handle<Scroll_Baccarat> row = centered->GetComponent<Scroll_Baccarat>();
+        row && found != _sectionItem.end())
+        row->OnUpdateData(static_cast<int>(found - _sectionItem.begin()));
     _centerItem = centered;
 }
 

@@ -217,6 +217,18 @@ TEST_F(BonusTour, TheUnusedPopUpShowsAWinAndItsProduct) {
     WaitUntilGone("PopUpBack");
 }
 
+// A bonus that is taken up on entry reads its triggering spin from the entry, not from the last machine's spin.
+TEST_F(BonusTour, ARoomForgetsTheSpinsOfTheLastMachine) {
+    Enter(TREASURE_OF_ZEUS);
+    Play(Loss());
+    ASSERT_TRUE(DB::Packet().spin_reel_ack.value());
+    LeaveMachine();
+    EnterMachine(NALIAS_WHEEL);
+    EXPECT_FALSE(DB::Packet().spin_reel_ack.value());
+    Play(Loss());
+    EXPECT_TRUE(DB::Packet().spin_reel_ack.value());
+}
+
 class EveryBonusTour : public BonusTour, public testing::WithParamInterface<SLOT_GAME_ID> {};
 
 TEST_P(EveryBonusTour, IsLeftInTheMiddleAndPlayedOutOnReturn) {

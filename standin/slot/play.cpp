@@ -2,6 +2,7 @@
 
 #include "net/game/slot_features.h"
 #include "standin/account/experience.h"
+#include "standin/slot/bonus_results.h"
 
 namespace standin {
 namespace {
@@ -76,8 +77,17 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
     round.keys = outcome->keys;
     round.win = machine.Win(*outcome, round.bet);
     round.scatters = outcome->scatters;
-    if (outcome->winsBonus())
-        round.bonusFaces = wish && !wish->faces.empty() ? wish->faces : machine.DrawWheels(random);
+    if (outcome->winsBonus()) {
+        const BonusDraw draw{seat.room.kind.machine, round.bet, 0, round.keys};
+        const std::optional<RESULT_SLOT_BONUS> drawn =
+            wish && !wish->faces.empty() ? std::nullopt
+                                         : DrawBonusResult(seat.session.casino.tables, draw, random);
+        if (drawn) {
+            round.TakeBonus(*drawn);
+        } else {
+            round.bonusFaces = wish && !wish->faces.empty() ? wish->faces : machine.DrawWheels(random);
+        }
+    }
     if (outcome->winsFreeSpins() && !machine.sharesFreeSpins) {
         round.freeSpinsLeft += machine.freeSpinCount;
         pickMainSymbol();
@@ -193,7 +203,7 @@ void FinishStage(const SlotSeat& seat) {
     } else if (round.stage == eSLOT_STATE_BONUSGAME) {
         Book(seat, round.bonusWin(), "slot bonus");
         TellRoomOfWin(seat, round.bonusWin(), SLOT_RESULT::eSLOT_RESULT_BIG_BONUS);
-        round.bonusFaces.clear();
+        round.ClearBonus();
     }
 
     round.stage = round.jackpotType != 0 ? eSLOT_STATE_JACKPOT

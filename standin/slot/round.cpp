@@ -23,6 +23,7 @@ Round& Round::Of(Account& account, const RoomKind& room) {
 }
 
 BigInteger Round::bonusWin() const {
+    if (!bonusValues.empty()) return bonusPrize;
     BigInteger amount = hasBonus() ? bet : 0;
     for (const int face : bonusFaces) amount *= face;
     return amount;
@@ -44,12 +45,36 @@ RESULT_SLOT_REEL Round::DescribeSpin() const {
 RESULT_SLOT_BONUS Round::DescribeBonus() const {
     RESULT_SLOT_BONUS bonus;
     bonus.m_iResultBonusWinMoney = bonusWin().ToString();
+    if (!bonusValues.empty()) {
+        for (size_t i = 0; i < bonusValues.size(); ++i) {
+            SLOT_BONUSGAME_RESULT_INFO& entry = bonus.m_BonusResultList.emplace_back();
+            entry.m_byType = static_cast<uint8_t>(bonusTypes.at(i));
+            entry.m_nValue = bonusValues[i];
+        }
+        return bonus;
+    }
     for (const int face : bonusFaces) {
         SLOT_BONUSGAME_RESULT_INFO& wheel = bonus.m_BonusResultList.emplace_back();
         wheel.m_byType = bonus.m_BonusResultList.size();
         wheel.m_nValue = face;
     }
     return bonus;
+}
+
+void Round::TakeBonus(const RESULT_SLOT_BONUS& drawn) {
+    ClearBonus();
+    for (const SLOT_BONUSGAME_RESULT_INFO& entry : drawn.m_BonusResultList) {
+        bonusTypes.push_back(entry.m_byType);
+        bonusValues.push_back(entry.m_nValue);
+    }
+    bonusPrize = BigInteger::TryParse(drawn.m_iResultBonusWinMoney).value_or(0);
+}
+
+void Round::ClearBonus() {
+    bonusFaces.clear();
+    bonusTypes.clear();
+    bonusValues.clear();
+    bonusPrize = 0;
 }
 
 }  // namespace standin

@@ -16,10 +16,12 @@ struct Round {
     static Round& Of(Account& account, const RoomKind& room);
 
     bool isBetweenCycles() const { return stage == SLOT_STATE::eSLOT_STATE_WAIT && freeSpinsLeft == 0; }
-    bool hasBonus() const { return !bonusFaces.empty(); }
+    bool hasBonus() const { return !bonusFaces.empty() || !bonusValues.empty(); }
     BigInteger bonusWin() const;
     RESULT_SLOT_REEL DescribeSpin() const;
     RESULT_SLOT_BONUS DescribeBonus() const;
+    void TakeBonus(const RESULT_SLOT_BONUS& drawn);
+    void ClearBonus();
 
     std::string place;
     SLOT_STATE stage = SLOT_STATE::eSLOT_STATE_WAIT;  // what the client is showing
@@ -31,6 +33,11 @@ struct Round {
     BigInteger win;
     int scatters = 0;
     std::vector<int> bonusFaces;
+    // A bonus game of the machine's own, as its generator drew it (bonus_results.h): an entry each, and its
+    // win.
+    std::vector<int> bonusTypes;
+    std::vector<int> bonusValues;
+    BigInteger bonusPrize;
     int jackpotType = 0;
     BigInteger jackpotWin;
 
@@ -41,8 +48,8 @@ struct Round {
     BigInteger pending;  // won in free spins, and paid after the last
     BigInteger paid;
 
-    JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, jackpotType, jackpotWin,
-                freeSpinsLeft, mainIndex, staked, pending, paid)
+    JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, bonusTypes, bonusValues,
+                bonusPrize, jackpotType, jackpotWin, freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 
 }  // namespace standin

@@ -6,6 +6,7 @@
 
 #include "platform/io/app_paths.h"
 #include "standin/core/tables.h"
+#include "standin/slot/round.h"
 
 namespace {
 
@@ -106,6 +107,30 @@ TEST(StandinBonusResults, StarsAndLampsPayByKind) {
     EXPECT_EQ(lengths, (std::set<size_t>{1, 2}));
     RandomSource random(1);
     EXPECT_FALSE(DrawBonusResult(PackedTables(), {5, kBet, 0, {}}, random));
+}
+
+TEST(StandinBonusResults, ARoundKeepsADrawnResultUntilItsBonusIsPaid) {
+    RandomSource random(3);
+    const auto drawn = DrawBonusResult(PackedTables(), {46, kBet, 0, {}}, random);
+    ASSERT_TRUE(drawn);
+    Round round;
+    round.bet = kBet;
+    round.TakeBonus(*drawn);
+    EXPECT_TRUE(round.hasBonus());
+    EXPECT_EQ(round.bonusWin().ToString(), drawn->m_iResultBonusWinMoney);
+    const RESULT_SLOT_BONUS described = round.DescribeBonus();
+    EXPECT_EQ(described.m_iResultBonusWinMoney, drawn->m_iResultBonusWinMoney);
+    ASSERT_EQ(described.m_BonusResultList.size(), drawn->m_BonusResultList.size());
+    for (size_t i = 0; i < described.m_BonusResultList.size(); ++i) {
+        EXPECT_EQ(described.m_BonusResultList[i].m_byType, drawn->m_BonusResultList[i].m_byType);
+        EXPECT_EQ(described.m_BonusResultList[i].m_nValue, drawn->m_BonusResultList[i].m_nValue);
+    }
+
+    // It is stored with the player's account, so that a return in the middle of the bonus plays the same.
+    const Round stored = FromJson<Round>(ToJson(round));
+    EXPECT_EQ(stored.DescribeBonus().m_iResultBonusWinMoney, drawn->m_iResultBonusWinMoney);
+    round.ClearBonus();
+    EXPECT_FALSE(round.hasBonus());
 }
 
 }  // namespace

@@ -2,30 +2,12 @@
 
 #include "net/game/baccarat.h"
 #include "net/records/common.h"
+#include "standin/baccarat/dealer.h"
 
 namespace standin {
 namespace {
 
 constexpr int kListedRooms = 4;
-
-// The hands that each table of a room has seen.
-struct Boards {
-    explicit Boards(Room& room) {
-        RandomSource& random = room.casino.random;
-        for (uint8_t table = 0; table < Common::MAX_BACCARAT_ROOM_TABLE_COUNT; ++table) {
-            std::vector<uint8_t> hands(random.Range(8, 50));
-            for (uint8_t& hand : hands) {
-                const int draw = random.Range(0, 100);
-                hand = draw < 45   ? Common::SBT_PLAYER_WIN
-                       : draw < 91 ? Common::SBT_BANKERER_WIN
-                                   : Common::SBT_TIE;
-            }
-            tables.push_back({table, hands});
-        }
-    }
-
-    std::vector<BACCARAT_SCORE_BOARD_INFO> tables;
-};
 
 // The room numbers of each channel's list. A room that has closed is replaced by a new one.
 struct Listed {
@@ -44,7 +26,7 @@ GetBaccaratRoomListAck ListRooms(Session& session, const GetBaccaratRoomListReq&
         BACCARAT_ROOM_LIST_INFO& info = reply.m_RoomList.emplace_back();
         info.m_sRoomNo = room->number;
         info.m_nRoomMemberCnt = room->seats.size() - std::ranges::count(room->seats, nullptr);
-        info.m_ScoreBoardList = room->State<Boards>().tables;
+        info.m_ScoreBoardList = room->State<BaccaratBoards>().tables;
     }
     return reply;
 }
@@ -53,12 +35,8 @@ void Welcome(Session& session, Room& room) {
     EnterBaccaratRoomAck reply;
     reply.m_sRoomNo = room.number;
     reply.m_byGameGrade = room.kind.grade;
-    for (uint8_t table = 0; table < Common::MAX_BACCARAT_ROOM_TABLE_COUNT; ++table) {
-        reply.m_TableInfo.push_back({.m_byTableNo = table,
-                                     .m_byState = Common::DEF_BACCARAT_ROOM_STATUS_WAIT,
-                                     .m_nNextTurnTime = room.casino.now(),
-                                     .m_ScoreBoardInfo = room.State<Boards>().tables.at(table)});
-    }
+    StartBaccaratDealer(room);
+    reply.m_TableInfo = DescribeBaccaratTables(room);
     for (Account* member : room.seats) {
         if (member) reply.m_Member.at(reply.m_nRoomMemberCnt++) = member->Describe<GAME_ROOM_MEMBER>();
     }

@@ -1,0 +1,182 @@
+#include "tables/baccarat/baccarat_scene.h"
+
+#include "avatar/character_renderer.h"
+#include "flow/access/game_access_control.h"
+#include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/define/localize.h"
+#include "net/connections/game_server.h"
+#include "platform/assets/content_pack_loader.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/scenes.h"
+#include "tables/baccarat/snapshots.h"
+#include "tables/baccarat/table_manager.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr int kLoadingTasks = 6;
+constexpr std::string_view kRoomMusic = "B_Table_Bj_gameroom1";
+
+// The packs of the room that go with it; the others stay for the next visit.
+const std::vector<std::string>& RoomPacks() {
+    static const std::vector<std::string> packs{
+        "resources/table/common",       "patch/baccarat/baccarat", "patch/baccarat/window_baccarat",
+        "resources/sound/table/common", "patch/baccarat/sound",    "patch/baccarat/soundgv",
+        "patch/baccarat/soundbv",       "patch/baccarat/soundrv"};
+    return packs;
+}
+
+}  // namespace
+
+REGISTER_SCENE(BaccaratScene);
+
+BaccaratScene::BaccaratScene()
+    : BaseScene("patch/baccarat/baccaratscene", "BaccaratScene", SCENE_NAME::BaccaratScene) {
+    const auto game = GameServer::instance();
+    game->AddPacketEvent<EnterBaccaratRoomBr>(
+        this, &BaccaratScene::Queue<TempEnterBaccaratRoomBr, EnterBaccaratRoomBr>);
+    game->AddPacketEvent<BaccaratTurnInfoRoomBr>(
+        this, &BaccaratScene::Queue<TempBaccaratTurnInfoRoomBr, BaccaratTurnInfoRoomBr>);
+    game->AddPacketEvent<BettingBaccaratRoomAck>(
+        this, &BaccaratScene::Queue<TempBettingBaccaratRoomAck, BettingBaccaratRoomAck>);
+    game->AddPacketEvent<BettingBaccaratRoomBr>(
+        this, &BaccaratScene::Queue<TempBettingBaccaratRoomBr, BettingBaccaratRoomBr>);
+    game->AddPacketEvent<BaccaratGameInfoBr>(
+        this, &BaccaratScene::Queue<TempBaccaratGameInfoBr, BaccaratGameInfoBr>);
+    game->AddPacketEvent<BaccaratGameResultBr>(
+        this, &BaccaratScene::Queue<TempBaccaratGameResultBr, BaccaratGameResultBr>);
+    game->AddPacketEvent<BaccaratBettingClearBr>(
+        this, &BaccaratScene::Queue<TempBaccaratBettingClearBr, BaccaratBettingClearBr>);
+    game->AddPacketEvent<BaccaratBaseTableSettingBr>(
+        this, &BaccaratScene::Queue<TempBaccaratBaseTableSettingBr, BaccaratBaseTableSettingBr>);
+}
+
+Routine BaccaratScene::OnSceneLoadingAsync() {
+    allTaskCount = kLoadingTasks;
+    hasDoneTaskCount = 0;
+    co_yield NextFrame;
+
+    const auto game = GameServer::instance();
+    game->AddPacketEvent<LeaveGameRoomBr>(this, &BaccaratScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
+    for (const std::string_view pack :
+         {"resources/common", "resources/table/common", "patch/baccarat/baccarat",
+          "patch/baccarat/window_baccarat", "ui/windows/window_emoticon", "ui/emoticon"})
+        co_yield ContentPackManager::LoadContentPackAsync(std::string(pack));
+    ++hasDoneTaskCount;
+    for (const std::string_view pack :
+         {"ui/windows/window_profile", "ui/windows/window_levelup", "ui/windows/window_chat"})
+        co_yield ContentPackManager::LoadContentPackAsync(std::string(pack));
+    ++hasDoneTaskCount;
+    for (const std::string_view pack :
+         {"resources/sound/table/common", "patch/baccarat/sound", "patch/baccarat/soundgv",
+          "patch/baccarat/soundbv", "patch/baccarat/soundrv", "ui/windows/window_interaction",
+          "resources/sound/emoticon", "ui/windows/window_invitelist"})
+        co_yield ContentPackManager::LoadContentPackAsync(std::string(pack));
+    ++hasDoneTaskCount;
+
+    game->AddPacketEvent<LeaveGameRoomAck>(this, &BaccaratScene::LeaveBaccaratAck);
+    game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BaccaratScene::Queue<TempUserLevelUp, CLGSUserLevelUpNt>);
+    DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BaccaratScene::OnOfferSpecialNt);
+    DB::Account().balance.onNotify.Add(this, &BaccaratScene::OnChangedBalance);
+    DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BaccaratScene::OnResetCardDeckBr);
+    SoundController::instance()->PreLoadAudioClipPoolByScene2(
+        "resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup",
+                                   "E_Casino_Com_leveluppopup"});
+    ++hasDoneTaskCount;
+    SoundController::instance()->PreLoadAudioClipPoolByScene2("patch/baccarat/sound",
+                                                              {std::string(kRoomMusic)});
+    ++hasDoneTaskCount;
+    SoundController::instance()->PreLoadAudioClipPoolByScene2("resources/sound/lobby",
+                                                              {"E_Casino_Com_Coins"});
+    CharacterRenderer::instance()->Capture();
+    CharacterRenderer::instance()->SetEnabled(false);
+    DB::Game().gameLeaveType.set_value(GAME_LEAVE_TYPE::LEAVE_TO_LOBBY);
+    ++hasDoneTaskCount;
+    co_yield NextFrame;
+}
+
+bool BaccaratScene::OnSceneStart() {
+    for (const Handle<Node>& root : Scenes::RootsOf(assetName)) {
+        const Handle<Node> found =
+            root->name == "BaccaratTableManager" ? root : root->FindDescendant("BaccaratTableManager");
+        if (!found) continue;
+        btMgr = found->GetComponent<BaccaratTableManager>();
+        break;
+    }
+    if (btMgr) btMgr->EnterBaccaratRoomAck(this);
+    DB::Game().gameLeaveType.set_value(GAME_LEAVE_TYPE::LEAVE_TO_LOBBY);
+    MainScene::instance()->onEscape.Add(this, &BaccaratScene::OnEscape);
+    const std::string music(kRoomMusic);
+    SoundController::instance()->PlayJukeBox(1, {music, music, music});
+    if (DB::Game().isTutorialEnter.value())
+        NotBuilt("BaccaratTutorial::SetBaccaratTableManager and NextStep");
+    return true;
+}
+
+void BaccaratScene::OnSceneEnd() {
+    for (const std::string& pack : RoomPacks()) ContentPackLoader::UnloadContentPack(pack);
+    const auto sound = SoundController::instance();
+    sound->StopJukeBox();
+    sound->StopBGM();
+    sound->ClearAudioClipPool();
+    GUIController::instance()->DestroyAll();
+    CharacterRenderer::instance()->Apply(false);
+    CharacterRenderer::instance()->DestroyCTRInfoAll();
+    DB::Account().balance.onNotify.Remove(this, &BaccaratScene::OnChangedBalance);
+    DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BaccaratScene::OnResetCardDeckBr);
+    DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BaccaratScene::OnOfferSpecialNt);
+    MainScene::instance()->onEscape.Remove(this, &BaccaratScene::OnEscape);
+    // What is left of this room would be played on the next one.
+    packetQueue.Clear();
+    btMgr = nullptr;
+}
+
+void BaccaratScene::LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply) {
+    if (DB::Game().connectGameType.value() != GameAccessControl::kBaccarat) return;
+    using Result = LeaveGameRoomAck::QZMMPacketResultType;
+    const auto box = [](std::string_view text, Action<> confirm) {
+        MainScene::instance()->ShowMessageBox(text, Utils::GetTableText(Localize::BUTTON_OK),
+                                              std::move(confirm));
+    };
+    if (reply->m_Result == Result::RET_LEAVER_ROOM_ACK_ERR_ALREADY_LEAVE) {
+        // The seat is gone already: the way leads back to the baccarat lobby, not to another try.
+        return box(EnumName(reply->m_Result),
+                   {NoOwner, [] { GameAccessControl::instance()->GoToBaccaratGameLobbyScene(); }});
+    }
+    if (reply->m_Result != Result::SUCCESS) return;
+    switch (const GAME_LEAVE_TYPE type = DB::Game().gameLeaveType.value()) {
+        case GAME_LEAVE_TYPE::LEAVE_TO_LOBBY:
+        case GAME_LEAVE_TYPE::RESERVE_TO_LOBBY:
+            return GameAccessControl::instance()->GoToBaccaratGameLobbyScene();
+        case GAME_LEAVE_TYPE::RESERVE_BY_FOLLOWING:
+            return GameAccessControl::instance()->FollowPlayTogether(GAME_ENTER_TYPE::FOLLOW_PLAY_TOGETHER);
+        default: box(EnumName(type), nullptr);
+    }
+}
+
+void BaccaratScene::OnResetCardDeckBr(Ref<CLGSResetCardDeckBr> br) {
+    if (br) packetQueue.Add(New<TempCLGSResetCardDeckBr>(*br));
+}
+
+void BaccaratScene::OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice) {
+    if (!notice) return Debug::LogError("Baccarat: an empty special offer");
+    if (btMgr) btMgr->ShowSpecialOffer(nullptr);
+}
+
+void BaccaratScene::OnChangedBalance(BigInteger balance) {
+    if (btMgr) btMgr->UpdateBalance(balance);
+}
+
+void BaccaratScene::OnEscape() {
+    if (DB::Game().isTutorialEnter.value()) return;
+    NotBuilt("WINDOW_BaccaratUI: the zoomed road board closes on the back key");
+    GUIController::instance()->CallEscape();
+    NotBuilt("WINDOW_BaccaratGameInfo: the back key over it leaves the room, or cancels a reserved leave");
+}

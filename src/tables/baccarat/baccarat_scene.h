@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/scenes/base_scene.h"
+#include "net/records/player_records.h"
+#include "platform/core/handle.h"
+#include "tables/common/temp_packet.h"
+
+class BaccaratTableManager;
+struct CLLSOfferSpecialNt;
+struct LeaveGameRoomAck;
+
+// The three-table baccarat room. Its handlers copy every table message into a snapshot and queue it for the
+// table manager, which applies them one a frame; the few that act at once (the leave reply, the back key,
+// offers) it handles itself.
+class BaccaratScene final : public BaseScene {
+public:
+    BaccaratScene();
+
+    // The oldest snapshot, taken out of the queue; none when it is empty.
+    Ref<TempPacket> PacketFront() { return packetQueue.PacketFront(); }
+    void AddPacketBaccaratTutorial(Ref<TempPacket> packet) { packetQueue.Add(std::move(packet)); }
+    size_t queuedPackets() const { return packetQueue.size(); }
+
+    Handle<BaccaratTableManager> btMgr;
+
+    // Members who came or went before the room's screen had its list of them.
+    static inline std::vector<GAME_ROOM_MEMBER> earlyEnterUser;
+    static inline std::vector<GAME_ROOM_MEMBER> earlyLeaveUser;
+
+private:
+    Routine OnSceneLoadingAsync() override;
+    bool OnSceneStart() override;
+    void OnSceneUpdate() override {}
+    void OnSceneEnd() override;
+
+    template <class Snapshot, class Message>
+    void Queue(Ref<Message> message) {
+        packetQueue.Add(New<Snapshot>(*message));
+    }
+
+    void LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply);
+    void OnResetCardDeckBr(Ref<CLGSResetCardDeckBr> br);
+    void OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice);
+    void OnChangedBalance(BigInteger balance);
+    void OnEscape();
+
+    TempPacketQueue packetQueue;
+};

@@ -1,0 +1,207 @@
+#include "hud/missions/achievement_manager.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/blackjack.h"
+#include "model/db/game.h"
+#include "model/tables/room_records.h"
+#include "net/records/mission_codes.h"
+#include "platform/render/material.h"
+#include "platform/scene/blueprint.h"
+#include "tables/baccarat/game_controller.h"
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_betting_5chips.h"
+
+namespace {
+
+constexpr float kCardStep = 0.1428571f;
+
+int TemplateOf(int32_t code) {
+    if (code == 4096) return 0;
+    if (code == BaccaratGameController::kCutCard) return 52;
+    const int rank = code >> 4;
+    if (rank < 2 || rank > 14) return -1;
+    return (code & 3) * 13 + rank - 2;
+}
+
+}  // namespace
+
+Handle<Node> BaccaratGameController::CreateCard(int32_t code) {
+    const int entry = TemplateOf(code);
+    if (entry < 0 || entry >= std::ssize(cardObjs) || !cardObjs[entry]) return nullptr;
+    const Handle<Node> made = cardObjs[entry]->Instantiate(node());
+    const Handle<BaccaratCard> card = made->AddComponent<BaccaratCard>();
+    card->onAnimEnd = {this, &BaccaratGameController::CardAnimEnd};
+    card->pattern = code & 3;
+    card->cardIndex = entry % 13;
+    card->cardNumber = card->cardIndex == 12 ? 1 : card->cardIndex < 8 ? card->cardIndex + 2 : 0;
+    return made;
+}
+
+Handle<BaccaratCard> BaccaratGameController::DealFromShoe(int32_t code) {
+    const Handle<Node> made = CreateCard(code);
+    if (!made) return nullptr;
+    made->set_position(startCardPoint->position());
+    made->set_rotation(startCardPoint->rotation());
+    made->set_localScale(startCardPoint->worldScale());
+    return made->GetComponent<BaccaratCard>();
+}
+
+void BaccaratGameController::CardAnimEnd(Handle<GOAnimation> animation) {
+    const Handle<BaccaratCard> card(dynamic_cast<BaccaratCard*>(animation.get()));
+    if (!card || !card->isDelete) return;
+    card->Destroy();
+    card->node()->Destroy();
+    std::erase(playCards[card->target], card);
+}
+
+int BaccaratGameController::GetCardSum(uint8_t hand) const {
+    int sum = 0;
+    for (const Handle<BaccaratCard>& card : playCards.at(hand)) {
+        if (card && card->isOpen) sum += card->cardNumber;
+    }
+    return sum % 10;
+}
+
+int BaccaratGameController::GetCardNumber(uint8_t hand, int order) const {
+    const auto& cards = playCards.at(hand);
+    return order >= 0 && order < std::ssize(cards) && cards[order] ? cards[order]->cardNumber : -1;
+}
+
+int BaccaratGameController::GetCardIndex(uint8_t hand, int order) const {
+    const auto& cards = playCards.at(hand);
+    return order >= 0 && order < std::ssize(cards) && cards[order] ? cards[order]->cardIndex : -1;
+}
+
+void BaccaratGameController::ChangeSqueezeCardMat() {
+    const auto& cards = playCards[playerIndex];
+    if (squeezeCardIndex >= cards.size() || !cards[squeezeCardIndex]) return;
+    const BaccaratCard& card = *cards[squeezeCardIndex];
+    float u = 0;
+    float v = card.pattern < 2 ? 0 : -0.5f;
+    if (card.cardIndex < 6) {
+        u = static_cast<float>(card.cardIndex + 1) * kCardStep;
+    } else if (card.cardIndex < 12) {
+        u = static_cast<float>(card.cardIndex - 6) * kCardStep;
+        v -= 0.25f;
+    }
+    if (squeezeCardMat) {
+        squeezeCardMat->mainTexture = card.pattern == 1 || card.pattern == 2 ? squeezeCard02 : squeezeCard01;
+        squeezeCardMat->SetFloat("_U", u);
+        squeezeCardMat->SetFloat("_V", v);
+    }
+    RoomScreen::Info(playerIndex == 0 ? "PlayerSqueeze" : "BankerSqueeze");
+}
+
+bool BaccaratGameController::IsSqueeze() const {
+    if (playerIndex > 1) return false;
+    return !bettingChips.at(playerIndex).at(0).empty();
+}
+
+void BaccaratGameController::StartCard(std::vector<int32_t> codes) {
+    ClearRebetMoney();
+    for (uint8_t area = 0; area < kAreas; ++area) {
+        for (const Handle<BaccaratChip>& chip : bettingChips.at(area).at(0)) {
+            if (!chip || chip->isDelete) continue;
+            ++betChipCount[area].at(chip->ChipIndex - 1);
+            isRebet = true;
+        }
+    }
+    myBetIndex = kNoBet;
+    if (currGameState > static_cast<uint8_t>(GameState::Betting))
+        mainCamera->node()->set_position(betCameraPos);
+    if (isRebet) {
+        myBetIndex = GetBettingSum(Player, 0).sign() > 0 ? 0 : 1;
+        playerBet = GetBettingSum(Player, 0);
+        bankerBet = GetBettingSum(Banker, 0);
+        tieBet = GetBettingSum(Tie, 0);
+        BPairBet = GetBettingSum(BankerPair, 0);
+        PPairBet = GetBettingSum(PlayerPair, 0);
+        for (auto [bet, result] : {std::pair{&playerBet, &playerResult},
+                                   {&bankerBet, &bankerResult},
+                                   {&tieBet, &tieResult},
+                                   {&BPairBet, &BPairResult},
+                                   {&PPairBet, &PPairResult}}) {
+            if (bet->isZero()) *result = 3;
+        }
+    }
+    playCardInfo = std::move(codes);
+    currCardIndex = 0;
+    playerIndex = 0;
+    squeezeCardIndex = 0;
+}
+
+void BaccaratGameController::GameResult(Ref<TempBaccaratGameResultBr> snapshot) {
+    gameResult = std::move(snapshot);
+    ChangedState(GameState::DealCamera, 1);
+}
+
+void BaccaratGameController::ResultMark() {
+    if (!gameResult) return;
+    RoomScreen::Hud("DrawNewMarker");
+    for (const GAME_RESULT_USER_INFO& entry : gameResult->m_ResultUserInfo) {
+        if (entry.m_usn != DB::Account().usn.value()) continue;
+        DB::Blackjack().addExp.set_value(entry.m_iAddExp);
+        if (topBar) {
+            topBar->AddComp(BigInteger::Parse(entry.m_iAddComp.empty() ? "0" : entry.m_iAddComp));
+            topBar->AddExp(entry.m_iAddExp);
+        }
+    }
+}
+
+void BaccaratGameController::LastRound(std::string text) {
+    isLastRoundMsg = text == "1";
+    if (isFocus) RoomScreen::Info("LastRound");
+}
+
+void BaccaratGameController::CheckBaccaratAchievements(int type) {
+    const int grade = DB::Game().enterGameLockTableInfo.value()->grade;
+    const auto count = [type](int second) {
+        AchievementManager::instance()->AddCount(MISSION_TYPE_1::BACCARAT, second, 0, type, 1, false);
+    };
+    count(grade);
+    if (grade >= 1)
+        count(
+            static_cast<int>(MISSION_BACCARAT_SECOND_TYPE::MISSION_BACCARAT_SECOND_TYPE_GRADE_STANDARD_OVER));
+    if (grade >= 2)
+        count(static_cast<int>(
+            MISSION_BACCARAT_SECOND_TYPE::MISSION_BACCARAT_SECOND_TYPE_GRADE_HIGHLIMIT_OVER));
+}
+
+bool BaccaratGameController::BankerDraws() const {
+    const size_t i = currCardIndex, n = playCardInfo.size();
+    if (i < n) return playCardInfo[i] != -1;
+    if (i == n) return n > 0 && playCardInfo.back() != -1;
+    return false;
+}
+
+void BaccaratGameController::SetFocus(bool focus) {
+    isFocus = focus;
+    const GameState state = gameState();
+    const int number = static_cast<int>(state);
+    if (focus) {
+        if (number >= 6 && number <= 10) ChangeSqueezeCardMat();
+        if (number >= 6 && number <= 19) RoomScreen::Info("ScoreBoard");
+        if (state == GameState::Betting) {
+            RoomScreen::Hud(isRebet ? "RebetActive" : "ClearActive");
+            RoomScreen::Info("BettingLimit");
+            UpdateMaxMessage();
+        }
+        if (state != GameState::Shuffle) RoomScreen::Info("TotalTitle");
+        if (isResultConfirm) ShowResultSummary();
+    } else {
+        RoomScreen::Info("ScoreBoard");
+        RoomScreen::Hud("RebetActive");
+    }
+    RoomScreen::Info("LastRound");
+    states.at(currGameState)->Focus(focus);
+    if (mainCamera) mainCamera->node()->SetActive(focus);
+}
+
+void BaccaratGameController::ShowResultSummary() {
+    NotBuilt("WINDOW_BaccaratResult: the summary of a game played out of focus");
+    playerBet = bankerBet = tieBet = PPairBet = BPairBet = 0;
+    playerResult = bankerResult = tieResult = PPairResult = BPairResult = 0;
+    isPlayerWinBonus = false;
+    isResultConfirm = false;
+}

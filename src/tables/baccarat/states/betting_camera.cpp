@@ -1,0 +1,52 @@
+#include "framework/utc_timer.h"
+#include "platform/core/clock.h"
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+
+namespace {
+
+constexpr float kSpeed = 2.5f;  // the move takes 0.4 s
+
+Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void BettingCameraState::Start(float playTime) {
+    StateBase::Start(playTime);
+    progress = 0;
+}
+
+void BettingCameraState::Update() {
+    StateBase::Update();
+    progress += Clock::deltaTime() * kSpeed;
+    ct->mainCamera->node()->set_position(Lerp(ct->dealCameraPos, ct->betCameraPos, progress));
+    if (progress < 1) return;
+    progress = 1;
+    const float seconds = static_cast<float>(ct->nextTime - UTCTimer::instance().serverTime());
+    ct->ChangedState(ct->isResetCard ? GameState::Shuffle : GameState::Wait, seconds);
+}
+
+void BettingCameraState::End() {
+    ct->mainCamera->node()->set_position(ct->betCameraPos);
+}
+
+void DealCameraState::Start(float playTime) {
+    StateBase::Start(playTime);
+    RoomScreen::Hud("SetGameState");
+    RoomScreen::Hud("SetGameTimer");
+    progress = 0;
+    ct->Sound("Nomorebets");
+}
+
+void DealCameraState::Update() {
+    StateBase::Update();
+    progress = std::min(progress + Clock::deltaTime() * kSpeed, 1.0f);
+    ct->mainCamera->node()->set_position(Lerp(ct->betCameraPos, ct->dealCameraPos, progress));
+}
+
+void DealCameraState::Finish() {
+    ct->mainCamera->node()->set_position(ct->dealCameraPos);
+    ct->ChangedState(GameState::CardDealing, 1.5f);
+}

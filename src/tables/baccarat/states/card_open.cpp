@@ -1,0 +1,48 @@
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+
+Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct);
+
+// The total is announced after every revealed card.
+void AnnounceTotal(BaccaratGameController& ct) {
+    if (ct.isFocus) RoomScreen::Info("ScoreBoard");
+    ct.Sound("CardNumer");
+}
+
+void CardOpenState::Start(float playTime) {
+    StateBase::Start(playTime);
+    if (const Handle<BaccaratCard> card = RevealedCard(*ct)) {
+        const Handle<Node> at = card->node();
+        at->SetActive(true);
+        at->set_rotation(at->rotation() * Quaternion::AngleAxis(180, {1, 0, 0}));
+        card->isOpen = true;
+    }
+    AnnounceTotal(*ct);
+    if (ct->openCardAnim) ct->openCardAnim->node()->SetActive(false);
+}
+
+void CardOpenState::Finish() {
+    NextCardDecision(*ct);
+}
+
+void NextCardDecision(BaccaratGameController& ct) {
+    using C = BaccaratGameController;
+    using S = C::GameState;
+    if (ct.cardCamera) {
+        ct.cardCamera->node()->set_position(ct.startSqueezeCameraPos);
+        ct.cardCamera->node()->set_rotation(ct.betCameraRot);
+    }
+    if (ct.playerIndex == C::Player && ct.squeezeCardIndex == 0) {
+        ct.playerIndex = C::Banker;
+        ct.squeezeCardIndex = 1;
+        return OpenNextCard(ct);
+    }
+    if (ct.playerIndex == C::Banker && ct.squeezeCardIndex == 1) return ct.ChangedState(S::ResultPair, 1);
+    if (ct.playerIndex == C::Player && ct.squeezeCardIndex == 2 && ct.BankerDraws()) {
+        ct.playerIndex = C::Banker;
+        ct.squeezeCardIndex = 2;
+        if (ct.GetCardNumber(C::Banker, 2) == -1) return ct.ChangedState(S::BankerAddCard, 0.65f);
+        return OpenNextCard(ct);
+    }
+    ct.ChangedState(S::Result, 1.5f);
+}

@@ -1,0 +1,89 @@
+#include "framework/jobs/job.h"
+#include "model/db/account.h"
+#include "model/db/table.h"
+#include "model/tables/progress_records.h"
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/table_manager.h"
+
+using C = BaccaratGameController;
+
+namespace {
+
+constexpr float kToBasket = 0.15f;
+constexpr float kStagger = 0.05f;
+constexpr float kLevelUpWait = 4;
+
+// Sends a card to the basket; it is destroyed when it lands.
+void ToBasket(BaccaratGameController& ct, Handle<BaccaratCard> card, float delay) {
+    if (!card) return;
+    card->isDelete = true;
+    card->AddPosition(ct.basketCardPoint->position(), kToBasket);
+    card->Play(delay);
+}
+
+// A hand's cards go third first, then first and second; gives when the last starts.
+float SweepHand(BaccaratGameController& ct, uint8_t hand, float start) {
+    const std::vector<Handle<BaccaratCard>> cards = ct.playCards.at(hand);
+    float at = start;
+    if (cards.size() > 2) {
+        ToBasket(ct, cards[2], at);
+        at += kStagger;
+    }
+    for (size_t i = 0; i < std::min<size_t>(cards.size(), 2); ++i) {
+        ToBasket(ct, cards[i], at);
+        if (i + 1 < std::min<size_t>(cards.size(), 2)) at += kStagger;
+    }
+    return at;
+}
+
+}  // namespace
+
+void ClearTableState::Start(float) {
+    if (ct->isFocus) RoomScreen::Info("Clear");
+    const float playerStart = ct->playCards.at(C::Player).size() > 2 ? kStagger : 0;
+    SweepHand(*ct, C::Player, 0);
+    const float bankerLast = SweepHand(*ct, C::Banker, playerStart + 0.1f);
+    const float landed = bankerLast + kToBasket;
+    const int p = ct->GetCardSum(C::Player), b = ct->GetCardSum(C::Banker);
+    if (p != b) {
+        const bool isPlayer = p > b;
+        const Handle<GOAnimation> mark = isPlayer ? ct->playerMark : ct->bankerMark;
+        const Handle<Node> anchor = isPlayer ? ct->playerMarkTrans : ct->bankerMarkTrans;
+        if (mark && anchor) TurnMark(mark, anchor, 1, landed);
+    }
+    StateBase::Start(landed + 1);
+}
+
+void ClearTableState::Finish() {
+    ct->ResultMark();
+    const int table = ct->gameResult ? ct->gameResult->byTableNo : ct->tableIndex - 1;
+    const Handle<BaccaratTableManager> manager = ct->tableMgr;
+    const Handle<BaccaratGameController> owner = manager->tables.at(static_cast<size_t>(table));
+    if (!owner->levelUp) return manager->CheckItemTutorial(table);
+    const bool betsElsewhere = !manager->FocusTable()->totalBetMoney.isZero() &&
+                               manager->FocusTable()->gameState() != GameState::Betting;
+    if (!ct->isFocus && betsElsewhere) {
+        manager->CheckItemTutorial(table);
+        Job::Make(manager->LevelUpRewardEffect(table));
+        return;
+    }
+    manager->EnableLevelUp(table);
+}
+
+void ClearTableState::Focus(bool isFocus) {
+    if (isFocus) RoomScreen::Info("Clear");
+}
+
+Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
+    const Handle<BaccaratGameController> owner = tables.at(static_cast<size_t>(table));
+    // Taken off its table at once, so that a focus change meanwhile does not show it a second time.
+    const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
+    co_yield Seconds(kLevelUpWait);
+    if (!levelUp) co_return;
+    LevelUpEachCall(levelUp->m_RewardMoney);
+    RoomScreen::Hud("AccountLevelupRewardEffect");
+    if (!levelUp->m_RewardItemList.empty()) NotBuilt("WINDOW_BaccaratUI: the reward items of a level-up");
+    if (const Ref<LevelTable> row = DB::Table().levelTable.Find(levelUp->m_sLevel); row && row->gemReward > 0)
+        LevelupAddGem(row->gemReward);
+}

@@ -1,0 +1,87 @@
+#include "hud/missions/achievement_manager.h"
+#include "net/records/mission_codes.h"
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+
+using C = BaccaratGameController;
+
+void ShowWinEffect(Handle<Node> effect, bool isShown);
+
+void ResultState::Start(float playTime) {
+    StateBase::Start(playTime);
+    RoomScreen::Hud("SetGameState");
+    const int p = ct->GetCardSum(C::Player);
+    const int b = ct->GetCardSum(C::Banker);
+    BigInteger won;
+    if (p == b) {
+        if (ct->isFocus) RoomScreen::Info("Tie");
+        ct->resultInfo |= 0x30;
+        won = ct->GetBettingSum(C::Tie, 0) * 10 + ct->GetBettingSum(C::Player, 0) +
+              ct->GetBettingSum(C::Banker, 0);
+        ct->Sound("Tie");
+        ShowWinEffect(ct->winEffectTie, true);
+        if (!ct->GetBettingSum(C::Tie, 0).isZero())
+            ct->CheckBaccaratAchievements(
+                static_cast<int>(MISSION_BACCARAT_FOURTH_TYPE::MISSION_BACCARAT_FOURTH_TYPE_WIN_BY_TIE));
+    } else if (p > b) {
+        ct->resultInfo |= 0x10;
+        if (ct->isFocus) RoomScreen::Info("PlayerWin");
+        TurnMark(ct->playerMark, ct->playerMarkTrans, -1, 0);
+        const BigInteger own = ct->GetBettingSum(C::Player, 0);
+        // Only a round the player bet on decides whether his summary shows the bonus.
+        if (ct->isRebet) ct->isPlayerWinBonus = p == 1;
+        if (p == 1) {
+            won = own * 7;
+            if (!own.isZero())
+                ct->CheckBaccaratAchievements(static_cast<int>(
+                    MISSION_BACCARAT_FOURTH_TYPE::MISSION_BACCARAT_FOURTH_TYPE_WIN_WITH_PLAYER_ONE));
+        } else {
+            won = own * 2;
+        }
+        ct->Sound("PlayerWin");
+        ShowWinEffect(ct->winEffectPlayer, true);
+    } else {
+        ct->resultInfo |= 0x20;
+        if (ct->isFocus) RoomScreen::Info("BankerWin");
+        TurnMark(ct->bankerMark, ct->bankerMarkTrans, -1, 0);
+        won = ct->GetBettingSum(C::Banker, 0) * 2;
+        ct->Sound("BankerWin");
+        ShowWinEffect(ct->winEffectBanker, true);
+    }
+    ct->winMoney += won;
+    if (ct->isFocus) RoomScreen::Info("TotalTitle");
+    AchievementManager::instance()->AddCount(
+        MISSION_TYPE_1::CHIP, MISSION_MONEY_SECOND_TYPE::MISSION_MONEY_SECOND_TYPE_INGAME, 0,
+        MISSION_MONEY_FOURTH_TYPE::MISSION_MONEY_FOURTH_TYPE_GET_MONEY, ct->winMoney, false);
+    if (ct->isRebet) {
+        const auto code = [](uint8_t& result, bool won, bool returned) {
+            if (result != 3) result = won ? 2 : returned ? 1 : 0;
+        };
+        code(ct->tieResult, p == b, false);
+        code(ct->playerResult, p > b, p == b);
+        code(ct->bankerResult, b > p, p == b);
+    }
+}
+
+void ResultState::Finish() {
+    ct->ChangedState(GameState::ChipCalculate, 0);
+}
+
+void ResultState::Focus(bool isFocus) {
+    if (!isFocus) RoomScreen::Info("Clear");
+}
+
+void TurnMark(Handle<GOAnimation> mark, Handle<Node> anchor, float direction, float delay) {
+    if (!mark || !anchor) return;
+    const Vector3 p = anchor->position();
+    const Quaternion r = anchor->rotation();
+    const auto turned = [&](float degrees) {
+        return r * Quaternion::AngleAxis(direction * degrees, {0, 1, 0});
+    };
+    mark->node()->SetActive(true);
+    mark->AddPosAndRot(p + Vector3{0, 0.1f, 0}, direction < 0 ? r : turned(180), 0.15f);
+    mark->AddPosAndRot(p + Vector3{0, 0.12f, 0}, turned(90), 0.15f);
+    mark->AddPosAndRot(p + Vector3{0, 0.1f, 0}, direction < 0 ? turned(180) : r, 0.15f);
+    mark->AddPosAndRot(p, direction < 0 ? turned(180) : r, 0.15f);
+    mark->Play(delay);
+}

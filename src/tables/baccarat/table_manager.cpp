@@ -1,0 +1,361 @@
+#include "tables/baccarat/table_manager.h"
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/log/debug.h"
+#include "framework/utc_timer.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "platform/core/format.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/fields.h"
+#include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr std::string_view kBaccaratPack = "patch/baccarat/baccarat";
+constexpr float kArrowScale = 0.2333f;
+
+using GameState = BaccaratGameController::GameState;
+
+int64_t MyUsn() {
+    return DB::Account().usn.value();
+}
+
+int ServerTime() {
+    return UTCTimer::instance().serverTime();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BaccaratTableManager);
+
+void BaccaratTableManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("tables", tables);
+    fields.Method("Rebet", this, &BaccaratTableManager::Rebet);
+    fields.Method("Clear", this, &BaccaratTableManager::Clear);
+}
+
+std::optional<int> BaccaratTableManager::SeatKeyOf(int64_t usn) const {
+    if (const int* key = userList.Find(usn)) return *key;
+    return std::nullopt;
+}
+
+Handle<BaccaratGameController> BaccaratTableManager::FocusTable() const {
+    for (const Handle<BaccaratGameController>& table : tables) {
+        if (table && table->isFocus) return table;
+    }
+    return tables.at(0);
+}
+
+Handle<BaccaratGameController> BaccaratTableManager::TableOf(int number) const {
+    if (number >= 0 && number < std::ssize(tables) && tables[number]) return tables[number];
+    Debug::LogError(Format("Baccarat: no table {0}", number));
+    return nullptr;
+}
+
+void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene) {
+    scene = roomScene;
+    BaccaratGameController::Init();
+    RoomScreen::Hud("BaccaratSoundPlayers::Init");
+    RoomScreen::Effect("Init");
+
+    arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "ArrowF")->Instantiate(node());
+    arrow->set_localScale(Vector3::All(kArrowScale));
+    arrow->SetActive(false);
+    tables.at(0)->isFocus = true;
+
+    const auto gui = GUIController::instance();
+    bet5Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kCommonPack, "WINDOW_Betting5Chips",
+                                                        WINDOW_KEY::betting5chips);
+    gui->OpenWindow(WINDOW_KEY::betting5chips);
+    if (bet5Chips) bet5Chips->node()->SetActive(false);
+    NotBuilt("WINDOW_BaccaratGameInfo: register and open it");
+    NotBuilt("WINDOW_BaccaratUI: register and open it, with its onEvent_ChangeTable and Notify");
+    topBar = WINDOW_TopBar::Open();
+    if (topBar) {
+        topBar->onExit.Add(this, &BaccaratTableManager::OnExit);
+        topBar->onExitCancle.Add(this, &BaccaratTableManager::OnExitCancel);
+    }
+    NotBuilt("WINDOW_OverallResult and WINDOW_DrawRule: register them");
+    standingWindows_ = gui->OpenWindowCount();
+    MakeHands();
+
+    for (const Handle<BaccaratGameController>& table : tables) {
+        table->betting5Chips = bet5Chips;
+        table->topBar = topBar;
+        table->tableMgr = this;
+    }
+
+    const Ref<::EnterBaccaratRoomAck> reply = DB::Packet().enterBaccaratRoomAck.value();
+    userList.TryAdd(MyUsn(), userKey++);
+    for (const GAME_ROOM_MEMBER& member : reply->m_Member) {
+        if (member.m_usn != 0 && member.m_usn != MyUsn() && userList.TryAdd(member.m_usn, userKey)) ++userKey;
+    }
+    for (size_t i = 0; i < reply->m_TableInfo.size() && i < tables.size(); ++i) {
+        tables[i]->SetFocus(static_cast<int>(i) == DB::Game().mainBaccaratTableNumber.value());
+        SetUpTable(tables[i], reply->m_TableInfo[i]);
+    }
+    if (reply->m_TableInfo.size() != tables.size())
+        Debug::LogError(
+            Format("Baccarat: the room has {0} tables, not {1}", reply->m_TableInfo.size(), tables.size()));
+    isInit = true;
+}
+
+void BaccaratTableManager::MakeHands() {
+    const std::string_view name =
+        DB::Account().gender.value() == 1 ? "BaccaratHandBoneM" : "BaccaratHandBoneW";
+    const Ref<Blueprint> hand = ContentPackManager::LoadAsset<Blueprint>(kBaccaratPack, name);
+    for (const Handle<BaccaratGameController>& table : tables) {
+        for (Handle<Animator>* slot : {&table->handAnimA, &table->handAnimB}) {
+            const Handle<Node> made = hand->Instantiate(table->squeezeObjGroup);
+            made->set_localScale(Vector3::All(1));
+            made->set_localPosition({});
+            made->SetActive(false);
+            *slot = made->GetComponentInChildren<Animator>(Search::All);
+        }
+    }
+}
+
+void BaccaratTableManager::SetUpTable(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info) {
+    const float seconds = static_cast<float>(info.m_nNextTurnTime - ServerTime());
+    table->nextTime = static_cast<int>(info.m_nNextTurnTime);
+    switch (info.m_byState) {
+        case 1:
+            table->ChangedState(GameState::Betting, seconds);
+            RestoreBets(table, info);
+            break;
+        case 4:
+        case 5: table->ChangedState(GameState::Shuffle, seconds); break;
+        case 2:
+        case 3:
+            if (info.m_bGameReset) {
+                table->ChangedState(GameState::Shuffle, seconds + ConstBaccarat::TIME_TOTAL_GAME);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            table->ChangedState(GameState::Wait, seconds);
+            table->nextTime += ConstBaccarat::TIME_BETTING;
+            table->isResetCard = info.m_bGameReset;
+    }
+}
+
+void BaccaratTableManager::RestoreBets(Handle<BaccaratGameController> table,
+                                       const BACCARAT_TABLE_INFO& info) {
+    for (const BACCARAT_USER_BETTING_INFO& user : info.m_UserBettingInfoList) {
+        // By the owner's own number, so that the player's own bets land on his stack and can be taken back.
+        const int64_t owner = user.m_usn;
+        if (owner != MyUsn() && !SeatKeyOf(owner) && userList.TryAdd(owner, userKey)) ++userKey;
+        BigInteger own;
+        for (const BACCARAT_BETTING_INFO& bet : user.m_BettingInfoList) {
+            if (bet.m_byBettingType < 1 || bet.m_byBettingType > BaccaratGameController::kAreas) {
+                Debug::LogError(Format("Baccarat: a restored bet on area {0}", bet.m_byBettingType));
+                continue;
+            }
+            const BigInteger money = BigInteger::Parse(bet.m_iBettingMoney);
+            table->Betting(static_cast<uint8_t>(bet.m_byBettingType - 1), owner, money, false, false, true,
+                           0);
+            if (owner == MyUsn()) own += money;
+        }
+        // Settled with the server already: counted, but not taken from the balance a second time.
+        if (owner != MyUsn()) continue;
+        for (auto& [area, stacks] : table->bettingChips) {
+            for (const Handle<BaccaratChip>& chip : stacks.at(0)) {
+                if (chip) chip->isNoDelete = false;
+            }
+        }
+        table->BettingMoney(table->totalBetMoney + own, false);
+    }
+}
+
+void BaccaratTableManager::OnFrame() {
+    if (!isInit) return;
+    NotBuilt("BaccaratSoundPlayers::UpdateMe");
+    if (!scene) return;
+    if (!nextPacket) {
+        nextPacket = scene->PacketFront();
+        if (!nextPacket) return;
+    }
+    const Ref<TempPacket> packet = nextPacket;
+    try {
+        if (Apply(packet)) nextPacket = nullptr;
+    } catch (const std::exception& error) {
+        // Dropped: held, it would stop the queue of all three tables for good.
+        Debug::LogError(Format("Baccarat: a snapshot of type {0} is dropped: {1}", packet->GetPacketType(),
+                               error.what()));
+        nextPacket = nullptr;
+    }
+}
+
+bool BaccaratTableManager::Apply(const Ref<TempPacket>& packet) {
+    switch (packet->GetPacketType()) {
+        case BaccaratTurnInfoRoomBr::kPacketType: return OnTurnInfo(*packet.As<TempBaccaratTurnInfoRoomBr>());
+        case BettingBaccaratRoomBr::kPacketType: return OnBettingBr(*packet.As<TempBettingBaccaratRoomBr>());
+        case BettingBaccaratRoomAck::kPacketType:
+            OnBettingAck(*packet.As<TempBettingBaccaratRoomAck>());
+            return true;
+        case BaccaratGameInfoBr::kPacketType: return OnGameInfo(*packet.As<TempBaccaratGameInfoBr>());
+        case BaccaratGameResultBr::kPacketType: return OnGameResult(packet.As<TempBaccaratGameResultBr>());
+        case CLGSResetCardDeckBr::kPacketType:
+            OnResetCardDeck(*packet.As<TempCLGSResetCardDeckBr>());
+            return true;
+        case BaccaratBettingClearBr::kPacketType:
+            return OnBettingClear(*packet.As<TempBaccaratBettingClearBr>());
+        case CLGSUserLevelUpNt::kPacketType: OnUserLevelUp(packet.As<TempUserLevelUp>()); return true;
+        case EnterBaccaratRoomBr::kPacketType: OnEnterBr(*packet.As<TempEnterBaccaratRoomBr>()); return true;
+        case LeaveGameRoomBr::kPacketType: OnLeaveBr(*packet.As<TempLeaveBJRoomBr>()); return true;
+        case BaccaratBaseTableSettingBr::kPacketType:
+            OnTableSetting(packet.As<TempBaccaratBaseTableSettingBr>());
+            return true;
+        default:
+            Debug::LogError(Format("Baccarat: a snapshot of type {0}", packet->GetPacketType()));
+            return true;
+    }
+}
+
+bool BaccaratTableManager::OnTurnInfo(const TempBaccaratTurnInfoRoomBr& br) {
+    const Handle<BaccaratGameController> table = TableOf(br.m_byTableNo);
+    if (!table) return true;
+    if (table->gameState() != GameState::Betting && table->gameState() != GameState::Shuffle) return false;
+    if (br.m_byStatus == 1)
+        table->ChangedState(GameState::Betting, static_cast<float>(br.m_nNextTurnTime - ServerTime()));
+    return true;
+}
+
+bool BaccaratTableManager::OnBettingBr(const TempBettingBaccaratRoomBr& br) {
+    const Handle<BaccaratGameController> table = TableOf(br.m_byTableNo);
+    if (!table) return true;
+    if (table->gameState() != GameState::Betting) return false;
+    if (br.m_usn == MyUsn()) return true;
+    for (const BACCARAT_BETTING_INFO& bet : br.m_BettingInfoList) {
+        if (bet.m_byBettingType < 1 || bet.m_byBettingType > BaccaratGameController::kAreas) continue;
+        table->AddChip(static_cast<uint8_t>(bet.m_byBettingType - 1), br.m_usn,
+                       BigInteger::Parse(bet.m_iBettingMoney), false, false, true, false, 0, nullptr);
+    }
+    return true;
+}
+
+void BaccaratTableManager::OnBettingAck(const TempBettingBaccaratRoomAck& ack) {
+    if (waitBetMoney.empty()) return;
+    const WaitBetMoneyInfo entry = waitBetMoney.front();
+    waitBetMoney.erase(waitBetMoney.begin());
+    if (ack.isSuccess) {
+        for (const Handle<BaccaratChip>& chip : entry.chips) {
+            if (chip) chip->isNoDelete = false;
+        }
+        return;
+    }
+    const Handle<BaccaratGameController> table = TableOf(entry.tableIndex);
+    if (!table) return;
+    std::vector<uint8_t> touched;
+    for (size_t j = 0; j < entry.chips.size(); ++j) {
+        const Handle<BaccaratChip>& chip = entry.chips[j];
+        if (j < entry.targetIndex.size() && std::ranges::find(touched, entry.targetIndex[j]) == touched.end())
+            touched.push_back(entry.targetIndex[j]);
+        if (!chip) continue;
+        chip->Destroy();
+        chip->isNoDelete = false;
+        chip->isDelete = true;
+        chip->AddPosition(table->startBetPoints.at(0)->position(), 0.3f);
+        chip->Play(0);
+    }
+    table->BettingMoney(table->totalBetMoney - entry.money, true);
+    for (const uint8_t area : touched) table->ReOffsetPath(area, 0);
+    for (const Handle<BaccaratGameController>& each : tables) {
+        if (each->isFocus) each->UpdateMaxMessage();
+    }
+}
+
+std::vector<int32_t> BaccaratTableManager::CardSequence(const std::vector<int32_t>& player,
+                                                        const std::vector<int32_t>& banker) {
+    std::vector<int32_t> sequence;
+    size_t p = 0, b = 0;
+    bool playerCut = false, bankerCut = false;
+    const auto take = [&](const std::vector<int32_t>& hand, size_t& next, bool& hasCut) {
+        if (next >= hand.size()) return;
+        sequence.push_back(hand[next++]);
+        if (sequence.back() == BaccaratGameController::kCutCard && next < hand.size()) {
+            sequence.push_back(hand[next++]);
+            hasCut = true;
+        } else if (sequence.back() == BaccaratGameController::kCutCard) {
+            hasCut = true;
+        }
+    };
+    while (p < player.size() || b < banker.size()) {
+        take(player, p, playerCut);
+        take(banker, b, bankerCut);
+    }
+    if (player.size() == (playerCut ? 3u : 2u)) sequence.push_back(-1);
+    if (banker.size() == (bankerCut ? 3u : 2u)) sequence.push_back(-1);
+    return sequence;
+}
+
+bool BaccaratTableManager::OnGameInfo(const TempBaccaratGameInfoBr& br) {
+    const Handle<BaccaratGameController> table = TableOf(br.m_byTableNo);
+    if (!table) return true;
+    if (table->gameState() != GameState::Betting) return false;
+    if (br.m_nPlayerCard.size() < 2 || br.m_nBackerCard.size() < 2) {
+        Debug::LogError(Format("Baccarat table {0}: a deal of {1} and {2} cards", br.m_byTableNo,
+                               br.m_nPlayerCard.size(), br.m_nBackerCard.size()));
+        return true;
+    }
+    table->StartCard(CardSequence(br.m_nPlayerCard, br.m_nBackerCard));
+    return true;
+}
+
+bool BaccaratTableManager::OnGameResult(const Ref<TempBaccaratGameResultBr>& br) {
+    const Handle<BaccaratGameController> table = TableOf(br->byTableNo);
+    if (!table) return true;
+    if (table->gameState() != GameState::Betting) return false;
+    if (table->playCardInfo.empty()) {
+        Debug::LogError(Format("Baccarat table {0}: a result without its cards", br->byTableNo));
+        return true;
+    }
+    lastResultTableIndex = br->byTableNo;
+    table->GameResult(br);
+    return true;
+}
+
+void BaccaratTableManager::OnResetCardDeck(const TempCLGSResetCardDeckBr& br) {
+    Debug::Log(Format("Baccarat table {0}: a new shoe after this game", br.byTableNo));
+    if (const Handle<BaccaratGameController> table = TableOf(br.byTableNo)) table->isResetCard = true;
+}
+
+bool BaccaratTableManager::OnBettingClear(const TempBaccaratBettingClearBr& br) {
+    const Handle<BaccaratGameController> table = TableOf(br.m_byTableNo);
+    if (!table) return true;
+    if (table->gameState() != GameState::Betting) return false;
+    table->ClearUserChips(br.m_usn);
+    return true;
+}
+
+void BaccaratTableManager::OnUserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
+    if (levelUp->m_usn != MyUsn()) return;
+    if (const Handle<BaccaratGameController> table = TableOf(lastResultTableIndex)) table->levelUp = levelUp;
+}
+
+void BaccaratTableManager::OnEnterBr(const TempEnterBaccaratRoomBr& br) {
+    const int64_t usn = br.m_EnterMember.m_usn;
+    if (usn < 1) return Debug::LogError("Enter br ] USN is Wrong");
+    if (usn == MyUsn()) return Debug::LogError("Enter br ] Both br.usn and my usn are Same");
+    if (userList.TryAdd(usn, userKey)) ++userKey;
+    NotBuilt("WINDOW_BaccaratUI::EnterBaccaratRoomBr");
+}
+
+void BaccaratTableManager::OnLeaveBr(const TempLeaveBJRoomBr& br) {
+    userList.erase(br.m_usn);
+    NotBuilt("WINDOW_BaccaratUI::OnLeaveGameRoomBr");
+}
+
+void BaccaratTableManager::OnTableSetting(const Ref<TempBaccaratBaseTableSettingBr>& br) {
+    if (const Handle<BaccaratGameController> table = TableOf(br->m_byTableNo))
+        static_cast<ShuffleState&>(table->State(GameState::Shuffle)).SetFreeHandInfo(br);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/ordered_map.h"
+#include "tables/baccarat/game_controller.h"
+
+class BaccaratScene;
+class Parameter;
+class WINDOW_Betting5Chips;
+class WINDOW_TopBar;
+struct EnterBaccaratRoomAck;
+
+// A bet request that the server has not answered yet.
+struct WaitBetMoneyInfo {
+    uint8_t tableIndex = 0;            // the wire's number
+    std::vector<uint8_t> targetIndex;  // the area of each chip
+    BigInteger money;
+    std::vector<Handle<BaccaratChip>> chips;
+};
+
+// The three tables of a baccarat room. It builds the room from the entry reply, applies the queued snapshots
+// one a frame to the tables they name, holding one back while its table is not ready, and carries out the
+// player's commands that concern the whole room: the focus, rebets, clearing bets, leaving, and the chain
+// that ends every table's round.
+class BaccaratTableManager final : public Component {
+public:
+    bool isInit = false;
+    std::vector<Handle<BaccaratGameController>> tables;
+    uint8_t currTableIndex = 0;
+    Handle<Node> arrow;
+    Handle<WINDOW_Betting5Chips> bet5Chips;
+    Handle<WINDOW_TopBar> topBar;
+    Handle<BaccaratScene> scene;
+    std::vector<WaitBetMoneyInfo> waitBetMoney;
+    OrderedMap<int64_t, int> userList;  // the seat key of each player in the room, in order of arrival
+    int userKey = 0;
+    int lastResultTableIndex = 0;
+    Ref<TempPacket> nextPacket;
+
+    void Describe(Fields& fields) override;
+    void OnFrame() override;
+
+    void EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene);
+    void TableChange(int tableNumber);
+    void Rebet();
+    void Clear();
+    void TiePairs();
+    void Pairs();
+    void OnExit();
+    void OnExitCancel();
+    void OnEditProfileImage();
+    void UpdateBalance(const BigInteger& value);
+
+    bool EnableToGetTableLevelupInfo(int table) const;
+    void EnableLevelUp(int table);
+    void CheckItemTutorial(int table);
+    void CheckReserveLeaveGame(int table);
+    void LevelUpEachCall(const BigInteger& reward);
+    void LevelupAddGem(const BigInteger& gems);
+    void ShowSpecialOffer(Ref<Parameter> parameter);
+    void OnAllInReward(uint8_t result);
+    // The rewards of a level-up shown without its window, a while after its table's round.
+    Routine LevelUpRewardEffect(int table);
+    // Closes what was opened over the room's own windows, but a level-up whose reward is not collected yet.
+    void CloseWindowsOverRoom();
+
+    // The focus table: the first that has the focus, or the first.
+    Handle<BaccaratGameController> FocusTable() const;
+    // The key of a player in the room, if he has one.
+    std::optional<int> SeatKeyOf(int64_t usn) const;
+    // The card sequence of a deal: the hands taken in turn, with -1 for a hand without a third card.
+    static std::vector<int32_t> CardSequence(const std::vector<int32_t>& player,
+                                             const std::vector<int32_t>& banker);
+
+private:
+    // Each says whether it consumed the snapshot.
+    bool Apply(const Ref<TempPacket>& packet);
+    bool OnTurnInfo(const TempBaccaratTurnInfoRoomBr& br);
+    bool OnBettingBr(const TempBettingBaccaratRoomBr& br);
+    void OnBettingAck(const TempBettingBaccaratRoomAck& ack);
+    bool OnGameInfo(const TempBaccaratGameInfoBr& br);
+    bool OnGameResult(const Ref<TempBaccaratGameResultBr>& br);
+    void OnResetCardDeck(const TempCLGSResetCardDeckBr& br);
+    bool OnBettingClear(const TempBaccaratBettingClearBr& br);
+    void OnUserLevelUp(const Ref<TempUserLevelUp>& levelUp);
+    void OnEnterBr(const TempEnterBaccaratRoomBr& br);
+    void OnLeaveBr(const TempLeaveBJRoomBr& br);
+    void OnTableSetting(const Ref<TempBaccaratBaseTableSettingBr>& br);
+    // A table of the wire's number, or none with a log line.
+    Handle<BaccaratGameController> TableOf(int number) const;
+
+    void SetUpTable(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info);
+    void RestoreBets(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info);
+    void MakeHands();
+    void ShowLevelUpOf(Ref<TempUserLevelUp> levelUp, int table);
+    // Tables whose round waits in ClearTable for a window to close; each goes on once, when it closes.
+    std::vector<int> waitingChains_;
+    bool isChainWindowOpen_ = false;
+    int standingWindows_ = 0;
+    void WaitForChainWindow(int table);
+    void ContinueWaitingChains();
+};

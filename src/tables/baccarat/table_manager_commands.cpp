@@ -1,0 +1,239 @@
+#include "flow/access/game_access_control.h"
+#include "flow/info/game_info_control.h"
+#include "framework/log/debug.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/tables/room_records.h"
+#include "net/connections/game_server.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
+#include "platform/core/format.h"
+#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using GameState = BaccaratGameController::GameState;
+
+int64_t MyUsn() {
+    return DB::Account().usn.value();
+}
+
+}  // namespace
+
+void BaccaratTableManager::TableChange(int tableNumber) {
+    const Handle<BaccaratGameController> next = TableOf(tableNumber - 1);
+    if (!next) return;
+    tables.at(currTableIndex)->SetFocus(false);
+    currTableIndex = static_cast<uint8_t>(tableNumber - 1);
+    NotBuilt("BaccaratSoundPlayers::SetFocusTable");
+    next->SetFocus(true);
+    const bool isBetting = next->gameState() == GameState::Betting;
+    if (bet5Chips) bet5Chips->node()->SetActive(isBetting);
+    if (!isBetting) RoomScreen::Hud("BtnPlayActive");
+    if (EnableToGetTableLevelupInfo(currTableIndex)) {
+        Debug::Log(Format("Baccarat: the level-up of table {0} shows on its focus", currTableIndex));
+        EnableLevelUp(currTableIndex);
+    }
+}
+
+void BaccaratTableManager::Rebet() {
+    const Handle<BaccaratGameController> table = FocusTable();
+    if (table->gameState() != GameState::Betting) return;
+    // A rebet the balance cannot carry does nothing.
+    if (table->GetRebetTotalMoney() > DB::Account().balance.value()) return;
+    WaitBetMoneyInfo entry{.tableIndex = static_cast<uint8_t>(table->tableIndex - 1)};
+    std::vector<BACCARAT_BETTING_INFO> bets;
+    BigInteger sum;
+    bool isFirst = true;
+    for (uint8_t area = 0; area < BaccaratGameController::kAreas; ++area) {
+        for (int index = 0; index < BaccaratGameController::kChipKinds; ++index) {
+            const BigInteger& value = BaccaratGameController::chipMoneys.at(index);
+            for (int n = table->betChipCount[area][index]; n > 0; --n) {
+                sum += value;
+                Action<std::string> sound;
+                if (std::exchange(isFirst, false))
+                    sound = {table.get(), [table](std::string) { table->Sound("SFXChipsBetLarge"); }};
+                const Handle<BaccaratChip> chip =
+                    table->AddChip(area, MyUsn(), value, false, false, true, false, 0, sound);
+                if (!chip) continue;
+                if (table->isBettingWait) {
+                    table->waitBetChips.push_back(chip);
+                    continue;
+                }
+                entry.targetIndex.push_back(area);
+                entry.chips.push_back(chip);
+                bets.push_back(
+                    {.m_byBettingType = static_cast<uint8_t>(area + 1), .m_iBettingMoney = value.ToString()});
+            }
+        }
+    }
+    table->BettingMoney(table->totalBetMoney + sum, true);
+    table->UpdateMaxMessage();
+    if (!table->isBettingWait && !bets.empty()) {
+        entry.money = sum;
+        waitBetMoney.push_back(std::move(entry));
+        GameServer::instance()->Send(
+            New<BettingBaccaratRoomReq>(static_cast<uint8_t>(table->tableIndex - 1), std::move(bets)));
+    }
+    table->isRebet = false;
+    RoomScreen::Hud("ClearActive");
+}
+
+void BaccaratTableManager::TiePairs() {
+    NotBuilt("BaccaratTableManager::TiePairs: no control of the room calls it");
+}
+
+void BaccaratTableManager::Pairs() {
+    NotBuilt("BaccaratTableManager::Pairs: no control of the room calls it");
+}
+
+void BaccaratTableManager::Clear() {
+    const Handle<BaccaratGameController> table = FocusTable();
+    if (table->isBettingWait && !table->waitBetChips.empty()) {
+        table->ClearUserChips(MyUsn());
+        table->waitBetChips.clear();
+        if (DB::Game().isLeaveReserved.value() && topBar) topBar->OnExit();
+    } else {
+        GameServer::instance()->Send(
+            New<BaccaratBettingClearReq>(static_cast<uint8_t>(table->tableIndex - 1)));
+    }
+    RoomScreen::Hud("ClearActive");
+}
+
+void BaccaratTableManager::OnExit() {
+    DB::Game().isLeaveReserved.set_value(true);
+    for (const Handle<BaccaratGameController>& table : tables) {
+        if (table->totalBetMoney.sign() > 0) return;
+    }
+    DB::Game().isLeaveReserved.set_value(false);
+    DB::Game().gameMovePossible.set_value(false);
+    if (topBar) topBar->onExit.Remove(this, &BaccaratTableManager::OnExit);
+    GameAccessControl::instance()->LeaveGameRoom();
+}
+
+void BaccaratTableManager::OnExitCancel() {
+    DB::Game().isLeaveReserved.set_value(false);
+}
+
+void BaccaratTableManager::OnEditProfileImage() {
+    NotBuilt("WINDOW_BaccaratUI::SetMyCharater");
+}
+
+void BaccaratTableManager::UpdateBalance(const BigInteger&) {}
+
+bool BaccaratTableManager::EnableToGetTableLevelupInfo(int table) const {
+    const Handle<BaccaratGameController> at = tables.at(static_cast<size_t>(table));
+    if (!at->levelUp) return false;
+    if (at->totalBetMoney.isZero()) return true;
+    switch (at->gameState()) {
+        case GameState::Wait:
+        case GameState::Betting:
+        case GameState::BettingCamera:
+        case GameState::Result:
+        case GameState::ChipCalculate:
+        case GameState::ClearTable: return true;
+        default:
+            Debug::Log(Format("Baccarat: the level-up of table {0} waits in state {1}", table,
+                              EnumName(at->gameState())));
+            return false;
+    }
+}
+
+void BaccaratTableManager::EnableLevelUp(int table) {
+    int16_t level = 0;
+    BigInteger reward;
+    std::vector<int32_t> items;
+    for (int t = 0; t < std::ssize(tables); ++t) {
+        if (!EnableToGetTableLevelupInfo(t)) continue;
+        const Ref<TempUserLevelUp> levelUp = std::exchange(tables[t]->levelUp, nullptr);
+        level = std::max(level, levelUp->m_sLevel);
+        reward += levelUp->m_RewardMoney;
+        items.insert(items.end(), levelUp->m_RewardItemList.begin(), levelUp->m_RewardItemList.end());
+    }
+    const auto goOn = [this, table] {
+        if (tables.at(static_cast<size_t>(table))->gameState() == GameState::ClearTable)
+            CheckItemTutorial(table);
+    };
+    if (level == 0) return goOn();
+    // The room's level-up window is not there yet: its reward is credited as the window would.
+    NotBuilt("WINDOW_BaccaratUI::OnEventLevelUp");
+    LevelUpEachCall(reward);
+    goOn();
+}
+
+void BaccaratTableManager::LevelUpEachCall(const BigInteger& reward) {
+    DB::Account().balance.Set(DB::Account().balance.value() + reward, false);
+    if (bet5Chips) bet5Chips->ChagnedTotalMoney(DB::Account().balance.value(), false);
+    if (topBar) topBar->UpdateChip(DB::Account().balance.value());
+}
+
+void BaccaratTableManager::LevelupAddGem(const BigInteger& gems) {
+    if (topBar) topBar->addGem(gems);
+}
+
+void BaccaratTableManager::CheckItemTutorial(int table) {
+    waitingChains_.push_back(table);
+    if (isChainWindowOpen_) return;
+    isChainWindowOpen_ = true;
+    // However the tutorial ends, the tables waiting for it go on.
+    const bool isDue =
+        GameInfoControl::instance()->ItemBuyTutorialCheck({this, [this](bool) { ContinueWaitingChains(); }});
+    if (!isDue) ContinueWaitingChains();
+}
+
+void BaccaratTableManager::ContinueWaitingChains() {
+    isChainWindowOpen_ = false;
+    for (const int table : std::exchange(waitingChains_, {})) {
+        if (tables.at(static_cast<size_t>(table))->gameState() == GameState::ClearTable)
+            CheckReserveLeaveGame(table);
+    }
+}
+
+void BaccaratTableManager::CheckReserveLeaveGame(int table) {
+    const Handle<BaccaratGameController> at = tables.at(static_cast<size_t>(table));
+    if (DB::Game().isLeaveReserved.value() && topBar) {
+        if (DB::Packet().clgSSpecialBonusNt.value()) {
+            topBar->OnCancleExit();
+        } else {
+            topBar->OnExit();
+        }
+    }
+    auto& account = DB::Account();
+    if (account.DailyMaxMoney.value() < account.balance.value())
+        account.DailyMaxMoney.set_value(account.balance.value());
+    if (account.balance.value() < DB::Game().enterGameLockTableInfo.value()->minBet) {
+        if (DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD) {
+            ShowSpecialOffer(nullptr);
+        } else {
+            GameAccessControl::instance()->AllInReward({this, &BaccaratTableManager::OnAllInReward});
+        }
+    }
+    at->ClearAll();
+    if (at->isFocus) RoomScreen::Info("TotalTitle");
+    at->ChangedState(GameState::BettingCamera, 1);
+}
+
+void BaccaratTableManager::OnAllInReward(uint8_t result) {
+    if (result == 0) return GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALL_IN_POPUP1);
+    ShowSpecialOffer(nullptr);
+}
+
+void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter>) {
+    NotBuilt("WINDOW_SpecialOffer: open it; closed unbought, WINDOW_TopBar::OnShowShop");
+}
+
+void BaccaratTableManager::CloseWindowsOverRoom() {
+    const auto gui = GUIController::instance();
+    while (gui->OpenWindowCount() > standingWindows_) {
+        const auto open = gui->openWindows();
+        // A level-up whose reward the player has not collected stays.
+        if (!open.empty() && open.back() && open.back()->key() == WINDOW_KEY::levelup) break;
+        if (!gui->CloseFinalWindow()) break;
+    }
+}

@@ -1,0 +1,414 @@
+#include "standin/baccarat/dealer.h"
+
+#include <algorithm>
+
+#include "net/game/account.h"
+#include "net/game/rooms.h"
+#include "net/records/common.h"
+#include "platform/core/json_record.h"
+#include "standin/account/experience.h"
+#include "standin/account/profile.h"
+#include "standin/core/account.h"
+#include "standin/core/casino.h"
+#include "standin/core/handlers.h"
+#include "standin/core/session.h"
+#include "standin/rooms/room.h"
+
+namespace standin {
+namespace {
+
+constexpr int kDecks = 8;
+constexpr int kCutCard = 8192;
+constexpr size_t kCardsAfterCut = 60;
+constexpr int kMostGamesInShoe = 102;
+constexpr int kBettingSeconds = 40;
+constexpr int kPlaySeconds = 65;
+constexpr int kFreeHandSeconds = 12;
+constexpr int kStagger = 13;  // seconds between the tables' rounds
+constexpr int kFreeHands = 3;
+constexpr int kAreas = 5;
+constexpr int kPlayer = 0, kBanker = 1, kTie = 2, kPlayerPair = 3, kBankerPair = 4;
+
+struct LockRow {
+    static constexpr std::string_view kTable = "GameLockTable";
+    GAME_TYPE gametype{};
+    int grade = 0;
+    BigInteger minBet, maxBet;
+    JSON_FIELDS(gametype, grade, minBet, maxBet)
+};
+
+struct LevelRow {
+    static constexpr std::string_view kTable = "LevelTable";
+    int level = 0;
+    BigInteger baccaratMax;
+    JSON_FIELDS(level, baccaratMax)
+};
+
+int ValueOf(int32_t code) {
+    const int rank = code >> 4;
+    return rank == 14 ? 1 : rank >= 10 ? 0 : rank;
+}
+
+std::deque<int32_t> NewShoe(RandomSource& random) {
+    std::vector<int32_t> cards;
+    for (int deck = 0; deck < kDecks; ++deck) {
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 2; rank <= 14; ++rank) cards.push_back(rank << 4 | suit);
+        }
+    }
+    random.Shuffle(cards);
+    return {cards.begin(), cards.end()};
+}
+
+int32_t Draw(std::deque<int32_t>& shoe) {
+    const int32_t card = shoe.front();
+    shoe.pop_front();
+    return card;
+}
+
+// The most a player may have on an area: the channel's row for Player and Banker, a tenth of its baccarat
+// maximum for the others, as the client holds it.
+BigInteger AreaMaximum(Room& room, const Account& account, int area) {
+    Tables& tables = room.casino.tables;
+    if (area <= kBanker) {
+        const LockRow* lock = tables.Find<LockRow>([&](const LockRow& row) {
+            return row.gametype == GAME_TYPE::eGAME_TYPE_BACCARAT && row.grade == room.kind.grade;
+        });
+        return lock ? lock->maxBet : BigInteger();
+    }
+    if (room.kind.grade != 1) {
+        const LockRow* lock = tables.Find<LockRow>([&](const LockRow& row) {
+            return row.gametype == GAME_TYPE::eGAME_TYPE_BACCARAT && row.grade == room.kind.grade;
+        });
+        return lock ? lock->maxBet / 10 : BigInteger();
+    }
+    const int level = const_cast<Account&>(account).State<Profile>().level;
+    return tables.Rows<LevelRow>().at(static_cast<size_t>(level)).baccaratMax / 10;
+}
+
+BaccaratDealer& DealerOf(Room& room) {
+    return room.State<BaccaratDealer>();
+}
+
+// Runs `step` on the table later, if its room is still the same.
+void Later(Room& room, double seconds, uint8_t table, void (*step)(Room&, BaccaratTable&)) {
+    Casino& casino = room.casino;
+    const int number = room.number;
+    const int serial = DealerOf(room).serial;
+    casino.After(seconds, [&casino, number, serial, table, step] {
+        Room* open = casino.State<Rooms>().Find(number);
+        if (!open || DealerOf(*open).serial != serial) return;
+        step(*open, DealerOf(*open).tables.at(table));
+    });
+}
+
+void OpenBetting(Room& room, BaccaratTable& table);
+
+void BotsBet(Room& room, BaccaratTable& table) {
+    BaccaratDealer& dealer = DealerOf(room);
+    for (Account* bot : room.seats) {
+        if (!bot || !bot->State<Profile>().isBot || dealer.botChance.Range(0, 3) != 0) continue;
+        const int area = dealer.botChance.Range(0, 3);
+        const BigInteger money = BigInteger(100'000) * dealer.botChance.Range(1, 4);
+        if (!bot->Debit(Currency::Chips, money, "baccarat bet")) continue;
+        table.stakes[bot->usn].push_back({area, money});
+        BettingBaccaratRoomBr news;
+        news.m_usn = bot->usn;
+        news.m_byTableNo = table.number;
+        news.m_BettingInfoList.push_back({static_cast<uint8_t>(area + 1), "100000"});
+        for (BigInteger left = money - 100'000; left.sign() > 0; left -= 100'000)
+            news.m_BettingInfoList.push_back({static_cast<uint8_t>(area + 1), "100000"});
+        room.Broadcast(news, bot);
+    }
+}
+
+void Deal(Room& room, BaccaratTable& table) {
+    Casino& casino = room.casino;
+    auto& wishes = casino.State<BaccaratCardWishes>().next;
+    if (!wishes.empty()) {
+        const std::vector<int32_t> wished = wishes.front();
+        wishes.pop_front();
+        table.shoe.insert(table.shoe.begin(), wished.begin(), wished.end());
+    }
+    const BaccaratHand hand = DealBaccarat(table.shoe);
+    ++table.gamesInShoe;
+
+    BaccaratGameInfoBr cards;
+    cards.byTableNo = table.number;
+    cards.m_nPlayerCard = hand.player;
+    cards.m_nBackerCard = hand.banker;
+    // The cut card comes out once the shoe runs low, just before the Player's second card: this game is the
+    // shoe's last.
+    if (!table.isCutShown && (table.shoe.size() <= table.cutAt || table.gamesInShoe >= kMostGamesInShoe)) {
+        table.isCutShown = true;
+        table.isLastGame = true;
+        cards.m_nPlayerCard.insert(cards.m_nPlayerCard.begin() + 1, kCutCard);
+    }
+
+    BaccaratGameResultBr result;
+    result.byTableNo = table.number;
+    result.byResultType = BaccaratScore(hand);
+    std::vector<std::pair<Account*, CLGSUserLevelUpNt>> levelUps;
+    for (auto& [usn, stakes] : table.stakes) {
+        Account* account = casino.accounts.Find(usn);
+        if (!account) continue;
+        const BigInteger returned = BaccaratReturn(hand, stakes);
+        if (returned.sign() > 0) account->Credit(Currency::Chips, returned, "baccarat win");
+        BigInteger staked;
+        for (const BaccaratStake& stake : stakes) staked += stake.money;
+        const Earnings earned = EarnFromBet(*account, staked);
+        result.m_ResultUserInfo.push_back({.m_usn = usn,
+                                           .m_iAddMoney = returned.ToString(),
+                                           .m_iAddComp = earned.comps.ToString(),
+                                           .m_iAddExp = earned.exp});
+        if (earned.levelUp) levelUps.emplace_back(account, *earned.levelUp);
+    }
+    table.stakes.clear();
+
+    room.Broadcast(cards);
+    room.Broadcast(result);
+    for (const auto& [account, levelUp] : levelUps) {
+        if (Session* session = casino.SessionOf(account->usn, Server::Game)) session->Send(levelUp);
+    }
+    if (table.isLastGame) {
+        CLGSResetCardDeckBr reset;
+        reset.byGameType = static_cast<uint8_t>(GAME_TYPE::eGAME_TYPE_BACCARAT);
+        reset.byTableNo = table.number;
+        room.Broadcast(reset);
+    }
+    auto& boards = room.State<BaccaratBoards>().tables;
+    if (table.number < boards.size()) boards[table.number].m_ScoreInfo.push_back(result.byResultType);
+
+    table.status = Common::DEF_BACCARAT_ROOM_STATUS_PLAY;
+    table.nextTurnTime = casino.now() + kPlaySeconds;
+    Later(room, kPlaySeconds, table.number, [](Room& open, BaccaratTable& later) {
+        if (!later.isLastGame) return OpenBetting(open, later);
+        // A new shoe, with its first hands burnt as free hands before the next betting.
+        later.shoe = NewShoe(open.casino.random);
+        later.cutAt = kCardsAfterCut;
+        later.isCutShown = later.isLastGame = false;
+        later.gamesInShoe = 0;
+        later.status = Common::DEF_BACCARAT_ROOM_STATUS_BASE_GAME;
+        later.nextTurnTime = open.casino.now() + kFreeHandSeconds;
+        BaccaratBaseTableSettingBr setting;
+        setting.m_ScoreBoardInfo.m_byTableNo = later.number;
+        for (int i = 0; i < kFreeHands; ++i)
+            setting.m_ScoreBoardInfo.m_ScoreInfo.push_back(BaccaratScore(DealBaccarat(later.shoe)));
+        auto& roads = open.State<BaccaratBoards>().tables;
+        if (later.number < roads.size())
+            roads[later.number].m_ScoreInfo = setting.m_ScoreBoardInfo.m_ScoreInfo;
+        open.Broadcast(setting);
+        Later(open, kFreeHandSeconds, later.number, OpenBetting);
+    });
+}
+
+void OpenBetting(Room& room, BaccaratTable& table) {
+    table.status = Common::DEF_BACCARAT_ROOM_STATUS_BETTING;
+    table.nextTurnTime = room.casino.now() + kBettingSeconds;
+    BaccaratTurnInfoRoomBr turn;
+    turn.m_byTableNo = table.number;
+    turn.m_byStatus = table.status;
+    turn.m_nNextTurnTime = table.nextTurnTime;
+    room.Broadcast(turn);
+    Later(room, DealerOf(room).botChance.Range(3, 20), table.number, BotsBet);
+    Later(room, kBettingSeconds, table.number, Deal);
+}
+
+bool IsBettingTime(const Room& room, const BaccaratTable& table) {
+    return table.status == Common::DEF_BACCARAT_ROOM_STATUS_BETTING && room.casino.now() < table.nextTurnTime;
+}
+
+BettingBaccaratRoomAck Bet(Session& session, const BettingBaccaratRoomReq& request) {
+    using Result = BettingBaccaratRoomAck::QZMMPacketResultType;
+    BettingBaccaratRoomAck reply;
+    Account& account = session.account();
+    Room* room = session.casino.State<Rooms>().RoomOf(account);
+    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BACCARAT)
+        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_IN_ROOM);
+    if (request.m_byTableNo >= 3 || request.m_BettingInfoList.empty())
+        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
+    BaccaratTable& table = DealerOf(*room).tables[request.m_byTableNo];
+    if (!IsBettingTime(*room, table))
+        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_BETTING_TIME);
+
+    std::vector<BaccaratStake>& held = table.stakes[account.usn];
+    std::array<BigInteger, kAreas> onArea;
+    for (const BaccaratStake& stake : held) onArea.at(static_cast<size_t>(stake.area)) += stake.money;
+    std::vector<BaccaratStake> wanted;
+    BigInteger total;
+    for (const BACCARAT_BETTING_INFO& info : request.m_BettingInfoList) {
+        const std::optional<BigInteger> money = BigInteger::TryParse(info.m_iBettingMoney);
+        if (info.m_byBettingType < 1 || info.m_byBettingType > kAreas || !money || money->sign() <= 0)
+            return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
+        const int area = info.m_byBettingType - 1;
+        onArea.at(static_cast<size_t>(area)) += *money;
+        if (onArea[area] > AreaMaximum(*room, account, area))
+            return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_TOO_MUCH);
+        wanted.push_back({area, *money});
+        total += *money;
+    }
+    if (onArea[kPlayer].sign() > 0 && onArea[kBanker].sign() > 0)
+        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
+    if (!account.Debit(Currency::Chips, total, "baccarat bet"))
+        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_ENOUGH_MONEY);
+    held.insert(held.end(), wanted.begin(), wanted.end());
+
+    BettingBaccaratRoomBr news;
+    news.m_usn = account.usn;
+    news.m_byTableNo = table.number;
+    news.m_BettingInfoList = request.m_BettingInfoList;
+    room->Broadcast(news, &account);
+    return reply;
+}
+
+BaccaratBettingClearAck ClearBets(Session& session, const BaccaratBettingClearReq& request) {
+    using Result = BaccaratBettingClearAck::QZMMPacketResultType;
+    Account& account = session.account();
+    Room* room = session.casino.State<Rooms>().RoomOf(account);
+    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BACCARAT || request.m_byTableNo >= 3)
+        return Refusal<BaccaratBettingClearAck>(Result::RET_BACCARAT_BETTING_CLEAR_ERR_INAVLID);
+    BaccaratTable& table = DealerOf(*room).tables[request.m_byTableNo];
+    if (!IsBettingTime(*room, table))
+        return Refusal<BaccaratBettingClearAck>(Result::RET_BACCARAT_BETTING_CLEAR_ERR_NOT_BETTING_TIME);
+    const auto found = table.stakes.find(account.usn);
+    if (found == table.stakes.end())
+        return Refusal<BaccaratBettingClearAck>(Result::RET_BACCARAT_BETTING_CLEAR_ERR_NOT_BETTING);
+    BigInteger total;
+    for (const BaccaratStake& stake : found->second) total += stake.money;
+    table.stakes.erase(found);
+    account.Credit(Currency::Chips, total, "baccarat bets taken back");
+    BaccaratBettingClearBr news;
+    news.m_usn = account.usn;
+    news.m_byTableNo = table.number;
+    room->Broadcast(news);
+    return {};
+}
+
+const Handlers kHandlers{
+    On<BettingBaccaratRoomReq>(Bet),
+    On<BaccaratBettingClearReq>(ClearBets),
+};
+
+}  // namespace
+
+int BaccaratPoint(const std::vector<int32_t>& cards) {
+    int sum = 0;
+    for (const int32_t card : cards) sum += ValueOf(card);
+    return sum % 10;
+}
+
+BaccaratHand DealBaccarat(std::deque<int32_t>& shoe) {
+    BaccaratHand hand;
+    hand.player = {Draw(shoe)};
+    hand.banker = {Draw(shoe)};
+    hand.player.push_back(Draw(shoe));
+    hand.banker.push_back(Draw(shoe));
+    int p = BaccaratPoint(hand.player), b = BaccaratPoint(hand.banker);
+    if (p < 8 && b < 8) {
+        std::optional<int> third;
+        if (p <= 5) {
+            hand.player.push_back(Draw(shoe));
+            third = ValueOf(hand.player.back());
+        }
+        bool bankerDraws = false;
+        if (!third) {
+            bankerDraws = b <= 5;
+        } else {
+            const int t = *third;
+            bankerDraws = b <= 2 || (b == 3 && t != 8) || (b == 4 && t >= 2 && t <= 7) ||
+                          (b == 5 && t >= 4 && t <= 7) || (b == 6 && (t == 6 || t == 7));
+        }
+        if (bankerDraws) hand.banker.push_back(Draw(shoe));
+    }
+    hand.playerPoint = BaccaratPoint(hand.player);
+    hand.bankerPoint = BaccaratPoint(hand.banker);
+    return hand;
+}
+
+uint8_t BaccaratScore(const BaccaratHand& hand) {
+    const int p = hand.playerPoint, b = hand.bankerPoint;
+    uint8_t score = p > b ? Common::SBT_PLAYER_WIN : p < b ? Common::SBT_BANKERER_WIN : Common::SBT_TIE;
+    const auto isPair = [](const std::vector<int32_t>& cards) { return (cards[0] >> 4) == (cards[1] >> 4); };
+    if (isPair(hand.player)) score |= Common::SBT_PLAYER_PIAR;
+    if (isPair(hand.banker)) score |= Common::SBT_BANKER_PIAR;
+    return score;
+}
+
+BigInteger BaccaratReturn(const BaccaratHand& hand, const std::vector<BaccaratStake>& stakes) {
+    const int p = hand.playerPoint, b = hand.bankerPoint;
+    const auto isPair = [](const std::vector<int32_t>& cards) { return (cards[0] >> 4) == (cards[1] >> 4); };
+    BigInteger returned;
+    for (const BaccaratStake& stake : stakes) {
+        switch (stake.area) {
+            case kPlayer:
+                returned += p > b ? stake.money * (p == 1 ? 7 : 2) : p == b ? stake.money : BigInteger();
+                break;
+            case kBanker: returned += b > p ? stake.money * 2 : p == b ? stake.money : BigInteger(); break;
+            case kTie: returned += p == b ? stake.money * 10 : BigInteger(); break;
+            case kPlayerPair: returned += isPair(hand.player) ? stake.money * 13 : BigInteger(); break;
+            case kBankerPair: returned += isPair(hand.banker) ? stake.money * 13 : BigInteger(); break;
+            default: break;
+        }
+    }
+    return returned;
+}
+
+BaccaratBoards::BaccaratBoards(Room& room) {
+    RandomSource& random = room.casino.random;
+    for (uint8_t table = 0; table < Common::MAX_BACCARAT_ROOM_TABLE_COUNT; ++table) {
+        std::vector<uint8_t> hands(static_cast<size_t>(random.Range(8, 50)));
+        for (uint8_t& hand : hands) {
+            const int draw = random.Range(0, 100);
+            hand = draw < 45   ? Common::SBT_PLAYER_WIN
+                   : draw < 91 ? Common::SBT_BANKERER_WIN
+                               : Common::SBT_TIE;
+        }
+        tables.push_back({table, hands});
+    }
+}
+
+BaccaratDealer::BaccaratDealer(Room& room)
+    : botChance(static_cast<uint64_t>(room.casino.random.Range(1, 1 << 30))) {
+    static int serials = 0;
+    serial = ++serials;
+    for (uint8_t i = 0; i < tables.size(); ++i) {
+        tables[i].number = i;
+        tables[i].shoe = NewShoe(room.casino.random);
+        tables[i].cutAt = kCardsAfterCut;
+    }
+}
+
+void StartBaccaratDealer(Room& room) {
+    BaccaratDealer& dealer = DealerOf(room);
+    if (dealer.tables[0].nextTurnTime != 0) return;
+    for (BaccaratTable& table : dealer.tables) {
+        // Each table opens its first betting a little after the one before.
+        table.status = Common::DEF_BACCARAT_ROOM_STATUS_WAIT;
+        table.nextTurnTime = room.casino.now() + 1 + kStagger * table.number;
+        Later(room, 1 + kStagger * table.number, table.number, OpenBetting);
+    }
+}
+
+std::vector<BACCARAT_TABLE_INFO> DescribeBaccaratTables(Room& room) {
+    std::vector<BACCARAT_TABLE_INFO> infos;
+    const auto& boards = room.State<BaccaratBoards>().tables;
+    for (BaccaratTable& table : DealerOf(room).tables) {
+        BACCARAT_TABLE_INFO& info = infos.emplace_back();
+        info.m_byTableNo = table.number;
+        info.m_byState = table.status;
+        info.m_nNextTurnTime = table.nextTurnTime;
+        info.m_bGameReset = table.isLastGame;
+        if (table.number < boards.size()) info.m_ScoreBoardInfo = boards[table.number];
+        for (const auto& [usn, stakes] : table.stakes) {
+            BACCARAT_USER_BETTING_INFO& user = info.m_UserBettingInfoList.emplace_back();
+            user.m_usn = usn;
+            user.m_byTableNo = table.number;
+            for (const BaccaratStake& stake : stakes)
+                user.m_BettingInfoList.push_back(
+                    {static_cast<uint8_t>(stake.area + 1), stake.money.ToString()});
+        }
+    }
+    return infos;
+}
+
+}  // namespace standin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/room_tour.h"
+#include "tables/baccarat/table_manager.h"
+
+// A tour of a baccarat room, entered from the lobby.
+class BaccaratTour : public RoomTour {
+protected:
+    void EnterBaccaratLobby();
+    void EnterBaccaratRoom();
+    void LeaveRoom();
+
+    static Handle<BaccaratTableManager> Manager();
+    static Handle<BaccaratGameController> Table(int number);
+    void WaitForState(int number, BaccaratGameController::GameState state, double limit = 120);
+    // Taps a betting area of the table in focus where the player sees it.
+    void TapArea(std::string_view name);
+    void PickChip(int slot);
+    BigInteger ShownBalance();
+
+    int roomNumber = 0;
+};

@@ -1,4 +1,6 @@
 #include "model/db/account.h"
+#include "model/db/game.h"
+#include "net/game/baccarat.h"
 #include "platform/scene/scenes.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
@@ -18,6 +20,11 @@ class BaccaratRoomTour : public BaccaratTour {
 protected:
     BaccaratRoomTour() { LoginAs(Veteran()); }
 
+    void WaitForBetting() {
+        WaitForState(1, GameState::Betting);
+        WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 30);
+    }
+
     // The next deal of any table: Player and Banker alternate from the top of the shoe.
     void NextDeal(std::vector<int32_t> cards) {
         servers.casino().State<standin::BaccaratCardWishes>().next.push_back(std::move(cards));
@@ -26,8 +33,7 @@ protected:
 
 TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     EnterBaccaratRoom();
-    WaitForState(1, GameState::Betting);
-    WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 30);
+    WaitForBetting();
     Shot("baccarat_betting");
     const BigInteger start = ShownBalance();
     PickChip(1);
@@ -46,6 +52,45 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     WaitForState(1, GameState::Betting, 60);
     EXPECT_EQ(ShownBalance(), start + chip);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPlayer) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(2);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("BankerBet");
+    Wait(0.5);
+    TapArea("TieBet");
+    Wait(0.5);
+    TapArea("PlayerBet");  // not beside a Banker bet
+    Wait(1);
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Player, 0), BigInteger());
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 2);
+    EXPECT_EQ(ShownBalance(), start - chip * 2);
+    // Player 7 and Banker 7: the Tie pays ten times, and the Banker bet comes back.
+    NextDeal({Card(3), Card(4), Card(4), Card(3)});
+    WaitForState(1, GameState::ClearTable, 90);
+    Shot("baccarat_tie");
+    WaitForState(1, GameState::Betting, 60);
+    EXPECT_EQ(ShownBalance(), start + chip * 9);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerBet");
+    Wait(1);
+    LeaveRoom();
+    EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 120);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(RoomOfPlayer(), nullptr);
 }
 
 }  // namespace

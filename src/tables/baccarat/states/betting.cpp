@@ -69,7 +69,8 @@ void BettingState::BindChipWindow() {
 
 void BettingState::Update() {
     StateBase::Update();
-    if (!ct->isFocus || MainScene::instance()->msgBoxActive()) {
+    const Handle<MainScene> shell = MainScene::instance();
+    if (!ct->isFocus || (shell && shell->msgBoxActive())) {
         isButtonDown = true;
         return;
     }

@@ -63,3 +63,85 @@ TEST(BaccaratDealer, PaysAsTheTableShowsIt) {
 }
 
 }  // namespace
+
+#include "net/game/account.h"
+#include "net/game/rooms.h"
+#include "standin/core/account.h"
+#include "standin/core/casino.h"
+#include "standin_test.h"
+#include "support/frames.h"
+
+namespace {
+
+constexpr int kBaccarat = 4;
+
+class BaccaratDealerRound : public StandinTest {
+protected:
+    // Betting opens on table 0 a second after the first player comes in.
+    BaccaratTurnInfoRoomBr EnterAndAwaitBetting(Visitor& visitor) {
+        const auto room = visitor.game.Ask<EnterBaccaratRoomAck>(QuickEnterGameRoomReq(kBaccarat, 0, 0, 1));
+        EXPECT_EQ(Code(room), 0);
+        for (;;) {
+            const auto turn = visitor.game.Await<BaccaratTurnInfoRoomBr>();
+            if (turn.m_byTableNo == 0) return turn;
+        }
+    }
+
+    static BettingBaccaratRoomReq Bet(uint8_t type, std::string money) {
+        return BettingBaccaratRoomReq(0, {{type, std::move(money)}});
+    }
+
+    BigInteger Chips(const Visitor& visitor) {
+        return servers.casino().accounts.Find(visitor.login.m_usn)->Balance();
+    }
+};
+
+TEST_F(BaccaratDealerRound, EveryBetIsAnsweredInOrderAndTheResultPaysWhatTheTableShows) {
+    Visitor ann(servers, "ann");
+    const BaccaratTurnInfoRoomBr turn = EnterAndAwaitBetting(ann);
+    EXPECT_EQ(turn.m_byStatus, 1);
+    const BigInteger start = Chips(ann);
+    servers.casino().State<standin::BaccaratCardWishes>().next.push_back(
+        {Card(9), Card(2), Card(9), Card(3)});
+
+    ann.game.Send(Bet(1, "100000"));
+    ann.game.Send(Bet(2, "100000"));  // Banker beside Player
+    ann.game.Send(Bet(3, "abc"));
+    EXPECT_EQ(Code(ann.game.Await<BettingBaccaratRoomAck>()), 0);
+    EXPECT_EQ(Code(ann.game.Await<BettingBaccaratRoomAck>()), 1);
+    EXPECT_EQ(Code(ann.game.Await<BettingBaccaratRoomAck>()), 1);
+    EXPECT_EQ(Chips(ann), start - 100'000);
+
+    // Player 8 beats Banker 5: the cards, then the result, back to back.
+    RunSeconds(40);
+    for (;;) {
+        const auto cards = ann.game.Await<BaccaratGameInfoBr>();
+        if (cards.byTableNo != 0) continue;
+        EXPECT_THAT(cards.m_nPlayerCard, ElementsAre(Card(9), Card(9)));
+        break;
+    }
+    for (;;) {
+        const auto result = ann.game.Await<BaccaratGameResultBr>();
+        if (result.byTableNo != 0) continue;
+        EXPECT_EQ(result.byResultType, Common::SBT_PLAYER_WIN | Common::SBT_PLAYER_PIAR);
+        ASSERT_EQ(result.m_ResultUserInfo.size(), 1u);
+        EXPECT_EQ(result.m_ResultUserInfo[0].m_iAddMoney, "200000");
+        break;
+    }
+    EXPECT_EQ(Chips(ann), start + 100'000);
+    // Too late for the round that was dealt.
+    EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(1, "100000"))), 4);
+}
+
+TEST_F(BaccaratDealerRound, ClearingGivesTheStakesBackAndTellsTheRoomAndTheSender) {
+    Visitor ann(servers, "ann");
+    EnterAndAwaitBetting(ann);
+    const BigInteger start = Chips(ann);
+    EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(3, "100000"))), 0);
+    EXPECT_EQ(Code(ann.game.Ask<BaccaratBettingClearAck>(BaccaratBettingClearReq(0))), 0);
+    EXPECT_EQ(ann.game.Await<BaccaratBettingClearBr>().m_usn, ann.login.m_usn);
+    EXPECT_EQ(Chips(ann), start);
+    EXPECT_EQ(Code(ann.game.Ask<BaccaratBettingClearAck>(BaccaratBettingClearReq(0))), 3);
+}
+
+}  // namespace

@@ -46,6 +46,13 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});
     WaitForState(1, GameState::CardDealing, 60);
     Shot("baccarat_deal");
+    // The Player's hidden card comes to the player, who bends it open by dragging upward.
+    WaitForState(1, GameState::CardSqueeze, 20);
+    Wait(0.5);
+    Shot("baccarat_squeeze");
+    Touch({760, 200}, {760, 640}, 0.6);
+    WaitForState(1, GameState::SqueezeEnd, 5);
+    Shot("baccarat_squeezed");
     WaitForState(1, GameState::ChipCalculate, 60);
     Wait(1);
     Shot("baccarat_payout");

@@ -82,10 +82,10 @@ Routine BaccaratScene::OnSceneLoadingAsync() {
     ++hasDoneTaskCount;
 
     game->AddPacketEvent<LeaveGameRoomAck>(this, &BaccaratScene::LeaveBaccaratAck);
-    game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BaccaratScene::Queue<TempUserLevelUp, CLGSUserLevelUpNt>);
+    game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BaccaratScene::UserLevelUpBr);
     DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BaccaratScene::OnOfferSpecialNt);
     DB::Account().balance.onNotify.Add(this, &BaccaratScene::OnChangedBalance);
-    DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BaccaratScene::OnResetCardDeckBr);
+    DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BaccaratScene::ResetCardDeckBr);
     SoundController::instance()->PreLoadAudioClipPoolByScene2(
         "resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup",
                                    "E_Casino_Com_leveluppopup"});
@@ -130,7 +130,7 @@ void BaccaratScene::OnSceneEnd() {
     CharacterRenderer::instance()->Apply(false);
     CharacterRenderer::instance()->DestroyCTRInfoAll();
     DB::Account().balance.onNotify.Remove(this, &BaccaratScene::OnChangedBalance);
-    DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BaccaratScene::OnResetCardDeckBr);
+    DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BaccaratScene::ResetCardDeckBr);
     DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BaccaratScene::OnOfferSpecialNt);
     MainScene::instance()->onEscape.Remove(this, &BaccaratScene::OnEscape);
     // What is left of this room would be played on the next one.
@@ -161,7 +161,7 @@ void BaccaratScene::LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply) {
     }
 }
 
-void BaccaratScene::OnResetCardDeckBr(Ref<CLGSResetCardDeckBr> br) {
+void BaccaratScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> br) {
     if (br) packetQueue.Add(New<TempCLGSResetCardDeckBr>(*br));
 }
 

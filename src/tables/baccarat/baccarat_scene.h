@@ -41,7 +41,8 @@ private:
     }
 
     void LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply);
-    void OnResetCardDeckBr(Ref<CLGSResetCardDeckBr> br);
+    void ResetCardDeckBr(Ref<CLGSResetCardDeckBr> br);
+    void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) { Queue<TempUserLevelUp>(std::move(notice)); }
     void OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger balance);
     void OnEscape();

@@ -8,6 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/blueprint.h"
@@ -103,6 +104,7 @@ void BaccaratGameController::OnCreated() {
     playCards[Banker];
     FindPoints();
     BuildStates();
+    FitSqueezeCards();
 
     std::vector<Handle<Camera>> cameras = node()->GetComponentsInChildren<Camera>(Search::All);
     if (!cameras.empty()) SceneManagementSystem::instance()->UpdateResolutionRatio(cameras);
@@ -156,6 +158,22 @@ void BaccaratGameController::FindPoints() {
     cardOpenPoint = find("SqueezeOpenPoint");
 }
 
+void BaccaratGameController::FitSqueezeCards() {
+    // A card sheet has two suits of two rows of seven; the face shows the top left cell, which the material's
+    // offsets move to the card's own.
+    constexpr Vector2 kCard{0.16f, 0.224f};
+    const Rect firstCell{{0, 0.75f}, {1 / 7.0f, 1}};
+    for (const Handle<Animator>& card : {squeezeCardAnimA, squeezeCardAnimB, openCardAnim}) {
+        if (!card) continue;
+        for (const Handle<MeshRenderer>& face :
+             card->node()->GetComponentsInChildren<MeshRenderer>(Search::All)) {
+            face->mesh = New<Mesh>();
+            face->mesh->AddRect(Rect::Around({}, kCard), firstCell);
+            if (squeezeCardMat) face->material = squeezeCardMat;
+        }
+    }
+}
+
 void BaccaratGameController::BuildStates() {
     const Handle<BaccaratGameController> self(this);
     states.push_back(std::make_unique<WaitState>(self));
@@ -171,9 +189,9 @@ void BaccaratGameController::BuildStates() {
     states.push_back(std::make_unique<CardOpenState>(self));
     states.push_back(std::make_unique<SquuzeCardOpenState>(self));
     states.push_back(std::make_unique<SqueezeEndState>(self));
-    states.push_back(std::make_unique<AddCardState>(self, std::vector<uint8_t>{Player, Banker}));
-    states.push_back(std::make_unique<AddCardState>(self, std::vector<uint8_t>{Player}));
-    states.push_back(std::make_unique<AddCardState>(self, std::vector<uint8_t>{Banker}));
+    states.push_back(std::make_unique<AllAddCardState>(self));
+    states.push_back(std::make_unique<PlayerAddCardState>(self));
+    states.push_back(std::make_unique<BankerAddCardState>(self));
     states.push_back(std::make_unique<ResultPairState>(self));
     states.push_back(std::make_unique<ResultState>(self));
     states.push_back(std::make_unique<PairChipCalculateState>(self));

@@ -187,6 +187,7 @@ public:
 private:
     void FindPoints();
     void BuildStates();
+    void FitSqueezeCards();
     void SendHeldBets();
     void Consolidate(uint8_t area, uint8_t stack, Handle<BaccaratChip> arriving);
 };

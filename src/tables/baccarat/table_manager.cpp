@@ -209,9 +209,11 @@ bool BaccaratTableManager::Apply(const Ref<TempPacket>& packet) {
             return true;
         case BaccaratBettingClearBr::kPacketType:
             return OnBettingClear(*packet.As<TempBaccaratBettingClearBr>());
-        case CLGSUserLevelUpNt::kPacketType: OnUserLevelUp(packet.As<TempUserLevelUp>()); return true;
-        case EnterBaccaratRoomBr::kPacketType: OnEnterBr(*packet.As<TempEnterBaccaratRoomBr>()); return true;
-        case LeaveGameRoomBr::kPacketType: OnLeaveBr(*packet.As<TempLeaveBJRoomBr>()); return true;
+        case CLGSUserLevelUpNt::kPacketType: UserLevelUp(packet.As<TempUserLevelUp>()); return true;
+        case EnterBaccaratRoomBr::kPacketType:
+            BaccaratEnterBr(*packet.As<TempEnterBaccaratRoomBr>());
+            return true;
+        case LeaveGameRoomBr::kPacketType: BaccaratLeaveBr(*packet.As<TempLeaveBJRoomBr>()); return true;
         case BaccaratBaseTableSettingBr::kPacketType:
             OnTableSetting(packet.As<TempBaccaratBaseTableSettingBr>());
             return true;
@@ -337,12 +339,12 @@ bool BaccaratTableManager::OnBettingClear(const TempBaccaratBettingClearBr& br) 
     return true;
 }
 
-void BaccaratTableManager::OnUserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
+void BaccaratTableManager::UserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
     if (levelUp->m_usn != MyUsn()) return;
     if (const Handle<BaccaratGameController> table = TableOf(lastResultTableIndex)) table->levelUp = levelUp;
 }
 
-void BaccaratTableManager::OnEnterBr(const TempEnterBaccaratRoomBr& br) {
+void BaccaratTableManager::BaccaratEnterBr(const TempEnterBaccaratRoomBr& br) {
     const int64_t usn = br.m_EnterMember.m_usn;
     if (usn < 1) return Debug::LogError("Enter br ] USN is Wrong");
     if (usn == MyUsn()) return Debug::LogError("Enter br ] Both br.usn and my usn are Same");
@@ -350,7 +352,7 @@ void BaccaratTableManager::OnEnterBr(const TempEnterBaccaratRoomBr& br) {
     NotBuilt("WINDOW_BaccaratUI::EnterBaccaratRoomBr");
 }
 
-void BaccaratTableManager::OnLeaveBr(const TempLeaveBJRoomBr& br) {
+void BaccaratTableManager::BaccaratLeaveBr(const TempLeaveBJRoomBr& br) {
     userList.erase(br.m_usn);
     NotBuilt("WINDOW_BaccaratUI::OnLeaveGameRoomBr");
 }

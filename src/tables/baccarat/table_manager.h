@@ -84,9 +84,9 @@ private:
     bool OnGameResult(const Ref<TempBaccaratGameResultBr>& br);
     void OnResetCardDeck(const TempCLGSResetCardDeckBr& br);
     bool OnBettingClear(const TempBaccaratBettingClearBr& br);
-    void OnUserLevelUp(const Ref<TempUserLevelUp>& levelUp);
-    void OnEnterBr(const TempEnterBaccaratRoomBr& br);
-    void OnLeaveBr(const TempLeaveBJRoomBr& br);
+    void UserLevelUp(const Ref<TempUserLevelUp>& levelUp);
+    void BaccaratEnterBr(const TempEnterBaccaratRoomBr& br);
+    void BaccaratLeaveBr(const TempLeaveBJRoomBr& br);
     void OnTableSetting(const Ref<TempBaccaratBaseTableSettingBr>& br);
     // A table of the wire's number, or none with a log line.
     Handle<BaccaratGameController> TableOf(int number) const;

@@ -207,6 +207,24 @@ public:
     const std::vector<uint8_t> hands;
 };
 
+class AllAddCardState final : public AddCardState {
+public:
+    explicit AllAddCardState(Handle<BaccaratGameController> ct)
+        : AddCardState(ct, {BaccaratGameController::Player, BaccaratGameController::Banker}) {}
+};
+
+class PlayerAddCardState final : public AddCardState {
+public:
+    explicit PlayerAddCardState(Handle<BaccaratGameController> ct)
+        : AddCardState(ct, {BaccaratGameController::Player}) {}
+};
+
+class BankerAddCardState final : public AddCardState {
+public:
+    explicit BankerAddCardState(Handle<BaccaratGameController> ct)
+        : AddCardState(ct, {BaccaratGameController::Banker}) {}
+};
+
 class ResultPairState final : public StateBase {
 public:
     using StateBase::StateBase;

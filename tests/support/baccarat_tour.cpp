@@ -14,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/rooms/room.h"
+#include "ui/gui_controller.h"
 
 void BaccaratTour::EnterBaccaratLobby() {
     // The first tap fetches the baccarat packs, the next opens the channels.
@@ -62,10 +63,18 @@ void BaccaratTour::WaitForState(int number, BaccaratGameController::GameState st
 }
 
 void BaccaratTour::TapArea(std::string_view name) {
+    TapAt(AreaPoint(name));
+}
+
+Vector2 BaccaratTour::AreaPoint(std::string_view name) {
     const Handle<BaccaratGameController> table = Manager()->FocusTable();
-    const Handle<Node> area = table->node()->Get("Areas")->Get(name);
-    const Vector3 screen = table->mainCamera->WorldToScreenPoint(area->position());
-    TapAt({screen.x, screen.y});
+    return table->mainCamera->WorldToScreenPoint(table->node()->Get("Areas")->Get(name)->position()).xy();
+}
+
+void BaccaratTour::DragChip(int slot, std::string_view area) {
+    const Handle<Node> chip = WaitUntilShown(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
+    const Vector2 from = GUIController::instance()->camera->WorldToScreenPoint(chip->position()).xy();
+    Touch(from, AreaPoint(area), 0.8);
 }
 
 void BaccaratTour::PickChip(int slot) {

@@ -15,7 +15,10 @@ protected:
     void WaitForState(int number, BaccaratGameController::GameState state, double limit = 120);
     // Taps a betting area of the table in focus where the player sees it.
     void TapArea(std::string_view name);
+    Vector2 AreaPoint(std::string_view name);
     void PickChip(int slot);
+    // Drags a chip of the chip window onto an area.
+    void DragChip(int slot, std::string_view area);
     BigInteger ShownBalance();
 
     int roomNumber = 0;

@@ -69,7 +69,7 @@ TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPl
     const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
     TapArea("BankerBet");
     Wait(0.5);
-    TapArea("TieBet");
+    DragChip(2, "TieBet");
     Wait(0.5);
     TapArea("PlayerBet");  // not beside a Banker bet
     Wait(1);
@@ -82,6 +82,23 @@ TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPl
     Shot("baccarat_tie");
     WaitForState(1, GameState::Betting, 60);
     EXPECT_EQ(ShownBalance(), start + chip * 9);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratRoomTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNextBetting) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    // The next game is the shoe's last.
+    standin::BaccaratTable& table = RoomOfPlayer()->State<standin::BaccaratDealer>().tables[0];
+    table.shoe.resize(40);
+    PickChip(1);
+    TapArea("BankerBet");
+    WaitForState(1, GameState::CardDealing, 60);
+    WaitFor("the last-game notice", [] { return Table(1)->isLastRoundMsg; }, 5);
+    Shot("baccarat_cut_card");
+    WaitForState(1, GameState::Shuffle, 90);
+    WaitForBetting();
+    EXPECT_FALSE(Table(1)->isResetCard);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

@@ -23,32 +23,35 @@ void ShowCutCard(BaccaratGameController& ct, Handle<BaccaratCard> card, float de
     card->Play(delay);
 }
 
+float DealToHand(BaccaratGameController& ct, uint8_t hand, int slot, float seconds, float delay) {
+    while (ct.currCardIndex < ct.playCardInfo.size()) {
+        const int32_t code = ct.playCardInfo[ct.currCardIndex++];
+        const Handle<BaccaratCard> card = ct.DealFromShoe(code);
+        if (!card) break;
+        if (code == BaccaratGameController::kCutCard) {
+            ShowCutCard(ct, card, delay);
+            delay += kCutCardDelay;
+            continue;
+        }
+        card->target = hand;
+        const Handle<Node> point = ct.playCardPoints.at(hand).at(slot);
+        card->AddPosAndRot(point->position(), point->rotation(), seconds);
+        const Handle<BaccaratGameController> table(&ct);
+        card->AddCallbackEvent(
+            0.05f, {table.get(), [table](std::string) { table->Sound("SFXCardsLetterMix1"); }}, "");
+        card->Play(delay);
+        ct.playCards[hand].push_back(card);
+        break;
+    }
+    return delay;
+}
+
 void CardDealingState::Start(float) {
     using C = BaccaratGameController;
     constexpr std::array<std::pair<uint8_t, int>, 4> kSlots{
         {{C::Player, 0}, {C::Banker, 0}, {C::Player, 1}, {C::Banker, 1}}};
     float delay = 0;
-    for (const auto [hand, slot] : kSlots) {
-        while (ct->currCardIndex < ct->playCardInfo.size()) {
-            const int32_t code = ct->playCardInfo[ct->currCardIndex++];
-            const Handle<BaccaratCard> card = ct->DealFromShoe(code);
-            if (!card) break;
-            if (code == C::kCutCard) {
-                ShowCutCard(*ct, card, delay);
-                delay += kCutCardDelay;
-                continue;
-            }
-            card->target = hand;
-            const Handle<Node> point = ct->playCardPoints.at(hand).at(slot);
-            card->AddPosAndRot(point->position(), point->rotation(), 0.15f);
-            card->AddCallbackEvent(
-                0.05f, {ct.get(), [table = ct](std::string) { table->Sound("SFXCardsLetterMix1"); }}, "");
-            card->Play(delay);
-            ct->playCards[hand].push_back(card);
-            delay += kCardGap;
-            break;
-        }
-    }
+    for (const auto [hand, slot] : kSlots) delay = DealToHand(*ct, hand, slot, 0.15f, delay) + kCardGap;
     StateBase::Start(delay + kCardGap);
 }
 

@@ -288,3 +288,6 @@ void TurnMark(Handle<GOAnimation> mark, Handle<Node> anchor, float direction, fl
 // Card moves that several states share.
 void ShowCutCard(BaccaratGameController& ct, Handle<BaccaratCard> card, float delay);
 void TurnFaceUp(BaccaratGameController& ct, Handle<BaccaratCard> card);
+// Deals the next card of the sequence to a hand's slot after the delay, showing any cut card before it; gives
+// the delay that the card started after.
+float DealToHand(BaccaratGameController& ct, uint8_t hand, int slot, float seconds, float delay);

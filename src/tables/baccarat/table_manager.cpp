@@ -11,6 +11,7 @@
 #include "platform/scene/blueprint.h"
 #include "platform/scene/fields.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/combine_hand_mesh.h"
 #include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_betting_5chips.h"
@@ -119,6 +120,8 @@ void BaccaratTableManager::MakeHands() {
             made->set_localScale(Vector3::All(1));
             made->set_localPosition({});
             made->SetActive(false);
+            if (const auto combiner = made->GetComponentInChildren<CombineHandMesh>(Search::All))
+                combiner->Init();
             *slot = made->GetComponentInChildren<Animator>(Search::All);
         }
     }

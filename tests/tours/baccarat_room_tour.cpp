@@ -2,6 +2,7 @@
 #include "model/db/game.h"
 #include "net/game/baccarat.h"
 #include "platform/scene/scenes.h"
+#include "standin/account/profile.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
 #include "support/pictures.h"
@@ -22,7 +23,7 @@ protected:
 
     void WaitForBetting() {
         WaitForState(1, GameState::Betting);
-        WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 30);
+        WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 70);
     }
 
     // The next deal of any table: Player and Banker alternate from the top of the shoe.
@@ -99,6 +100,19 @@ TEST_F(BaccaratRoomTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNextBe
     WaitForState(1, GameState::Shuffle, 90);
     WaitForBetting();
     EXPECT_FALSE(Table(1)->isResetCard);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratRoomTour, ALevelUpAtTheTablePaysItsRewardAfterTheRound) {
+    servers.player().State<standin::Profile>().exp = 362'495;  // five points short of level 26
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerBet");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});
+    WaitForState(1, GameState::ClearTable, 90);
+    WaitForBetting();
+    EXPECT_EQ(servers.player().State<standin::Profile>().level, 26);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

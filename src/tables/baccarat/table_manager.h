@@ -91,6 +91,7 @@ private:
     // A table of the wire's number, or none with a log line.
     Handle<BaccaratGameController> TableOf(int number) const;
 
+    void SideBets(std::vector<uint8_t> areas);
     void SetUpTable(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info);
     void RestoreBets(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info);
     void MakeHands();

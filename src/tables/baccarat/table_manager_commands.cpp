@@ -86,11 +86,35 @@ void BaccaratTableManager::Rebet() {
 }
 
 void BaccaratTableManager::TiePairs() {
-    NotBuilt("BaccaratTableManager::TiePairs: no control of the room calls it");
+    SideBets({BaccaratGameController::Tie, BaccaratGameController::PlayerPair,
+              BaccaratGameController::BankerPair});
 }
 
 void BaccaratTableManager::Pairs() {
-    NotBuilt("BaccaratTableManager::Pairs: no control of the room calls it");
+    SideBets({BaccaratGameController::PlayerPair, BaccaratGameController::BankerPair});
+}
+
+// One chip of the selected value on each of the areas, as one request; unchecked against the table's state.
+void BaccaratTableManager::SideBets(std::vector<uint8_t> areas) {
+    const Handle<BaccaratGameController> table = FocusTable();
+    const BigInteger value = bet5Chips ? bet5Chips->SelectedMoney : BigInteger();
+    const BigInteger sum = value * static_cast<int64_t>(areas.size());
+    if (value.isZero() || sum > DB::Account().balance.value()) return;
+    WaitBetMoneyInfo entry{.tableIndex = static_cast<uint8_t>(table->tableIndex - 1), .money = sum};
+    std::vector<BACCARAT_BETTING_INFO> bets;
+    for (const uint8_t area : areas) {
+        const Handle<BaccaratChip> chip =
+            table->AddChip(area, MyUsn(), value, false, false, true, false, 0, nullptr);
+        if (!chip) continue;
+        entry.targetIndex.push_back(area);
+        entry.chips.push_back(chip);
+        bets.push_back(
+            {.m_byBettingType = static_cast<uint8_t>(area + 1), .m_iBettingMoney = value.ToString()});
+    }
+    waitBetMoney.push_back(std::move(entry));
+    table->BettingMoney(table->totalBetMoney + sum, true);
+    GameServer::instance()->Send(
+        New<BettingBaccaratRoomReq>(static_cast<uint8_t>(table->tableIndex - 1), std::move(bets)));
 }
 
 void BaccaratTableManager::Clear() {

@@ -12,6 +12,7 @@
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/window_betting_5chips.h"
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST_F(BaccaratTableTest, ARebetThatTheBalanceCannotPayDoesNothing) {
     RunSeconds(0.5);
     EXPECT_EQ(OnTable(C::Tie), BigInteger());
     EXPECT_EQ(Balance(), BigInteger(10'000'000));
+}
+
+TEST_F(BaccaratTableTest, TieAndPairsBetOneChipOnEachAsOneRequest) {
+    Enter();
+    manager->bet5Chips->SetSelectedMoney(100'000, false);
+    manager->TiePairs();
+    RunSeconds(0.5);
+    EXPECT_EQ(OnTable(C::Tie), BigInteger(100'000));
+    EXPECT_EQ(OnTable(C::PlayerPair), BigInteger(100'000));
+    EXPECT_EQ(OnTable(C::BankerPair), BigInteger(100'000));
+    ASSERT_EQ(manager->waitBetMoney.size(), 1u);
+    EXPECT_EQ(manager->waitBetMoney[0].money, BigInteger(300'000));
+    DB::Account().balance.set_value(150'000);
+    manager->Pairs();
+    EXPECT_EQ(manager->waitBetMoney.size(), 1u);  // two chips are more than the balance
 }
 
 TEST_F(BaccaratTableTest, ASnapshotThatCannotBeAppliedIsDroppedAndTheQueueGoesOn) {

@@ -1,6 +1,7 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "net/game/baccarat.h"
+#include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"
 #include "standin/account/profile.h"
 #include "standin/baccarat/dealer.h"
@@ -129,6 +130,21 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 120);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(RoomOfPlayer(), nullptr);
+}
+
+TEST_F(BaccaratRoomTour, EveryVisitToTheRoomGivesItsPacksBack) {
+    const auto visit = [this] {
+        EnterBaccaratRoom();
+        LeaveRoom();
+        WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+        Tap("WINDOW_UI/.../Btn_Lobby");
+        WaitForLobby();
+        Wait(1);
+    };
+    visit();
+    const std::map<std::string, int> afterFirst = ContentPackLoader::References();
+    visit();
+    EXPECT_EQ(ContentPackLoader::References(), afterFirst);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "model/db/packet.h"
 #include "model/define/localize.h"
 #include "net/connections/game_server.h"
-#include "platform/assets/content_pack_loader.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/scenes.h"
 #include "tables/baccarat/snapshots.h"
@@ -121,7 +120,7 @@ bool BaccaratScene::OnSceneStart() {
 }
 
 void BaccaratScene::OnSceneEnd() {
-    for (const std::string& pack : RoomPacks()) ContentPackLoader::UnloadContentPack(pack);
+    for (const std::string& pack : RoomPacks()) ContentPackManager::UnloadContentPack(pack);
     const auto sound = SoundController::instance();
     sound->StopJukeBox();
     sound->StopBGM();

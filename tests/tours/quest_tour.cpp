@@ -7,6 +7,7 @@
 #include "net/game/chat.h"
 #include "net/lobby/quests.h"
 #include "platform/widgets/ux_panel.h"
+#include "standin/account/tutorials.h"
 #include "standin/missions/book.h"
 #include "standin/missions/quests.h"
 #include "support/slot_tour.h"
@@ -114,6 +115,16 @@ TEST_F(QuestTour, ADailyQuestIsPaidOnceAndComesBackTheNextDay) {
     Close();
     Open();
     EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "0/1");
+}
+
+TEST_F(QuestTour, AQuestThatIsNotOfferedLeavesNoGap) {
+    Arrive(Beginner().With<standin::Tutorials>([](auto& stages) { stages.silverTier = 0; }));
+    Shot("quests_daily_new_player");
+    EXPECT_FALSE(IsShown(Format("{0}/2", kDaily))) << "the VIP Mall is not open yet";
+    const auto heightOf = [](int number) {
+        return FindShown(Format("{0}/{1}", kDaily, number))->position().y;
+    };
+    EXPECT_FLOAT_EQ(heightOf(1) - heightOf(3), heightOf(3) - heightOf(4));
 }
 
 TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {

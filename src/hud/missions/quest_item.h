@@ -22,6 +22,7 @@ public:
     void RefreshUI(int number, bool bCompleteAction);
     void SetDiableReceiveButton() { Job::StopAndMake(switching_, EnableCompleteUI(false)); }
 
+    Handle<Node> row() const { return row_; }
     Handle<Node> claimButton() const { return claim_; }
     bool isReceiveEnable() const { return isReceiveEnable_; }
 

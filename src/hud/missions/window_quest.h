@@ -63,6 +63,7 @@ private:
     Handle<Node> block_;
 
     std::vector<Ref<QuestItem>> questItems_;
+    std::vector<Vector3> rowPlaces_;  // where the blueprint puts the rows, from the top
     Handle<UxLabel> timeLabel_;
     Handle<Node> chipTrans_;
     Handle<UxLabel> chipLabel_;

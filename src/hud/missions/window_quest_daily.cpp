@@ -44,8 +44,12 @@ void ShowRefusal(Result result) {
 
 void WINDOW_Quest::InitDaily() {
     const Handle<Node> panel = node()->Get("Bg/Contents/DailyMission");
-    for (int number = 1; number <= DB::Table().dic_quest.count(); ++number)
-        questItems_.emplace_back(New<QuestItem>(panel->Get(Format("{0}", number))))->AttachButton();
+    for (int number = 1; number <= DB::Table().dic_quest.count(); ++number) {
+        const Ref<QuestItem>& item =
+            questItems_.emplace_back(New<QuestItem>(panel->Get(Format("{0}", number))));
+        item->AttachButton();
+        rowPlaces_.push_back(item->row()->localPosition());
+    }
     panel->Get<UxLabel>("Time/Label")->set_text(Utils::GetTableText(Localize::DAILY_MISSION_NOTI_TIME));
     timeLabel_ = panel->Get<UxLabel>("Time/Label/Time");
 }
@@ -57,6 +61,9 @@ bool WINDOW_Quest::OpenDaily() {
         item->RefreshUI(number++, false);
         item->onClickReward.Add(this, &WINDOW_Quest::OnButtonDown_Reward);
     }
+    // A quest that is not offered today leaves no gap: the rows below it move up.
+    for (size_t place = 0; const auto& item : questItems_)
+        if (item->row()->activeSelf()) item->row()->set_localPosition(rowPlaces_.at(place++));
     UTCTimer::instance().AddTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
     return std::ranges::any_of(questItems_, [](const auto& item) { return item->isReceiveEnable(); });
 }

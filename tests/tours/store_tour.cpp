@@ -5,7 +5,7 @@
 #include "platform/device/desktop/desktop_store.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "standin/shop/purchases.h"
-#include "support/game_tour.h"
+#include "support/slot_tour.h"
 
 namespace {
 
@@ -223,6 +223,31 @@ TEST_F(StoreQueueTour, AnUnansweredOneLeavesTheLobbyFreeAfterItsTime) {
     WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     Wait(IAPPMgr::kVerdictSeconds + 1);
     ExpectTheLobbyFreeAndThePurchaseKept();
+}
+
+}  // namespace
+
+namespace {
+
+class StoreInARoomTour : public SlotTour {};
+
+TEST_F(StoreInARoomTour, ChipsBoughtAtAMachineReachItsBalance) {
+    LoginAs(Veteran().WithChips(1'000'000));
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Tap(kChipButton);
+    Tap(ChipRow(1));
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitUntilShown(kResultOk);
+    Tap(kResultOk);
+    WaitUntilGone(kResult, 3);
+    Wait(1.5);
+    Shot("store_in_a_room");
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    EXPECT_TRUE(CanTap(kSpinButton));
 }
 
 }  // namespace

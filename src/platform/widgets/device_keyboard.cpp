@@ -1,10 +1,8 @@
 #include "platform/widgets/device_keyboard.h"
 
-#include "platform/render/camera.h"
 #include "platform/widgets/plain_widgets.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_input.h"
-#include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_root.h"
 
 namespace {
@@ -33,22 +31,8 @@ DeviceKeyboard::~DeviceKeyboard() {
 }
 
 void DeviceKeyboard::Build(int characterLimit) {
-    root_ = Node::Create("Device Keyboard");
-    root_->SurviveSceneLoads();
-    root_->layer = Layers::Named("DeviceKeyboard");
-    root_->set_localPosition(kFarAway);
-    root_->AddComponent<UxRoot>();
-    root_->AddComponent<UxPanel>();
-
-    const Handle<Node> eye = Node::Create("Camera", root_);
-    const auto camera = eye->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->depth = kCameraDepth;
-    camera->clearFlags = ClearFlags::Depth;
-    camera->cullingMask = Layers::MaskOf(root_->layer);
-    eye->AddComponent<UxCamera>();
-
     using namespace PlainWidgets;
+    root_ = CreateDeviceRoot("Device Keyboard", "DeviceKeyboard", kCameraDepth, kFarAway);
     AddBox(root_, "Shade", UxRoot::kScreen, Color::Black().WithAlpha(0.25f))
         ->node()
         ->AddComponent<BoxCollider>();

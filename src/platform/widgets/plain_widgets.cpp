@@ -1,5 +1,10 @@
 #include "platform/widgets/plain_widgets.h"
 
+#include "platform/render/camera.h"
+#include "platform/widgets/ux_camera.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_root.h"
+
 namespace {
 
 template <class Widget>
@@ -11,6 +16,25 @@ Handle<Widget> Add(Handle<Node> parent, std::string name, const Rect& area) {
 }
 
 }  // namespace
+
+Handle<Node> PlainWidgets::CreateDeviceRoot(std::string name, std::string_view layer, float cameraDepth,
+                                            Vector3 at) {
+    const Handle<Node> root = Node::Create(std::move(name));
+    root->SurviveSceneLoads();
+    root->layer = Layers::Named(layer);
+    root->set_localPosition(at);
+    root->AddComponent<UxRoot>();
+    root->AddComponent<UxPanel>();
+
+    const Handle<Node> eye = Node::Create("Camera", root);
+    const auto camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->depth = cameraDepth;
+    camera->clearFlags = ClearFlags::Depth;
+    camera->cullingMask = Layers::MaskOf(root->layer);
+    eye->AddComponent<UxCamera>();
+    return root;
+}
 
 Handle<UxTexture> PlainWidgets::AddBox(Handle<Node> parent, std::string name, const Rect& area, Color color) {
     const auto box = Add<UxTexture>(parent, std::move(name), area);

@@ -15,6 +15,10 @@ Handle<UxTexture> AddBox(Handle<Node> parent, std::string name, const Rect& area
 // Without a sprite it only takes up its area.
 Handle<Ux2DSprite> AddPicture(Handle<Node> parent, std::string name, const Rect& area, Ref<Sprite> sprite);
 
+// A root of the device's own, drawn over everything by a camera of its own on a layer of its own, and kept
+// across scenes. `at` is in world units, out of sight of the cameras that draw every layer.
+Handle<Node> CreateDeviceRoot(std::string name, std::string_view layer, float cameraDepth, Vector3 at);
+
 // One literal line, shrunk to fit.
 Handle<UxLabel> AddLine(Handle<Node> parent, std::string_view text, const Rect& area, int fontSize);
 

@@ -2,12 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/render/camera.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/plain_widgets.h"
-#include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_event_listener.h"
-#include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_root.h"
 
 namespace {
@@ -23,14 +20,15 @@ constexpr Color kQuiet = Color::Rgb(0x5f6368);
 constexpr Color kRule = Color::Rgb(0xdadce0);
 constexpr Color kPay = Color::Rgb(0x1a73e8);
 
-constexpr Rect kPanel{{-400, -360}, {400, -80}};
-constexpr Rect kStoreName{{-370, 236}, {370, 264}};
-constexpr Rect kRuleLine{{-400, 218}, {400, 220}};
-constexpr Rect kTitle{{-370, 166}, {180, 206}};
-constexpr Rect kPrice{{190, 166}, {370, 206}};
-constexpr Rect kAccount{{-370, 120}, {370, 150}};
-constexpr Rect kBuy{{-370, 40}, {370, 100}};
-constexpr Rect kCancel{{-120, -10}, {120, 30}};
+constexpr Rect kPanel{{-400, -360}, {400, -60}};
+// Within the sheet.
+constexpr Rect kStoreName{{-370, 112}, {370, 138}};
+constexpr Rect kRuleLine{{-400, 97}, {400, 99}};
+constexpr Rect kTitle{{-370, 40}, {170, 80}};
+constexpr Rect kPrice{{180, 40}, {370, 80}};
+constexpr Rect kAccount{{-370, 2}, {370, 28}};
+constexpr Rect kBuy{{-370, -78}, {370, -20}};
+constexpr Rect kCancel{{-120, -136}, {120, -96}};
 
 Handle<UxLabel> AddText(Handle<Node> parent, std::string_view text, const Rect& area, int fontSize,
                         Color color, UxLabel::Alignment alignment = UxLabel::Alignment::Left) {
@@ -54,22 +52,8 @@ StoreSheet::~StoreSheet() {
 }
 
 void StoreSheet::Build(std::string_view title, float priceUsd) {
-    root_ = Node::Create("Store Sheet");
-    root_->SurviveSceneLoads();
-    root_->layer = Layers::Named("DeviceSheet");
-    root_->set_localPosition(kFarAway);
-    root_->AddComponent<UxRoot>();
-    root_->AddComponent<UxPanel>();
-
-    const Handle<Node> eye = Node::Create("Camera", root_);
-    const auto camera = eye->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->depth = kCameraDepth;
-    camera->clearFlags = ClearFlags::Depth;
-    camera->cullingMask = Layers::MaskOf(root_->layer);
-    eye->AddComponent<UxCamera>();
-
     using namespace PlainWidgets;
+    root_ = CreateDeviceRoot("Store Sheet", "DeviceSheet", kCameraDepth, kFarAway);
     const Handle<Node> shade =
         AddBox(root_, "Shade", UxRoot::kScreen, Color::Black().WithAlpha(0.45f))->node();
     shade->AddComponent<BoxCollider>();
@@ -77,20 +61,18 @@ void StoreSheet::Build(std::string_view title, float priceUsd) {
 
     const Handle<Node> panel = AddBox(root_, "Sheet", kPanel, kSheet)->node();
     panel->AddComponent<BoxCollider>();
-    const Vector2 origin = kPanel.center();
-    const auto at = [origin](const Rect& area) { return Rect::Around(area.center() - origin, area.size()); };
-    AddText(panel, "Store", at(kStoreName), 22, kQuiet);
-    AddBox(panel, "Rule", at(kRuleLine), kRule);
-    AddText(panel, title, at(kTitle), 30, kInk);
-    AddText(panel, fmt::format("US$ {}", priceUsd), at(kPrice), 30, kInk, UxLabel::Alignment::Right);
-    AddText(panel, "Paid with the test card of this device", at(kAccount), 22, kQuiet);
+    AddText(panel, "Store", kStoreName, 22, kQuiet);
+    AddBox(panel, "Rule", kRuleLine, kRule);
+    AddText(panel, title, kTitle, 30, kInk);
+    AddText(panel, fmt::format("US$ {}", priceUsd), kPrice, 30, kInk, UxLabel::Alignment::Right);
+    AddText(panel, "Paid with the test card of this device", kAccount, 22, kQuiet);
 
-    const Handle<Node> buy = AddBox(panel, "Buy", at(kBuy), kPay)->node();
+    const Handle<Node> buy = AddBox(panel, "Buy", kBuy, kPay)->node();
     AddText(buy, "Buy", Rect::Around({}, kBuy.size()), 30, Color::White(), UxLabel::Alignment::Center);
     buy->AddComponent<BoxCollider>();
     UxEventListener::Get(buy)->onClick.Add(this, [this] { Finish(true); });
 
-    const Handle<Node> cancel = AddBox(panel, "Cancel", at(kCancel), kSheet)->node();
+    const Handle<Node> cancel = AddBox(panel, "Cancel", kCancel, kSheet)->node();
     AddText(cancel, "Cancel", Rect::Around({}, kCancel.size()), 26, kPay, UxLabel::Alignment::Center);
     cancel->AddComponent<BoxCollider>();
     UxEventListener::Get(cancel)->onClick.Add(this, [this] { Finish(false); });

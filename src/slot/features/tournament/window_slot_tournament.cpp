@@ -13,6 +13,7 @@
 #include "platform/core/incidents.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/store/window_buy_chip.h"
 #include "slot/features/tournament/window_slot_tcalculating.h"
 #include "slot/features/tournament/window_slot_teffects.h"
 #include "slot/features/tournament/window_slot_tranking.h"
@@ -97,7 +98,8 @@ void WINDOW_Slot_Tournament::RegisterWindows() {
                                                 WINDOW_KEY::slot_tCalculating);
     gui->RegistWindow<WINDOW_Slot_TFResult>(WINDOW_Slot_TResult::kPack, "WINDOW_TFResult",
                                             WINDOW_KEY::slot_tfResult);
-    NotBuilt("WINDOW_SpecialOffer, WINDOW_BuyChip: register");
+    WINDOW_BuyChip::Register();
+    NotBuilt("WINDOW_SpecialOffer: register");
 }
 
 void WINDOW_Slot_Tournament::FindNodes() {

@@ -146,9 +146,8 @@ private:
         return std::nullopt;
     }
 
-    bool HasBox(const RESULT_SLOT_BONUS& result) {
-        resultSlotBonus = this->result;
-        if (!HasExactly(1)) return false;
+    bool HasBox(const RESULT_SLOT_BONUS& result) const {
+        if (!HasExactly(result, 1)) return false;
         if (BoxOf(result)) return true;
         LogFormat(LogTypeEx::Error, "The jackpot of type {0} has no box",
                   result.m_BonusResultList[0].m_byType);

@@ -54,7 +54,7 @@ Routine WheelBonusGame::StartAsync(Ref<RESULT_SLOT_BONUS> result, BigInteger bet
     co_yield BonusGameBase::StartAsync(result, betMoney, isSkip);
     this->isSkip = isSkip;
     bet = betMoney;
-    if (window && result && HasExactly(wheels.size())) {
+    if (window && result && HasExactly(*result, wheels.size())) {
         fsm->StartState(STATE_GAME_INIT);
     } else {
         SystemUIManager::instance()->WindowBlock(false);

@@ -41,9 +41,8 @@ bool BonusGameBase::Set(Ref<RESULT_SLOT_BONUS> result) {
     return true;
 }
 
-bool BonusGameBase::HasExactly(size_t count) const {
-    if (!resultSlotBonus) return false;
-    const size_t entries = resultSlotBonus->m_BonusResultList.size();
+bool BonusGameBase::HasExactly(const RESULT_SLOT_BONUS& result, size_t count) const {
+    const size_t entries = result.m_BonusResultList.size();
     if (entries != count)
         LogFormat(LogTypeEx::Error, "resultSlotBonus.m_BonusResultList.Count is {0}, not {1}", entries,
                   count);

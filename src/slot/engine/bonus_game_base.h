@@ -58,7 +58,7 @@ protected:
     bool Set(Ref<RESULT_SLOT_BONUS> result);
     // Logs a result that is missing or has another number of entries. A game that cannot play it completes at
     // once (EndAtOnce).
-    bool HasExactly(size_t count) const;
+    bool HasExactly(const RESULT_SLOT_BONUS& result, size_t count) const;
     // For a result that cannot be played: the run completes at once, with the input free.
     void EndAtOnce();
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/db/table.h"
 #include "net/records/slot_records.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -34,11 +36,16 @@ TEST(BonusRules, TwoGamesWorkTheShownBetOutFromTheWin) {
     for (const auto& [game, result, shown] : cases) EXPECT_EQ(BonusRules::ShownBet(game, result, 7), shown);
 }
 
-TEST(BonusRules, OnlyTheGoldFishAwardsFreeSpins) {
+TEST(BonusRules, AGameThatNamesAnEntryTypeForFreeSpinsAwardsThem) {
+    LoadTable("SlotRoomRules", R"({"30": {"gameID": 30, "bonusFreeSpinType": 4, "bonusResult": "window"},
+                                   "10": {"gameID": 10, "bonusResult": "none"}})");
     EXPECT_TRUE(BonusRules::AwardsFreeSpins(HI_GOLDEN_FISH, Result("0", {8}, 4)));
     EXPECT_FALSE(BonusRules::AwardsFreeSpins(HI_GOLDEN_FISH, Result("0", {8}, 1)));
     EXPECT_FALSE(BonusRules::AwardsFreeSpins(HI_GOLDEN_FISH, Result("0", {})));
     EXPECT_FALSE(BonusRules::AwardsFreeSpins(PUMPKIN_FARM, Result("0", {8}, 4)));
+    EXPECT_TRUE(BonusRules::HasResultWindow(HI_GOLDEN_FISH));
+    EXPECT_FALSE(BonusRules::HasResultWindow(NALIAS_WHEEL_ONE));
+    EXPECT_TRUE(BonusRules::HasResultWindow(PUMPKIN_FARM));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "framework/utc_timer.h"
 #include "model/db/account.h"
+#include "model/db/table.h"
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
 #include "platform/io/stored_settings.h"
 #include "slot/room/drink_suggestion.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -45,9 +47,56 @@ TEST(RoomRules, TheSleighFollowsTheWinAndTheDraw) {
         result.m_bIsFreeSpin = isFree;
         result.m_byBonusSymbolCount = bonuses;
         Random::Script({draw});
-        EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_GAME_ID::CHRISTMAS_GIFTS, result, win, 1), teaser)
+        EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_TEASER::SLEIGH, result, win, 1), teaser)
             << win << ", " << draw;
     }
+}
+
+TEST(RoomRules, TheMachinesTakeTheirRulesFromTheirDescriptions) {
+    using enum SLOT_GAME_ID;
+    LoadRealTables();
+    const SlotRoomRules zeus = RoomRules::Of(TREASURE_OF_ZEUS);
+    EXPECT_EQ(zeus.teaser, SLOT_TEASER::TENSION);
+    EXPECT_EQ(zeus.bonusMachine, SLOT_BONUS_STAGING::HIDDEN);
+    const SlotRoomRules bigWheel = RoomRules::Of(NALIAS_WHEEL_ONE);
+    EXPECT_EQ(bigWheel.bonusMachine, SLOT_BONUS_STAGING::LATE);
+    EXPECT_EQ(bigWheel.bonusResult, SLOT_BONUS_RESULT::NONE);
+    EXPECT_EQ(bigWheel.teaser, SLOT_TEASER::NONE);
+    EXPECT_EQ(RoomRules::BettingRange(WILD_NALIA), 2);
+    EXPECT_EQ(RoomRules::BettingRange(TROJAN_WAR), 1);
+
+    // A machine that says nothing, or has no description yet, keeps the defaults.
+    for (const SLOT_GAME_ID game : {NALIAS_WHEEL, BLAZING_WILD}) {
+        const SlotRoomRules rules = RoomRules::Of(game);
+        EXPECT_EQ(rules.gameID, static_cast<int>(game));
+        EXPECT_EQ(rules.freeSpinScatters, 3);
+        EXPECT_EQ(rules.bucksToPay, 3);
+        EXPECT_FLOAT_EQ(rules.expansionSeconds, 0.8f);
+        EXPECT_TRUE(rules.lineHitSound);
+        EXPECT_TRUE(rules.bonusFadeIn);
+        EXPECT_EQ(rules.bonusResult, SLOT_BONUS_RESULT::WINDOW);
+        EXPECT_EQ(rules.bonusDivisor, 1);
+        EXPECT_EQ(RoomRules::ScattersForFreeSpins(game), 3);
+    }
+}
+
+TEST(RoomRules, TheTensionComesAtAHundredBets) {
+    const RESULT_SLOT_REEL result;
+    using enum PRE_EFFECT_ANIMATION_TYPE;
+    EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_TEASER::TENSION, result, 9999, 100), NONE);
+    EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_TEASER::TENSION, result, 10000, 100), TENSION);
+    EXPECT_EQ(RoomRules::ChooseTeaser(SLOT_TEASER::NONE, result, 10000, 100), NONE);
+}
+
+TEST(RoomRules, AnOwnBannerAnswersToBucksOrToAJackpot) {
+    using enum SLOT_OWN_BANNER;
+    const std::tuple<SLOT_OWN_BANNER, int, bool, bool> cases[] = {{BUCKS, 4, true, false},
+                                                                  {BUCKS, 5, false, true},
+                                                                  {JACKPOT, 9, false, false},
+                                                                  {JACKPOT, 0, true, true},
+                                                                  {NONE, 9, true, false}};
+    for (const auto& [banner, bucks, isJackpot, hasBanner] : cases)
+        EXPECT_EQ(RoomRules::HasOwnBanner(banner, bucks, isJackpot), hasBanner) << EnumName(banner) << bucks;
 }
 
 TEST(DrinkSuggestion, ComesOnceAnHourForEachPlayer) {

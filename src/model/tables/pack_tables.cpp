@@ -69,6 +69,7 @@ constexpr TableFile kFiles[] = {
     {"Football_BonusGame", Store<&T::footballBonusGameTable>},
     {"GoldBonus_ScatterBucks", Store<&T::GoldBonusScatterBucksTable>},
     {"ZoDazuvUzor_BonusGame", Store<&T::ReZidodeVuzeBonusMultiply>},
+    {"SlotRoomRules", Store<&T::slotRoomRules>},
 };
 
 }  // namespace

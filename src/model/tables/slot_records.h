@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/big_integer.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/json_record.h"
 #include "platform/core/ordered_map.h"
 
@@ -124,4 +125,43 @@ struct ReZidodeVuzeBonusPickTable {
     int reel_150_special_probability = 0;
     JSON_FIELDS(multiplier, reel_80_normal_probability, reel_150_normal_probability,
                 reel_80_special_probability, reel_150_special_probability)
+};
+
+// What the reels tease with while they turn.
+NAMED_ENUM(SLOT_TEASER, uint8_t, NONE, TENSION, SLEIGH);
+// Which of its own banners a machine announces a spin with, whatever the win.
+NAMED_ENUM(SLOT_OWN_BANNER, uint8_t, NONE, BUCKS, JACKPOT);
+// How the celebration draws a count of free spins.
+NAMED_ENUM(SLOT_FREE_SPIN_ART, uint8_t, PLAIN, EASTERN, GOLD);
+// What becomes of the machine and the controls around a bonus game.
+NAMED_ENUM(SLOT_BONUS_STAGING, uint8_t, HIDDEN, SHOWN, LATE, ALONE);
+// What follows a bonus game's celebration.
+NAMED_ENUM(SLOT_BONUS_RESULT, uint8_t, WINDOW, NONE, TENSION);
+
+// How a slot room treats one machine, from the <room> and <bonusGame> of its description. A field that the
+// description leaves out keeps its default here; docs/machines.md says what each means.
+struct SlotRoomRules {
+    int gameID = 0;
+    SLOT_TEASER teaser = SLOT_TEASER::NONE;
+    int freeSpinScatters = 3;
+    int bucksToPay = 3;
+    float bucksSeconds = 0;  // none: as long as the pay boxes
+    float expansionSeconds = 0.8f;
+    SLOT_OWN_BANNER banner = SLOT_OWN_BANNER::NONE;
+    SLOT_FREE_SPIN_ART freeSpinArt = SLOT_FREE_SPIN_ART::PLAIN;
+    bool endlessFreeSpins = false;
+    bool goldWild = false;
+    bool lineHitSound = true;
+    bool ownLayers = false;
+
+    SLOT_BONUS_STAGING bonusMachine = SLOT_BONUS_STAGING::HIDDEN;
+    bool bonusFadeIn = true;
+    SLOT_BONUS_RESULT bonusResult = SLOT_BONUS_RESULT::WINDOW;
+    bool bonusPaysEveryEntry = false;
+    bool bonusMultipliers = true;
+    int bonusDivisor = 1;
+    int bonusFreeSpinType = 0;  // none: its bonus never awards free spins
+    JSON_FIELDS(gameID, teaser, freeSpinScatters, bucksToPay, bucksSeconds, expansionSeconds, banner,
+                freeSpinArt, endlessFreeSpins, goldWild, lineHitSound, ownLayers, bonusMachine, bonusFadeIn,
+                bonusResult, bonusPaysEveryEntry, bonusMultipliers, bonusDivisor, bonusFreeSpinType)
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/big_integer.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/json.h"
 #include "platform/core/ref.h"
 
@@ -22,7 +23,7 @@
 //     };
 //
 // A field may be a number, bool, enumeration, text, BigInteger, Json or record, or an optional, Ref or vector
-// of one.
+// of one. An enumeration that knows its names takes one of them too, in any case.
 #define JSON_FIELDS(...)                  \
     static std::string_view JsonNames() { \
         return #__VA_ARGS__;              \
@@ -84,6 +85,12 @@ void Read(const Json& json, T& value) {
     } else if constexpr (std::floating_point<T>) {
         value = static_cast<T>(ReadDouble(json));
     } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (NamedEnum<T>) {
+            if (const auto named = json.isString() ? ParseEnum<T>(json.AsString(), true) : std::nullopt) {
+                value = *named;
+                return;
+            }
+        }
         std::underlying_type_t<T> number{};
         Read(json, number);
         value = static_cast<T>(number);

@@ -1,6 +1,5 @@
 #include "slot/room/bonus_rules.h"
 
-#include "net/records/slot_codes.h"
 #include "net/records/slot_records.h"
 #include "slot/room/room_rules.h"
 
@@ -31,23 +30,16 @@ std::optional<WIN_ANIMATION_TYPE> Tier(const BigInteger& win, const BigInteger& 
 }
 
 bool AwardsFreeSpins(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result) {
-    using enum BONUS_GAME_TYPE_HI_GOLDEN_FISH;
+    const int type = RoomRules::Of(game).bonusFreeSpinType;
     const auto& steps = result.m_BonusResultList;
-    return game == HI_GOLDEN_FISH && !steps.empty() &&
-           steps.front().m_byType == static_cast<int>(BONUS_GAME_TYPE_HI_GOLDEN_FISH_WHEEL_FREESPIN);
+    return type != 0 && !steps.empty() && steps.front().m_byType == type;
 }
 
 bool HasResultWindow(SLOT_GAME_ID game) {
-    switch (game) {
-        case NALIAS_WHEEL_ONE:
-        case CHRISTMAS_GIFTS:
-        case FOOT_BALL_WORLD:
-        case LAMP_OF_GINIE:
-        case JACKPOT_STAR: return false;
-        default: return true;
-    }
+    return RoomRules::Of(game).bonusResult != SLOT_BONUS_RESULT::NONE;
 }
 
+// Two games have the result window work out the bet from the win, each in its own way.
 BigInteger ShownBet(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result, const BigInteger& bet) {
     const auto value = [&](size_t index) { return ValueAt(result, index); };
     switch (game) {

@@ -11,7 +11,6 @@
 namespace RoomRules {
 namespace {
 
-using enum SLOT_GAME_ID;
 using Teaser = PRE_EFFECT_ANIMATION_TYPE;
 
 constexpr int kBigWinBets = 5;
@@ -20,10 +19,6 @@ constexpr int kTopWinBets = 20;
 constexpr int kTensionBets = 100;
 constexpr int kBucksForBanner = 5;
 constexpr int64_t kLargestShownBet = 10'000'000'000'000;
-
-bool IsAnyOf(SLOT_GAME_ID game, std::initializer_list<SLOT_GAME_ID> games) {
-    return std::ranges::find(games, game) != games.end();
-}
 
 // The sleigh always passes in a free spin. The greater the win, the likelier that Santa is in it.
 Teaser FreeSpinSleigh(const BigInteger& win, const BigInteger& bet) {
@@ -40,6 +35,11 @@ Teaser PaidSpinSleigh(const RESULT_SLOT_REEL& result, const BigInteger& win, con
 
 }  // namespace
 
+SlotRoomRules Of(SLOT_GAME_ID game) {
+    const Ref<SlotRoomRules> rules = DB::Table().slotRoomRules.Find(static_cast<int>(game));
+    return rules ? *rules : SlotRoomRules{.gameID = static_cast<int>(game)};
+}
+
 bool IsBigWin(const BigInteger& win, const BigInteger& bet) {
     return win > 0 && win >= bet * kBigWinBets;
 }
@@ -55,7 +55,9 @@ int WinSoundIndex(const BigInteger& win, const BigInteger& bet) {
 }
 
 int BettingRange(SLOT_GAME_ID game) {
-    return IsAnyOf(game, {WILD_NALIA, CHRISTMAS_GIFTS}) ? 2 : 1;
+    const auto key = static_cast<uint8_t>(game);
+    const auto& games = DB::Table().slotGames;
+    return games.ContainsKey(key) && games[key]->BettingRangeType == 2 ? 2 : 1;
 }
 
 BigInteger NearestBet(std::span<const BigInteger> bets, const BigInteger& amount) {
@@ -67,16 +69,18 @@ BigInteger NearestBet(std::span<const BigInteger> bets, const BigInteger& amount
     return amount - below < *above - amount ? below : *above;
 }
 
-Teaser ChooseTeaser(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result, const BigInteger& win,
+Teaser ChooseTeaser(SLOT_TEASER teaser, const RESULT_SLOT_REEL& result, const BigInteger& win,
                     const BigInteger& bet) {
-    if (game == CHRISTMAS_GIFTS)
-        return result.m_bIsFreeSpin ? FreeSpinSleigh(win, bet) : PaidSpinSleigh(result, win, bet);
-    const bool isTense = IsAnyOf(game, {EGYPTIAN_BEAUTY, TREASURE_OF_ZEUS}) && win >= bet * kTensionBets;
-    return isTense ? Teaser::TENSION : Teaser::NONE;
+    switch (teaser) {
+        case SLOT_TEASER::SLEIGH:
+            return result.m_bIsFreeSpin ? FreeSpinSleigh(win, bet) : PaidSpinSleigh(result, win, bet);
+        case SLOT_TEASER::TENSION: return win >= bet * kTensionBets ? Teaser::TENSION : Teaser::NONE;
+        default: return Teaser::NONE;
+    }
 }
 
 int ScattersForFreeSpins(SLOT_GAME_ID game) {
-    int needed = game == ANGEL_DEMON ? 9 : 3;
+    int needed = Of(game).freeSpinScatters;
     for (const Ref<SlotFreeSpinCnt>& row : DB::Table().slotFreeSpinCntInfo.items()) {
         if (SLOT_GAME_ID{row->gameID} == game && row->scatterCnt != 0)
             needed = std::min<int>(needed, row->scatterCnt);
@@ -84,39 +88,12 @@ int ScattersForFreeSpins(SLOT_GAME_ID game) {
     return needed;
 }
 
-int BucksToPay(SLOT_GAME_ID game) {
-    switch (game) {
-        case BLAZING_WILD: return 6;
-        case BUFFALO_FREEDOM: return 1;
-        case NINE_JACKPOT: return 4;
-        default: return 3;
+bool HasOwnBanner(SLOT_OWN_BANNER banner, int matchedBucks, bool isJackpotWin) {
+    switch (banner) {
+        case SLOT_OWN_BANNER::JACKPOT: return isJackpotWin;
+        case SLOT_OWN_BANNER::BUCKS: return matchedBucks >= kBucksForBanner;
+        default: return false;
     }
-}
-
-float SecondsPerExpansion(SLOT_GAME_ID game) {
-    return game == BUFFALO_RUSH ? 0.9f : 0.8f;
-}
-
-bool HasOwnBanner(SLOT_GAME_ID game, int matchedBucks, bool isJackpotWin) {
-    if (game == BLAZING_WILD) return isJackpotWin;
-    return IsAnyOf(game, {GOLD_BONUS, NINE_JACKPOT, GOLDEN_VEGAS}) && matchedBucks >= kBucksForBanner;
-}
-
-bool HidesMachineForBonus(SLOT_GAME_ID game) {
-    return !ResumesBonusOnMachine(game) && !HidesWholeHudForBonus(game) && game != NALIAS_WHEEL_ONE;
-}
-
-bool ResumesBonusOnMachine(SLOT_GAME_ID game) {
-    return IsAnyOf(game,
-                   {LAMP_OF_GINIE, PIGGY_MONEY, GOLDEN_VEGAS, JACKPOT_STAR, GOLDEN_KNIGHT, ZAZODUVE_ZURU});
-}
-
-bool HidesWholeHudForBonus(SLOT_GAME_ID game) {
-    return IsAnyOf(game, {CHRISTMAS_GIFTS, FOOT_BALL_WORLD});
-}
-
-bool FadesInAfterBonus(SLOT_GAME_ID game) {
-    return !IsAnyOf(game, {PIGGY_MONEY, JACKPOT_STAR});
 }
 
 }  // namespace RoomRules

@@ -119,7 +119,7 @@ int SlotController::IndexOfBet(const BigInteger& bet) const {
 }
 
 bool SlotController::isPlayingAverageBet() const {
-    return _slotGameId == SLOT_GAME_ID::ANGEL_DEMON && _slot->isFreeSpin();
+    return RoomRules::Of(_slotGameId).endlessFreeSpins && _slot->isFreeSpin();
 }
 
 bool SlotController::IsMaxBet() const {

@@ -170,11 +170,12 @@ Routine SlotController::StartStateJackpot() {
 
 Routine SlotController::InitStateBonusGame() {
     co_yield InitStateSpin();
-    if (RoomRules::ResumesBonusOnMachine(_slotGameId)) {
+    const SLOT_BONUS_STAGING staging = RoomRules::Of(_slotGameId).bonusMachine;
+    if (staging == SLOT_BONUS_STAGING::SHOWN) {
         _windowSlotUi->ShowBottomUI(true);
     } else {
         jobs_.Make(_slot->Hide(0));
-        if (RoomRules::HidesWholeHudForBonus(_slotGameId)) {
+        if (staging == SLOT_BONUS_STAGING::ALONE) {
             _windowSlotUi->node()->SetActive(false);
         } else {
             _windowSlotUi->ShowBottomUI(false);

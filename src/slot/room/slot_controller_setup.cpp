@@ -22,6 +22,7 @@
 #include "slot/room/cheat_key_listener.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
+#include "slot/room/room_rules.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/slot_room_presence.h"
@@ -131,8 +132,7 @@ void SlotController::InitMachineWindows() {
     using enum SLOT_GAME_ID;
     _slot->InitSlotBackgroundWindow(_slot->RegistSlotBackgroundWindow());
 
-    const bool keepsOwnLayers = _slotGameId == LAMP_OF_GINIE || _slotGameId == BURNING7;
-    const std::string_view layer = keepsOwnLayers ? "" : "UI";
+    const std::string_view layer = RoomRules::Of(_slotGameId).ownLayers ? "" : "UI";
     const auto gui = GUIController::instance();
     if (_slotGameId == GOLDEN_KNIGHT) {
         _windowSlot = gui->RegisterSlotGameWindow<WINDOW_Slot_Game_DerevuRereru>(

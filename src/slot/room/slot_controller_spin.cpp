@@ -271,13 +271,14 @@ void SlotController::TakeResult(const RESULT_SLOT_REEL& result) {
     _resultSlotReel = New<RESULT_SLOT_REEL>(result);
 
     const BigInteger win = GetWinMoney();
+    const SlotRoomRules rules = RoomRules::Of(_slotGameId);
     _slot->randomMultipleCount = result.m_nWinMoney_MultiplierValue;
     _slot->BettingMultipleCount = result.m_nBettingMoney_MultiplierValue;
-    _slot->preAnimationSpinning = RoomRules::ChooseTeaser(_slotGameId, result, win, _betMoney);
+    _slot->preAnimationSpinning = RoomRules::ChooseTeaser(rules.teaser, result, win, _betMoney);
     _slot->isWin = win > 0;
 
-    // On this machine the server marks a paid spin with gold wilds as a free one.
-    if (_slotGameId == SLOT_GAME_ID::CHRISTMAS_GIFTS && result.m_bIsFreeSpin && _freeSpinCountTemp < 1) {
+    // On such a machine the server marks a paid spin with gold wilds as a free one.
+    if (rules.goldWild && result.m_bIsFreeSpin && _freeSpinCountTemp < 1) {
         _resultSlotReel->m_bIsFreeSpin = false;
         _slot->isGoldWild = true;
     }

@@ -30,7 +30,6 @@ constexpr int kAllWays = 250;
 constexpr float kLineSymbolsShown = 0.75f;
 constexpr float kLinesShown = 1;
 constexpr float kSkippedLinesShown = 0.1f;
-constexpr float kBuffaloBucksShown = 2;
 constexpr float kBigWinHold = 4;
 constexpr float kMegaWinHold = 6;
 
@@ -89,7 +88,7 @@ void SlotController::ShowSmallWin(const BigInteger& win) {
 float SlotController::MatchedSymbolsSeconds() const {
     float seconds = isAllWaysMachine() ? SymbolAnimationTime() / 2 : kLineSymbolsShown;
     if (_slot->isExpansion && !_slot->isSpinningEffectSlot())
-        seconds += static_cast<float>(_slot->expansionCount) * RoomRules::SecondsPerExpansion(_slotGameId);
+        seconds += static_cast<float>(_slot->expansionCount) * RoomRules::Of(_slotGameId).expansionSeconds;
     return seconds + _slot->AddBigWinWaitTime();
 }
 
@@ -100,7 +99,8 @@ Routine SlotController::ShowAllMatchedPayLineAndWaitSLotSpinEndAck() {
 
     float seconds = 0;
     if (_slot->ShowAllMatchedPayRect()) {
-        if (_slotGameId != JUNGLE_KING) SoundController::instance()->PlaySFX(_slot->_slotOnePayLineHitSound);
+        if (RoomRules::Of(_slotGameId).lineHitSound)
+            SoundController::instance()->PlaySFX(_slot->_slotOnePayLineHitSound);
         seconds = PayRectSeconds();
     }
     if (_isSkip) {
@@ -120,12 +120,13 @@ Routine SlotController::ShowAllMatchedPayLineAndWaitSLotSpinEndAck() {
 }
 
 Routine SlotController::ShowExtraPays() {
-    if (const int bucks = _slot->GetMatchedScatterBucksCount(); bucks >= RoomRules::BucksToPay(_slotGameId)) {
+    const SlotRoomRules rules = RoomRules::Of(_slotGameId);
+    if (const int bucks = _slot->GetMatchedScatterBucksCount(); bucks >= rules.bucksToPay) {
         _slot->HideAllMatchedPayRect();
         if (bucks <= kMostBucksWithLineSound)
             SoundController::instance()->PlaySFX(_slot->_slotOnePayLineHitSound);
-        const bool isLong = _slotGameId == BUFFALO_FREEDOM && isAllWaysMachine();
-        co_yield _slot->PlayScatterBucksPayAnimation(isLong ? kBuffaloBucksShown : PayRectSeconds(), 0);
+        const bool isLong = rules.bucksSeconds > 0 && isAllWaysMachine();
+        co_yield _slot->PlayScatterBucksPayAnimation(isLong ? rules.bucksSeconds : PayRectSeconds(), 0);
     }
     if (_slot->IsSymbolMultiply()) {
         _slot->HideAllMatchedPayRect();
@@ -165,7 +166,7 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
     const JACKPOT_WIN_ANIMATION_TYPE jackpot = _slot->GetJackpotWin();
     const bool isJackpotWin = jackpot != JACKPOT_WIN_ANIMATION_TYPE::NONE;
     const int bucks = _slot->GetMatchedScatterBucksCount();
-    const bool hasOwnBanner = RoomRules::HasOwnBanner(_slotGameId, bucks, isJackpotWin);
+    const bool hasOwnBanner = RoomRules::HasOwnBanner(RoomRules::Of(_slotGameId).banner, bucks, isJackpotWin);
 
     // Runs when the window is done or the hold is over, whichever comes first. A small win is credited
     // already.

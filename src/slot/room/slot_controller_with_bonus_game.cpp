@@ -77,13 +77,14 @@ Routine SlotControllerWithBonusGame::StartRun(bool isSkip) {
 
 Routine SlotControllerWithBonusGame::BonusGameStartAsync() {
     co_yield StartRun(false);
-    if (slotGameId() == SLOT_GAME_ID::NALIAS_WHEEL_ONE) {
+    const SLOT_BONUS_STAGING staging = RoomRules::Of(slotGameId()).bonusMachine;
+    if (staging == SLOT_BONUS_STAGING::LATE) {
         co_yield Seconds(kMachineLingers);
         // A run that ended at once may have brought the machine back already.
         if (!isStaging_) co_return;
         jobs_.Make(_slot->Hide(kMachineFade));
         _windowSlotUi->ShowBottomUI(false);
-    } else if (RoomRules::HidesWholeHudForBonus(slotGameId())) {
+    } else if (staging == SLOT_BONUS_STAGING::ALONE) {
         jobs_.Make(_slot->Hide(kMachineFade));
         _windowSlotUi->WindObjActive(false);
         ShowTournament(false);
@@ -127,7 +128,7 @@ void SlotControllerWithBonusGame::ShowBonusGamePopup() {
     gui->OpenWindow(WINDOW_KEY::slot_bonusResult);
     window->onClose.AddOnce(this, &SlotControllerWithBonusGame::OnBonusGamePopupClosed);
 
-    const bool isTension = slotGameId() == SLOT_GAME_ID::GOLDEN_VEGAS;
+    const bool isTension = RoomRules::Of(slotGameId()).bonusResult == SLOT_BONUS_RESULT::TENSION;
     if (isTension) window->node()->GetComponent<UxPanel>()->set_sortingLayerName("SYSTEM");
     window->Init(_resultSlotBonus, BonusRules::ShownBet(slotGameId(), *_resultSlotBonus, _betMoney),
                  isTension ? 1 : _slot->payLineInfosCount(), static_cast<int>(slotGameId()), isTension);

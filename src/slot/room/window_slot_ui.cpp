@@ -19,6 +19,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
+#include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -225,7 +226,7 @@ void WINDOW_Slot_UI::SetAutoSpinCountLabel(int count) {
 }
 
 void WINDOW_Slot_UI::SetFreeSpinCountSprite(int count) {
-    const bool isEndless = CurrentGame() == SLOT_GAME_ID::ANGEL_DEMON;
+    const bool isEndless = RoomRules::Of(CurrentGame()).endlessFreeSpins;
     _btn_Spin_Free->Get<UxLabel>("Num")->set_text(isEndless ? std::string(kEndless) : ToText(count));
 }
 

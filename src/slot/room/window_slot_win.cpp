@@ -12,6 +12,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "slot/room/room_rules.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -45,11 +46,6 @@ constexpr std::string_view kDigitsPack = "slot/common/atlases/big_win";
 constexpr int kMostSpinsShown = 999;
 // The nodes that draw a count of one, two and three digits.
 constexpr std::array<std::string_view, 3> kCountNodes{"5", "10", "20"};
-
-bool HasEasternLook(SLOT_GAME_ID game) {
-    using enum SLOT_GAME_ID;
-    return game == CHILD_OF_SUCCESS || game == CHILD_OF_FORTUNE || game == CHILD_OF_HAPPINESS;
-}
 
 Handle<Node> ShowOnly(Handle<Node> parent, std::string_view name) {
     const Handle<Node> shown = parent->Get(name);
@@ -104,13 +100,13 @@ void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uin
 }
 
 Handle<Node> WINDOW_Slot_Win::ShowFreeSpins(int count, uint8_t slotId, bool isAdd) {
-    const auto game = static_cast<SLOT_GAME_ID>(slotId);
-    if (game == SLOT_GAME_ID::GOLD_BONUS && isAdd) {
+    const SLOT_FREE_SPIN_ART art = RoomRules::Of(static_cast<SLOT_GAME_ID>(slotId)).freeSpinArt;
+    if (art == SLOT_FREE_SPIN_ART::GOLD && isAdd) {
         const Handle<Node> scene = node()->Get("FreeSpins_add_Goldbonus");
         ShowOnly(scene->Get("Number/ani_mom"), count < 10 ? "5" : count == 10 ? "10" : "15");
         return scene;
     }
-    const bool isEastern = HasEasternLook(game);
+    const bool isEastern = art == SLOT_FREE_SPIN_ART::EASTERN;
     const Handle<Node> scene =
         node()->Get(Format("FreeSpins{0}{1}", isAdd ? "_add" : "", isEastern ? "_China" : ""));
     DrawCount(scene->Get("Number/ani_mom"), count, isEastern ? "Num_{0}" : "Slotwin_number_{0}");

@@ -77,4 +77,23 @@ TEST(JsonRecordTest, AnUnsuitableValueNamesItsField) {
     }
 }
 
+NAMED_ENUM(Speed, uint8_t, SLOW = 1, FAST = 4);
+
+struct Setting {
+    Speed speed = Speed::SLOW;
+    JSON_FIELDS(speed)
+};
+
+TEST(JsonRecordTest, AnEnumerationTakesItsNameOrItsNumber) {
+    const std::pair<Json, Speed> cases[] = {{Json("fast"), Speed::FAST},
+                                            {Json("FAST"), Speed::FAST},
+                                            {Json(4), Speed::FAST},
+                                            {Json("4"), Speed::FAST},
+                                            {Json(), Speed::SLOW}};
+    for (const auto& [speed, read] : cases)
+        EXPECT_EQ(FromJson<Setting>(Json::Object({{"speed", speed}})).speed, read) << speed;
+    EXPECT_THAT([] { FromJson<Setting>(Json::Object({{"speed", "quick"}})); },
+                ThrowsMessage<Fault>(HasSubstr("speed: ")));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "packer/core/strings.h"
+#include "packer/machines/room_rules.h"
 
 namespace packer::machines {
 namespace {
@@ -19,9 +20,9 @@ const std::map<std::string, SymbolKind> kKinds = {
     {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
     {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"empty", SymbolKind::Empty}};
 
-const std::set<std::string_view> kSections = {"theme",     "scenery",    "symbol",  "group",    "wheel",
-                                              "freeSpins", "settings",   "game",    "backdrop", "art",
-                                              "sounds",    "blueprints", "payTable"};
+const std::set<std::string_view> kSections = {"theme",     "scenery",    "symbol",   "group",    "wheel",
+                                              "freeSpins", "settings",   "game",     "backdrop", "art",
+                                              "sounds",    "blueprints", "payTable", "room",     "bonusGame"};
 
 }  // namespace
 
@@ -52,6 +53,7 @@ Description::Description(const SourceFile& source)
         groups.push_back({int(xml.Number(node, "number", 1, 1, 255)), Pays(node)});
     for (pugi::xml_node node : root.children("wheel")) wheels.push_back(Numbers(node, "faces", kMaxPay));
     ReadFreeSpins(Section("freeSpins"));
+    roomRules = ReadRoomRules(xml);
 }
 
 std::vector<std::string> Description::Packs() const {

@@ -7,6 +7,8 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "packer/machines/room_rules.h"
+
 namespace packer::machines {
 namespace {
 
@@ -45,6 +47,7 @@ public:
         Lines();
         Reels();
         Features();
+        RoomRules();
         return std::move(text_);
     }
 
@@ -177,6 +180,12 @@ private:
         Table("[Slot Odds Table]", "gameID key isLong weights freeWeights");
         for (const Symbol& symbol : machine_.symbols)
             Row({symbol.key, symbol.isLong, symbol.weights, symbol.freeWeights});
+    }
+
+    // Its cells are written as they stand in the description, so that a `-` leaves the field to its default.
+    void RoomRules() {
+        Table("[SlotRoomRules] pack map", fmt::format("gameID {}", fmt::join(RoomRuleColumns(), " ")));
+        text_ += fmt::format("{} {}\n", machine_.id, fmt::join(machine_.roomRules, " "));
     }
 
     const Description& machine_;

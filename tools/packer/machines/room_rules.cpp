@@ -1,0 +1,97 @@
+#include "packer/machines/room_rules.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "packer/core/strings.h"
+
+namespace packer::machines {
+namespace {
+
+// A choice of words, a number from `min` to `max` (a whole one unless it is in seconds), or else a flag. The
+// game's record (`SlotRoomRules`) has a field for each column, with the default that a machine gets when it
+// leaves the attribute out.
+struct Rule {
+    const char* section;
+    const char* attribute;
+    const char* column;
+    std::vector<std::string_view> words = {};
+    double min = 0;
+    double max = 0;
+
+    bool isNumber() const { return words.empty() && max > min; }
+    bool isWhole() const { return std::string_view(column).find("Seconds") == std::string_view::npos; }
+};
+
+const Rule kRules[] = {
+    {"room", "teaser", "teaser", {"none", "tension", "sleigh"}},
+    {"room", "freeSpinScatters", "freeSpinScatters", {}, 1, 15},
+    {"room", "bucksToPay", "bucksToPay", {}, 1, 15},
+    {"room", "bucksSeconds", "bucksSeconds", {}, 0.1, 10},
+    {"room", "expansionSeconds", "expansionSeconds", {}, 0.1, 5},
+    {"room", "banner", "banner", {"none", "bucks", "jackpot"}},
+    {"room", "freeSpinArt", "freeSpinArt", {"plain", "eastern", "gold"}},
+    {"room", "endlessFreeSpins", "endlessFreeSpins"},
+    {"room", "goldWild", "goldWild"},
+    {"room", "lineHitSound", "lineHitSound"},
+    {"room", "ownLayers", "ownLayers"},
+    {"bonusGame", "machine", "bonusMachine", {"hidden", "shown", "late", "alone"}},
+    {"bonusGame", "fadeIn", "bonusFadeIn"},
+    {"bonusGame", "result", "bonusResult", {"window", "none", "tension"}},
+    {"bonusGame", "paysEveryEntry", "bonusPaysEveryEntry"},
+    {"bonusGame", "multipliers", "bonusMultipliers"},
+    {"bonusGame", "divisor", "bonusDivisor", {}, 1, 1'000'000},
+    {"bonusGame", "freeSpinType", "bonusFreeSpinType", {}, 1, 255},
+};
+
+void CheckAttributes(const XmlFile& xml, pugi::xml_node section) {
+    for (pugi::xml_attribute attribute : section.attributes()) {
+        auto isIt = [&](const Rule& rule) {
+            return section.name() == std::string_view(rule.section) &&
+                   attribute.name() == std::string_view(rule.attribute);
+        };
+        if (std::ranges::none_of(kRules, isIt))
+            xml.Fail(section, fmt::format("<{}> has no attribute `{}`", section.name(), attribute.name()));
+    }
+}
+
+std::string Cell(const XmlFile& xml, pugi::xml_node section, const Rule& rule) {
+    const pugi::xml_attribute attribute = section.attribute(rule.attribute);
+    if (!attribute) return "-";
+    const std::string value = attribute.value();
+    if (rule.isNumber()) {
+        const double number = xml.Number(section, rule.attribute, 0, rule.min, rule.max);
+        if (rule.isWhole() && number != double(int64_t(number)))
+            xml.Fail(section, fmt::format("`{}` is a whole number", rule.attribute));
+        return value;
+    }
+    const std::vector<std::string_view> words =
+        rule.words.empty() ? std::vector<std::string_view>{"true", "false"} : rule.words;
+    if (std::ranges::find(words, value) == words.end())
+        xml.Fail(section, fmt::format("`{}` is one of {}", rule.attribute, fmt::join(words, ", ")));
+    return value;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadRoomRules(const XmlFile& xml) {
+    for (const char* section : {"room", "bonusGame"}) {
+        if (pugi::xml_node node = xml.root().child(section)) {
+            CheckAttributes(xml, node);
+            if (node.next_sibling(section)) xml.Fail(node, fmt::format("a machine has one <{}>", section));
+        }
+    }
+    std::vector<std::string> cells;
+    for (const Rule& rule : kRules) cells.push_back(Cell(xml, xml.root().child(rule.section), rule));
+    return cells;
+}
+
+std::vector<std::string> RoomRuleColumns() {
+    std::vector<std::string> columns;
+    for (const Rule& rule : kRules) columns.push_back(rule.column);
+    return columns;
+}
+
+}  // namespace packer::machines

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/db/table.h"
 #include "net/records/slot_records.h"
 #include "support/tables.h"
 
@@ -37,8 +36,7 @@ TEST(BonusRules, TwoGamesWorkTheShownBetOutFromTheWin) {
 }
 
 TEST(BonusRules, AGameThatNamesAnEntryTypeForFreeSpinsAwardsThem) {
-    LoadTable("SlotRoomRules", R"({"30": {"gameID": 30, "bonusFreeSpinType": 4, "bonusResult": "window"},
-                                   "10": {"gameID": 10, "bonusResult": "none"}})");
+    LoadRealTables();
     EXPECT_TRUE(BonusRules::AwardsFreeSpins(HI_GOLDEN_FISH, Result("0", {8}, 4)));
     EXPECT_FALSE(BonusRules::AwardsFreeSpins(HI_GOLDEN_FISH, Result("0", {8}, 1)));
     EXPECT_FALSE(BonusRules::AwardsFreeSpins(HI_GOLDEN_FISH, Result("0", {})));

@@ -65,8 +65,14 @@ TEST(RoomRules, TheMachinesTakeTheirRulesFromTheirDescriptions) {
     EXPECT_EQ(RoomRules::BettingRange(WILD_NALIA), 2);
     EXPECT_EQ(RoomRules::BettingRange(TROJAN_WAR), 1);
 
-    // A machine that says nothing, or has no description yet, keeps the defaults.
-    for (const SLOT_GAME_ID game : {NALIAS_WHEEL, BLAZING_WILD}) {
+    // Those still to be described have theirs already.
+    EXPECT_EQ(RoomRules::Of(BLAZING_WILD).bucksToPay, 6);
+    EXPECT_EQ(RoomRules::Of(BLAZING_WILD).banner, SLOT_OWN_BANNER::JACKPOT);
+    EXPECT_EQ(RoomRules::ScattersForFreeSpins(ANGEL_DEMON), 9);
+    EXPECT_EQ(RoomRules::Of(HI_GOLDEN_FISH).bonusDivisor, 1000);
+
+    // A machine that says nothing, or is unknown, keeps the defaults.
+    for (const SLOT_GAME_ID game : {NALIAS_WHEEL, PUMPKIN_FARM, SLOT_GAME_ID{77}}) {
         const SlotRoomRules rules = RoomRules::Of(game);
         EXPECT_EQ(rules.gameID, static_cast<int>(game));
         EXPECT_EQ(rules.freeSpinScatters, 3);

@@ -53,7 +53,7 @@ Description::Description(const SourceFile& source)
         groups.push_back({int(xml.Number(node, "number", 1, 1, 255)), Pays(node)});
     for (pugi::xml_node node : root.children("wheel")) wheels.push_back(Numbers(node, "faces", kMaxPay));
     ReadFreeSpins(Section("freeSpins"));
-    roomRules = ReadRoomRules(xml);
+    roomRules = ReadRoomRules(xml, root);
 }
 
 std::vector<std::string> Description::Packs() const {

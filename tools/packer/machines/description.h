@@ -75,7 +75,7 @@ public:
     std::vector<GroupPay> groups;
     FreeSpins freeSpins;
     std::vector<std::vector<int>> wheels;  // a face is listed as often as it is likely
-    std::vector<std::string> roomRules;    // a cell for each of RoomRuleColumns()
+    std::vector<std::string> roomRules;    // its cells of the table "SlotRoomRules"
 
 private:
     void ReadNames();

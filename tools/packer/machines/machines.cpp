@@ -9,6 +9,7 @@
 
 #include "packer/core/strings.h"
 #include "packer/machines/pay_table.h"
+#include "packer/machines/room_rules.h"
 #include "packer/machines/rows.h"
 #include "packer/machines/sheets.h"
 
@@ -16,6 +17,7 @@ namespace packer::machines {
 namespace {
 
 const std::string kPosterPack = "atlases/sloticon";
+const std::string kAwaitedRules = "shared/awaited.rules.xml";
 
 class PackWriter {
 public:
@@ -107,6 +109,13 @@ void Generate(const std::vector<SourceFile>& files, Folders folders) {
         auto& place = byId[machine->id];
         if (place) Origin{&file}.Fail(fmt::format("{} has this id too", place->xml.source().name));
         place = std::move(machine);
+    }
+
+    std::vector<int> described;
+    for (const auto& [id, machine] : byId) described.push_back(id);
+    for (const SourceFile& file : files) {
+        if (file.name == kAwaitedRules)
+            folders.tables.push_back({file.path, "awaited_rules.table", AwaitedRoomRules(file, described)});
     }
 
     PackWriter packs(files, folders.packs);

@@ -76,22 +76,42 @@ std::string Cell(const XmlFile& xml, pugi::xml_node section, const Rule& rule) {
 
 }  // namespace
 
-std::vector<std::string> ReadRoomRules(const XmlFile& xml) {
+std::vector<std::string> ReadRoomRules(const XmlFile& xml, pugi::xml_node machine) {
     for (const char* section : {"room", "bonusGame"}) {
-        if (pugi::xml_node node = xml.root().child(section)) {
+        if (pugi::xml_node node = machine.child(section)) {
             CheckAttributes(xml, node);
             if (node.next_sibling(section)) xml.Fail(node, fmt::format("a machine has one <{}>", section));
         }
     }
     std::vector<std::string> cells;
-    for (const Rule& rule : kRules) cells.push_back(Cell(xml, xml.root().child(rule.section), rule));
+    for (const Rule& rule : kRules) cells.push_back(Cell(xml, machine.child(rule.section), rule));
     return cells;
 }
 
-std::vector<std::string> RoomRuleColumns() {
-    std::vector<std::string> columns;
+std::string RoomRulesTable(const std::vector<std::pair<int, std::vector<std::string>>>& rows) {
+    std::vector<std::string_view> columns;
     for (const Rule& rule : kRules) columns.push_back(rule.column);
-    return columns;
+    std::string text = fmt::format("[SlotRoomRules] pack map\ngameID {}\n", fmt::join(columns, " "));
+    for (const auto& [id, cells] : rows) text += fmt::format("{} {}\n", id, fmt::join(cells, " "));
+    return text;
+}
+
+std::string AwaitedRoomRules(const SourceFile& source, const std::vector<int>& described) {
+    const XmlFile xml(source, "rules");
+    std::vector<std::pair<int, std::vector<std::string>>> rows;
+    for (pugi::xml_node machine : xml.root().children()) {
+        if (machine.name() != std::string_view("machine")) xml.Fail(machine, "only <machine> belongs here");
+        xml.AllowOnly(machine, {"id"});
+        xml.Required(machine, "id");
+        const int id = int(xml.Number(machine, "id", 0, 1, 255));
+        if (std::ranges::count(described, id) > 0)
+            xml.Fail(machine, fmt::format("machine {} has a description: move these rules into it", id));
+        for (pugi::xml_node child : machine.children())
+            if (child.name() != std::string_view("room") && child.name() != std::string_view("bonusGame"))
+                xml.Fail(child, "a machine here has only <room> and <bonusGame>");
+        rows.emplace_back(id, ReadRoomRules(xml, machine));
+    }
+    return RoomRulesTable(rows);
 }
 
 }  // namespace packer::machines

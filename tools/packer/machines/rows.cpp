@@ -182,11 +182,7 @@ private:
             Row({symbol.key, symbol.isLong, symbol.weights, symbol.freeWeights});
     }
 
-    // Its cells are written as they stand in the description, so that a `-` leaves the field to its default.
-    void RoomRules() {
-        Table("[SlotRoomRules] pack map", fmt::format("gameID {}", fmt::join(RoomRuleColumns(), " ")));
-        text_ += fmt::format("{} {}\n", machine_.id, fmt::join(machine_.roomRules, " "));
-    }
+    void RoomRules() { text_ += RoomRulesTable({{machine_.id, machine_.roomRules}}); }
 
     const Description& machine_;
     std::string text_;

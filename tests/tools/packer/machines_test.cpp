@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/format.h"
+#include "support/packed_content.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kMachine =
+    R"(<machine id="3" title="Demo" blurb="A demo." class="SlotDemo" sound="Demo">
+  <symbol name="A" pays="1 2 3" weight="1"/>{0}</machine>)";
+
+// Wrong rules stop the packer while it reads the description, before it makes anything of it.
+TEST(PackerMachines, TheRoomsRulesAreChecked) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<room teaser="wobble"/>)", "`teaser` is one of none, tension, sleigh"},
+        {R"(<room bucksToPay="2.5"/>)", "`bucksToPay` is a whole number"},
+        {R"(<room freeSpinScatters="40"/>)", "`freeSpinScatters` must be a number from 1 to 15"},
+        {R"(<room lineHitSound="no"/>)", "`lineHitSound` is one of true, false"},
+        {R"(<bonusGame result="window" fadein="false"/>)", "<bonusGame> has no attribute `fadein`"},
+        {R"(<room/><room/>)", "a machine has one <room>"},
+    };
+    for (const auto& [rules, error] : cases) {
+        const PackedContent content({{"machines/demo.machine.xml", Format(kMachine, rules)}});
+        EXPECT_THAT(content.errors(), HasSubstr(error)) << rules;
+    }
+}
+
+TEST(PackerMachines, AMachineThatIsDescribedHasNoAwaitedRules) {
+    const PackedContent content(
+        {{"machines/demo.machine.xml", Format(kMachine, "")},
+         {"machines/shared/awaited.rules.xml",
+          R"(<rules><machine id="4"><room teaser="sleigh"/></machine><machine id="3"><room/></machine></rules>)"}});
+    EXPECT_THAT(content.errors(), HasSubstr("machine 3 has a description: move these rules into it"));
+}
+
+}  // namespace

@@ -55,10 +55,10 @@ TEST(RoomRules, TheSleighFollowsTheWinAndTheDraw) {
 TEST(RoomRules, TheMachinesTakeTheirRulesFromTheirDescriptions) {
     using enum SLOT_GAME_ID;
     LoadRealTables();
-    const SlotRoomRules zeus = RoomRules::Of(TREASURE_OF_ZEUS);
+    const SlotRoomRules zeus = SlotRoomRules::Of(TREASURE_OF_ZEUS);
     EXPECT_EQ(zeus.teaser, SLOT_TEASER::TENSION);
     EXPECT_EQ(zeus.bonusMachine, SLOT_BONUS_STAGING::HIDDEN);
-    const SlotRoomRules bigWheel = RoomRules::Of(NALIAS_WHEEL_ONE);
+    const SlotRoomRules bigWheel = SlotRoomRules::Of(NALIAS_WHEEL_ONE);
     EXPECT_EQ(bigWheel.bonusMachine, SLOT_BONUS_STAGING::LATE);
     EXPECT_EQ(bigWheel.bonusResult, SLOT_BONUS_RESULT::NONE);
     EXPECT_EQ(bigWheel.teaser, SLOT_TEASER::NONE);
@@ -66,14 +66,14 @@ TEST(RoomRules, TheMachinesTakeTheirRulesFromTheirDescriptions) {
     EXPECT_EQ(RoomRules::BettingRange(TROJAN_WAR), 1);
 
     // Those still to be described have theirs already.
-    EXPECT_EQ(RoomRules::Of(BLAZING_WILD).bucksToPay, 6);
-    EXPECT_EQ(RoomRules::Of(BLAZING_WILD).banner, SLOT_OWN_BANNER::JACKPOT);
+    EXPECT_EQ(SlotRoomRules::Of(BLAZING_WILD).bucksToPay, 6);
+    EXPECT_EQ(SlotRoomRules::Of(BLAZING_WILD).banner, SLOT_OWN_BANNER::JACKPOT);
     EXPECT_EQ(RoomRules::ScattersForFreeSpins(ANGEL_DEMON), 9);
-    EXPECT_EQ(RoomRules::Of(HI_GOLDEN_FISH).bonusDivisor, 1000);
+    EXPECT_EQ(SlotRoomRules::Of(HI_GOLDEN_FISH).bonusDivisor, 1000);
 
     // A machine that says nothing, or is unknown, keeps the defaults.
     for (const SLOT_GAME_ID game : {NALIAS_WHEEL, PUMPKIN_FARM, SLOT_GAME_ID{77}}) {
-        const SlotRoomRules rules = RoomRules::Of(game);
+        const SlotRoomRules rules = SlotRoomRules::Of(game);
         EXPECT_EQ(rules.gameID, static_cast<int>(game));
         EXPECT_EQ(rules.freeSpinScatters, 3);
         EXPECT_EQ(rules.bucksToPay, 3);

@@ -85,7 +85,7 @@ public:
     KeyedTable<FootballBonusGameTable> footballBonusGameTable;
     KeyedTable<GoldBonusScatterBucksMultiplyTable> GoldBonusScatterBucksTable;
     ListedTable<ReZidodeVuzeBonusPickTable> ReZidodeVuzeBonusMultiply;
-    KeyedTable<SlotRoomRules> slotRoomRules;  // by game id; read them through RoomRules::Of
+    KeyedTable<SlotRoomRules> slotRoomRules;  // by game id; read them through SlotRoomRules::Of
 
     // Shops and offers.
     ListedTable<InAppPackageInfo> inapppackageinfo;

@@ -1,6 +1,12 @@
 #include "model/tables/slot_records.h"
 
+#include "model/db/table.h"
 #include "platform/core/random.h"
+
+SlotRoomRules SlotRoomRules::Of(SLOT_GAME_ID game) {
+    const Ref<SlotRoomRules> rules = DB::Table().slotRoomRules.Find(static_cast<int>(game));
+    return rules ? *rules : SlotRoomRules{.gameID = static_cast<int>(game)};
+}
 
 int SlotRespinTable::GetHitSymbolCount_When_NumLeftRemainSpin(int gameNo, int leftRespinCount) const {
     constexpr int kTotalWeight = 100'000;

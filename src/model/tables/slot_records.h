@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/define/slot_enums.h"
 #include "platform/core/big_integer.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/json_record.h"
@@ -138,9 +139,12 @@ NAMED_ENUM(SLOT_BONUS_STAGING, uint8_t, HIDDEN, SHOWN, LATE, ALONE);
 // What follows a bonus game's celebration.
 NAMED_ENUM(SLOT_BONUS_RESULT, uint8_t, WINDOW, NONE, TENSION);
 
-// How a slot room treats one machine, from the <room> and <bonusGame> of its description. A field that the
-// description leaves out keeps its default here; docs/machines.md says what each means.
+// How the game treats one machine, from the <room>, <display> and <bonusGame> of its description. A field
+// that the description leaves out keeps its default here; docs/machines.md says what each means.
 struct SlotRoomRules {
+    // What the machine's description says, or the defaults where it says nothing.
+    static SlotRoomRules Of(SLOT_GAME_ID game);
+
     int gameID = 0;
     SLOT_TEASER teaser = SLOT_TEASER::NONE;
     int freeSpinScatters = 3;
@@ -154,14 +158,33 @@ struct SlotRoomRules {
     bool lineHitSound = true;
     bool ownLayers = false;
 
+    // A machine of three reels has cells of its own, whatever these say.
+    float cellWidth = 164;
+    float cellHeight = 164;
+    float cellSpacing = 164;
+    int scatterTension = -1;  // none: by the reels that show scatters; 0: left to the machine's class
+    int firstLineRow = -1;    // none: 1 on three reels, else 0
+    bool lineViews = true;
+    bool boxesBesideLines = false;
+    float lineSeconds = 1.5f;
+    float boxSeconds = 0;  // none: the symbols' animation time
+    int bucksCounted = 3;
+    bool allWinBanner = true;
+    bool freeSpinBanner = true;
+    bool ownSymbolChangeNotice = false;
+
     SLOT_BONUS_STAGING bonusMachine = SLOT_BONUS_STAGING::HIDDEN;
     bool bonusFadeIn = true;
+    bool bonusBanners = true;
     SLOT_BONUS_RESULT bonusResult = SLOT_BONUS_RESULT::WINDOW;
     bool bonusPaysEveryEntry = false;
     bool bonusMultipliers = true;
     int bonusDivisor = 1;
     int bonusFreeSpinType = 0;  // none: its bonus never awards free spins
     JSON_FIELDS(gameID, teaser, freeSpinScatters, bucksToPay, bucksSeconds, expansionSeconds, banner,
-                freeSpinArt, endlessFreeSpins, goldWild, lineHitSound, ownLayers, bonusMachine, bonusFadeIn,
-                bonusResult, bonusPaysEveryEntry, bonusMultipliers, bonusDivisor, bonusFreeSpinType)
+                freeSpinArt, endlessFreeSpins, goldWild, lineHitSound, ownLayers, cellWidth, cellHeight,
+                cellSpacing, scatterTension, firstLineRow, lineViews, boxesBesideLines, lineSeconds,
+                boxSeconds, bucksCounted, allWinBanner, freeSpinBanner, ownSymbolChangeNotice, bonusMachine,
+                bonusFadeIn, bonusBanners, bonusResult, bonusPaysEveryEntry, bonusMultipliers, bonusDivisor,
+                bonusFreeSpinType)
 };

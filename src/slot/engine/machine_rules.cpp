@@ -1,7 +1,6 @@
 #include "slot/engine/machine_rules.h"
 
-#include <algorithm>
-
+#include "model/tables/slot_records.h"
 #include "slot/engine/symbol_animation_type.h"
 
 namespace MachineRules {
@@ -11,62 +10,51 @@ using enum SLOT_GAME_ID;
 
 constexpr int kClassicReelCount = 3;
 
-bool IsOneOf(SLOT_GAME_ID game, std::initializer_list<SLOT_GAME_ID> games) {
-    return std::ranges::find(games, game) != games.end();
-}
-
-bool LingersOnMatches(SLOT_GAME_ID game) {
-    return IsOneOf(game, {IMMORTAL_VAMPIRE, ANGEL_DEMON, NINE_JACKPOT, BUFFALO_FREEDOM, CABARET_CASH});
-}
-
 }  // namespace
 
 CellShape CellShapeOf(SLOT_GAME_ID game, int reelCount) {
     // Every other cell of a classic reel is empty, so its symbols overlap their neighbours.
     if (reelCount == kClassicReelCount) return {{240, 164}, 87.5f};
-    if (game == GOLD_BONUS) return {{136, 136}, 136};
-    if (IsOneOf(game, {BUFFALO_RUSH, BUFFALO_FREEDOM})) return {{170, 175}, 175};
-    return {{164, 164}, 164};
+    const SlotRoomRules rules = SlotRoomRules::Of(game);
+    return {{rules.cellWidth, rules.cellHeight}, rules.cellSpacing};
 }
 
 std::optional<int> ScatterTensionThreshold(SLOT_GAME_ID game, int reelCount, int reelsWithScatter) {
-    if (reelCount == kClassicReelCount || game == PUMPKIN_FARM) return std::nullopt;
-    if (IsOneOf(game, {JUNGLE_KING, GOLDEN_VEGAS, BUFFALO_FREEDOM, MEDUSA_QUEEN, CABARET_CASH, GOD_OF_THUNDER,
-                       BLAZING_WILD})) {
-        return 2;
-    }
-    if (reelsWithScatter == 3) return 1;
+    if (reelCount == kClassicReelCount) return std::nullopt;
+    const int threshold = SlotRoomRules::Of(game).scatterTension;
+    if (threshold > 0) return threshold;
+    if (threshold < 0 && reelsWithScatter == 3) return 1;
     return std::nullopt;
 }
 
 int FirstLineRow(SLOT_GAME_ID game, int reelCount) {
-    return reelCount == kClassicReelCount && !IsOneOf(game, {JUNGLE_KING, JACKPOT_STAR}) ? 1 : 0;
+    const int row = SlotRoomRules::Of(game).firstLineRow;
+    if (row >= 0) return row;
+    return reelCount == kClassicReelCount ? 1 : 0;
 }
 
 bool DrawsItsOwnLines(SLOT_GAME_ID game) {
-    return game == MEDUSA_QUEEN;
+    return !SlotRoomRules::Of(game).lineViews;
 }
 
 bool HasBoxesBesideLines(SLOT_GAME_ID game) {
-    return game == GOLD_BONUS;
+    return SlotRoomRules::Of(game).boxesBesideLines;
 }
 
 float LineSeconds(SLOT_GAME_ID game) {
-    return LingersOnMatches(game) || IsOneOf(game, {JUNGLE_KING, GOLDEN_VEGAS}) ? 2.0f : 1.5f;
+    return SlotRoomRules::Of(game).lineSeconds;
 }
 
 std::optional<float> BoxSeconds(SLOT_GAME_ID game) {
-    return LingersOnMatches(game) ? std::optional(2.0f) : std::nullopt;
+    const float seconds = SlotRoomRules::Of(game).boxSeconds;
+    return seconds > 0 ? std::optional(seconds) : std::nullopt;
 }
 
 int LeastBucks(SLOT_GAME_ID game) {
-    switch (game) {
-        case NINE_JACKPOT: return 4;
-        case BUFFALO_FREEDOM: return 0;
-        default: return 3;
-    }
+    return SlotRoomRules::Of(game).bucksCounted;
 }
 
+// Which symbols show the bucks is up to the machine's art, so this stays with the games that have such art.
 std::optional<BucksShow> BucksShowOf(SLOT_GAME_ID game) {
     using namespace SYMBOL_ANIMATION_TYPE;
     switch (game) {
@@ -79,23 +67,23 @@ std::optional<BucksShow> BucksShowOf(SLOT_GAME_ID game) {
 }
 
 bool HasAllWinBanner(SLOT_GAME_ID game) {
-    return game != KILLER_WHALE;
+    return SlotRoomRules::Of(game).allWinBanner;
 }
 
 bool HasOwnSymbolChangeNotice(SLOT_GAME_ID game) {
-    return game == DRAGON_QUEEN;
+    return SlotRoomRules::Of(game).ownSymbolChangeNotice;
 }
 
 bool ShowsAverageBet(SLOT_GAME_ID game) {
-    return game == ANGEL_DEMON;
+    return SlotRoomRules::Of(game).endlessFreeSpins;
 }
 
 bool SkipsBonusBanners(SLOT_GAME_ID game) {
-    return IsOneOf(game, {FOOT_BALL_WORLD, JACKPOT_STAR});
+    return !SlotRoomRules::Of(game).bonusBanners;
 }
 
 bool SkipsFreeSpinBanner(SLOT_GAME_ID game) {
-    return game == ANGEL_DEMON;
+    return !SlotRoomRules::Of(game).freeSpinBanner;
 }
 
 }  // namespace MachineRules

@@ -30,13 +30,13 @@ std::optional<WIN_ANIMATION_TYPE> Tier(const BigInteger& win, const BigInteger& 
 }
 
 bool AwardsFreeSpins(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result) {
-    const int type = RoomRules::Of(game).bonusFreeSpinType;
+    const int type = SlotRoomRules::Of(game).bonusFreeSpinType;
     const auto& steps = result.m_BonusResultList;
     return type != 0 && !steps.empty() && steps.front().m_byType == type;
 }
 
 bool HasResultWindow(SLOT_GAME_ID game) {
-    return RoomRules::Of(game).bonusResult != SLOT_BONUS_RESULT::NONE;
+    return SlotRoomRules::Of(game).bonusResult != SLOT_BONUS_RESULT::NONE;
 }
 
 // Two games have the result window work out the bet from the win, each in its own way.

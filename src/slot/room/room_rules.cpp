@@ -35,11 +35,6 @@ Teaser PaidSpinSleigh(const RESULT_SLOT_REEL& result, const BigInteger& win, con
 
 }  // namespace
 
-SlotRoomRules Of(SLOT_GAME_ID game) {
-    const Ref<SlotRoomRules> rules = DB::Table().slotRoomRules.Find(static_cast<int>(game));
-    return rules ? *rules : SlotRoomRules{.gameID = static_cast<int>(game)};
-}
-
 bool IsBigWin(const BigInteger& win, const BigInteger& bet) {
     return win > 0 && win >= bet * kBigWinBets;
 }
@@ -80,7 +75,7 @@ Teaser ChooseTeaser(SLOT_TEASER teaser, const RESULT_SLOT_REEL& result, const Bi
 }
 
 int ScattersForFreeSpins(SLOT_GAME_ID game) {
-    int needed = Of(game).freeSpinScatters;
+    int needed = SlotRoomRules::Of(game).freeSpinScatters;
     for (const Ref<SlotFreeSpinCnt>& row : DB::Table().slotFreeSpinCntInfo.items()) {
         if (SLOT_GAME_ID{row->gameID} == game && row->scatterCnt != 0)
             needed = std::min<int>(needed, row->scatterCnt);

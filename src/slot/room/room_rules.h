@@ -13,9 +13,6 @@
 // How a room treats each game and each size of win.
 namespace RoomRules {
 
-// What the machine's description says, or the defaults where it says nothing.
-SlotRoomRules Of(SLOT_GAME_ID game);
-
 // From five bets up a win is celebrated, and credited only when that is over.
 bool IsBigWin(const BigInteger& win, const BigInteger& bet);
 // BIGWIN, MEGAWIN or VORINWIN; none for a smaller win.

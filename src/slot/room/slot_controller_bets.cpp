@@ -119,7 +119,7 @@ int SlotController::IndexOfBet(const BigInteger& bet) const {
 }
 
 bool SlotController::isPlayingAverageBet() const {
-    return RoomRules::Of(_slotGameId).endlessFreeSpins && _slot->isFreeSpin();
+    return SlotRoomRules::Of(_slotGameId).endlessFreeSpins && _slot->isFreeSpin();
 }
 
 bool SlotController::IsMaxBet() const {

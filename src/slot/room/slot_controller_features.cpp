@@ -139,7 +139,7 @@ void SlotController::OnSlotBonusGameStartAck(const Ref<SlotBonusGameStartAck>& a
 Routine SlotController::BonusGameStartAsync() {
     co_yield _slot->OnBonusGameStartAsync();
     _slot->OnBonusGameStart();
-    if (RoomRules::Of(_slotGameId).bonusMachine != SLOT_BONUS_STAGING::HIDDEN) co_return;
+    if (SlotRoomRules::Of(_slotGameId).bonusMachine != SLOT_BONUS_STAGING::HIDDEN) co_return;
     _windowSlotUi->ShowBottomUI(false);
     co_yield _slot->Hide(kMachineFade);
 }
@@ -153,7 +153,7 @@ void SlotController::OnSlotBonusGameEndAck(const Ref<SlotBonusGameEndAck>& ack) 
 
 Routine SlotController::BonusGameEndAsync() {
     _windowSlotUi->ShowBottomUI(true);
-    if (RoomRules::Of(_slotGameId).bonusFadeIn) co_yield _slot->Show(kMachineFade);
+    if (SlotRoomRules::Of(_slotGameId).bonusFadeIn) co_yield _slot->Show(kMachineFade);
     _slot->OnBonusGameEnd();
 }
 

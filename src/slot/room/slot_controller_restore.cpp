@@ -170,7 +170,7 @@ Routine SlotController::StartStateJackpot() {
 
 Routine SlotController::InitStateBonusGame() {
     co_yield InitStateSpin();
-    const SLOT_BONUS_STAGING staging = RoomRules::Of(_slotGameId).bonusMachine;
+    const SLOT_BONUS_STAGING staging = SlotRoomRules::Of(_slotGameId).bonusMachine;
     if (staging == SLOT_BONUS_STAGING::SHOWN) {
         _windowSlotUi->ShowBottomUI(true);
     } else {

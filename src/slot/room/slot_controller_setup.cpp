@@ -7,6 +7,7 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
+#include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "net/lobby/session.h"
 #include "platform/core/incidents.h"
@@ -22,7 +23,6 @@
 #include "slot/room/cheat_key_listener.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/room_content.h"
-#include "slot/room/room_rules.h"
 #include "slot/room/room_tournament.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/slot_room_presence.h"
@@ -132,7 +132,7 @@ void SlotController::InitMachineWindows() {
     using enum SLOT_GAME_ID;
     _slot->InitSlotBackgroundWindow(_slot->RegistSlotBackgroundWindow());
 
-    const std::string_view layer = RoomRules::Of(_slotGameId).ownLayers ? "" : "UI";
+    const std::string_view layer = SlotRoomRules::Of(_slotGameId).ownLayers ? "" : "UI";
     const auto gui = GUIController::instance();
     if (_slotGameId == GOLDEN_KNIGHT) {
         _windowSlot = gui->RegisterSlotGameWindow<WINDOW_Slot_Game_DerevuRereru>(

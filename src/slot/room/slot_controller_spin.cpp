@@ -271,7 +271,7 @@ void SlotController::TakeResult(const RESULT_SLOT_REEL& result) {
     _resultSlotReel = New<RESULT_SLOT_REEL>(result);
 
     const BigInteger win = GetWinMoney();
-    const SlotRoomRules rules = RoomRules::Of(_slotGameId);
+    const SlotRoomRules rules = SlotRoomRules::Of(_slotGameId);
     _slot->randomMultipleCount = result.m_nWinMoney_MultiplierValue;
     _slot->BettingMultipleCount = result.m_nBettingMoney_MultiplierValue;
     _slot->preAnimationSpinning = RoomRules::ChooseTeaser(rules.teaser, result, win, _betMoney);

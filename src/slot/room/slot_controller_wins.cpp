@@ -88,7 +88,8 @@ void SlotController::ShowSmallWin(const BigInteger& win) {
 float SlotController::MatchedSymbolsSeconds() const {
     float seconds = isAllWaysMachine() ? SymbolAnimationTime() / 2 : kLineSymbolsShown;
     if (_slot->isExpansion && !_slot->isSpinningEffectSlot())
-        seconds += static_cast<float>(_slot->expansionCount) * RoomRules::Of(_slotGameId).expansionSeconds;
+        seconds +=
+            static_cast<float>(_slot->expansionCount) * SlotRoomRules::Of(_slotGameId).expansionSeconds;
     return seconds + _slot->AddBigWinWaitTime();
 }
 
@@ -99,7 +100,7 @@ Routine SlotController::ShowAllMatchedPayLineAndWaitSLotSpinEndAck() {
 
     float seconds = 0;
     if (_slot->ShowAllMatchedPayRect()) {
-        if (RoomRules::Of(_slotGameId).lineHitSound)
+        if (SlotRoomRules::Of(_slotGameId).lineHitSound)
             SoundController::instance()->PlaySFX(_slot->_slotOnePayLineHitSound);
         seconds = PayRectSeconds();
     }
@@ -120,7 +121,7 @@ Routine SlotController::ShowAllMatchedPayLineAndWaitSLotSpinEndAck() {
 }
 
 Routine SlotController::ShowExtraPays() {
-    const SlotRoomRules rules = RoomRules::Of(_slotGameId);
+    const SlotRoomRules rules = SlotRoomRules::Of(_slotGameId);
     if (const int bucks = _slot->GetMatchedScatterBucksCount(); bucks >= rules.bucksToPay) {
         _slot->HideAllMatchedPayRect();
         if (bucks <= kMostBucksWithLineSound)
@@ -166,7 +167,8 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
     const JACKPOT_WIN_ANIMATION_TYPE jackpot = _slot->GetJackpotWin();
     const bool isJackpotWin = jackpot != JACKPOT_WIN_ANIMATION_TYPE::NONE;
     const int bucks = _slot->GetMatchedScatterBucksCount();
-    const bool hasOwnBanner = RoomRules::HasOwnBanner(RoomRules::Of(_slotGameId).banner, bucks, isJackpotWin);
+    const bool hasOwnBanner =
+        RoomRules::HasOwnBanner(SlotRoomRules::Of(_slotGameId).banner, bucks, isJackpotWin);
 
     // Runs when the window is done or the hold is over, whichever comes first. A small win is credited
     // already.

@@ -77,7 +77,7 @@ Routine SlotControllerWithBonusGame::StartRun(bool isSkip) {
 
 Routine SlotControllerWithBonusGame::BonusGameStartAsync() {
     co_yield StartRun(false);
-    const SLOT_BONUS_STAGING staging = RoomRules::Of(slotGameId()).bonusMachine;
+    const SLOT_BONUS_STAGING staging = SlotRoomRules::Of(slotGameId()).bonusMachine;
     if (staging == SLOT_BONUS_STAGING::LATE) {
         co_yield Seconds(kMachineLingers);
         // A run that ended at once may have brought the machine back already.
@@ -128,7 +128,7 @@ void SlotControllerWithBonusGame::ShowBonusGamePopup() {
     gui->OpenWindow(WINDOW_KEY::slot_bonusResult);
     window->onClose.AddOnce(this, &SlotControllerWithBonusGame::OnBonusGamePopupClosed);
 
-    const bool isTension = RoomRules::Of(slotGameId()).bonusResult == SLOT_BONUS_RESULT::TENSION;
+    const bool isTension = SlotRoomRules::Of(slotGameId()).bonusResult == SLOT_BONUS_RESULT::TENSION;
     if (isTension) window->node()->GetComponent<UxPanel>()->set_sortingLayerName("SYSTEM");
     window->Init(_resultSlotBonus, BonusRules::ShownBet(slotGameId(), *_resultSlotBonus, _betMoney),
                  isTension ? 1 : _slot->payLineInfosCount(), static_cast<int>(slotGameId()), isTension);

@@ -10,11 +10,11 @@
 #include "framework/utils/texts.h"
 #include "model/define/localize.h"
 #include "model/define/slot_enums.h"
+#include "model/tables/slot_records.h"
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/bonus/window_zazoduve_zuru_wheel.h"
-#include "slot/room/room_rules.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/toolkit/ux_extensions.h"
@@ -71,7 +71,7 @@ std::vector<BigInteger> AmountsOf(const RESULT_SLOT_BONUS& result, const BigInte
                                   SLOT_GAME_ID game) {
     using enum SLOT_GAME_ID;
     const int multiplier = game == ZAZODUVE_ZURU ? CashWheelMultiplier() : 1;
-    const SlotRoomRules rules = RoomRules::Of(game);
+    const SlotRoomRules rules = SlotRoomRules::Of(game);
     std::vector<BigInteger> amounts;
     for (const SLOT_BONUSGAME_RESULT_INFO& entry : result.m_BonusResultList) {
         if (rules.bonusPaysEveryEntry || entry.m_byType == kPayingEntry)
@@ -115,7 +115,7 @@ bool WINDOW_Slot_BonusResult::Init(const Ref<RESULT_SLOT_BONUS>& result, const B
 
     const auto game = static_cast<SLOT_GAME_ID>(nGameID);
     const size_t entries = result->m_BonusResultList.size();
-    if (RoomRules::Of(game).bonusMultipliers && (entries == 1 || entries == 2)) {
+    if (SlotRoomRules::Of(game).bonusMultipliers && (entries == 1 || entries == 2)) {
         ShowProduct(*result, betMoney);
     } else if (const auto amounts =
                    AmountsOf(*result, betMoney / (payLineCount == 0 ? 1 : payLineCount), game);

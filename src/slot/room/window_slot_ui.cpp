@@ -8,6 +8,7 @@
 #include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
+#include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
@@ -19,7 +20,6 @@
 #include "platform/widgets/ux_panel.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
-#include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -226,7 +226,7 @@ void WINDOW_Slot_UI::SetAutoSpinCountLabel(int count) {
 }
 
 void WINDOW_Slot_UI::SetFreeSpinCountSprite(int count) {
-    const bool isEndless = RoomRules::Of(CurrentGame()).endlessFreeSpins;
+    const bool isEndless = SlotRoomRules::Of(CurrentGame()).endlessFreeSpins;
     _btn_Spin_Free->Get<UxLabel>("Num")->set_text(isEndless ? std::string(kEndless) : ToText(count));
 }
 

@@ -8,11 +8,11 @@
 #include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
 #include "model/define/slot_enums.h"
+#include "model/tables/slot_records.h"
 #include "platform/core/format.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
-#include "slot/room/room_rules.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -100,7 +100,7 @@ void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uin
 }
 
 Handle<Node> WINDOW_Slot_Win::ShowFreeSpins(int count, uint8_t slotId, bool isAdd) {
-    const SLOT_FREE_SPIN_ART art = RoomRules::Of(static_cast<SLOT_GAME_ID>(slotId)).freeSpinArt;
+    const SLOT_FREE_SPIN_ART art = SlotRoomRules::Of(static_cast<SLOT_GAME_ID>(slotId)).freeSpinArt;
     if (art == SLOT_FREE_SPIN_ART::GOLD && isAdd) {
         const Handle<Node> scene = node()->Get("FreeSpins_add_Goldbonus");
         ShowOnly(scene->Get("Number/ani_mom"), count < 10 ? "5" : count == 10 ? "10" : "15");

@@ -5,6 +5,7 @@
 #include "slot/engine/pay_line_matching.h"
 #include "slot/engine/screen_matching.h"
 #include "slot/engine/special_symbol.h"
+#include "support/tables.h"
 
 // A symbol's key is its letter here, so a screen is a text with a space between reels.
 namespace {
@@ -121,6 +122,7 @@ TEST(ScreenMatching, BoxesEveryCellOfEachWay) {
 
 TEST(ScreenMatching, BucksCountOnlyFromTheMachinesLeast) {
     using enum SLOT_GAME_ID;
+    LoadRealTables();
     const auto bucks = [](std::string_view screen, SLOT_GAME_ID game) {
         return FindScatterBucks(Keys(screen), 3, Symbols(), MachineRules::LeastBucks(game));
     };
@@ -197,6 +199,7 @@ TEST(Tension, CountsBeyondTheSoundsTakeTheLast) {
 TEST(Tension, TheScatterThresholdDependsOnTheMachine) {
     using enum SLOT_GAME_ID;
     using MachineRules::ScatterTensionThreshold;
+    LoadRealTables();
     EXPECT_EQ(ScatterTensionThreshold(TROJAN_WAR, 5, 3), 1);
     EXPECT_EQ(ScatterTensionThreshold(MEDUSA_QUEEN, 5, 3), 2);
     EXPECT_EQ(ScatterTensionThreshold(TROJAN_WAR, 5, 5), std::nullopt);

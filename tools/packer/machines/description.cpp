@@ -20,9 +20,9 @@ const std::map<std::string, SymbolKind> kKinds = {
     {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
     {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"empty", SymbolKind::Empty}};
 
-const std::set<std::string_view> kSections = {"theme",     "scenery",    "symbol",   "group",    "wheel",
-                                              "freeSpins", "settings",   "game",     "backdrop", "art",
-                                              "sounds",    "blueprints", "payTable", "room",     "bonusGame"};
+const std::set<std::string_view> kSections = {
+    "theme",    "scenery", "symbol", "group",      "wheel",    "freeSpins", "settings", "game",
+    "backdrop", "art",     "sounds", "blueprints", "payTable", "room",      "display",  "bonusGame"};
 
 }  // namespace
 

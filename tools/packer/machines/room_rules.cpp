@@ -1,6 +1,7 @@
 #include "packer/machines/room_rules.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,9 +11,8 @@
 namespace packer::machines {
 namespace {
 
-// A choice of words, a number from `min` to `max` (a whole one unless it is in seconds), or else a flag. The
-// game's record (`SlotRoomRules`) has a field for each column, with the default that a machine gets when it
-// leaves the attribute out.
+// A choice of words, a number from `min` to `max`, or else a flag. The game's record (`SlotRoomRules`) has a
+// field for each column, with the default that a machine gets when it leaves the attribute out.
 struct Rule {
     const char* section;
     const char* attribute;
@@ -20,25 +20,39 @@ struct Rule {
     std::vector<std::string_view> words = {};
     double min = 0;
     double max = 0;
+    bool isWhole = true;
 
     bool isNumber() const { return words.empty() && max > min; }
-    bool isWhole() const { return std::string_view(column).find("Seconds") == std::string_view::npos; }
 };
 
 const Rule kRules[] = {
     {"room", "teaser", "teaser", {"none", "tension", "sleigh"}},
     {"room", "freeSpinScatters", "freeSpinScatters", {}, 1, 15},
     {"room", "bucksToPay", "bucksToPay", {}, 1, 15},
-    {"room", "bucksSeconds", "bucksSeconds", {}, 0.1, 10},
-    {"room", "expansionSeconds", "expansionSeconds", {}, 0.1, 5},
+    {"room", "bucksSeconds", "bucksSeconds", {}, 0.1, 10, false},
+    {"room", "expansionSeconds", "expansionSeconds", {}, 0.1, 5, false},
     {"room", "banner", "banner", {"none", "bucks", "jackpot"}},
     {"room", "freeSpinArt", "freeSpinArt", {"plain", "eastern", "gold"}},
     {"room", "endlessFreeSpins", "endlessFreeSpins"},
     {"room", "goldWild", "goldWild"},
     {"room", "lineHitSound", "lineHitSound"},
     {"room", "ownLayers", "ownLayers"},
+    {"display", "cellWidth", "cellWidth", {}, 16, 512, false},
+    {"display", "cellHeight", "cellHeight", {}, 16, 512, false},
+    {"display", "cellSpacing", "cellSpacing", {}, 16, 512, false},
+    {"display", "scatterTension", "scatterTension", {}, 0, 5},
+    {"display", "firstLineRow", "firstLineRow", {}, 0, 1},
+    {"display", "lineViews", "lineViews"},
+    {"display", "boxesBesideLines", "boxesBesideLines"},
+    {"display", "lineSeconds", "lineSeconds", {}, 0.1, 10, false},
+    {"display", "boxSeconds", "boxSeconds", {}, 0.1, 10, false},
+    {"display", "bucksCounted", "bucksCounted", {}, 0, 15},
+    {"display", "allWinBanner", "allWinBanner"},
+    {"display", "freeSpinBanner", "freeSpinBanner"},
+    {"display", "ownSymbolChangeNotice", "ownSymbolChangeNotice"},
     {"bonusGame", "machine", "bonusMachine", {"hidden", "shown", "late", "alone"}},
     {"bonusGame", "fadeIn", "bonusFadeIn"},
+    {"bonusGame", "banners", "bonusBanners"},
     {"bonusGame", "result", "bonusResult", {"window", "none", "tension"}},
     {"bonusGame", "paysEveryEntry", "bonusPaysEveryEntry"},
     {"bonusGame", "multipliers", "bonusMultipliers"},
@@ -63,7 +77,7 @@ std::string Cell(const XmlFile& xml, pugi::xml_node section, const Rule& rule) {
     const std::string value = attribute.value();
     if (rule.isNumber()) {
         const double number = xml.Number(section, rule.attribute, 0, rule.min, rule.max);
-        if (rule.isWhole() && number != double(int64_t(number)))
+        if (rule.isWhole && number != double(int64_t(number)))
             xml.Fail(section, fmt::format("`{}` is a whole number", rule.attribute));
         return value;
     }
@@ -77,7 +91,7 @@ std::string Cell(const XmlFile& xml, pugi::xml_node section, const Rule& rule) {
 }  // namespace
 
 std::vector<std::string> ReadRoomRules(const XmlFile& xml, pugi::xml_node machine) {
-    for (const char* section : {"room", "bonusGame"}) {
+    for (const char* section : {"room", "display", "bonusGame"}) {
         if (pugi::xml_node node = machine.child(section)) {
             CheckAttributes(xml, node);
             if (node.next_sibling(section)) xml.Fail(node, fmt::format("a machine has one <{}>", section));
@@ -107,8 +121,8 @@ std::string AwaitedRoomRules(const SourceFile& source, const std::vector<int>& d
         if (std::ranges::count(described, id) > 0)
             xml.Fail(machine, fmt::format("machine {} has a description: move these rules into it", id));
         for (pugi::xml_node child : machine.children())
-            if (child.name() != std::string_view("room") && child.name() != std::string_view("bonusGame"))
-                xml.Fail(child, "a machine here has only <room> and <bonusGame>");
+            if (!std::set<std::string_view>{"room", "display", "bonusGame"}.contains(child.name()))
+                xml.Fail(child, "a machine here has only <room>, <display> and <bonusGame>");
         rows.emplace_back(id, ReadRoomRules(xml, machine));
     }
     return RoomRulesTable(rows);

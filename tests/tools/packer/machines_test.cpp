@@ -20,6 +20,7 @@ TEST(PackerMachines, TheRoomsRulesAreChecked) {
         {R"(<room lineHitSound="no"/>)", "`lineHitSound` is one of true, false"},
         {R"(<bonusGame result="window" fadein="false"/>)", "<bonusGame> has no attribute `fadein`"},
         {R"(<room/><room/>)", "a machine has one <room>"},
+        {R"(<display cellWidth="8"/>)", "`cellWidth` must be a number from 16 to 512"},
     };
     for (const auto& [rules, error] : cases) {
         const PackedContent content({{"machines/demo.machine.xml", Format(kMachine, rules)}});

@@ -34,8 +34,7 @@ void BaccaratTour::EnterBaccaratLobby() {
 void BaccaratTour::EnterBaccaratRoom() {
     EnterBaccaratLobby();
     roomNumber = DB::Packet().baccaratRoomList.value()->m_RoomList.at(0).m_sRoomNo;
-    // The lobby's rows cannot be tapped yet: the room is asked for as its row would.
-    Access()->EnterRoomByRoomNo(GameAccessControl::kBaccarat, roomNumber);
+    Tap("WINDOW_Baccarat/.../Section_0");
     WaitFor(
         "the room",
         [] {

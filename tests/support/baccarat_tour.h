@@ -3,7 +3,7 @@
 #include "support/room_tour.h"
 #include "tables/baccarat/table_manager.h"
 
-// A tour of a baccarat room, entered from the lobby.
+// A tour of a baccarat room, entered from the lobby through the first room of the baccarat lobby's list.
 class BaccaratTour : public RoomTour {
 protected:
     void EnterBaccaratLobby();

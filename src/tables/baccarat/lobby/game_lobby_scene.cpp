@@ -1,4 +1,5 @@
 #include "avatar/character_renderer.h"
+#include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/scenes/base_scene.h"
@@ -15,7 +16,9 @@
 
 namespace {
 
-constexpr int kLoadingTasks = 3;
+// The room list counts as a third task once it has come, but the scene does not wait for it: without a reply
+// it starts with its windows closed.
+constexpr int kLoadingTasks = 2;
 constexpr std::string_view kSectionPack = "patch/baccarat/window_section";
 
 }  // namespace
@@ -49,6 +52,15 @@ Routine GameLobbyScene::OnSceneLoadingAsync() {
     allTaskCount = kLoadingTasks;
     hasDoneTaskCount = 0;
     co_yield NextFrame;
+    if (DB::Game().isTutorialEnter.value()) {
+        // The tutorial plays offline, and is not there yet: back to the lobby, as if the player had declined
+        // it.
+        NotBuilt("BaccaratTutorial: its room list, room and games");
+        DB::Game().isTutorialEnter.set_value(false);
+        hasDoneTaskCount = allTaskCount;
+        GameAccessControl::instance()->GoToLobby();
+        co_return;
+    }
 
     co_yield ContentPackManager::LoadContentPackAsync("resources/sound/common");
     const auto sound = SoundController::instance();
@@ -70,14 +82,11 @@ Routine GameLobbyScene::OnSceneLoadingAsync() {
 void GameLobbyScene::OnRoomList() {
     GUIController::instance()->OpenWindow(WINDOW_KEY::lobby_baccarat_ui);
     WINDOW_TopBar::Open();
-    hasDoneTaskCount = std::min(hasDoneTaskCount + 1, allTaskCount);
 }
 
 bool GameLobbyScene::OnSceneStart() {
     MainScene::instance()->onEscape.Add(this, &GameLobbyScene::OnEscape);
-    if (DB::Game().isTutorialEnter.value()) {
-        NotBuilt("BaccaratTutorial: curState NONE, then NextStep");
-    } else if (DB::Game().directGameEnterGameType.value() >= 0) {
+    if (DB::Game().directGameEnterGameType.value() >= 0) {
         if (const auto bar = WINDOW_TopBar::Register()) bar->OnExit();
     }
     return true;

@@ -1,6 +1,7 @@
 #include "lobby/window_lobby.h"
 
 #include "avatar/character_renderer.h"
+#include "clan/clan_common.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/lobby/lobby_scene.h"
 #include "framework/sound/sound_controller.h"
@@ -58,7 +59,6 @@ constexpr std::array kGemPlaces{
 
 // By the state of the clan's button.
 constexpr std::array kClanNotices{"IcoBenefit", "IcoBonus", "IcoMission", "IcoDonate"};
-constexpr int kNoClanNotice = 10;
 
 bool IsGemAtQuests() {
     const auto place = static_cast<WINDOW_GEM>(DB::Account().dailyGemRewardIndex.value());
@@ -207,8 +207,7 @@ void WINDOW_LOBBY::CheckQuestComplate() {
 }
 
 void WINDOW_LOBBY::CheckClanNotice() {
-    NotBuilt("ClanCommon::GetStateClanButton");
-    const int state = kNoClanNotice;
+    const int state = ClanCommon::GetStateClanButton(true);
     const Handle<Node> notices = node()->Get("Bottom/Guild/Group_Ico");
     for (int index = 0; index < std::ssize(kClanNotices); ++index)
         notices->Get(kClanNotices[index])->SetActive(index == state);

@@ -1,5 +1,7 @@
 #include "flow/lobby/lobby_requests.h"
 
+#include "clan/clan_common.h"
+#include "clan/guild_network_control.h"
 #include "framework/jobs/job.h"
 #include "hud/missions/achievement_manager.h"
 #include "hud/missions/quest_manager.h"
@@ -14,6 +16,7 @@
 #include "net/lobby/inbox.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/session.h"
+#include "platform/core/clock.h"
 #include "platform/core/incidents.h"
 #include "platform/core/share_each.h"
 
@@ -78,19 +81,23 @@ Routine LobbyRequests::FetchStarFriendGifts() {
 }
 
 Routine LobbyRequests::FetchClan() {
-    NotBuilt("GuildNetworkControl::instance");
+    const Handle<GuildNetworkControl> clans = GuildNetworkControl::instance();
     if (DB::Packet().cllsLoginAck.value()->m_nGuildIndex == 0) co_return;
 
     const auto bonuses = New<CLLSGuildBonusListAck>();
     co_yield Send_Routine(New<CLLSGuildBonusListReq>(), bonuses);
-    NotBuilt("ClanCommon::m_ClanBonusInfoList");  // the reply's
-    NotBuilt("ClanCommon::ActiveClanBonusToolTip");
+    if (bonuses->answered()) {
+        ClanCommon::m_ClanBonusInfoList = *ShareEach(bonuses->m_GuildBonusList);
+        ClanCommon::ActiveClanBonusToolTip();
+    }
 
     // Any reply will do, or none within the usual time: a clan may have no missions.
     DB::Account().guildMissionList.Clear();
-    NotBuilt("GuildNetworkControl::Request_CLLSGuildMissionInfoReq");
-    const auto missions = New<CLLSGuildMissionInfoAck>();
-    co_yield Send_Routine(New<CLLSGuildMissionInfoReq>(), missions);
-    if (missions->m_Result == 0)
-        DB::Account().guildMissionList.set_list(ShareEach(missions->m_vecPGuildMission));
+    const int repliesBefore = clans->missionReplies();
+    clans->Request_CLLSGuildMissionInfoReq();
+    const double deadline = Clock::time() + GuildNetworkControl::kMemberWaitSeconds;
+    co_yield WaitUntil([&] {
+        return !clans || clans->missionReplies() != repliesBefore || Clock::time() >= deadline ||
+               !LobbyServer::instance()->HadBeenConnected();
+    });
 }

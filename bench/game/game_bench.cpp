@@ -1,13 +1,14 @@
 #include <ctime>
+#include <fstream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "allocations.h"
-#include "model/db/table.h"
-#include "model/tables/slot_records.h"
 #include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "platform/render/scene_renderer.h"
+#include "slot/room/machine_registry.h"
 #include "standin/account/bots.h"
 #include "standin/rooms/lively_bots.h"
 #include "standin/rooms/room.h"
@@ -44,6 +45,29 @@ protected:
     int DrawCalls() {
         StartRenderer().DrawFrame(screen_);
         return StartRenderer().statistics().drawCalls;
+    }
+
+    // From the tap on the machine in the lobby to its spin button answering. A download before it is not
+    // timed.
+    double EnterTimed(SLOT_GAME_ID game) {
+        const std::string cell = ScrollToMachine(game);
+        if (IsShown(cell + "/BtnDownload")) {
+            Tap(cell);
+            WaitUntilGone(cell + "/Download", kLoadingLimit);
+        }
+        const double start = ProcessorSeconds();
+        Tap(cell);
+        WaitUntilShown("WINDOW_Channel");
+        TapChannel(1);
+        WaitForMachine();
+        WaitFor("the spin button", [] { return IsIdle() && CanTap(kSpinButton); });
+        return ProcessorSeconds() - start;
+    }
+
+    static double ResidentMegabytes() {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> pages;
+        return static_cast<double>(pages) * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0);
     }
 
 private:
@@ -89,20 +113,34 @@ TEST_F(GameBench, Booting) {
     Report("boot_cpu_s", ProcessorSeconds() - start);
 }
 
+// Every machine, and the card tables once they open, each visited once with a spin. Entering is timed without
+// drawing; the resident set is read in each room after its spin.
 TEST_F(GameBench, Memory) {
     StartRenderer();
     LoginAs(Veteran());
-    for (const Ref<SlotButtonInfo>& machine : DB::Table().slotButtonInfos.items()) {
+    std::vector<double> residentMegabytes;
+    double slowestEntry = 0;
+    for (const SLOT_GAME_ID game : MachineRegistry::Games()) {
         DrawCalls();
-        EnterMachine(static_cast<SLOT_GAME_ID>(machine->slotNumber));
+        slowestEntry = std::max(slowestEntry, EnterTimed(game));
         servers.NextSpin(WinOf(2));
         Spin();
         WaitFor("the end of the spin", [&] { return Wait(0.5), DrawCalls(), IsIdle(); }, kCycleLimit);
+        residentMegabytes.push_back(ResidentMegabytes());
         LeaveMachine();
     }
+    // The card tables are visited here, once they can be entered from the lobby.
+    const int tablesVisited = 0;
+
+    const auto visited = std::ssize(residentMegabytes);
+    ASSERT_GE(visited, 4) << "Too few machines to tell what each further one costs";
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     Report("peak_rss_mb", usage.ru_maxrss / 1024.0);
+    Report("machines_visited", static_cast<double>(visited));
+    Report("tables_visited", tablesVisited);
+    Report("rss_growth_per_machine_mb", (residentMegabytes.back() - residentMegabytes.at(2)) / (visited - 3));
+    Report("enter_machine_cpu_s", slowestEntry);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -50,12 +51,12 @@ Bytes DecodePng(ByteView encoded, std::string_view file, Image::RowOrder order) 
     return pixels;
 }
 
-// The encoding gamma of sRGB, in hundred-thousandths.
-constexpr png_fixed_point kScreenGamma = 45455;
+// An interlaced picture is read whole once for each band, so it comes in at most this many.
+constexpr int kMostInterlacedBands = 4;
 
 // Reading a band at a time needs libpng's own interface, which reports errors by a long jump. The jump must
 // cross no frame that has something to destroy, so each `setjmp` is in a function of its own that holds
-// none: `StartPlainRows` and `ReadRows`.
+// none: `StartRows` and `ReadRows`.
 struct PngInput {
     ByteView encoded;
     size_t at = 0;
@@ -87,26 +88,27 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
     input.at += count;
 }
 
-// Whether the rows come out as `DecodePng` gives them: 8-bit RGB or RGBA, not interlaced, with nothing to
-// correct and no colour made transparent. It sets up those rows.
-bool StartPlainRows(png_structp png, png_infop info, PngInput* input) {
-    if (setjmp(png_jmpbuf(png))) return false;
+// Sets up the rows as `DecodePng` gives them, with the transformations that libpng's simple interface makes
+// for 8-bit RGBA: palettes, low bit depths and a transparent colour expanded, grey made RGB, 16 bits taken
+// as linear light unless the file says otherwise and scaled down, opaque alpha added where there is none,
+// and the gamma corrected for the screen. Returns the number of passes over the rows, or 0 for an error.
+int StartRows(png_structp png, png_infop info, PngInput* input) {
+    if (setjmp(png_jmpbuf(png))) return 0;
     png_set_read_fn(png, input, ReadFromMemory);
+    png_set_benign_errors(png, 1);
     png_read_info(png, info);
     const int colorType = png_get_color_type(png, info);
-    // `DecodePng` corrects a gamma other than the screen's.
-    png_fixed_point gamma = kScreenGamma;
-    png_get_gAMA_fixed(png, info, &gamma);
-    const bool isPlain = png_get_bit_depth(png, info) == 8 &&
-                         png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                         std::abs(gamma - kScreenGamma) < 500 &&
-                         (colorType == PNG_COLOR_TYPE_RGB_ALPHA || colorType == PNG_COLOR_TYPE_RGB) &&
-                         // `DecodePng` makes the pixels of an RGB picture's transparent colour clear.
-                         !png_get_valid(png, info, PNG_INFO_tRNS);
-    if (!isPlain) return false;
-    if (colorType == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const bool has16Bits = png_get_bit_depth(png, info) == 16;
+    png_set_expand(png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, has16Bits ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+    if (has16Bits) png_set_scale_16(png);
+    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    return png_get_rowbytes(png, info) == size_t{kChannels} * png_get_image_width(png, info);
+    return png_get_rowbytes(png, info) == size_t{kChannels} * png_get_image_width(png, info) ? passes : 0;
 }
 
 bool ReadRows(png_structp png, png_bytepp rows, png_uint_32 count) {
@@ -164,26 +166,47 @@ Bytes Image::DecodePixels(ByteView encoded, std::string_view file, RowOrder orde
 
 void Image::DecodeBands(ByteView encoded, std::string_view file, int rowsPerBand, const BandTaker& take) {
     const auto [width, height] = ReadSize(encoded, file);
-    const auto whole = [&] {
+    if (!AsText(encoded).starts_with("\x89PNG")) {
         Bytes pixels = DecodePixels(encoded, file, RowOrder::BottomFirst);
-        take(0, pixels);
-    };
-    if (!AsText(encoded).starts_with("\x89PNG")) return whole();
-
-    PngInput input{encoded};
-    PngRead read;
-    if (!read.info || !StartPlainRows(read.png, read.info, &input)) return whole();
-    png_structp png = read.png;
-
+        return take(0, pixels);
+    }
+    const auto damaged = [&] { return FileError(file, "the picture is damaged"); };
     const size_t rowSize = size_t{kChannels} * width;
     rowsPerBand = std::clamp(rowsPerBand, 1, height);
-    Bytes band(rowSize * rowsPerBand);
-    std::vector<png_bytep> rows(rowsPerBand);
+    Bytes band;
+    std::vector<png_bytep> rows;
+    // Each pass of an interlaced picture goes over all of its rows, so it is read again for each band, and
+    // the rows outside that band are read into one row that is thrown away.
+    Bytes discarded;
+    std::optional<PngRead> read;
+    std::optional<PngInput> input;
+    int passes = 0;
     for (int top = 0; top < height; top += rowsPerBand) {
+        if (!read || passes > 1) {
+            input.emplace(encoded);
+            read.emplace();
+            passes = read->info ? StartRows(read->png, read->info, &*input) : 0;
+            if (passes == 0) throw damaged();
+            if (passes > 1 && top == 0) {
+                rowsPerBand =
+                    std::max(rowsPerBand, (height + kMostInterlacedBands - 1) / kMostInterlacedBands);
+                discarded.resize(rowSize);
+            }
+            band.resize(rowSize * rowsPerBand);
+        }
         const int count = std::min(rowsPerBand, height - top);
         // Bottom row first within the band too.
-        for (int row = 0; row < count; ++row) rows[row] = band.data() + (count - 1 - row) * rowSize;
-        if (!ReadRows(png, rows.data(), count)) throw FileError(file, "the picture is damaged");
+        const auto rowOfBand = [&](int row) { return band.data() + (count - 1 - row) * rowSize; };
+        if (passes == 1) {
+            rows.resize(count);
+            for (int row = 0; row < count; ++row) rows[row] = rowOfBand(row);
+        } else {
+            rows.assign(height, discarded.data());
+            for (int row = 0; row < count; ++row) rows[top + row] = rowOfBand(row);
+        }
+        for (int pass = 0; pass < passes; ++pass) {
+            if (!ReadRows(read->png, rows.data(), static_cast<png_uint_32>(rows.size()))) throw damaged();
+        }
         take(height - top - count, std::span(band).first(count * rowSize));
     }
 }

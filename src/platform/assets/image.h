@@ -25,8 +25,8 @@ public:
     // The same, without the image: only its pixels, in either order of rows.
     static Bytes DecodePixels(ByteView encoded, std::string_view file, RowOrder order);
     // The same pixels, bottom row first, without a copy of the whole picture: `take` gets a band of rows at a
-    // time, with the index of its lowest row, from the top band down. Pictures that a band at a time cannot
-    // read exactly as above come in one band.
+    // time, with the index of its lowest row, from the top band down. A JPEG comes in one band, and an
+    // interlaced PNG in a few larger ones, as it is read again for each.
     using BandTaker = std::function<void(int bottomRow, std::span<uint8_t> pixels)>;
     static void DecodeBands(ByteView encoded, std::string_view file, int rowsPerBand, const BandTaker& take);
     // The width and height, without decoding the pixels.

@@ -163,7 +163,8 @@ bool Batcher::IsMinified(const DrawItem& item, size_t firstVertex) const {
 }
 
 RenderDevice::Binding Batcher::Bind(Texture* texture, bool isMinified) {
-    return {Upload(texture ? *texture : white_, device_), isMinified, texture && texture->repeats};
+    return {Upload(texture ? *texture : white_, device_, isMinified), isMinified,
+            texture && texture->repeats};
 }
 
 // Returns the slot of the texture.

@@ -81,10 +81,14 @@ public:
 
     virtual ~RenderDevice() = default;
 
-    // With those pixels, or transparent if there are none. Any texture can be a target.
-    virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) = 0;
+    // With those pixels, or transparent if there are none. Any texture can be a target. Room for mipmaps is
+    // allotted if it is to be drawn small; one that is drawn small later gets it then.
+    virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels,
+                                    bool isMinified) = 0;
     virtual void WriteTexture(TextureId texture, PixelRect area, std::span<const uint8_t> pixels) = 0;
     virtual void DeleteTexture(TextureId texture) = 0;
+    // After the last pass of a frame.
+    virtual void EndFrame() = 0;
 
     virtual void Draw(const Pass& pass, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                       std::span<const Call> calls) = 0;

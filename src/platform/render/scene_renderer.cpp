@@ -30,11 +30,13 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::DrawFrame(PixelRect window, PixelRect screen) {
     DrawCameras({RenderDevice::kNoTexture, window}, screen);
+    device_->EndFrame();
 }
 
 void SceneRenderer::DrawFrame(RenderTexture& screen) {
     const Pass whole = PassInto(screen);
     DrawCameras(whole, whole.viewport);
+    device_->EndFrame();
 }
 
 void SceneRenderer::DrawCameras(const Pass& whole, PixelRect screen) {

@@ -1,5 +1,6 @@
 #include "platform/render/texture_uploads.h"
 
+#include "platform/core/immortal.h"
 #include "platform/render/render_texture.h"
 
 namespace {
@@ -7,17 +8,30 @@ namespace {
 // A band of a wide picture stays well under a megabyte.
 constexpr int kRowsPerBand = 32;
 
+UploadedTotals& Totals() {
+    return Immortal<UploadedTotals>();
+}
+
 struct DeviceCopy {
-    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels)
-        : device(device), id(device->CreateTexture(texture.width(), texture.height(), pixels)) {}
+    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels,
+               bool isMinified)
+        : device(device),
+          id(device->CreateTexture(texture.width(), texture.height(), pixels, isMinified)),
+          bytes(size_t{4} * texture.width() * texture.height()) {
+        ++Totals().count;
+        Totals().bytes += bytes;
+    }
     DeviceCopy(const DeviceCopy&) = delete;
     DeviceCopy& operator=(const DeviceCopy&) = delete;
     ~DeviceCopy() {
+        --Totals().count;
+        Totals().bytes -= bytes;
         if (const auto owner = device.lock()) owner->DeleteTexture(id);
     }
 
     std::weak_ptr<RenderDevice> device;
     RenderDevice::TextureId id;
+    size_t bytes;
 };
 
 // Into the device's form.
@@ -35,8 +49,9 @@ Bytes Premultiplied(Bytes pixels) {
 }
 
 // Starts clear, so that what a failed decoding leaves out stays clear.
-std::shared_ptr<DeviceCopy> CopyInBands(const std::shared_ptr<RenderDevice>& device, Texture& texture) {
-    auto copy = std::make_shared<DeviceCopy>(device, texture, ByteView());
+std::shared_ptr<DeviceCopy> CopyInBands(const std::shared_ptr<RenderDevice>& device, Texture& texture,
+                                        bool isMinified) {
+    auto copy = std::make_shared<DeviceCopy>(device, texture, ByteView(), isMinified);
     texture.DecodeBands(kRowsPerBand, [&](int bottomRow, std::span<uint8_t> pixels) {
         Premultiply(pixels);
         const int rows = static_cast<int>(pixels.size() / (size_t{4} * texture.width()));
@@ -60,7 +75,8 @@ Bytes PixelsToUpload(Texture& texture, Texture::Rows rows) {
 
 }  // namespace
 
-RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDevice>& device) {
+RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDevice>& device,
+                               bool isMinified) {
     auto* copy = static_cast<DeviceCopy*>(texture.uploaded.get());
     const Texture::Rows rows = texture.TakeEditedRows();
     const bool startsClear = dynamic_cast<RenderTexture*>(&texture) || texture.isWrittenInPieces();
@@ -68,10 +84,10 @@ RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDev
         // The pieces that the earlier copy took went with it.
         if (copy && texture.isWrittenInPieces()) texture.WritePiecesAgain();
         if (!startsClear && texture.decodesInBands()) {
-            texture.uploaded = CopyInBands(device, texture);
+            texture.uploaded = CopyInBands(device, texture, isMinified);
         } else {
             const Bytes pixels = startsClear ? Bytes() : PixelsToUpload(texture, {0, texture.height()});
-            texture.uploaded = std::make_shared<DeviceCopy>(device, texture, pixels);
+            texture.uploaded = std::make_shared<DeviceCopy>(device, texture, pixels, isMinified);
         }
         copy = static_cast<DeviceCopy*>(texture.uploaded.get());
     } else if (rows.end > rows.begin && !startsClear) {
@@ -82,4 +98,8 @@ RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDev
         device->WriteTexture(copy->id, piece.area, Premultiplied(std::move(piece.pixels)));
     }
     return copy->id;
+}
+
+UploadedTotals Uploaded() {
+    return Totals();
 }

@@ -1,5 +1,7 @@
 #include "platform/assets/image.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/assets/image_store.h"
@@ -100,30 +102,62 @@ TEST(Image, BandsGiveTheWholePictureBottomRowFirst) {
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("face.png")));
 }
 
-// Whatever the kind of picture, the bands add up to the whole decode; those that cannot be read a band at a
-// time come in one.
+// The rows of the seven passes over a picture, each after its filter byte, for so many bytes a pixel: the
+// pixel at x, y is the bytes `bytesOf(x, y)`.
+Bytes Interlaced(int width, int height, int bytesPerPixel, const std::function<Bytes(int, int)>& bytesOf) {
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    Bytes scanlines;
+    for (const Pass& pass : kPasses) {
+        if (pass.x >= width) continue;
+        for (int y = pass.y; y < height; y += pass.dy) {
+            scanlines.push_back(0);
+            for (int x = pass.x; x < width; x += pass.dx) {
+                const Bytes pixel = bytesOf(x, y);
+                EXPECT_EQ(std::ssize(pixel), bytesPerPixel);
+                scanlines.insert(scanlines.end(), pixel.begin(), pixel.end());
+            }
+        }
+    }
+    return scanlines;
+}
+
+// Whatever the kind of picture, the bands add up to the whole decode. An interlaced one comes in few bands.
 TEST(Image, BandsOfEveryKindOfPngMatchTheWholeDecode) {
     constexpr int kWidth = 3;
     constexpr int kHeight = 4;
-    // Each row as the file holds it, from the top, for so many bytes a pixel.
-    const auto rows = [](int bytesPerPixel) {
+    // Each row as the file holds it, from the top, of so many bytes.
+    const auto rows = [](int bytesPerRow) {
         Bytes scanlines;
         for (int y = 0; y < kHeight; ++y) {
             scanlines.push_back(0);
-            for (int i = 0; i < kWidth * bytesPerPixel; ++i)
-                scanlines.push_back(uint8_t(37 * i + 61 * y + 13));
+            for (int i = 0; i < bytesPerRow; ++i) scanlines.push_back(uint8_t(37 * i + 61 * y + 13));
         }
         return scanlines;
+    };
+    const auto pixel = [](int bytes) {
+        return [bytes](int x, int y) {
+            Bytes pixel;
+            for (int i = 0; i < bytes; ++i) pixel.push_back(uint8_t(37 * (x * bytes + i) + 61 * y + 13));
+            return pixel;
+        };
     };
     // Of the seven passes over a picture of 2 x 2, the first holds its top left pixel, the sixth its top
     // right one and the last its bottom row.
     const Bytes interlaced{0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16};
-    const Bytes rgb = rows(3);
+    const Bytes rgb = rows(3 * kWidth);
     // The first pixel has the transparent colour.
     const PngChunk transparent{"tRNS", {0, rgb[1], 0, rgb[2], 0, rgb[3]}};
+    const PngChunk transparentGrey{"tRNS", {rgb[1], rgb[2]}};
     PngChunk palette{"PLTE", {}};
     for (int entry = 0; entry < 256; ++entry)
         palette.data.insert(palette.data.end(), {uint8_t(entry), uint8_t(255 - entry), uint8_t(3 * entry)});
+    PngChunk paletteAlpha{"tRNS", {}};
+    for (int entry = 0; entry < 200; ++entry) paletteAlpha.data.push_back(uint8_t(7 * entry));
+    const PngChunk linear{"gAMA", {0, 1, 0x86, 0xa0}};
 
     struct Case {
         const char* name;
@@ -131,14 +165,25 @@ TEST(Image, BandsOfEveryKindOfPngMatchTheWholeDecode) {
         size_t bands;
     };
     const Case cases[] = {
-        {"RGBA", HandWrittenPng(kWidth, kHeight, 8, 6, 0, {}, rows(4)), 2},
+        {"RGBA", HandWrittenPng(kWidth, kHeight, 8, 6, 0, {}, rows(4 * kWidth)), 2},
         {"RGB", HandWrittenPng(kWidth, kHeight, 8, 2, 0, {}, rgb), 2},
-        {"RGB with a transparent colour", HandWrittenPng(kWidth, kHeight, 8, 2, 0, {transparent}, rgb), 1},
-        {"grey and alpha", HandWrittenPng(kWidth, kHeight, 8, 4, 0, {}, rows(2)), 1},
-        {"palette", HandWrittenPng(kWidth, kHeight, 8, 3, 0, {palette}, rows(1)), 1},
-        {"16-bit", HandWrittenPng(kWidth, kHeight, 16, 6, 0, {}, rows(8)), 1},
-        {"linear", HandWrittenPng(kWidth, kHeight, 8, 6, 0, {{"gAMA", {0, 1, 0x86, 0xa0}}}, rows(4)), 1},
+        {"RGB with a transparent colour", HandWrittenPng(kWidth, kHeight, 8, 2, 0, {transparent}, rgb), 2},
+        {"grey", HandWrittenPng(kWidth, kHeight, 8, 0, 0, {}, rows(1 * kWidth)), 2},
+        {"grey with a transparent shade",
+         HandWrittenPng(kWidth, kHeight, 16, 0, 0, {transparentGrey}, rows(2 * kWidth)), 2},
+        {"grey of 2 bits", HandWrittenPng(kWidth, kHeight, 2, 0, 0, {}, rows(1)), 2},
+        {"grey and alpha", HandWrittenPng(kWidth, kHeight, 8, 4, 0, {}, rows(2 * kWidth)), 2},
+        {"palette", HandWrittenPng(kWidth, kHeight, 8, 3, 0, {palette}, rows(1 * kWidth)), 2},
+        {"palette with alpha",
+         HandWrittenPng(kWidth, kHeight, 8, 3, 0, {palette, paletteAlpha}, rows(1 * kWidth)), 2},
+        {"palette of 4 bits", HandWrittenPng(kWidth, kHeight, 4, 3, 0, {palette}, rows(2)), 2},
+        {"16-bit", HandWrittenPng(kWidth, kHeight, 16, 6, 0, {}, rows(8 * kWidth)), 2},
+        {"16-bit RGB", HandWrittenPng(kWidth, kHeight, 16, 2, 0, {linear}, rows(6 * kWidth)), 2},
+        {"linear", HandWrittenPng(kWidth, kHeight, 8, 6, 0, {linear}, rows(4 * kWidth)), 2},
         {"interlaced", HandWrittenPng(2, 2, 8, 6, 1, {}, interlaced), 1},
+        {"interlaced and tall", HandWrittenPng(9, 11, 8, 6, 1, {}, Interlaced(9, 11, 4, pixel(4))), 4},
+        {"interlaced palette",
+         HandWrittenPng(5, 13, 8, 3, 1, {palette, paletteAlpha}, Interlaced(5, 13, 1, pixel(1))), 4},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -36,9 +36,10 @@ constexpr const char* kBusyRoom = R"xml(
 
 // The driver's own allocations are not ours to count.
 class NullDevice : public RenderDevice {
-    TextureId CreateTexture(int, int, std::span<const uint8_t>) override { return ++last_; }
+    TextureId CreateTexture(int, int, std::span<const uint8_t>, bool) override { return ++last_; }
     void WriteTexture(TextureId, PixelRect, std::span<const uint8_t>) override {}
     void DeleteTexture(TextureId) override {}
+    void EndFrame() override {}
     void Draw(const Pass&, std::span<const Vertex>, std::span<const uint32_t>,
               std::span<const Call>) override {}
     void ReadPixels(TextureId, PixelRect, std::span<uint8_t>) override {}

@@ -7,6 +7,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_panel.h"
+#include "support/frames.h"
 #include "support/incidents.h"
 #include "support/pictures.h"
 
@@ -237,6 +238,24 @@ TEST_F(SceneRendererTest, EditedTexturesShowAndSmallCopiesAverage) {
         Sprite::Of(Painted(64, [](int x, int) { return x % 4 == 0 ? kGreen : kRed.WithAlpha(0); }));
     sprite->size = {16, 16};
     EXPECT_THAT(DrawMiddle(), Is(Color{0, 0.25f, 0}));
+}
+
+// A texture first drawn at its size has no room for mipmaps until it is drawn small, and the device's copy of
+// a freed one is used again for the next of its size: neither may show a stale picture.
+TEST_F(SceneRendererTest, TexturesDrawnSmallLaterOrMadeAgainShowOnlyTheirOwnPixels) {
+    const auto sprite =
+        Add(Painted(64, [](int x, int) { return x % 4 == 0 ? kGreen : kRed.WithAlpha(0); }), {}, 64);
+    Draw();
+    sprite->size = {16, 16};
+    EXPECT_THAT(DrawMiddle(), Is(Color{0, 0.25f, 0}));
+
+    sprite->node()->Destroy();
+    RunFrames();
+    camera->backgroundColor = kBlue;
+    const auto fresh = New<Texture>(64, 64);
+    fresh->WritePiece({0, 0, 1, 1}, Bytes(4, 255));
+    Add(fresh, {}, 64);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(DrawMiddle(), Is(kBlue));
 }
 
 TEST_F(SceneRendererTest, PiecesWrittenBeforeAndAfterADrawShowOverClear) {

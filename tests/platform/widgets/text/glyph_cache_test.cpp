@@ -11,7 +11,7 @@ namespace {
 // Keeps its textures' pixels, as a graphics card does.
 class KeepingDevice : public RenderDevice {
 public:
-    TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) override {
+    TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels, bool) override {
         Copy& copy = copies_[++last_];
         copy.width = width;
         copy.pixels.assign(pixels.begin(), pixels.end());
@@ -27,6 +27,7 @@ public:
         }
     }
     void DeleteTexture(TextureId texture) override { copies_.erase(texture); }
+    void EndFrame() override {}
     void Draw(const Pass&, std::span<const Vertex>, std::span<const uint32_t>,
               std::span<const Call>) override {}
     void ReadPixels(TextureId, PixelRect, std::span<uint8_t>) override {}

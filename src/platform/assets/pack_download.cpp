@@ -34,8 +34,9 @@ std::filesystem::path PackDownload::CacheFile() const {
 
 std::optional<ZipArchive> PackDownload::ReadCache() const try {
     if (!Files::Exists(CacheFile())) return std::nullopt;
-    if (Hash128::Of(Files::ReadBytes(CacheFile())) != hash_)
-        throw FileError(CacheFile(), "does not match its hash");
+    Hashing hashing;
+    Files::ReadInBlocks(CacheFile(), [&](ByteView block) { hashing.Add(block); });
+    if (hashing.Finish() != hash_) throw FileError(CacheFile(), "does not match its hash");
     return ZipArchive::Open(CacheFile(), name_);
 } catch (const FileError& error) {
     Console::Warning(error.what());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,3 +28,19 @@ struct Hash128 {
 std::string HmacSha256(std::string_view key, std::string_view text);
 // Compares in a time that does not depend on where two texts differ.
 bool SameSecret(std::string_view a, std::string_view b);
+
+// The same hash of content that comes a piece at a time, which need not all be in memory at once.
+class Hashing {
+public:
+    Hashing();
+    Hashing(const Hashing&) = delete;
+    Hashing& operator=(const Hashing&) = delete;
+    ~Hashing();
+
+    void Add(ByteView piece);
+    Hash128 Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

@@ -42,16 +42,23 @@ void MakeFoldersFor(const fs::path& file) {
     fs::create_directories(file.parent_path(), ignored);
 }
 
-template <class Content>
-Content Read(const fs::path& file) {
+void ReadBlocks(const fs::path& file, const std::function<void(ByteView block)>& take) {
     const Stream stream = Open(file, "rbe");
     if (!stream) throw FileError(file, LastError());
-    Content content;
-    std::array<typename Content::value_type, 64 * 1024> block;
+    std::array<uint8_t, 64 * 1024> block;
     while (const size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
-        content.insert(content.end(), block.data(), block.data() + count);
+        take(ByteView(block).first(count));
     }
     if (std::ferror(stream.get())) throw FileError(file, LastError());
+}
+
+// Room for the whole file is made first, so that no larger one is held while it grows.
+template <class Content>
+Content Read(const fs::path& file) {
+    Content content;
+    std::error_code unknown;
+    if (const auto size = fs::file_size(file, unknown); !unknown) content.reserve(size);
+    ReadBlocks(file, [&](ByteView block) { content.insert(content.end(), block.begin(), block.end()); });
     return content;
 }
 
@@ -68,6 +75,10 @@ Bytes ReadBytes(const fs::path& file) {
 
 std::string ReadText(const fs::path& file) {
     return Read<std::string>(file);
+}
+
+void ReadInBlocks(const fs::path& file, const std::function<void(ByteView block)>& take) {
+    ReadBlocks(file, take);
 }
 
 void Write(const fs::path& file, ByteView content) {

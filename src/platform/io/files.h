@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ namespace Files {
 bool Exists(const std::filesystem::path& path);
 Bytes ReadBytes(const std::filesystem::path& file);
 std::string ReadText(const std::filesystem::path& file);
+// A block at a time, so that a large file need not be in memory at once.
+void ReadInBlocks(const std::filesystem::path& file, const std::function<void(ByteView block)>& take);
 
 // All or nothing: a failure or a crash leaves the old content in place.
 void Write(const std::filesystem::path& file, ByteView content);

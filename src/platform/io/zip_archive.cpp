@@ -124,6 +124,7 @@ Bytes ZipArchive::ReadBytes(std::string_view entry) const {
 
     // Reading up to the real end, not the stated one, is what has the checksum verified.
     Bytes content;
+    content.reserve(stated.size);
     std::array<uint8_t, 64 * 1024> block;
     while (content.size() <= stated.size) {
         const zip_int64_t count = zip_fread(stream.get(), block.data(), block.size());

@@ -30,4 +30,14 @@ TEST(DigestTest, IsTheFirstHalfOfSha256) {
         EXPECT_FALSE(Hash128::TryParse(text));
 }
 
+TEST(DigestTest, PiecesHashAsTheWholeDoes) {
+    const std::string text(100'000, 'x');
+    for (const size_t cut : {size_t{0}, size_t{1}, size_t{65'536}, text.size()}) {
+        Hashing hashing;
+        hashing.Add(AsBytes(std::string_view(text).substr(0, cut)));
+        hashing.Add(AsBytes(std::string_view(text).substr(cut)));
+        EXPECT_EQ(hashing.Finish(), Hash128::Of(text)) << cut;
+    }
+}
+
 }  // namespace

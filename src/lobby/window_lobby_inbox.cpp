@@ -55,6 +55,8 @@ void WINDOW_LOBBY::GetInBoxListAck(const Ref<CLLSGetInboxAck>& ack) {
         Debug::Log("The mail could not be received.");
         return MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::INBOX_ERR));
     }
+    // A count while the list is open would bring back the mails deleted since, and lose the marks.
+    if (!Is_Open_Mail_UI && GUIController::instance()->GetWindow(WINDOW_KEY::inboxList)) return;
     StoreMails(ack->m_MailList);
     ShowNewMail();
     if (!Is_Open_Mail_UI) return;

@@ -24,7 +24,6 @@ CLLSGetInboxAck ListMail(Session& session, const CLLSGetInboxReq& request) {
 const Handlers kHandlers{
     On<CLLSGetFollowListReq>(ListFriends),
     On<CLLSGetInboxReq>(ListMail),
-    Accepts<CLLSChangeStatusInboxReq>(),
 };
 
 }  // namespace

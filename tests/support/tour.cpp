@@ -73,15 +73,28 @@ struct Target {
     std::string obstacle = "it is not on screen";
 };
 
+// What a touch on a part without a collider of its own, such as a row's label, lands on. One whose collider
+// is off takes no touches.
+Handle<Node> HolderOf(Handle<Node> node) {
+    if (node->GetComponent<BoxCollider>()) return nullptr;
+    for (Handle<Node> up = node->parent(); up; up = up->parent()) {
+        if (const auto collider = up->GetComponent<BoxCollider>(); collider && collider->isActiveAndEnabled())
+            return up;
+    }
+    return nullptr;
+}
+
 Target FindTarget(std::string_view path) {
     Target missed;
     for (const Handle<Node>& node : Matches(path)) {
+        const Handle<Node> holder = HolderOf(node);
         for (const Vector2 point : ScreenPoints(node)) {
             const auto hit = UxCamera::Raycast(point);
-            if (hit && !hit->isShielded && hit->node->IsInside(node)) return {node, point};
+            const bool isOn = hit && (hit->node->IsInside(node) || (holder && hit->node == holder));
+            if (isOn && !hit->isShielded) return {node, point};
             if (!hit) {
                 missed.obstacle = "it takes no touches";
-            } else if (hit->isShielded && hit->node->IsInside(node)) {
+            } else if (hit->isShielded && isOn) {
                 missed.obstacle = "it is closing";
             } else {
                 missed.obstacle = fmt::format("it is covered by {}{}", hit->node->path(),

@@ -27,7 +27,8 @@ protected:
 
     Tour();
 
-    // Through the real hit test: a node that stays hidden, covered or locked fails the tour.
+    // Through the real hit test: a node that stays hidden, covered or locked fails the tour. A part without
+    // a collider, such as a row's label, is tapped where it shows, on whatever holds it.
     void Tap(std::string_view path);
     void TapAt(Vector2 screenPoint);
     // Where Tap would touch the node, once it can be tapped.

@@ -9,7 +9,6 @@
 #include "platform/device/desktop/desktop_apps.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/lobby/gem_rewards.h"
-#include "support/blueprints.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -72,14 +71,12 @@ TEST_F(LobbyWindowTour, TheInboxCountsUnreadMailAndReportsItsMarks) {
     EXPECT_EQ(DB::Lobby().InboxMessage.count(), 3);
 
     const auto gui = GUIController::instance();
-    gui->RegistWindow2<WINDOWBase>(FixtureBlueprint(R"(<Window name="Mails"/>)")->Instantiate(),
-                                   WINDOW_KEY::inboxList);
     servers.Next<CLLSGetInboxReq>().Delay(2);
     Tap(kInbox);
     Tap(kInbox);
-    WaitUntilShown("Mails");
+    WaitUntilShown("WINDOW_InboxList");
     EXPECT_EQ(servers.Count<CLLSGetInboxReq>(), 3);
-    EXPECT_FALSE(IsShown(kNewMail));
+    EXPECT_EQ(DB::Account().newPostCount.value(), 2);  // the house's welcome and a bot's gift
 
     DB::Lobby().inboxConfirmMessages.Add(4);
     DB::Lobby().inboxDeleteMessages.Add(9);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/ref.h"
+
+struct VIPCharacterItem;
+
+// What an item slot of a mail holds, by its row of the avatar-item table. Money gifts are rows of money
+// type 0 named "Chip", "Reserve Reward" or "Gem", worth their price.
+enum class MailSlot { None, Chips, Comps, Gems, Item };
+
+// Null for an empty slot or an index that the table lacks.
+Ref<VIPCharacterItem> RowOfSlot(int itemIndex);
+MailSlot KindOfSlot(const Ref<VIPCharacterItem>& row);
+bool IsMoney(MailSlot kind);
+
+// Whether the player owns that avatar item.
+bool OwnsItem(int itemIndex);

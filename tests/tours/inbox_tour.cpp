@@ -1,0 +1,308 @@
+#include <algorithm>
+
+#include "lobby/window_lobby.h"
+#include "model/db/account.h"
+#include "model/db/lobby.h"
+#include "net/lobby/inbox.h"
+#include "net/records/account_records.h"
+#include "net/records/friend_records.h"
+#include "standin/avatar/avatar.h"
+#include "standin/social/mail.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+using standin::Currency;
+using standin::Mail;
+using standin::Mailbox;
+
+constexpr std::string_view kInbox = "WINDOW_Lobby/Bottom/InBox";
+constexpr std::string_view kList = "WINDOW_InboxList";
+constexpr std::string_view kListClose = "WINDOW_InboxList/Bg/BtnClose";
+constexpr std::string_view kMail = "WINDOW_InboxMail";
+constexpr std::string_view kReceive = "WINDOW_InboxMail/Bg/BtnReceive";
+constexpr std::string_view kDelete = "WINDOW_InboxMail/Bg/BtnDelete";
+constexpr std::string_view kMailClose = "WINDOW_InboxMail/Bg/BtnClose";
+constexpr std::string_view kSender = "WINDOW_InboxMail/Bg/Label";
+constexpr std::string_view kText = "WINDOW_InboxMail/Bg/BgContents/Label";
+constexpr int kJacket = 103200102;
+constexpr double kReplyLimit = 35;
+
+// Rows and slots count from 1. The veteran's inbox holds the house's welcome of 500,000 chips, then a bot's
+// gift of chips, comps, gems and a jacket; a test's own mails follow.
+std::string Row(int row) {
+    return Format("WINDOW_InboxList/Bg/Scroll View/Object{0}", row);
+}
+
+std::string Slot(int slot) {
+    return Format("WINDOW_InboxMail/Bg/BgContents/File/{0}/BgItem", slot);
+}
+
+class InboxTour : public SlotTour {
+protected:
+    void OpenInbox() {
+        Tap(kInbox);
+        WaitUntilShown(kList);
+        Wait(0.5);
+    }
+
+    void Open(int row) {
+        Tap(Row(row));
+        WaitUntilShown(kMail);
+        Wait(0.5);
+    }
+
+    void TapWhenOffered(std::string_view path) {
+        WaitFor(path, [path] { return CanTap(path); }, kLoadingLimit);
+        Wait(0.5);
+        Tap(path);
+    }
+
+    void Ok() {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+
+    Ref<MAIL_INFO> Listed(int row) { return DB::Lobby().InboxMessage[row - 1]; }
+    std::vector<Mail> Stored() { return servers.player().State<Mailbox>().mails; }
+
+    bool Owns(int item) {
+        const auto owned = DB::Account().inventoryInfos.items();
+        return std::ranges::any_of(owned, [&](const auto& each) { return each->m_nItemIndex == item; });
+    }
+
+    void ExpectLedger() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance(Currency::Chips));
+        EXPECT_EQ(DB::Account().comp.value(), servers.Balance(Currency::Comps));
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(Currency::Gems));
+    }
+};
+
+TEST_F(InboxTour, AGiftIsTakenOneItemThenAllAndTheMailDeleted) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+        standin::Deliver(account, {.type = 1,
+                                   .sender = 4242,
+                                   .senderName = "[ff0000]Rosa[-]",
+                                   .text = "[b]Hi![/b] See you at [url=x]the tables[/url]"});
+    }));
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    OpenInbox();
+    Shot("inbox_list");
+    EXPECT_EQ(DB::Account().newPostCount.value(), 3);
+
+    // Players' words are shown as they wrote them; the house writes with markup.
+    Open(3);
+    EXPECT_EQ(TextOf(kSender), "[ff0000]Rosa[-]");
+    EXPECT_EQ(TextOf(kText), "[b]Hi![/b] See you at [url=x]the tables[/url]");
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    Open(1);
+    EXPECT_EQ(TextOf(kSender), "Casino Host");
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+
+    Open(2);
+    Shot("inbox_mail_gift");
+    EXPECT_EQ(DB::Account().newPostCount.value(), 0);
+    Tap(Slot(1));
+    WaitFor("the chips' note", [&] { return BoxText().find("chips") != std::string::npos; });
+    Shot("inbox_mail_one_item");
+    Ok();
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 1'000'000);
+    ExpectLedger();
+    EXPECT_FALSE(IsShown(Slot(1)));
+    EXPECT_TRUE(IsShown(Slot(2)) && IsShown(kMail));
+
+    // Deleting a mail that still holds gifts is refused.
+    Tap(kDelete);
+    EXPECT_TRUE(BoxText().starts_with("This mail still holds gifts"));
+    Ok();
+
+    Tap(kReceive);
+    WaitFor("the note", [&] { return BoxText().find("closet") != std::string::npos; });
+    EXPECT_NE(BoxText().find("comps"), std::string::npos);
+    EXPECT_NE(BoxText().find("gems"), std::string::npos);
+    Ok();
+    WaitUntilGone(kMail);
+    ExpectLedger();
+    EXPECT_TRUE(Owns(kJacket));
+    EXPECT_TRUE(servers.player().State<standin::Avatar>().Owns(kJacket));
+    EXPECT_EQ(Listed(2)->m_arrItemList, (std::array<int32_t, 5>{}));
+
+    Open(2);
+    EXPECT_FALSE(IsShown(Slot(1)) || IsShown(Slot(4)));
+    Tap(kDelete);
+    Tap(kBoxRight);
+    WaitUntilGone(kMail);
+    EXPECT_EQ(DB::Lobby().InboxMessage.count(), 2);
+    const int32_t deleted = Stored()[1].index;
+    Tap(kListClose);
+    WaitUntilGone(kList);
+    Wait(1);
+    EXPECT_EQ(Stored().size(), 2);
+    EXPECT_TRUE(std::ranges::none_of(Stored(), [&](const Mail& mail) { return mail.index == deleted; }));
+    EXPECT_TRUE(std::ranges::all_of(Stored(), [](const Mail& mail) { return mail.readAt != 0; }));
+
+    OpenInbox();
+    EXPECT_EQ(DB::Lobby().InboxMessage.count(), 2);
+    EXPECT_EQ(DB::Account().newPostCount.value(), 0);
+    ExpectLedger();
+}
+
+// The reward is paid to the mail that asked for it, whichever mail is shown when the reply comes.
+TEST_F(InboxTour, ALateRewardIsCreditedOnceAfterASwitchAndAfterClosing) {
+    LoginAs(Veteran());
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    OpenInbox();
+    Open(1);
+    servers.Next<CLLSGetItemInInboxReq>().Delay(2);
+    Tap(kReceive);
+    Tap(Row(2) + "/Label_ID");
+    Wait(0.3);
+    // One request at a time: the gift's slot waits for the reward's reply.
+    Tap(Slot(1));
+    WaitFor("the reward's note", [&] { return BoxText().find("500,000") != std::string::npos; }, 5);
+    Ok();
+    EXPECT_TRUE(IsShown(kMail) && IsShown(Slot(1)));
+    EXPECT_EQ(servers.Count<CLLSGetItemInInboxReq>(), 1);
+    EXPECT_EQ(Listed(1)->m_iRewardValue, "0");
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 500'000);
+    ExpectLedger();
+
+    // Closed before the reply: the gift is still paid, and nothing asks the player.
+    servers.Next<CLLSGetItemInInboxReq>().Delay(2);
+    Tap(kReceive);
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    Tap(kListClose);
+    WaitUntilGone(kList);
+    Wait(3);
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 1'500'000);
+    ExpectLedger();
+    EXPECT_FALSE(IsShown(kBoxRight));
+
+    OpenInbox();
+    Open(1);
+    EXPECT_FALSE(IsShown("WINDOW_InboxMail/Bg/BgContents/File/6/ChipLabel"));
+    Tap(kDelete);
+    Tap(kBoxRight);
+    WaitUntilGone(kMail);
+    EXPECT_EQ(DB::Lobby().InboxMessage.count(), 1);
+}
+
+// The reward's reply is lost with the connection: back in the lobby it is still there to be taken, once.
+TEST_F(InboxTour, ARewardWhoseReplyWasLostIsTakenOnceAfterTheWayBack) {
+    LoginAs(Veteran());
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    OpenInbox();
+    Open(1);
+    servers.Next<CLLSGetItemInInboxReq>().Cut();
+    Tap(kReceive);
+    TapWhenOffered(kBoxRight);
+    TapWhenOffered(kGuestButton);
+    WaitForLobby();
+    Wait(2);
+    ExpectLedger();
+
+    OpenInbox();
+    Open(1);
+    Tap(kReceive);
+    WaitFor("the reward's note", [&] { return BoxText().find("500,000") != std::string::npos; });
+    Ok();
+    WaitUntilGone(kMail);
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 500'000);
+    ExpectLedger();
+}
+
+TEST_F(InboxTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowsClosable) {
+    LoginAs(Veteran());
+    OpenInbox();
+    Open(2);
+    const std::array<int32_t, 5> items = Listed(2)->m_arrItemList;
+
+    servers.Next<CLLSGetItemInInboxReq>().Refuse<CLLSGetItemInInboxAck>(1);
+    Tap(kReceive);
+    EXPECT_TRUE(BoxText().starts_with("Your mail could not"));
+    Ok();
+    EXPECT_EQ(Listed(2)->m_arrItemList, items);
+    ExpectLedger();
+
+    servers.Next<CLLSGetItemInInboxReq>().Ignore();
+    Tap(kMailClose);
+    Open(2);
+    Tap(Slot(2));
+    Wait(kReplyLimit);
+    EXPECT_EQ(Listed(2)->m_arrItemList, items);
+    ExpectLedger();
+    // Given up, the request may be made again.
+    Tap(Slot(2));
+    WaitFor("the comps' note", [&] { return BoxText().find("comps") != std::string::npos; });
+    Ok();
+    ExpectLedger();
+
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    Tap(kListClose);
+    WaitUntilGone(kList);
+}
+
+TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+        account.State<standin::Avatar>().ownedItems.push_back(kJacket);
+        standin::Deliver(account, {.type = 3,
+                                   .sender = 4242,
+                                   .senderName = "Rosa",
+                                   .text = "Back to me, please.",
+                                   .items = {kJacket, kJacket + 1, 0, 0, 0}});
+    }));
+    const BigInteger comps = servers.Balance(Currency::Comps);
+    OpenInbox();
+    Open(2);
+    EXPECT_TRUE(IsShown("WINDOW_InboxMail/Bg/BgContents/File/4/Return"));
+    servers.Next<CLLSGetReturnItemInInboxReq>().Refuse<CLLSGetReturnItemInInboxAck>(1);
+    Tap(Slot(4));
+    WaitFor("the refusal", [&] { return BoxText().starts_with("That could not be sent"); });
+    Ok();
+    EXPECT_TRUE(IsShown(Slot(4)));
+    ExpectLedger();
+    Tap(Slot(4));
+    WaitFor("the return's note", [&] { return BoxText().starts_with("Returned for"); });
+    Ok();
+    EXPECT_GT(servers.Balance(Currency::Comps), comps);
+    ExpectLedger();
+    EXPECT_FALSE(IsShown(Slot(4)));
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+
+    Open(3);
+    Shot("inbox_mail_return");
+    Tap(kReceive);
+    WaitFor("the return's note", [&] { return BoxText().starts_with("Returned for"); });
+    Ok();
+    ExpectLedger();
+    EXPECT_EQ(Listed(3)->m_arrItemList, (std::array<int32_t, 5>{}));
+    EXPECT_TRUE(IsShown("WINDOW_InboxMail/Bg/BtnReceive/DS"));
+}
+
+// A count of unread mail while the list is open must not bring a deleted mail back.
+TEST_F(InboxTour, ACountWhileTheListIsOpenKeepsItsMarks) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        standin::Deliver(account, {.type = 1, .sender = 4242, .senderName = "Rosa", .text = "Hello!"});
+    }));
+    OpenInbox();
+    Open(3);
+    Tap(kDelete);
+    Tap(kBoxRight);
+    WaitUntilGone(kMail);
+    WINDOW_LOBBY::Find()->GetInBoxListReq(false);
+    Wait(1);
+    EXPECT_EQ(DB::Lobby().InboxMessage.count(), 2);
+    Tap(kListClose);
+    WaitUntilGone(kList);
+    Wait(1);
+    EXPECT_EQ(Stored().size(), 2);
+}
+
+}  // namespace

@@ -33,7 +33,7 @@ TEST_F(Soak, ARandomPlayerMeetsNoTrouble) {
 
 TEST_F(Soak, EachDetectorNoticesAPlantedFault) {
     hasTroubles = false;
-    Begin(4);
+    Begin(3);
     PlayUntilAtRest(120);
 
     DB::Account().balance.set_value(DB::Account().balance.value() + 1);

@@ -27,6 +27,7 @@
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "social/friends/window_friends.h"
 #include "social/inbox/window_inbox_list.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -117,7 +118,8 @@ void WINDOW_LOBBY::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view so
 
 void WINDOW_LOBBY::RegisterSubWindows() {
     NotBuilt("WINDOW_MyProfile");  // "WINDOW_Profile" of "ui/windows/window_profile", as myprofile
-    NotBuilt("WINDOW_FRIENDS");    // "WINDOW_Friends" of "ui/windows/window_friends", as friends
+    GUIController::instance()->RegistWindow<WINDOW_FRIENDS>("ui/windows/window_friends", "WINDOW_Friends",
+                                                            WINDOW_KEY::friends);
     GUIController::instance()->RegistWindow<WINDOW_InboxList>("ui/windows/window_inbox", "WINDOW_InboxList",
                                                               WINDOW_KEY::inboxList);
     NotBuilt("WINDOW_OtherProfile");  // "WINDOW_Profile" again, as otherProfile

@@ -20,6 +20,7 @@
 #include "model/define/string_value.h"
 #include "net/lobby/session.h"
 #include "platform/core/incidents.h"
+#include "social/search/window_friend_search.h"
 #include "ui/button.h"
 #include "ui/storefront.h"
 
@@ -160,7 +161,8 @@ void WINDOW_LOBBY::OnButtonDown_Friends() {
 
 void WINDOW_LOBBY::OnButtonDown_SearchFriends() {
     TopBarLink::CloseBuyNalia();
-    NotBuilt("WINDOW_FriendSearch");  // "WINDOW_Search" of this window's pack
+    GUIController::instance()->RegistWindow<WINDOW_FriendSearch>("ui/windows/window_lobby", "WINDOW_Search",
+                                                                 WINDOW_KEY::search_friend);
     OpenThen(WINDOW_KEY::search_friend);
 }
 

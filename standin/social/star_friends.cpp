@@ -8,6 +8,7 @@
 #include "standin/account/profile.h"
 #include "standin/core/handlers.h"
 #include "standin/lobby/daily.h"
+#include "standin/social/friend_graph.h"
 
 namespace standin {
 namespace {
@@ -51,7 +52,12 @@ void FillFriends(Account& account, CLLSGetFollowListAck& page) {
         info.m_nTierLevel = other.State<Profile>().tier;
         info.m_CharInfo = other.Describe<CHARACTER_INFO>();
         info.m_iMoney = other.Balance().ToString();
-        info.m_nDayInitTime = account.State<StarFriends>().nextGiftTime;
+        info.m_byLoginState = 1;  // the house's players never leave
+        info.m_nLoginTime = account.casino.now();
+        const StarFriends& stars = account.State<StarFriends>();
+        const auto sent = std::ranges::find(stars.sentGifts, usn, &SentGift::usn);
+        info.m_nDayInitTime =
+            std::max(stars.nextGiftTime, sent == stars.sentGifts.end() ? 0 : sent->nextTime);
     }
 }
 
@@ -88,7 +94,7 @@ CLLSGetStarFriendGiftAllAck Collect(Session& session, const CLLSGetStarFriendGif
 CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& request) {
     using enum CLLSStarFriendGiftAck::ResultType;
     StarFriends& stars = session.account().State<StarFriends>();
-    if (!request.m_bAll) return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_INVALID);
+    if (!request.m_bAll) return GiftOne(session, request);
     if (stars.friends.empty() || session.casino.now() < stars.nextGiftTime)
         return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOBODY_GIFT);
 

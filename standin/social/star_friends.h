@@ -15,6 +15,13 @@ struct GiftMail {
     JSON_FIELDS(index, sender, item, sentAt)
 };
 
+struct SentGift {
+    int64_t usn = 0;
+    int32_t nextTime = 0;  // from when this friend may be sent a gift again
+
+    JSON_FIELDS(usn, nextTime)
+};
+
 // A few bots befriend the player on their first day, and each sends a gift every day.
 struct StarFriends {
     static constexpr std::string_view kName = "starFriends";
@@ -24,9 +31,10 @@ struct StarFriends {
     std::vector<int64_t> friends;
     std::vector<GiftMail> gifts;
     int32_t lastMailIndex = 0;
-    int32_t nextGiftTime = 0;  // from when the player may send gifts again
+    int32_t nextGiftTime = 0;         // from when the player may send gifts again
+    std::vector<SentGift> sentGifts;  // to one friend at a time
 
-    JSON_FIELDS(friends, gifts, lastMailIndex, nextGiftTime)
+    JSON_FIELDS(friends, gifts, lastMailIndex, nextGiftTime, sentGifts)
 };
 
 void SendGift(const Account& sender, Account& receiver, int item);

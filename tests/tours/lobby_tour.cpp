@@ -140,7 +140,13 @@ TEST_F(LobbyWindowTour, TheDailyGemMarksItsButtonAndWaitsBehindIt) {
 
 TEST_F(LobbyWindowTour, EveryButtonLeavesTheLobbyUsable) {
     LoginAs(Veteran());
-    for (const std::string button : {"BtnFriends", "BtnSearch", "Guild"}) Tap("WINDOW_Lobby/.../" + button);
+    Tap("WINDOW_Lobby/.../BtnFriends");
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Friends");
+    Tap("WINDOW_Lobby/.../BtnSearch");
+    Tap("WINDOW_Search/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Search");
+    Tap("WINDOW_Lobby/.../Guild");
     Tap("WINDOW_Lobby/.../HotSale");
     WaitUntilShown("WINDOW_Buy/Bg/HotSale");
     Tap("WINDOW_Buy/.../BtnClose");

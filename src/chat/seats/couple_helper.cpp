@@ -9,9 +9,9 @@
 #include "model/db/account.h"
 #include "model/db/server.h"
 #include "model/db/window.h"
-#include "platform/core/incidents.h"
 #include "platform/core/random.h"
 #include "platform/scene/animation/animator.h"
+#include "social/friends/window_friends.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -69,7 +69,7 @@ void CoupleHelper::OpenPartnerProfile() {
     const PROFILE_USERINFO_TYPE type = DB::Window().useTypeOfProfile2.value();
     if (type != PROFILE_USERINFO_TYPE::FRIENDLIST_USER)
         return Debug::LogWarningFormat("OtherProfileType is Error : {0}", type);
-    NotBuilt("WINDOW_Friends::IS_DRINK_LIKE_BUTTON_DISABLE = true");
+    WINDOW_FRIENDS::IS_DRINK_LIKE_BUTTON_DISABLE = true;
     GUIController::instance()->OpenWindow(WINDOW_KEY::otherProfile);
     MainScene::instance()->SetActiveLoadingCircle(false);
 }

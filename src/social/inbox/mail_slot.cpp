@@ -6,6 +6,8 @@
 #include "model/db/table.h"
 #include "model/tables/avatar_records.h"
 #include "net/records/account_records.h"
+#include "net/records/friend_records.h"
+#include "platform/widgets/text/markup.h"
 
 Ref<VIPCharacterItem> RowOfSlot(int itemIndex) {
     return itemIndex == 0 ? nullptr : DB::Table().vipCharacterItems.Find(itemIndex);
@@ -30,4 +32,13 @@ bool OwnsItem(int itemIndex) {
     return std::ranges::any_of(*owned.list(), [&](const Ref<INVENTORY_INFO>& each) {
         return each && each->m_nItemIndex == itemIndex;
     });
+}
+
+bool HasReward(const MAIL_INFO& mail) {
+    return !mail.m_iRewardValue.empty() && mail.m_iRewardValue != "0";
+}
+
+std::string ShownText(const MAIL_INFO& mail, const std::string& text) {
+    constexpr int64_t kHouse = 1000;
+    return mail.m_usn_Sender == kHouse ? text : UxText::Escape(text);
 }

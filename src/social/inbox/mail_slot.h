@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/ref.h"
 
+struct MAIL_INFO;
 struct VIPCharacterItem;
 
 // What an item slot of a mail holds, by its row of the avatar-item table. Money gifts are rows of money
@@ -15,3 +18,8 @@ bool IsMoney(MailSlot kind);
 
 // Whether the player owns that avatar item.
 bool OwnsItem(int itemIndex);
+
+// A chip reward that has not been taken: neither empty nor "0".
+bool HasReward(const MAIL_INFO& mail);
+// The house writes with markup; what players write is shown as they typed it.
+std::string ShownText(const MAIL_INFO& mail, const std::string& text);

@@ -12,6 +12,7 @@
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "social/inbox/mail_slot.h"
 #include "ui/button.h"
 #include "ui/lists/scroll.h"
 #include "ui/sprite_load_helper.h"
@@ -21,16 +22,6 @@ namespace {
 using UI::SpriteLoadHelper::SPRITE_ATLAS;
 
 constexpr float kReadPlainAlpha = 0.6f;
-constexpr int64_t kHouse = 1000;
-
-bool HasReward(const MAIL_INFO& mail) {
-    return !mail.m_iRewardValue.empty() && mail.m_iRewardValue != "0";
-}
-
-// The house writes with markup; what players write is shown as it was typed.
-std::string Shown(const MAIL_INFO& mail, const std::string& text) {
-    return mail.m_usn_Sender == kHouse ? text : UxText::Escape(text);
-}
 
 }  // namespace
 
@@ -83,8 +74,8 @@ void Scroll_Inbox::UpdateItem(bool bChoose) {
         _nickName->set_text("[b]");
         _simpleMsg->set_text("[b]");
     }
-    _nickName->set_text(_nickName->text() + Shown(mail, mail.m_szSenderNickName));
-    _simpleMsg->set_text(_simpleMsg->text() + Shown(mail, mail.m_szContent));
+    _nickName->set_text(_nickName->text() + ShownText(mail, mail.m_szSenderNickName));
+    _simpleMsg->set_text(_simpleMsg->text() + ShownText(mail, mail.m_szContent));
     _mail_Statue->MakePixelPerfect();
 
     const bool isReward =

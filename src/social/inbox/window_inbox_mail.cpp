@@ -35,17 +35,8 @@ bool IsType(const MAIL_INFO& mail, MAIL_TYPE type) {
     return mail.m_sType == static_cast<int16_t>(type);
 }
 
-bool HasReward(const MAIL_INFO& mail) {
-    return !mail.m_iRewardValue.empty() && mail.m_iRewardValue != "0";
-}
-
 bool HasAnySlot(const MAIL_INFO& mail) {
     return std::ranges::any_of(mail.m_arrItemList, [](int32_t slot) { return slot != 0; });
-}
-
-// The house writes with markup; what players write is shown as it was typed.
-std::string Shown(const MAIL_INFO& mail, const std::string& text) {
-    return mail.m_usn_Sender == kHouse ? text : UxText::Escape(text);
 }
 
 }  // namespace
@@ -123,8 +114,8 @@ void WINDOW_InboxMail::RefreshUI() {
     if (!MailInfo) return;
     const MAIL_INFO& mail = *MailInfo;
 
-    _nickname->set_text(Shown(mail, mail.m_szSenderNickName));
-    _message->set_text(Shown(mail, mail.m_szContent));
+    _nickname->set_text(ShownText(mail, mail.m_szSenderNickName));
+    _message->set_text(ShownText(mail, mail.m_szContent));
     _btn_reply->node()->SetActive(mail.m_usn_Sender != kHouse);
 
     bool canReceive = false;

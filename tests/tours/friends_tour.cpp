@@ -1,0 +1,247 @@
+#include <algorithm>
+
+#include "model/db/account.h"
+#include "model/db/lobby.h"
+#include "model/define/social_enums.h"
+#include "net/lobby/account.h"
+#include "net/lobby/buddies.h"
+#include "net/lobby/friends.h"
+#include "net/records/friend_records.h"
+#include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/social/friend_graph.h"
+#include "standin/social/mail.h"
+#include "support/slot_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using standin::Currency;
+
+constexpr std::string_view kFriendsButton = "WINDOW_Lobby/LeftMine/BtnFriends";
+constexpr std::string_view kFriends = "WINDOW_Friends";
+constexpr std::string_view kClose = "WINDOW_Friends/Bg/BtnClose";
+constexpr std::string_view kGameTab = "WINDOW_Friends/Bg/Left/BtnFriends";
+constexpr std::string_view kSentTab = "WINDOW_Friends/Bg/Left/BtnSent";
+constexpr std::string_view kReceivedTab = "WINDOW_Friends/Bg/Left/BtnReceived";
+constexpr std::string_view kBlank = "WINDOW_Friends/Bg/Label_Blank";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr int kFriend = 3;
+constexpr int kStars = 6;
+
+// Bots at even places in the house's list say yes to a request, the others no.
+class FriendsTour : public SlotTour {
+protected:
+    // A friend of the fifth bot, whom the sixth has asked to be one.
+    static Player Befriended() {
+        return Veteran().Then([](standin::Account& account) {
+            const auto bots = standin::Bots(account.casino);
+            standin::Relate(account, *bots.at(4), kFriend);
+            standin::Relate(account, *bots.at(5), 2);
+        });
+    }
+
+    standin::Account& Bot(int place) { return *standin::Bots(servers.casino()).at(place); }
+    std::string NameOf(int place) { return Bot(place).State<standin::Profile>().nickname; }
+    int ServersStatus(int place) { return standin::StatusOf(servers.player(), Bot(place).usn); }
+
+    FRIEND_STATUS ShownStatus(int place) {
+        const auto& friends = DB::Account().myfriendInfo;
+        const int64_t usn = Bot(place).usn;
+        return friends.ContainsKey(usn) ? FRIEND_STATUS{friends[usn]->m_byStatus} : FRIEND_STATUS::NONE;
+    }
+
+    void OpenFriends() {
+        Tap(kFriendsButton);
+        WaitUntilShown(kFriends);
+        WaitUntilIdle();
+    }
+
+    void WaitUntilIdle() {
+        WaitFor("the friends' list", [] { return !IsShown(kLoading); });
+        Wait(0.5);
+    }
+
+    // The row of the list shown that has this name.
+    std::string RowOf(std::string_view panel, std::string_view nameLabel, const std::string& name) {
+        for (int row = 1; row <= 6; ++row) {
+            const std::string path = Format("WINDOW_Friends/Bg/{0}/ScrollView/Player{1}", panel, row);
+            if (IsShown(path) && TextOf(path + "/" + std::string(nameLabel)) == name) return path;
+        }
+        ADD_FAILURE() << "No row shows " << name;
+        return "WINDOW_Friends/no such row";
+    }
+
+    std::string FriendRow(int place) { return RowOf("GameFriends", "Label_Name", NameOf(place)); }
+    std::string RequestRow(int place) { return RowOf("Requests", "Label", NameOf(place)); }
+
+    void Ok() {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+};
+
+TEST_F(FriendsTour, AFriendIsAddedAndAGiftMailedAndReceived) {
+    LoginAs(Befriended());
+    OpenFriends();
+    WaitFor("the list", [&] { return IsShown(FriendRow(4)); });
+    Shot("friends_game");
+
+    Tap(kReceivedTab);
+    Wait(0.5);
+    Shot("friends_received");
+    Tap(RequestRow(5) + "/BtnAccept");
+    WaitFor("the acceptance", [&] { return ShownStatus(5) == FRIEND_STATUS::FRIEND; });
+    EXPECT_EQ(ServersStatus(5), kFriend);
+    EXPECT_EQ(TextOf(kBlank), "No requests.");
+
+    Tap(kGameTab);
+    Wait(0.5);
+    Tap(FriendRow(4) + "/BtnConnect");
+    WaitFor("the request", [&] { return ShownStatus(4) == FRIEND_STATUS::SENT_STARFRIEND; });
+    EXPECT_TRUE(IsShown(FriendRow(4) + "/Request"));
+    // The bot thinks it over, says yes, and the list is fetched again.
+    WaitFor("the bot's answer", [&] { return ShownStatus(4) == FRIEND_STATUS::STARFRIEND; }, 20);
+    Wait(1);
+    EXPECT_EQ(ServersStatus(4), kStars);
+    EXPECT_TRUE(IsShown(FriendRow(4) + "/BgIMG/Star"));
+    Shot("friends_star");
+
+    Tap(FriendRow(4) + "/BtnGift");
+    WaitFor("the note", [&] { return BoxText().find(NameOf(4)) != std::string::npos; });
+    Ok();
+    EXPECT_TRUE(IsShown(FriendRow(4) + "/BtnGift/DS"));
+    Tap(FriendRow(4) + "/BtnGift");
+    EXPECT_EQ(servers.Count<CLLSStarFriendGiftReq>(), 1);
+    Tap(kClose);
+    WaitUntilGone(kFriends);
+
+    // The bot has mailed chips back.
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    Tap("WINDOW_Lobby/Bottom/InBox");
+    WaitUntilShown("WINDOW_InboxList");
+    Wait(0.5);
+    const int thanks = DB::Lobby().InboxMessage.count();
+    EXPECT_EQ(DB::Lobby().InboxMessage[thanks - 1]->m_szSenderNickName, NameOf(4));
+    Tap(Format("WINDOW_InboxList/Bg/Scroll View/Object{0}", thanks));
+    WaitUntilShown("WINDOW_InboxMail");
+    Tap("WINDOW_InboxMail/Bg/BtnReceive");
+    WaitFor("the chips' note", [&] { return BoxText().find("chips") != std::string::npos; });
+    Ok();
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 1'000'000);
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance(Currency::Chips));
+}
+
+TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
+    LoginAs(Befriended().Then([](standin::Account& account) {
+        standin::Relate(account, *standin::Bots(account.casino).at(6), 1);
+    }));
+    OpenFriends();
+    Tap(kSentTab);
+    Wait(0.5);
+    Shot("friends_sent");
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/Left/BtnSent/Label_Num"), "1");
+    Tap(RequestRow(6) + "/BtnCancel");
+    WaitFor("the cancel", [&] { return ShownStatus(6) == FRIEND_STATUS::NONE; });
+    EXPECT_EQ(ServersStatus(6), 0);
+    EXPECT_EQ(TextOf(kBlank), "No requests.");
+    EXPECT_FALSE(IsShown("WINDOW_Friends/Bg/Left/BtnSent/Label_Num"));
+
+    // A bot may say no: the star-friend request to the sixth leaves a friend.
+    Tap(kReceivedTab);
+    Tap(RequestRow(5) + "/BtnAccept");
+    WaitFor("the acceptance", [&] { return ShownStatus(5) == FRIEND_STATUS::FRIEND; });
+    Tap(kGameTab);
+    Wait(0.5);
+    Tap(FriendRow(5) + "/BtnConnect");
+    WaitFor("the request", [&] { return ShownStatus(5) == FRIEND_STATUS::SENT_STARFRIEND; });
+    WaitFor("the bot's answer", [&] { return ShownStatus(5) == FRIEND_STATUS::FRIEND; }, 20);
+    EXPECT_EQ(ServersStatus(5), kFriend);
+    Tap(kClose);
+    WaitUntilGone(kFriends);
+
+    // The search lists the players in the lobby; a cell asks for that player's profile.
+    Tap("WINDOW_Lobby/LeftMine/BtnSearch");
+    WaitUntilShown("WINDOW_Search/Bg/Scroll View/Player_1/BgIMG");
+    Wait(1);
+    Shot("friends_search");
+    EXPECT_NE(TextOf("WINDOW_Search/Bg/Scroll View/Player_1/Panel/Label"), DB::Account().nickname.value());
+    Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
+    WaitFor("the profile", [&] { return servers.Count<CLLSGetUserInfoReq>() > 0 && !IsShown(kLoading); });
+    Tap("WINDOW_Search/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Search");
+    EXPECT_EQ(DB::Lobby().lobbyActiveUser.count(), 0);
+}
+
+// Only star-friend requests take a slot. The veteran's tier has one.
+TEST_F(FriendsTour, AcceptingAllFillsTheStarFriendSlotsExactly) {
+    LoginAs(Befriended().Then([](standin::Account& account) {
+        const auto bots = standin::Bots(account.casino);
+        standin::Relate(account, *bots.at(6), 5);
+        standin::Relate(account, *bots.at(7), 2);
+    }));
+    OpenFriends();
+    Tap(kReceivedTab);
+    Wait(0.5);
+    Tap("WINDOW_Friends/Bg/Requests/Btn/BtnAcceptAll");
+    WaitFor("the acceptance", [&] { return ShownStatus(6) == FRIEND_STATUS::STARFRIEND; });
+    EXPECT_EQ(ShownStatus(5), FRIEND_STATUS::FRIEND);
+    EXPECT_EQ(ShownStatus(7), FRIEND_STATUS::FRIEND);
+    EXPECT_EQ(ServersStatus(6), kStars);
+    EXPECT_TRUE(IsShown("WINDOW_Friends/Bg/Left/BtnFriends/IcoNew"));
+
+    // With the one slot taken, another star request is refused on the spot.
+    standin::Relate(servers.player(), Bot(8), 5);
+    Tap(kClose);
+    WaitUntilGone(kFriends);
+    OpenFriends();
+    Tap(kReceivedTab);
+    Wait(0.5);
+    Tap("WINDOW_Friends/Bg/Requests/Btn/BtnAcceptAll");
+    EXPECT_TRUE(BoxText().starts_with("You have no star-friend slots left"));
+    Ok();
+    EXPECT_EQ(servers.Count<CLLSAcceptFriendReq>(), 1);
+}
+
+TEST_F(FriendsTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowClosable) {
+    LoginAs(Befriended());
+    OpenFriends();
+    Tap(kReceivedTab);
+    Wait(0.5);
+    servers.Next<CLLSAcceptFriendReq>().Refuse<CLLSAcceptFriendAck>(2);
+    Tap(RequestRow(5) + "/BtnAccept");
+    EXPECT_EQ(BoxText(), "You are friends already.");
+    Ok();
+    EXPECT_EQ(ShownStatus(5), FRIEND_STATUS::RECEIVED_FRIEND);
+
+    // An unanswered acceptance is no acceptance: the list is fetched again.
+    servers.Next<CLLSAcceptFriendReq>().Ignore();
+    const int fetches = servers.Count<CLLSGetFollowListReq>();
+    Tap(RequestRow(5) + "/BtnAccept");
+    WaitFor("the time-out", [&] { return servers.Count<CLLSGetFollowListReq>() > fetches; }, 40);
+    WaitFor("the list",
+            [&] { return ShownStatus(5) == FRIEND_STATUS::RECEIVED_FRIEND && !IsShown(kLoading); });
+    EXPECT_EQ(ServersStatus(5), 2);
+
+    servers.Next<CLLSDeleteFriendReq>().Ignore();
+    Tap(RequestRow(5) + "/BtnDecline");
+    WaitFor("the time-out", [&] { return servers.Count<CLLSGetFollowListReq>() > fetches + 1; }, 40);
+    WaitFor("the list",
+            [&] { return ShownStatus(5) == FRIEND_STATUS::RECEIVED_FRIEND && !IsShown(kLoading); });
+    Wait(0.5);
+    EXPECT_TRUE(IsShown(RequestRow(5)));
+
+    Tap(kGameTab);
+    Wait(0.5);
+    servers.Next<CLLSStarFriendGiftReq>().Ignore();
+    // Removing a friend asks first; "No" keeps the friend.
+    Tap(FriendRow(4) + "/BtnUnfriend");
+    EXPECT_NE(BoxText().find(NameOf(4)), std::string::npos);
+    Tap(kBoxLeft);
+    Wait(0.5);
+    EXPECT_EQ(ShownStatus(4), FRIEND_STATUS::FRIEND);
+    Tap(kClose);
+    WaitUntilGone(kFriends);
+}
+
+}  // namespace

@@ -154,6 +154,18 @@ TEST_F(SettingsTour, TheConnectButtonIsDeadOnceTheBackKeyClosedTheWindow) {
     EXPECT_TRUE(CanTap("WINDOW_UI/Btn_Menu"));
 }
 
+TEST_F(SettingsTour, AWindowOpenedAgainAsItClosesAnswersAgain) {
+    LoginAs(Veteran());
+    OpenSettings();
+    PressBack();
+    ASSERT_TRUE(IsShown(kSettings));
+    GUIController::instance()->OpenWindow(WINDOW_KEY::setting);
+    Wait(1);
+    ASSERT_TRUE(IsShown(kSettings));
+    TapSetting("BtnFacebook");
+    WaitForLoginButtons();
+}
+
 TEST_F(SettingsTour, AnotherLanguageRebuildsTheLobbyOnceConfirmed) {
     LoginAs(Veteran());
     // The windows are made again as a development build would make them.

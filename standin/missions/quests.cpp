@@ -24,7 +24,11 @@ struct DailyQuests {
     static constexpr std::string_view kName = "dailyQuests";
     int day = 0;
     std::vector<QuestProgress> quests;  // by key, from 1
-    JSON_FIELDS(day, quests)
+    // Whether the VIP Mall's quest is offered: as at the start of the day, then as in the list that the
+    // client was last given. The client counts only the quests of its list, so a player who reaches the mall
+    // later in the day is offered it from the next list.
+    bool offersMall = false;
+    JSON_FIELDS(day, quests, offersMall)
 };
 
 // The client opens the VIP Mall with the silver tier's lesson, which begins at this level.
@@ -42,12 +46,21 @@ int32_t NextMidnight(const Casino& casino) {
     return (Today(casino) + 1) * Common::ONE_DAY;
 }
 
+bool IsMallOpen(Account& account) {
+    return account.State<Profile>().level >= kMallLevel || account.State<Tutorials>().silverTier > 0;
+}
+
+DailyQuests& TodaysQuests(Account& account) {
+    DailyQuests& state = account.State<DailyQuests>();
+    if (state.day != Today(account.casino)) state = {Today(account.casino), {}, IsMallOpen(account)};
+    state.quests.resize(account.casino.tables.Rows<QuestRow>().size());
+    return state;
+}
+
 // A quest that the player could not finish today is not offered, so that the one for finishing the others can
 // be.
 bool IsOffered(Account& account, const QuestRow& row) {
-    const bool isMallOpen =
-        account.State<Profile>().level >= kMallLevel || account.State<Tutorials>().silverTier > 0;
-    return QuestSort{row.questType} != QuestSort::MallVisit || isMallOpen;
+    return QuestSort{row.questType} != QuestSort::MallVisit || TodaysQuests(account).offersMall;
 }
 
 const QuestRow* OfferedRow(Account& account, auto matches) {
@@ -61,6 +74,7 @@ USER_QUEST_INFO RecordOf(Account& account, const QuestRow& row) {
 }
 
 void FillQuests(Account& account, CLLSGetUserDailyQuestListAck& reply) {
+    TodaysQuests(account).offersMall = IsMallOpen(account);
     for (const QuestRow& row : account.casino.tables.Rows<QuestRow>())
         if (IsOffered(account, row)) reply.m_DailyQuestList.push_back(RecordOf(account, row));
 }
@@ -115,10 +129,7 @@ const Handlers kHandlers{
 }  // namespace
 
 QuestProgress& ProgressOfQuest(Account& account, int key) {
-    DailyQuests& state = account.State<DailyQuests>();
-    if (state.day != Today(account.casino)) state = {Today(account.casino), {}};
-    state.quests.resize(account.casino.tables.Rows<QuestRow>().size());
-    return state.quests.at(key - 1);
+    return TodaysQuests(account).quests.at(key - 1);
 }
 
 void CountQuest(Account& account, QuestSort sort) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
 #include "standin/missions/quests.h"
 #include "standin_test.h"
@@ -39,6 +40,25 @@ TEST_F(StandinQuests, TheMallVisitIsOfferedOnceTheMallCanOpen) {
         client.LogIn(device);
         EXPECT_THAT(Offered(client), ElementsAreArray(quests)) << level;
     }
+}
+
+// The client counts only the quests of the list it was given: one that the day's list left out stays out.
+TEST_F(StandinQuests, AMallReachedLaterInTheDayIsCountedFromTheNextList) {
+    servers.Enrol("device", NewPlayer().AtLevel(26));
+    WireClient client = Connect();
+    client.LogIn("device");
+    standin::Account& account = servers.player();
+    ASSERT_THAT(Offered(client), ElementsAreArray({1, 3, 4}));
+
+    account.State<standin::Profile>().level = 27;
+    standin::CountQuest(account, QuestSort::MallVisit);
+    EXPECT_EQ(standin::ProgressOfQuest(account, kMallQuest).count, 0);
+    EXPECT_EQ(standin::ProgressOfQuest(account, kOthersQuest).count, 0);
+
+    EXPECT_THAT(Offered(client), ElementsAreArray({1, 2, 3, 4}));
+    standin::CountQuest(account, QuestSort::MallVisit);
+    EXPECT_EQ(standin::ProgressOfQuest(account, kMallQuest).count, 1);
+    EXPECT_EQ(standin::ProgressOfQuest(account, kOthersQuest).count, 1);
 }
 
 TEST_F(StandinQuests, ANewPlayerCanFinishTheQuestForTheOthers) {

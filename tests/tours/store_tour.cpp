@@ -1,11 +1,14 @@
 #include "framework/utils/money.h"
+#include "framework/utils/texts.h"
 #include "model/db/account.h"
+#include "model/define/localize.h"
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
 #include "platform/device/desktop/desktop_store.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "standin/shop/purchases.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -181,6 +184,98 @@ TEST_F(StoreTour, APaymentThatWasJudgedButNotConfirmedIsCreditedOnce) {
     EXPECT_TRUE(CanTap(kChipButton));
 }
 
+// A window whose purchase never started hears nothing of the next one, and stays closable.
+TEST_F(StoreTour, APurchaseThatCannotStartLeavesNoListener) {
+    DesktopStore::Instance().initializationFailure = Store::InitializationFailure::PurchasingUnavailable;
+    LogIn();
+    Tap(kChipButton);
+    Tap(ChipRow(1));
+    EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::GOOGLE_LOGIN_GO));
+    Tap(kBoxRight);
+    EXPECT_TRUE(IAPPMgr::OnChangeEventPurchase().empty());
+    EXPECT_FALSE(DesktopStore::Instance().isSheetOpen());
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+}
+
+TEST_F(StoreTour, AProductTheStoreDoesNotSellStartsNothing) {
+    LogIn();
+    const Handle<IAPPMgr> manager = IAPPMgr::instance();
+    EXPECT_FALSE(manager->BuyProductPurchase("no_such_product", 0));
+    EXPECT_FALSE(manager->BuyProductPurchase("no_such_product", std::string("1000")));
+    Wait(0.5);
+    EXPECT_FALSE(DesktopStore::Instance().isSheetOpen());
+    EXPECT_EQ(DesktopStore::Instance().sheetCount(), 0);
+}
+
+// An offer's purchase goes with no machine, whatever mega spin was tried before it.
+TEST_F(StoreTour, AnOffersPurchaseNamesNoMachine) {
+    LogIn();
+    const Handle<IAPPMgr> manager = IAPPMgr::instance();
+    ASSERT_TRUE(manager->BuyProductPurchase("chips_1", 7));
+    WaitUntilShown(kBackOut);
+    Tap(kBackOut);
+    Tap(kBoxRight);
+    ASSERT_TRUE(manager->BuyProductPurchase("chips_2", std::string("1000")));
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    TakeResult();
+    const auto sent = servers.Received<CLLSBuyItemReq>();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].m_byGameNO, 0);
+    EXPECT_EQ(sent[0].m_iAddMoney, "1000");
+    ExpectBalancesAsTheServers();
+}
+
+// A second payment that arrives while the first awaits its verdict waits its turn, so that each verdict
+// confirms its own purchase.
+TEST_F(StoreTour, OneReceiptIsJudgedAtATime) {
+    LogIn();
+    servers.Next<CLLSBuyItemReq>().Ignore();
+    Tap(kChipButton);
+    Buy(ChipRow(1));
+    WaitFor("the first receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    ASSERT_TRUE(IAPPMgr::instance()->BuyProductPurchase("chips_5", 0));
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("the second payment", [&] { return DesktopStore::Instance().Unconfirmed().size() == 2; });
+    Wait(5);
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 1);
+
+    WaitFor(
+        "the second receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 2; }, IAPPMgr::kVerdictSeconds);
+    TakeResult();
+    EXPECT_EQ(servers.Received<CLLSBuyItemReq>()[1].m_szProductId, "chips_5");
+    EXPECT_EQ(PurchaseEntries(), 1);
+    const auto unconfirmed = DesktopStore::Instance().Unconfirmed();
+    ASSERT_EQ(unconfirmed.size(), 1);
+    EXPECT_EQ(unconfirmed[0].productId, "chips_3");
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(CanTap(kStoreClose));
+}
+
+// A big win's close-all, or a scene's end, closes the store under its result window.
+TEST_F(StoreTour, TheStoreClosedByTheRegistryIsFreeAgain) {
+    LogIn();
+    Tap(kChipButton);
+    Buy(ChipRow(1));
+    WaitUntilShown(kResultOk);
+    const Handle<GUIController> gui = GUIController::instance();
+    gui->CloseWindowAll();
+    WaitUntilGone(kStore);
+    // As a scene's end closes it, before its OK.
+    gui->CloseWindow(WINDOW_KEY::successbuy);
+    WaitUntilGone(kResult);
+    Tap(kChipButton);
+    WaitUntilShown(ChipRow(1));
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    Tap(kChipButton);
+    Buy(ChipRow(2));
+    TakeResult();
+    EXPECT_EQ(PurchaseEntries(), 2);
+}
+
 }  // namespace
 
 namespace {
@@ -214,6 +309,18 @@ TEST_F(StoreQueueTour, ARefusedOneLeavesTheLobbyFree) {
     WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     Wait(2);
     ExpectTheLobbyFreeAndThePurchaseKept();
+}
+
+// An item that this client's tables lack is passed over, and the purchase is still confirmed.
+TEST_F(StoreQueueTour, AnUnknownItemDoesNotHoldThePurchaseBack) {
+    PayAndQuit();
+    servers.Edit<CLLSBuyItemAck>([](CLLSBuyItemAck& reply) { reply.m_itemList = {987'654}; });
+    LoginAsGuest();
+    TakeResult();
+    EXPECT_FALSE(IAPPMgr::instance()->m_bProcessingPendingProducts);
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+    EXPECT_EQ(PurchaseEntries(), 1);
+    EXPECT_TRUE(CanTap(kChipButton));
 }
 
 TEST_F(StoreQueueTour, AnUnansweredOneLeavesTheLobbyFreeAfterItsTime) {

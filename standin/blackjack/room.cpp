@@ -3,11 +3,10 @@
 #include "net/game/blackjack_table.h"
 #include "net/records/common.h"
 #include "standin/account/profile.h"
+#include "standin/blackjack/dealer.h"
 
 namespace standin {
 namespace {
-
-constexpr int kSuitCount = 4;
 
 void FillUser(Account& account, GAME_USER_INFO& user) {
     const Profile& profile = account.State<Profile>();
@@ -26,9 +25,8 @@ void Welcome(Session& session, Room& room) {
     reply.m_sRoomNo = room.number;
     reply.m_sHoleNo = room.SeatOf(&session.account());
     reply.m_byGameGrade = room.kind.grade;
-    reply.m_byRoomStatus = Common::DEF_ROOM_STATUS_WAIT;
-    reply.m_nNextTurnTime = room.casino.now();
-    reply.m_CardDeckCount.fill(Common::DEF_BJ_DECK_SIZE * kSuitCount);
+    StartBlackjackDealer(room);
+    DescribeBlackjackTable(room, reply);
     for (size_t seat = 0; seat < room.seats.size(); ++seat) {
         if (!room.seats[seat]) continue;
         const auto& user = reply.m_UserList.emplace_back(room.seats[seat]->Describe<GAME_USER_INFO>());

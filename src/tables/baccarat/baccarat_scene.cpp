@@ -1,12 +1,14 @@
 #include "tables/baccarat/baccarat_scene.h"
 
 #include "avatar/character_renderer.h"
+#include "chat/window_chat_window.h"
 #include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -16,6 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -64,9 +67,9 @@ Routine BaccaratScene::OnSceneLoadingAsync() {
 
     const auto game = GameServer::instance();
     game->AddPacketEvent<LeaveGameRoomBr>(this, &BaccaratScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
-    for (const std::string_view pack :
-         {"resources/common", "resources/table/common", "patch/baccarat/baccarat",
-          "patch/baccarat/window_baccarat", "ui/windows/window_emoticon", "ui/emoticon"})
+    for (const std::string_view pack : {"resources/common", "resources/table/common",
+                                        "patch/baccarat/baccarat", "patch/baccarat/window_baccarat",
+                                        "ui/windows/window_emoticon", "ui/emoticon", "ui/windows/bubblelike"})
         co_yield ContentPackManager::LoadContentPackAsync(std::string(pack));
     ++hasDoneTaskCount;
     for (const std::string_view pack :
@@ -175,7 +178,20 @@ void BaccaratScene::OnChangedBalance(BigInteger balance) {
 
 void BaccaratScene::OnEscape() {
     if (DB::Game().isTutorialEnter.value()) return;
-    NotBuilt("WINDOW_BaccaratUI: the zoomed road board closes on the back key");
-    GUIController::instance()->CallEscape();
-    NotBuilt("WINDOW_BaccaratGameInfo: the back key over it leaves the room, or cancels a reserved leave");
+    const auto gui = GUIController::instance();
+    if (const auto hud = gui->GetWindow<WINDOW_BaccaratUI>(WINDOW_KEY::baccaratui);
+        hud && hud->bTableZoomIn())
+        return hud->OnButtonDown_MainTableZoomOut();
+    const Handle<WINDOWBase> top = gui->CallEscape();
+    if (const auto chat = gui->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow); chat && chat->IsChat())
+        return chat->OnEscape();
+    // With nothing over the table, the back key is the exit, or takes back a leave already asked for.
+    if (!top || top->key() != WINDOW_KEY::baccaratgameinfo) return;
+    const Handle<WINDOW_TopBar> bar = gui->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar);
+    if (!bar) return;
+    if (bar->IsLeaveRoomReserve()) {
+        bar->OnCancleExit();
+    } else {
+        bar->OnExit();
+    }
 }

@@ -13,6 +13,9 @@
 class BaccaratTableManager;
 class Blueprint;
 class StateBase;
+class WINDOW_BaccaratGameInfo;
+class WINDOW_BaccaratResult;
+class WINDOW_BaccaratUI;
 class WINDOW_Betting5Chips;
 class WINDOW_TopBar;
 class Material;
@@ -63,6 +66,9 @@ public:
 
     // Given by the manager at room entry.
     Handle<WINDOW_Betting5Chips> betting5Chips;
+    Handle<WINDOW_BaccaratUI> baccaratUI;
+    Handle<WINDOW_BaccaratGameInfo> baccaratGameInfo;
+    Handle<WINDOW_BaccaratResult> baccaratResult;
     Handle<WINDOW_TopBar> topBar;
     Handle<BaccaratTableManager> tableMgr;
 

@@ -1,3 +1,4 @@
+#include "framework/utils/money.h"
 #include "hud/missions/achievement_manager.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
@@ -7,10 +8,13 @@
 #include "net/records/mission_codes.h"
 #include "platform/render/material.h"
 #include "platform/scene/blueprint.h"
+#include "platform/widgets/ux_label.h"
 #include "tables/baccarat/game_controller.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -90,7 +94,12 @@ void BaccaratGameController::ChangeSqueezeCardMat() {
         squeezeCardMat->SetFloat("_U", u);
         squeezeCardMat->SetFloat("_V", v);
     }
-    RoomScreen::Info(playerIndex == 0 ? "PlayerSqueeze" : "BankerSqueeze");
+    if (!baccaratGameInfo) return;
+    if (playerIndex == 0) {
+        baccaratGameInfo->PlayerSqueeze();
+    } else {
+        baccaratGameInfo->BankerSqueeze();
+    }
 }
 
 bool BaccaratGameController::IsSqueeze() const {
@@ -138,7 +147,7 @@ void BaccaratGameController::GameResult(Ref<TempBaccaratGameResultBr> snapshot) 
 
 void BaccaratGameController::ResultMark() {
     if (!gameResult) return;
-    RoomScreen::Hud("DrawNewMarker");
+    baccaratUI->DrawNewMarker(gameResult->byResultType, gameResult->byTableNo + 1);
     for (const GAME_RESULT_USER_INFO& entry : gameResult->m_ResultUserInfo) {
         if (entry.m_usn != DB::Account().usn.value()) continue;
         DB::Blackjack().addExp.set_value(entry.m_iAddExp);
@@ -151,7 +160,7 @@ void BaccaratGameController::ResultMark() {
 
 void BaccaratGameController::LastRound(std::string text) {
     isLastRoundMsg = text == "1";
-    if (isFocus) RoomScreen::Info("LastRound");
+    if (isFocus) baccaratGameInfo->LastRound(isLastRoundMsg);
 }
 
 void BaccaratGameController::CheckBaccaratAchievements(int type) {
@@ -179,27 +188,91 @@ void BaccaratGameController::SetFocus(bool focus) {
     isFocus = focus;
     const GameState state = gameState();
     const int number = static_cast<int>(state);
+    WINDOW_BaccaratGameInfo& info = *baccaratGameInfo;
     if (focus) {
         if (number >= 6 && number <= 10) ChangeSqueezeCardMat();
-        if (number >= 6 && number <= 19) RoomScreen::Info("ScoreBoard");
+        if (number >= 6 && number <= 19) {
+            info.ScoreBoard(true, false);
+            info.PlayerCardNumber(GetCardSum(Player));
+            info.BankerCardNumber(GetCardSum(Banker));
+        }
         if (state == GameState::Betting) {
-            RoomScreen::Hud(isRebet ? "RebetActive" : "ClearActive");
-            RoomScreen::Info("BettingLimit");
+            if (isRebet) {
+                baccaratUI->RebetActive(true);
+            } else if (totalBetMoney.sign() > 0) {
+                baccaratUI->ClearActive(true);
+            }
+            info.BettingLimit(true);
+            info.Rule(true);
             UpdateMaxMessage();
         }
-        if (state != GameState::Shuffle) RoomScreen::Info("TotalTitle");
+        const auto showTotal = [&info](const BigInteger& amount, uint8_t type) {
+            info.TotalTitle(true, type);
+            info.totalMoney->set_text(
+                Utils::GetMoneyStringWithColor(info.totalMoney, amount, INCREASETYPE::CHIP_SHORT));
+        };
+        if (state == GameState::Result || state == GameState::ChipCalculate ||
+            state == GameState::ClearTable) {
+            showTotal(winMoney, 1);
+        } else if (state != GameState::Shuffle) {
+            showTotal(totalBetMoney, 0);
+        }
         if (isResultConfirm) ShowResultSummary();
     } else {
-        RoomScreen::Info("ScoreBoard");
-        RoomScreen::Hud("RebetActive");
+        info.ScoreBoard(false, false);
+        baccaratUI->RebetActive(false);
+        baccaratUI->ClearActive(false);
+        info.TotalTitle(false, 0);
+        info.BettingLimit(false);
+        info.Rule(false);
+        for (uint8_t area = 0; area < kAreas; ++area) {
+            info.MaxMessage(area, false);
+            info.LimitMessage(area, false);
+        }
     }
-    RoomScreen::Info("LastRound");
+    info.LastRound(isLastRoundMsg);
     states.at(currGameState)->Focus(focus);
     if (mainCamera) mainCamera->node()->SetActive(focus);
 }
 
 void BaccaratGameController::ShowResultSummary() {
-    NotBuilt("WINDOW_BaccaratResult: the summary of a game played out of focus");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::baccarat_result);
+    if (baccaratResult) {
+        constexpr std::string_view kPlain = "[000000FF]", kBold = "[000000FF][b]", kBlue = "[385FF0FF][b]";
+        BigInteger won, bet;
+        const auto row = [&](Handle<UxLabel> betLabel, Handle<UxLabel> resultLabel, const BigInteger& amount,
+                             uint8_t code, int64_t times) {
+            const std::string money = Utils::GetShortMoneyString(amount);
+            bet += amount;
+            switch (code) {
+                case 0:
+                    betLabel->set_text(std::string(kPlain) + money);
+                    resultLabel->set_text(std::string(kPlain) + "0");
+                    break;
+                case 1:
+                    betLabel->set_text(std::string(kPlain) + money);
+                    resultLabel->set_text(std::string(kPlain) + money);
+                    won += amount;
+                    break;
+                case 2:
+                    betLabel->set_text(std::string(kBold) + money);
+                    resultLabel->set_text(std::string(kBold) + Utils::GetShortMoneyString(amount * times));
+                    won += amount * times;
+                    break;
+                default:
+                    betLabel->set_text(std::string(kBold) + "-");
+                    resultLabel->set_text(std::string(kBold) + "-");
+            }
+        };
+        WINDOW_BaccaratResult& window = *baccaratResult;
+        row(window.playerBet, window.playerResult, playerBet, playerResult, isPlayerWinBonus ? 7 : 2);
+        row(window.bankerBet, window.bankerResult, bankerBet, bankerResult, 2);
+        row(window.tieBet, window.tieResult, tieBet, tieResult, 10);
+        row(window.PPairBet, window.PPairResult, PPairBet, PPairResult, 13);
+        row(window.BPairBet, window.BPairResult, BPairBet, BPairResult, 13);
+        window.totalBet->set_text(std::string(kBlue) + Utils::GetShortMoneyString(bet));
+        window.totalWin->set_text(std::string(kBlue) + Utils::GetShortMoneyString(won));
+    }
     playerBet = bankerBet = tieBet = PPairBet = BPairBet = 0;
     playerResult = bankerResult = tieResult = PPairResult = BPairResult = 0;
     isPlayerWinBonus = false;

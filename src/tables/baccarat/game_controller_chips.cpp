@@ -10,9 +10,12 @@
 #include "net/connections/game_server.h"
 #include "platform/core/random.h"
 #include "platform/scene/blueprint.h"
+#include "platform/widgets/ux_label.h"
 #include "tables/baccarat/game_controller.h"
 #include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
 
 namespace {
@@ -106,10 +109,10 @@ void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isTh
         money -= money % 50;
         isCapped = true;
     }
-    if (money.sign() <= 0) return RoomScreen::Info("LimitMessage");
+    if (money.sign() <= 0) return baccaratGameInfo->LimitMessage(area, true);
     if (balance < money)
         return Debug::Log(Format("Baccarat table {0}: a bet of {1} exceeds the balance", tableIndex, money));
-    if (isCapped) RoomScreen::Info("MaxMessage");
+    if (isCapped) baccaratGameInfo->MaxMessage(area, true);
 
     const bool isLarge = money > Utils::RateMultiplication(balance, 0.1);
     Action<std::string> sound{
@@ -141,7 +144,7 @@ void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isTh
         }
     }
     BettingMoney(totalBetMoney + money - rest, true);
-    RoomScreen::Hud("ClearActive");
+    baccaratUI->ClearActive(true);
 }
 
 Handle<BaccaratChip> BaccaratGameController::AddChip(uint8_t area, int64_t usn, const BigInteger& money,
@@ -405,7 +408,7 @@ void BaccaratGameController::ClearAll() {
     std::ranges::for_each(waitBetChips, destroy);
     waitBetChips.clear();
     if (isFocus) {
-        RoomScreen::Info("Clear");
+        baccaratGameInfo->Clear();
         if (cardCamera) cardCamera->node()->SetActive(false);
     }
     playCardInfo.clear();
@@ -415,7 +418,9 @@ void BaccaratGameController::ClearAll() {
 void BaccaratGameController::BettingMoney(const BigInteger& betMoney, bool isTotalMoney) {
     if (isTotalMoney) TotalMoney(Balance() - (betMoney - totalBetMoney));
     totalBetMoney = betMoney;
-    if (isFocus) RoomScreen::Info("totalMoney");
+    if (isFocus)
+        baccaratGameInfo->totalMoney->set_text(Utils::GetMoneyStringWithColor(
+            baccaratGameInfo->totalMoney, totalBetMoney, INCREASETYPE::CHIP_SHORT));
 }
 
 void BaccaratGameController::TotalMoney(const BigInteger& totalMoney) {
@@ -430,7 +435,7 @@ void BaccaratGameController::TotalMoney(const BigInteger& totalMoney) {
 void BaccaratGameController::UpdateMaxMessage() {
     if (gameState() != GameState::Betting) return;
     for (uint8_t area = 0; area < kAreas; ++area) {
-        if (GetBettingSum(area, 0) == AreaMaximum(area)) RoomScreen::Info("MaxMessage");
+        baccaratGameInfo->MaxMessage(area, GetBettingSum(area, 0) == AreaMaximum(area));
     }
 }
 

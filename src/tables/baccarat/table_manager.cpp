@@ -14,6 +14,8 @@
 #include "tables/baccarat/combine_hand_mesh.h"
 #include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "ui/gui_controller.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::string_view kCommonPack = "resources/table/common";
 constexpr std::string_view kBaccaratPack = "patch/baccarat/baccarat";
+constexpr std::string_view kWindowPack = "patch/baccarat/window_baccarat";
 constexpr float kArrowScale = 0.2333f;
 
 using GameState = BaccaratGameController::GameState;
@@ -65,7 +68,7 @@ Handle<BaccaratGameController> BaccaratTableManager::TableOf(int number) const {
 void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene) {
     scene = roomScene;
     BaccaratGameController::Init();
-    RoomScreen::Hud("BaccaratSoundPlayers::Init");
+    NotBuilt("BaccaratSoundPlayers::Init");
     RoomScreen::Effect("Init");
 
     arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "ArrowF")->Instantiate(node());
@@ -78,22 +81,33 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
                                                         WINDOW_KEY::betting5chips);
     gui->OpenWindow(WINDOW_KEY::betting5chips);
     if (bet5Chips) bet5Chips->node()->SetActive(false);
-    NotBuilt("WINDOW_BaccaratGameInfo: register and open it");
-    NotBuilt("WINDOW_BaccaratUI: register and open it, with its onEvent_ChangeTable and Notify");
+    baccaratGameInfo = gui->RegistWindow<WINDOW_BaccaratGameInfo>(kWindowPack, "WINDOW_BaccaratGameInfo",
+                                                                  WINDOW_KEY::baccaratgameinfo);
+    gui->OpenWindow(WINDOW_KEY::baccaratgameinfo);
+    baccaratUI =
+        gui->RegistWindow<WINDOW_BaccaratUI>(kWindowPack, "WINDOW_BaccaratUI", WINDOW_KEY::baccaratui);
+    gui->OpenWindow(WINDOW_KEY::baccaratui);
+    if (baccaratUI) baccaratUI->onEvent_ChangeTable = {this, [this](uint8_t table) { TableChange(table); }};
     topBar = WINDOW_TopBar::Open();
     if (topBar) {
         topBar->onExit.Add(this, &BaccaratTableManager::OnExit);
         topBar->onExitCancle.Add(this, &BaccaratTableManager::OnExitCancel);
     }
-    NotBuilt("WINDOW_OverallResult and WINDOW_DrawRule: register them");
+    baccaratResult = gui->RegistWindow<WINDOW_BaccaratResult>(kWindowPack, "WINDOW_OverallResult",
+                                                              WINDOW_KEY::baccarat_result);
+    gui->RegistWindow<WINDOW_BaccaratRule>(kWindowPack, "WINDOW_DrawRule", WINDOW_KEY::baccaratrule);
     standingWindows_ = gui->OpenWindowCount();
     MakeHands();
 
     for (const Handle<BaccaratGameController>& table : tables) {
         table->betting5Chips = bet5Chips;
+        table->baccaratUI = baccaratUI;
+        table->baccaratGameInfo = baccaratGameInfo;
+        table->baccaratResult = baccaratResult;
         table->topBar = topBar;
         table->tableMgr = this;
     }
+    if (baccaratUI) baccaratUI->Notify(this);
 
     const Ref<::EnterBaccaratRoomAck> reply = DB::Packet().enterBaccaratRoomAck.value();
     userList.TryAdd(MyUsn(), userKey++);
@@ -344,7 +358,14 @@ bool BaccaratTableManager::OnBettingClear(const TempBaccaratBettingClearBr& br) 
 
 void BaccaratTableManager::UserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
     if (levelUp->m_usn != MyUsn()) return;
-    if (const Handle<BaccaratGameController> table = TableOf(lastResultTableIndex)) table->levelUp = levelUp;
+    const Handle<BaccaratGameController> table = TableOf(lastResultTableIndex);
+    if (!table) return;
+    // The experience that crossed the level is this result's, whatever results other tables bring meanwhile.
+    if (table->gameResult) {
+        for (const GAME_RESULT_USER_INFO& entry : table->gameResult->m_ResultUserInfo)
+            if (entry.m_usn == MyUsn()) levelUp->addExp = entry.m_iAddExp;
+    }
+    table->levelUp = levelUp;
 }
 
 void BaccaratTableManager::BaccaratEnterBr(const TempEnterBaccaratRoomBr& br) {
@@ -352,12 +373,12 @@ void BaccaratTableManager::BaccaratEnterBr(const TempEnterBaccaratRoomBr& br) {
     if (usn < 1) return Debug::LogError("Enter br ] USN is Wrong");
     if (usn == MyUsn()) return Debug::LogError("Enter br ] Both br.usn and my usn are Same");
     if (userList.TryAdd(usn, userKey)) ++userKey;
-    NotBuilt("WINDOW_BaccaratUI::EnterBaccaratRoomBr");
+    if (baccaratUI) baccaratUI->EnterBaccaratRoomBr(br);
 }
 
 void BaccaratTableManager::BaccaratLeaveBr(const TempLeaveBJRoomBr& br) {
     userList.erase(br.m_usn);
-    NotBuilt("WINDOW_BaccaratUI::OnLeaveGameRoomBr");
+    if (baccaratUI) baccaratUI->OnLeaveGameRoomBr(br);
 }
 
 void BaccaratTableManager::OnTableSetting(const Ref<TempBaccaratBaseTableSettingBr>& br) {

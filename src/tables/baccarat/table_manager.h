@@ -8,6 +8,9 @@
 
 class BaccaratScene;
 class Parameter;
+class WINDOW_BaccaratGameInfo;
+class WINDOW_BaccaratResult;
+class WINDOW_BaccaratUI;
 class WINDOW_Betting5Chips;
 class WINDOW_TopBar;
 struct EnterBaccaratRoomAck;
@@ -31,6 +34,9 @@ public:
     uint8_t currTableIndex = 0;
     Handle<Node> arrow;
     Handle<WINDOW_Betting5Chips> bet5Chips;
+    Handle<WINDOW_BaccaratUI> baccaratUI;
+    Handle<WINDOW_BaccaratGameInfo> baccaratGameInfo;
+    Handle<WINDOW_BaccaratResult> baccaratResult;
     Handle<WINDOW_TopBar> topBar;
     Handle<BaccaratScene> scene;
     std::vector<WaitBetMoneyInfo> waitBetMoney;
@@ -98,6 +104,9 @@ private:
     void ShowLevelUpOf(Ref<TempUserLevelUp> levelUp, int table);
     // Tables whose round waits in ClearTable for a window to close; each goes on once, when it closes.
     std::vector<int> waitingChains_;
+    // Tables whose round waits for the level-up window.
+    std::vector<int> levelUpChains_;
+    void ContinueLevelUpChains();
     bool isChainWindowOpen_ = false;
     int standingWindows_ = 0;
     void WaitForChainWindow(int table);

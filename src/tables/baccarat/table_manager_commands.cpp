@@ -7,12 +7,16 @@
 #include "model/db/packet.h"
 #include "model/tables/room_records.h"
 #include "net/connections/game_server.h"
+#include "net/game/account.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
-#include "tables/baccarat/room_screen.h"
+#include "platform/core/incidents.h"
+#include "platform/widgets/ux_label.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "ui/gui_controller.h"
 
@@ -35,7 +39,7 @@ void BaccaratTableManager::TableChange(int tableNumber) {
     next->SetFocus(true);
     const bool isBetting = next->gameState() == GameState::Betting;
     if (bet5Chips) bet5Chips->node()->SetActive(isBetting);
-    if (!isBetting) RoomScreen::Hud("BtnPlayActive");
+    if (!isBetting && baccaratUI) baccaratUI->BtnPlayActive(false);
     if (EnableToGetTableLevelupInfo(currTableIndex)) {
         Debug::Log(Format("Baccarat: the level-up of table {0} shows on its focus", currTableIndex));
         EnableLevelUp(currTableIndex);
@@ -82,7 +86,7 @@ void BaccaratTableManager::Rebet() {
             New<BettingBaccaratRoomReq>(static_cast<uint8_t>(table->tableIndex - 1), std::move(bets)));
     }
     table->isRebet = false;
-    RoomScreen::Hud("ClearActive");
+    if (baccaratUI) baccaratUI->ClearActive(true);
 }
 
 void BaccaratTableManager::TiePairs() {
@@ -127,7 +131,7 @@ void BaccaratTableManager::Clear() {
         GameServer::instance()->Send(
             New<BaccaratBettingClearReq>(static_cast<uint8_t>(table->tableIndex - 1)));
     }
-    RoomScreen::Hud("ClearActive");
+    if (baccaratUI) baccaratUI->ClearActive(false);
 }
 
 void BaccaratTableManager::OnExit() {
@@ -146,7 +150,8 @@ void BaccaratTableManager::OnExitCancel() {
 }
 
 void BaccaratTableManager::OnEditProfileImage() {
-    NotBuilt("WINDOW_BaccaratUI::SetMyCharater");
+    if (const Ref<CHARACTER_INFO> info = DB::Account().characterInfos.value(); info && baccaratUI)
+        baccaratUI->SetMyCharater(*info);
 }
 
 void BaccaratTableManager::UpdateBalance(const BigInteger&) {}
@@ -173,22 +178,44 @@ void BaccaratTableManager::EnableLevelUp(int table) {
     int16_t level = 0;
     BigInteger reward;
     std::vector<int32_t> items;
+    int64_t addExp = 0;
     for (int t = 0; t < std::ssize(tables); ++t) {
         if (!EnableToGetTableLevelupInfo(t)) continue;
         const Ref<TempUserLevelUp> levelUp = std::exchange(tables[t]->levelUp, nullptr);
         level = std::max(level, levelUp->m_sLevel);
         reward += levelUp->m_RewardMoney;
+        addExp += levelUp->addExp;
         items.insert(items.end(), levelUp->m_RewardItemList.begin(), levelUp->m_RewardItemList.end());
     }
-    const auto goOn = [this, table] {
-        if (tables.at(static_cast<size_t>(table))->gameState() == GameState::ClearTable)
-            CheckItemTutorial(table);
+    // Only a table that waits at the end of its round goes on with the chain; one whose level-up showed on a
+    // focus change plays on as it was.
+    const auto goOn = [this](int waiting) {
+        if (tables.at(static_cast<size_t>(waiting))->gameState() == GameState::ClearTable)
+            CheckItemTutorial(waiting);
     };
-    if (level == 0) return goOn();
-    // The room's level-up window is not there yet: its reward is credited as the window would.
-    NotBuilt("WINDOW_BaccaratUI::OnEventLevelUp");
-    LevelUpEachCall(reward);
-    goOn();
+    if (level == 0) return goOn(table);
+    if (std::ranges::find(levelUpChains_, table) == levelUpChains_.end()) levelUpChains_.push_back(table);
+    if (!baccaratUI) return ContinueLevelUpChains();
+    CLGSUserLevelUpNt gathered;
+    gathered.m_usn = MyUsn();
+    gathered.m_sLevel = level;
+    gathered.m_RewardMoney = reward.ToString();
+    gathered.m_RewardItemList = items;
+    const auto snapshot = New<TempUserLevelUp>(gathered);
+    snapshot->addExp = addExp;
+    // A window already showing keeps its first close action and drops this one: that one carries on every
+    // table that waits for the window.
+    baccaratUI->OnEventLevelUp(snapshot, {this, &BaccaratTableManager::LevelUpEachCall},
+                               {this, &BaccaratTableManager::ContinueLevelUpChains});
+    if (const Handle<BaccaratGameController> main = TableOf(baccaratUI->GetMainTableNum()))
+        main->levelUp = nullptr;
+}
+
+void BaccaratTableManager::ContinueLevelUpChains() {
+    for (const int waiting : std::exchange(levelUpChains_, {})) {
+        if (tables.at(static_cast<size_t>(waiting))->gameState() == GameState::ClearTable)
+            CheckItemTutorial(waiting);
+    }
 }
 
 void BaccaratTableManager::LevelUpEachCall(const BigInteger& reward) {
@@ -239,7 +266,10 @@ void BaccaratTableManager::CheckReserveLeaveGame(int table) {
         }
     }
     at->ClearAll();
-    if (at->isFocus) RoomScreen::Info("TotalTitle");
+    if (at->isFocus && baccaratGameInfo) {
+        baccaratGameInfo->TotalTitle(true, 0);
+        baccaratGameInfo->totalMoney->set_text("0");
+    }
     at->ChangedState(GameState::BettingCamera, 1);
 }
 

@@ -32,6 +32,8 @@ public:
     int16_t m_sLevel;
     BigInteger m_RewardMoney;
     std::vector<int32_t> m_RewardItemList;
+    // The experience of the result that brought the level-up; the table that receives it fills it in.
+    int64_t addExp = 0;
 };
 
 // Another player has left the room.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "flow/content/content_pack_manager.h"
+#include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -13,6 +14,7 @@
 #include "support/ui_tour.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "ui/button.h"
 
 namespace {
 
@@ -28,7 +30,14 @@ protected:
     BaccaratTableTest() {
         LoadRealTables();
         LoadPacks({"ui/windows/window_ui", "resources/table/common", "patch/baccarat/baccarat",
-                   "patch/baccarat/baccaratscene"});
+                   "patch/baccarat/baccaratscene", "patch/baccarat/baccaratui",
+                   "patch/baccarat/window_baccarat", "resources/common", "ui/windows/window_emoticon",
+                   "ui/emoticon", "ui/windows/bubblelike", "ui/windows/window_levelup",
+                   "ui/windows/window_chat", "ui/windows/window_chatwrite", "resources/sound/emoticon"});
+        LoadPacks({"resources/sound/common"});
+        SoundController::instance()->PreLoadAudioClipPoolByScene2("resources/sound/common",
+                                                                  {std::string(UI::kButtonSound)});
+        DB::Game().connectGameType.set_value(4);
         DB::Account().usn.set_value(kMe);
         DB::Account().balance.set_value(10'000'000);
         DB::Account().level.set_value(25);

@@ -228,6 +228,18 @@ void BaccaratRoadBoards::DrawNewMarker(uint8_t byResultType, int tableIndex) {
     }
 }
 
+void BaccaratRoadBoards::AddHistory(int table, uint8_t byResultType) {
+    if (table < 1 || table > kTables) return Debug::LogError("Table number is over");
+    tableArray[table - 1].push_back(New<BaccaratEachWinInfo>(byResultType));
+}
+
+void BaccaratRoadBoards::RedrawStrip(int table) {
+    if (table < 1 || table > kTables) return Debug::LogError("Table number is over");
+    ResetStrip(table);
+    _baccaratMarkHelper->InitData(table, true);
+    ReMarkingTable(table);
+}
+
 void BaccaratRoadBoards::ShowFocusTable(int table) {
     if (table < 1 || table > kTables) return Debug::LogError("Table number is over");
     // The strip of the table that leaves the focus missed its hands meanwhile.

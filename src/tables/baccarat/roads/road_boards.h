@@ -58,6 +58,13 @@ public:
     // What a move of the focus asks of the boards: the focus roads and counts of that table, and the strip of
     // the table that had it, drawn anew.
     void ShowFocusTable(int table);
+    // A hand of table 1..3 that the boards hold without drawing it: the history at entry.
+    void AddHistory(int table, uint8_t byResultType);
+    // That strip drawn anew from its history.
+    void RedrawStrip(int table);
+    Handle<Node> lastMarkRoadCell() const { return CellNode(_mainTable_Last_MarkRoad); }
+    Handle<Node> lastBigRoadCell() const { return CellNode(_mainTable_Last_BigRoad); }
+    Handle<Node> lastStripCell(int table) const { return CellNode(_otherTable_Last_Road.at(table - 1)); }
     // The focus table on the wire, 0..2.
     uint8_t GetMainTableNum() const { return static_cast<uint8_t>(_mainTable_Info_Number - 1); }
 
@@ -94,6 +101,9 @@ private:
     void MakeLiteMarking();
     Handle<Node> MakeTemplate(std::string_view name, const ComponentType& cell);
 
+    static Handle<Node> CellNode(const Handle<Item_BaccaratDot>& cell) {
+        return cell ? cell->node() : nullptr;
+    }
     void SetMarkerRoadTable(bool bMarkOnce);
     void SetBigRoadTable(bool bMarkOnce);
     void SetBigRoadLiteTable(bool bMarkOnce, int table);

@@ -3,12 +3,16 @@
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
+#include "model/define/emoticon_enums.h"
 #include "platform/scene/input.h"
-#include "tables/baccarat/room_screen.h"
+#include "platform/widgets/ux_label.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "ui/gui_controller.h"
 
@@ -34,23 +38,29 @@ void BettingState::Start(float playTime) {
     StateBase::Start(playTime);
     nextTime = UTCTimer::instance().serverTime() + static_cast<int>(playTime);
     isTimeSound = false;
+    WINDOW_BaccaratGameInfo& info = *ct->baccaratGameInfo;
+    WINDOW_BaccaratUI& hud = *ct->baccaratUI;
     if (ct->isFocus) {
-        RoomScreen::Hud("ChangeEmoticon");
-        if (ct->betting5Chips) {
-            ct->betting5Chips->node()->SetActive(true);
-            ct->betting5Chips->ChagnedTotalMoney(DB::Account().balance.value(), false);
-        }
-        RoomScreen::Info("PlaceToBet");
+        hud.ChangeEmoticon(static_cast<int>(EMOTICONTYPE::BACCARAT_BATTING));
+        if (ct->betting5Chips) ct->betting5Chips->node()->SetActive(true);
+        info.TotalTitle(true, 0);
+        info.Rule(true);
+        info.totalMoney->set_text("0");
+        info.PlaceToBet(true);
+        if (ct->betting5Chips) ct->betting5Chips->ChagnedTotalMoney(DB::Account().balance.value(), false);
         BindChipWindow();
         if (ct->isRebet && ct->GetRebetTotalMoney() > DB::Account().balance.value()) {
             ct->ClearRebetMoney();
         } else {
-            RoomScreen::Hud("RebetActive");
+            hud.RebetActive(ct->isRebet);
         }
-        RoomScreen::Info("BettingLimit");
+        info.BettingLimit(true);
     }
-    RoomScreen::Hud("SetGameState");
-    RoomScreen::Hud("SetGameTimer");
+    using State = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
+    const auto table = static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex);
+    hud.SetGameState(State::BETTING, table, false, true);
+    hud.SetGameTimer(ct->isBettingWait ? playTime : ConstBaccarat::TIME_BETTING, playTime, table,
+                     State::BETTING);
     ct->Sound("Placeyourbet");
 
     const auto& packets = DB::Packet();
@@ -100,7 +110,7 @@ void BettingState::Update() {
         isTimeSound = true;
         ct->Sound("TimeWarning");
     }
-    RoomScreen::Info("UpdateCountDown");
+    ct->baccaratGameInfo->UpdateCountDown(std::max(remaining, 0));
 }
 
 void BettingState::TapArea(std::string_view name, bool isThrow) {
@@ -109,10 +119,11 @@ void BettingState::TapArea(std::string_view name, bool isThrow) {
     using C = BaccaratGameController;
     if (const std::optional<uint8_t> area = AreaNamed(name)) {
         const uint8_t other = *area == C::Player ? C::Banker : *area == C::Banker ? C::Player : *area;
-        if (other != *area && !ct->GetBettingSum(other, 0).isZero()) return RoomScreen::Info("NoBetMsg");
+        if (other != *area && !ct->GetBettingSum(other, 0).isZero())
+            return ct->baccaratGameInfo->NoBetMsg(true);
         ct->MyBetting(*area, selected, isThrow);
     } else if (name == "nice nalia") {
-        RoomScreen::Info("FlipNiceNaliaRule");
+        ct->baccaratGameInfo->FlipNiceNaliaRule();
     }
 }
 
@@ -180,23 +191,34 @@ void BettingState::CancelDrag() {
 
 void BettingState::End() {
     if (!ct->isFocus) return;
-    RoomScreen::Hud("ChangeEmoticon");
+    WINDOW_BaccaratGameInfo& info = *ct->baccaratGameInfo;
+    ct->baccaratUI->ChangeEmoticon(static_cast<int>(EMOTICONTYPE::BACCARAT_PLAY));
     if (ct->betting5Chips) ct->betting5Chips->node()->SetActive(false);
-    RoomScreen::Info("PlaceToBet");
+    info.PlaceToBet(false);
+    info.NoBetMsg(false);
+    info.NiceNaliaRule(false);
+    info.Rule(false);
     CancelDrag();
-    RoomScreen::Hud("ClearActive");
-    RoomScreen::Info("CountDown");
-    for (uint8_t area = 0; area < BaccaratGameController::kAreas; ++area) RoomScreen::Info("MaxMessage");
+    ct->baccaratUI->RebetActive(false);
+    ct->baccaratUI->ClearActive(false);
+    info.CountDown(false);
+    info.BettingLimit(false);
+    for (uint8_t area = 0; area < BaccaratGameController::kAreas; ++area) info.MaxMessage(area, false);
 }
 
 void BettingState::Focus(bool isFocus) {
+    WINDOW_BaccaratGameInfo& info = *ct->baccaratGameInfo;
     if (!isFocus) {
         if (ct->betting5Chips) ct->betting5Chips->node()->SetActive(false);
-        RoomScreen::Info("PlaceToBet");
+        info.PlaceToBet(false);
+        info.NoBetMsg(false);
         CancelDrag();
+        info.CountDown(false);
+        info.NiceNaliaRule(false);
         return;
     }
-    RoomScreen::Info("totalMoney");
+    info.totalMoney->set_text(
+        Utils::GetMoneyStringWithColor(info.totalMoney, ct->totalBetMoney, INCREASETYPE::CHIP_SHORT));
     if (ct->betting5Chips) ct->betting5Chips->ChagnedTotalMoney(DB::Account().balance.value(), false);
     BindChipWindow();
 }

@@ -1,7 +1,7 @@
 #include "framework/utc_timer.h"
 #include "platform/core/clock.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 namespace {
 
@@ -34,8 +34,12 @@ void BettingCameraState::End() {
 
 void DealCameraState::Start(float playTime) {
     StateBase::Start(playTime);
-    RoomScreen::Hud("SetGameState");
-    RoomScreen::Hud("SetGameTimer");
+    using State = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
+    const auto table = static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex);
+    ct->baccaratUI->SetGameState(State::PLAY, table, false, !ct->GetBettingAllSum(0).isZero());
+    ct->baccaratUI->SetGameTimer(ConstBaccarat::TIME_PLAY,
+                                 static_cast<float>(ct->nextTime - UTCTimer::instance().serverTime()), table,
+                                 State::PLAY);
     progress = 0;
     ct->Sound("Nomorebets");
 }

@@ -1,11 +1,15 @@
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct);
 
 // The total is announced after every revealed card.
 void AnnounceTotal(BaccaratGameController& ct) {
-    if (ct.isFocus) RoomScreen::Info("ScoreBoard");
+    if (ct.isFocus) {
+        ct.baccaratGameInfo->PlayerCardNumber(ct.GetCardSum(BaccaratGameController::Player));
+        ct.baccaratGameInfo->BankerCardNumber(ct.GetCardSum(BaccaratGameController::Banker));
+    }
     ct.Sound("CardNumer");
 }
 

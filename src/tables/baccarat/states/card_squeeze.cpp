@@ -2,8 +2,9 @@
 #include "platform/core/clock.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void CardSqueezeState::Start(float playTime) {
     currAnimFrame = kUnderHand;
     lastAnimFrame = kRevealB;
     oldTouchPosition.reset();
-    if (ct->isFocus) RoomScreen::Info("SlideArrow");
+    if (ct->isFocus) ct->baccaratGameInfo->SlideArrow(true);
 }
 
 void CardSqueezeState::Update() {
@@ -51,7 +52,7 @@ void CardSqueezeState::Update() {
                             if (hidden) hidden->node()->SetActive(false);
                         lastAnimFrame += kRevealAExtra;
                     }
-                    RoomScreen::Info("SlideArrow");
+                    ct->baccaratGameInfo->SlideArrow(false);
                 }
                 isCameraMove = true;
             } else if (oldTouchPosition) {
@@ -82,7 +83,7 @@ void CardSqueezeState::Finish() {
 
 void CardSqueezeState::Focus(bool isFocus) {
     ShowCardCamera(*ct, isFocus && ct->IsSqueeze());
-    RoomScreen::Info("SqueezeScene");
+    ct->baccaratGameInfo->SqueezeScene(isFocus && ct->IsSqueeze(), isFocus && ct->IsSqueeze());
 }
 
 void AutoCardSqueezeState::Start(float playTime) {
@@ -107,5 +108,5 @@ void AutoCardSqueezeState::Update() {
 
 void AutoCardSqueezeState::Focus(bool isFocus) {
     ShowCardCamera(*ct, isFocus && ct->IsSqueeze());
-    RoomScreen::Info("SqueezeScene");
+    ct->baccaratGameInfo->SqueezeScene(isFocus && ct->IsSqueeze(), isFocus && ct->IsSqueeze());
 }

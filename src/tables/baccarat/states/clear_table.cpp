@@ -2,9 +2,11 @@
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/tables/progress_records.h"
-#include "tables/baccarat/room_screen.h"
+#include "net/records/account_records.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 using C = BaccaratGameController;
 
@@ -40,7 +42,10 @@ float SweepHand(BaccaratGameController& ct, uint8_t hand, float start) {
 }  // namespace
 
 void ClearTableState::Start(float) {
-    if (ct->isFocus) RoomScreen::Info("Clear");
+    if (ct->isFocus) {
+        ct->baccaratGameInfo->Clear();
+        ct->baccaratGameInfo->ScoreBoard(false, false);
+    }
     const float playerStart = ct->playCards.at(C::Player).size() > 2 ? kStagger : 0;
     SweepHand(*ct, C::Player, 0);
     const float bankerLast = SweepHand(*ct, C::Banker, playerStart + 0.1f);
@@ -61,8 +66,10 @@ void ClearTableState::Finish() {
     const Handle<BaccaratTableManager> manager = ct->tableMgr;
     const Handle<BaccaratGameController> owner = manager->tables.at(static_cast<size_t>(table));
     if (!owner->levelUp) return manager->CheckItemTutorial(table);
-    const bool betsElsewhere = !manager->FocusTable()->totalBetMoney.isZero() &&
-                               manager->FocusTable()->gameState() != GameState::Betting;
+    const Handle<BaccaratGameController> main = manager->tables.at(ct->baccaratUI->GetMainTableNum());
+    const bool betsElsewhere =
+        !main->totalBetMoney.isZero() && ct->baccaratUI->_mainBaccaratTimer->gameState !=
+                                             WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::BETTING;
     if (!ct->isFocus && betsElsewhere) {
         manager->CheckItemTutorial(table);
         Job::Make(manager->LevelUpRewardEffect(table));
@@ -72,7 +79,7 @@ void ClearTableState::Finish() {
 }
 
 void ClearTableState::Focus(bool isFocus) {
-    if (isFocus) RoomScreen::Info("Clear");
+    if (isFocus) ct->baccaratGameInfo->Clear();
 }
 
 Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
@@ -81,9 +88,20 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
     const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
     co_yield Seconds(kLevelUpWait);
     if (!levelUp) co_return;
+    using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
     LevelUpEachCall(levelUp->m_RewardMoney);
-    RoomScreen::Hud("AccountLevelupRewardEffect");
-    if (!levelUp->m_RewardItemList.empty()) NotBuilt("WINDOW_BaccaratUI: the reward items of a level-up");
-    if (const Ref<LevelTable> row = DB::Table().levelTable.Find(levelUp->m_sLevel); row && row->gemReward > 0)
+    if (baccaratUI)
+        baccaratUI->AccountLevelupRewardEffect(true, levelUp->m_RewardMoney, static_cast<TableNum>(table + 1),
+                                               levelUp->addExp);
+    // The items come with the reward, as with the level-up window.
+    for (const int32_t item : levelUp->m_RewardItemList)
+        DB::Account().inventoryInfos.Add(
+            New<INVENTORY_INFO>(INVENTORY_INFO{.m_nItemIndex = item, .m_byIsGift = 0}));
+    if (const Ref<LevelTable> row = DB::Table().levelTable.Find(levelUp->m_sLevel);
+        row && row->gemReward > 0) {
         LevelupAddGem(row->gemReward);
+        if (baccaratUI)
+            baccaratUI->AccountLevelupRewardEffect(false, row->gemReward, static_cast<TableNum>(table + 1),
+                                                   0);
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 using C = BaccaratGameController;
 
@@ -46,7 +47,7 @@ void PayoutState::End() {
 }
 
 void PayoutState::Focus(bool isFocus) {
-    if (!isFocus) RoomScreen::Info("Clear");
+    if (!isFocus) ct->baccaratGameInfo->Clear();
 }
 
 void PairChipCalculateState::Start(float) {

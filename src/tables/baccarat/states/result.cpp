@@ -1,7 +1,10 @@
+#include "framework/utils/money.h"
 #include "hud/missions/achievement_manager.h"
 #include "net/records/mission_codes.h"
-#include "tables/baccarat/room_screen.h"
+#include "platform/widgets/ux_label.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 using C = BaccaratGameController;
 
@@ -9,12 +12,15 @@ void ShowWinEffect(Handle<Node> effect, bool isShown);
 
 void ResultState::Start(float playTime) {
     StateBase::Start(playTime);
-    RoomScreen::Hud("SetGameState");
+    ct->baccaratUI->SetGameState(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::RESULT,
+                                 static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex),
+                                 false, true);
+    WINDOW_BaccaratGameInfo& info = *ct->baccaratGameInfo;
     const int p = ct->GetCardSum(C::Player);
     const int b = ct->GetCardSum(C::Banker);
     BigInteger won;
     if (p == b) {
-        if (ct->isFocus) RoomScreen::Info("Tie");
+        if (ct->isFocus) info.Tie(true);
         ct->resultInfo |= 0x30;
         won = ct->GetBettingSum(C::Tie, 0) * 10 + ct->GetBettingSum(C::Player, 0) +
               ct->GetBettingSum(C::Banker, 0);
@@ -25,7 +31,7 @@ void ResultState::Start(float playTime) {
                 static_cast<int>(MISSION_BACCARAT_FOURTH_TYPE::MISSION_BACCARAT_FOURTH_TYPE_WIN_BY_TIE));
     } else if (p > b) {
         ct->resultInfo |= 0x10;
-        if (ct->isFocus) RoomScreen::Info("PlayerWin");
+        if (ct->isFocus) info.PlayerWin(true);
         TurnMark(ct->playerMark, ct->playerMarkTrans, -1, 0);
         const BigInteger own = ct->GetBettingSum(C::Player, 0);
         // Only a round the player bet on decides whether his summary shows the bonus.
@@ -42,14 +48,18 @@ void ResultState::Start(float playTime) {
         ShowWinEffect(ct->winEffectPlayer, true);
     } else {
         ct->resultInfo |= 0x20;
-        if (ct->isFocus) RoomScreen::Info("BankerWin");
+        if (ct->isFocus) info.BankerWin(true);
         TurnMark(ct->bankerMark, ct->bankerMarkTrans, -1, 0);
         won = ct->GetBettingSum(C::Banker, 0) * 2;
         ct->Sound("BankerWin");
         ShowWinEffect(ct->winEffectBanker, true);
     }
     ct->winMoney += won;
-    if (ct->isFocus) RoomScreen::Info("TotalTitle");
+    if (ct->isFocus) {
+        info.TotalTitle(true, 1);
+        info.totalMoney->set_text(
+            Utils::GetMoneyStringWithColor(info.totalMoney, ct->winMoney, INCREASETYPE::CHIP_SHORT));
+    }
     AchievementManager::instance()->AddCount(
         MISSION_TYPE_1::CHIP, MISSION_MONEY_SECOND_TYPE::MISSION_MONEY_SECOND_TYPE_INGAME, 0,
         MISSION_MONEY_FOURTH_TYPE::MISSION_MONEY_FOURTH_TYPE_GET_MONEY, ct->winMoney, false);
@@ -68,7 +78,7 @@ void ResultState::Finish() {
 }
 
 void ResultState::Focus(bool isFocus) {
-    if (!isFocus) RoomScreen::Info("Clear");
+    if (!isFocus) ct->baccaratGameInfo->Clear();
 }
 
 void TurnMark(Handle<GOAnimation> mark, Handle<Node> anchor, float direction, float delay) {

@@ -1,7 +1,8 @@
 #include "model/db/account.h"
 #include "net/records/mission_codes.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 using C = BaccaratGameController;
 
@@ -51,5 +52,5 @@ void ResultPairState::Finish() {
 }
 
 void ResultPairState::Focus(bool isFocus) {
-    if (!isFocus) RoomScreen::Info("Clear");
+    if (!isFocus) ct->baccaratGameInfo->Clear();
 }

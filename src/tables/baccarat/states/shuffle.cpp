@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 namespace {
 
@@ -13,17 +14,22 @@ void ShuffleState::Start(float playTime) {
     StateBase::Start(playTime);
     freeHandCount = 0;
     isFreeHand = false;
-    RoomScreen::Hud("SetGameState");
+    ct->baccaratUI->SetGameState(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::SHUFFLE,
+                                 static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex),
+                                 false, true);
     ct->Sound("Shuffle");
-    if (ct->isFocus) RoomScreen::Info("Shuffling");
+    if (ct->isFocus) {
+        ct->baccaratGameInfo->Shuffling(true, true);
+        ct->baccaratGameInfo->FreeHand(false, false);
+    }
 }
 
 void ShuffleState::SetFreeHandInfo(Ref<TempBaccaratBaseTableSettingBr> br) {
     freeHandTime = 10;
-    if (ct->isFocus) RoomScreen::Info("FreeHand");
+    if (ct->isFocus) ct->baccaratGameInfo->FreeHand(true, true);
     freeHandInfo = std::move(br);
     isFreeHand = true;
-    RoomScreen::Hud("ResetTable");
+    ct->baccaratUI->ResetTable(ct->tableIndex, true);
 }
 
 void ShuffleState::Update() {
@@ -37,20 +43,24 @@ void ShuffleState::Update() {
 
 void ShuffleState::DrawFreeHand() {
     if (freeHandInfo && freeHandCount < std::ssize(freeHandInfo->m_ScoreInfo))
-        RoomScreen::Hud("DrawNewMarker");
+        ct->baccaratUI->DrawNewMarker(freeHandInfo->m_ScoreInfo[freeHandCount], ct->tableIndex);
     ++freeHandCount;
 }
 
 void ShuffleState::End() {
-    if (ct->isFocus) RoomScreen::Info("Shuffling");
+    if (ct->isFocus) {
+        ct->baccaratGameInfo->Shuffling(false, false);
+        ct->baccaratGameInfo->FreeHand(false, false);
+    }
     if (freeHandInfo) {
         for (; freeHandCount < std::ssize(freeHandInfo->m_ScoreInfo); ++freeHandCount)
-            RoomScreen::Hud("DrawNewMarker");
+            ct->baccaratUI->DrawNewMarker(freeHandInfo->m_ScoreInfo[freeHandCount], ct->tableIndex);
     }
     ct->isResetCard = false;
     freeHandInfo = nullptr;
 }
 
 void ShuffleState::Focus(bool isFocus) {
-    if (isFocus) RoomScreen::Info("Shuffling");
+    ct->baccaratGameInfo->Shuffling(isFocus, false);
+    ct->baccaratGameInfo->FreeHand(isFocus && this->isFreeHand, false);
 }

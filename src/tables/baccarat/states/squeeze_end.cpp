@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct);
 void AnnounceTotal(BaccaratGameController& ct);
@@ -25,7 +26,9 @@ bool Flies(const BaccaratGameController& ct) {
 void SqueezeEndState::Start(float playTime) {
     StateBase::Start(playTime);
     isSoundTimer = false;
-    RoomScreen::Hud("SetGameState");
+    ct->baccaratUI->SetGameState(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::SQUEEZE_END,
+                                 static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex),
+                                 false, true);
     for (const Handle<Animator>& shown :
          {ct->squeezeCardAnimA, ct->squeezeCardAnimB, ct->handAnimA, ct->handAnimB})
         if (shown) shown->node()->SetActive(false);
@@ -33,7 +36,7 @@ void SqueezeEndState::Start(float playTime) {
         if (mark) mark->SetActive(false);
     if (ct->isFocus) {
         ShowCardCamera(*ct, false);
-        RoomScreen::Info("SqueezeScene");
+        ct->baccaratGameInfo->SqueezeScene(false, false);
     }
     const Handle<BaccaratCard> card = RevealedCard(*ct);
     if (!card) return;
@@ -42,7 +45,11 @@ void SqueezeEndState::Start(float playTime) {
     at->set_position(ct->cardOpenPoint->position());
     at->set_rotation(ct->cardOpenPoint->rotation());
     card->isOpen = true;
-    if (ct->isFocus) RoomScreen::Info("ScoreBoard");
+    if (ct->isFocus) {
+        ct->baccaratGameInfo->ScoreBoard(true, false);
+        ct->baccaratGameInfo->PlayerCardNumber(ct->GetCardSum(BaccaratGameController::Player));
+        ct->baccaratGameInfo->BankerCardNumber(ct->GetCardSum(BaccaratGameController::Banker));
+    }
 
     const bool isThird = ct->squeezeCardIndex == 2;
     const bool flies = Flies(*ct);

@@ -1,8 +1,10 @@
 #include "model/db/game.h"
 #include "platform/core/clock.h"
-#include "tables/baccarat/room_screen.h"
+#include "platform/core/incidents.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 namespace {
 
@@ -30,10 +32,12 @@ void SqueezeStartState::Start(float playTime) {
     if (!DB::Game().isTutorialEnter.value()) ct->tableMgr->CloseWindowsOverRoom();
     if (ct->isFocus) {
         ShowCardCamera(*ct, ct->IsSqueeze());
-        RoomScreen::Info("SqueezeScene");
+        ct->baccaratGameInfo->SqueezeScene(ct->IsSqueeze(), false);
         if (DB::Game().isTutorialEnter.value()) NotBuilt("BaccaratTutorial::NextStep");
     }
-    RoomScreen::Hud("SetGameState");
+    ct->baccaratUI->SetGameState(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::SQUEEZE_START,
+                                 static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex),
+                                 false, true);
     isHandActive = false;
     cameraProgress = 0;
     cardProgress = 0;
@@ -110,9 +114,10 @@ void SqueezeStartState::Finish() {
 void SqueezeStartState::Focus(bool isFocus) {
     if (isFocus) {
         ShowCardCamera(*ct, ct->IsSqueeze());
-        RoomScreen::Info("SqueezeScene");
+        ct->baccaratGameInfo->SqueezeScene(ct->IsSqueeze(), false);
     } else {
         ShowCardCamera(*ct, false);
+        ct->baccaratGameInfo->SqueezeScene(false, false);
     }
-    if (!isFocus || !isHandActive) RoomScreen::Info("Clear");
+    if (!isFocus || !isHandActive) ct->baccaratGameInfo->Clear();
 }

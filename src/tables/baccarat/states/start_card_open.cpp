@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
-#include "tables/baccarat/room_screen.h"
 #include "tables/baccarat/states/state_base.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void StartCardOpenState::Update() {
     StateBase::Update();
     startTime += Clock::deltaTime();
     if (!isScoreBoard && startTime > kScoreBoardAfter && ct->isFocus) {
-        RoomScreen::Info("ScoreBoard");
+        ct->baccaratGameInfo->ScoreBoard(true, true);
+        ct->baccaratGameInfo->PlayerCardNumber(ct->GetCardSum(BaccaratGameController::Player));
+        ct->baccaratGameInfo->BankerCardNumber(ct->GetCardSum(BaccaratGameController::Banker));
         isScoreBoard = true;
     }
 }
@@ -48,7 +51,12 @@ void StartCardOpenState::Finish() {
 }
 
 void StartCardOpenState::Focus(bool isFocus) {
-    if (isFocus && isScoreBoard) RoomScreen::Info("ScoreBoard");
+    if (!isFocus) return ct->baccaratGameInfo->ScoreBoard(false, false);
+    if (isScoreBoard) {
+        ct->baccaratGameInfo->ScoreBoard(true, false);
+        ct->baccaratGameInfo->PlayerCardNumber(ct->GetCardSum(BaccaratGameController::Player));
+        ct->baccaratGameInfo->BankerCardNumber(ct->GetCardSum(BaccaratGameController::Banker));
+    }
 }
 
 void OpenNextCard(BaccaratGameController& ct) {

@@ -57,6 +57,7 @@ void EndCycle(const SlotSeat& seat) {
     Round next;
     next.place = round.place;
     next.bet = round.bet;
+    next.gauge = round.gauge;
     round = next;
     Raise(CycleEnded{seat, wonForAll ? seat.machine.freeSpinCount : 0});
 }

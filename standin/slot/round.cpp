@@ -39,6 +39,7 @@ RESULT_SLOT_REEL Round::DescribeSpin() const {
     spin.m_byScatterSymbolCount = scatters;
     spin.m_byBonusSymbolCount = hasBonus() ? Outcome::kTrigger : 0;
     spin.m_byJackpotType = jackpotType;
+    spin.m_igage = gauge;
     return spin;
 }
 

@@ -40,6 +40,7 @@ struct Round {
     BigInteger bonusPrize;
     int jackpotType = 0;
     BigInteger jackpotWin;
+    int gauge = 0;  // a machine's own, kept from one cycle to the next (angel_demon.h)
 
     // The cycle.
     int freeSpinsLeft = 0;
@@ -49,7 +50,7 @@ struct Round {
     BigInteger paid;
 
     JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, bonusTypes, bonusValues,
-                bonusPrize, jackpotType, jackpotWin, freeSpinsLeft, mainIndex, staked, pending, paid)
+                bonusPrize, jackpotType, jackpotWin, gauge, freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 
 #include "platform/io/app_paths.h"
 #include "standin/core/tables.h"
+#include "standin/slot/angel_demon.h"
 #include "standin/slot/wishes.h"
 
 namespace {
@@ -76,6 +77,8 @@ TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
             EXPECT_TRUE(pay >= least * machine.payUnit && pay < tooMuch * machine.payUnit)
                 << id << " x" << least;
         }
+        // The wing balls start that one's free spins.
+        if (id == angel_demon::kGame) continue;
         EXPECT_TRUE(Fulfil(machine.freeSpinCount ? FreeSpins() : Bonus(), machine, random, {})) << id;
     }
 }
@@ -110,12 +113,60 @@ double ReturnOf(const Machine& machine, int spins) {
     return paid + featureChance * feature;
 }
 
+// Its free spins come from the gauge, which the spins before fill: they are played as they come.
+double ReturnOfAngelDemon(const Machine& machine, int spins) {
+    RandomSource random(1);
+    angel_demon::Gauge gauge;
+    double paid = 0;
+    int series = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = machine.Draw(random, {});
+        paid += outcome.pay();
+        const angel_demon::Step step = angel_demon::Advance(gauge, outcome.keys, false, false);
+        gauge = step.gauge;
+        if (!step.startsFreeSpins) continue;
+        ++series;
+        for (int free = 1; free <= angel_demon::kFreeSpins; ++free) {
+            const Outcome won = machine.Draw(random, {true, 0});
+            paid += won.pay();
+            gauge = angel_demon::Advance(gauge, won.keys, true, free == angel_demon::kFreeSpins).gauge;
+        }
+    }
+    fmt::print("free spins in {:.0f} spins", series ? double(spins) / series : 0.0);
+    return paid / machine.payUnit / spins;
+}
+
+TEST(StandinAngelDemon, LightsTheBallsOfWingsAndTurnsTheAngelAtTheFifth) {
+    using namespace angel_demon;
+    Keys keys(15, 11);
+    keys[0] = kDemonWing;   // reel 0
+    keys[13] = kDemonWing;  // reel 4
+    keys[5] = kAngelWing;   // the other side's: no ball
+    Step step = Advance(Gauge::Of(0), keys, false, false);
+    EXPECT_EQ(step.gauge.bits(), 0b100010);
+    EXPECT_FALSE(step.startsFreeSpins);
+
+    step = Advance(Gauge::Of(0b011100), keys, false, false);
+    EXPECT_TRUE(step.startsFreeSpins);
+    EXPECT_EQ(step.gauge.bits(), 1) << "the angel plays, with no ball lit";
+
+    keys[5] = kAngelWing;
+    step = Advance(Gauge::Of(1), keys, true, false);
+    EXPECT_EQ(step.gauge.bits(), 0b000101) << "in free spins the angel's wings light balls";
+    step = Advance(Gauge::Of(0b111111), keys, true, true);
+    EXPECT_TRUE(step.endsFreeSpins);
+    EXPECT_EQ(step.gauge.bits(), 0) << "the demon is back, with no ball lit";
+}
+
 // SPINS=1000000 gives figures to tune a machine by.
 TEST(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
     for (const auto [id] : PackedTables().Rows<GameRow>()) {
         fmt::print("machine {}: ", id);
-        const double share = ReturnOf(Machine(PackedTables(), id), spins ? std::atoi(spins) : 60'000);
+        const Machine machine(PackedTables(), id);
+        const int count = spins ? std::atoi(spins) : 60'000;
+        const double share =
+            id == angel_demon::kGame ? ReturnOfAngelDemon(machine, count) : ReturnOf(machine, count);
         fmt::print(" = {:.3f}\n", share);
         EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;
     }

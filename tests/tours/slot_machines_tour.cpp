@@ -14,6 +14,7 @@
 #include "slot/engine/slot_base.h"
 #include "slot/room/machine_registry.h"
 #include "standin/account/bots.h"
+#include "standin/slot/angel_demon.h"
 #include "standin/slot/shared_free_spins.h"
 #include "support/slot_tour.h"
 
@@ -283,6 +284,103 @@ TEST_F(MachineTour, EachSpinOfAWheelMachineHasTheNextTune) {
         WaitFor("the end of the spin", IsIdle);
         EXPECT_FALSE(SoundController::instance()->isSFXPlaying(name));
     }
+}
+
+class AngelDemonTour : public MachineTour {
+protected:
+    static constexpr std::string_view kBalls = "WINDOW_AngelDemon/Anchor/Balls/BallPanel";
+    static constexpr std::string_view kDemonHighlight =
+        "WINDOW_AngelDemon/Anchor/Root/AnimationPanel/Demon_reel";
+    static constexpr std::string_view kAngelWindow = "WINDOW_vs_Angel";
+    static constexpr std::string_view kDemonWindow = "WINDOW_vs_demon";
+
+    // The demon's keys, a wing at the top of each of those reels, and nothing that pays.
+    static standin::Keys WingsOn(std::initializer_list<int> reels) {
+        standin::Keys keys = {2, 4, 6, 8, 10, 11, 12, 13, 14, 2, 4, 6, 8, 10, 11};
+        for (const int reel : reels) keys.at(reel * 3) = standin::angel_demon::kDemonWing;
+        return keys;
+    }
+    static bool IsShared(uint8_t key) { return key >= 11 && key <= 14; }
+    static bool IsAngels(uint8_t key) {
+        return key == 15 || key == 18 || IsShared(key) || (key < 10 && key % 2 == 1);
+    }
+    static bool IsDemons(uint8_t key) {
+        return key == 16 || key == 17 || IsShared(key) || (key > 0 && key <= 10 && key % 2 == 0);
+    }
+    static bool LitBall(int reel) { return IsShown(Format("{0}/1/Ball_{1}", kBalls, reel)); }
+};
+
+TEST_F(AngelDemonTour, WingsLightTheBallsAndTheAngelPlaysTheFreeSpins) {
+    constexpr int kFree = standin::angel_demon::kFreeSpins;
+    EarlierRun([&] {
+        Enter(ANGEL_DEMON);
+        servers.NextSpin(GivenKeys(WingsOn({0, 1, 2, 3})));
+        Spin();
+        WaitUntilIdle();
+        ExpectSettled();
+        for (const int reel : {0, 1, 2, 3}) EXPECT_TRUE(LitBall(reel)) << reel;
+        EXPECT_FALSE(LitBall(4));
+        EXPECT_TRUE(IsShown(kDemonHighlight)) << "the last reel to light";
+        ShotOf("four_balls");
+
+        servers.NextSpin(GivenKeys(WingsOn({4})));
+        QueueSpins(3, WinOf(1));
+        Spin();
+        WaitUntilShown(kAngelWindow, 30);
+        Wait(1);
+        ShotOf("angel_comes");
+        WaitFor("the angel's symbols", [] { return !IsShown(kAngelWindow); }, 10);
+        EXPECT_TRUE(std::ranges::all_of(ShownKeys(), IsAngels)) << testing::PrintToString(ShownKeys());
+        for (const int spin : {3, 4}) {
+            WaitForWinOfSpin(spin);
+            EXPECT_TRUE(Machine()->isFreeSpin());
+            EXPECT_TRUE(std::ranges::all_of(ShownKeys(), IsAngels));
+            ExpectMatchesArePaid();
+        }
+        ShotOf("free_spin");
+        WaitForSpins(5);
+    });
+
+    servers.NextSpin(WinOf(1));
+    QueueSpins(kFree - 4, NoFeature());
+    Launch();
+    ReturnToMachine();
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    EXPECT_TRUE(IsShown("WINDOW_AngelDemon/Anchor/Root/Back_angel")) << "the angel's reels, on return";
+    const BigInteger bet = Bet();
+    WaitForWinOfSpin(1);
+    ExpectReelsShowTheResult();
+    WaitUntilShown(kDemonWindow, kCycleLimit);
+    ShotOf("demon_returns");
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), kFree - 3);
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    EXPECT_FALSE(IsShown(kDemonWindow));
+    // The demon has turned the last free spin's symbols into his own.
+    standin::Keys turned = Room()->_resultSlotReel->m_SymbolList;
+    for (uint8_t& key : turned) key = IsShared(key) ? key : key < 17 ? key + 1 : key - 1;
+    EXPECT_EQ(ShownKeys(), turned);
+    for (const int reel : {0, 1, 2, 3, 4}) EXPECT_FALSE(LitBall(reel)) << reel;
+    EXPECT_EQ(Bet(), bet);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    Play(WinOf(1));
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
+TEST_F(AngelDemonTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {
+    Enter(ANGEL_DEMON);
+    servers.NextSpin(WinOf(30));
+    Spin();
+    WaitUntilShown("WINDOW_AngelDemon_bet30", 30);
+    EXPECT_FALSE(Machine()->isReadyForSpin()) << "the reels still turn";
+    Wait(0.5);
+    ShotOf("thirty_bets");
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown("WINDOW_AngelDemon_bet30"));
+    ExpectSettled();
+    ExpectMatchesArePaid();
 }
 
 class SocialRoomTour : public MachineTour {

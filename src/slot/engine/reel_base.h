@@ -227,6 +227,9 @@ protected:
     virtual Routine CoSpinRevealResult();
     virtual Routine CoSpinStop();
 
+    // The pending result, with the fillers that put it `nudgeCount` rows off; a skipped spin lands from
+    // above.
+    void PushNudgedResult();
     // What the reveal and the nudge are made of, for reels that do them with another look or pace.
     Routine RevealResult(std::string animationType);
     Routine Nudge(float seconds);

@@ -129,8 +129,11 @@ void ReelBase::PushNextSymbolKeyWhenSpinning(int leftCount) {
 void ReelBase::PushSymbolKeysForSkipAndStop() {
     HideAroundExpandingWild();
     if (EMPTY() != 0) PutEmptySeam();
-    if (shouldSkip) nudgeCount = std::abs(nudgeCount);
+    PushNudgedResult();
+}
 
+void ReelBase::PushNudgedResult() {
+    if (shouldSkip) nudgeCount = std::abs(nudgeCount);
     for (int i = 0; i < nudgeCount; ++i) PushNextSymbolKeyWhenSpinning(1);
     for (const uint8_t key : symbolKeysForSkipAndStop | std::views::reverse) symbolKeyBuffer.Put(key);
     const int fillersAbove = 1 + std::max(-nudgeCount, 0);

@@ -65,9 +65,21 @@ void DrawGauge(const SpinDrawn& spin) {
     if (step.startsFreeSpins || step.endsFreeSpins) TellBet(seat);
 }
 
+// The client starts free spins from a trigger that it shows, but not from one that it finds on entering; one
+// that is left unshown is booked, so that the free spins are taken up on return.
+void SettleTrigger(const LeavingRoom& leaving) {
+    if (leaving.room.kind.machine != kGame) return;
+    const std::optional<SlotSeat> seat = SlotSeat::Of(leaving.session);
+    if (!seat) return;
+    const Round& round = seat->round;
+    if (round.stage == SLOT_STATE::eSLOT_STATE_SPIN && !round.isFree && round.freeSpinsLeft > 0)
+        FinishStage(*seat);
+}
+
 const Handlers kHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(DrawGauge),
+    When<LeavingRoom>(SettleTrigger),
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr int kFreeSpins = 8;
 constexpr int kReels = 5;
 constexpr uint8_t kDemonWing = 17;  // lands while the demon plays
 constexpr uint8_t kAngelWing = 18;
+constexpr uint8_t kAngelBigWild = 15;
 
 struct Gauge {
     bool isAngel = false;

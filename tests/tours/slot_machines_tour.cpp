@@ -324,7 +324,8 @@ TEST_F(AngelDemonTour, WingsLightTheBallsAndTheAngelPlaysTheFreeSpins) {
         ShotOf("four_balls");
 
         servers.NextSpin(GivenKeys(WingsOn({4})));
-        QueueSpins(3, WinOf(1));
+        QueueSpins(2, WinOf(1));
+        servers.NextSpin(GivenKeys(standin::Keys(15, standin::angel_demon::kAngelBigWild)));
         Spin();
         WaitUntilShown(kAngelWindow, 30);
         Wait(1);
@@ -338,11 +339,15 @@ TEST_F(AngelDemonTour, WingsLightTheBallsAndTheAngelPlaysTheFreeSpins) {
             ExpectMatchesArePaid();
         }
         ShotOf("free_spin");
-        WaitForSpins(5);
+        WaitUntilShown("WINDOW_AngelDemon/Anchor/Root/AngelDemon_BigWild", 30);
+        ShotOf("big_wild");
+        WaitForSpins(6);
+        EXPECT_FALSE(IsShown("WINDOW_AngelDemon/Anchor/Root/AngelDemon_BigWild"))
+            << "gone with the next spin";
     });
 
     servers.NextSpin(WinOf(1));
-    QueueSpins(kFree - 4, NoFeature());
+    QueueSpins(kFree - 5, NoFeature());
     Launch();
     ReturnToMachine();
     EXPECT_TRUE(Machine()->isFreeSpin());
@@ -353,7 +358,7 @@ TEST_F(AngelDemonTour, WingsLightTheBallsAndTheAngelPlaysTheFreeSpins) {
     WaitUntilShown(kDemonWindow, kCycleLimit);
     ShotOf("demon_returns");
     WaitUntilIdle();
-    EXPECT_EQ(SpinCount(), kFree - 3);
+    EXPECT_EQ(SpinCount(), kFree - 4);
     EXPECT_FALSE(Machine()->isFreeSpin());
     EXPECT_FALSE(IsShown(kDemonWindow));
     // The demon has turned the last free spin's symbols into his own.
@@ -367,6 +372,25 @@ TEST_F(AngelDemonTour, WingsLightTheBallsAndTheAngelPlaysTheFreeSpins) {
     Play(WinOf(1));
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+TEST_F(AngelDemonTour, FreeSpinsWonJustBeforeLeavingArePlayedOnReturn) {
+    constexpr int kFree = standin::angel_demon::kFreeSpins;
+    EarlierRun([&] {
+        Enter(ANGEL_DEMON);
+        servers.NextSpin(GivenKeys(WingsOn({0, 1, 2, 3, 4})));
+        Spin();
+        WaitForSpins(1);
+    });
+
+    QueueSpins(kFree, NoFeature());
+    Launch();
+    ReturnToMachine();
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), kFree);
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(AngelDemonTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {

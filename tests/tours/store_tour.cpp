@@ -1,3 +1,4 @@
+#include "flow/access/game_access_control.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
@@ -355,6 +356,34 @@ TEST_F(StoreInARoomTour, ChipsBoughtAtAMachineReachItsBalance) {
     Tap(kStoreClose);
     WaitUntilGone(kStore);
     EXPECT_TRUE(CanTap(kSpinButton));
+}
+
+// After a reconnection the game may move on to another scene while the result still waits for its OK.
+TEST_F(StoreInARoomTour, AResultClosedWithItsSceneIsCreditedAllTheSame) {
+    LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Tap(kChipButton);
+    Tap(ChipRow(1));
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitUntilShown(kResultOk);
+    GameAccessControl::instance()->GoToLobby();
+    WaitForLobby();
+    EXPECT_FALSE(IsShown(kResult));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+
+    // The next result is its own, and is credited once.
+    Tap(kGemButton);
+    Tap(GemRow(2));
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitUntilShown(kResultOk);
+    Tap(kResultOk);
+    WaitUntilGone(kResult, 3);
+    Wait(1.5);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ void WINDOW_SuccessBuy::OpenWindow() {
     _isBtnClick = false;
 }
 
+void WINDOW_SuccessBuy::CloseWindow() {
+    if (!std::exchange(_isBtnClick, true) && !m_isAlreadyPurchase && CURRENT_ACK) {
+        AccountSection& account = DB::Account();
+        if (kind_ == TYPE_CHIP || kind_ == TYPE_CHIP_AND_GEM)
+            account.balance.set_value(account.balance.value() + ChipsOf(*CURRENT_ACK).value_or(BigInteger()));
+        if (kind_ == TYPE_GEM || kind_ == TYPE_CHIP_AND_GEM)
+            account.gem.set_value(account.gem.value() + BigInteger(CURRENT_ACK->m_iAddGem));
+    }
+    WINDOWBase::CloseWindow();
+}
+
 int WINDOW_SuccessBuy::ResultKind(const CLLSBuyItemAck& reply) {
     const std::optional<BigInteger> chips = ChipsOf(reply);
     const bool hasGems = reply.m_iAddGem >= 1;

@@ -33,6 +33,8 @@ public:
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
+    // Closed before its OK, with the scene that it was shown in, it credits the purchase all the same.
+    void CloseWindow() override;
 
     // The index and the item text change nothing; the chips fly to `endNode`, and `label` counts up.
     void SetBuyResult(int index, Ref<CLLSBuyItemAck> reply, Handle<Node> endNode, Handle<UxLabel> label,

@@ -13,12 +13,13 @@
 #include "platform/device/desktop/desktop_apps.h"
 #include "platform/device/desktop/desktop_facebook.h"
 #include "platform/io/stored_settings.h"
-#include "support/game_tour.h"
+#include "standin/account/profile.h"
+#include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
 
-class SettingsTour : public GameTour {
+class SettingsTour : public SlotTour {
 protected:
     static constexpr std::string_view kSettings = "WINDOW_Setting2";
 
@@ -44,10 +45,10 @@ protected:
     }
 
     // One who has played before, so that the mascot has nothing to show.
-    void SignInWithFacebook() {
+    void SignInWithFacebook(const Player& player = Veteran()) {
         standin::Account& account = servers.casino().accounts.FindOrCreate(
             {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
-        Veteran().ApplyTo(account);
+        player.ApplyTo(account);
         servers.casino().accounts.Save();
         Launch();
         WaitForLoginButtons();
@@ -139,6 +140,26 @@ TEST_F(SettingsTour, TheProfileButtonOfAClosingWindowLocksNothing) {
     EXPECT_EQ(servers.Count<CLLSGetUserInfoReq>(), 0);
     OpenSettings();
     EXPECT_TRUE(IsShown(kSettings));
+}
+
+// The level-up at the end of a spin closes every window, also one that waits for the profile it asked for.
+TEST_F(SettingsTour, AProfileAskedForByAWindowThatALevelUpClosedLocksNothing) {
+    SignInWithFacebook(
+        Veteran().AtLevel(37).With<standin::Profile>([](auto& profile) { profile.exp = 1'122'579; }));
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    servers.Next<CLLSGetUserInfoReq>().Delay(8);
+    servers.NextSpin(Loss());
+    Spin();
+    OpenSettings();
+    TapSetting("BtnEditImage");
+    WaitUntilGone(kSettings, 30);
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 10);
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitFor("the profile", [&] { return servers.Count<CLLSGetUserInfoReq>() == 1; }, 20);
+    Wait(9);
+    WaitUntilIdle();
+    EXPECT_TRUE(CanTap(kSpinButton));
+    EXPECT_FALSE(IsShown(kSettings));
 }
 
 TEST_F(SettingsTour, TheConnectButtonIsDeadOnceTheBackKeyClosedTheWindow) {

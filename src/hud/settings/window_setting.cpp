@@ -123,6 +123,9 @@ void WINDOW_Setting::OpenWindow() {
 void WINDOW_Setting::CloseWindow() {
     WINDOWBase::CloseWindow();
     DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Setting::OpenMyProfile);
+    // Closed by the game (a level-up closes everything) while the profile is on its way: nothing will take
+    // it, so nothing may keep the loading circle and its touch lock up for it either.
+    if (std::exchange(isAwaitingProfile_, false)) MainScene::instance()->SetActiveLoadingCircle(false);
 }
 
 void WINDOW_Setting::OnEscape() {
@@ -175,11 +178,13 @@ void WINDOW_Setting::OnButtonDown_EditProfileImage() {
         MainScene::instance()->ShowMessageBox(GetTableText(Localize::POPUP_FAILEDITPROFILEIMAGE), nullptr,
                                               kBoxFontSize);
     } else {
+        isAwaitingProfile_ = true;
         Job::Make(GameInfoControl::instance()->GetMyProfileUserInfo());
     }
 }
 
 void WINDOW_Setting::OpenMyProfile(const Ref<USER_PROFILE_INFO>&) {
+    isAwaitingProfile_ = false;
     GUIController::instance()->OpenWindow(WINDOW_KEY::edit_profile_image);
     MainScene::instance()->SetActiveLoadingCircle(false);
     Click();

@@ -40,4 +40,5 @@ private:
     Color onColor_;
     Color offColor_;
     Handle<Node> selectLanguageBox_;
+    bool isAwaitingProfile_ = false;
 };

@@ -166,9 +166,11 @@ void Soak::WatchForStall(const std::vector<Spot>& spots) {
     Complain("A stall, with these to tap in " + situation + "\n");
 }
 
+// A purchase's result is no window that the back key closes, and it credits the purchase only at its OK.
 bool Soak::IsAtRest() {
     if (MainScene::instance()->IsLoading() || IsShown(kBox)) return false;
-    return (IsInLobby() || IsIdle()) && !GUIController::instance()->GetFinalWindow();
+    const auto gui = GUIController::instance();
+    return (IsInLobby() || IsIdle()) && !gui->GetFinalWindow() && !gui->GetWindow(WINDOW_KEY::successbuy);
 }
 
 bool Soak::AgreesWithLedger() {

@@ -11,7 +11,7 @@ class UxWidget;
 struct CLLSBuyItemAck;
 
 // The result of a purchase that the lobby server has accepted. Its OK flies the chips and gems to the top
-// bar, and only then are they added to the account.
+// bar, and only then are they added to the account (or as it closes, when something else closes it first).
 //
 //     WINDOW_SuccessBuy::onSuccessBuyItem().Add(this, &Window::SuccessBuy);
 //     WINDOW_SuccessBuy::Show(reply);

@@ -35,7 +35,45 @@ struct LampScaleRow {
     JSON_FIELDS(scale)
 };
 
-enum Game { kGoldenKnight = 45, kZazoduveZuru = 46, kPiggyMoney = 37, kJackpotStar = 43, kLampOfGinie = 34 };
+struct GoalsRow {
+    static constexpr std::string_view kTable = "BonusFootballGoals";
+    int goals = 0;
+    int weight = 0;
+    JSON_FIELDS(goals, weight)
+};
+
+struct GoalPrizeRow {
+    static constexpr std::string_view kTable = "Football_BonusGame";
+    int index = 0;
+    int multiplier = 0;
+    JSON_FIELDS(index, multiplier)
+};
+
+struct GiftRewardsRow {
+    static constexpr std::string_view kTable = "BonusGiftRewards";
+    int rewards = 0;
+    int rate = 0;
+    int weight = 0;
+    JSON_FIELDS(rewards, rate, weight)
+};
+
+struct PumpkinScoreRow {
+    static constexpr std::string_view kTable = "BonusPumpkinScores";
+    int value = 0;
+    int weight = 0;
+    JSON_FIELDS(value, weight)
+};
+
+enum Game {
+    kPumpkinFarm = 1,
+    kChristmasGifts = 20,
+    kFootballWorld = 24,
+    kGoldenKnight = 45,
+    kZazoduveZuru = 46,
+    kPiggyMoney = 37,
+    kJackpotStar = 43,
+    kLampOfGinie = 34
+};
 
 constexpr int kFirstJackpotSegment = 90;
 constexpr int kMostPrizes = 4;
@@ -55,6 +93,18 @@ const std::vector<int>& Wheel(Tables& tables, std::string_view key) {
 template <class List>
 const auto& AnyOf(const List& list, RandomSource& random) {
     return list.at(static_cast<size_t>(random.Range(0, static_cast<int>(list.size()))));
+}
+
+template <class Row>
+const Row& Weighted(const std::vector<Row>& rows, RandomSource& random) {
+    int total = 0;
+    for (const Row& row : rows) total += row.weight;
+    if (total <= 0) throw Fault(fmt::format("{} has no weights", Row::kTable));
+    int draw = random.Range(0, total);
+    for (const Row& row : rows) {
+        if ((draw -= row.weight) < 0) return row;
+    }
+    return rows.back();
 }
 
 struct Result {
@@ -121,6 +171,48 @@ RESULT_SLOT_BONUS Lamp(Tables& tables, const BonusDraw& draw, RandomSource& rand
     return result.Paying(draw.bet * scale * (isMajor ? kMajorTimes : kMinorTimes));
 }
 
+// Goals, each lighting a row of the prize board; the highest lit row pays.
+RESULT_SLOT_BONUS Penalties(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    const int goals = Weighted(tables.Rows<GoalsRow>(), random).goals;
+    Result result;
+    result.Add(0, goals);
+    if (goals == 0) return result.Paying(0);
+    const auto* prize =
+        tables.Find<GoalPrizeRow>([goals](const GoalPrizeRow& row) { return row.index == goals; });
+    if (!prize) throw Fault(fmt::format("Football_BonusGame has no row {}", goals));
+    return result.Paying(draw.bet * prize->multiplier);
+}
+
+// How many rungs of the ladder the gifts reach.
+RESULT_SLOT_BONUS Gifts(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    const GiftRewardsRow& row = Weighted(tables.Rows<GiftRewardsRow>(), random);
+    Result result;
+    result.Add(1, row.rewards);
+    return result.Paying(draw.bet * row.rate);
+}
+
+// A pick for every pumpkin opened: three, and three more for each +3 picks pumpkin, as long as pumpkins last.
+RESULT_SLOT_BONUS Pumpkins(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    constexpr int kPumpkins = 12;
+    constexpr int kFirstPicks = 3;
+    constexpr int kMorePicks = 2;  // the type of a +3 picks entry
+    constexpr int kScore = 1;
+    constexpr int kLines = 25;
+    Result result;
+    int64_t total = 0;
+    for (int picks = kFirstPicks; picks > 0 && result.record.m_BonusResultList.size() < kPumpkins; --picks) {
+        const int value = Weighted(tables.Rows<PumpkinScoreRow>(), random).value;
+        if (value == 0) {
+            result.Add(kMorePicks, 0);
+            picks += kFirstPicks;
+        } else {
+            result.Add(kScore, value);
+            total += value;
+        }
+    }
+    return result.Paying(draw.bet / kLines * total);
+}
+
 }  // namespace
 
 std::optional<RESULT_SLOT_BONUS> DrawBonusResult(Tables& tables, const BonusDraw& draw,
@@ -147,6 +239,9 @@ std::optional<RESULT_SLOT_BONUS> DrawBonusResult(Tables& tables, const BonusDraw
             return result.Paying(draw.bet * jackpot.value);
         }
         case kLampOfGinie: return Lamp(tables, draw, random);
+        case kFootballWorld: return Penalties(tables, draw, random);
+        case kChristmasGifts: return Gifts(tables, draw, random);
+        case kPumpkinFarm: return Pumpkins(tables, draw, random);
         default: return std::nullopt;
     }
 }

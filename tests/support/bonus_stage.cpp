@@ -22,6 +22,7 @@ namespace {
 
 // The packs that the machines of these games will name.
 const std::map<SLOT_GAME_ID, std::string> kBlueprintPacks = {
+    {SLOT_GAME_ID::CHRISTMAS_GIFTS, "slot/christmasgifts/blueprints"},
     {SLOT_GAME_ID::JACKPOT_STAR, "slot/jackpotstar/blueprints"},
     {SLOT_GAME_ID::LAMP_OF_GINIE, "slot/lampofginie/blueprints"},
 };

@@ -34,6 +34,8 @@ protected:
         WaitForEnd();
     }
 
+    // The run has reported its end, and the room has not closed its windows yet.
+    bool HasEnded() const { return ends_ >= starts_; }
     // No block over the input, no countdown left open, and each run has ended once.
     void ExpectSettled();
 

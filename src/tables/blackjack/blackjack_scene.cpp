@@ -1,0 +1,284 @@
+#include "tables/blackjack/blackjack_scene.h"
+
+#include "avatar/character_renderer.h"
+#include "chat/window_chat_window.h"
+#include "flow/access/game_access_control.h"
+#include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/db/server.h"
+#include "model/define/localize.h"
+#include "net/connections/game_server.h"
+#include "net/connections/lobby_server.h"
+#include "net/game/account.h"
+#include "net/game/chat.h"
+#include "net/lobby/account.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/scenes.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/snapshots.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr int kLoadingTasks = 9;
+const std::vector<std::string> kMusic{"B_Table_Bj_gameroom1", "B_Table_Bj_gameroom2", "B_Table_Bj_gameroom3"};
+
+// The packs of each task of the loading, in order.
+const std::vector<std::vector<std::string_view>>& LoadedPacks() {
+    static const std::vector<std::vector<std::string_view>> packs{
+        {"resources/sound/emoticon", "resources/sound/table/blackjack", "resources/sound/table/common",
+         "resources/table/blackjack", "resources/table/common"},
+        {"resources/sound/common", "resources/sound/table/blackjack", "resources/sound/table/blackjackvm01",
+         "resources/sound/table/blackjackvw01", "resources/sound/table/blackjackvm02"},
+        {"atlases/game_ui", "atlases/slot_ui", "ui/effect/minieffect", "ui/windows/window_ui_slot",
+         "ui/emoticon"},
+        {"ui/windows/window_chat", "ui/windows/window_levelup", "ui/windows/window_freegift",
+         "ui/windows/window_emoticon"},
+        {"ui/windows/window_bonusresult", "ui/windows/window_tooltip", "resources/common",
+         "ui/windows/window_drink"},
+        {"ui/windows/bubblelike", "ui/windows/window_interaction", "ui/windows/window_invitelist"},
+    };
+    return packs;
+}
+
+// Unloaded at the end of a visit; the others stay for the next.
+constexpr std::string_view kUnloaded[] = {"resources/sound/table/blackjack",
+                                          "resources/sound/table/blackjack",
+                                          "resources/sound/table/common",
+                                          "resources/table/blackjack",
+                                          "resources/table/common",
+                                          "resources/sound/table/blackjack",
+                                          "resources/sound/table/blackjackvm01",
+                                          "resources/sound/table/blackjackvw01",
+                                          "resources/sound/table/blackjackvm02"};
+
+}  // namespace
+
+REGISTER_SCENE(BlackJackScene);
+
+BlackJackScene::BlackJackScene()
+    : BaseScene("scenes/blackjackscene", "BlackjackScene", SCENE_NAME::BlackjackScene) {
+    const auto game = GameServer::instance();
+    game->AddPacketEvent<::EnterBJRoomBr>(this, &BlackJackScene::Queue<TempEnterBJRoomBr, ::EnterBJRoomBr>);
+    game->AddPacketEvent<LeaveGameRoomBr>(this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
+    game->AddPacketEvent<::BettingBJRoomAck>(
+        this, &BlackJackScene::Queue<TempBettingBJRoomAck, ::BettingBJRoomAck>);
+    game->AddPacketEvent<::BettingBJRoomBr>(this,
+                                            &BlackJackScene::Queue<TempBettingBJRoomBr, ::BettingBJRoomBr>);
+    game->AddPacketEvent<::TurnInfoBJRoomBr>(
+        this, &BlackJackScene::Queue<TempTurnInfoBJRoomBr, ::TurnInfoBJRoomBr>);
+    game->AddPacketEvent<::StartCardBJRoomBr>(
+        this, &BlackJackScene::Queue<TempStartCardBJRoomBr, ::StartCardBJRoomBr>);
+    game->AddPacketEvent<::SelectInsuranceBJRoomAck>(
+        this, &BlackJackScene::Queue<TempSelectInsuranceBJRoomAck, ::SelectInsuranceBJRoomAck>);
+    game->AddPacketEvent<::SelectInsuranceBJRoomBr>(
+        this, &BlackJackScene::Queue<TempSelectInsuranceBJRoomBr, ::SelectInsuranceBJRoomBr>);
+    game->AddPacketEvent<::ResultInsuranceBJBr>(
+        this, &BlackJackScene::Queue<TempResultInsuranceBJBr, ::ResultInsuranceBJBr>);
+    game->AddPacketEvent<::ChangeHoleCommanderBJRoomBr>(
+        this, &BlackJackScene::Queue<TempChangeHoleCommanderBJRoomBr, ::ChangeHoleCommanderBJRoomBr>);
+    game->AddPacketEvent<::PlaySelectBJRoomAck>(
+        this, &BlackJackScene::Queue<TempPlaySelectBJRoomAck, ::PlaySelectBJRoomAck>);
+    game->AddPacketEvent<::PlaySelectBJRoomBr>(
+        this, &BlackJackScene::Queue<TempPlaySelectBJRoomBr, ::PlaySelectBJRoomBr>);
+    game->AddPacketEvent<::SelectSplitBJRoomBr>(
+        this, &BlackJackScene::Queue<TempSelectSplitBJRoomBr, ::SelectSplitBJRoomBr>);
+    game->AddPacketEvent<::SelectDoubleDownBJRoomBr>(
+        this, &BlackJackScene::Queue<TempSelectDoubleDownBJRoomBr, ::SelectDoubleDownBJRoomBr>);
+    game->AddPacketEvent<::AddCardBJRoomBr>(this,
+                                            &BlackJackScene::Queue<TempAddCardBJRoomBr, ::AddCardBJRoomBr>);
+    game->AddPacketEvent<::ResultBJBr>(this, &BlackJackScene::Queue<TempResultBJBr, ::ResultBJBr>);
+    game->AddPacketEvent<::LookerSelectDoubleDownBJRoomAck>(
+        this, &BlackJackScene::Queue<TempLookerSelectDoubleDownBJRoomAck, ::LookerSelectDoubleDownBJRoomAck>);
+    game->AddPacketEvent<::LookerSelectSplitBJRoomAck>(
+        this, &BlackJackScene::Queue<TempLookerSelectSplitBJRoomAck, ::LookerSelectSplitBJRoomAck>);
+    game->AddPacketEvent<::CLGSSeatInBJRoomAck>(
+        this, &BlackJackScene::Queue<TempSeatInBJRoomAck, ::CLGSSeatInBJRoomAck>);
+    game->AddPacketEvent<::CLGSSeatInBJRoomBr>(
+        this, &BlackJackScene::Queue<TempSeatInBJRoomBr, ::CLGSSeatInBJRoomBr>);
+    game->AddPacketEvent<::CLGSSeatOutBJRoomAck>(
+        this, &BlackJackScene::Queue<TempSeatOutBJRoomAck, ::CLGSSeatOutBJRoomAck>);
+    game->AddPacketEvent<::CLGSSeatOutBJRoomBr>(
+        this, &BlackJackScene::Queue<TempSeatOutBJRoomBr, ::CLGSSeatOutBJRoomBr>);
+    game->AddPacketEvent<SelectSurrenderBJRoomAck>(NoOwner, [](Ref<SelectSurrenderBJRoomAck>) {});
+    game->AddPacketEvent<::SelectSurrenderBJRoomBr>(
+        this, &BlackJackScene::Queue<TempSelectSurrenderBJRoomBr, ::SelectSurrenderBJRoomBr>);
+    game->AddPacketEvent<::CLGSBJEvenMoneyBr>(this,
+                                              &BlackJackScene::Queue<TempEvenMoneyBJBr, ::CLGSBJEvenMoneyBr>);
+    // A reply for a new room: what is left of the last one would be played on it.
+    DB::Packet().enterBJRoomAck.onNotify.Add(this, &BlackJackScene::OnEnterReply);
+}
+
+Ref<TempPacket> BlackJackScene::PacketFront() {
+    if (packetQueue.empty()) return nullptr;
+    Ref<TempPacket> front = std::move(packetQueue.front());
+    packetQueue.pop_front();
+    return front;
+}
+
+void BlackJackScene::InsertPacket(int index, Ref<TempPacket> packet) {
+    if (index < 0 || index >= std::ssize(packetQueue)) {
+        packetQueue.push_back(std::move(packet));
+        return;
+    }
+    packetQueue.insert(packetQueue.begin() + index, std::move(packet));
+}
+
+void BlackJackScene::OnEnterReply(Ref<EnterBJRoomAck> reply) {
+    if (reply) packetQueue.clear();
+}
+
+Routine BlackJackScene::OnSceneLoadingAsync() {
+    isKnockedDown = true;
+    allTaskCount = kLoadingTasks;
+    hasDoneTaskCount = 0;
+    co_yield NextFrame;
+
+    const auto game = GameServer::instance();
+    game->AddPacketEvent<::CLGSServeDrinkBJRoomAck>(this, &BlackJackScene::CLGSServeDrinkBJRoomAck);
+    game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BlackJackScene::Queue<TempUserLevelUp, CLGSUserLevelUpNt>);
+    game->AddPacketEvent<LeaveGameRoomAck>(this, &BlackJackScene::LeaveBJRoomAck);
+    game->AddPacketEvent<LeaveGameRoomBr>(this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
+    for (const auto& message :
+         {"CLGSUpdateCharacterInfoBr", "CLGSServeDrinkBJRoomBr", "CLGSPushLikeBJRoomBr", "CLGSEmoticonBr"})
+        NotBuilt(std::string("BlackJackGameController::").append(message));
+    DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BlackJackScene::CLLSOfferSpecialNt);
+    DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BlackJackScene::ResetCardDeckBr);
+
+    for (const std::vector<std::string_view>& task : LoadedPacks()) {
+        for (const std::string_view pack : task)
+            co_yield ContentPackManager::LoadContentPackAsync(std::string(pack));
+        ++hasDoneTaskCount;
+    }
+    const auto sound = SoundController::instance();
+    sound->PreLoadAudioClipPoolByScene2(
+        "resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup",
+                                   "E_Casino_Com_leveluppopup", "E_Casino_Com_Emopopupbutton"});
+    ++hasDoneTaskCount;
+    sound->PreLoadAudioClipPoolByScene2("resources/sound/table/blackjack", kMusic);
+    ++hasDoneTaskCount;
+
+    for (const Handle<Node>& root : Scenes::RootsOf(assetName)) {
+        const Handle<Node> table = root->name == "BlackJack" ? root : root->FindDescendant("BlackJack");
+        if (!table) continue;
+        controller = table->AddComponent<BlackJackGameController>();
+        controller->Init(this);
+        break;
+    }
+    if (DB::Game().isTutorialEnter.value()) {
+        packetQueue.clear();
+        NotBuilt("BlackJackTutorial2::InitBJTutorial");
+    }
+    DB::Account().balance.onNotify.Add(this, &BlackJackScene::OnChangedBalance);
+    CharacterRenderer::instance()->Capture();
+    CharacterRenderer::instance()->SetEnabled(false);
+    ++hasDoneTaskCount;
+    co_yield NextFrame;
+}
+
+bool BlackJackScene::OnSceneStart() {
+    MainScene::instance()->onEscape.Add(this, &BlackJackScene::OnEscape);
+    if (controller) {
+        const Ref<EnterBJRoomAck> reply = DB::Packet().enterBJRoomAck.value();
+        controller->EnterBJRoomAck(reply);
+        // Applied: a later visit must not apply it again.
+        DB::Packet().enterBJRoomAck.Set(nullptr, false);
+    }
+    SoundController::instance()->PlayJukeBox(1, kMusic);
+    NotBuilt("WINDOW_EditProfileImage::onEditProfileImage");
+    return true;
+}
+
+void BlackJackScene::OnSceneEnd() {
+    MainScene::instance()->onEscape.Remove(this, &BlackJackScene::OnEscape);
+    if (controller) controller->node()->Destroy();
+    controller = nullptr;
+    const auto game = GameServer::instance();
+    game->RemovePacketEvent<CLGSUserLevelUpNt>();
+    game->RemovePacketEvent<::CLGSServeDrinkBJRoomAck>();
+    DB::Account().balance.onNotify.Remove(this, &BlackJackScene::OnChangedBalance);
+    DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BlackJackScene::ResetCardDeckBr);
+    DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BlackJackScene::CLLSOfferSpecialNt);
+    for (const std::string_view pack : kUnloaded) ContentPackManager::UnloadContentPack(std::string(pack));
+    const auto sound = SoundController::instance();
+    sound->StopJukeBox();
+    sound->StopBGM();
+    sound->ClearAudioClipPool();
+    GUIController::instance()->DestroyAll();
+    CharacterRenderer::instance()->Apply(false);
+    CharacterRenderer::instance()->DestroyCTRInfoAll();
+}
+
+void BlackJackScene::LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply) {
+    if (DB::Game().connectGameType.value() != GameAccessControl::kBlackjack) return;
+    packetQueue.clear();
+    if (controller) {
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) controller->ClearBet(hole);
+    }
+    if (reply && reply->m_Result != LeaveGameRoomAck::QZMMPacketResultType::SUCCESS)
+        Debug::Log(EnumName(reply->m_Result));
+    const Handle<GameAccessControl> access = GameAccessControl::instance();
+    if (!isKnockedDown) return access->MoveRoom();
+    if (DB::Game().gameLeaveType.value() == GAME_LEAVE_TYPE::RESERVE_BY_FOLLOWING)
+        return access->FollowPlayTogether(GAME_ENTER_TYPE::FOLLOW_PLAY_TOGETHER);
+    access->GoToLobby();
+}
+
+void BlackJackScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message) {
+    if (message) packetQueue.push_back(New<TempResetCardDeckBr>(*message));
+}
+
+void BlackJackScene::CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice) {
+    if (!notice) return Debug::LogError("____ !!! Err CLLSOfferSpecialNt Null !!!!");
+    if (controller) controller->ShowSpecialOffer(nullptr);
+}
+
+void BlackJackScene::CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> reply) {
+    if (!reply || static_cast<int>(reply->m_Result) != 0) {
+        MainScene::instance()->ShowMessageBox("You don’t have enough Chips.",
+                                              Utils::GetTableText(Localize::BUTTON_OK));
+        return;
+    }
+    NotBuilt("BlackJackGameController::CLGSServeDrinkBJRoomAck");
+}
+
+void BlackJackScene::OnChangedBalance(BigInteger value) {
+    if (controller) controller->UpdateBalance(value);
+}
+
+void BlackJackScene::OnEscape() {
+    if (DB::Game().isTutorialEnter.value()) return;
+    const Handle<WINDOWBase> closed = GUIController::instance()->CallEscape();
+    const auto chat = GUIController::instance()->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow);
+    if (chat && chat->IsChat()) return chat->OnEscape();
+    if (!closed && controller) controller->OnExit();
+}
+
+void BlackJackScene::ShowProfile(int64_t usn) {
+    if (isUserInfoReq) return;
+    isUserInfoReq = true;
+    MainScene::instance()->SetActiveLoadingCircle(true);
+    Job::Make(RequestProfile(usn));
+}
+
+Routine BlackJackScene::RequestProfile(int64_t usn) {
+    const auto reply = New<CLLSGetUserInfoAck>();
+    // The reply comes within the connection's time limit or not at all: either way the touch lock goes.
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserInfoReq>(usn), reply);
+    isUserInfoReq = false;
+    MainScene::instance()->SetActiveLoadingCircle(false);
+    if (!reply->answered() || reply->m_Result != CLLSGetUserInfoAck::ResultType::SUCCESS) co_return;
+    DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(reply->m_UserInfo));
+    if (reply->m_UserInfo.m_usn == DB::Account().usn.value()) {
+        NotBuilt("WINDOW_MyProfile");
+    } else if (controller && controller->GetPlayerIndex(usn) != -1) {
+        NotBuilt("WINDOW_Interaction: the interaction popup at the seat");
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+
+#include "framework/scenes/base_scene.h"
+#include "net/game/fwd.h"
+#include "net/lobby/fwd.h"
+#include "platform/core/big_integer.h"
+#include "platform/core/handle.h"
+#include "tables/common/temp_packet.h"
+
+class BlackJackGameController;
+
+// A blackjack room. Its handlers copy every table message into a snapshot at the end of its queue, for the
+// table to take one a frame; the leave reply, the back key and the offers it handles itself.
+class BlackJackScene final : public BaseScene {
+public:
+    BlackJackScene();
+
+    // The oldest snapshot, taken out of the queue; none when it is empty.
+    Ref<TempPacket> PacketFront();
+    // -1 appends; 0 puts a snapshot back in front, to be taken next.
+    void InsertPacket(int index, Ref<TempPacket> packet);
+    size_t queuedPackets() const { return packetQueue.size(); }
+    // The tutorial starts on a table of its own.
+    void ClearPackets() { packetQueue.clear(); }
+
+    void ShowProfile(int64_t usn);
+    void OnEscape();
+
+    Handle<BlackJackGameController> controller;
+    bool isKnockedDown = true;
+
+private:
+    Routine OnSceneLoadingAsync() override;
+    bool OnSceneStart() override;
+    void OnSceneUpdate() override {}
+    void OnSceneEnd() override;
+
+    template <class Snapshot, class Message>
+    void Queue(Ref<Message> message) {
+        packetQueue.push_back(New<Snapshot>(*message));
+    }
+
+    void LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply);
+    void ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message);
+    void CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice);
+    void OnChangedBalance(BigInteger value);
+    void OnEnterReply(Ref<EnterBJRoomAck> reply);
+    void CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> reply);
+    Routine RequestProfile(int64_t usn);
+
+    std::deque<Ref<TempPacket>> packetQueue;
+    bool isUserInfoReq = false;
+};

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/big_integer.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/matrix.h"
+#include "platform/render/camera.h"
+#include "platform/scene/component.h"
+#include "tables/blackjack/snapshots.h"
+
+class BlackJackScene;
+class BlackJackTableManager;
+namespace BlackJackStates {
+class StateBase;
+}
+class WINDOW_BlackJackGameUI;
+class WINDOW_Betting5Chips;
+class WINDOW_TopBar;
+
+// The table's states; the values are also the room statuses of the server.
+NAMED_ENUM(eBlackJackState, int32_t, Wait, BettingWait, InsuranceOrEvenWait, InsuranceOrEvenResultWait,
+           SurrenderWait, LookerSplitWait, LookerDoubleWait, PlayWait, Result, EvenMoney, CameraOut, CameraIn,
+           BurnCard, PlayOn, Deal, CardFocusWait, CardFocus, Stand, FocusCardCloseWait, FocusCardOpenWait,
+           PlaySelectWait, AddCard, SplitWait, Split, DealerCardOpen, DealerAddCard, DealerAddCardSound,
+           Calculate, Calculate_Chip, Calculate_Card, DealerCardPick, LevelUp, LastCard, Shuffle, Clear,
+           Ready, Surrender);
+
+// An extra stake (a double or a split) announced now and laid out with the next card.
+struct BettingWaitInfo {
+    int turnIndex = 0;
+    int turn_CardSetIndex = 0;
+    bool isDouble = false;
+    BigInteger money;
+    int64_t USN = 0;
+};
+
+// The insurance of a round: what was staked, slot hole * 3 + bettor, and how it is settled.
+class ResultPair {
+public:
+    ResultPair() { Init(); }
+    void Init();
+
+    bool isPair = false;
+    uint8_t isBlackJack = 0;
+    int32_t ExtraPickCard = 0;
+    std::array<bool, 9> isGame{};
+    std::array<BigInteger, 9> money;
+    std::array<BigInteger, 3> totalMoney;
+    int currGameCount = 8;
+};
+
+// The result of a round as the dealer's cards and the settlement play it back.
+class ResultGame {
+public:
+    void Init(const TempResultBJBr& result, int64_t myUSN);
+
+    int playerCount = 0;
+    bool isWinPlayerAll = true;
+    bool isWinDealerAll = true;
+    bool isAllBust = false;
+    std::vector<int32_t> dealerCard;
+    BigInteger addComp;
+    int64_t addExp = 0;
+    std::array<uint8_t, 12> gameResult{};
+    int currCardCount = 2;
+    int currGameCount = 11;
+    std::vector<int64_t> usn;
+    std::vector<BigInteger> addMoney;
+};
+
+// One blackjack table: its state machine, the money of the round, the shoe's counters and the links to the
+// HUD, the chips and the cards. Its handlers carry the names of the messages they apply.
+class BlackJackGameController final : public Component {
+public:
+    // The states are the controller's own; they live in a namespace of their own to keep their short names.
+    using StateBase = BlackJackStates::StateBase;
+
+    static constexpr int kHoles = 3;
+    static constexpr int kDealer = 3;
+    static constexpr int kChipKinds = 45;
+    static constexpr int32_t kFaceDown = 4096;
+    static constexpr int32_t kCutCard = 8192;
+    static constexpr int kShoeCards = 312;
+
+    BlackJackGameController();
+    ~BlackJackGameController() override;
+
+    void Init(Handle<BlackJackScene> owner);
+    void OnFrame() override;
+
+    // The state machine.
+    void ChangedState(eBlackJackState newState, float waitTime);
+    eBlackJackState gameState() const { return static_cast<eBlackJackState>(currGameState); }
+    StateBase& State(eBlackJackState state) { return *states.at(static_cast<size_t>(state)); }
+    // Hands one snapshot to its handler; a snapshot whose values do not fit the table is dropped.
+    void Dispatch(Ref<TempPacket> packet);
+
+    // Chips, money and seats.
+    void Betting(int targetIndex, int cardSetIndex, int betPlayerIndex, const BigInteger& money,
+                 bool isDouble, bool isWin, bool isSet, float delayTime, bool isBlackJack, bool isReset);
+    void BettingPair(int targetIndex, int betPlayerIndex, const BigInteger& money, bool isWin, bool isSet);
+    void BettingMoney(const BigInteger& betMoney, bool isTotalMoney);
+    void TotalMoney(const BigInteger& money);
+    BigInteger GetPlayerBettingSum(int playerIndex) const;
+    int GetPlayerIndex(int64_t usn) const;
+    int GetPlayerCount() const;
+    int64_t GetMyUSN() const;
+    // The holes seated by a user.
+    std::vector<int> HolesOf(int64_t usn) const;
+
+    // Room entry and seats.
+    void EnterBJRoomAck(Ref<::EnterBJRoomAck> ack);
+    void EnterBJRoomBr(const TempEnterBJRoomBr& packet);
+    void LeaveBJRoomBr(const TempLeaveBJRoomBr& packet);
+    void ChangeHoleCommanderBJRoomBr(const TempChangeHoleCommanderBJRoomBr& packet);
+    void CLGSSeatInBJRoomAck(const TempSeatInBJRoomAck&) {}
+    void CLGSSeatInBJRoomBr(const TempSeatInBJRoomBr& packet);
+    void CLGSSeatOutBJRoomAck(const TempSeatOutBJRoomAck&) {}
+    void CLGSSeatOutBJRoomBr(const TempSeatOutBJRoomBr& packet);
+    void SeatIn(int holeIndex);
+    void SeatOut(int holeIndex);
+    void GlowActive(int holeIndex);
+    void SetMainHoles();
+
+    // The round's messages.
+    void TurnInfoBJRoomBr(const TempTurnInfoBJRoomBr& packet);
+    void BettingBJRoomAck(const TempBettingBJRoomAck& packet);
+    void BettingBJRoomBr(const TempBettingBJRoomBr& packet);
+    void StartCardBJRoomBr(Ref<TempStartCardBJRoomBr> packet);
+    void SelectDoubleDownBJRoomBr(const TempSelectDoubleDownBJRoomBr& packet);
+    void SelectSplitBJRoomBr(const TempSelectSplitBJRoomBr& packet);
+    void AddCardBJRoomBr(Ref<TempAddCardBJRoomBr> packet);
+    void SelectInsuranceBJRoomAck(const TempSelectInsuranceBJRoomAck& packet);
+    void SelectInsuranceBJRoomBr(const TempSelectInsuranceBJRoomBr& packet);
+    void ResultInsuranceBJBr(const TempResultInsuranceBJBr& packet);
+    void EvenMoneyBJRoomBr(const TempEvenMoneyBJBr& packet);
+    void SelectSurrenderBJRoomBr(const TempSelectSurrenderBJRoomBr& packet);
+    void PlaySelectBJRoomAck(const TempPlaySelectBJRoomAck& packet);
+    void PlaySelectBJRoomBr(const TempPlaySelectBJRoomBr& packet);
+    void ResultBJBr(const TempResultBJBr& packet);
+    void ResetCardDeckBr(const TempResetCardDeckBr& packet);
+    void UserLevelUp(const TempUserLevelUp& packet);
+    void ReceiveCard(int32_t cardIndex);
+    bool IsAllBlackJack() const;
+    void CheckBlackjackAchievements(int type);
+
+    // Bets.
+    bool IsBetReserve() const;
+    bool IsBetDivision() const;
+    bool IsBetMultiple() const;
+    bool IsBetMax() const;
+    BigInteger GetMinBetting() const;
+    BigInteger GetMaxBetting() const;
+    void RefreshBetButtons();
+    void Rebetl2();
+    void RebetX2();
+    void MaxBet();
+    void MyClearBet();
+    void ClearBet(int betIndex);
+    void BettingCancle(int holeIndex);
+    void StartGame();
+    void UpdateBalance(const BigInteger& value);
+    void CheckReserveToLeave();
+    void OnPurchaseFinished(const BigInteger& addValue);
+    void ClearAll();
+
+    // Decisions and leaving.
+    void Hit();
+    void Stand();
+    void DoubleDown();
+    void Split();
+    void Done();
+    void InsuranceOK(int holeIndex);
+    void OnExit();
+    void OnClickAnotherTable();
+    void ShowSpecialOffer(Ref<class Parameter> winpar);
+    void ShowBuy();
+
+    // The table.
+    uint8_t currGameState = 0;
+    std::vector<std::unique_ptr<StateBase>> states;
+    Handle<Camera> mainCamera;
+    Vector3 inCameraPosition, outCameraPosition;
+    Quaternion inCameraRotation, outCameraRotation;
+    Handle<WINDOW_BlackJackGameUI> gameUI;
+    Handle<WINDOW_TopBar> topBar;
+    Handle<WINDOW_Betting5Chips> bet4Chips;
+    Handle<BlackJackTableManager> tableMgr;
+    Handle<BlackJackScene> scene;
+    std::vector<BigInteger> chipMoneys;
+
+    // The shoe: cards of each rank still in it, 2 .. ace.
+    static constexpr std::array<int, 13> cardNum{2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 11};
+    std::array<int, 13> receiveCardCounts{};
+    int totalReceiveCardCount = 0;
+    int remainCardCount = 0;
+    int decNum = 6;
+
+    // The round.
+    int16_t myPlayerIndex = 0;
+    BigInteger totalMoney;
+    BigInteger totalBetMoney;
+    float waitTime = 0;
+    bool isStandRequest = false;
+    bool isBetSuccess = false;
+    bool isMyBlackJack = false;
+    bool isDoubleDownRequest = false;
+    bool isSplitRequest = false;
+    bool isBetAck = true;
+    int currTurnIndex = 0;
+    int currCardSetIndex = 0;
+    int bettingPlayerCount = 0;
+    int insurancePlayerCount = 0;
+    std::array<BigInteger, 3> betMoneys;
+    std::array<std::array<int, kChipKinds>, 3> betChipCount{};
+    int insuranceCount = 0;
+    uint8_t profileClickIndex = 0;
+    ResultPair resultPair;
+    ResultGame resultGame;
+    std::vector<BettingWaitInfo> bettingWaitInfos;
+
+private:
+    void BuildStates();
+    void ShowHoleMoney(int64_t usn, const BigInteger& money);
+};

@@ -1,0 +1,129 @@
+#include "flow/access/game_access_control.h"
+#include "flow/shell/main_scene.h"
+#include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/define/localize.h"
+#include "net/connections/game_server.h"
+#include "platform/core/incidents.h"
+#include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+enum Select : uint8_t { kSplit = 1, kDouble = 2, kHit = 3, kStand = 4 };
+
+void Click() {
+    NotBuilt("BlackJackSoundPlayers::ButtonClick");
+}
+
+}  // namespace
+
+void BlackJackGameController::Hit() {
+    if (gameState() != eBlackJackState::PlayWait) return;
+    GameServer::instance()->Send(New<PlaySelectBJRoomReq>(kHit, static_cast<int16_t>(currTurnIndex),
+                                                          static_cast<int16_t>(currCardSetIndex)));
+    Click();
+    ChangedState(eBlackJackState::Wait, 0);
+}
+
+void BlackJackGameController::Stand() {
+    if (gameState() != eBlackJackState::PlayWait) return;
+    GameServer::instance()->Send(New<PlaySelectBJRoomReq>(kStand, static_cast<int16_t>(currTurnIndex),
+                                                          static_cast<int16_t>(currCardSetIndex)));
+    Click();
+    isStandRequest = true;
+    ChangedState(eBlackJackState::Wait, 0);
+}
+
+void BlackJackGameController::DoubleDown() {
+    Click();
+    if (!gameUI || currTurnIndex < 0 || currTurnIndex >= kHoles) return;
+    if (gameUI->playerInfos.at(myPlayerIndex).USN != gameUI->playerInfos[currTurnIndex].COMMANDER_USN) return;
+    if (gameState() != eBlackJackState::PlayWait || isDoubleDownRequest) return;
+    GameServer::instance()->Send(New<PlaySelectBJRoomReq>(kDouble, static_cast<int16_t>(currTurnIndex),
+                                                          static_cast<int16_t>(currCardSetIndex)));
+    isDoubleDownRequest = true;
+}
+
+void BlackJackGameController::Split() {
+    Click();
+    if (!gameUI || currTurnIndex < 0 || currTurnIndex >= kHoles) return;
+    if (gameUI->playerInfos.at(myPlayerIndex).USN != gameUI->playerInfos[currTurnIndex].COMMANDER_USN) return;
+    if (gameState() != eBlackJackState::PlayWait || isSplitRequest) return;
+    GameServer::instance()->Send(New<PlaySelectBJRoomReq>(kSplit, static_cast<int16_t>(currTurnIndex),
+                                                          static_cast<int16_t>(currCardSetIndex)));
+    isSplitRequest = true;
+}
+
+void BlackJackGameController::InsuranceOK(int holeIndex) {
+    if (!gameUI || holeIndex < 0 || holeIndex >= kHoles) return;
+    gameUI->playerInfos[holeIndex].isInsurance = true;
+    NotBuilt("WINDOW_BlackJackGameUI::InsuraceActive");
+    const bool isLast = insuranceCount == 1;
+    --insuranceCount;
+    if (isLast) return Done();
+    gameUI->butSkip->SetActive(false);
+    gameUI->butDone->SetActive(true);
+}
+
+void BlackJackGameController::Done() {
+    if (gameState() == eBlackJackState::InsuranceOrEvenWait) {
+        NotBuilt("BlackJackGameController::Done: the insurance answer");
+        return;
+    }
+    GameServer::instance()->Send(New<PlaySelectBJRoomReq>(kStand, 0, 0));
+    isStandRequest = true;
+    Click();
+}
+
+void BlackJackGameController::OnExit() {
+    const auto goToLobby = [] { GameAccessControl::instance()->GoToLobby(); };
+    const auto giveBack = [this] {
+        DB::Account().balance.Set(totalMoney, false);
+        if (topBar) topBar->UpdateChip(totalMoney);
+    };
+    if (gameState() == eBlackJackState::BettingWait) {
+        if (!IsBetReserve()) return goToLobby();
+        if (DB::Game().directGameEnterGameType.value() >= 0) {
+            giveBack();
+            return goToLobby();
+        }
+        const Handle<WINDOW_TopBar> bar = topBar;
+        MainScene::instance()->ShowMessageBox(
+            Utils::GetTableText("BLACKJACK_CANCEL_BET_LEAVE"), Utils::GetTableText(Localize::BUTTON_NO),
+            {this,
+             [bar] {
+                 if (bar) bar->OnCancleExit();
+             }},
+            Utils::GetTableText(Localize::BUTTON_YES), {this, [giveBack, goToLobby] {
+                                                            giveBack();
+                                                            goToLobby();
+                                                        }});
+        return;
+    }
+    if (isBetSuccess && topBar) {
+        if (topBar->IsLeaveRoomReserve()) return topBar->OnCancleExit();
+        return topBar->OnClickWait();
+    }
+    goToLobby();
+}
+
+void BlackJackGameController::OnClickAnotherTable() {
+    if (scene) scene->isKnockedDown = false;
+    GameAccessControl::instance()->LeaveGameRoom();
+}
+
+void BlackJackGameController::ShowSpecialOffer(Ref<Parameter> /*winpar*/) {
+    NotBuilt("WINDOW_SpecialOffer at the blackjack table");
+}
+
+void BlackJackGameController::ShowBuy() {
+    if (topBar) {
+        topBar->RegisterCloseCallback({this, &BlackJackGameController::CheckReserveToLeave});
+        NotBuilt("WINDOW_TopBar::OnShowShop from the table");
+    }
+}

@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <set>
+
+#include "framework/log/debug.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/money.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "net/connections/game_server.h"
+#include "platform/core/incidents.h"
+#include "platform/widgets/ux_label.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+BigInteger Balance() {
+    return DB::Account().balance.value();
+}
+
+BigInteger Money(const std::string& text) {
+    return text.empty() ? BigInteger() : BigInteger::Parse(text);
+}
+
+}  // namespace
+
+void BlackJackGameController::Betting(int targetIndex, int cardSetIndex, int betPlayerIndex,
+                                      const BigInteger& money, bool isDouble, bool isWin, bool isSet,
+                                      float delayTime, bool isBlackJack, bool isReset) {
+    if (money.isZero() || !tableMgr || betPlayerIndex < 0) return;
+    Ref<AudioClip> sound;
+    if (!isSet) NotBuilt("BlackJackSoundPlayers::sfxChipsBetLarge and sfxChipsBetSmall");
+    const BigInteger current =
+        tableMgr->GetBettingSum(targetIndex, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble);
+    if (current == money && !isWin) return;
+    Debug::Log(Format("currBetSum :{0}", current));
+    BigInteger amount = money;
+    if (!isWin && ((!current.isZero() && isReset) || current > money)) {
+        tableMgr->ClearChip(targetIndex, cardSetIndex, betPlayerIndex, myPlayerIndex, isDouble);
+        isSet = true;
+    } else if (!isReset && money > current) {
+        amount = money - current;
+    }
+    for (int i = kChipKinds - 1; i >= 0; --i) {
+        const BigInteger& value = chipMoneys.at(i);
+        const int count = (amount / value).ToInt();
+        for (int n = 0; n < count; ++n) {
+            tableMgr->AddChip(targetIndex, value, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble,
+                              isWin, isBlackJack, isSet, delayTime, sound);
+            sound = nullptr;
+        }
+        amount -= value * count;
+    }
+}
+
+void BlackJackGameController::BettingPair(int targetIndex, int betPlayerIndex, const BigInteger& money,
+                                          bool isWin, bool isSet) {
+    if (!tableMgr || betPlayerIndex < 0) return;
+    BigInteger amount = money;
+    for (int i = kChipKinds - 1; i >= 0; --i) {
+        const BigInteger& value = chipMoneys.at(i);
+        const int count = (amount / value).ToInt();
+        for (int n = 0; n < count; ++n)
+            tableMgr->AddChipPair(targetIndex, value, betPlayerIndex, myPlayerIndex, isWin, isSet, 0,
+                                  nullptr);
+        amount -= value * count;
+    }
+}
+
+void BlackJackGameController::BettingMoney(const BigInteger& betMoney, bool isTotalMoney) {
+    if (isTotalMoney) TotalMoney(Balance() - (betMoney - totalBetMoney));
+    totalBetMoney = betMoney;
+    if (gameUI) gameUI->TotalBetorWinMoney(totalBetMoney);
+}
+
+void BlackJackGameController::TotalMoney(const BigInteger& money) {
+    DB::Account().balance.Set(money, false);
+    if (bet4Chips) bet4Chips->ApplyBtns();
+    if (topBar) topBar->UpdateChip(money);
+    if (!gameUI) return;
+    const int64_t mine = gameUI->playerInfos.at(myPlayerIndex).USN;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        if (gameUI->playerInfos[hole].USN == mine && mine != 0) gameUI->SetPlayerMoney(hole, money);
+    }
+}
+
+BigInteger BlackJackGameController::GetPlayerBettingSum(int playerIndex) const {
+    BigInteger sum;
+    if (!tableMgr || playerIndex < 0) return sum;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        for (int hand = 0; hand < 4; ++hand) {
+            sum += tableMgr->GetBettingSum(hole, playerIndex, myPlayerIndex, hand, true);
+            sum += tableMgr->GetBettingSum(hole, playerIndex, myPlayerIndex, hand, false);
+        }
+    }
+    return sum;
+}
+
+int BlackJackGameController::GetPlayerIndex(int64_t usn) const {
+    if (!gameUI) return -1;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        const auto& info = gameUI->playerInfos[hole];
+        if (info.USN == usn && info.isMain) return hole;
+    }
+    return -1;
+}
+
+int BlackJackGameController::GetPlayerCount() const {
+    if (!gameUI) return 0;
+    std::set<int64_t> players;
+    for (const auto& info : gameUI->playerInfos) {
+        if (info.USN != 0) players.insert(info.USN);
+    }
+    return static_cast<int>(players.size());
+}
+
+int64_t BlackJackGameController::GetMyUSN() const {
+    return gameUI ? gameUI->playerInfos.at(myPlayerIndex).USN : 0;
+}
+
+std::vector<int> BlackJackGameController::HolesOf(int64_t usn) const {
+    std::vector<int> holes;
+    if (!gameUI || usn == 0) return holes;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        if (gameUI->playerInfos[hole].USN == usn) holes.push_back(hole);
+    }
+    return holes;
+}
+
+void BlackJackGameController::ShowHoleMoney(int64_t usn, const BigInteger& money) {
+    for (const int hole : HolesOf(usn)) gameUI->SetPlayerMoney(hole, money);
+}
+
+void BlackJackGameController::SetMainHoles() {
+    auto& infos = gameUI->playerInfos;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        if (infos[hole].USN == 0) continue;
+        infos[hole].isMain = true;
+        if (hole == 1 && infos[0].USN == infos[1].USN) infos[0].isMain = false;
+        if (hole == 2) {
+            if (infos[0].USN == infos[2].USN) {
+                infos[0].isMain = false;
+            } else if (infos[1].USN == infos[2].USN) {
+                infos[2].isMain = false;
+            }
+        }
+    }
+}
+
+void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
+    if (!ack || !gameUI) return;
+    if (ack->m_sHoleNo < 0 || ack->m_sHoleNo >= kHoles || ack->m_byRoomStatus > 36) {
+        Debug::LogError(Format("Blackjack: a room reply with hole {0} and status {1} is dropped",
+                               ack->m_sHoleNo, ack->m_byRoomStatus));
+        return;
+    }
+    totalMoney = Balance();
+    myPlayerIndex = ack->m_sHoleNo;
+    NotBuilt("WINDOW_BlackJackGameUI::ResetMinMaxBet and the start animation of the player's seat");
+    if (bet4Chips) bet4Chips->ChagnedTotalMoney(Balance(), true);
+    NotBuilt("BlackJackBettingArea::InitBetArea");
+    currTurnIndex = ack->m_sCurrentTurn;
+    currCardSetIndex = ack->m_sCurrentTurn_CardSet;
+    totalReceiveCardCount = 0;
+    for (int r = 0; r < 13; ++r) {
+        receiveCardCounts.at(r) = ack->m_CardDeckCount.at(r);
+        totalReceiveCardCount += 24 - ack->m_CardDeckCount[r];
+    }
+    remainCardCount = kShoeCards - totalReceiveCardCount;
+    gameUI->SetCardCounters(remainCardCount, totalReceiveCardCount);
+    const auto status = static_cast<eBlackJackState>(ack->m_byRoomStatus);
+    if (status != eBlackJackState::BettingWait) {
+        gameUI->CardCountActive(true);
+        NotBuilt("WINDOW_BlackJackGameUI::BetLimitBoardActive");
+    }
+    for (int hole = 0; hole < kHoles; ++hole) {
+        const BJ_HOLE_INFO& info = ack->m_stHoLeInfos.at(hole);
+        if (info.m_usn == 0) {
+            if (status != eBlackJackState::BettingWait) gameUI->PlayerInfoActive(hole, false);
+            continue;
+        }
+        gameUI->playerInfos[hole].COMMANDER_USN = info.m_nCommander_usn;
+        gameUI->InitPlayerInfo(hole, info.m_usn, info.m_szNickName);
+        gameUI->SetPlayerMoney(hole, Money(info.m_nTotalMoney));
+        if (std::ranges::any_of(ack->m_UserList,
+                                [&](const GAME_USER_INFO& user) { return user.m_usn == info.m_usn; }))
+            NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo");
+    }
+    SetMainHoles();
+    NotBuilt("EmoticonChatManager::EnterPlayer");
+    if (std::ranges::any_of(ack->m_stHoLeInfos,
+                            [](const BJ_HOLE_INFO& info) {
+                                return !info.m_Cards_0.empty() || !info.m_BettingInfo_CartSet.empty();
+                            }) ||
+        !ack->m_DealerCards.empty())
+        NotBuilt("BlackJackTableManager::SetCard: a round under way, rebuilt on entry");
+    const float seconds = static_cast<float>(ack->m_nNextTurnTime - UTCTimer::instance().serverTime());
+    waitTime = seconds;
+    ChangedState(status, status == eBlackJackState::BettingWait ? seconds - 1 : seconds);
+}
+
+void BlackJackGameController::EnterBJRoomBr(const TempEnterBJRoomBr& packet) {
+    if (!gameUI) return;
+    gameUI->InitPlayerInfo(packet.m_sHoleNo, packet.m_usn, packet.m_szNickName);
+    NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo");
+    gameUI->SetPlayerMoney(packet.m_sHoleNo, packet.m_TotalMoney);
+    gameUI->playerInfos.at(packet.m_sHoleNo).isMain = true;
+    NotBuilt("EmoticonChatManager::EnterPlayer");
+}
+
+void BlackJackGameController::LeaveBJRoomBr(const TempLeaveBJRoomBr& packet) {
+    if (!gameUI) return;
+    for (const int hole : HolesOf(packet.m_usn)) {
+        gameUI->Close(hole, gameState() == eBlackJackState::BettingWait);
+        NotBuilt("EmoticonChatManager::LeavePlayer");
+    }
+}
+
+void BlackJackGameController::ChangeHoleCommanderBJRoomBr(const TempChangeHoleCommanderBJRoomBr& packet) {
+    if (!gameUI) return;
+    for (int hole = 0; hole < kHoles && hole < std::ssize(packet.m_commander_usn); ++hole)
+        gameUI->playerInfos[hole].COMMANDER_USN = packet.m_commander_usn[hole];
+}
+
+void BlackJackGameController::SeatIn(int holeIndex) {
+    GameServer::instance()->Send(New<CLGSSeatInBJRoomReq>(static_cast<int16_t>(holeIndex)));
+}
+
+void BlackJackGameController::SeatOut(int holeIndex) {
+    GameServer::instance()->Send(New<CLGSSeatOutBJRoomReq>(static_cast<int16_t>(holeIndex)));
+}
+
+void BlackJackGameController::GlowActive(int holeIndex) {
+    if (holeIndex == myPlayerIndex) NotBuilt("WINDOW_BlackJackGameUI::GlowEffectActive");
+}
+
+void BlackJackGameController::CLGSSeatInBJRoomBr(const TempSeatInBJRoomBr& packet) {
+    if (!gameUI) return;
+    const int hole = packet.m_sHoleNo;
+    const std::vector<int> seated = HolesOf(packet.m_usn);
+    if (!seated.empty()) {
+        // Each hole keeps its own money label: the new one shows what the player's first hole shows.
+        const int s = seated.front();
+        const std::string nick = gameUI->playerInfos[s].nickName->text();
+        gameUI->InitPlayerInfo(hole, packet.m_usn, nick);
+        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterTextureCopy");
+        gameUI->SetPlayerMoney(hole, gameUI->playerInfos[s].money);
+        gameUI->PlayerInfoActive(hole, true);
+    } else {
+        gameUI->InitPlayerInfo(hole, packet.m_usn, "");
+    }
+    if (packet.m_usn != GetMyUSN()) return;
+    for (int b = 0; b < kHoles; ++b) {
+        if (b != myPlayerIndex) tableMgr->MoveChipGroup(hole, b, myPlayerIndex, myPlayerIndex);
+    }
+    NotBuilt("BlackJackBettingArea::AddMyPlayer");
+    BettingCancle(hole);
+    NotBuilt("WINDOW_BlackJackGameUI::SetMultiPlay");
+}
+
+void BlackJackGameController::CLGSSeatOutBJRoomBr(const TempSeatOutBJRoomBr& packet) {
+    if (!gameUI) return;
+    const int hole = packet.m_sHoleNo;
+    const int64_t me = GetMyUSN();
+    const int old = myPlayerIndex;
+    const bool wasMain = gameUI->playerInfos[hole].isMain;
+    gameUI->Close(hole, gameState() == eBlackJackState::BettingWait);
+    if (wasMain) SetMainHoles();
+    if (packet.m_usn == me) {
+        BettingCancle(hole);
+        if (hole == myPlayerIndex) {
+            for (int h = 0; h < kHoles; ++h) {
+                if (gameUI->playerInfos[h].USN == me && gameUI->playerInfos[h].isMain) {
+                    myPlayerIndex = static_cast<int16_t>(h);
+                    break;
+                }
+            }
+            GlowActive(myPlayerIndex);
+        }
+        NotBuilt("BlackJackBettingArea::SubMyPlayer and WINDOW_BlackJackGameUI::SetMultiPlay");
+    }
+    for (int b = 0; b < kHoles; ++b) {
+        if (gameUI->playerInfos[b].USN == me) continue;
+        if (old == myPlayerIndex) {
+            tableMgr->MoveChipGroup(hole, b, old, old);
+        } else if (gameUI->playerInfos[b].USN != 0) {
+            tableMgr->MoveChipGroup(old, b, old, myPlayerIndex);
+            tableMgr->MoveChipGroup(myPlayerIndex, b, old, myPlayerIndex);
+        }
+    }
+}

@@ -1,0 +1,249 @@
+#include "framework/utils/money.h"
+#include "hud/missions/achievement_manager.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "net/connections/game_server.h"
+#include "platform/core/incidents.h"
+#include "tables/blackjack/states/state_base.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace BlackJackStates {
+
+namespace {
+
+constexpr int kDealer = BlackJackGameController::kDealer;
+constexpr uint8_t kLose = 2, kPush = 3, kWin = 4;
+
+BigInteger Balance() {
+    return DB::Account().balance.value();
+}
+
+int DealerTotal(const BlackJackTableManager& table) {
+    return table.GetCardSum(kDealer, 0);
+}
+
+bool IsBlackJack(const BlackJackTableManager& table, int hole, int hand) {
+    return table.GetCardCount(hole, hand) == 2 && table.GetCardSum(hole, hand) == 21 && !table.IsSplit(hole);
+}
+
+}  // namespace
+
+void SpeakDealerTotal(BlackJackGameController& bc) {
+    if (bc.resultGame.isAllBust) return;
+    NotBuilt("BlackJackSoundPlayers: the dealer's spoken total");
+}
+
+void DealerCardOpenState::Start(float playTime) {
+    StateBase::Start(playTime);
+    NotBuilt("WINDOW_BlackJackGameUI::CloseTimer");
+}
+
+void DealerCardOpenState::Finish() {
+    const BlackJackTableManager& table = *bc->tableMgr;
+    if (table.GetCardCount(kDealer, 0) == 2 && DealerTotal(table) == 21) {
+        NotBuilt("BlackJackSoundPlayers::DealerBlackJack");
+        return bc->ChangedState(eBlackJackState::DealerAddCard, 1.5f);
+    }
+    SpeakDealerTotal(*bc);
+    int soft = 0;
+    const int total = table.GetCardSum2(kDealer, 0, soft);
+    if (total > 16) soft = 0;
+    bc->ChangedState(eBlackJackState::DealerAddCard, soft != 0 ? 1.7f : 1);
+}
+
+void DealerAddCardState::Finish() {
+    ResultGame& result = bc->resultGame;
+    if (result.currCardCount < std::ssize(result.dealerCard)) {
+        const int32_t code = result.dealerCard.at(result.currCardCount);
+        ++result.currCardCount;
+        bc->tableMgr->AddCard(kDealer, code, 0, false, 0);
+        if (code == BlackJackGameController::kCutCard) {
+            bc->gameUI->LastCard(0);
+            return bc->ChangedState(eBlackJackState::DealerAddCard, 1.75f);
+        }
+        bc->ReceiveCard(code);
+        return bc->ChangedState(eBlackJackState::DealerAddCardSound, 0.5f);
+    }
+    NotBuilt("BlackJackTableManager::ResultGame: the outcome on the hands' displays");
+    if (DealerTotal(*bc->tableMgr) > 21) {
+        NotBuilt("BlackJackSoundPlayers::DealerBust");
+        return bc->ChangedState(eBlackJackState::Calculate, 1.5f);
+    }
+    bc->ChangedState(eBlackJackState::Calculate, 0.5f);
+}
+
+void DealerAddCardSoundState::Finish() {
+    SpeakDealerTotal(*bc);
+    int soft = 0;
+    const int total = bc->tableMgr->GetCardSum2(kDealer, 0, soft);
+    if (total > 16) soft = 0;
+    const ResultGame& result = bc->resultGame;
+    float wait = soft != 0 ? 1.7f : 1;
+    if (total > 21) {
+        wait = 0;
+    } else if (result.currCardCount >= std::ssize(result.dealerCard)) {
+        wait = 0.5f;
+    }
+    bc->ChangedState(eBlackJackState::DealerAddCard, wait);
+}
+
+void CalculateState::Start(float playTime) {
+    const eBlackJackState before = bc->gameState();
+    StateBase::Start(playTime);
+    if (before == eBlackJackState::Calculate_Card) return;
+    if (const auto ui = bc->gameUI) {
+        ui->TitleTotalbetActive(false);
+        ui->TitleWinMoneyActive(true);
+    }
+    const ResultGame& result = bc->resultGame;
+    for (size_t i = 0; i < result.usn.size(); ++i) {
+        if (result.usn[i] != bc->GetMyUSN()) continue;
+        if (bc->gameUI) bc->gameUI->TotalBetorWinMoney(result.addMoney.at(i));
+        AchievementManager::instance()->AddCount(MISSION_TYPE_1::CHIP, 1, 0, 1, result.addMoney[i], false);
+        break;
+    }
+    NotBuilt("WINDOW_BlackJackGameUI::AddHistory: the results history");
+}
+
+void CalculateState::Finish() {
+    ResultGame& result = bc->resultGame;
+    BlackJackTableManager& table = *bc->tableMgr;
+    while (result.currGameCount >= 0 &&
+           table.GetCardCount(result.currGameCount / 4, result.currGameCount % 4) == 0)
+        --result.currGameCount;
+    if (result.currGameCount < 0) {
+        const float t = table.SubCard(kDealer, 0, 0);
+        if (bc->topBar) {
+            bc->topBar->AddComp(result.addComp);
+            bc->topBar->AddExp(result.addExp);
+        }
+        // The player's own seats show the balance, which the payouts have raised already.
+        for (size_t i = 0; i < result.usn.size(); ++i) {
+            if (result.usn[i] == DB::Account().usn.value()) continue;
+            for (const int hole : bc->HolesOf(result.usn[i]))
+                bc->gameUI->SetPlayerMoney(hole, bc->gameUI->playerInfos[hole].money + result.addMoney.at(i));
+        }
+        return bc->ChangedState(eBlackJackState::DealerCardPick, t + 0.5f);
+    }
+    const int i = result.currGameCount;
+    const int hole = i / 4, s = i % 4;
+    uint8_t& r = result.gameResult.at(i);
+    const int dealer = DealerTotal(table);
+    const int mine = table.GetCardSum(hole, s);
+    float next = 0;
+    if (table.IsSurrender(hole)) {
+        bc->ChangedState(eBlackJackState::Calculate_Card, 0);
+    } else {
+        if (IsBlackJack(table, hole, s)) {
+            NotBuilt(r == kWin ? "BlackJackSoundPlayers::Win" : "BlackJackSoundPlayers::Push");
+            next = 0.4f;
+        } else if (r == kLose && mine > 21) {
+            NotBuilt("BlackJackSoundPlayers::Lose");
+        } else {
+            NotBuilt("BlackJackTableManager::ResultGameSet");
+            if (r == 0) {
+                // Worked out from the totals when the server gives no result.
+                if (mine > 21 || (dealer <= 21 && mine < dealer)) {
+                    r = kLose;
+                    next = 0.4f;
+                } else if (dealer > 21 || mine > dealer) {
+                    r = kWin;
+                } else {
+                    r = kPush;
+                    next = 0.4f;
+                }
+            } else if (r == kPush || r == kWin) {
+                next = 0.4f;
+            }
+            NotBuilt("BlackJackSoundPlayers: the sound of a hand's result");
+        }
+        // Any other byte goes on to the chips too: the settlement never stops on a hand.
+        bc->ChangedState(eBlackJackState::Calculate_Chip, next);
+    }
+    if (--result.playerCount == 0 && bc->isBetSuccess) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+}
+
+void Calculate_ChipState::Finish() {
+    const ResultGame& result = bc->resultGame;
+    BlackJackTableManager& table = *bc->tableMgr;
+    const int i = result.currGameCount;
+    const int hole = i / 4, s = i % 4, g = 2 * s;
+    const uint8_t r = result.gameResult.at(i);
+    const int me = bc->myPlayerIndex;
+    for (int p = 0; p < BlackJackGameController::kHoles; ++p) {
+        const bool isMe = p == me;
+        if (r == kWin) {
+            BigInteger stake = table.GetBettingSum(hole, p, me, s, false);
+            if (table.IsDoubleDown(hole, s)) {
+                stake = (stake + table.GetBettingSum(hole, p, me, s, true)) * 2;
+                if (isMe && stake.sign() > 0) bc->TotalMoney(Balance() + stake);
+                table.AddChipGroup(hole, p, me, s, false, true, 0);
+                table.AddChipGroup(hole, p, me, s, true, true, 0);
+                table.SubChipGroup(hole, p, me, g + 3, true, false, 0.5f);
+                table.SubChipGroup(hole, p, me, g + 2, true, false, 0.5f);
+                table.SubChipGroup(hole, p, me, g + 1, true, false, 0.75f);
+            } else if (!IsBlackJack(table, hole, s)) {
+                table.AddChipGroup(hole, p, me, s, false, true, 0);
+                if (isMe && stake.sign() > 0) bc->TotalMoney(Balance() + stake * 2);
+                table.SubChipGroup(hole, p, me, g + 1, true, false, 0.5f);
+                table.SubChipGroup(hole, p, me, g + 2, true, false, 0.5f);
+            } else {
+                table.AddChipGroup(hole, p, me, s, false, true, 0);
+                if (isMe && stake.sign() > 0) {
+                    const BigInteger amount = Utils::RateMultiplication(stake, BlackJackBonusValue) + stake;
+                    bc->TotalMoney(Balance() + amount);
+                    bc->Betting(hole, s, p, amount, false, true, false, 0, true, true);
+                } else {
+                    bc->Betting(hole, s, p, Utils::RateMultiplication(stake, 0.5), false, true, false, 0,
+                                true, true);
+                }
+                table.SubChipGroup(hole, p, me, g + 1, true, false, 0.5f);
+                table.SubChipGroup(hole, p, me, g + 2, true, false, 0.5f);
+            }
+            if (isMe && stake.sign() > 0) NotBuilt("BlackJackParticleEmitter::WinMoney");
+            table.SubChipGroup(hole, p, me, g, true, false, 0.75f);
+        } else if (r == kPush) {
+            const BigInteger stake = table.GetBettingSum(hole, p, me, s, false);
+            if (isMe && stake.sign() > 0)
+                bc->TotalMoney(Balance() + stake + table.GetBettingSum(hole, p, me, s, true));
+            table.SubChipGroup(hole, p, me, g + 1, true, false, 0);
+            table.SubChipGroup(hole, p, me, g, true, false, 0);
+        } else if (r == kLose) {
+            table.SubChipGroup(hole, p, me, g + 1, false, false, 0);
+            table.SubChipGroup(hole, p, me, g, false, false, 0);
+        }
+    }
+    bc->ChangedState(eBlackJackState::Calculate_Card, r == kLose || r == kPush ? 0.5f
+                                                      : r == kWin              ? 0.6f
+                                                                               : 0.05f);
+}
+
+void Calculate_CardState::Finish() {
+    ResultGame& result = bc->resultGame;
+    const float t = bc->tableMgr->SubCard(result.currGameCount / 4, result.currGameCount % 4, 0);
+    --result.currGameCount;
+    bc->ChangedState(eBlackJackState::Calculate, t + 0.5f);
+}
+
+void DealerCardPickState::Finish() {
+    GameServer::instance()->Send(New<CLGSBJEndGameReq>());
+    bc->ChangedState(eBlackJackState::Wait, 0);
+}
+
+void ShuffleState::Start(float playTime) {
+    StateBase::Start(playTime);
+    if (bc->gameUI) bc->gameUI->ShuffleActive(true);
+    NotBuilt("BlackJackSoundPlayers::SfxCardShuffle");
+}
+
+void ShuffleState::Finish() {
+    bc->ChangedState(eBlackJackState::Wait, 0);
+}
+
+void ShuffleState::End(eBlackJackState newState) {
+    StateBase::End(newState);
+    if (bc->gameUI) bc->gameUI->ShuffleActive(false);
+}
+
+}  // namespace BlackJackStates

@@ -1,0 +1,421 @@
+#include <algorithm>
+
+#include "flow/content/content_pack_manager.h"
+#include "platform/core/format.h"
+#include "platform/core/incidents.h"
+#include "platform/scene/blueprint.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/hand_total.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr int32_t kFaceDown = BlackJackGameController::kFaceDown;
+constexpr int32_t kCutCard = BlackJackGameController::kCutCard;
+constexpr float kFanSeconds = 0.1428f;
+
+Quaternion AboutY(float degrees) {
+    return Quaternion::Euler({0, degrees, 0});
+}
+
+Quaternion AboutZ(float degrees) {
+    return Quaternion::Euler({0, 0, degrees});
+}
+
+// Offset v at an anchor: the anchor's place less its turn of v.
+Vector3 At(Handle<Node> anchor, Vector3 v) {
+    return anchor->position() - anchor->rotation() * v;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BlackJackCard);
+REGISTER_COMPONENT(BlackJackChip);
+REGISTER_COMPONENT(BlackJackTableManager);
+
+void BlackJackCard::SetIsOn(bool on) {
+    isOn = on;
+    if (!on && CardGlow) CardGlow->SetActive(false);
+}
+
+void HoleInfo::ResetRound() {
+    isPlayGame = {};
+    currCardSetIndex = 0;
+    isSurrender = false;
+    isAutoSelectHit = false;
+}
+
+void BlackJackTableManager::Init() {
+    const Handle<Node> path = node()->Get("Path");
+    indicateCardOn = path->Get("IndicateCardOn");
+    indicateCardOff = path->Get("IndicateCardOff");
+    cardBasketPath = path->Get("CardBasketPath");
+    for (int i = 0; i < 3; ++i) chipMovePaths.at(i) = path->Get(Format("{0}ChipMovePath", i + 1));
+    chipMovePaths[3] = path->Get("DChipMovePath");
+    for (int h = 0; h < 3; ++h) {
+        HoleInfo& hole = holeInfos.at(h);
+        const int n = h + 1;
+        for (int i = 0; i < 3; ++i)
+            hole.cardMoveOffPaths.at(i) = path->Get(Format("{0}CardMovePath_Off/Card{1}", n, i + 1));
+        hole.playPathOn = path->Get(Format("{0}PPlay_On/Card2P_{0}_3", n));
+        hole.playPathOff = path->Get(Format("{0}PPlay_Off/Card_{0}_1/Card2P_{0}_3", n));
+        hole.gameSetPathOn = path->Get(Format("{0}PPlay_On", n));
+        hole.gameSetPathOff = path->Get(Format("{0}PPlay_Off", n));
+        for (int i = 0; i < 3; ++i)
+            hole.pairChipPaths.at(i) = path->Get(Format("{0}PPlay_Off/ChipPair/Chip{1}/NewChip", n, i + 1));
+        hole.chipPath = path->Get(Format("{0}PPlay_Off/ChipUp/Chip_{0}_1/Chip1/NewChip", n));
+    }
+    HoleInfo& dealer = holeInfos[kDealer];
+    for (int i = 0; i < 3; ++i)
+        dealer.cardMoveOffPaths.at(i) = path->Get(Format("DCardMovePath_Off/Card{0}", i + 1));
+    dealer.playPathOn = path->Get("Dealer_On/Card");
+    dealer.playPathOff = path->Get("Dealer_Off/Card");
+    dealer.gameSetPathOn = path->Get("Dealer_On");
+    dealer.gameSetPathOff = path->Get("Dealer_Off");
+    holeInfos[0].offsetCardSpeed = 0;
+    holeInfos[1].offsetCardSpeed = 0.5f;
+    holeInfos[2].offsetCardSpeed = 1.0f;
+
+    cardObjs.clear();
+    for (int k = 2; k <= 54; ++k)
+        cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Card{0}", k)));
+    chipObjs.clear();
+    for (int k = 1; k <= 45; ++k)
+        chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Chip{0}", k)));
+    NotBuilt("BlackJackCardScore: the hand-total displays of the holes");
+    NotBuilt("BlackJackSoundPlayers: the card sounds");
+    gameController = node()->GetComponent<BlackJackGameController>();
+}
+
+int BlackJackTableManager::ConvertCardIndex(int32_t cardIndex) {
+    if (cardIndex == kFaceDown) return 2;
+    if (cardIndex == kCutCard) return 54;
+    return (cardIndex & 3) * 13 + (cardIndex >> 4);
+}
+
+Handle<Node> BlackJackTableManager::CreateCard(int cardIndex) {
+    const int k = cardIndex - 2;
+    if (k < 0 || k >= std::ssize(cardObjs) || !cardObjs[k]) return nullptr;
+    return cardObjs[k]->Instantiate(node());
+}
+
+Handle<BlackJackCard> BlackJackTableManager::NewCard(int holeIndex, int32_t cardIndex) {
+    const int image = ConvertCardIndex(cardIndex);
+    const Handle<Node> made = CreateCard(image);
+    if (!made) return nullptr;
+    const Handle<BlackJackCard> card = made->AddComponent<BlackJackCard>();
+    const Handle<Node> start = holeInfos.at(holeIndex).cardMoveOffPaths[0];
+    made->set_position(start->position());
+    made->set_rotation(start->rotation());
+    made->set_localScale(start->worldScale());
+    card->NoShadow = true;
+    card->IsBack = false;
+    card->CardNumber = cardIndex == kCutCard ? 0 : (image - 2) % 13 + 2;
+    card->holeIndex = holeIndex;
+    card->onAnimEnd = {this, &BlackJackTableManager::OnCardAnimEnd};
+    return card;
+}
+
+void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float delayTime) {
+    const Handle<BlackJackCard> card = NewCard(holeIndex, cardIndex);
+    if (!card) return;
+    HoleInfo& hole = holeInfos.at(holeIndex);
+    card->groupIndex = 0;
+    const Handle<Node> waypoint = hole.cardMoveOffPaths[1];
+    card->AddTransform(waypoint->position(), waypoint->rotation(), card->node()->localScale(), 0.1f);
+    if (cardIndex == kCutCard) {
+        card->IsIndicateCard = true;
+        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
+                           0.25f);
+        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
+                           1.25f);
+        card->AddTransform(indicateCardOff->position(), indicateCardOff->rotation(),
+                           card->node()->localScale(), 0.25f);
+        card->CardNumber = 0;
+        card->Play(delayTime);
+        indicateCardInfo.push_back(card);
+        return;
+    }
+    auto& hand = hole.playCardInfos[0];
+    const int n = static_cast<int>(hand.size());
+    Quaternion rot = AboutY(static_cast<float>(4 * n - 2));
+    if (cardIndex == kFaceDown) {
+        card->IsBack = true;
+        rot = rot * AboutZ(180);
+    }
+    if (holeIndex < 3 && gameController && gameUI &&
+        gameController->GetMyUSN() == gameUI->playerInfos.at(holeIndex).COMMANDER_USN)
+        NotBuilt("BlackJackParticleEmitter::GetCardGlow");
+    const Handle<Node> anchor = hole.playPathOff;
+    const Vector3 offset{0.2f * n - 0.1f, 0.01f - 0.01f * n, 0};
+    card->AddTransform(At(anchor, offset), anchor->rotation() * rot, anchor->localScale(), 0.25f);
+    if (sfxCardsSingleDeal1) card->AddSoundEvent(0, sfxCardsSingleDeal1);
+    card->Play(delayTime);
+    hand.push_back(card);
+
+    hole.ResetRound();
+    NotBuilt("WINDOW_BlackJackGameUI::AmountBetActive and BetMaxActive");
+    hole.isPlayGame[0] = true;
+    if (holeIndex != kDealer && hand.size() == 2) NotBuilt("BlackJackCardScore::InitPath and SetCardSum");
+}
+
+Vector3 BlackJackTableManager::SplitOffset(int holeIndex) const {
+    if (!IsSplit(holeIndex)) return {};
+    const int g = GetGameCount(holeIndex);
+    const int s = holeInfos.at(holeIndex).currCardSetIndex;
+    float x = 0;
+    if (g == 4) {
+        x = s <= 1 ? 0.3f : -0.3f;
+    } else if (g == 3) {
+        x = s == 0 ? 0.3f : s == 1 ? 0 : -0.3f;
+    } else {
+        x = s == 0 ? 0.3f : -0.3f;
+    }
+    return {x, 0, 0};
+}
+
+void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSetIndex, bool isDoubleDown,
+                                    float offsetDelayTime) {
+    HoleInfo& hole = holeInfos.at(holeIndex);
+    auto& hand = hole.playCardInfos.at(cardSetIndex);
+    const Handle<Node> on = hole.playPathOn;
+    const Vector3 onPosition = on->position() + SplitOffset(holeIndex);
+    if (cardIndex != kCutCard)
+        MoveToGroup(holeIndex, onPosition, on->rotation(), on->localScale(), cardSetIndex,
+                    static_cast<int>(hand.size()) + 1, 0, 0, false);
+    const Handle<BlackJackCard> card = NewCard(holeIndex, cardIndex);
+    if (!card) return;
+    card->groupIndex = cardSetIndex;
+    card->IsDoubleDown = isDoubleDown;
+    card->SetIsOn(true);
+    const Handle<Node> waypoint = hole.cardMoveOffPaths[1];
+    card->AddTransform(waypoint->position(), waypoint->rotation(), card->node()->localScale(), 0.1f);
+    if (cardIndex == kCutCard) {
+        card->IsIndicateCard = true;
+        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
+                           0.25f);
+        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
+                           1.25f);
+        card->AddTransform(indicateCardOff->position(), indicateCardOff->rotation(),
+                           card->node()->localScale(), 0.25f);
+        card->CardNumber = 0;
+        card->Play(offsetDelayTime);
+        indicateCardInfo.push_back(card);
+        return;
+    }
+    card->isUpdateSum = true;
+    const int n = static_cast<int>(hand.size());
+    Vector3 pos;
+    Quaternion rot;
+    GetCardOffset(n, n + 1, pos, rot, 0);
+    const bool isAceSplit =
+        !hand.empty() && hand[0]->CardNumber == 14 && hand.size() == 1 && IsSplit(holeIndex);
+    if (isDoubleDown || isAceSplit) {
+        rot = AboutY(-90);
+        pos.x += 0.15f;
+        pos.z = 0.11f;
+    }
+    const float seconds = 1 / (5 - hole.offsetCardSpeed);
+    const Vector3 target = onPosition - on->rotation() * pos;
+    card->AddTransform(target, on->rotation() * rot, on->localScale(), seconds);
+    if (sfxCardsSingleDeal1) card->AddSoundEvent(seconds + 0.1f, sfxCardsSingleDeal1);
+    card->Play(isDoubleDown ? offsetDelayTime + 1 : offsetDelayTime);
+    hand.push_back(card);
+    NotBuilt("BlackJackCardScore::SetCardCount");
+}
+
+void BlackJackTableManager::BurnCard() {
+    const Handle<Node> made = CreateCard(2);
+    if (!made) return;
+    const Handle<BlackJackCard> card = made->AddComponent<BlackJackCard>();
+    const Handle<Node> start = holeInfos[kDealer].cardMoveOffPaths[0];
+    made->set_position(start->position());
+    made->set_rotation(start->rotation() * AboutZ(180));
+    made->set_localScale(start->worldScale());
+    card->Delete = true;
+    card->CardNumber = 1;
+    card->IsAdd = false;
+    card->holeIndex = kDealer;
+    card->groupIndex = 0;
+    card->onAnimEnd = {this, &BlackJackTableManager::OnCardAnimEnd};
+    card->AddPosAndRot(cardBasketPath->position(), cardBasketPath->rotation() * AboutZ(180), 0.3333f);
+    if (sfxCardsSingleDeal1) card->AddSoundEvent(0, sfxCardsSingleDeal1);
+    card->Play(0.3f);
+    holeInfos[kDealer].playCardInfos[0].push_back(card);
+}
+
+float BlackJackTableManager::SubCard(int holeIndex, int cardSetIndex, float delayTime) {
+    HoleInfo& hole = holeInfos.at(holeIndex);
+    float t = 0;
+    const auto send = [&](const Handle<BlackJackCard>& card, float speed) {
+        if (!card) return;
+        const float seconds = 1 / (speed + 4);
+        card->AddPosAndRot(cardBasketPath->position(), cardBasketPath->rotation(), seconds);
+        if (sfxCardsLetterMix1) card->AddSoundEvent(seconds, sfxCardsLetterMix1);
+        card->Play(t + delayTime);
+        card->Delete = true;
+        card->NoShadow = true;
+    };
+    if (holeIndex == kDealer && !indicateCardInfo.empty()) {
+        send(indicateCardInfo.front(), hole.offsetCardSpeed);
+        t = 0.05f;
+    }
+    for (const Handle<BlackJackCard>& card : hole.playCardInfos.at(cardSetIndex)) {
+        send(card, hole.offsetCardSpeed);
+        if (card) card->SetIsOn(false);
+        t += 0.05f;
+    }
+    return t;
+}
+
+bool BlackJackTableManager::GetCardOffset(int index, int cardCnt, Vector3& pos, Quaternion& rot,
+                                          int sizeLevel) {
+    if (cardCnt <= 0) return false;
+    float dx = 0.2f, dy = 0.01f;
+    if (sizeLevel == 3) {
+        dx = 0.1332f;
+        dy = 0.00666f;
+    } else if (sizeLevel >= 4) {
+        dx = 0.1f;
+        dy = 0.005f;
+    }
+    const float i = static_cast<float>(index), last = static_cast<float>(cardCnt - 1);
+    pos.x = dx * i - dx * last / 2;
+    pos.y = dy * last - dy * i;
+    rot = AboutY(4 * i - 2 * last);
+    return true;
+}
+
+void BlackJackTableManager::MoveToGroup(int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale,
+                                        int cardSetIndex, int cardCnt, float delayTime, int sizeLevel,
+                                        bool isSet) {
+    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
+    const bool isAceSplit = !hand.empty() && hand[0] && hand[0]->CardNumber == 14 && IsSplit(holeIndex);
+    for (int i = 0; i < std::ssize(hand); ++i) {
+        const Handle<BlackJackCard>& card = hand[i];
+        if (!card) continue;
+        Vector3 pos;
+        Quaternion rot;
+        GetCardOffset(i, cardCnt, pos, rot, sizeLevel);
+        if (card->IsDoubleDown || (i == 1 && isAceSplit)) {
+            rot = AboutY(-90);
+            const float dx = sizeLevel <= 2 ? 0.15f : sizeLevel == 3 ? 0.1f : 0.075f;
+            const float dz = sizeLevel <= 2 ? 0.11f : sizeLevel == 3 ? 0.073f : 0.055f;
+            pos.x += dx;
+            pos.z += dz;
+        }
+        if (cardCnt == 2 && card->IsBack) rot = rot * AboutZ(180);
+        const Vector3 target = position - rotation * pos;
+        if (isSet) {
+            card->node()->set_position(target);
+            card->node()->set_rotation(rotation * rot);
+            card->node()->set_localScale(scale);
+            continue;
+        }
+        card->AddTransform(target, rotation * rot, scale, kFanSeconds);
+        card->Play(delayTime);
+    }
+}
+
+Vector3 BlackJackTableManager::GetOffset(int holeIndex, int cardSetIndex) const {
+    const HoleInfo& hole = holeInfos.at(holeIndex);
+    const int n = GetGameCount(holeIndex) + (hole.isPlayGame.at(cardSetIndex) ? 0 : 1);
+    float c = 0;
+    if (n == 2) {
+        c = cardSetIndex == 0 ? 0.6f : cardSetIndex == 1 ? -0.6f : 0;
+    } else if (n == 3) {
+        c = cardSetIndex == 0 ? 0.8f : cardSetIndex == 1 ? 0 : cardSetIndex == 2 ? -0.8f : 0;
+    } else if (n == 4) {
+        constexpr std::array kFour{0.9f, 0.3f, -0.3f, -0.9f};
+        c = kFour.at(cardSetIndex);
+    }
+    if (!hole.playPathOff) return {};
+    return -(hole.playPathOff->rotation() * Vector3{c, 0, 0});
+}
+
+void BlackJackTableManager::UpdateGameSetInfo(int holeIndex, int cardSetIndex) {
+    int soft = 0;
+    const int total = GetCardSum2(holeIndex, cardSetIndex, soft);
+    (void)total;
+    NotBuilt("BlackJackCardScore::SetCardSum and AutoStand");
+}
+
+void BlackJackTableManager::OnCardAnimEnd(Handle<GOAnimation> go) {
+    const Handle<BlackJackCard> card = go.As<BlackJackCard>();
+    if (!card) return;
+    card->NoShadow = false;
+    auto& hand = holeInfos.at(card->holeIndex).playCardInfos.at(card->groupIndex);
+    const auto found = std::ranges::find(hand, card);
+    if (!card->IsAdd && card->CardNumber > 0) {
+        card->IsAdd = true;
+        if (gameUI) gameUI->SetCardRemain(gameUI->CardRemain() - 1);
+    }
+    if (card->IsOn() && card->IsBack) card->IsBack = false;
+    if (card->isUpdateSum) {
+        UpdateGameSetInfo(card->holeIndex, card->groupIndex);
+        card->isUpdateSum = false;
+    }
+    if (!card->Delete) return;
+    if (card->IsIndicateCard) {
+        card->node()->Destroy();
+        indicateCardInfo.clear();
+        return;
+    }
+    if (card->CardNumber > 0 && gameUI) gameUI->SetCardUse(gameUI->CardUse() + 1);
+    if (found != hand.end()) {
+        card->node()->Destroy();
+        hand.erase(found);
+    }
+}
+
+std::vector<int> BlackJackTableManager::Ranks(int holeIndex, int cardSetIndex) const {
+    std::vector<int> ranks;
+    for (const Handle<BlackJackCard>& card : holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex)) {
+        if (card) ranks.push_back(card->CardNumber);
+    }
+    return ranks;
+}
+
+int BlackJackTableManager::GetCardNumber(int holeIndex, int cardSetIndex, int index) const {
+    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
+    if (index < 0 || index >= std::ssize(hand) || !hand[index]) return -1;
+    return hand[index]->CardNumber;
+}
+
+int BlackJackTableManager::GetCardCount(int holeIndex, int cardSetIndex) const {
+    return static_cast<int>(holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex).size());
+}
+
+int BlackJackTableManager::GetGameCount(int holeIndex) const {
+    const auto& play = holeInfos.at(holeIndex).isPlayGame;
+    return static_cast<int>(std::ranges::count(play, true));
+}
+
+bool BlackJackTableManager::IsSplit(int holeIndex) const {
+    const auto& play = holeInfos.at(holeIndex).isPlayGame;
+    return play[1] || play[2] || play[3];
+}
+
+bool BlackJackTableManager::IsDoubleDown(int holeIndex, int cardSetIndex) const {
+    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
+    return hand.size() == 3 && hand[2] && hand[2]->IsDoubleDown;
+}
+
+int BlackJackTableManager::GetCardSum(int holeIndex, int cardSetIndex) const {
+    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
+    return CountHand(ranks).total;
+}
+
+int BlackJackTableManager::GetCardSum2(int holeIndex, int cardSetIndex, int& useAceCnt) const {
+    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
+    const HandTotal hand = CountHand(ranks);
+    useAceCnt = hand.softAces;
+    return hand.total;
+}
+
+int BlackJackTableManager::GetAceCount(int holeIndex, int cardSetIndex) const {
+    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
+    return static_cast<int>(std::ranges::count(ranks, 14));
+}

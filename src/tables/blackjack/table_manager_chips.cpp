@@ -1,0 +1,414 @@
+#include <algorithm>
+
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "platform/core/incidents.h"
+#include "platform/core/random.h"
+#include "platform/scene/blueprint.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+constexpr float kChipStep = 0.06f;
+constexpr float kSideStep = 0.44f;
+
+bool IsBettingWait(const Handle<BlackJackGameController>& controller) {
+    return controller && controller->gameState() == eBlackJackState::BettingWait;
+}
+
+}  // namespace
+
+int BlackJackTableManager::ConvertBetIndex(int betPlayerIndex, int myPlayerIndex) {
+    if (betPlayerIndex == myPlayerIndex) return 0;
+    switch (myPlayerIndex) {
+        case 0: return betPlayerIndex;
+        case 1: return betPlayerIndex == 0 ? 1 : 2;
+        default: return betPlayerIndex + 1;
+    }
+}
+
+int BlackJackTableManager::GetChipIndex(const BigInteger& money) const {
+    BigInteger value = 50;
+    for (int n = 1; n <= 45; ++n) {
+        if (value == money) return n;
+        value = value * (n % 2 == 1 ? 2 : 5);
+    }
+    return 46;  // off the ladder: no template
+}
+
+Handle<Node> BlackJackTableManager::CreateChip(int chipIndex) {
+    const int k = chipIndex - 1;
+    if (k < 0 || k >= std::ssize(chipObjs) || !chipObjs[k]) return nullptr;
+    return chipObjs[k]->Instantiate(node());
+}
+
+std::vector<Handle<BlackJackChip>>& BlackJackTableManager::ListOf(int holeIndex, int group, int slot) {
+    return holeInfos.at(holeIndex).betChipGroups.at(group).betChipInfos.at(slot);
+}
+
+const std::vector<Handle<BlackJackChip>>& BlackJackTableManager::ListOf(int holeIndex, int group,
+                                                                        int slot) const {
+    return holeInfos.at(holeIndex).betChipGroups.at(group).betChipInfos.at(slot);
+}
+
+Quaternion BlackJackTableManager::RestRotation(int holeIndex) const {
+    const Handle<Node> off = holeInfos.at(holeIndex).playPathOff;
+    return off ? off->rotation() : Quaternion();
+}
+
+Handle<BlackJackChip> BlackJackTableManager::CreateChipInfo(const BigInteger& money, int betPlayerIndex,
+                                                            int myPlayerIndex, bool isWin) {
+    const int n = GetChipIndex(money);
+    const Handle<Node> made = CreateChip(n);
+    if (!made) return nullptr;
+    const Handle<BlackJackChip> chip = made->AddComponent<BlackJackChip>();
+    const Handle<Node> rack = chipMovePaths.at(isWin ? 3 : betPlayerIndex);
+    made->set_position(rack->position());
+    made->set_rotation(rack->rotation());
+    made->set_localScale(rack->worldScale());
+    chip->ChipIndex = n;
+    chip->ChipMoney = money;
+    chip->BetIndex = ConvertBetIndex(betPlayerIndex, myPlayerIndex);
+    return chip;
+}
+
+void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int betPlayerIndex,
+                                    int myPlayerIndex, int cardSetIndex, bool isDouble, bool isWin,
+                                    bool isBlackJack, bool isSet, float delayTime, Ref<AudioClip> sound) {
+    const Handle<BlackJackChip> chip = CreateChipInfo(money, betPlayerIndex, myPlayerIndex, isWin);
+    if (!chip) return;
+    const HoleInfo& hole = holeInfos.at(holeIndex);
+    chip->holeIndex = holeIndex;
+    int group = 2 * cardSetIndex + (isDouble || isBlackJack ? 1 : 0);
+    if (isWin) group += IsDoubleDown(holeIndex, cardSetIndex) ? 2 : isDouble ? 0 : 1;
+    chip->GroupIndex = group;
+    const Quaternion r1 = Quaternion::Euler({0, static_cast<float>(Random::Range(0, 365)), 0});
+    const Quaternion r2 = Quaternion::Euler({0, static_cast<float>(Random::Range(0, 10)), 0});
+
+    const Vector3 v = GetOffset(holeIndex, cardSetIndex);
+    const int n = GetGameCount(holeIndex) + (hole.isPlayGame.at(cardSetIndex) ? 0 : 1);
+    const float a = n == 4 ? 0.5f : n == 3 ? 0.666f : 1;
+    const Quaternion R = RestRotation(holeIndex);
+    float b = 0;
+    if (isDouble || isBlackJack) b += kSideStep * a;
+    if (isWin) b += IsDoubleDown(holeIndex, cardSetIndex) ? 2 * kSideStep * a : isDouble ? 0 : kSideStep * a;
+    const Vector3 w = R * Vector3{b, 0, 0};
+    const int slot = chip->BetIndex;
+    Vector3 offset;
+    if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
+        offset = R * Vector3{0, 0, slot == 0 ? 0.3f : -0.3f} * a;
+    offset += R * Vector3{0, 0, (1 - a) * 0.15f};
+    chip->Scale = a;
+    float k = 1;
+    if (slot != 0) {
+        offset += R * Vector3{slot == 1 ? -0.1f : 0.1f, 0, 0.3f} * a;
+        k = 0.5f;
+    }
+    chip->OffsetPos = offset;
+    auto& list = ListOf(holeIndex, group, slot);
+    chip->Order =
+        static_cast<int>(std::ranges::count_if(list, [](const auto& c) { return c && !c->Delete; }));
+    chip->chipKey = chipKey++;
+    chip->chipKeyGorup = sound ? chipKeyGroup++ : chipKeyGroup - 1;
+    chip->IsBetComplete = cardSetIndex != 0 || slot != 0 || isDouble || isWin || isSet;
+    list.push_back(chip);
+
+    const float h = kChipStep * a * k;
+    const Handle<Node> path = hole.chipPath;
+    const Vector3 target =
+        path->position() + offset + Vector3{v.x + w.x, h * static_cast<float>(chip->Order), v.z + w.z};
+    const Vector3 scale = path->worldScale() * (a * k);
+    chip->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
+    if (isSet) {
+        chip->node()->set_position(target);
+        chip->node()->set_rotation(path->rotation() * r1 * r2);
+        chip->node()->set_localScale(scale);
+    } else {
+        chip->AddTransform(target + Vector3{0, h, 0}, path->rotation() * r1, scale, 0.25f);
+        chip->AddTransform(target, path->rotation() * r1 * r2, scale, 0.05f);
+        if (sound) {
+            chip->AddSoundEvent(0.3f, sound);
+            NotBuilt("BlackJackParticleEmitter: the landing effect of a chip");
+        }
+        chip->Play(delayTime);
+    }
+    if (!IsBettingWait(gameController)) return;
+    if (betPlayerIndex == myPlayerIndex) {
+        NotBuilt("WINDOW_BlackJackGameUI::AmountBetLabelActive and AmountCancleButActive");
+    } else {
+        NotBuilt("WINDOW_BlackJackGameUI::AmountBetOtherActive");
+    }
+    NotBuilt("WINDOW_BlackJackGameUI::SetAmountBet and SetAmountBetOther");
+}
+
+void BlackJackTableManager::AddChipPair(int holeIndex, const BigInteger& money, int betPlayerIndex,
+                                        int myPlayerIndex, bool isWin, bool isSet, float delayTime,
+                                        Ref<AudioClip> sound) {
+    const Handle<BlackJackChip> chip = CreateChipInfo(money, betPlayerIndex, myPlayerIndex, isWin);
+    if (!chip) return;
+    chip->IsBetComplete = true;
+    chip->Scale = 1;
+    chip->holeIndex = holeIndex;
+    chip->BetIndex = betPlayerIndex;
+    const int group = isWin ? kInsuranceWinGroup : kInsuranceGroup;
+    chip->GroupIndex = group;
+    const Vector3 w = isWin ? RestRotation(holeIndex) * Vector3{kSideStep, 0, 0} : Vector3{};
+    auto& list = ListOf(holeIndex, group, betPlayerIndex);
+    chip->Order = static_cast<int>(list.size());
+    chip->chipKey = chipKey++;
+    const Handle<Node> anchor = holeInfos.at(holeIndex).pairChipPaths.at(betPlayerIndex);
+    const float u = kChipStep * static_cast<float>(chip->Order);
+    const Vector3 target = anchor->position() + Vector3{w.x, u, w.z};
+    chip->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
+    if (isSet) {
+        chip->node()->set_position(target);
+        chip->node()->set_rotation(anchor->rotation());
+    } else {
+        chip->AddPosAndRot(target + Vector3{0, kChipStep, 0}, anchor->rotation(), 0.25f);
+        chip->AddPosAndRot(target, anchor->rotation(), 0.05f);
+        if (sound) chip->AddSoundEvent(0.3f, sound);
+        chip->Play(delayTime);
+    }
+    list.push_back(chip);
+}
+
+void BlackJackTableManager::DragAddChip(int holeIndex, const BigInteger& money, int myPlayerIndex,
+                                        Vector3 position, Quaternion rotation, Ref<AudioClip> sound) {
+    const Handle<BlackJackChip> chip = CreateChipInfo(money, myPlayerIndex, myPlayerIndex, false);
+    if (!chip) return;
+    chip->GroupIndex = 0;
+    chip->BetIndex = 0;
+    chip->holeIndex = holeIndex;
+    chip->node()->set_position(position);
+    chip->node()->set_rotation(rotation);
+    chip->node()->set_localScale(chipMovePaths[3]->worldScale());
+    const Quaternion R = RestRotation(holeIndex);
+    if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
+        chip->OffsetPos = R * Vector3{0, 0, 0.3f};
+    auto& list = ListOf(holeIndex, 0, 0);
+    chip->Order = static_cast<int>(list.size());
+    chip->chipKey = chipKey++;
+    chip->chipKeyGorup = chipKeyGroup++;
+    chip->IsBetComplete = false;
+    chip->Scale = 1;
+    list.push_back(chip);
+    const Handle<Node> path = holeInfos.at(holeIndex).chipPath;
+    chip->AddTransform(position - Vector3{0, kChipStep, 0}, rotation, path->worldScale(), 0.1f);
+    if (sound) chip->AddSoundEvent(0.1f, sound);
+    chip->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
+    chip->Play(0);
+}
+
+void BlackJackTableManager::OnChipAnimEnd(Handle<GOAnimation> go) {
+    const Handle<BlackJackChip> chip = go.As<BlackJackChip>();
+    if (!chip) return;
+    auto& list = ListOf(chip->holeIndex, chip->GroupIndex, chip->BetIndex);
+    if (chip->Delete) {
+        chip->node()->Destroy();
+        std::erase(list, chip);
+        return;
+    }
+    if (chip->IsBetComplete) return;
+
+    // The whole flight joins the stack when its first chip lands, largest values at the bottom.
+    std::vector<Handle<BlackJackChip>> batch{chip};
+    chip->IsBetComplete = true;
+    for (const Handle<BlackJackChip>& other : list) {
+        if (other && other != chip && !other->IsBetComplete && other->chipKeyGorup == chip->chipKeyGorup) {
+            other->IsBetComplete = true;
+            batch.push_back(other);
+        }
+    }
+    for (const Handle<BlackJackChip>& c : batch) {
+        std::erase(list, c);
+        size_t p = 0;
+        for (; p < list.size(); ++p) {
+            if (list[p] && list[p]->IsBetComplete && list[p]->ChipIndex < c->ChipIndex) break;
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(p), c);
+    }
+    if (GetChipTotalCount(chip->holeIndex, chip->BetIndex) >= 15) Compact(chip, list);
+    ReOffsetPath(chip->holeIndex, chip->BetIndex);
+}
+
+void BlackJackTableManager::Compact(Handle<BlackJackChip> go, std::vector<Handle<BlackJackChip>>& list) {
+    if (!gameController) return;
+    const std::vector<BigInteger>& values = gameController->chipMoneys;
+    BigInteger total;
+    for (const Handle<BlackJackChip>& c : list) {
+        if (c && c->IsBetComplete && !c->Delete) total += c->ChipMoney;
+    }
+    std::array<int, 45> count{};
+    for (int i = std::ssize(values) - 1; i >= 0; --i) {
+        const BigInteger n = total / values[i];
+        count.at(i) = static_cast<int>(n.ToInt64());
+        total -= n * values[i];
+    }
+    gameController->betChipCount.at(go->holeIndex) = count;
+    std::array<int, 45> left = count;
+    std::erase_if(list, [&](const Handle<BlackJackChip>& c) {
+        if (!c || !c->IsBetComplete) return false;
+        int& remaining = left.at(c->ChipIndex - 1);
+        if (remaining > 0) {
+            --remaining;
+            return false;
+        }
+        c->node()->Destroy();
+        return true;
+    });
+    for (int i = 0; i < std::ssize(values); ++i) {
+        for (; left.at(i) > 0; --left.at(i)) {
+            const Handle<Node> made = CreateChip(i + 1);
+            if (!made) continue;
+            const Handle<BlackJackChip> c = made->AddComponent<BlackJackChip>();
+            made->set_position(go->node()->position());
+            made->set_rotation(go->node()->rotation());
+            made->set_localScale(go->node()->localScale());
+            c->ChipIndex = i + 1;
+            c->ChipMoney = values[i];
+            c->BetIndex = go->BetIndex;
+            c->OffsetPos = go->OffsetPos;
+            c->GroupIndex = go->GroupIndex;
+            c->holeIndex = go->holeIndex;
+            c->chipKey = chipKey++;
+            c->IsBetComplete = true;
+            c->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
+            size_t p = 0;
+            for (; p < list.size(); ++p) {
+                if (list[p] && list[p]->IsBetComplete && list[p]->ChipIndex <= c->ChipIndex) break;
+            }
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(p), c);
+        }
+    }
+}
+
+void BlackJackTableManager::ReOffsetPath(int holeIndex, int targetIndex) {
+    const Handle<Node> path = holeInfos.at(holeIndex).chipPath;
+    int i = 0;
+    for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, 0, targetIndex)) {
+        if (!chip || !chip->IsBetComplete) continue;
+        chip->Order = i;
+        const float step = targetIndex == 0 ? kChipStep : kChipStep / 2;
+        chip->AddTransform(path->position() + chip->OffsetPos + Vector3{0, step * static_cast<float>(i), 0},
+                           chip->node()->rotation(), chip->node()->localScale(), 0.05f);
+        chip->Play(0);
+        ++i;
+    }
+}
+
+void BlackJackTableManager::AddChipGroup(int holeIndex, int betPlayerIndex, int myPlayerIndex,
+                                         int cardSetIndex, bool isDouble, bool isWin, float delayTime) {
+    const int slot = ConvertBetIndex(betPlayerIndex, myPlayerIndex);
+    std::vector<BigInteger> values;
+    for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, 0, slot)) {
+        if (chip) values.push_back(chip->ChipMoney);
+    }
+    if (values.empty()) return;
+    NotBuilt("BlackJackSoundPlayers: the sounds of a payout");
+    for (const BigInteger& value : values)
+        AddChip(holeIndex, value, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble, isWin, false, false,
+                delayTime, nullptr);
+}
+
+bool BlackJackTableManager::SubChipGroup(int holeIndex, int betPlayerIndex, int myPlayerIndex, int groupIndex,
+                                         bool isWin, bool isPair, float delayTime) {
+    const int slot = isPair ? betPlayerIndex : ConvertBetIndex(betPlayerIndex, myPlayerIndex);
+    const Handle<Node> destination = chipMovePaths.at(isWin ? betPlayerIndex : 3);
+    for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, groupIndex, slot)) {
+        if (!chip) continue;
+        chip->Delete = true;
+        chip->AddPosAndRot(destination->position(), destination->rotation(), 0.2f);
+        chip->Play(delayTime);
+    }
+    return true;
+}
+
+void BlackJackTableManager::MoveChipGroup(int holeIndex, int betPlayerIndex, int oldMyPlayerIndex,
+                                          int newMyPlayerIndex) {
+    const int from = ConvertBetIndex(betPlayerIndex, oldMyPlayerIndex);
+    const int to = ConvertBetIndex(betPlayerIndex, newMyPlayerIndex);
+    const Quaternion R = RestRotation(holeIndex);
+    const float c = to == 1 ? -0.1f : 0.1f;
+    const Handle<Node> path = holeInfos.at(holeIndex).chipPath;
+    auto& list = ListOf(holeIndex, 0, from);
+    int i = 0;
+    for (const Handle<BlackJackChip>& chip : list) {
+        if (!chip) continue;
+        Vector3 offset;
+        if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(newMyPlayerIndex).USN)
+            offset = R * Vector3{0, 0, -0.3f};
+        chip->OffsetPos = offset + R * Vector3{c, 0, 0.3f};
+        const float step = to == 0 ? kChipStep : kChipStep / 2;
+        chip->AddTransform(path->position() + chip->OffsetPos + Vector3{0, step * static_cast<float>(i++), 0},
+                           chip->node()->rotation(), chip->node()->localScale(), 0.2f);
+        chip->Play(0);
+        if (from != to) chip->BetIndex = to;
+    }
+    if (from == to) return;
+    auto& target = ListOf(holeIndex, 0, to);
+    target.insert(target.end(), list.begin(), list.end());
+    list.clear();
+}
+
+void BlackJackTableManager::ClearChip(int holeIndex, int cardSetIndex, int betPlayerIndex, int myPlayerIndex,
+                                      bool isDouble) {
+    const int slot = ConvertBetIndex(betPlayerIndex, myPlayerIndex);
+    auto& list = ListOf(holeIndex, 2 * cardSetIndex + (isDouble ? 1 : 0), slot);
+    for (const Handle<BlackJackChip>& chip : list) {
+        if (chip) chip->node()->Destroy();
+    }
+    list.clear();
+}
+
+void BlackJackTableManager::BettingCancle(int holeIndex, int myPlayerIndex) {
+    ClearChip(holeIndex, 0, myPlayerIndex, myPlayerIndex, false);
+    NotBuilt("WINDOW_BlackJackGameUI::AmountBetLabelActive and SetAmountBetOther");
+}
+
+BigInteger BlackJackTableManager::GetBettingSum(int holeIndex, int betPlayerIndex, int myPlayerIndex,
+                                                int carSetIndex, bool isDouble) const {
+    BigInteger sum;
+    const int group = 2 * carSetIndex + (isDouble ? 1 : 0);
+    if (group >= 12) return sum;
+    for (const Handle<BlackJackChip>& chip :
+         ListOf(holeIndex, group, ConvertBetIndex(betPlayerIndex, myPlayerIndex))) {
+        if (chip && !chip->Delete) sum += chip->ChipMoney;
+    }
+    return sum;
+}
+
+BigInteger BlackJackTableManager::GetBettingPairSum(int holeIndex, int myPlayerIndex) const {
+    BigInteger sum;
+    for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, kInsuranceGroup, myPlayerIndex)) {
+        if (chip) sum += chip->ChipMoney;
+    }
+    return sum;
+}
+
+int BlackJackTableManager::GetChipTotalCount(int holeIndex, int targetIndex) const {
+    const auto& list = ListOf(holeIndex, 0, targetIndex);
+    return static_cast<int>(std::ranges::count_if(list, [](const auto& c) { return c && c->IsBetComplete; }));
+}
+
+int BlackJackTableManager::GetChipFindCount(int holeIndex, int chipIndex, int targetIndex) const {
+    const auto& list = ListOf(holeIndex, 0, targetIndex);
+    return static_cast<int>(std::ranges::count_if(
+        list, [chipIndex](const auto& c) { return c && c->IsBetComplete && c->ChipIndex == chipIndex; }));
+}
+
+Vector3 BlackJackTableManager::GetChipPoint(int holeIndex, int myPlayerIndex) const {
+    const HoleInfo& hole = holeInfos.at(holeIndex);
+    Vector3 point = hole.chipPath->position();
+    if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
+        point += RestRotation(holeIndex) * Vector3{0, 0, 0.3f};
+    const float chips = static_cast<float>(ListOf(holeIndex, 0, 0).size());
+    return point + Vector3{0, kChipStep * chips + kChipStep, 0};
+}
+
+Vector3 BlackJackTableManager::GetChipFinalPosition(int holeIndex, int cardSetIndex) const {
+    const auto& list = ListOf(holeIndex, 2 * cardSetIndex, 0);
+    if (list.empty() || !list.front()) return {};
+    return list.front()->GetLastPathPosition();
+}

@@ -1,0 +1,70 @@
+#include "support/blackjack_tour.h"
+
+#include "flow/shell/main_scene.h"
+#include "framework/utils/money.h"
+#include "hud/window_top_bar.h"
+#include "model/db/account.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/ux_label.h"
+#include "standin/blackjack/dealer.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/blackjack_scene.h"
+#include "ui/gui_controller.h"
+
+void BlackjackTour::EnterBlackjackTable() {
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    WaitFor(
+        "the table",
+        [] { return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table(); },
+        kLoadingLimit);
+}
+
+Handle<BlackJackGameController> BlackjackTour::Table() {
+    for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
+        const Handle<Node> table = root->name == "BlackJack" ? root : root->FindDescendant("BlackJack");
+        if (table) return table->GetComponent<BlackJackGameController>();
+    }
+    return nullptr;
+}
+
+void BlackjackTour::WaitForState(eBlackJackState state, double limit) {
+    WaitFor(EnumName(state), [state] { return Table() && Table()->gameState() == state; }, limit);
+}
+
+Vector2 BlackjackTour::SpotPoint(int hole) {
+    const Handle<BlackJackGameController> table = Table();
+    const Handle<Node> spot = table->node()->Get(Format("bet_frame0{0}", hole + 1));
+    return table->mainCamera->WorldToScreenPoint(spot->position()).xy();
+}
+
+void BlackjackTour::TapSpot(int hole) {
+    TapAt(SpotPoint(hole));
+}
+
+void BlackjackTour::PickChip(int slot) {
+    Tap(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
+}
+
+void BlackjackTour::DragChip(int slot, int hole) {
+    const Handle<Node> chip = WaitUntilShown(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
+    const Vector2 from = GUIController::instance()->camera->WorldToScreenPoint(chip->position()).xy();
+    Touch(from, SpotPoint(hole), 0.8);
+}
+
+void BlackjackTour::NextDeal(std::vector<int32_t> cards) {
+    servers.casino().State<standin::BlackjackCardWishes>().next.push_back(std::move(cards));
+}
+
+BigInteger BlackjackTour::ShownBalance() {
+    const BigInteger balance = DB::Account().balance.value();
+    if (const Handle<TopBarBase> bar = TopBarBase::Find())
+        EXPECT_EQ(bar->money->text(),
+                  Utils::GetMoneyStringWithColor(bar->money, balance, INCREASETYPE::CHIP_TOPBAR));
+    return balance;
+}
+
+void BlackjackTour::LeaveTable() {
+    Tap("WINDOW_UI/.../Btn_Lobby");
+}

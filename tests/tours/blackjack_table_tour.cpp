@@ -1,0 +1,95 @@
+#include "model/db/game.h"
+#include "platform/scene/scenes.h"
+#include "support/blackjack_tour.h"
+#include "support/pictures.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+constexpr int32_t Card(int rank, int suit = 0) {
+    return rank << 4 | suit;
+}
+
+class BlackjackTableTour : public BlackjackTour {
+protected:
+    BlackjackTableTour() { LoginAs(Veteran()); }
+
+    void WaitForBetting() {
+        WaitForState(eBlackJackState::BettingWait);
+        WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+        Wait(1);
+    }
+
+    void WaitForMyTurn() {
+        WaitFor(
+            "the player's turn",
+            [] {
+                const Handle<BlackJackGameController> table = Table();
+                return table->gameState() == eBlackJackState::PlayWait &&
+                       table->currTurnIndex == table->myPlayerIndex;
+            },
+            60);
+        Wait(0.5);
+    }
+
+    // Orders a deal as the table deals it: the burnt card, a card to each seat with a player, the dealer's up
+    // card, the second round, the dealer's hole card; then the cards drawn.
+    void DealInOrder(int32_t burnt, std::array<int32_t, 2> mine, std::array<int32_t, 2> others, int32_t up,
+                     int32_t down, std::vector<int32_t> drawn) {
+        const Handle<BlackJackGameController> table = Table();
+        std::vector<int32_t> cards{burnt};
+        for (int round = 0; round < 2; ++round) {
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+                if (table->gameUI->playerInfos.at(hole).USN == 0) continue;
+                cards.push_back(hole == table->myPlayerIndex ? mine.at(round) : others.at(round));
+            }
+            cards.push_back(round == 0 ? up : down);
+        }
+        cards.insert(cards.end(), drawn.begin(), drawn.end());
+        NextDeal(cards);
+    }
+
+    // A chip of the selector that the table takes as a bet.
+    BigInteger BetChip(int slot) {
+        PickChip(slot);
+        return Table()->bet4Chips->SelectedMoney;
+    }
+};
+
+TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    Shot("blackjack_betting");
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(1);
+    EXPECT_EQ(Table()->totalBetMoney, chip);
+    EXPECT_EQ(ShownBalance(), start - chip);
+    Shot("blackjack_bet");
+    // The player 10 and 6, hit to 18; the bots' seats 10 and 9, which stand; the dealer 9 and 8.
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3),
+                {Card(2, 1)});
+    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    WaitForMyTurn();
+    Shot("blackjack_turn");
+    Tap("WINDOW_GAMEUI/Decisions/butHit2");
+    WaitForMyTurn();
+    EXPECT_EQ(Table()->tableMgr->GetCardSum(Table()->myPlayerIndex, 0), 18);
+    Shot("blackjack_hit");
+    Tap("WINDOW_GAMEUI/Decisions/butStand2");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Shot("blackjack_dealer");
+    WaitForState(eBlackJackState::DealerCardPick, 60);
+    Shot("blackjack_paid");
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    // The next betting lays the same bet out again, not yet taken by the server.
+    WaitForBetting();
+    EXPECT_EQ(Table()->totalBetMoney, chip);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+}  // namespace

@@ -201,7 +201,9 @@ TEST_F(RoomEntryTour, CardGamesAskForTheirRoomsInTheirOwnWays) {
     Access()->GoDirectGame(GameAccessControl::kBlackjack, 7, 2, SLOT_ENTER_TYPE::NONE);
     settleAndLeave();
     EXPECT_TRUE(servers.Received<QuickEnterReq>().back().m_bSinglePlay);
-    EXPECT_EQ(DB::Packet().enterBJRoomAck.value()->m_byGameGrade, 2);
+    // The table takes the reply and forgets it; the room is the one asked for.
+    EXPECT_EQ(servers.Received<QuickEnterGameRoomReq>().back().m_byGameGrade, 2);
+    EXPECT_EQ(DB::Game().enterGameLockTableInfo.value()->grade, 2);
     EXPECT_THAT(servers.ReceivedWeb("logentergame").back().query, HasSubstr("gametype=2&gameno=1&"));
 
     Access()->QuickEnter(GameAccessControl::kBaccarat, 0, 3, SLOT_ENTER_TYPE::NONE);

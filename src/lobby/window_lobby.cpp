@@ -27,6 +27,7 @@
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "shop/vip/window_vip_benefit.h"
 #include "social/friends/window_friends.h"
 #include "social/inbox/window_inbox_list.h"
 #include "ui/button.h"
@@ -126,7 +127,7 @@ void WINDOW_LOBBY::RegisterSubWindows() {
     WINDOW_Channel::Register();
     GUIController::instance()->RegistWindow<WINDOW_Slots>("ui/windows/window_slots", "WINDOW_SLOTS",
                                                           WINDOW_KEY::lobby_slot_ui);
-    NotBuilt("WINDOW_VIPBenefit");  // "WINDOW_VIPBenefit" of "ui/windows/window_vipbenefit", as vip_benefit
+    WINDOW_VIPBenefit::Register();
 }
 
 void WINDOW_LOBBY::BindGames() {

@@ -36,6 +36,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
+#include "shop/store/window_buy_chip.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 #include "ui/windows/window_fb_connect_success.h"
@@ -199,10 +200,12 @@ void WINDOW_LOBBY::Show_BuyTutorial() {
         ShowBalance();
         ShowLobby();
     });
-    // The store runs the free-bonus tutorial over itself, under the window block, and then closes.
+    // The store runs the free-bonus tutorial over itself as it opens.
     const Action<bool> openStore(this, [afterStore] {
-        NotBuilt("WINDOW_BuyChip::checkFreeBonusTutorial");
-        afterStore();
+        const auto store = WINDOW_BuyChip::Register();
+        if (!store) return afterStore();
+        store->RegisterCloseCallback(afterStore);
+        GUIController::instance()->OpenWindow(WINDOW_KEY::buy);
     });
     DB::Lobby().bFreebonusShow.set_value(true);
     GameInfoControl::instance()->NaliaPopupOpen(Popup::FREEBONUS_TUTORIAL_REWARD, openStore);

@@ -75,10 +75,14 @@ void WINDOWBase_Package::setSceneNode(Handle<Node> panel, Handle<Node> black, Ha
 
 void WINDOWBase_Package::OpenWindow() {
     if (!mode_event) return WINDOWBase::OpenWindow();
-    node()->SetActive(true);
     if (const auto animator = node()->GetComponent<Animator>()) animator->set_enabled(false);
+    node()->SetActive(true);
     if (windowBlack) windowBlack->set_alpha(1);
-    if (windowBg) windowBg->set_alpha(1);
+    // As it stands when no opening or closing has moved it.
+    if (windowBg) {
+        windowBg->set_alpha(1);
+        windowBg->node()->set_localScale(Vector3::All(1));
+    }
 }
 
 void WINDOWBase_Package::CloseWindow() {

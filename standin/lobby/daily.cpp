@@ -52,7 +52,6 @@ void FillDailyInfo(Account& account, CLLSGetUserDailyInfoAck& reply) {
     const int32_t midnight = NextMidnight(account.casino);
     reply.m_tNextDailyBonusTime = midnight;
     reply.m_tQuestResetNextTime = midnight;
-    reply.m_tFreeStoreBonusNextTime = midnight;
     reply.m_tAdsNextTime = midnight;
 }
 

@@ -269,8 +269,26 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     Shot("mascot_free_bonus");
     Tap(Tip(1));
     WaitUntilGone(kNalia);
-    EXPECT_FALSE(IsShown("WINDOW_ToolTip"));
-    EXPECT_TRUE(DB::Lobby().bFreebonusShow.value()) << "for the store, which guides on";
+
+    // The store opens, and guides on to its free chips.
+    WaitUntilShown("WINDOW_Buy/.../TimeBonus/On");
+    Wait(1.5);
+    EXPECT_FALSE(DB::Lobby().bFreebonusShow.value());
+    Shot("store_free_bonus_tutorial");
+    const BigInteger before = servers.Balance();
+    Tap(Tip(1));
+    WaitUntilShown("WINDOW_Buy/.../TimeBonus/Off");
+    Wait(1);
+    EXPECT_GT(servers.Balance(), before);
+    Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
+    WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
+    Tap(kCollect);
+    WaitUntilGone(kNalia);
+    Wait(2);
+    ExpectLedgerShown();
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_bFreeStoreBonusTutorialCompleted);
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
     // The lobby goes on with what else is due.
     WaitFor("the star friends' gifts", [] { return CanTap("WINDOW_SFriends/Bg/BtnClose"); });
 }

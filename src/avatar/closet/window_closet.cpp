@@ -22,8 +22,8 @@
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/vip/window_vip_benefit.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
@@ -192,8 +192,8 @@ void WINDOW_Closet::onClickBenefit() {
         GameAccessControl::instance()->sendStartTutorial(Common::TUTORIAL_TYPE_SILVERTIER, nullptr,
                                                          Common::TUTORIAL_MAX_STAGE_SILVER_TIER);
     }
-    // "WINDOW_VIPBenefit" of "ui/windows/window_vipbenefit", as vip_benefit. The box waits for it to close.
-    NotBuilt("WINDOW_VIPBenefit");
+    WINDOW_VIPBenefit::Register();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::vip_benefit);
     if (endsTutorial)
         MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::SHOP_ENTER_MSG),
                                               Utils::GetTableText(Localize::BUTTON_OK));

@@ -1,6 +1,7 @@
 #include "shop/store/window_buy_chip.h"
 
 #include "framework/sound/sound_controller.h"
+#include "framework/utc_timer.h"
 #include "framework/utils/money.h"
 #include "framework/utils/numbers.h"
 #include "framework/utils/texts.h"
@@ -11,12 +12,12 @@
 #include "model/db/table.h"
 #include "model/define/localize.h"
 #include "net/lobby/store.h"
-#include "platform/core/incidents.h"
 #include "platform/core/text.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_label.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "shop/purchase/window_success_buy.h"
+#include "shop/vip/window_vip_benefit.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/widgets/tier_widgets.h"
@@ -71,6 +72,9 @@ void WINDOW_BuyChip::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     initProductInfo();
     initProductsLabel(0);
     initProductsLabel(1);
+    InitHotSale();
+    InitBonuses();
+    mascot_->SetActive(false);
     _bFinishPurchase = true;
     isBuilt_ = true;
 
@@ -118,7 +122,9 @@ void WINDOW_BuyChip::OnTierCard(Handle<TierCardInfo> card) {
 }
 
 void WINDOW_BuyChip::OnTierCardClick() {
-    NotBuilt("WINDOW_VIPBenefit");  // "WINDOW_VIPBenefit" of "ui/windows/window_vipbenefit", as vip_benefit
+    Play(UI::kButtonSound);
+    WINDOW_VIPBenefit::Register();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::vip_benefit);
 }
 
 void WINDOW_BuyChip::OnHelp() {
@@ -141,7 +147,7 @@ void WINDOW_BuyChip::SelectIndex(int index) {
         TABS_ON[TAP_HOT_SALE]->Get("2")->SetActive(false);
         buyContent_->SetActive(false);
         hotSale->SetActive(true);
-        NotBuilt("WINDOW_BuyChip::UPDATE_TAP3");
+        UPDATE_TAP3();
     } else if (index == TAP_CHIPS || index == TAP_GEMS) {
         buyContent_->SetActive(true);
         hotSale->SetActive(false);
@@ -333,14 +339,19 @@ void WINDOW_BuyChip::SuccessBuy() {
 
 void WINDOW_BuyChip::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
-    NotBuilt("WINDOW_BuyChip::AdsTimeUpdate, TimeBonusTimer");  // once a second while it is open
+    UTCTimer& timer = UTCTimer::instance();
+    timer.AddTicTocCheckCallback({this, &WINDOW_BuyChip::AdsTimeUpdate});
+    timer.AddTicTocCheckCallback({this, &WINDOW_BuyChip::TimeBonusTimer});
+    // Its first run, inside the registration, cannot take it off the list.
+    if (_bTimeBonusOn) timer.SubTicTocCheckCallback({this, &WINDOW_BuyChip::TimeBonusTimer});
     UPDATE_UI();
-    NotBuilt("WINDOW_BuyChip::checkFreeBonusTutorial");
+    checkFreeBonusTutorial();
 }
 
 void WINDOW_BuyChip::OnButtonDown_Close() {
-    if (!_bFinishPurchase) return;
+    if (!_bFinishPurchase || _isTutorial) return;
     Play(UI::kButtonSound);
+    StopTicks();
     const auto gui = GUIController::instance();
     gui->CloseWindow(WINDOW_KEY::bonusbubble);
     gui->CloseWindow(WINDOW_KEY::earnbubble);
@@ -362,10 +373,6 @@ void WINDOW_BuyChip::TearDown() {
     }
     _bFinishPurchase = true;
     isClose = true;
+    StopTicks();
     if (!isCloseAllScheduled_) tap3_CloseAll();
-}
-
-void WINDOW_BuyChip::tap3_CloseAll() {
-    isCloseAllScheduled_ = false;
-    NotBuilt("WINDOW_BuyChip::tap3_CloseAll");  // the hot-sale tab's packages leave event mode and close
 }

@@ -10,9 +10,13 @@
 class Animator;
 class TierCardInfo;
 class UxLabel;
+class UxTween;
 class UxWidget;
+class WINDOWBase_Package;
 struct CLLSBuyItemAck;
+struct EVENT_SHOP_INFO;
 struct InAppPackageInfo;
+struct LIMIT_TIME_ITEM_INFO;
 
 // The store hub: six chip products and six gem products of the in-app table, bought with real money, and the
 // hot-sale tab of packages. Made once and kept across scenes.
@@ -49,6 +53,32 @@ public:
     void SuccessBuy();
     void OnButtonDown_Close();
 
+    // The free rewards beside the products.
+    void TimeBonusTimer();
+    void OnButtonDown_TimeBonus();
+    void OnButtonDown_TimeBonusOffBubble();
+    void AdsTimeUpdate();
+    void OnButtonDown_EarnBubble();
+    void OnButtonDown_AdsBonus();
+    void CheckDailyGem() override;
+    void checkFreeBonusTutorial();
+    void FreebonusTutorialEnd();
+
+    // The hot-sale tab: the packages on sale now, one at a time.
+    struct BuyEventList {
+        WINDOW_KEY key;
+        Handle<WINDOWBase_Package> EventItem;
+    };
+    void UPDATE_TAP3();
+    void OnButtonDown_Next();
+    void OnButtonDown_Prev();
+    // What a package of the tab says once its purchase has gone through.
+    void SuccessCallback(bool success, WINDOW_KEY key);
+    static Ref<InAppPackageInfo> findTableInAppItem(std::string_view productId);
+    static Ref<LIMIT_TIME_ITEM_INFO> findLimitTimeItem(std::string_view productId);
+    static bool isShowLimitItem(std::string_view productId);
+    static bool isShowCheckTime(int64_t start, int64_t end);
+
     // The first in-app row of the chips tab, by what the player has paid so far.
     static int getMoveChipsIndex();
     static BigInteger getTotalMoney(const BigInteger& base, int hotDeal, int eventDeal);
@@ -59,6 +89,9 @@ public:
 
     int currentTab() const { return CURRENT_TAP_INDES; }
     bool isBuying() const { return !_bFinishPurchase; }
+    bool isTutorial() const { return _isTutorial; }
+    const std::vector<BuyEventList>& packageViews() const { return _packageViewLists; }
+    int currentEventIndex() const { return CURRENT_EVENT_INDEX; }
 
 private:
     void BuildTabs();
@@ -76,6 +109,19 @@ private:
     void OnHelp();
     void tap3_CloseAll();
     void TearDown();
+
+    void InitBonuses();
+    Routine RecieveTimeBonus();
+    void ChipEffect(Handle<Node> start, BigInteger added);
+    void SHOW_REWARD_GEM(bool show);
+    void StopTicks();
+    void SetTutorialColliders(bool enabled);
+
+    void InitHotSale();
+    void showEventView(WINDOW_KEY key);
+    void openEvent();
+    void UPDATE_BTN();
+    void AddPackage(WINDOW_KEY key, Handle<WINDOWBase_Package> window);
 
     std::array<std::vector<Ref<InAppPackageInfo>>, PRODUCTTYPE> _productInfo;
     std::array<std::array<std::array<Handle<UxLabel>, LABELCOUNT>, PRODUCTCOUNT>, PRODUCTTYPE>
@@ -106,4 +152,26 @@ private:
     Handle<Node> cardLight_;
     Handle<UxWidget> background_;
     Handle<Node> black_;
+
+    bool _bTimeBonusOn = false;
+    bool _bTimeBonusClicked = false;
+    bool _bEarnOn = false;
+    bool _isTutorial = false;
+    Handle<Node> timeBonusOff_;
+    Handle<Node> timeBonusOn_;
+    Handle<Node> timeBonusLight_;
+    Handle<UxLabel> timeBonusLabel_;
+    Handle<Node> adsOff_;
+    Handle<Node> adsOn_;
+    Handle<UxLabel> adsLabel_;
+    Handle<Node> mascot_;
+    Handle<Node> gemAnchor_;
+
+    std::vector<BuyEventList> _packageViewLists;
+    int CURRENT_EVENT_INDEX = -1;
+    Ref<EVENT_SHOP_INFO> m_EventShopInfo;
+    Handle<Node> hotSaleArea_;
+    Handle<UxLabel> hotSaleEmpty_;
+    Handle<Node> btnNext_;
+    Handle<Node> btnPrev_;
 };

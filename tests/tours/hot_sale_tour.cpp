@@ -1,0 +1,148 @@
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "net/lobby/store.h"
+#include "platform/device/desktop/desktop_store.h"
+#include "shop/packages/window_one_time_only_package.h"
+#include "shop/store/window_buy_chip.h"
+#include "standin/shop/purchases.h"
+#include "support/game_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kStore = "WINDOW_Buy";
+constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
+constexpr std::string_view kEmpty = "WINDOW_Buy/Bg/HotSale/Empty";
+constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
+constexpr std::string_view kPackage = "WINDOW_OneTimeNew";
+constexpr std::string_view kPackageBuy = "WINDOW_OneTimeNew/.../BtnBuy";
+constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kOneTime = WINDOW_OneTimeOnlyPackage::PRODUCT_NAME_ONE_TIEM_ONLY_PAKAGE;
+
+class HotSaleTour : public GameTour {
+protected:
+    void SetUp() override {
+        LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
+        Tap(kChipButton);
+        Tap(kHotSaleTab);
+        WaitUntilShown(kPackageBuy);
+    }
+
+    static Handle<WINDOW_OneTimeOnlyPackage> Package() { return WINDOW_OneTimeOnlyPackage::Register(); }
+    static Handle<WINDOW_BuyChip> Store() { return WINDOW_BuyChip::Register(); }
+
+    void CloseStore() {
+        Tap(kStoreClose);
+        WaitUntilGone(kStore);
+        Wait(0.5);
+    }
+
+    void ExpectOutOfTheStore() {
+        EXPECT_FALSE(Package()->mode_event);
+        EXPECT_FALSE(Package()->node()->IsInside(Store()->node()));
+        EXPECT_FALSE(IsShown(kPackage));
+    }
+
+    void ExpectBalancesAsTheServers() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+};
+
+TEST_F(HotSaleTour, TheOneTimePackageIsBoughtOnceAndLeavesTheTab) {
+    Wait(0.5);
+    Shot("store_hot_sale");
+    EXPECT_FALSE(IsShown(kEmpty));
+    EXPECT_FALSE(IsShown("WINDOW_OneTimeNew/Black"));
+    ASSERT_EQ(Store()->packageViews().size(), 1);
+    Tap(kNext);  // a single package: the arrows lead nowhere
+    EXPECT_EQ(Store()->currentEventIndex(), 0);
+    EXPECT_TRUE(CanTap(kPackageBuy));
+
+    const BigInteger before = DB::Account().balance.value();
+    Tap(kPackageBuy);
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitUntilShown(kResultOk);
+    Wait(0.6);
+    Shot("store_hot_sale_result");
+    Tap(kResultOk);
+    WaitUntilGone("WINDOW_SuccessBuy", 3);
+    Wait(1.5);
+    EXPECT_EQ(DB::Account().balance.value() - before, BigInteger(800'000'000));
+    EXPECT_EQ(DB::Account().gem.value(), 10 + 30);
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown(kEmpty));
+    EXPECT_TRUE(Store()->packageViews().empty());
+    EXPECT_FALSE(Package()->mode_event);
+    const auto& bought = servers.player().State<standin::Purchases>().onceOnly;
+    EXPECT_EQ(bought, std::vector<std::string>{std::string(kOneTime)});
+    Shot("store_hot_sale_empty");
+
+    CloseStore();
+    Tap(kChipButton);
+    Tap(kHotSaleTab);
+    WaitUntilShown(kEmpty);
+    EXPECT_FALSE(IsShown(kPackage));
+    CloseStore();
+}
+
+TEST_F(HotSaleTour, ACancelledOrRefusedPurchaseLeavesThePackageOnTheTab) {
+    Tap(kPackageBuy);
+    WaitUntilShown(kBackOut);
+    EXPECT_FALSE(CanTap(kStoreClose));
+    Tap(kBackOut);
+    Tap(kBoxRight);
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    Tap(kPackageBuy);
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("the verdict", [&] { return !Package()->isProcessing(); });
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
+    EXPECT_TRUE(CanTap(kPackageBuy));
+    EXPECT_EQ(Store()->packageViews().size(), 1);
+    EXPECT_TRUE(servers.player().State<standin::Purchases>().onceOnly.empty());
+    ExpectBalancesAsTheServers();
+    CloseStore();
+    ExpectOutOfTheStore();
+}
+
+// Closed by the registry, as a big win or a scene's end closes everything, the store lets its packages go at
+// once: the lobby may open one of them on its own.
+TEST_F(HotSaleTour, TheStoreClosedByTheRegistryLetsItsPackagesGo) {
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone(kStore);
+    ExpectOutOfTheStore();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::onetimeonlypackage);
+    WaitUntilShown(kPackageBuy);
+    Wait(0.5);
+    Shot("one_time_package");
+    EXPECT_TRUE(CanTap("WINDOW_OneTimeNew/.../BtnClose"));
+    PressBack();
+    WaitUntilGone(kPackage);
+}
+
+// A package bought outside the store: the store then lists it no more.
+TEST_F(HotSaleTour, APackageBoughtOnItsOwnClosesItself) {
+    CloseStore();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::onetimeonlypackage);
+    Tap(kPackageBuy);
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitUntilShown(kResultOk);
+    Tap(kResultOk);
+    WaitUntilGone(kPackage, 3);
+    Wait(1.5);
+    ExpectBalancesAsTheServers();
+    Tap(kChipButton);
+    Tap(kHotSaleTab);
+    WaitUntilShown(kEmpty);
+}
+
+}  // namespace

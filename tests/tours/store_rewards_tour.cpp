@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "flow/shell/main_scene.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/money.h"
+#include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/define/localize.h"
+#include "net/lobby/rewards.h"
+#include "shop/store/window_buy_chip.h"
+#include "shop/vip/window_vip_benefit.h"
+#include "standin/account/profile.h"
+#include "standin/lobby/gem_rewards.h"
+#include "standin/shop/store_bonus.h"
+#include "support/game_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kGemButton = "WINDOW_UI/Gem/Btn";
+constexpr std::string_view kStore = "WINDOW_Buy";
+constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kBonusOn = "WINDOW_Buy/.../TimeBonus/On";
+constexpr std::string_view kBonusOff = "WINDOW_Buy/.../TimeBonus/Off";
+constexpr std::string_view kBonusTime = "WINDOW_Buy/.../TimeBonus/Off/Label_Time";
+constexpr std::string_view kAdsOff = "WINDOW_Buy/.../AdsBonus/Off";
+
+class StoreRewardsTour : public GameTour {
+protected:
+    void LogIn(Player player = Veteran().WithChips(1'000'000)) {
+        LoginAs(std::move(player));
+        WaitFor(
+            "the loading screen to go", [] { return !MainScene::instance()->IsLoading(); }, kLoadingLimit);
+    }
+
+    static Handle<WINDOW_BuyChip> Store() { return WINDOW_BuyChip::Register(); }
+
+    // After the chips' flight and count.
+    void ExpectBalanceAsTheServers() {
+        Wait(3);
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+};
+
+TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
+    LogIn();
+    DB::Game().reviewBalanceCheck.set_value(5);
+    Tap(kChipButton);
+    WaitUntilShown(kBonusOn);
+    EXPECT_FALSE(IsShown(kBonusOff));
+    EXPECT_EQ(TextOf(std::string(kAdsOff) + "/Label_Time"), "Never");
+    Wait(0.5);
+    Shot("store_time_bonus");
+    // A second press while the first is asked for.
+    Store()->OnButtonDown_TimeBonus();
+    Store()->OnButtonDown_TimeBonus();
+    WaitUntilShown(kBonusOff);
+    Shot("store_time_bonus_taken");
+    EXPECT_EQ(servers.Count<CLLSGetFreeStoreBonusReq>(), 1);
+    ExpectBalanceAsTheServers();
+    EXPECT_EQ(DB::Game().reviewBalanceCheck.value(), BigInteger(5 + standin::StoreBonus::kChips));
+    EXPECT_THAT(TextOf(kBonusTime), testing::StartsWith("01:59:5"));
+    EXPECT_EQ(DB::Account().freeStoreBonusNextTime.value(),
+              servers.player().State<standin::StoreBonus>().nextTime);
+
+    // While it waits, the button says how long.
+    Tap(kBonusOff);
+    WaitUntilShown("BubbleW");
+    EXPECT_EQ(TextOf("BubbleW/.../Label"), Utils::GetTableText(Localize::TRY_AGAIN_TEXT));
+    Store()->OnButtonDown_TimeBonus();
+    EXPECT_THAT(BoxText(), HasSubstr("01 hours, 59 minutes"));
+    Tap(kBoxRight);
+
+    // Closed and opened again, the store counts on from the time it was given.
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    Wait(3);
+    Tap(kGemButton);
+    WaitUntilShown(kBonusOff);
+    EXPECT_THAT(TextOf(kBonusTime), testing::StartsWith("01:59:5"));
+    EXPECT_EQ(servers.Count<CLLSGetFreeStoreBonusReq>(), 1);
+}
+
+TEST_F(StoreRewardsTour, ARefusedOrUnansweredBonusCreditsNothingAndCanBeTriedAgain) {
+    LogIn();
+    Tap(kChipButton);
+    WaitUntilShown(kBonusOn);
+    servers.Next<CLLSGetFreeStoreBonusReq>().Refuse<CLLSGetFreeStoreBonusAck>(1);
+    Tap(kBonusOn);
+    Wait(1);
+    EXPECT_TRUE(CanTap(kBonusOn));
+    ExpectBalanceAsTheServers();
+    servers.Next<CLLSGetFreeStoreBonusReq>().Ignore();
+    Tap(kBonusOn);
+    Wait(31);
+    EXPECT_TRUE(CanTap(kBonusOn));
+    ExpectBalanceAsTheServers();
+    Tap(kBonusOn);
+    WaitUntilShown(kBonusOff);
+    EXPECT_EQ(servers.Count<CLLSGetFreeStoreBonusReq>(), 3);
+    ExpectBalanceAsTheServers();
+}
+
+// Today's gem waits on the gems tab, and shows nowhere else in the store.
+TEST_F(StoreRewardsTour, TheDailyGemShowsOnItsTabOnly) {
+    LogIn(Veteran().WithGems(100).With<standin::DailyGem>(
+        [](auto& gem) { gem = {.claimedDay = 0, .place = static_cast<int>(WINDOW_GEM::topbar_buy_gem)}; }));
+    constexpr std::string_view kGem = "WINDOW_Buy/.../PopGem/Gem/Ico";
+    Tap(kChipButton);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kGem));
+    Tap("WINDOW_Buy/.../TabGems");
+    Wait(1);
+    EXPECT_TRUE(CanTap(kGem));
+    Shot("store_daily_gem");
+    Tap("WINDOW_Buy/.../TabHotSale");
+    Wait(1);
+    EXPECT_FALSE(IsShown(kGem));
+    Tap("WINDOW_Buy/.../TabGems");
+    Wait(1);
+    Tap(kGem);
+    WaitFor("the gem", [] { return !DB::Account().isDailyGemReward.value(); });
+    Wait(2);
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
+// The tier card opens the table of benefits, whose rows explain themselves.
+TEST_F(StoreRewardsTour, TheTierCardOpensTheBenefitsOfEveryTier) {
+    LogIn(Veteran().With<standin::Profile>([](auto& profile) { profile.tier = 17; }));
+    // The hostess shows the tier's player an item first.
+    Tap("WINDOW_BuyNalia/.../BtnClose");
+    WaitUntilGone("WINDOW_BuyNalia");
+    Tap(kChipButton);
+    Tap("WINDOW_Buy/.../VIP/Card/TierCard");
+    WaitUntilShown("WINDOW_VIPBenefit/.../BtnClose");
+    Wait(0.8);
+    Shot("vip_benefit");
+    const auto window = GUIController::instance()->GetWindow<WINDOW_VIPBenefit>(WINDOW_KEY::vip_benefit);
+    EXPECT_EQ(window->myTierColumn(), 4);
+    EXPECT_EQ(TextOf("WINDOW_VIPBenefit/.../Column4/Middle_1/Label"), "176%");
+    EXPECT_EQ(TextOf("WINDOW_VIPBenefit/.../Column2/Middle_1/Label"), "114%~130%");
+    EXPECT_EQ(TextOf("WINDOW_VIPBenefit/.../Column1/Bottom/Label"), "110~150%");
+    Tap("WINDOW_VIPBenefit/.../List/Middle_3");
+    EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::TIER_BENEFIT_STARFRIENDS_MSG));
+    Tap(kBoxRight);
+    EXPECT_TRUE(IsShown("WINDOW_VIPBenefit"));
+    PressBack();
+    WaitUntilGone("WINDOW_VIPBenefit");
+    EXPECT_TRUE(CanTap(kStoreClose));
+}
+
+}  // namespace

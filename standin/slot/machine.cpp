@@ -52,9 +52,10 @@ struct OddsRow {
     int gameID = 0;
     uint8_t key = 0;
     bool isLong = false;
+    bool alone = false;
     std::vector<int> weights;
     std::vector<int> freeWeights;
-    JSON_FIELDS(gameID, key, isLong, weights, freeWeights)
+    JSON_FIELDS(gameID, key, isLong, alone, weights, freeWeights)
 };
 
 struct FeatureRow {
@@ -105,7 +106,10 @@ Machine::Machine(Tables& tables, int id) {
     // The strips are the machine's own, whatever the servers' seed: their order has a say in its return.
     RandomSource order(id);
     const std::vector<OddsRow> odds = RowsOf<OddsRow>(tables, id);
-    for (const OddsRow& row : odds) symbols_[row.key].isLong = row.isLong;
+    for (const OddsRow& row : odds) {
+        symbols_[row.key].isLong = row.isLong;
+        symbols_[row.key].isAlone = row.alone;
+    }
     for (int reel = 0; reel < reels_; ++reel) {
         std::map<uint8_t, int> weights, freeWeights;
         for (const OddsRow& row : odds) {
@@ -155,8 +159,9 @@ Machine::Strip Machine::MakeStrip(const std::map<uint8_t, int>& weights, RandomS
     Strip common, rare;
     for (const auto& [key, weight] : weights) {
         const Symbol& symbol = symbols_[key];
-        Strip& list =
-            symbol.expands || symbol.kind == Kind::Scatter || symbol.kind == Kind::Bonus ? rare : common;
+        const bool isRare =
+            symbol.expands || symbol.isAlone || symbol.kind == Kind::Scatter || symbol.kind == Kind::Bonus;
+        Strip& list = isRare ? rare : common;
         list.insert(list.end(), weight, key);
     }
     random.Shuffle(common);

@@ -71,6 +71,7 @@ private:
         int group = 0;
         int times = 1;
         bool isLong = false;
+        bool isAlone = false;  // at the head of a line, the wilds after it do not lengthen its run
         bool expands = false;
         Pays pays{};
     };

@@ -34,10 +34,11 @@ int64_t Machine::PayOfLine(const Keys& keys, const std::vector<int>& line) const
         cells.at(reel) = &symbols_[keys[reel * rows_ + line[reel] - 1]];
         if (cells[reel]->kind == Kind::Wild && wilds++ == 0) firstWild = cells[reel];
     }
-    const auto payOfRun = [&](const Pays& pays, auto matches) {
+    const auto payOfRun = [&](const Pays& pays, auto matches, bool takesWilds = true) {
         int length = 0;
         int64_t times = 1;
-        while (length < reels_ && (cells[length]->kind == Kind::Wild || matches(*cells[length])))
+        while (length < reels_ &&
+               ((takesWilds && cells[length]->kind == Kind::Wild) || matches(*cells[length])))
             times *= cells[length++]->times;
         return pays[length] * times;
     };
@@ -47,7 +48,8 @@ int64_t Machine::PayOfLine(const Keys& keys, const std::vector<int>& line) const
     const Symbol& lead = *cells[leadingWilds % reels_];
     int64_t pay = 0;
     if (lead.kind == Kind::Plain || lead.kind == Kind::Wild) {
-        pay = payOfRun(lead.pays, [&](const Symbol& symbol) { return &symbol == &lead; });
+        const bool takesWilds = leadingWilds > 0 || !lead.isAlone;
+        pay = payOfRun(lead.pays, [&](const Symbol& symbol) { return &symbol == &lead; }, takesWilds);
         if (const auto group = groupPays_.find(lead.group); group != groupPays_.end()) {
             const auto isInGroup = [&](const Symbol& symbol) { return symbol.group == lead.group; };
             pay = std::max(pay, payOfRun(group->second, isInGroup));

@@ -63,6 +63,13 @@ TEST(StandinMachine, PaysRunsFromTheLeft) {
         {"two reels only", 8, {1, 2, 3, 1, 2, 3, 4, 5, 6, 1, 2, 3, 1, 2, 3}, 0},
         {"scatters anywhere", 8, {13, 2, 3, 4, 5, 6, 7, 13, 8, 1, 2, 3, 1, 2, 13}, PayOf(8, 13, 3)},
         {"too few keys", 8, {1, 1, 1}, 0},
+        // Machine 49 has the seven 1, which no wild after it lengthens, plain symbols 2 to 10 and wild 11.
+        {"five sevens on the middle line",
+         49,
+         {2, 1, 3, 4, 1, 5, 6, 1, 7, 8, 1, 9, 10, 1, 2},
+         PayOf(49, 1, 5)},
+        {"a wild after two sevens", 49, {2, 1, 3, 4, 1, 5, 6, 11, 7, 8, 1, 9, 10, 1, 2}, 0},
+        {"a wild before them", 49, {2, 11, 3, 4, 1, 5, 6, 1, 7, 8, 1, 9, 10, 1, 2}, PayOf(49, 1, 5)},
     };
     for (const auto& [what, machine, keys, pay] : cases)
         EXPECT_EQ(Machine(PackedTables(), machine).Judge(keys).pay(), pay) << what;

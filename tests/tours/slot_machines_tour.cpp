@@ -2,6 +2,7 @@
 
 #include "flow/shell/main_scene.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/tables/slot_records.h"
@@ -125,7 +126,7 @@ std::string NameOf(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
 }
 
 constexpr SLOT_GAME_ID kWithFreeSpins[] = {TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS,
-                                           WILD_NALIA, GOLDEN_SECRET,       LIFE_OF_AFRICA1};
+                                           WILD_NALIA, GOLDEN_SECRET,       LIFE_OF_AFRICA1, BLAZING_WILD};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);
@@ -271,6 +272,56 @@ TEST_F(MachineTour, LightningStrikesBeforeZeusPaysAHundredBets) {
     WaitUntilIdle();
     ExpectSettled();
     EXPECT_TRUE(CanTap(kSpinButton));
+}
+
+// Keys of Blazing Wild: 1 the seven, which pays a thousand bets for five on a line, and 2 to 10 plain
+// symbols.
+TEST_F(MachineTour, FiveSevensOnALineBuildTensionAndPlayTheJackpotBanner) {
+    constexpr std::string_view kLabel = "WINDOW_BlazingWild/.../GuidePanel_pan/Label";
+    constexpr std::string_view kBanner = "WINDOW_Slot_BlazingWild_jackpot/Jackpot";
+    const auto jackpot = [] { return Utils::Get_LongMoneyString(Bet() * 1000); };
+    Enter(BLAZING_WILD);
+    Wait(1.2);
+    EXPECT_EQ(TextOf(kLabel), jackpot());
+    Tap(kBetDown);
+    Wait(0.5);
+    EXPECT_NE(TextOf(kLabel), jackpot()) << "it counts to the new bet";
+    Wait(0.7);
+    EXPECT_EQ(TextOf(kLabel), jackpot());
+
+    // On the middle line. The later reels turn under tension while the line can still carry the jackpot.
+    servers.NextSpin(GivenKeys({2, 1, 3, 4, 1, 5, 6, 1, 7, 8, 1, 9, 10, 1, 2}));
+    servers.Edit<SpinReelAck>([](SpinReelAck& reply) {
+        EXPECT_EQ(BigInteger::Parse(reply.m_ResultSlotReel.m_iResultSlotWinMoney), Bet() * 1000);
+    });
+    const BigInteger before = ShownBalance();
+    Spin();
+    WaitUntilShown("WINDOW_BlazingWild/.../AnimationPanel/BonusTension", 30);
+    EXPECT_TRUE(Machine()->reelStopInfos.at(3)->bonusTensionInfo.isTension);
+    EXPECT_TRUE(Machine()->reelStopInfos.at(4)->bonusTensionInfo.isTension);
+    Shot("slot_49_tension");
+    WaitUntilShown(kBanner, 30);
+    Wait(2.5);
+    ShotOf("jackpot");
+    EXPECT_FALSE(CanTap(kSpinButton));
+    EXPECT_EQ(Machine()->GetJackpotWin(), JACKPOT_WIN_ANIMATION_TYPE::MINOR);
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+    EXPECT_EQ(ShownBalance(), before - Bet() + Bet() * 1000);
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._main));
+
+    // Sevens on every reel, but on rows that no line joins after the fourth: the last reel has no tension.
+    servers.NextSpin(GivenKeys({1, 3, 4, 1, 5, 6, 2, 4, 1, 3, 5, 1, 1, 6, 7}));
+    Spin();
+    WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
+    EXPECT_FALSE(Machine()->reelStopInfos.at(4)->bonusTensionInfo.isTension);
+    WaitForWinOfSpin(SpinCount());
+    EXPECT_EQ(Machine()->GetJackpotWin(), JACKPOT_WIN_ANIMATION_TYPE::NONE);
+    EXPECT_FALSE(IsShown(kBanner));
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
 }
 
 TEST_F(MachineTour, EachSpinOfAWheelMachineHasTheNextTune) {

@@ -19,7 +19,7 @@ Ref<PayInfo> FindPayInfo(std::span<const Ref<PayInfo>> pays, uint8_t key, bool i
     return nullptr;
 }
 
-void PayLineMatcher::Take(const SymbolInfo& symbol) {
+void PayLineMatcher::Take(const SymbolInfo& symbol, bool standsForLineKey) {
     const int reel = nextReel_++;
     switch (symbol.type) {
         case SYMBOL_VIEW_TYPE::VORIN:
@@ -28,7 +28,7 @@ void PayLineMatcher::Take(const SymbolInfo& symbol) {
             isVorin_ = true;
             isSuspended_ = false;
             break;
-        case SYMBOL_VIEW_TYPE::WILD: TakeWild(symbol, reel); break;
+        case SYMBOL_VIEW_TYPE::WILD: TakeWild(symbol, reel, standsForLineKey); break;
         case SYMBOL_VIEW_TYPE::BONUS:
         case SYMBOL_VIEW_TYPE::SCATTER: isSuspended_ = true; break;
         default:
@@ -43,13 +43,13 @@ void PayLineMatcher::Anchor(const SymbolInfo& symbol, int reel) {
     keyRun_ = groupRun_ = reel + 1;
 }
 
-void PayLineMatcher::TakeWild(const SymbolInfo& symbol, int reel) {
+void PayLineMatcher::TakeWild(const SymbolInfo& symbol, int reel, bool standsForLineKey) {
     wildKey_ = symbol.key;
     wildGroup_ = symbol.group;
     wildReels_.push_back(reel);
     if (isSuspended_) return;
     if (reel == 0) Anchor(symbol, reel);
-    Extend(keyRun_, reel);
+    if (standsForLineKey) Extend(keyRun_, reel);
     Extend(groupRun_, reel);
     Extend(wildRun_, reel);
 }

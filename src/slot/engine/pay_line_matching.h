@@ -14,8 +14,10 @@ class PayLineMatcher {
 public:
     explicit PayLineMatcher(int reelCount) : reelCount_(reelCount) {}
 
-    // The line's symbol on the next reel.
-    void Take(const SymbolInfo& symbol);
+    // The line's symbol on the next reel. A wild that does not `standForLineKey` still lengthens the runs
+    // of the group and of wilds.
+    void Take(const SymbolInfo& symbol, bool standsForLineKey = true);
+    uint8_t lineKey() const { return lineKey_; }
 
     // For a line that runs off the reels: from here on only its wilds can match.
     void KeepOnlyWilds() { keyRun_ = groupRun_ = 0; }
@@ -26,7 +28,7 @@ public:
 
 private:
     void Anchor(const SymbolInfo& symbol, int reel);
-    void TakeWild(const SymbolInfo& symbol, int reel);
+    void TakeWild(const SymbolInfo& symbol, int reel, bool standsForLineKey);
     void TakePlain(const SymbolInfo& symbol, int reel);
 
     int reelCount_;

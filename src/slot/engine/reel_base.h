@@ -234,6 +234,9 @@ protected:
     Routine RevealResult(std::string animationType);
     Routine Nudge(float seconds);
 
+    // One key of the first fill. After the first that is no plain symbol, `excluded` takes every such key.
+    virtual void PutRandomInitialKey(SymbolKeys& excluded);
+
     // The SymbolView of a new instance; a reel with a view class of its own adds that.
     virtual Handle<SymbolView> AttachView(Handle<Node> instance);
     // A prepared, hidden instance. Empty, with a logged error, without a blueprint.
@@ -249,7 +252,6 @@ private:
     Rect window() const;
     const SymbolKeys& ignoredFillers() const;
     uint8_t DrawFiller(const SymbolKeys& additionalIgnoreKeys) const;
-    void PutRandomInitialKey(SymbolKeys& excluded);
     void ShowInitialLongSymbols(int cellCount);
     void HideAroundExpandingWild();
     void PutEmptySeam();

@@ -34,7 +34,12 @@ void SlotBase::UpdateMatchedInfoAll() {
 }
 
 void SlotBase::UpdateMatchedInfo(Ref<PayLineInfo> line) {
+    MatchLine(std::move(line), 0);
+}
+
+void SlotBase::MatchLine(Ref<PayLineInfo> line, uint8_t keyWithoutWilds) {
     line->ClearMatchedInfo();
+    uint8_t firstKey = 0;
     const int rows = reels.at(0)->symbolCountForPayline;
     PayLineMatcher matcher(reels.size());
     for (size_t reel = 0; reel < reels.size(); ++reel) {
@@ -50,7 +55,8 @@ void SlotBase::UpdateMatchedInfo(Ref<PayLineInfo> line) {
             return;
         }
         if (symbol->type == SYMBOL_VIEW_TYPE::SCATTER_BUCKS) break;
-        matcher.Take(*symbol);
+        if (reel == 0) firstKey = key;
+        matcher.Take(*symbol, keyWithoutWilds == 0 || firstKey != keyWithoutWilds);
     }
     line->matches = matcher.Matches(_payInfos, _checkWildInFailedPayLine);
 }

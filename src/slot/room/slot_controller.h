@@ -111,6 +111,7 @@ public:
     Handle<WINDOW_Slot_UI> _windowSlotUi;
     Handle<WINDOW_Slot_Win> _windowSlotWin;
     Handle<WINDOW_Slot_Jackpot_Win> _windowSlotJackpotWin;
+    Handle<WINDOWBase> _windowOwnBanner;  // the machine's, if it has one
 
 protected:
     // A room with a bonus game overrides these, and builds on the bodies of the routines.
@@ -171,6 +172,8 @@ private:
     void InitHud();
     Routine InitTournament();
     void InitRoomWindows();
+    // The machine's own banner, for five bucks or more or for its jackpot, if it has one.
+    void InitOwnBanner();
     void InitTopBar();
     void InitSpeed();
     Routine InitEnterSlotRoomAck();
@@ -243,6 +246,7 @@ private:
     Routine ShowExtraPays();
     Routine CloseSpin();
     Routine CoBigWinAnimation(BigInteger win);
+    Routine PlayOwnBanner(int bucks, BigInteger win, Action<> onComplete);
     void ClearStageForBigWin();
     void OnSLotSpinEndAck(const Ref<SLotSpinEndAck>& ack);
     void OnCLGSRespinEndAck(const Ref<CLGSRespinEndAck>& ack);

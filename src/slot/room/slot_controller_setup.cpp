@@ -171,9 +171,7 @@ void SlotController::InitRoomWindows() {
     _windowSlotJackpotWin = gui->RegistWindow<WINDOW_Slot_Jackpot_Win>(
         "ui/windows/window_slot_jacpot_win", "WINDOW_JackpotWIN", WINDOW_KEY::slot_jackpot_win);
     NotBuilt("WINDOW_BuyMegaSpin, WINDOW_MegaSpin: register, with the mega-spin handlers");
-    NotBuilt(
-        "WINDOW_SlotGoldBonus_Win, WINDOW_SlotNineJackpot_Win, WINDOW_DoziveZazor_Win, "
-        "WINDOW_BlazingWild_Win");
+    InitOwnBanner();
     WINDOW_Facebook::Register();
     gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
                                         WINDOW_KEY::slot_countdown);

@@ -10,6 +10,8 @@
 #include "net/game/slot_features.h"
 #include "net/records/mission_codes.h"
 #include "platform/core/incidents.h"
+#include "slot/bonus/window_blazing_wild_win.h"
+#include "slot/bonus/window_bucks_win.h"
 #include "slot/engine/slot_base.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/room_rules.h"
@@ -183,7 +185,7 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
     if (tier) ClearStageForBigWin();
     if (hasOwnBanner) {
         _slot->OnMatchedScatterBucksWinStart(bucks);
-        NotBuilt("WINDOW_SlotGoldBonus_Win::Play, or the banner of games 38, 40 and 49");
+        co_yield PlayOwnBanner(bucks, win, finish);
     } else if (isJackpotWin) {
         _slot->OnJackpotWinStart(jackpot);
         _windowSlotJackpotWin->Play(jackpot, win, static_cast<uint8_t>(_slotGameId), finish);
@@ -198,6 +200,40 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
         }
     }
     finish();
+}
+
+void SlotController::InitOwnBanner() {
+    using enum SLOT_GAME_ID;
+    const auto gui = GUIController::instance();
+    switch (_slotGameId) {
+        case GOLD_BONUS:
+            _windowOwnBanner = gui->RegistWindow<WINDOW_SlotGoldBonus_Win>(
+                "slot/goldbonus/blueprints", "WINDOW_Slot_GoldBounspop", WINDOW_KEY::slot_goldbonus_win);
+            break;
+        case GOLDEN_VEGAS:
+            _windowOwnBanner = gui->RegistWindow<WINDOW_DoziveZazor_Win>(
+                "slot/goldenvagas/blueprints", "WINDOW_Slot_GoldenVagaspop", WINDOW_KEY::golden_vegas_win);
+            break;
+        case NINE_JACKPOT:
+            _windowOwnBanner = gui->RegistWindow<WINDOW_SlotNineJackpot_Win>(
+                "slot/ninejackpot/blueprints", "WINDOW_Slot_NineJackpotpop",
+                WINDOW_KEY::slot_ninejackpot_win);
+            break;
+        case BLAZING_WILD:
+            _windowOwnBanner = gui->RegistWindow<WINDOW_BlazingWild_Win>("slot/blazingwild/blueprints",
+                                                                         "WINDOW_Slot_BlazingWild_jackpot",
+                                                                         WINDOW_KEY::blazing_wild_win);
+            break;
+        default: break;
+    }
+}
+
+Routine SlotController::PlayOwnBanner(int bucks, BigInteger win, Action<> onComplete) {
+    if (const auto jackpot = _windowOwnBanner.As<WINDOW_BlazingWild_Win>()) {
+        co_yield jackpot->Play(win, onComplete);
+    } else if (const auto banner = _windowOwnBanner.As<BucksWinWindow>()) {
+        co_yield banner->Play(bucks, win, !_slot->CheckSocialSlot, onComplete);
+    }
 }
 
 void SlotController::ClearStageForBigWin() {

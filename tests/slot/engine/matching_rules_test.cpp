@@ -48,7 +48,9 @@ std::vector<uint8_t> Keys(std::string_view screen) {
 }
 
 // Each match as its reels, such as "###..".
-std::string LineMatches(std::string_view line, bool showsIdleWilds, bool runsOffTheReels = false) {
+// `loneKey`: a line that starts with it does not take the wilds after it into its run of that key.
+std::string LineMatches(std::string_view line, bool showsIdleWilds, bool runsOffTheReels = false,
+                        char loneKey = 0) {
     const std::vector pays{New<PayInfo>(PayInfo{'A', false, {0, 0, 5, 10, 20}}),
                            New<PayInfo>(PayInfo{'1', false, {0, 2, 5, 10, 20}}),
                            New<PayInfo>(PayInfo{'W', false, {0, 0, 50, 100, 200}}),
@@ -58,7 +60,7 @@ std::string LineMatches(std::string_view line, bool showsIdleWilds, bool runsOff
     const SymbolInfos symbols = Symbols();
     const int reelCount = std::max<int>(5, line.size());
     PayLineMatcher matcher(reelCount);
-    for (const char key : line) matcher.Take(*symbols.at(key));
+    for (const char key : line) matcher.Take(*symbols.at(key), loneKey == 0 || line.front() != loneKey);
     if (runsOffTheReels) matcher.KeepOnlyWilds();
 
     std::string shown;
@@ -90,6 +92,16 @@ TEST(PayLineMatching, FollowsRunsFromTheLeft) {
 TEST(PayLineMatching, ALineOffTheReelsKeepsOnlyItsWilds) {
     EXPECT_EQ(LineMatches("AAA", false, true), "");
     EXPECT_EQ(LineMatches("XXA", false, true), "##...");
+}
+
+TEST(PayLineMatching, WildsAfterALoneKeyDoNotLengthenItsRun) {
+    const struct {
+        const char* line;
+        const char* matches;
+    } cases[] = {
+        {"AAWAA", ""}, {"AAAWA", "###.."}, {"AAAAW", "####."}, {"WAAAA", "#####"}, {"AAAAA", "#####"}};
+    for (const auto& [line, matches] : cases)
+        EXPECT_EQ(LineMatches(line, false, false, 'A'), matches) << line;
 }
 
 TEST(ScreenMatching, BoxesEveryCellOfEachWay) {

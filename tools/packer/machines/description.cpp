@@ -106,6 +106,7 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .group = int(xml.Number(node, "group", 0, 1, 255)),
                   .times = int(xml.Number(node, "times", 1, 2, 5)),
                   .isLong = node.attribute("long").as_bool(),
+                  .isAlone = node.attribute("alone").as_bool(),
                   .pays = Pays(node),
                   .weights = Weights(node, "weight", std::vector<int>(reels)),
                   .freeWeights = {}};

@@ -17,6 +17,7 @@ struct Symbol {
     int group = 0;
     int times = 1;             // what a wild multiplies a win by
     bool isLong = false;       // fills its reel
+    bool isAlone = false;      // the wilds after it on a line do not lengthen its run
     std::vector<int> pays;     // for runs of 1 to 5; empty when it has none
     std::vector<int> weights;  // by reel
     std::vector<int> freeWeights;

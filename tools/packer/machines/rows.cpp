@@ -177,9 +177,9 @@ private:
 
         Table("[Slot Feature Table]", "gameID freeSpins shared turned mains wheels");
         Row({free.count, free.isShared, free.turned, free.mains, machine_.wheels});
-        Table("[Slot Odds Table]", "gameID key isLong weights freeWeights");
+        Table("[Slot Odds Table]", "gameID key isLong alone weights freeWeights");
         for (const Symbol& symbol : machine_.symbols)
-            Row({symbol.key, symbol.isLong, symbol.weights, symbol.freeWeights});
+            Row({symbol.key, symbol.isLong, symbol.isAlone, symbol.weights, symbol.freeWeights});
     }
 
     void RoomRules() { text_ += RoomRulesTable({{machine_.id, machine_.roomRules}}); }

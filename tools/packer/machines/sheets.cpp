@@ -14,7 +14,7 @@ namespace {
 
 // A symbol's other attributes go to the shape that draws it.
 const std::set<std::string_view> kRuleAttributes = {"name", "type",   "look", "group", "long",
-                                                    "pays", "weight", "free", "use"};
+                                                    "pays", "weight", "free", "use",   "alone"};
 
 // The game lays out its cells by the number of reels.
 struct Geometry {

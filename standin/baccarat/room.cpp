@@ -7,9 +7,10 @@
 namespace standin {
 namespace {
 
-constexpr int kListedRooms = 4;
+constexpr int kListedRooms = 3;
 
-// The room numbers of each channel's list. A room that has closed is replaced by a new one.
+// The room numbers of each channel's list: three rooms a channel, shown as 3 x (grade - 1) + 0..2. A room
+// that has closed is replaced by a new one under the same number.
 struct Listed {
     std::map<int, std::array<std::optional<int>, kListedRooms>> byGrade;
 };
@@ -17,14 +18,19 @@ struct Listed {
 GetBaccaratRoomListAck ListRooms(Session& session, const GetBaccaratRoomListReq& request) {
     Rooms& rooms = session.casino.State<Rooms>();
     GetBaccaratRoomListAck reply;
-    for (std::optional<int>& number : session.casino.State<Listed>().byGrade[request.m_byGameGrade]) {
+    const int grade = std::max<int>(request.m_byGameGrade, 1);
+    auto& listed = session.casino.State<Listed>().byGrade[grade];
+    for (int i = 0; i < kListedRooms; ++i) {
+        std::optional<int>& number = listed[i];
         Room* room = number ? rooms.Find(*number) : nullptr;
-        if (!room)
-            room = &rooms.Open({.game = GAME_TYPE::eGAME_TYPE_BACCARAT, .grade = request.m_byGameGrade});
+        if (!room) {
+            room = &rooms.Open({.game = GAME_TYPE::eGAME_TYPE_BACCARAT, .grade = grade});
+            room->shownNumber = kListedRooms * (grade - 1) + i;
+        }
         number = room->number;
 
         BACCARAT_ROOM_LIST_INFO& info = reply.m_RoomList.emplace_back();
-        info.m_sRoomNo = room->number;
+        info.m_sRoomNo = static_cast<int16_t>(room->ShownNumber());
         info.m_nRoomMemberCnt = room->seats.size() - std::ranges::count(room->seats, nullptr);
         info.m_ScoreBoardList = room->State<BaccaratBoards>().tables;
     }
@@ -33,7 +39,7 @@ GetBaccaratRoomListAck ListRooms(Session& session, const GetBaccaratRoomListReq&
 
 void Welcome(Session& session, Room& room) {
     EnterBaccaratRoomAck reply;
-    reply.m_sRoomNo = room.number;
+    reply.m_sRoomNo = static_cast<int16_t>(room.ShownNumber());
     reply.m_byGameGrade = room.kind.grade;
     StartBaccaratDealer(room);
     reply.m_TableInfo = DescribeBaccaratTables(room);

@@ -34,7 +34,7 @@ void Invite(Session& session, const CLGSUserInviteReq& request) {
     invitation.m_sGameServerNo = Addresses::kGameServerNo;
     invitation.m_byGameType = static_cast<uint8_t>(room->kind.game);
     invitation.m_nGameSubType = room->kind.machine;
-    invitation.m_sRoomNo = room->number;
+    invitation.m_sRoomNo = room->ShownNumber();
     invitation.m_byInviteType = static_cast<uint8_t>(room->kind.type);
     invitation.m_byGameGrade = room->kind.grade;
 

@@ -73,9 +73,8 @@ void QuickEnter(Session& session, const QuickEnterGameRoomReq& request) {
 
 void EnterByNumber(Session& session, const CLGSEnterRoombyRoomNoReq& request) {
     const GAME_TYPE game{request.m_byGameType};
-    Room* room = session.casino.State<Rooms>().Find(request.m_sRoomNo);
-    room && room->kind.game == game ? EnterRoom(session, *room)
-                                    : Refuse(session, game, EntryError::NoSuchRoom);
+    Room* room = session.casino.State<Rooms>().Find(game, request.m_sRoomNo);
+    room ? EnterRoom(session, *room) : Refuse(session, game, EntryError::NoSuchRoom);
 }
 
 void Move(Session& session, const CLGSMoveRoomReq& request) {

@@ -33,6 +33,13 @@ Room* Rooms::Find(int number) {
     return found == open_.end() ? nullptr : &found->second;
 }
 
+Room* Rooms::Find(GAME_TYPE game, int shownNumber) {
+    for (auto& [number, room] : open_) {
+        if (room.kind.game == game && room.ShownNumber() == shownNumber) return &room;
+    }
+    return nullptr;
+}
+
 Room* Rooms::RoomOf(const Account& account) {
     for (auto& [number, room] : open_) {
         if (room.SeatOf(&account) >= 0) return &room;

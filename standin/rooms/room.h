@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "net/records/room_codes.h"
@@ -45,8 +46,12 @@ public:
         return states_.Get<T>(*this);
     }
 
+    // The number the game lists the room under, which players enter it by.
+    int ShownNumber() const { return shownNumber.value_or(number); }
+
     Casino& casino;
     const int number;
+    std::optional<int> shownNumber;
     const RoomKind kind;
     std::vector<Account*> seats;  // null where free
 
@@ -61,6 +66,8 @@ public:
 
     // Null when there is none. A bot may sit in several rooms.
     Room* Find(int number);
+    // A room of that game, by the number it is shown under.
+    Room* Find(GAME_TYPE game, int shownNumber);
     Room* RoomOf(const Account& account);
 
     // A private room and a couple's come without bots.

@@ -59,12 +59,14 @@ TEST_F(BaccaratListTour, RoomsWrapAndAreRefreshedWhileShown) {
     EXPECT_EQ(servers.Received<GetBaccaratRoomListReq>().at(0).m_byGameGrade, 2);
     EXPECT_TRUE(IsShown("WINDOW_Baccarat/.../Label_HighLimit") && !IsShown("WINDOW_Baccarat/.../Label_VIP"));
     const auto rooms = DB::Packet().baccaratRoomList.value()->m_RoomList;
-    ASSERT_EQ(Sections()->childCount(), 4);
-    EXPECT_EQ(list->history().at(3).at(2), rooms.at(3).m_ScoreBoardList.at(2).m_ScoreInfo);
+    // Three rooms a channel, numbered from three times the channel below.
+    ASSERT_EQ(Sections()->childCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rooms.at(i).m_sRoomNo, 3 * (2 - 1) + i);
+    EXPECT_EQ(list->history().at(2).at(2), rooms.at(2).m_ScoreBoardList.at(2).m_ScoreInfo);
     Shot("baccarat_rooms");
     EXPECT_NEAR(Sections()->Get("Section_0")->position().x, 0, 0.01);
     Swipe(200);
-    EXPECT_EQ(Centered(), "Section_3");
+    EXPECT_EQ(Centered(), "Section_2");
 
     servers.Edit<GetBaccaratRoomListAck>([](auto& reply) {
         reply.m_RoomList.resize(2);
@@ -74,10 +76,10 @@ TEST_F(BaccaratListTour, RoomsWrapAndAreRefreshedWhileShown) {
     EXPECT_EQ(Requests(), 1);
     Wait(1.5);
     EXPECT_EQ(answers, 2);
-    EXPECT_EQ(Sections()->childCount(), 4);
+    EXPECT_EQ(Sections()->childCount(), 3);
     EXPECT_EQ(list->history().at(0), WINDOW_Baccarat::Boards());
     EXPECT_EQ(list->history().at(1).at(0), rooms.at(1).m_ScoreBoardList.at(0).m_ScoreInfo);
-    EXPECT_EQ(list->history().at(3), WINDOW_Baccarat::Boards());
+    EXPECT_EQ(list->history().at(2), WINDOW_Baccarat::Boards());
 
     GUIController::instance()->CloseWindow(list->key());
     Wait(16);
@@ -100,7 +102,7 @@ TEST_F(BaccaratListTour, ARefusedFirstListEndsTheLoadingAndEntersNoRoom) {
 
     entersAtOnce.set_value(true);
     Wait(15);
-    EXPECT_EQ(Sections()->childCount(), 4);
+    EXPECT_EQ(Sections()->childCount(), 3);
     EXPECT_EQ(servers.Received<CLGSEnterRoombyRoomNoReq>().at(0).m_sRoomNo,
               DB::Packet().baccaratRoomList.value()->m_RoomList.at(0).m_sRoomNo);
 }

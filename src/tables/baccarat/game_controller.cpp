@@ -13,6 +13,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/fields.h"
+#include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
 
@@ -239,6 +240,15 @@ void BaccaratGameController::SendHeldBets() {
     waitBetChips.clear();
 }
 
-void BaccaratGameController::Sound(std::string_view name) const {
-    NotBuilt(std::string("BaccaratSoundPlayers::").append(name));
+void BaccaratGameController::Sound(std::string_view name, bool isJoy) const {
+    if (const Handle<BaccaratSoundPlayers> sounds = BaccaratSoundPlayers::instance)
+        sounds->PlayNamed(name, tableIndex, isJoy);
+}
+
+void BaccaratGameController::AnnounceCardTotal() const {
+    const Handle<BaccaratSoundPlayers> sounds = BaccaratSoundPlayers::instance;
+    if (!sounds) return;
+    sounds->CardNumer(GetCardSum(Player), GetCardSum(Banker), squeezeCardIndex, myBetIndex, playerIndex,
+                      tableIndex, !GetBettingSum(PlayerPair, 0).isZero(),
+                      !GetBettingSum(BankerPair, 0).isZero(), !GetBettingSum(Tie, 0).isZero());
 }

@@ -114,7 +114,8 @@ public:
     uint8_t resultInfo = 0;
     bool isResultConfirm = false;
     BigInteger playerBet, bankerBet, tieBet, BPairBet, PPairBet;
-    uint8_t playerResult = 3, bankerResult = 3, tieResult = 3, BPairResult = 3, PPairResult = 3;
+    // Set afresh by each round that the player bets in; an area without a bet keeps 3.
+    uint8_t playerResult = 0, bankerResult = 0, tieResult = 0, BPairResult = 0, PPairResult = 0;
     bool isPlayerWinBonus = false;
 
     // Camera placements.
@@ -188,7 +189,9 @@ public:
     // A card of the sequence placed at the shoe, or none when its template is missing.
     Handle<BaccaratCard> DealFromShoe(int32_t code);
     // The sounds and voices of the table go through this one door.
-    void Sound(std::string_view name) const;
+    void Sound(std::string_view name, bool isJoy = false) const;
+    // Announces the total of the hand whose card was just revealed.
+    void AnnounceCardTotal() const;
 
 private:
     void FindPoints();

@@ -12,7 +12,7 @@
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/baccarat/game_controller.h"
-#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/particle_emitter.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -23,6 +23,9 @@ namespace {
 constexpr float kThrowSeconds = 0.25f;
 constexpr float kSettleSeconds = 0.05f;
 constexpr float kLeaveSeconds = 0.3f;
+// The bursts and the glow of the player's own stack; other players' stacks get half.
+constexpr float kOwnEffectScale = 0.232f;
+constexpr float kBurstSeconds = 3;
 
 BigInteger Balance() {
     return DB::Account().balance.value();
@@ -205,9 +208,11 @@ Handle<BaccaratChip> BaccaratGameController::AddChip(uint8_t area, int64_t usn, 
         const float order = static_cast<float>(std::max(chip->Order, 0));
         if (isThrow) chip->AddPosition(target + Vector3{0, step + step * order, 0}, kThrowSeconds);
         chip->AddPosition(target + Vector3{0, step * order, 0}, kSettleSeconds);
-        chip->AddCallbackEvent(
-            0.3f, {this, [isBonus](std::string) { RoomScreen::Effect(isBonus ? "DoubleDown" : "ChipAdd"); }},
-            "");
+        if (const Handle<BaccaratParticleEmitter> effects = BaccaratParticleEmitter::instance) {
+            const Handle<Node> burst = isBonus ? effects->doubleDownTemplate : effects->chipAddTemplate;
+            const float scale = s == 0 || isBonus ? kOwnEffectScale : kOwnEffectScale / 2;
+            chip->AddParticleEvent(0.3f, burst, target + Vector3{0, step * order, 0}, scale, kBurstSeconds);
+        }
         if (callback) chip->AddCallbackEvent(0.3f, callback, Format("{0}", tableIndex));
         chip->Play(delayTime);
     }
@@ -241,7 +246,8 @@ void BaccaratGameController::BettingEnd(Handle<GOAnimation> animation) {
     if (!chip) return;
     auto& list = bettingChips.at(chip->targetIndex).at(chip->betIndex);
     if (chip->isDelete) {
-        RoomScreen::Effect("ClearChip");
+        if (BaccaratParticleEmitter::instance)
+            BaccaratParticleEmitter::instance->ClearChip(tableIndex * 10 + chip->targetIndex);
         chip->Destroy();
         chip->node()->Destroy();
         std::erase(list, chip);
@@ -347,7 +353,9 @@ void BaccaratGameController::ReOffsetPath(uint8_t area, uint8_t stack) {
                            at->rotation(), at->localScale(), kSettleSeconds);
         chip->Play(0);
         if (stack == 0 && i == 0) {
-            RoomScreen::Effect("MyChip");
+            if (BaccaratParticleEmitter::instance)
+                chip->MyChipEffect = BaccaratParticleEmitter::instance->MyChip(at, tableIndex * 10 + area,
+                                                                               kOwnEffectScale, true);
         } else {
             chip->MyChipEffect = nullptr;
         }

@@ -1,7 +1,7 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "tables/baccarat/game_controller.h"
-#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/particle_emitter.h"
 
 namespace {
 
@@ -79,7 +79,10 @@ void BaccaratGameController::AddChipGroup(const BigInteger& betSum, uint8_t payo
         if ((i == n || i == 0) && sound) chip->AddCallbackEvent(0.3f, sound, "");
         chip->Play(i >= n ? (isLatePair ? d : b) : (isLatePair ? e : c));
     }
-    if (stack == 0) RoomScreen::Effect("WinMoney");
+    if (stack == 0 && BaccaratParticleEmitter::instance) {
+        const Vector3 at = betChipPoints.at(area).at(0)->position();
+        BaccaratParticleEmitter::instance->WinMoney(at.x, at.y, at.z, won, delayTime);
+    }
 }
 
 void BaccaratGameController::SubChipGroup(uint8_t area, float delayTime, bool isWin) {

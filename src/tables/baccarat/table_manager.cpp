@@ -12,7 +12,8 @@
 #include "platform/scene/fields.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/combine_hand_mesh.h"
-#include "tables/baccarat/room_screen.h"
+#include "tables/baccarat/particle_emitter.h"
+#include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -68,8 +69,8 @@ Handle<BaccaratGameController> BaccaratTableManager::TableOf(int number) const {
 void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene) {
     scene = roomScene;
     BaccaratGameController::Init();
-    NotBuilt("BaccaratSoundPlayers::Init");
-    RoomScreen::Effect("Init");
+    node()->GetOrAddComponent<BaccaratSoundPlayers>()->Init();
+    node()->GetOrAddComponent<BaccaratParticleEmitter>()->Init();
 
     arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "ArrowF")->Instantiate(node());
     arrow->set_localScale(Vector3::All(kArrowScale));
@@ -96,7 +97,6 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     baccaratResult = gui->RegistWindow<WINDOW_BaccaratResult>(kWindowPack, "WINDOW_OverallResult",
                                                               WINDOW_KEY::baccarat_result);
     gui->RegistWindow<WINDOW_BaccaratRule>(kWindowPack, "WINDOW_DrawRule", WINDOW_KEY::baccaratrule);
-    standingWindows_ = gui->OpenWindowCount();
     MakeHands();
 
     for (const Handle<BaccaratGameController>& table : tables) {
@@ -108,6 +108,8 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
         table->tableMgr = this;
     }
     if (baccaratUI) baccaratUI->Notify(this);
+    // The room's own windows, which a squeeze leaves open.
+    standingWindows_ = gui->OpenWindowCount();
 
     const Ref<::EnterBaccaratRoomAck> reply = DB::Packet().enterBaccaratRoomAck.value();
     userList.TryAdd(MyUsn(), userKey++);
@@ -195,7 +197,7 @@ void BaccaratTableManager::RestoreBets(Handle<BaccaratGameController> table,
 
 void BaccaratTableManager::OnFrame() {
     if (!isInit) return;
-    NotBuilt("BaccaratSoundPlayers::UpdateMe");
+    if (const Handle<BaccaratSoundPlayers> sounds = BaccaratSoundPlayers::instance) sounds->UpdateMe();
     if (!scene) return;
     if (!nextPacket) {
         nextPacket = scene->PacketFront();

@@ -13,6 +13,7 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
@@ -35,7 +36,8 @@ void BaccaratTableManager::TableChange(int tableNumber) {
     if (!next) return;
     tables.at(currTableIndex)->SetFocus(false);
     currTableIndex = static_cast<uint8_t>(tableNumber - 1);
-    NotBuilt("BaccaratSoundPlayers::SetFocusTable");
+    if (const Handle<BaccaratSoundPlayers> sounds = BaccaratSoundPlayers::instance)
+        sounds->SetFocusTable(tableNumber);
     next->SetFocus(true);
     const bool isBetting = next->gameState() == GameState::Betting;
     if (bet5Chips) bet5Chips->node()->SetActive(isBetting);

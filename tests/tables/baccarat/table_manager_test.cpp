@@ -5,16 +5,26 @@
 #include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/define/localize.h"
 #include "model/tables/room_records.h"
+#include "net/game/account.h"
+#include "net/lobby/session.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/tweens/ux_tween.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "ui/button.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -33,10 +43,15 @@ protected:
                    "patch/baccarat/baccaratscene", "patch/baccarat/baccaratui",
                    "patch/baccarat/window_baccarat", "resources/common", "ui/windows/window_emoticon",
                    "ui/emoticon", "ui/windows/bubblelike", "ui/windows/window_levelup",
-                   "ui/windows/window_chat", "ui/windows/window_chatwrite", "resources/sound/emoticon"});
-        LoadPacks({"resources/sound/common"});
-        SoundController::instance()->PreLoadAudioClipPoolByScene2("resources/sound/common",
-                                                                  {std::string(UI::kButtonSound)});
+                   "ui/windows/window_chat", "ui/windows/window_chatwrite", "resources/sound/emoticon",
+                   "resources/sound/table/common", "patch/baccarat/sound", "patch/baccarat/soundgv",
+                   "patch/baccarat/soundrv", "patch/baccarat/soundbv"});
+        LoadPacks({"resources/sound/common", "ui/windows/window_nalia"});
+        SoundController::instance()->PreLoadAudioClipPoolByScene2(
+            "resources/sound/common", {std::string(UI::kButtonSound), "E_Casino_Com_leveluppopup"});
+        const auto login = New<CLLSLoginAck>();
+        login->m_byLevelItemTutorialCompletedStage = 99;  // no item tutorial comes between the rounds
+        DB::Packet().cllsLoginAck.set_value(login);
         DB::Game().connectGameType.set_value(4);
         DB::Account().usn.set_value(kMe);
         DB::Account().balance.set_value(10'000'000);
@@ -58,6 +73,7 @@ protected:
         reply->m_TableInfo[0].m_UserBettingInfoList = {{kMe, 0, {{2, "500000"}}},
                                                        {kOther, 0, {{1, "100000"}}}};
         reply->m_Member[0].m_usn = kOther;
+        reply->m_byGameGrade = 1;
         DB::Packet().enterBaccaratRoomAck.set_value(reply);
         Scenes::Load(
             *ContentPackManager::LoadAsset<SceneAsset>("patch/baccarat/baccaratscene", "BaccaratScene"));
@@ -169,6 +185,158 @@ TEST_F(BaccaratTableTest, AResultForATableThatIsNotBettingHoldsTheWholeQueue) {
     RunFrames(5);
     EXPECT_EQ(scene->queuedPackets(), 1u);
     EXPECT_TRUE(manager->nextPacket);
+}
+
+using State = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
+using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
+
+TEST_F(BaccaratTableTest, ASwapMovesTheFocusTableTradesTheTimersAndIgnoresATapMeanwhile) {
+    Enter();
+    const Handle<WINDOW_BaccaratUI> hud = manager->baccaratUI;
+    ASSERT_EQ(hud->mainTableNumber(), 1);
+    RunSeconds(0.5);  // the entry's own swap
+    hud->SetGameTimer(65, 50, TableNum::TABLE_TOP_INFO, State::PLAY);
+    const Handle<Node> parent = hud->node()->Get("Bg/Table_Parent");
+    const auto at = [&](std::string_view name) { return parent->Get(name)->localPosition(); };
+
+    hud->OnButtonDown_FocusTable(TableNum::TABLE_BOTTOM_INFO, false);
+    hud->OnButtonDown_FocusTable(TableNum::TABLE_CENTER_INFO, false);  // while the first swap runs
+    RunSeconds(0.5);
+    EXPECT_EQ(hud->mainTableNumber(), 3);
+    EXPECT_EQ(manager->currTableIndex, 2);
+    EXPECT_TRUE(Table(3)->isFocus && !Table(1)->isFocus);
+    EXPECT_EQ(at("Table_Main"), Vector3(-1, -135, 0));
+    EXPECT_EQ(at("Table_2"), Vector3(0, 101, 0));
+    EXPECT_FALSE(parent->Get("Table_3")->activeSelf());
+    EXPECT_EQ(hud->node()->Get<UxLabel>("Bg/Table_Parent/Table_Main/Label_Table")->text(), "A3");
+    // The old focus table's strip goes on from the main bar, in its own colour; the main bar from table 3's.
+    const auto& strip = *hud->_baccaratTimer[0];
+    EXPECT_EQ(strip.gameState, State::PLAY);
+    EXPECT_GT(strip.curTime, 49);
+    EXPECT_LT(strip.curTime, 50);
+    EXPECT_EQ(strip._timer_slider->color(), Color::Bytes(63, 226, 41, 50));
+    EXPECT_EQ(strip._timer_slider->fillAmount(), 0);  // the cards are out
+    EXPECT_EQ(hud->_mainBaccaratTimer->gameState, State::BETTING);
+    EXPECT_LE(hud->_mainBaccaratTimer->curTime, hud->_baccaratTimer[2]->curTime);
+    EXPECT_GT(hud->_mainBaccaratTimer->curTime, 28);
+    EXPECT_GT(hud->_mainBaccaratTimer->_timer_slider->fillAmount(), 0);
+
+    hud->OnButtonDown_FocusTable(TableNum::TABLE_CENTER_INFO, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(at("Table_Main"), Vector3(-1, -5, 0));
+    EXPECT_EQ(at("Table_2"), Vector3(0, 101, 0));  // hidden, and left where it was
+    hud->OnButtonDown_FocusTable(TableNum::TABLE_TOP_INFO, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(at("Table_Main"), Vector3(-1, 125, 0));
+    EXPECT_EQ(at("Table_2"), Vector3(0, -103, 0));
+    EXPECT_EQ(manager->currTableIndex, 0);
+}
+
+TEST_F(BaccaratTableTest, AStripShowsItsTablesStateItsBetMarkerAndItsSqueezeButton) {
+    Enter();
+    const Handle<WINDOW_BaccaratUI> hud = manager->baccaratUI;
+    const Handle<Node> strip = hud->node()->Get("Bg/Table_Parent/Table_2");
+    const auto label = [&] { return strip->Get<UxLabel>("Label_Situation")->text(); };
+    const auto shown = [&](std::string_view path) { return strip->Get(path)->activeSelf(); };
+
+    hud->SetGameState(State::PLAY, TableNum::TABLE_CENTER_INFO, false, true);
+    EXPECT_EQ(label(), Utils::GetTableText(Localize::BACCARAT_STATE_SQUEEZE));
+    EXPECT_TRUE(shown("Situation/BettingChip") && shown("Situation/No More Bet"));
+    hud->SetGameState(State::SQUEEZE_START, TableNum::TABLE_CENTER_INFO, false, true);
+    EXPECT_TRUE(shown("Situation/BtnSqueeze"));
+    hud->SetGameState(State::SQUEEZE_END, TableNum::TABLE_CENTER_INFO, false, true);
+    EXPECT_FALSE(shown("Situation/BtnSqueeze"));
+    EXPECT_EQ(hud->_baccaratTimer[1]->gameState, State::PLAY);
+    hud->SetGameState(State::RESULT, TableNum::TABLE_CENTER_INFO, false, true);
+    EXPECT_EQ(label(), Utils::GetTableText(Localize::BACCARAT_STATE_SQUEEZE));
+    EXPECT_TRUE(shown("Situation/Result"));
+    hud->SetGameState(State::BETTING, TableNum::TABLE_CENTER_INFO, false, true);
+    EXPECT_EQ(label(), Utils::GetTableText(Localize::BACCARAT_STATE_WAIT));
+    EXPECT_FALSE(shown("Situation/BettingChip"));
+    // A strip not taking bets is greyed.
+    hud->SetGameTimer(65, 40, TableNum::TABLE_CENTER_INFO, State::PLAY);
+    EXPECT_EQ(strip->Get<Ux2DSprite>("Bg")->color(), WINDOW_BaccaratUI::LITE_BG_TINTCOLOR);
+
+    // A tap on a squeezing strip brings its table into focus.
+    hud->SetGameState(State::SQUEEZE_START, TableNum::TABLE_CENTER_INFO, false, true);
+    RunSeconds(0.5);
+    Tap("WINDOW_BaccaratUI/.../Table_2/Situation/BtnSqueeze");
+    RunSeconds(0.5);
+    EXPECT_EQ(hud->mainTableNumber(), 2);
+}
+
+TEST_F(BaccaratTableTest, RebetAndClearShowOneAtATime) {
+    Enter();
+    const Handle<WINDOW_BaccaratUI> hud = manager->baccaratUI;
+    const auto shown = [&](std::string_view name) { return hud->node()->Get("Bg")->Get(name)->activeSelf(); };
+    hud->RebetActive(true);
+    hud->ClearActive(true);
+    EXPECT_TRUE(shown("Btn_Clear") && !shown("Btn_Rebet"));
+    hud->RebetActive(true);
+    EXPECT_TRUE(shown("Btn_Rebet") && !shown("Btn_Clear"));
+    hud->ClearActive(false);
+    EXPECT_TRUE(shown("Btn_Rebet"));
+}
+
+TEST_F(BaccaratTableTest, TheInfoWindowsNotesKeepTheirCourse) {
+    Enter();
+    RunSeconds(0.5);  // the entry's swap, which sets the window for the table in focus
+    WINDOW_BaccaratGameInfo& info = *manager->baccaratGameInfo;
+    info.NoBetMsg(true);
+    RunSeconds(2);
+    info.NoBetMsg(true);  // already showing: its three seconds go on
+    RunSeconds(1.2);
+    EXPECT_FALSE(info.noBetMsg->activeSelf()) << info.noBetMsg->name;
+    info.NoBetMsg(true);
+    info.NoBetMsg(false);
+    EXPECT_FALSE(info.noBetMsg->activeSelf());
+
+    info.LimitMessage(C::Tie, true);
+    RunSeconds(0.1);
+    const float shown = info.limitMsgs[C::Tie]->GetComponent<UxTween>()->factor();
+    info.LimitMessage(C::Tie, true);  // playing: not begun again
+    EXPECT_EQ(info.limitMsgs[C::Tie]->GetComponent<UxTween>()->factor(), shown);
+
+    info.UpdateCountDown(7);
+    EXPECT_EQ(info.cardCount->text(), "7");
+    DB::Game().isTutorialEnter.set_value(true);
+    info.UpdateCountDown(3);
+    EXPECT_EQ(info.cardCount->text(), "7");
+    DB::Game().isTutorialEnter.set_value(false);
+
+    // The clear takes the banners, not the totals, the countdown or the notices.
+    info.ScoreBoard(true, false);
+    info.PlayerWin(true);
+    info.Clear();
+    EXPECT_FALSE(info.winPlayer->activeSelf());
+    EXPECT_TRUE(info.playerCardScore->activeSelf() && info.cardCountObj->activeSelf());
+}
+
+TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses) {
+    Enter();
+    const auto levelUp = [&](int table, int16_t level) {
+        CLGSUserLevelUpNt notice;
+        notice.m_usn = kMe;
+        notice.m_sLevel = level;
+        notice.m_RewardMoney = "0";
+        Table(table)->levelUp = New<TempUserLevelUp>(notice);
+    };
+    // Each table ends its round with a level-up; the second comes while the first one's window shows.
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.5);
+    levelUp(1, 26);
+    Table(1)->ChangedState(GameState::ClearTable, 0);
+    RunSeconds(2);
+    ASSERT_TRUE(GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup));
+    levelUp(2, 27);
+    Table(2)->ChangedState(GameState::ClearTable, 0);
+    RunSeconds(2);
+    EXPECT_EQ(Table(1)->gameState(), GameState::ClearTable);
+    EXPECT_EQ(Table(2)->gameState(), GameState::ClearTable);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(1);
+    EXPECT_NE(Table(1)->gameState(), GameState::ClearTable);
+    EXPECT_NE(Table(2)->gameState(), GameState::ClearTable);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ void AnnounceTotal(BaccaratGameController& ct) {
         ct.baccaratGameInfo->PlayerCardNumber(ct.GetCardSum(BaccaratGameController::Player));
         ct.baccaratGameInfo->BankerCardNumber(ct.GetCardSum(BaccaratGameController::Banker));
     }
-    ct.Sound("CardNumer");
+    ct.AnnounceCardTotal();
 }
 
 void CardOpenState::Start(float playTime) {

@@ -24,7 +24,7 @@ void ResultState::Start(float playTime) {
         ct->resultInfo |= 0x30;
         won = ct->GetBettingSum(C::Tie, 0) * 10 + ct->GetBettingSum(C::Player, 0) +
               ct->GetBettingSum(C::Banker, 0);
-        ct->Sound("Tie");
+        ct->Sound("Tie", won.sign() > 0);
         ShowWinEffect(ct->winEffectTie, true);
         if (!ct->GetBettingSum(C::Tie, 0).isZero())
             ct->CheckBaccaratAchievements(
@@ -44,14 +44,14 @@ void ResultState::Start(float playTime) {
         } else {
             won = own * 2;
         }
-        ct->Sound("PlayerWin");
+        ct->Sound("PlayerWin", won.sign() > 0);
         ShowWinEffect(ct->winEffectPlayer, true);
     } else {
         ct->resultInfo |= 0x20;
         if (ct->isFocus) info.BankerWin(true);
         TurnMark(ct->bankerMark, ct->bankerMarkTrans, -1, 0);
         won = ct->GetBettingSum(C::Banker, 0) * 2;
-        ct->Sound("BankerWin");
+        ct->Sound("BankerWin", won.sign() > 0);
         ShowWinEffect(ct->winEffectBanker, true);
     }
     ct->winMoney += won;

@@ -32,10 +32,15 @@ void ResultPairState::Start(float playTime) {
 
     const bool winsPlayerPair = isPlayerPair && pp.sign() > 0;
     const bool winsBankerPair = isBankerPair && bp.sign() > 0;
-    if (isPlayerPair && isBankerPair) {
-        ct->Sound("Pairs");
+    // The cheer follows what the player won; without a win, the pairs that came are only called.
+    if (winsPlayerPair && winsBankerPair) {
+        ct->Sound("Pairs", true);
+    } else if (winsPlayerPair || winsBankerPair) {
+        ct->Sound(winsPlayerPair ? "PlayerPair" : "BankerPair", true);
+    } else if (isPlayerPair && isBankerPair) {
+        ct->Sound("Pairs", false);
     } else if (isPlayerPair || isBankerPair) {
-        ct->Sound(isPlayerPair ? "PlayerPair" : "BankerPair");
+        ct->Sound(isPlayerPair ? "PlayerPair" : "BankerPair", false);
     }
     ShowWinEffect(ct->winEffectPPair, winsPlayerPair || (isPlayerPair && !winsBankerPair));
     ShowWinEffect(ct->winEffectBPair, winsBankerPair || (isBankerPair && !winsPlayerPair));

@@ -1,0 +1,124 @@
+#include "tables/baccarat/particle_emitter.h"
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/utils/money.h"
+#include "platform/core/clock.h"
+#include "platform/render/camera.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_label.h"
+#include "tables/baccarat/game_controller.h"
+#include "tables/baccarat/table_manager.h"
+#include "ui/gui_controller.h"
+
+REGISTER_COMPONENT(BaccaratParticleEmitter);
+
+namespace {
+
+constexpr std::string_view kPack = "resources/table/common";
+constexpr float kGlowBelow = 0.03f;
+constexpr float kRise = 0.1f;
+constexpr float kWinAmountSeconds = 3;
+
+}  // namespace
+
+void BaccaratParticleEmitter::OnCreated() {
+    if (!instance) instance = this;
+}
+
+void BaccaratParticleEmitter::OnTeardown() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+Handle<Node> BaccaratParticleEmitter::MakeTemplate(const Ref<Blueprint>& blueprint) {
+    if (!blueprint) return nullptr;
+    const Handle<Node> made = blueprint->Instantiate(node());
+    made->SetActive(false);
+    return made;
+}
+
+void BaccaratParticleEmitter::Init() {
+    myChip = ContentPackManager::LoadAsset<Blueprint>(kPack, "Effect_Mychips");
+    chipADD = ContentPackManager::LoadAsset<Blueprint>(kPack, "Effect_Chip_add");
+    doubleDown = ContentPackManager::LoadAsset<Blueprint>(kPack, "Effect_Double");
+    winAmountBlueprint = ContentPackManager::LoadAsset<Blueprint>(kPack, "WinAmount");
+    chipAddTemplate = MakeTemplate(chipADD);
+    doubleDownTemplate = MakeTemplate(doubleDown);
+}
+
+Handle<Node> BaccaratParticleEmitter::MyChip(Handle<Node> tf, int index, float scale, bool isActive) {
+    auto found = std::ranges::find_if(myChipEffectInfos, [index](const MyChipEffectInfo& info) {
+        return info.index == index && info.particle;
+    });
+    if (found == myChipEffectInfos.end()) {
+        if (!myChip) return nullptr;
+        const Handle<Node> made = myChip->Instantiate(node());
+        myChipEffectInfos.push_back({.index = index, .scale = scale, .particle = made});
+        found = std::prev(myChipEffectInfos.end());
+    }
+    const Handle<Node> glow = found->particle;
+    glow->set_position(tf->position() - Vector3{0, kGlowBelow * scale, 0});
+    glow->set_localScale(Vector3::All(scale));
+    glow->SetActive(isActive);
+    return glow;
+}
+
+void BaccaratParticleEmitter::ClearChip(int index) {
+    const auto found = std::ranges::find_if(
+        myChipEffectInfos, [index](const MyChipEffectInfo& info) { return info.index == index; });
+    if (found != myChipEffectInfos.end() && found->particle) found->particle->SetActive(false);
+}
+
+void BaccaratParticleEmitter::WinMoney(float x, float y, float z, const BigInteger& winAmount,
+                                       float delayTime) {
+    createWinMoneyInfos.push_back({.delayTime = delayTime, .position = {x, y, z}, .winAmount = winAmount});
+}
+
+Handle<Camera> BaccaratParticleEmitter::MainCamera() const {
+    const Handle<BaccaratTableManager> manager = node()->GetComponent<BaccaratTableManager>();
+    if (!manager || !manager->isInit) return nullptr;
+    for (const Handle<BaccaratGameController>& table : manager->tables)
+        if (table && table->mainCamera && table->mainCamera->node()->activeInHierarchy())
+            return table->mainCamera;
+    return nullptr;
+}
+
+void BaccaratParticleEmitter::OnFrame() {
+    // Between scenes there is nothing to place them over, so they wait.
+    if (createWinMoneyInfos.empty() || !MainCamera() || !GUIController::instance()->camera) return;
+    const float dt = Clock::deltaTime();
+    std::vector<CreateWinMoneyInfo> due;
+    std::erase_if(createWinMoneyInfos, [&](CreateWinMoneyInfo& info) {
+        info.delayTime -= dt;
+        if (info.delayTime > 0) return false;
+        due.push_back(info);
+        return true;
+    });
+    for (const CreateWinMoneyInfo& info : due) ShowWinMoney(info);
+}
+
+void BaccaratParticleEmitter::ShowWinMoney(const CreateWinMoneyInfo& info) {
+    const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    const Handle<Camera> main = MainCamera();
+    if (!winAmountBlueprint || !stage || !main) return;
+    Vector3 viewport = main->WorldToViewportPoint(info.position);
+    viewport.z = 1;
+    Vector3 at = ui->ViewportToWorldPoint(viewport);
+    at.z = 0;
+    const Handle<Node> made = winAmountBlueprint->Instantiate();
+    made->set_localRotation({});
+    stage->AddChild(made, 0);
+    made->set_position(at);
+    made->set_localScale(Vector3::All(1));
+    if (const Handle<UxLabel> label = made->GetComponentInChildren<UxLabel>(Search::All))
+        label->set_text(
+            Utils::GetMoneyStringWithColor(label, info.winAmount, INCREASETYPE::CHIP_LONG, false, "[b]+"));
+    const Handle<UxTweenPosition> rise = made->GetOrAddComponent<UxTweenPosition>();
+    rise->worldSpace = true;
+    rise->from = at;
+    rise->to = at + Vector3{0, kRise, 0};
+    rise->set_enabled(true);
+    rise->Replay();
+    made->DestroyAfter(kWinAmountSeconds);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/big_integer.h"
+#include "platform/core/vector.h"
+#include "platform/scene/component.h"
+
+class Blueprint;
+class Camera;
+class BaccaratTableManager;
+
+// The room's effects: the templates of the chip flights' bursts, the glow under the player's own stacks on
+// the three tables, and the amounts won that rise over a stack a while after its payout.
+class BaccaratParticleEmitter final : public Component {
+public:
+    static inline Handle<BaccaratParticleEmitter> instance;
+
+    struct MyChipEffectInfo {
+        int index = 0;  // table number x 10 + area
+        float scale = 0;
+        Handle<Node> particle;
+    };
+    struct CreateWinMoneyInfo {
+        float delayTime = 0;
+        Vector3 position;
+        BigInteger winAmount;
+    };
+
+    void OnCreated() override;
+    void OnTeardown() override;
+    void OnFrame() override;
+
+    void Init();
+    Handle<Node> MyChip(Handle<Node> tf, int index, float scale, bool isActive);
+    void ClearChip(int index);
+    void WinMoney(float x, float y, float z, const BigInteger& winAmount, float delayTime);
+
+    Ref<Blueprint> myChip, chipADD, doubleDown, winAmountBlueprint;
+    // Live templates of the bursts, which the chip flights clone.
+    Handle<Node> chipAddTemplate, doubleDownTemplate;
+    std::vector<MyChipEffectInfo> myChipEffectInfos;
+    std::vector<CreateWinMoneyInfo> createWinMoneyInfos;
+
+private:
+    // The camera of the table in focus, which the amounts are placed by.
+    Handle<Camera> MainCamera() const;
+    void ShowWinMoney(const CreateWinMoneyInfo& info);
+    Handle<Node> MakeTemplate(const Ref<Blueprint>& blueprint);
+};

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "framework/utils/money.h"
+#include "model/db/game.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/ux_label.h"
+#include "standin/baccarat/dealer.h"
+#include "support/baccarat_tour.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using GameState = BaccaratGameController::GameState;
+
+constexpr int32_t Card(int rank, int suit = 0) {
+    return rank << 4 | suit;
+}
+
+class BaccaratScreenTour : public BaccaratTour {
+protected:
+    BaccaratScreenTour() { LoginAs(Veteran()); }
+
+    void WaitForBetting(int table) {
+        WaitForState(table, GameState::Betting);
+        WaitFor("the turn", [table] { return !Table(table)->isBettingWait; }, 110);
+    }
+    static Handle<WINDOW_BaccaratUI> Hud() { return Manager()->baccaratUI; }
+    std::string Label(std::string_view path) { return FindShown(path)->GetComponent<UxLabel>()->text(); }
+};
+
+TEST_F(BaccaratScreenTour, ABetOnATableOutOfFocusIsSummedUpWhenThePlayerComesBack) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    EXPECT_EQ(Hud()->mainTableNumber(), 1);
+    EXPECT_EQ(Label("WINDOW_BaccaratUI/.../Table_Main/Label_Table"), "A1");
+    EXPECT_EQ(Label("WINDOW_BaccaratUI/.../Table_Main/Label_Situation"),
+              Hud()->GetGameStateString(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::BETTING));
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("BankerBet");
+    Wait(1);
+    servers.casino().State<standin::BaccaratCardWishes>().next.push_back(
+        {Card(10), Card(9), Card(10), Card(9)});
+
+    Tap("WINDOW_BaccaratUI/.../Table_2/Bg");
+    WaitFor("the swap", [] { return Hud()->mainTableNumber() == 2 && !Hud()->bDrawing; });
+    EXPECT_TRUE(Table(2)->isFocus && !Table(1)->isFocus);
+    WaitForState(1, GameState::DealCamera, 60);
+    Wait(1);
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratUI/.../Table_1/Situation/BettingChip"));
+    Shot("baccarat_swapped");
+    WaitForState(1, GameState::BettingCamera, 90);
+
+    Tap("WINDOW_BaccaratUI/.../Table_1/Bg");
+    WaitUntilShown("WINDOW_OverallResult");
+    Wait(0.5);
+    Shot("baccarat_summary");
+    const Handle<WINDOW_BaccaratResult> result =
+        GUIController::instance()->GetWindow<WINDOW_BaccaratResult>(WINDOW_KEY::baccarat_result);
+    EXPECT_THAT(result->bankerResult->text(), testing::HasSubstr(Utils::GetShortMoneyString(chip * 2)));
+    EXPECT_THAT(result->playerBet->text(), testing::EndsWith("-"));
+    Tap("WINDOW_OverallResult/.../Btn");
+    WaitUntilGone("WINDOW_OverallResult");
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratScreenTour, TheZoomedBoardOpensOnTheFocusTableAndTheBackKeyClosesIt) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    Tap("WINDOW_BaccaratUI/.../Table_Main/Bg");
+    WaitUntilShown("WINDOW_BaccaratUI/Zoom/Bg");
+    Wait(1);
+    EXPECT_TRUE(Hud()->bTableZoomIn());
+    EXPECT_EQ(Label("WINDOW_BaccaratUI/Zoom/BgNumber/Label"), "A1");
+    Shot("baccarat_zoom");
+    PressBack();
+    WaitUntilGone("WINDOW_BaccaratUI/Zoom/Bg");
+    EXPECT_FALSE(Hud()->bTableZoomIn());
+    // Nothing over the table: the back key is the exit.
+    PressBack();
+    WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+}
+
+TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    Shot("baccarat_info");
+    Tap("WINDOW_BaccaratGameInfo/.../DrawRule/Ico");
+    WaitUntilShown("WINDOW_DrawRule/.../BankerRule");
+    Wait(0.5);
+    Shot("baccarat_rules");
+    Tap("WINDOW_DrawRule/.../BtnClose");
+    WaitUntilGone("WINDOW_DrawRule/.../BankerRule");
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+}
+
+}  // namespace

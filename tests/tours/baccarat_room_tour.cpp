@@ -112,6 +112,13 @@ TEST_F(BaccaratRoomTour, ALevelUpAtTheTablePaysItsRewardAfterTheRound) {
     TapArea("PlayerBet");
     NextDeal({Card(10), Card(9), Card(10), Card(9)});
     WaitForState(1, GameState::ClearTable, 90);
+    // The round waits for the player to collect the reward.
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
+    Wait(1);
+    Shot("baccarat_level_up");
+    EXPECT_EQ(Table(1)->gameState(), GameState::ClearTable);
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitUntilGone("WINDOW_LevelUp_n");
     WaitForBetting();
     EXPECT_EQ(servers.player().State<standin::Profile>().level, 26);
     EXPECT_EQ(ShownBalance(), servers.Balance());

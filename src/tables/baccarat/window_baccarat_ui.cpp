@@ -36,6 +36,7 @@ REGISTER_COMPONENT(WINDOW_BaccaratUI);
 namespace {
 
 constexpr float kFadeIn = 0.1f;
+constexpr float kFadeOut = 0.05f;
 constexpr int kOverlayAbove = 2;
 constexpr int kEmoticonAbove = 10;
 constexpr int kRoadsAbove = 2;
@@ -102,9 +103,17 @@ void WINDOW_BaccaratUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     _wholeTableAlphaTweenIn->curve = Curve::Through({{0, 0}, {0.8f, 1.1f}, {1, 1}});
     _wholeTableAlphaTweenIn->onFinished.Add(this, [this] { bDrawing = false; });
     _wholeTableAlphaTweenIn->set_enabled(false);
+    _wholeTableAlphaTweenOut = _transBG->Get("Table_Parent")->AddComponent<UxTweenAlpha>();
+    _wholeTableAlphaTweenOut->from = 1;
+    _wholeTableAlphaTweenOut->to = 0;
+    _wholeTableAlphaTweenOut->duration = kFadeOut;
+    _wholeTableAlphaTweenOut->onFinished.Add(this, [this] { bDrawing = true; });
+    _wholeTableAlphaTweenOut->set_enabled(false);
 
     InitStateUI();
     InitPlayerUI();
+    InitNetworkListener();
+    InitEmoticon();
 
     _myEventTrans = _transBG->Get("MyInfoPlayer/InfoBgPlayer");
     const Handle<Node> others = _transBG->Get("InfoPlayer/IcoPlayer");
@@ -270,6 +279,15 @@ void WINDOW_BaccaratUI::CloseWindow() {
         if (timer) timer->StopTimer();
     playUserList.clear();
     hasPlayUserList = false;
+}
+
+void WINDOW_BaccaratUI::InitNetworkListener() {
+    NotBuilt("WINDOW_BaccaratUI presence: the emoticon, drink, like and character broadcasts");
+}
+
+void WINDOW_BaccaratUI::InitEmoticon() {
+    _mainTableEmoticonList.clear();
+    for (auto& list : _otherTableEmoticonList) list.clear();
 }
 
 void WINDOW_BaccaratUI::Notify(Handle<BaccaratTableManager> notify) {

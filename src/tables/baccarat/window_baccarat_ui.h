@@ -175,6 +175,9 @@ private:
     void AddButtonEvent(Handle<Node> button, Handle<BaccaratTableManager> notify, std::string funcName);
     Routine SwapFocusTable(BACCARAT_TABLE_INFO_NUM table, bool drawAll);
     void PlayEnterControll();
+    // The room presence's subscriptions to the gesture broadcasts, and its emoticon lists.
+    void InitNetworkListener();
+    void InitEmoticon();
     void EnterUserControll();
 
     Handle<EmoticonChatManager> _emoticonChatMgr;
@@ -190,6 +193,7 @@ private:
     Handle<Node> _zoom;
     Handle<BaccaratRoadBoards> boards_;
     Handle<UxTweenAlpha> _wholeTableAlphaTweenIn;
+    Handle<UxTweenAlpha> _wholeTableAlphaTweenOut;  // set up, never started
     int _mainTable_Info_Number = 1;
     int _emoticonDepth = 0;
     bool bOpendPlayerList = false;

@@ -64,10 +64,28 @@ struct PumpkinScoreRow {
     JSON_FIELDS(value, weight)
 };
 
+struct VegasSpinRow {
+    static constexpr std::string_view kTable = "BonusVegasSpins";
+    int kind = 0;
+    int value = 0;
+    int weight = 0;
+    JSON_FIELDS(kind, value, weight)
+};
+
+struct ClamRow {
+    static constexpr std::string_view kTable = "ZoDazuvUzor_BonusGame";
+    int multiplier = 0;
+    int reel_80_normal_probability = 0;
+    int weight = 0;  // of the draw at hand
+    JSON_FIELDS(multiplier, reel_80_normal_probability)
+};
+
 enum Game {
     kPumpkinFarm = 1,
     kChristmasGifts = 20,
+    kHiGoldenFish = 30,
     kFootballWorld = 24,
+    kGoldenVegas = 38,
     kGoldenKnight = 45,
     kZazoduveZuru = 46,
     kPiggyMoney = 37,
@@ -213,6 +231,56 @@ RESULT_SLOT_BONUS Pumpkins(Tables& tables, const BonusDraw& draw, RandomSource& 
     return result.Paying(draw.bet / kLines * total);
 }
 
+// Three spins of the mini slot, each of a kind that pays its value in bets.
+RESULT_SLOT_BONUS VegasSpins(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    constexpr int kSpins = 3;
+    Result result;
+    int64_t units = 0;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        const VegasSpinRow& row = Weighted(tables.Rows<VegasSpinRow>(), random);
+        result.Add(row.kind, row.value);
+        units += row.value;
+    }
+    return result.Paying(draw.bet * units);
+}
+
+// The clams that the player opens, one entry a pick: three, and three more for each of at most two
+// extra-picks clams; a pearl pays thousandths of the line bet. Or, for extend-bonus symbols, the wheel: a
+// multiplier of the bet, or free spins.
+RESULT_SLOT_BONUS GoldFish(Tables& tables, const BonusDraw& draw, RandomSource& random) {
+    constexpr int kExtraPicks = 2;
+    constexpr int kFreeSpins = 4;
+    constexpr int kClams = 9;
+    constexpr int kPicks = 3;
+    constexpr int kLines = 25;
+    constexpr int kThousandths = 1000;
+    constexpr int kExtraOneIn = 8;
+    Result result;
+    if (draw.variant == 1) {
+        const int value = AnyOf(Wheel(tables, "ReZidodeVuze"), random);
+        result.Add(value == 0 ? kFreeSpins : 0, value);
+        return result.Paying(draw.bet * value);
+    }
+    const BigInteger lineBet = draw.bet / kLines;
+    BigInteger win = 0;
+    int extras = 0;
+    for (int picks = kPicks; picks > 0; --picks) {
+        const int left = kClams - static_cast<int>(result.record.m_BonusResultList.size());
+        if (extras < kExtraPicks && left > picks + 2 && random.Range(0, kExtraOneIn) == 0) {
+            result.Add(kExtraPicks, 0);
+            ++extras;
+            picks += kPicks;
+            continue;
+        }
+        std::vector<ClamRow> rows = tables.Rows<ClamRow>();
+        for (ClamRow& row : rows) row.weight = row.reel_80_normal_probability;
+        const int value = Weighted(rows, random).multiplier;
+        result.Add(1, value);
+        win += lineBet * value / kThousandths;
+    }
+    return result.Paying(win);
+}
+
 }  // namespace
 
 std::optional<RESULT_SLOT_BONUS> DrawBonusResult(Tables& tables, const BonusDraw& draw,
@@ -242,6 +310,8 @@ std::optional<RESULT_SLOT_BONUS> DrawBonusResult(Tables& tables, const BonusDraw
         case kFootballWorld: return Penalties(tables, draw, random);
         case kChristmasGifts: return Gifts(tables, draw, random);
         case kPumpkinFarm: return Pumpkins(tables, draw, random);
+        case kGoldenVegas: return VegasSpins(tables, draw, random);
+        case kHiGoldenFish: return GoldFish(tables, draw, random);
         default: return std::nullopt;
     }
 }

@@ -40,14 +40,6 @@ constexpr float kLastPickCountdown = 2;
 constexpr std::array<int, 14> kDecoys = {5, 10, 20, 30, 50, 75, 100, 125, 175, 250, 400, 500, 625, 1250};
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
-// Shuffles by a fresh random key for each element.
-void ShuffleByKeys(std::vector<int>& values) {
-    std::vector<std::pair<float, int>> keyed;
-    for (const int value : values) keyed.emplace_back(Random::Range(0.f, 1.f), value);
-    std::ranges::stable_sort(keyed, {}, &std::pair<float, int>::first);
-    for (size_t i = 0; i < values.size(); ++i) values[i] = keyed[i].second;
-}
-
 // One pumpkin of the field.
 class BonusPumpkin {
 public:
@@ -471,7 +463,7 @@ private:
             for (const SLOT_BONUSGAME_RESULT_INFO& entry : *list)
                 std::erase(_randomScoreList, entry.m_nValue);
         }
-        ShuffleByKeys(_randomScoreList);
+        Random::Shuffle(_randomScoreList);
 
         std::vector<int> values;
         size_t decoy = 0;
@@ -484,7 +476,7 @@ private:
                 values.push_back(_randomScoreList.at(decoy++ % _randomScoreList.size()));
             }
         }
-        ShuffleByKeys(values);
+        Random::Shuffle(values);
 
         size_t next = 0;
         for (int i = 0; i < TOTAL_BONUS_GAME_PUMPKINS; ++i) {

@@ -7,6 +7,7 @@
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
+#include "model/db/blackjack.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/define/localize.h"
@@ -337,6 +338,29 @@ TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses
     RunSeconds(1);
     EXPECT_NE(Table(1)->gameState(), GameState::ClearTable);
     EXPECT_NE(Table(2)->gameState(), GameState::ClearTable);
+}
+
+TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
+    Enter();
+    RunSeconds(0.5);  // the entry's swap, which would show a level-up waiting on the table at once
+    BaccaratGameResultBr result;
+    result.byTableNo = 0;
+    GAME_RESULT_USER_INFO mine;
+    mine.m_usn = kMe;
+    mine.m_iAddExp = 1234;
+    result.m_ResultUserInfo = {mine};
+    Table(1)->gameResult = New<TempBaccaratGameResultBr>(result);
+    CLGSUserLevelUpNt notice;
+    notice.m_usn = kMe;
+    notice.m_sLevel = 26;
+    notice.m_RewardMoney = "0";
+    scene->AddPacketBaccaratTutorial(New<TempUserLevelUp>(notice));
+    RunFrames(2);
+    ASSERT_TRUE(Table(1)->levelUp);
+    // Another table's result comes meanwhile; the level-up still runs the bar with its own result's
+    // experience.
+    DB::Blackjack().addExp.set_value(99);
+    EXPECT_EQ(Table(1)->levelUp->addExp, 1234);
 }
 
 }  // namespace

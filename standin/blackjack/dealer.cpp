@@ -78,10 +78,30 @@ Account* Present(Room& room, int64_t usn) {
     return account && room.SeatOf(account) >= 0 ? account : nullptr;
 }
 
-const LockRow* LimitsOf(Room& room) {
-    return room.casino.tables.Find<LockRow>([&](const LockRow& row) {
+struct LevelRow {
+    static constexpr std::string_view kTable = "LevelTable";
+    int level = 0;
+    BigInteger blackjackMin, blackjackMax;
+    JSON_FIELDS(level, blackjackMin, blackjackMax)
+};
+
+struct Limits {
+    BigInteger min, max;
+};
+
+// The standard channel's limits go with the player's level, the others' with the channel, as the client has
+// them.
+std::optional<Limits> LimitsOf(Room& room, Account& account) {
+    if (room.kind.grade == 1) {
+        const auto& levels = room.casino.tables.Rows<LevelRow>();
+        const size_t level = static_cast<size_t>(account.State<Profile>().level);
+        if (level < levels.size()) return Limits{levels[level].blackjackMin, levels[level].blackjackMax};
+    }
+    const LockRow* lock = room.casino.tables.Find<LockRow>([&](const LockRow& row) {
         return row.gametype == GAME_TYPE::eGAME_TYPE_BLACKJACK && row.grade == room.kind.grade;
     });
+    if (!lock) return std::nullopt;
+    return Limits{lock->minBet, lock->maxBet};
 }
 
 // Runs `step` later, if the room is still open and the round has not moved on.
@@ -125,12 +145,12 @@ bool EveryoneHasBet(Room& room, BlackjackDealer& dealer) {
 
 void BotsBet(Room& room, BlackjackDealer& dealer) {
     if (dealer.status != Common::DEF_ROOM_STATUS_BETTING_WAIT) return;
-    const LockRow* limits = LimitsOf(room);
-    if (!limits) return;
     for (size_t seat = 0; seat < room.seats.size(); ++seat) {
         Account* bot = room.seats[seat];
         if (!IsBot(bot) || dealer.bets.contains(bot->usn)) continue;
-        const BigInteger money = limits->minBet * dealer.botChance.Range(1, 4);
+        const std::optional<Limits> limits = LimitsOf(room, *bot);
+        if (!limits) continue;
+        const BigInteger money = limits->min * dealer.botChance.Range(1, 4);
         if (!bot->Debit(Currency::Chips, money, "blackjack bet")) continue;
         std::array<BigInteger, 3>& bets = dealer.bets[bot->usn];
         bets.at(seat) = money;
@@ -468,14 +488,15 @@ void Bet(Session& session, const BettingBJRoomReq& request) {
     BlackjackDealer& dealer = DealerOf(*room);
     if (dealer.status != Common::DEF_ROOM_STATUS_BETTING_WAIT)
         return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_NOT_BETTING_TIME);
-    const LockRow* limits = LimitsOf(*room);
+    const std::optional<Limits> limits = LimitsOf(*room, account);
     std::array<BigInteger, 3> wanted;
     for (const BIGINTEGER_INFO& entry : request.m_BettingMoneyList) {
         const std::optional<BigInteger> money = BigInteger::TryParse(entry.m_szBigInteger);
         if (entry.m_byIndex >= kHoles || !money || money->sign() < 0)
             return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_INAVLID);
-        if (limits && money->sign() > 0 && (*money < limits->minBet || *money > limits->maxBet))
-            return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_TOO_MUCH);
+        if (limits && money->sign() > 0 && *money < limits->min)
+            return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_SHORTAGE);
+        if (limits && *money > limits->max) return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_TOO_MUCH);
         wanted.at(entry.m_byIndex) = *money;
     }
     BigInteger total;

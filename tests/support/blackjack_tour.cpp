@@ -47,6 +47,18 @@ void BlackjackTour::PickChip(int slot) {
     Tap(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
 }
 
+void BlackjackTour::Decide(std::string_view decision) {
+    std::string shown;
+    WaitFor(decision, [&] {
+        for (int level = 0; level < 5; ++level) {
+            const std::string path = Format("WINDOW_GAMEUI/Decisions/but{0}{1}", decision, level);
+            if (IsShown(path)) shown = path;
+        }
+        return !shown.empty();
+    });
+    Tap(shown);
+}
+
 void BlackjackTour::DragChip(int slot, int hole) {
     const Handle<Node> chip = WaitUntilShown(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
     const Vector2 from = GUIController::instance()->camera->WorldToScreenPoint(chip->position()).xy();

@@ -17,6 +17,8 @@ protected:
     void TapSpot(int hole);
     Vector2 SpotPoint(int hole);
     void PickChip(int slot);
+    // Taps the decision's button, "Hit", "Stand", "Double" or "Split", in whichever look its advice gives it.
+    void Decide(std::string_view decision);
     // Drags a chip of the chip selector onto a bet spot.
     void DragChip(int slot, int hole);
     // The next deal takes these from the top of the shoe: the burnt card first, then as the table deals.

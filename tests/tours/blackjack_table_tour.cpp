@@ -1,5 +1,7 @@
+#include "hud/window_top_bar.h"
 #include "model/db/game.h"
 #include "platform/scene/scenes.h"
+#include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
 #include "support/pictures.h"
 #include "tables/baccarat/window_betting_5chips.h"
@@ -75,11 +77,11 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     Tap("WINDOW_GAMEUI/Bets/butDeal");
     WaitForMyTurn();
     Shot("blackjack_turn");
-    Tap("WINDOW_GAMEUI/Decisions/butHit2");
+    Decide("Hit");
     WaitForMyTurn();
     EXPECT_EQ(Table()->tableMgr->GetCardSum(Table()->myPlayerIndex, 0), 18);
     Shot("blackjack_hit");
-    Tap("WINDOW_GAMEUI/Decisions/butStand2");
+    Decide("Stand");
     WaitForState(eBlackJackState::Calculate, 60);
     Shot("blackjack_dealer");
     WaitForState(eBlackJackState::DealerCardPick, 60);
@@ -90,6 +92,67 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     WaitForBetting();
     EXPECT_EQ(Table()->totalBetMoney, chip);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+TEST_F(BlackjackTableTour, LeavingInTheMiddleOfARoundWaitsForItsEndAndTheLedgerAgrees) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Table()->bet4Chips->SelectedMoney;
+    DragChip(1, Table()->myPlayerIndex);
+    Wait(1);
+    EXPECT_EQ(Table()->totalBetMoney, chip);
+    // The player 10 and 7, the dealer 10 and 7: a push.
+    DealInOrder(Card(4), {Card(10), Card(7, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2), {});
+    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    WaitForMyTurn();
+    LeaveTable();
+    EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
+    EXPECT_EQ(Scenes::active(), "BlackjackScene");
+    Decide("Stand");
+    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 120);
+    WaitForReturn();
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(RoomOfPlayer(), nullptr);
+}
+
+TEST_F(BlackjackTableTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNextBetting) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    RoomOfPlayer()->State<standin::BlackjackDealer>().shoe.resize(60);
+    DealInOrder(Card(4), {Card(10), Card(7, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(8, 2), {});
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    WaitFor("the last-round mark", [] { return IsShown("WINDOW_GAMEUI/LastCard"); }, 30);
+    Shot("blackjack_cut_card");
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForState(eBlackJackState::Shuffle, 90);
+    Shot("blackjack_shuffle");
+    WaitForBetting();
+    EXPECT_EQ(Table()->remainCardCount, 312);
+    EXPECT_FALSE(IsShown("WINDOW_GAMEUI/LastCard"));
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    LeaveTable();
+    Shot("blackjack_leave_asks");
+    Tap("MessageBox/.../ButtonRight");
+    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 60);
+    WaitForReturn();
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 }  // namespace

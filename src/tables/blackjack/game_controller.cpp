@@ -97,7 +97,12 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
         topBar->LobbyButton_Enable(true);
         topBar->onExit.Add(this, &BlackJackGameController::OnExit);
     }
-    NotBuilt("WINDOW_Dummy: the layer of the emoticons");
+    // The layer of the emoticons and of the hands' totals.
+    if (const auto layer =
+            gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy)) {
+        gui->OpenWindow(WINDOW_KEY::dummy);
+        layer->isClose = false;
+    }
     NotBuilt("BubbleLike: the like bubble at the table");
     NotBuilt("WINDOW_FreeSendDrink and WINDOW_LevelUp at the table");
     if (gameUI) gameUI->Notify(this);

@@ -6,6 +6,7 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/tables/room_records.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
@@ -252,7 +253,9 @@ void BlackJackGameController::SelectSurrenderBJRoomBr(const TempSelectSurrenderB
 void BlackJackGameController::PlaySelectBJRoomAck(const TempPlaySelectBJRoomAck& packet) {
     if (packet.m_Result == 0) {
         NotBuilt("WINDOW_BlackJackGameUI::CloseTimer");
-        if (isDoubleDownRequest) CheckBlackjackAchievements(2);
+        if (isDoubleDownRequest)
+            CheckBlackjackAchievements(static_cast<int>(
+                MISSION_BLACKJACK_FOURTH_TYPE::MISSION_BLACKJACK_FOURTH_TYPE_PLAY_DOUBLE_DOWN));
         return ChangedState(eBlackJackState::Wait, 0);
     }
     if (packet.m_Result == 1) NotBuilt("WINDOW_BlackJackGameUI::ChargeOpen");
@@ -358,16 +361,15 @@ void BlackJackGameController::ReceiveCard(int32_t cardIndex) {
 }
 
 void BlackJackGameController::CheckBlackjackAchievements(int type) {
+    using enum MISSION_BLACKJACK_SECOND_TYPE;
     const auto lock = DB::Game().enterGameLockTableInfo.value();
-    const int grade = lock ? lock->grade : 1;
-    const auto count = [type](int second) {
-        AchievementManager::instance()->AddCount(MISSION_TYPE_1::BLACKJACK, second, 0, type, 1, false);
+    const int grade = lock ? lock->grade : static_cast<int>(MISSION_BLACKJACK_SECOND_TYPE_GRADE_STANDARD);
+    const auto count = [type](MISSION_BLACKJACK_SECOND_TYPE second) {
+        AchievementManager::instance()->AddCount(MISSION_TYPE_1::BLACKJACK, static_cast<int>(second), 0, type,
+                                                 1, false);
     };
-    count(grade);
-    constexpr int kStandardOver = 4, kHighLimitOver = 5;
-    if (grade == 1) count(kStandardOver);
-    if (grade >= 2) {
-        count(kStandardOver);
-        count(kHighLimitOver);
-    }
+    count(static_cast<MISSION_BLACKJACK_SECOND_TYPE>(grade));
+    count(MISSION_BLACKJACK_SECOND_TYPE_GRADE_STANDARD_OVER);
+    if (grade >= static_cast<int>(MISSION_BLACKJACK_SECOND_TYPE_GRADE_HIGH))
+        count(MISSION_BLACKJACK_SECOND_TYPE_GRADE_HIGHLIMIT_OVER);
 }

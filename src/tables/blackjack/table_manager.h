@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/big_integer.h"
+#include "tables/blackjack/card_score.h"
 #include "tables/common/go_animation.h"
 
 class Blueprint;
@@ -66,6 +67,7 @@ struct HoleInfo {
     Handle<Node> chipPath;
     std::array<std::vector<Handle<BlackJackCard>>, 4> playCardInfos;
     std::array<ChipGroup, 12> betChipGroups;
+    std::array<Handle<BlackJackCardScore>, 4> gameSetInfos;
     std::array<bool, 4> isPlayGame{};
     int currCardSetIndex = 0;
     bool isSurrender = false;
@@ -84,6 +86,7 @@ public:
     static constexpr int kInsuranceWinGroup = 11;
 
     void Init();
+    void OnFrame() override;
 
     // Cards.
     void StartCard(int holeIndex, int32_t cardIndex, float delayTime);
@@ -114,6 +117,8 @@ public:
     void PlayOn(int holeIndex, int cardSetIndex, bool isSet);
     void PlayOff(int holeIndex, int cardSetIndex, bool isSet);
     void GameEnd(int holeIndex);
+    void ResultGame(int holeIndex);
+    void ResultGameSet(int holeIndex, int cardSetIndex, int cardNumber);
     void Surrender(int holeIndex);
     bool IsSurrender(int holeIndex) const;
     void AutoSelectHit(int holeIndex, int cardSetIndex);
@@ -170,6 +175,7 @@ public:
 
 private:
     Handle<BlackJackCard> NewCard(int holeIndex, int32_t cardIndex);
+    void ShowCutCard(Handle<BlackJackCard> card, float delayTime);
     std::vector<int> Ranks(int holeIndex, int cardSetIndex) const;
     Quaternion RestRotation(int holeIndex) const;
     void Compact(Handle<BlackJackChip> go, std::vector<Handle<BlackJackChip>>& list);

@@ -8,10 +8,12 @@
 #include "tables/blackjack/hand_total.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
 constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr std::string_view kTablePack = "resources/table/blackjack";
 constexpr int32_t kFaceDown = BlackJackGameController::kFaceDown;
 constexpr int32_t kCutCard = BlackJackGameController::kCutCard;
 constexpr float kFanSeconds = 0.1428f;
@@ -84,8 +86,19 @@ void BlackJackTableManager::Init() {
     chipObjs.clear();
     for (int k = 1; k <= 45; ++k)
         chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Chip{0}", k)));
-    NotBuilt("BlackJackCardScore: the hand-total displays of the holes");
     NotBuilt("BlackJackSoundPlayers: the card sounds");
+    const auto score = ContentPackManager::LoadAsset<Blueprint>(kTablePack, "BlackJackCardScore");
+    const auto layer = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
+    for (HoleInfo& hole : holeInfos) {
+        for (int j = 0; j < 4; ++j) {
+            if (!score || !layer) break;
+            const Handle<Node> made = score->Instantiate();
+            made->name = Format("BlackJackCardScore_{0}", j);
+            layer->AddChild(made, 1);
+            hole.gameSetInfos.at(j) = made->GetComponent<BlackJackCardScore>();
+            made->SetActive(false);
+        }
+    }
     gameController = node()->GetComponent<BlackJackGameController>();
 }
 
@@ -118,6 +131,18 @@ Handle<BlackJackCard> BlackJackTableManager::NewCard(int holeIndex, int32_t card
     return card;
 }
 
+void BlackJackTableManager::ShowCutCard(Handle<BlackJackCard> card, float delayTime) {
+    // Shown for a while, then laid aside until the dealer's cards are collected.
+    card->IsIndicateCard = true;
+    const Vector3 scale = card->node()->localScale();
+    card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), scale, 0.25f);
+    card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), scale, 1.25f);
+    card->AddTransform(indicateCardOff->position(), indicateCardOff->rotation(), scale, 0.25f);
+    card->CardNumber = 0;
+    card->Play(delayTime);
+    indicateCardInfo.push_back(card);
+}
+
 void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float delayTime) {
     const Handle<BlackJackCard> card = NewCard(holeIndex, cardIndex);
     if (!card) return;
@@ -125,19 +150,7 @@ void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float de
     card->groupIndex = 0;
     const Handle<Node> waypoint = hole.cardMoveOffPaths[1];
     card->AddTransform(waypoint->position(), waypoint->rotation(), card->node()->localScale(), 0.1f);
-    if (cardIndex == kCutCard) {
-        card->IsIndicateCard = true;
-        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
-                           0.25f);
-        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
-                           1.25f);
-        card->AddTransform(indicateCardOff->position(), indicateCardOff->rotation(),
-                           card->node()->localScale(), 0.25f);
-        card->CardNumber = 0;
-        card->Play(delayTime);
-        indicateCardInfo.push_back(card);
-        return;
-    }
+    if (cardIndex == kCutCard) return ShowCutCard(card, delayTime);
     auto& hand = hole.playCardInfos[0];
     const int n = static_cast<int>(hand.size());
     Quaternion rot = AboutY(static_cast<float>(4 * n - 2));
@@ -158,7 +171,15 @@ void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float de
     hole.ResetRound();
     NotBuilt("WINDOW_BlackJackGameUI::AmountBetActive and BetMaxActive");
     hole.isPlayGame[0] = true;
-    if (holeIndex != kDealer && hand.size() == 2) NotBuilt("BlackJackCardScore::InitPath and SetCardSum");
+    if (holeIndex == kDealer || hand.size() != 2) return;
+    if (const Handle<BlackJackCardScore> display = hole.gameSetInfos[0]) {
+        display->Init();
+        display->InitPath(hole.playPathOff->position() + Vector3{0, 0, 0.04f},
+                          hole.gameSetPathOff->rotation(), 1, 2, 0, false, true, delayTime);
+        int soft = 0;
+        const int total = GetCardSum2(holeIndex, 0, soft);
+        display->SetCardSum(total, soft, 0);
+    }
 }
 
 Vector3 BlackJackTableManager::SplitOffset(int holeIndex) const {
@@ -192,19 +213,7 @@ void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSe
     card->SetIsOn(true);
     const Handle<Node> waypoint = hole.cardMoveOffPaths[1];
     card->AddTransform(waypoint->position(), waypoint->rotation(), card->node()->localScale(), 0.1f);
-    if (cardIndex == kCutCard) {
-        card->IsIndicateCard = true;
-        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
-                           0.25f);
-        card->AddTransform(indicateCardOn->position(), indicateCardOn->rotation(), card->node()->localScale(),
-                           1.25f);
-        card->AddTransform(indicateCardOff->position(), indicateCardOff->rotation(),
-                           card->node()->localScale(), 0.25f);
-        card->CardNumber = 0;
-        card->Play(offsetDelayTime);
-        indicateCardInfo.push_back(card);
-        return;
-    }
+    if (cardIndex == kCutCard) return ShowCutCard(card, offsetDelayTime);
     card->isUpdateSum = true;
     const int n = static_cast<int>(hand.size());
     Vector3 pos;
@@ -223,7 +232,8 @@ void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSe
     if (sfxCardsSingleDeal1) card->AddSoundEvent(seconds + 0.1f, sfxCardsSingleDeal1);
     card->Play(isDoubleDown ? offsetDelayTime + 1 : offsetDelayTime);
     hand.push_back(card);
-    NotBuilt("BlackJackCardScore::SetCardCount");
+    if (const Handle<BlackJackCardScore> display = hole.gameSetInfos.at(cardSetIndex))
+        display->SetCardCount(static_cast<int>(hand.size()), false);
 }
 
 void BlackJackTableManager::BurnCard() {
@@ -267,6 +277,8 @@ float BlackJackTableManager::SubCard(int holeIndex, int cardSetIndex, float dela
         if (card) card->SetIsOn(false);
         t += 0.05f;
     }
+    if (const Handle<BlackJackCardScore> display = hole.gameSetInfos.at(cardSetIndex))
+        display->node()->SetActive(false);
     return t;
 }
 
@@ -338,8 +350,15 @@ Vector3 BlackJackTableManager::GetOffset(int holeIndex, int cardSetIndex) const 
 void BlackJackTableManager::UpdateGameSetInfo(int holeIndex, int cardSetIndex) {
     int soft = 0;
     const int total = GetCardSum2(holeIndex, cardSetIndex, soft);
-    (void)total;
-    NotBuilt("BlackJackCardScore::SetCardSum and AutoStand");
+    const bool isFirstAceSplit = GetCardNumber(holeIndex, cardSetIndex, 0) == 14 && IsSplit(holeIndex);
+    if (IsDoubleDown(holeIndex, cardSetIndex) || (holeIndex == kDealer && total > 16) || isFirstAceSplit)
+        soft = 0;
+    const Handle<BlackJackCardScore> display = holeInfos.at(holeIndex).gameSetInfos.at(cardSetIndex);
+    if (!display) return;
+    display->SetCardSum(total, soft, 0.3f);
+    if (total == 21 && holeIndex != kDealer && GetCardCount(holeIndex, cardSetIndex) > 2 &&
+        !IsDoubleDown(holeIndex, cardSetIndex))
+        display->AutoStand();
 }
 
 void BlackJackTableManager::OnCardAnimEnd(Handle<GOAnimation> go) {
@@ -418,4 +437,12 @@ int BlackJackTableManager::GetCardSum2(int holeIndex, int cardSetIndex, int& use
 int BlackJackTableManager::GetAceCount(int holeIndex, int cardSetIndex) const {
     const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
     return static_cast<int>(std::ranges::count(ranks, 14));
+}
+
+void BlackJackTableManager::OnFrame() {
+    for (const HoleInfo& hole : holeInfos) {
+        for (const Handle<BlackJackCardScore>& display : hole.gameSetInfos) {
+            if (display && display->node()->activeSelf()) display->UpdateAnimation();
+        }
+    }
 }

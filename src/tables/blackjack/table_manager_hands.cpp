@@ -5,8 +5,15 @@
 void BlackJackTableManager::PlayOn(int holeIndex, int cardSetIndex, bool isSet) {
     HoleInfo& hole = holeInfos.at(holeIndex);
     hole.currCardSetIndex = cardSetIndex;
+    const Handle<BlackJackCardScore> display = hole.gameSetInfos.at(cardSetIndex);
     if (holeIndex == kDealer) {
-        if (!isSet) NotBuilt("BlackJackCardScore: the dealer's total");
+        if (isSet || !display) return;
+        display->Init();
+        display->InitPath(hole.playPathOn->position(), hole.gameSetPathOn->rotation(), 1, 2, 0, true, true,
+                          0);
+        int soft = 0;
+        const int total = GetCardSum2(kDealer, 0, soft);
+        display->SetCardSum(total, total > 16 ? 0 : soft, 0);
         return;
     }
     const Handle<Node> on = hole.playPathOn;
@@ -15,8 +22,10 @@ void BlackJackTableManager::PlayOn(int holeIndex, int cardSetIndex, bool isSet) 
     for (const Handle<BlackJackCard>& card : hole.playCardInfos.at(cardSetIndex)) {
         if (card) card->SetIsOn(true);
     }
-    if (hole.playCardInfos.at(cardSetIndex).size() == 2 && !isSet)
-        NotBuilt("BlackJackSoundPlayers::Number and BlackJackCardScore::AddPath");
+    if (display)
+        display->AddPath(on->position() + SplitOffset(holeIndex), hole.gameSetPathOn->rotation(), 1, 7, 0,
+                         true, isSet);
+    if (hole.playCardInfos.at(cardSetIndex).size() == 2 && !isSet) NotBuilt("BlackJackSoundPlayers::Number");
 }
 
 void BlackJackTableManager::PlayOff(int holeIndex, int cardSetIndex, bool isSet) {
@@ -32,27 +41,57 @@ void BlackJackTableManager::PlayOff(int holeIndex, int cardSetIndex, bool isSet)
     for (const Handle<BlackJackCard>& card : hand) {
         if (card) card->SetIsOn(false);
     }
+    const Handle<BlackJackCardScore> display = hole.gameSetInfos.at(cardSetIndex);
+    if (!display) return;
+    bool isLaterInPlay = false;
+    for (int later = cardSetIndex + 1; later < 4; ++later)
+        isLaterInPlay = isLaterInPlay || hole.isPlayGame[later];
+    const bool isActive =
+        hole.playCardInfos[1].empty() || (cardSetIndex == hole.currCardSetIndex && !isLaterInPlay);
+    const float lift = g <= 2 ? 0.04f : g == 3 ? 0.03f : 0.02f;
+    display->AddPath(off->position() + o + Vector3{0, 0, lift}, hole.gameSetPathOff->rotation(), size, 7, 0,
+                     isActive, isSet);
+    display->GameEnd();
 }
 
 void BlackJackTableManager::GameEnd(int holeIndex) {
-    NotBuilt("BlackJackCardScore: the displays of a hole's hands, and its turn timer");
+    const HoleInfo& hole = holeInfos.at(holeIndex);
+    for (int hand = 0; hand < 4; ++hand) {
+        if (hole.isPlayGame[hand] && hole.gameSetInfos[hand])
+            hole.gameSetInfos[hand]->node()->SetActive(true);
+    }
+    NotBuilt("WINDOW_BlackJackGameUI::PlayerTimerActive");
     if (gameController) gameController->GlowActive(holeIndex);
+}
+
+void BlackJackTableManager::ResultGame(int holeIndex) {
+    for (const Handle<BlackJackCardScore>& display : holeInfos.at(holeIndex).gameSetInfos) {
+        if (display) display->ResultGame();
+    }
+}
+
+void BlackJackTableManager::ResultGameSet(int holeIndex, int cardSetIndex, int cardNumber) {
+    if (const Handle<BlackJackCardScore> display = holeInfos.at(holeIndex).gameSetInfos.at(cardSetIndex))
+        display->Result(cardNumber);
 }
 
 void BlackJackTableManager::Surrender(int holeIndex) {
     holeInfos.at(holeIndex).isSurrender = true;
+    if (const auto display = holeInfos.at(holeIndex).gameSetInfos[0]) display->Surrender();
 }
 
 bool BlackJackTableManager::IsSurrender(int holeIndex) const {
     return holeInfos.at(holeIndex).isSurrender;
 }
 
-void BlackJackTableManager::AutoSelectHit(int holeIndex, int /*cardSetIndex*/) {
+void BlackJackTableManager::AutoSelectHit(int holeIndex, int cardSetIndex) {
     holeInfos.at(holeIndex).isAutoSelectHit = true;
+    if (const auto display = holeInfos.at(holeIndex).gameSetInfos.at(cardSetIndex)) display->AutoSelectHit();
 }
 
-void BlackJackTableManager::AutoSelectStand(int /*holeIndex*/, int /*cardSetIndex*/) {
-    NotBuilt("BlackJackCardScore::AutoSelectStand");
+void BlackJackTableManager::AutoSelectStand(int holeIndex, int cardSetIndex) {
+    if (const auto display = holeInfos.at(holeIndex).gameSetInfos.at(cardSetIndex))
+        display->AutoSelectStand();
 }
 
 void BlackJackTableManager::ClearAll(int holeIndex) {
@@ -75,6 +114,9 @@ void BlackJackTableManager::ClearAll(int holeIndex) {
             }
             list.clear();
         }
+    }
+    for (const Handle<BlackJackCardScore>& display : hole.gameSetInfos) {
+        if (display) display->node()->SetActive(false);
     }
     cardGlowIndex = 0;
     chipKey = 0;

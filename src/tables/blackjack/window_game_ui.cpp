@@ -1,5 +1,6 @@
 #include "tables/blackjack/window_game_ui.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "framework/utils/money.h"
@@ -45,6 +46,10 @@ void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
         butStands.at(level) = root->Get(Format("Decisions/butStand{0}", level));
         butDoubles.at(level) = root->Get(Format("Decisions/butDouble{0}", level));
         butSplits.at(level) = root->Get(Format("Decisions/butSplit{0}", level));
+        labelHits.at(level) = butHits[level]->Get<UxLabel>("Percent");
+        labelStands.at(level) = butStands[level]->Get<UxLabel>("Percent");
+        labelDoubles.at(level) = butDoubles[level]->Get<UxLabel>("Percent");
+        labelSplits.at(level) = butSplits[level]->Get<UxLabel>("Percent");
     }
     labelTotalBetorWinMoney = root->Get<UxLabel>("TotalBet/labelTotalBetorWinMoney");
     titleTotalBet = root->Get("TotalBet/TitleTotalBet");
@@ -198,11 +203,16 @@ void WINDOW_BlackJackGameUI::HideActionControls() {
     }
 }
 
-void WINDOW_BlackJackGameUI::ShowDecisions(bool hit, bool stand, bool doubleDown, bool split, int level) {
-    for (int i = 0; i < kLevels; ++i) {
-        butHits.at(i)->SetActive(hit && i == level);
-        butStands.at(i)->SetActive(stand && i == level);
-        butDoubles.at(i)->SetActive(doubleDown && i == level);
-        butSplits.at(i)->SetActive(split && i == level);
-    }
+void WINDOW_BlackJackGameUI::ShowDecision(Decision decision, int level, float percent) {
+    const auto& [buttons, labels] = [&]() -> std::pair<decltype(butHits)&, decltype(labelHits)&> {
+        switch (decision) {
+            case Decision::Hit: return {butHits, labelHits};
+            case Decision::Stand: return {butStands, labelStands};
+            case Decision::Double: return {butDoubles, labelDoubles};
+            default: return {butSplits, labelSplits};
+        }
+    }();
+    const int shown = std::clamp(level, 0, kLevels - 1);
+    labels.at(shown)->set_text(Format("{0} %", static_cast<int>(percent)));
+    buttons.at(shown)->SetActive(true);
 }

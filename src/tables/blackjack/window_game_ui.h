@@ -61,13 +61,15 @@ public:
     void ClearBetActive(bool active);
     void AnotherActive(bool active);
     void HideActionControls();
-    // The decision buttons of the hand in play, at one level of advice.
-    void ShowDecisions(bool hit, bool stand, bool doubleDown, bool split, int level);
+    // One decision's button at its level of advice, labelled with its return in percent.
+    enum class Decision { Hit, Stand, Double, Split };
+    void ShowDecision(Decision decision, int level, float percent);
 
     std::array<PlayerInfo, 3> playerInfos;
     Handle<Node> butDone, butSkip, butRebetX2, butMaxBet, butRebetl2, butDeal, warningButGlow, butClearBet,
         butAnother;
     std::array<Handle<Node>, kLevels> butHits, butStands, butDoubles, butSplits;
+    std::array<Handle<UxLabel>, kLevels> labelHits, labelStands, labelDoubles, labelSplits;
     Handle<UxLabel> labelTotalBetorWinMoney, labelCardRemain, labelCardUse;
     Handle<Node> titleTotalBet, titleWinMoney, cardCount, shuffle, lastCard, pleaseWait;
 

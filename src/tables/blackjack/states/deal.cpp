@@ -3,6 +3,7 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/clock.h"
 #include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
@@ -73,7 +74,8 @@ void DealState::Finish() {
         if (bc->gameUI->playerInfos[hole].COMMANDER_USN == DB::Account().usn.value() &&
             !bc->tableMgr->GetBettingSum(hole, bc->myPlayerIndex, bc->myPlayerIndex, 0, false).isZero()) {
             bc->isMyBlackJack = true;
-            bc->CheckBlackjackAchievements(1);
+            bc->CheckBlackjackAchievements(
+                static_cast<int>(MISSION_BLACKJACK_FOURTH_TYPE::MISSION_BLACKJACK_FOURTH_TYPE_GET_BLACKJACK));
         }
     }
     if (n >= 1) {

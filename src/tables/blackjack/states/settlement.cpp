@@ -65,7 +65,7 @@ void DealerAddCardState::Finish() {
         bc->ReceiveCard(code);
         return bc->ChangedState(eBlackJackState::DealerAddCardSound, 0.5f);
     }
-    NotBuilt("BlackJackTableManager::ResultGame: the outcome on the hands' displays");
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) bc->tableMgr->ResultGame(hole);
     if (DealerTotal(*bc->tableMgr) > 21) {
         NotBuilt("BlackJackSoundPlayers::DealerBust");
         return bc->ChangedState(eBlackJackState::Calculate, 1.5f);
@@ -141,7 +141,7 @@ void CalculateState::Finish() {
         } else if (r == kLose && mine > 21) {
             NotBuilt("BlackJackSoundPlayers::Lose");
         } else {
-            NotBuilt("BlackJackTableManager::ResultGameSet");
+            table.ResultGameSet(hole, s, dealer);
             if (r == 0) {
                 // Worked out from the totals when the server gives no result.
                 if (mine > 21 || (dealer <= 21 && mine < dealer)) {

@@ -1,0 +1,78 @@
+#include "tables/blackjack/advice.h"
+
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BlackJackAdvice;
+
+Counts FreshShoe() {
+    Counts counts;
+    counts.fill(24);
+    return counts;
+}
+
+Distribution Dealer(int up) {
+    Counts counts = FreshShoe();
+    Distribution dealer{};
+    const int v = up == 14 ? 11 : up >= 10 ? 10 : up;
+    Probability(v, up == 14 ? 1 : 0, 312, 100, counts, dealer, true, v > 9);
+    return dealer;
+}
+
+float Sum(const Distribution& d) {
+    return std::accumulate(d.begin(), d.end(), 0.0f);
+}
+
+TEST(BlackJackAdvice, TheDealersOutcomesAddUpWhateverHeShows) {
+    for (const int up : {2, 6, 9, 10, 13, 14}) {
+        const Distribution dealer = Dealer(up);
+        EXPECT_NEAR(Sum(dealer), 100, 0.01) << up;
+        EXPECT_EQ(dealer[0], 0) << up;  // the dealer never stops below 17
+    }
+    // A dealer showing a six busts more often than one showing a ten.
+    EXPECT_GT(Dealer(6)[6], Dealer(10)[6]);
+}
+
+TEST(BlackJackAdvice, StandingAndDoublingReturnWhatTheDealerLeaves) {
+    const Distribution dealer = Dealer(6);
+    EXPECT_FLOAT_EQ(StandReturn(16, dealer), 2 * dealer[6]);
+    EXPECT_FLOAT_EQ(StandReturn(20, dealer), 2 * (dealer[6] + dealer[1] + dealer[2] + dealer[3]) + dealer[4]);
+    const Advice low = Advise({.total = 5, .cardCount = 2, .dealerUp = 6}, FreshShoe(), 312);
+    EXPECT_FLOAT_EQ(low.doubleReturn, 2 * dealer[6]);
+}
+
+TEST(BlackJackAdvice, TheLevelsFollowTheTotals) {
+    struct Case {
+        Hand hand;
+        int hit, stand, doubleDown, split;  // -1: any
+    };
+    const Case cases[] = {
+        {{.total = 10, .cardCount = 2, .dealerUp = 6}, -1, 0, -1, 0},                  // hit 3 or 4
+        {{.total = 18, .cardCount = 2, .dealerUp = 9}, 0, -1, -1, 0},                  // hard 17 and more
+        {{.total = 10, .cardCount = 2, .pairRank = 5, .dealerUp = 6}, -1, 0, -1, 0},   // fives are not split
+        {{.total = 20, .cardCount = 2, .pairRank = 10, .dealerUp = 6}, 0, -1, -1, 3},  // tens: level 3
+        {{.total = 12, .soft = 1, .cardCount = 2, .pairRank = 14, .dealerUp = 6}, 2, 0, 0, -1},  // aces
+    };
+    for (const Case& c : cases) {
+        const Advice advice = Advise(c.hand, FreshShoe(), 312);
+        if (c.hit >= 0) EXPECT_EQ(advice.hit, c.hit) << c.hand.total;
+        if (c.stand >= 0) EXPECT_EQ(advice.stand, c.stand) << c.hand.total;
+        if (c.doubleDown >= 0) EXPECT_EQ(advice.doubleDown, c.doubleDown) << c.hand.total;
+        if (c.split >= 0) EXPECT_EQ(advice.split, c.split) << c.hand.total;
+    }
+    const Advice ten = Advise({.total = 10, .cardCount = 2, .dealerUp = 6}, FreshShoe(), 312);
+    EXPECT_EQ(ten.hit, ten.hitReturn <= 120 ? 3 : 4);
+    EXPECT_GT(ten.doubleReturn, 100);  // ten against a six is worth doubling
+}
+
+TEST(BlackJackAdvice, AnEmptyShoeGivesNothingAndDividesByNothing) {
+    Counts empty{};
+    const Advice advice = Advise({.total = 14, .cardCount = 2, .dealerUp = 14}, empty, 0);
+    EXPECT_EQ(advice.standReturn, 0);
+    EXPECT_EQ(advice.hitReturn, 0);
+}
+
+}  // namespace

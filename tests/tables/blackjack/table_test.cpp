@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/bets.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/tables/room_records.h"
+#include "platform/scene/scenes.h"
+#include "support/tables.h"
+#include "support/ui_tour.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/states/state_base.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+using State = eBlackJackState;
+
+constexpr int64_t kMe = 1000;
+constexpr int64_t kOther = 2000;
+
+constexpr int32_t Card(int rank, int suit = 0) {
+    return rank << 4 | suit;
+}
+
+// A blackjack table without servers: the real scene and windows, fed snapshots by hand.
+class BlackJackTableTest : public UiTour {
+protected:
+    BlackJackTableTest() {
+        LoadRealTables();
+        LoadPacks({"ui/windows/window_ui", "ui/windows/window_chat", "ui/windows/window_chatwrite",
+                   "resources/common", "resources/table/common", "resources/table/blackjack",
+                   "scenes/blackjackscene"});
+        DB::Account().usn.set_value(kMe);
+        DB::Account().balance.set_value(50'000'000);
+        DB::Account().level.set_value(25);
+        const auto lock = New<GameLockTable>();
+        lock->gametype = 2;
+        lock->grade = 1;
+        lock->minBet = 100'000;
+        lock->maxBet = 2'000'000;
+        DB::Game().enterGameLockTableInfo.set_value(lock);
+        DB::Game().connectGameType.set_value(2);
+    }
+
+    // The player on hole 1, another player on hole 0, the table in the given status.
+    void Enter(State status = State::BettingWait) {
+        Scenes::Load(*ContentPackManager::LoadAsset<SceneAsset>("scenes/blackjackscene", "BlackjackScene"));
+        RunFrames();
+        for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
+            if (root->name == "BlackJack") table = root->AddComponent<BlackJackGameController>();
+        }
+        table->Init(scene.get());
+        const auto reply = New<EnterBJRoomAck>();
+        reply->m_sHoleNo = 1;
+        reply->m_byRoomStatus = static_cast<uint8_t>(status);
+        reply->m_nNextTurnTime = UTCTimer::instance().serverTime() + 30;
+        reply->m_CardDeckCount.fill(24);
+        reply->m_stHoLeInfos[0] = {.m_usn = kOther, .m_nTotalMoney = "7000000", .m_szNickName = "Other"};
+        reply->m_stHoLeInfos[1] = {.m_usn = kMe, .m_nTotalMoney = "50000000", .m_szNickName = "Me"};
+        table->EnterBJRoomAck(reply);
+        RunFrames(2);
+    }
+
+    template <class Snapshot, class Message>
+    void Queue(const Message& message) {
+        scene->InsertPacket(-1, New<Snapshot>(message));
+    }
+
+    void QueueTurn(State status, int16_t hole = -1, int16_t hand = -1, int seconds = 20) {
+        TurnInfoBJRoomBr turn;
+        turn.m_byRoomStatus = static_cast<uint8_t>(status);
+        turn.m_nNextTurnTime = UTCTimer::instance().serverTime() + seconds;
+        turn.m_sCurrentTurn = hole;
+        turn.m_sCurrentTurn_CardSet = hand;
+        Queue<TempTurnInfoBJRoomBr>(turn);
+    }
+
+    void QueueBets(int64_t usn, std::array<int64_t, 3> bets) {
+        BettingBJRoomBr news;
+        news.m_usn = usn;
+        for (uint8_t hole = 0; hole < 3; ++hole)
+            news.m_BettingMoneyList.push_back({hole, ToText(bets[hole])});
+        Queue<TempBettingBJRoomBr>(news);
+    }
+
+    BigInteger Balance() { return DB::Account().balance.value(); }
+    BigInteger Stack(int hole, int bettor, int hand = 0) {
+        return table->tableMgr->GetBettingSum(hole, bettor, table->myPlayerIndex, hand, false);
+    }
+
+    Ref<BlackJackScene> scene = New<BlackJackScene>();
+    Handle<BlackJackGameController> table;
+};
+
+TEST_F(BlackJackTableTest, TheLadderAndTheBetControlsKeepTheRoomsLimits) {
+    Enter();
+    const auto& chips = table->chipMoneys;
+    EXPECT_EQ(chips.at(0), BigInteger(50));
+    EXPECT_EQ(chips.at(1), BigInteger(100));
+    EXPECT_EQ(chips.at(2), BigInteger(500));
+    EXPECT_EQ(chips.at(44), BigInteger::Parse("500000000000000000000000"));
+
+    // The cases of a room whose maximum is 10 000, in the room's own units.
+    const BigInteger max = table->GetMaxBetting();
+    const BigInteger unit = max / 10'000;
+    struct Case {
+        std::array<int, 3> bets;
+        int totalMoney;
+        bool multiple, maxOffered;
+        std::array<int, 3> afterMax;
+    };
+    const Case cases[] = {
+        {{500, 0, 700}, 100'000, true, false, {500, 0, 700}},           // ×2 shown, so max stays off
+        {{6'000, 0, 700}, 100'000, false, true, {10'000, 0, 10'000}},   // both raised to the maximum
+        {{6'000, 0, 5'000}, 15'000, false, true, {7'500, 0, 7'500}},    // what the money allows, halved
+        {{6'000, 0, 500}, 15'000, false, true, {6'000, 0, 500}},        // neither step applies
+        {{9'000, 0, 9'000}, 25'000, false, true, {10'000, 0, 10'000}},  // capped back; the rest is dropped
+    };
+    for (const Case& c : cases) {
+        for (int hole = 0; hole < 3; ++hole) table->betMoneys[hole] = unit * c.bets[hole];
+        table->totalMoney = unit * c.totalMoney;
+        EXPECT_EQ(table->IsBetMultiple(), c.multiple) << c.bets[0];
+        table->RefreshBetButtons();
+        EXPECT_EQ(table->gameUI->butMaxBet->activeSelf(), c.maxOffered) << c.bets[0];
+        table->MaxBet();
+        for (int hole = 0; hole < 3; ++hole)
+            EXPECT_EQ(table->betMoneys[hole], unit * c.afterMax[hole]) << c.bets[0] << " hole " << hole;
+        table->MyClearBet();
+    }
+
+    // Halving stops at the minimum, in multiples of 100.
+    const BigInteger min = table->GetMinBetting();
+    table->betMoneys = {min * 3 + 100, 0, min + 100};
+    table->RefreshBetButtons();
+    table->Rebetl2();
+    EXPECT_EQ(table->betMoneys[0], (min * 3 + 100) / 2 - (min * 3 + 100) / 2 % 100);
+    EXPECT_EQ(table->betMoneys[2], min);
+}
+
+TEST_F(BlackJackTableTest, AWaitingStateTakesOneSnapshotAFrameAndAnAnimationHoldsThem) {
+    Enter(State::Wait);
+    EnterBJRoomBr first;
+    first.m_sHoleNo = 2;
+    first.m_EnterUser.m_usn = 3000;
+    EnterBJRoomBr second = first;
+    second.m_EnterUser.m_usn = 4000;
+    Queue<TempEnterBJRoomBr>(first);
+    Queue<TempEnterBJRoomBr>(second);
+    RunFrames(1);
+    EXPECT_EQ(table->gameUI->playerInfos[2].USN, 3000);
+    EXPECT_EQ(scene->queuedPackets(), 1u);
+    RunFrames(1);
+    EXPECT_EQ(table->gameUI->playerInfos[2].USN, 4000);
+
+    // A looker's reply has no handler: dropped, the state kept.
+    Queue<TempLookerSelectSplitBJRoomAck>(LookerSelectSplitBJRoomAck{});
+    RunFrames(1);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+    EXPECT_EQ(table->gameState(), State::Wait);
+
+    // The deal plays its animation first: what comes meanwhile waits.
+    table->ChangedState(State::Deal, 1);
+    EXPECT_FALSE(table->State(State::Deal).isFinish);
+    Queue<TempEnterBJRoomBr>(first);
+    RunFrames(10);
+    EXPECT_EQ(scene->queuedPackets(), 1u);
+    RunSeconds(1.2);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+}
+
+TEST_F(BlackJackTableTest, MessagesWithValuesOutsideTheTableAreDroppedAndNoneKeepsItsMeaning) {
+    Enter(State::Wait);
+    QueueTurn(static_cast<State>(40));
+    AddCardBJRoomBr card;
+    card.m_sCurrentTurn = 5;
+    card.m_nAddCard = Card(10);
+    Queue<TempAddCardBJRoomBr>(card);
+    card.m_sCurrentTurn = 1;
+    card.m_nAddCard = 0x10;  // no rank 1
+    Queue<TempAddCardBJRoomBr>(card);
+    BettingBJRoomBr bets;
+    bets.m_usn = kOther;
+    bets.m_BettingMoneyList = {{7, "100000"}};
+    Queue<TempBettingBJRoomBr>(bets);
+    RunFrames(5);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+    EXPECT_EQ(table->gameState(), State::Wait);
+    EXPECT_EQ(table->tableMgr->GetCardCount(1, 0), 0);
+
+    QueueTurn(State::BettingWait);  // no hole in turn: -1
+    RunFrames(2);
+    EXPECT_EQ(table->gameState(), State::BettingWait);
+}
+
+TEST_F(BlackJackTableTest, SeatOperationsIgnoreTheDealersIndex) {
+    Enter(State::Wait);
+    const Handle<WINDOW_BlackJackGameUI> ui = table->gameUI;
+    ui->PlayerInfoActive(3, true);
+    ui->SetPlayerMoney(3, 100);
+    ui->InitPlayerInfo(-1, kOther, "nobody");
+    ui->Close(3, true);
+    table->tableMgr->StartCard(3, Card(9), 0);
+    RunSeconds(1);
+    EXPECT_EQ(table->tableMgr->GetCardCount(3, 0), 1);
+    EXPECT_EQ(ui->playerInfos[0].USN, kOther);
+}
+
+TEST_F(BlackJackTableTest, ARoundWithoutTheOwnEntryEarnsNothingAgain) {
+    ResultBJBr result;
+    result.m_GameResult = {4, 0, 0, 0, 2, 4};
+    result.m_ResultUserInfo = {{.m_usn = kMe, .m_iAddMoney = "2000", .m_iAddComp = "30", .m_iAddExp = 40}};
+    ResultGame game;
+    game.Init(TempResultBJBr(result), kMe);
+    EXPECT_EQ(game.playerCount, 3);
+    EXPECT_FALSE(game.isWinPlayerAll);
+    EXPECT_FALSE(game.isWinDealerAll);
+    EXPECT_EQ(game.addExp, 40);
+    result.m_GameResult = {4};
+    result.m_ResultUserInfo = {{.m_usn = kOther, .m_iAddMoney = "2000", .m_iAddComp = "30", .m_iAddExp = 40}};
+    game.Init(TempResultBJBr(result), kMe);
+    EXPECT_EQ(game.playerCount, 1);
+    EXPECT_TRUE(game.isWinPlayerAll);
+    EXPECT_FALSE(game.isWinDealerAll);
+    EXPECT_EQ(game.addExp, 0);
+    EXPECT_EQ(game.addComp, BigInteger());
+}
+
+TEST_F(BlackJackTableTest, ARefusedBetTakesOnlyTheOwnChipsAndTheBettingGoesOn) {
+    Enter();
+    QueueBets(kOther, {300'000, 0, 0});
+    RunSeconds(1);
+    const BigInteger before = Balance();
+    table->bet4Chips->SetSelectedMoney(500'000, false);
+    auto& betting = static_cast<BlackJackStates::BettingWaitState&>(table->State(State::BettingWait));
+    betting.BettingReq(1, true, 500'000);
+    RunSeconds(0.5);
+    EXPECT_EQ(Balance(), before - 500'000);
+    table->StartGame();
+    EXPECT_EQ(table->gameState(), State::Wait);
+    BettingBJRoomAck refusal;
+    refusal.m_Result = BettingBJRoomAck::QZMMPacketResultType::RET_BETTING_BJ_ROOM_ACK_ERR_TOO_MUCH;
+    Queue<TempBettingBJRoomAck>(refusal);
+    RunSeconds(0.5);
+    EXPECT_EQ(table->gameState(), State::BettingWait);
+    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(Stack(1, 1), BigInteger());
+    EXPECT_EQ(Stack(0, 0), BigInteger(300'000));  // another player's bet stays
+}
+
+TEST_F(BlackJackTableTest, AResultByteTheTableDoesNotKnowStillEndsTheRound) {
+    Enter(State::Wait);
+    StartCardBJRoomBr cards;
+    cards.m_HoleCommander_usn = {0, kMe, 0};
+    cards.m_nStartCard = {Card(2), Card(10), Card(9, 1), Card(7, 2)};
+    Queue<TempStartCardBJRoomBr>(cards);
+    RunSeconds(5);
+    ASSERT_EQ(table->tableMgr->GetCardCount(1, 0), 2);
+    ResultBJBr result;
+    result.m_nDealerCard = {Card(9, 1), Card(8, 3)};
+    result.m_GameResult = {0, 0, 0, 0, 7};
+    Queue<TempResultBJBr>(result);
+    RunSeconds(12);
+    EXPECT_EQ(table->gameState(), State::Wait);
+    EXPECT_EQ(table->tableMgr->GetCardCount(1, 0), 0);
+    EXPECT_EQ(table->tableMgr->GetCardCount(3, 0), 0);
+}
+
+TEST_F(BlackJackTableTest, ANewRoomsReplyAndTheLeaveReplyEmptyTheQueue) {
+    Enter(State::Wait);
+    table->ChangedState(State::Deal, 100);
+    QueueTurn(State::BettingWait);
+    DB::Packet().enterBJRoomAck.set_value(New<EnterBJRoomAck>());
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+    QueueTurn(State::BettingWait);
+    DB::Packet().enterBJRoomAck.set_value(nullptr);
+    EXPECT_EQ(scene->queuedPackets(), 1u);
+}
+
+TEST_F(BlackJackTableTest, CardsCountOnceAndShowTheirFaces) {
+    EXPECT_EQ(BlackJackTableManager::ConvertCardIndex(0x20 | 1), 15);
+    EXPECT_EQ(BlackJackTableManager::ConvertCardIndex(0xE0 | 3), 53);
+    EXPECT_EQ(BlackJackTableManager::ConvertCardIndex(4096), 2);
+    EXPECT_EQ(BlackJackTableManager::ConvertCardIndex(8192), 54);
+    Enter(State::Wait);
+    table->ReceiveCard(Card(14, 2));
+    table->ReceiveCard(4096);
+    EXPECT_EQ(table->receiveCardCounts[12], 23);
+    EXPECT_EQ(table->totalReceiveCardCount, 1);
+    EXPECT_EQ(table->remainCardCount, 311);
+}
+
+}  // namespace

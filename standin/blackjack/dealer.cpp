@@ -281,9 +281,28 @@ void Prompt(Room& room, BlackjackDealer& dealer) {
     Later(room, commander ? kTurnSeconds : 1, TimeOut);
 }
 
+BlackjackHand& HandInTurn(BlackjackDealer& dealer);
+void DealCard(Room& room, BlackjackDealer& dealer, bool isDouble);
+
+bool IsSplitAce(const BlackjackHand& hand) {
+    return hand.isFromSplit && !hand.cards.empty() && (hand.cards[0] >> 4) == 14;
+}
+
 void NextTurn(Room& room, BlackjackDealer& dealer) {
     if (!FindNextHand(dealer)) return Settle(room, dealer);
-    Prompt(room, dealer);
+    BlackjackHand& hand = HandInTurn(dealer);
+    if (hand.cards.size() != 1) return Prompt(room, dealer);
+    // A hand made by a split gets its second card once its turn comes.
+    ++dealer.step;
+    dealer.status = Common::DEF_ROOM_STATUS_PLAY_WAIT;
+    dealer.nextTurnTime = room.casino.now() + kTurnSeconds;
+    SendTurn(room, dealer);
+    DealCard(room, dealer, false);
+    if (IsSplitAce(hand) || BlackjackValue(hand.cards).total >= 21) {
+        hand.isDone = true;
+        return Later(room, kCardSeconds + 1, NextTurn);
+    }
+    Later(room, kCardSeconds + 1, Prompt);
 }
 
 BlackjackHand& HandInTurn(BlackjackDealer& dealer) {
@@ -377,6 +396,44 @@ void PlaySelect(Session& session, const PlaySelectBJRoomReq& request) {
             hand.isDone = true;
             ++dealer.step;
             return Later(*room, kCardSeconds + 1, NextTurn);
+        }
+        case kSplit: {
+            BlackjackHole& hole = dealer.holes.at(dealer.turnHole);
+            const auto value = [](int32_t card) {
+                const int rank = card >> 4;
+                return rank >= 10 && rank <= 13 ? 10 : rank;
+            };
+            if (hand.cards.size() != 2 || value(hand.cards[0]) != value(hand.cards[1]) ||
+                hole.hands.size() >= 4)
+                return refuse(Result::RET_PLAY_SELECT_BJ_ROOM_ACK_ERR_INVALID_SELECT);
+            const BigInteger stake = hand.stakes[account.usn];
+            if (!account.Debit(Currency::Chips, stake, "blackjack split"))
+                return refuse(Result::RET_PLAY_SELECT_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
+            session.Send(PlaySelectBJRoomAck{});
+            // The first card goes to the new hand, the last one; the second stays and is dealt to again.
+            BlackjackHand split;
+            split.cards = {hand.cards[0]};
+            split.stakes[account.usn] = stake;
+            split.isFromSplit = true;
+            hand.cards.erase(hand.cards.begin());
+            hand.isFromSplit = true;
+            hole.hands.push_back(split);
+            BlackjackHand& played = HandInTurn(dealer);
+            SelectSplitBJRoomBr news;
+            news.m_sHoleNo = dealer.turnHole;
+            news.m_sHole_NextCardSet = static_cast<int16_t>(hole.hands.size() - 1);
+            news.m_usn = account.usn;
+            news.m_AddBetMoney = stake.ToString();
+            room->Broadcast(news);
+            ++dealer.step;
+            dealer.status = Common::DEF_ROOM_STATUS_LOOKER_SPLIT_WAIT;
+            SendTurn(*room, dealer);
+            DealCard(*room, dealer, false);
+            if (IsSplitAce(played) || BlackjackValue(played.cards).total >= 21) {
+                played.isDone = true;
+                return Later(*room, kCardSeconds + 1.5, NextTurn);
+            }
+            return Later(*room, kCardSeconds + 1.5, Prompt);
         }
         default: return refuse(Result::RET_PLAY_SELECT_BJ_ROOM_ACK_ERR_INVALID_SELECT);
     }

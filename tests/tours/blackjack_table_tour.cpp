@@ -94,6 +94,46 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 
+TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    // Eights split; the first hand draws a 10 (18), the second a 9 (17); the dealer stands on 17.
+    DealInOrder(Card(13), {Card(8), Card(8, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
+                {Card(10, 1), Card(9, 2)});
+    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    WaitForMyTurn();
+    Decide("Split");
+    const int hole = Table()->myPlayerIndex;
+    WaitFor(
+        "the split hands",
+        [hole] {
+            const Handle<BlackJackGameController> table = Table();
+            return table->gameState() == eBlackJackState::PlayWait &&
+                   table->tableMgr->GetCardCount(hole, 0) == 2 && table->tableMgr->GetCardCount(hole, 1) == 1;
+        },
+        30);
+    Wait(0.5);
+    Shot("blackjack_split");
+    EXPECT_EQ(ShownBalance(), start - chip * 2);
+    Decide("Stand");
+    WaitFor(
+        "the second hand's turn",
+        [hole] {
+            const Handle<BlackJackGameController> table = Table();
+            return table->gameState() == eBlackJackState::PlayWait && table->currCardSetIndex == 1 &&
+                   table->tableMgr->GetCardCount(hole, 1) == 2;
+        },
+        30);
+    Decide("Stand");
+    WaitForState(eBlackJackState::DealerCardPick, 60);
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 TEST_F(BlackjackTableTour, LeavingInTheMiddleOfARoundWaitsForItsEndAndTheLedgerAgrees) {
     EnterBlackjackTable();
     WaitForBetting();

@@ -188,7 +188,8 @@ void BlackJackGameController::AddCardBJRoomBr(Ref<TempAddCardBJRoomBr> packet) {
     }
     bettingWaitInfos.clear();
     if (gameState() == eBlackJackState::LookerSplitWait) {
-        NotBuilt("BlackJackTableManager::SplitChip and BlackJackSoundPlayers::Split");
+        NotBuilt("BlackJackSoundPlayers::Split");
+        tableMgr->SplitChip(packet->m_sCurrentTurn);
         scene->InsertPacket(0, packet);
         return ChangedState(eBlackJackState::SplitWait, 0.6f);
     }

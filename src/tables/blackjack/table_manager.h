@@ -114,6 +114,7 @@ public:
     int GetAceCount(int holeIndex, int cardSetIndex) const;
 
     // Hands in play and the end of a round.
+    void Split(int holeIndex);
     void PlayOn(int holeIndex, int cardSetIndex, bool isSet);
     void PlayOff(int holeIndex, int cardSetIndex, bool isSet);
     void GameEnd(int holeIndex);
@@ -145,6 +146,8 @@ public:
     bool SubChipGroup(int holeIndex, int betPlayerIndex, int myPlayerIndex, int groupIndex, bool isWin,
                       bool isPair, float delayTime);
     void MoveChipGroup(int holeIndex, int betPlayerIndex, int oldMyPlayerIndex, int newMyPlayerIndex);
+    // Puts the hole's next hand in play and lays the stacks out for one more hand.
+    void SplitChip(int holeIndex);
     void ClearChip(int holeIndex, int cardSetIndex, int betPlayerIndex, int myPlayerIndex, bool isDouble);
     void BettingCancle(int holeIndex, int myPlayerIndex);
 

@@ -412,3 +412,63 @@ Vector3 BlackJackTableManager::GetChipFinalPosition(int holeIndex, int cardSetIn
     if (list.empty() || !list.front()) return {};
     return list.front()->GetLastPathPosition();
 }
+
+void BlackJackTableManager::SplitChip(int holeIndex) {
+    HoleInfo& hole = holeInfos.at(holeIndex);
+    const int g = GetGameCount(holeIndex);
+    if (g >= 4) return;
+    hole.isPlayGame.at(g) = true;
+    const int s = hole.currCardSetIndex;
+    const Quaternion R = RestRotation(holeIndex);
+    const auto along = [&R](float x) { return R * Vector3{x, 0, 0}; };
+    std::vector<std::pair<int, Vector3>> pairs{{2 * s, GetOffset(holeIndex, s)}};
+    if (g == 3 && s == 2) {
+        PlayOff(holeIndex, 0, false);
+        PlayOff(holeIndex, 1, false);
+        pairs.insert(pairs.end(),
+                     {{0, along(-0.9f)}, {1, along(-0.68f)}, {2, along(-0.3f)}, {3, along(-0.08f)}});
+    } else if (g == 3 && s == 1) {
+        PlayOff(holeIndex, 0, false);
+        PlayOff(holeIndex, 2, false);
+        pairs.insert(pairs.end(), {{0, along(-0.9f)}, {1, along(-0.68f)}, {4, along(0.3f)}});
+    } else if (g == 3) {
+        PlayOff(holeIndex, 1, false);
+        PlayOff(holeIndex, 2, false);
+        pairs.insert(pairs.end(), {{2, along(-0.3f)}, {4, along(0.3f)}});
+    } else if (g == 2 && s == 1) {
+        PlayOff(holeIndex, 0, false);
+        pairs.insert(pairs.end(), {{0, along(-0.8f)}, {1, along(-0.507f)}});
+    } else if (g == 2) {
+        PlayOff(holeIndex, 1, false);
+        pairs.push_back({2, along(0)});
+    }
+    const float d = g == 3 ? 0.5f : g == 2 ? 0.666f : 1;
+    const Handle<Node> path = hole.chipPath;
+    const bool isOtherSeat =
+        gameUI && gameController && gameUI->playerInfos.at(holeIndex).USN != gameController->GetMyUSN();
+    for (const auto& [group, start] : pairs) {
+        for (int slot = 0; slot < 3; ++slot) {
+            auto& list = ListOf(holeIndex, group, slot);
+            if (list.empty()) continue;
+            if (list.front()) list.front()->Scale = d;
+            Vector3 offset = start;
+            if (isOtherSeat) offset += R * Vector3{0, 0, slot == 0 ? 0.3f : -0.3f} * d;
+            offset += R * Vector3{0, 0, (1 - d) * 0.15f};
+            float k = 1;
+            if (slot != 0) {
+                offset += R * Vector3{slot == 1 ? -0.1f : 0.1f, 0, 0.3f} * d;
+                k = 0.5f;
+            }
+            for (int i = 0; i < std::ssize(list); ++i) {
+                const Handle<BlackJackChip>& chip = list[i];
+                if (!chip) continue;
+                const Vector3 target{
+                    path->position().x + offset.x,
+                    hole.playPathOff->position().y + offset.y + kChipStep * d * k * static_cast<float>(i),
+                    path->position().z + offset.z};
+                chip->AddTransform(target, chip->node()->rotation(), path->worldScale() * (d * k), 0.25f);
+                chip->Play(0);
+            }
+        }
+    }
+}

@@ -2,6 +2,40 @@
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/table_manager.h"
 
+void BlackJackTableManager::Split(int holeIndex) {
+    HoleInfo& hole = holeInfos.at(holeIndex);
+    const int s = hole.currCardSetIndex;
+    auto& hand = hole.playCardInfos.at(s);
+    if (hand.size() < 2 || !hand[0] || !hand[1]) return;
+    const Handle<BlackJackCard> c0 = hand[0], c1 = hand[1];
+    const Handle<Node> on = hole.playPathOn;
+    c0->AddTransform(c0->node()->position() - Vector3{0.3f, 0, 0}, c0->node()->rotation(),
+                     c0->node()->localScale(), 0.25f);
+    c0->Play(0);
+    const Vector3 onPosition = on->position() + SplitOffset(holeIndex);
+    c1->AddTransform(c1->node()->position() + Vector3{0.25f, 0, 0}, on->rotation(), c1->node()->localScale(),
+                     0.25f);
+    c1->AddTransform(onPosition, on->rotation(), c1->node()->localScale(), 0.2f);
+    if (const auto display = hole.gameSetInfos.at(s))
+        display->AddPath(onPosition, hole.gameSetPathOn->rotation(), 1, 5, 0, true, false);
+    c1->Play(0);
+    const int g = GetGameCount(holeIndex);
+    hand.erase(hand.begin());
+    c0->groupIndex = g - 1;
+    hole.playCardInfos.at(g - 1).push_back(c0);
+    if (const auto display = hole.gameSetInfos.at(g - 1)) {
+        display->Init();
+        display->InitPath(on->position(), hole.gameSetPathOn->rotation(), 1, 1, g - 1, false, false, 0);
+        int soft = 0;
+        const int total = GetCardSum2(holeIndex, g - 1, soft);
+        display->SetCardSum(total, soft, 0);
+    }
+    for (const Handle<BlackJackCardScore>& display : hole.gameSetInfos) {
+        if (display) display->IsSplit = true;
+    }
+    PlayOff(holeIndex, g - 1, false);
+}
+
 void BlackJackTableManager::PlayOn(int holeIndex, int cardSetIndex, bool isSet) {
     HoleInfo& hole = holeInfos.at(holeIndex);
     hole.currCardSetIndex = cardSetIndex;

@@ -154,7 +154,9 @@ void AddCardState::Finish() {
 }
 
 void SplitWaitState::Finish() {
-    NotBuilt("BlackJackTableManager::Split and BlackJackSoundPlayers::SFXSplit");
+    if (bc->currTurnIndex >= 0 && bc->currTurnIndex < BlackJackGameController::kHoles)
+        bc->tableMgr->Split(bc->currTurnIndex);
+    NotBuilt("BlackJackSoundPlayers::SFXSplit");
     bc->ChangedState(eBlackJackState::Split, 0.5f);
 }
 

@@ -48,7 +48,8 @@ SOfferInfo::SOfferInfo(const CLLSUserOfferInfoAck* reply) {
 }
 
 float SOfferInfo::PriceOf(int32_t cents) {
-    return static_cast<float>(cents) * 0.01f;
+    // Divided rather than multiplied by 0.01, which would show 99 as 0.9899999.
+    return static_cast<float>(cents) / 100.0f;
 }
 
 template <typename Message>

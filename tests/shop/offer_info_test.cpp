@@ -5,6 +5,7 @@
 #include "framework/utc_timer.h"
 #include "net/lobby/store.h"
 #include "platform/core/calendar.h"
+#include "platform/core/format.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ Message Sides() {
 }
 
 TEST(SOfferInfo, PricesTravelInCents) {
-    EXPECT_EQ(SOfferInfo::PriceOf(0), 0.0f);
-    EXPECT_EQ(SOfferInfo::PriceOf(1), 0.01f);
-    EXPECT_EQ(SOfferInfo::PriceOf(499), 499 * 0.01f);
-    EXPECT_NEAR(SOfferInfo::PriceOf(499), 4.99f, 1e-6f);
+    for (const auto& [cents, shown] :
+         {std::pair{0, "0"}, {1, "0.01"}, {99, "0.99"}, {499, "4.99"}, {1000, "10"}})
+        EXPECT_EQ(Format("{0}", SOfferInfo::PriceOf(cents)), shown) << cents;
 }
 
 TEST(SOfferInfo, ALoginReplyMakesAnOfferOnlyWhenItSucceeded) {

@@ -17,9 +17,11 @@
 #include "platform/core/incidents.h"
 #include "platform/core/json.h"
 #include "platform/core/scheduler.h"
+#include "shop/offers/mini_offer.h"
 #include "shop/purchase/window_success_buy.h"
 #include "shop/store/window_buy_chip.h"
 #include "shop/window_free_gift.h"
+#include "slot/room/window_slot_ui.h"
 #include "ui/gui_controller.h"
 #include "ui/storefront.h"
 
@@ -291,8 +293,9 @@ void IAPPMgr::RemoveOfferBadge() const {
     const std::string& productId = _eventArgs->productId;
     const bool isOffer = std::ranges::any_of(
         kOfferStems, [&](std::string_view stem) { return productId.find(stem) != std::string::npos; });
-    if (isOffer && GUIController::instance()->GetWindow(WINDOW_KEY::slot_game_ui))
-        NotBuilt("Mini_Offer::DestoryMiniofferByIAP");
+    if (!isOffer) return;
+    const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
+    if (hud && hud->miniOffer) hud->miniOffer->DestoryMiniofferByIAP();
 }
 
 void IAPPMgr::PayloadAck_Result(Ref<CLLSCreateDeveloperPayloadAck> reply) {

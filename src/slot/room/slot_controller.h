@@ -29,6 +29,7 @@ class WINDOW_Slot_Tournament;
 class WINDOW_Slot_UI;
 class WINDOW_Slot_Win;
 class WINDOW_SocialFreeSpin;
+struct SOfferInfo;
 enum class SLOT_STATE : uint8_t;
 enum class SOCIAL_FREE_SPIN_STATE : uint8_t;
 enum class WIN_ANIMATION_TYPE : int32_t;
@@ -308,6 +309,8 @@ private:
     void CheckBeverageRecommendTime(Action<> endCallback);
     void NextSpinStateBehavior();
     void OfferSpecialNt(const Ref<CLLSOfferSpecialNt>& notice);
+    // None opens the offer that the window holds.
+    void ShowSpecialOffer(Ref<SOfferInfo> offer);
     void OfferHotNt(const Ref<CLLSOfferHotNt>& notice);
     void OfferVorinNt(const Ref<CLLSOfferVorinNt>& notice);
 

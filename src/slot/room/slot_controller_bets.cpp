@@ -21,6 +21,7 @@
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/offers/window_special_offer.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/room_tournament.h"
@@ -224,8 +225,9 @@ Routine SlotController::OnBettingMoneyNotEnough() {
         OnExit();
         co_return;
     } else {
-        NotBuilt(
-            "WINDOW_SpecialOffer: open the offer that it holds; closed unbought, WINDOW_TopBar::OnShowShop");
+        // The last special offer, once more.
+        const auto window = WINDOW_SpecialOffer::Register();
+        if (window && !window->isActive() && window->GetSOfferInfo()) ShowSpecialOffer(nullptr);
     }
     co_yield NextFrame;
     StartWaitInput();

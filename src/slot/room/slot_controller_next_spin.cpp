@@ -13,6 +13,9 @@
 #include "net/records/slot_codes.h"
 #include "platform/core/answer.h"
 #include "platform/core/incidents.h"
+#include "shop/offer_info.h"
+#include "shop/offers/mini_offer.h"
+#include "shop/offers/window_special_offer.h"
 #include "slot/bonus/zuzuvi_virev_tutorial.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/drink_suggestion.h"
@@ -22,6 +25,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
+#include "ui/parameter.h"
 #include "ui/system/system_ui_manager.h"
 
 // Between two spins the experience is booked, and then level-ups, the mascot, a reserved leave and the
@@ -144,7 +148,9 @@ void SlotController::CheckBeverageRecommendTime(Action<> endCallback) {
     if (account.DailyMaxMoney.value() < account.balance.value())
         account.DailyMaxMoney.set_value(account.balance.value());
 
-    NotBuilt("Mini_Offer::m_checkOffer, which clears _bBigwin");
+    // An offer that the room has just shown takes the place of the drink.
+    if (_windowSlotUi && _windowSlotUi->miniOffer && _windowSlotUi->miniOffer->GetCheckOffer())
+        _bBigwin = false;
     const bool hasCompany = DB::Game().currentRoomUsnList.count() != 1 && !DB::Game().isTutorialEnter.value();
     if (!std::exchange(_bBigwin, false) || !hasCompany || !DrinkSuggestion::TakeTurn()) return endCallback();
 
@@ -182,15 +188,31 @@ void SlotController::CheckSlotTutorial(bool isInit, bool /*isNormalSpin*/) {
 
 void SlotController::OfferSpecialNt(const Ref<CLLSOfferSpecialNt>& notice) {
     if (!notice) return Log(LogTypeEx::Error, "____ !!! Err CLLSOfferSpecialNt Null !!!!");
-    NotBuilt("WINDOW_SpecialOffer: open it with the SOfferInfo; closed unbought, WINDOW_TopBar::OnShowShop");
+    ShowSpecialOffer(New<SOfferInfo>(notice.get()));
+}
+
+// Closed without buying, it leads to the store.
+void SlotController::ShowSpecialOffer(Ref<SOfferInfo> offer) {
+    const auto window = WINDOW_SpecialOffer::Register();
+    if (!window) return;
+    window->RegistCallBack({this, [](bool isUnbought) {
+                                if (const auto bar = WINDOW_TopBar::Find(); bar && isUnbought)
+                                    bar->OnShowShop();
+                            }});
+    if (offer) window->SetParameter(New<Parameter>("SOfferInfo", offer));
+    GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
 }
 
 void SlotController::OfferHotNt(const Ref<CLLSOfferHotNt>& notice) {
     if (!notice) return Log(LogTypeEx::Error, "____ !!! Err CLLSOfferHotNt Null !!!!");
-    NotBuilt("SOfferInfo, into DB::Packet().sHotOfferInfo and WINDOW_Slot_UI::UpdateOffer");
+    const auto offer = New<SOfferInfo>(notice.get());
+    DB::Packet().sHotOfferInfo.set_value(offer);
+    if (_windowSlotUi) _windowSlotUi->UpdateOffer(offer);
 }
 
 void SlotController::OfferVorinNt(const Ref<CLLSOfferVorinNt>& notice) {
     if (!notice) return Log(LogTypeEx::Error, "____ !!! Err CLLSOfferVorinNt Null !!!!");
-    NotBuilt("SOfferInfo, into DB::Packet().sVorinOfferInfo and WINDOW_Slot_UI::UpdateOffer");
+    const auto offer = New<SOfferInfo>(notice.get());
+    DB::Packet().sVorinOfferInfo.set_value(offer);
+    if (_windowSlotUi) _windowSlotUi->UpdateOffer(offer);
 }

@@ -18,6 +18,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "shop/offers/mini_offer.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/slot_controller.h"
@@ -155,7 +156,7 @@ void WINDOW_Slot_UI::DestroyWindow() {
         event->Clear();
     onClickAutoSpinCount.Clear();
     vorinHelper = nullptr;
-    NotBuilt("Mini_Offer::DestroyMiniOffer");
+    if (const Ref<Mini_Offer> badge = std::exchange(miniOffer, nullptr)) badge->DestroyMiniOffer();
     WINDOWBase::DestroyWindow();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/big_integer.h"
 
 class JackPotManager;
+class Mini_Offer;
 class UxLabel;
 class UxPanel;
 class VorinHelper;
@@ -131,6 +132,7 @@ public:
     ActionList<> onClickMegaSpin;
 
     Ref<VorinHelper> vorinHelper;
+    Ref<Mini_Offer> miniOffer;  // made at the first offer
     Handle<JackPotManager> _jpManager;
     Handle<Node> _Pos_EmoticonWindow;
     bool _isShowCoupleSlotMessage = false;  // the message box may be the couple's room's

@@ -25,6 +25,7 @@
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/offers/mini_offer.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr float kInviteCoolDownSeconds = 10;
 constexpr float kCoupleCheckSeconds = 5;
 constexpr int kSeats = 7;
+// After an offer comes, before its window opens.
+constexpr float kOfferOpenDelay = 2.4f;
 constexpr int kCoupleSeats = 2;
 constexpr int kPartnerSeat = 1;
 constexpr float kTrophySeconds = 1;
@@ -264,6 +267,8 @@ void WINDOW_Slot_UI::TimeOfferOpen() {
 }
 
 void WINDOW_Slot_UI::UpdateOffer(const Ref<SOfferInfo>& offer) {
-    // Within OfferAddTime of its registration: a badge on the seats' node, which opens the offer after 2.4 s.
-    if (offer) NotBuilt("Mini_Offer::ShowOffer");
+    if (!offer || offer->GetRegTime() + Mini_Offer::OfferAddTime <= UTCTimer::instance().serverTime()) return;
+    if (!miniOffer) miniOffer = New<Mini_Offer>(node()->Get("Slot_UI/Vorin/MiniOffer"));
+    miniOffer->TimeOfferUpdate(offer);
+    StartRoutine(miniOffer->ShowOffer(offer, kOfferOpenDelay));
 }

@@ -16,10 +16,12 @@
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/scenes.h"
+#include "shop/offer_info.h"
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "ui/gui_controller.h"
+#include "ui/parameter.h"
 
 namespace {
 
@@ -169,7 +171,7 @@ void BaccaratScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> br) {
 
 void BaccaratScene::OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice) {
     if (!notice) return Debug::LogError("Baccarat: an empty special offer");
-    if (btMgr) btMgr->ShowSpecialOffer(nullptr);
+    if (btMgr) btMgr->ShowSpecialOffer(New<Parameter>("SOfferInfo", New<SOfferInfo>(notice.get())));
 }
 
 void BaccaratScene::OnChangedBalance(BigInteger balance) {

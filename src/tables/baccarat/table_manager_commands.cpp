@@ -13,6 +13,7 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/offers/window_special_offer.h"
 #include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
@@ -280,8 +281,16 @@ void BaccaratTableManager::OnAllInReward(uint8_t result) {
     ShowSpecialOffer(nullptr);
 }
 
-void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter>) {
-    NotBuilt("WINDOW_SpecialOffer: open it; closed unbought, WINDOW_TopBar::OnShowShop");
+// Not over itself. Closed without buying, it leads to the store.
+void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter> parameter) {
+    const auto window = WINDOW_SpecialOffer::Register();
+    if (!window || window->isActive()) return;
+    window->RegistCallBack({this, [](bool isUnbought) {
+                                if (const auto bar = WINDOW_TopBar::Find(); bar && isUnbought)
+                                    bar->OnShowShop();
+                            }});
+    window->SetParameter(std::move(parameter));
+    GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
 }
 
 void BaccaratTableManager::CloseWindowsOverRoom() {

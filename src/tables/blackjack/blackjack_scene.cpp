@@ -21,9 +21,11 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/scenes.h"
+#include "shop/offer_info.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/snapshots.h"
 #include "ui/gui_controller.h"
+#include "ui/parameter.h"
 
 namespace {
 
@@ -237,7 +239,7 @@ void BlackJackScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message) {
 
 void BlackJackScene::CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice) {
     if (!notice) return Debug::LogError("____ !!! Err CLLSOfferSpecialNt Null !!!!");
-    if (controller) controller->ShowSpecialOffer(nullptr);
+    if (controller) controller->ShowSpecialOffer(New<Parameter>("SOfferInfo", New<SOfferInfo>(notice.get())));
 }
 
 void BlackJackScene::CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> reply) {

@@ -13,6 +13,7 @@
 #include "platform/core/incidents.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/offers/window_special_offer.h"
 #include "shop/store/window_buy_chip.h"
 #include "slot/features/tournament/window_slot_tcalculating.h"
 #include "slot/features/tournament/window_slot_teffects.h"
@@ -99,7 +100,7 @@ void WINDOW_Slot_Tournament::RegisterWindows() {
     gui->RegistWindow<WINDOW_Slot_TFResult>(WINDOW_Slot_TResult::kPack, "WINDOW_TFResult",
                                             WINDOW_KEY::slot_tfResult);
     WINDOW_BuyChip::Register();
-    NotBuilt("WINDOW_SpecialOffer: register");
+    WINDOW_SpecialOffer::Register();
 }
 
 void WINDOW_Slot_Tournament::FindNodes() {

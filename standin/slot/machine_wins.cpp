@@ -71,7 +71,8 @@ int64_t Machine::PayOfWays(const Keys& keys) const {
             for (int row = 0; row < rows_; ++row) {
                 const uint8_t cell = cells[length * rows_ + row];
                 isShown |= cell == key;
-                matches += cell == key || symbols_[cell].kind == Kind::Wild;
+                // A wild that multiplies counts for as many ways.
+                matches += cell == key ? 1 : symbols_[cell].kind == Kind::Wild ? symbols_[cell].times : 0;
             }
             if (matches == 0) break;
             ways *= matches;

@@ -125,8 +125,9 @@ std::string NameOf(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
     return std::string(EnumName(info.param));
 }
 
-constexpr SLOT_GAME_ID kWithFreeSpins[] = {TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS,
-                                           WILD_NALIA, GOLDEN_SECRET,       LIFE_OF_AFRICA1, BLAZING_WILD};
+constexpr SLOT_GAME_ID kWithFreeSpins[] = {TROJAN_WAR,       KITTY_IN_THE_BASKET, DANCING_LADYBUG,
+                                           TREASURE_OF_ZEUS, WILD_NALIA,          GOLDEN_SECRET,
+                                           LIFE_OF_AFRICA1,  BLAZING_WILD,        BUFFALO_RUSH};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);
@@ -322,6 +323,37 @@ TEST_F(MachineTour, FiveSevensOnALineBuildTensionAndPlayTheJackpotBanner) {
     WaitUntilIdle();
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+// Keys of Buffalo Rush: 1 the buffalo, 11 the wild that doubles each way through it, 12 the one that triples.
+TEST_F(MachineTour, TheBigBuffaloChargesOverTurningReelsAndTheWildsPlayOneByOne) {
+    constexpr std::string_view kBigBuffalo = "WINDOW_BuffaloRush_buffaloBig";
+    Enter(BUFFALO_RUSH);
+    servers.NextSpin(GivenKeys({1, 1, 1, 1, 11, 1, 1, 1, 1, 12, 1, 1, 1, 1, 1}));
+    servers.Edit<SpinReelAck>([](SpinReelAck& reply) {
+        EXPECT_GE(BigInteger::Parse(reply.m_ResultSlotReel.m_iResultSlotWinMoney), Bet() * 50);
+    });
+    const BigInteger before = ShownBalance();
+    Spin();
+    WaitUntilShown(kBigBuffalo, 30);
+    const double shownAt = Clock::time();
+    Wait(1);
+    ShotOf("big_buffalo");
+    EXPECT_TRUE(Machine()->reelStopInfos.empty()) << "the reels are still turning";
+    WaitUntilGone(kBigBuffalo, 5);
+    EXPECT_NEAR(Clock::time() - shownAt, 3.5, 0.1);
+
+    // Each wild of the win plays once, with its sound, while the wins wait for them.
+    const auto wildSound = [] { return SoundController::instance()->isSFXPlaying("E_Slot_Buffalo_XWild"); };
+    WaitFor("the first wild", wildSound, 30);
+    EXPECT_TRUE(Machine()->isWaitPayLineEft);
+    ShotOf("dividend_wild");
+    WaitFor("the wilds to be over", [] { return !Machine()->isWaitPayLineEft; }, 10);
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+    EXPECT_EQ(ShownBalance(),
+              before - Bet() + BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney));
 }
 
 TEST_F(MachineTour, EachSpinOfAWheelMachineHasTheNextTune) {

@@ -368,6 +368,12 @@ protected:
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayLine();
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayBox();
     virtual float GetPayLineBlackAlpha() const { return kPayLineBlackAlpha; }
+    // A matched cell: its win frame over the dimmer, and back.
+    void Highlight(IntPosition cell);
+    void Restore(IntPosition cell);
+    // The rect of a pay box, in the colour of that match.
+    void ShowRect(IntPosition cell, int colorIndex);
+    void HideRect(IntPosition cell);
 
     // Wilds.
 
@@ -466,10 +472,6 @@ private:
     Ref<SymbolBase> CellAt(int reel, int row) const;
     void UpdateMatches();
 
-    void Highlight(IntPosition cell);
-    void Restore(IntPosition cell);
-    void ShowRect(IntPosition cell, int colorIndex);
-    void HideRect(IntPosition cell);
     void PutBackBucks();
     void ClearDimmer();
     Ref<Material> LineMaterial(int colorIndex) const;

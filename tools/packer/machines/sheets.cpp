@@ -17,17 +17,20 @@ const std::set<std::string_view> kRuleAttributes = {"name", "type",   "look", "g
                                                     "pays", "weight", "free", "use",   "alone"};
 
 // The game lays out its cells by the number of reels.
+// A machine of five reels takes the cells of its <display>.
 struct Geometry {
     explicit Geometry(const Description& machine)
         : isClassic(machine.reels == 3),
-          cellWidth(isClassic ? 240 : 164),
-          pitch(isClassic ? 261 : 178),
-          height(isClassic ? 358 : 164 * machine.rows) {}
+          cellWidth(isClassic ? 240 : machine.Section("display").attribute("cellWidth").as_int(164)),
+          spacing(isClassic ? 87.5 : machine.Section("display").attribute("cellSpacing").as_double(164)),
+          pitch(isClassic ? 261 : cellWidth + 14),
+          height(isClassic ? 358 : int(spacing * machine.rows)) {}
 
     bool isClassic;
     int cellWidth;
-    int pitch;   // from reel to reel
-    int height;  // of the reels' window
+    double spacing;  // from row to row
+    int pitch;       // from reel to reel
+    int height;      // of the reels' window
 };
 
 void CopyChildren(pugi::xml_node from, pugi::xml_node to) {
@@ -143,7 +146,7 @@ std::string WindowBlueprints(const Description& machine) {
                                {"height", Text(geometry.height)},
                                {"zoom", Text(geometry.isClassic ? 1.04 : 432.0 / geometry.height)},
                                {"cells", Text(machine.rows + (hasBlanks ? 2 : 1))},
-                               {"spacing", geometry.isClassic ? "87.5" : "164"},
+                               {"spacing", Text(geometry.spacing)},
                                {"topRow", Text((machine.rows + (hasBlanks ? 1 : -1)) / 2.0)},
                                {"expands", Text(expands)}});
     if (machine.isPlayable) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/engine/content_pack_names.h"
+#include "slot/engine/machine_rules.h"
 #include "slot/engine/matched_pay_line_info.h"
 #include "slot/engine/pay_line_layout.h"
 #include "slot/engine/reel_base.h"
@@ -63,9 +64,11 @@ PayLineLayout::Reels MakeReels(uint8_t id, Handle<Node> game, const Ref<SlotSymb
     for (int i = 0; i < std::ssize(strips.usingSymbols); ++i) {
         const auto reel = reels.emplace_back(New<ReelBase>());
         reel->Init(i, strips, symbols, game->Get(Format("Anchor/Root/Reels/Reel_{0}", i)), config);
-        reel->set_symbolSize({config->EMPTY ? 240.f : 164.f, 164});
+        const MachineRules::CellShape cell =
+            MachineRules::CellShapeOf(SLOT_GAME_ID{id}, std::ssize(strips.usingSymbols));
+        reel->set_symbolSize(cell.size);
         reel->set_symbolHalfSize(reel->symbolSize() / 2);
-        reel->symbolSpacing = config->EMPTY ? 87.5f : 164;
+        reel->symbolSpacing = cell.spacing;
         reel->MakeAllSymbolsView(id, blueprints);
         reel->InitSymbolKeys();
     }

@@ -491,7 +491,7 @@ void Settle(Room& room, BlackjackDealer& dealer) {
             }
         }
     }
-    std::vector<std::pair<Account*, CLGSUserLevelUpNt>> levelUps;
+    std::vector<CLGSUserLevelUpNt> levelUps;
     for (const auto& [usn, stake] : staked) {
         Account* account = room.casino.accounts.Find(usn);
         if (!account) continue;
@@ -501,12 +501,11 @@ void Settle(Room& room, BlackjackDealer& dealer) {
                                            .m_iAddMoney = returned[usn].ToString(),
                                            .m_iAddComp = earned.comps.ToString(),
                                            .m_iAddExp = earned.exp});
-        if (earned.levelUp) levelUps.emplace_back(account, *earned.levelUp);
+        if (earned.levelUp) levelUps.push_back(*earned.levelUp);
     }
     room.Broadcast(result);
-    for (const auto& [account, levelUp] : levelUps) {
-        if (Session* session = room.casino.SessionOf(account->usn, Server::Game)) session->Send(levelUp);
-    }
+    // The whole table sees a level-up, the player's seat its reward.
+    for (const CLGSUserLevelUpNt& levelUp : levelUps) room.Broadcast(levelUp);
     if (dealer.isCutShown) {
         dealer.isCutShown = false;
         dealer.shoe = NewShoe(room.casino.random);

@@ -115,7 +115,8 @@ Routine GameInfoControl::BuyNaliaShow(Action<bool> callback) {
 void GameInfoControl::OnBuyNaliaEnd(const Action<bool>& callback) {
     if (Login()->m_byLevelItemTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_LEVELITEM &&
         Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
-        NaliaConditionCheck(NALIA_POPUP_TYPE::NONE, callback);
+        // The caller goes on when no further step of the mascot takes over.
+        if (!NaliaConditionCheck(NALIA_POPUP_TYPE::NONE, callback)) callback(true);
     } else {
         callback(true);
     }

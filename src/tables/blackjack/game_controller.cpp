@@ -3,6 +3,7 @@
 #include "chat/window_chat.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
+#include "hud/window_level_up.h"
 #include "hud/window_top_bar.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -104,7 +105,8 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
         layer->isClose = false;
     }
     NotBuilt("BubbleLike: the like bubble at the table");
-    NotBuilt("WINDOW_FreeSendDrink and WINDOW_LevelUp at the table");
+    NotBuilt("WINDOW_FreeSendDrink at the table");
+    window_levelUp = WINDOW_LevelUp::Register();
     if (gameUI) gameUI->Notify(this);
 
     tableMgr = node()->AddComponent<BlackJackTableManager>();

@@ -18,6 +18,7 @@ class StateBase;
 }
 class WINDOW_BlackJackGameUI;
 class WINDOW_Betting5Chips;
+class WINDOW_LevelUp;
 class WINDOW_TopBar;
 
 // The table's states; the values are also the room statuses of the server.
@@ -179,6 +180,11 @@ public:
     void ShowSpecialOffer(Ref<class Parameter> winpar);
     void ShowBuy();
 
+    // Gestures, profiles and the level-up.
+    void LevelUpEachCall(const BigInteger& reward);
+    void LevelUpClose(bool bRewardedItem);
+    void OnNaliaConditionCheckEnd(bool isGoToLobby);
+
     // The table.
     uint8_t currGameState = 0;
     std::vector<std::unique_ptr<StateBase>> states;
@@ -190,6 +196,7 @@ public:
     Handle<WINDOW_Betting5Chips> bet4Chips;
     Handle<BlackJackTableManager> tableMgr;
     Handle<BlackJackScene> scene;
+    Handle<WINDOW_LevelUp> window_levelUp;
     std::vector<BigInteger> chipMoneys;
 
     // The shoe: cards of each rank still in it, 2 .. ace.
@@ -225,4 +232,11 @@ public:
 private:
     void BuildStates();
     void ShowHoleMoney(int64_t usn, const BigInteger& money);
+
+    // game_controller_social.cpp
+    enum class LevelUpTutorial { None, Asking, Ended, Running };
+    void LevelUpEnd(bool bRewardedItem, int64_t addExp, int levelUpCount);
+    void LeaveLevelUp();
+    bool isLevelingUp = false;
+    LevelUpTutorial levelUpTutorial = LevelUpTutorial::None;
 };

@@ -349,10 +349,6 @@ void BlackJackGameController::ResetCardDeckBr(const TempResetCardDeckBr&) {
     ChangedState(eBlackJackState::Shuffle, 1.5f);
 }
 
-void BlackJackGameController::UserLevelUp(const TempUserLevelUp&) {
-    NotBuilt("BlackJackGameController::UserLevelUp: the level-up at the table");
-}
-
 void BlackJackGameController::ReceiveCard(int32_t cardIndex) {
     if (cardIndex == kFaceDown || cardIndex == kCutCard) return;
     const int counter = (((cardIndex & 3) * 13 + (cardIndex >> 4) - 2) % 13 + 13) % 13;

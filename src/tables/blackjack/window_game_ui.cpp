@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <charconv>
 
+#include "flow/content/content_pack_manager.h"
 #include "framework/utils/money.h"
+#include "framework/utils/sorting.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
+#include "platform/scene/blueprint.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/blackjack/game_controller.h"
 #include "ui/button.h"
 
 namespace {
+
+constexpr std::string_view kEffectPack = "ui/effect/minieffect";
+constexpr float kLevelUpScale = 0.2f;
+constexpr float kLevelUpSeconds = 5;
+constexpr int kMarkDepthAbove = 10;
 
 int ReadCount(const Handle<UxLabel>& label) {
     if (!label) return 0;
@@ -31,6 +39,8 @@ REGISTER_COMPONENT(WINDOW_BlackJackGameUI);
 
 void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
+    // Neither the back key nor a window that closes the others takes the table's HUD away.
+    isClose = false;
     const Handle<Node> root = node();
     butDeal = root->Get("Bets/butDeal");
     butClearBet = root->Get("Bets/butClearBet");
@@ -121,6 +131,18 @@ void WINDOW_BlackJackGameUI::Close(int hole, bool isBetting) {
     info = PlayerInfo{.panel = info.panel, .nickName = info.nickName, .moneyLabel = info.moneyLabel};
     info.panel->SetActive(false);
     if (isBetting) NotBuilt("WINDOW_BlackJackGameUI: the seat button of an empty hole");
+}
+
+void WINDOW_BlackJackGameUI::LevelUp(int hole) {
+    if (!IsSeat(hole)) return;
+    const auto blueprint = ContentPackManager::LoadAsset<Blueprint>(kEffectPack, "mini_LevelUp");
+    if (!blueprint) return;
+    const Handle<Node> mark = blueprint->Instantiate(playerInfos.at(hole).panel);
+    Utils::SetDepth(mark, currDepth() + kMarkDepthAbove, SortingLayerName);
+    mark->set_localScale(Vector3::All(kLevelUpScale));
+    mark->set_localPosition({});
+    mark->SetActive(true);
+    mark->DestroyAfter(kLevelUpSeconds);
 }
 
 void WINDOW_BlackJackGameUI::TotalBetorWinMoney(const BigInteger& money) {

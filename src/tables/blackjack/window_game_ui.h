@@ -39,6 +39,8 @@ public:
     void PlayerInfoActive(int hole, bool active);
     // Empties the seat; during betting the panel stays, for the seat button.
     void Close(int hole, bool isBetting);
+    // The mark of another player's level-up, for a few seconds over the seat.
+    void LevelUp(int hole);
 
     // Figures.
     void TotalBetorWinMoney(const BigInteger& money);

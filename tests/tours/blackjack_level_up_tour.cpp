@@ -1,0 +1,118 @@
+#include "framework/utils/money.h"
+#include "hud/window_level_up.h"
+#include "model/db/account.h"
+#include "model/db/table.h"
+#include "model/tables/progress_records.h"
+#include "standin/account/profile.h"
+#include "standin/rooms/room.h"
+#include "support/blackjack_tour.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
+constexpr std::string_view kNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
+
+constexpr int32_t Card(int rank, int suit = 0) {
+    return rank << 4 | suit;
+}
+
+// The total experience at which a level ends, as the level table has it.
+constexpr int64_t EndOf(int level) {
+    return 20LL * level * level * (level + 4);
+}
+
+class BlackjackLevelUpTour : public BlackjackTour {
+protected:
+    // Bets the chip of the selector on the player's seat and deals every seat a blackjack, so that no
+    // decision is asked for; the dealer stands on 17.
+    void BetAndDeal() {
+        WaitForState(eBlackJackState::BettingWait);
+        WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+        Wait(1);
+        PickChip(1);
+        TapSpot(Table()->myPlayerIndex);
+        Wait(1);
+        int seated = 0;
+        for (const auto& info : Table()->gameUI->playerInfos) seated += info.USN != 0;
+        std::vector<int32_t> cards{Card(5)};
+        cards.insert(cards.end(), seated, Card(14));
+        cards.push_back(Card(9, 1));
+        cards.insert(cards.end(), seated, Card(13, 2));
+        cards.push_back(Card(8, 3));
+        NextDeal(cards);
+        Tap("WINDOW_GAMEUI/Bets/butDeal");
+    }
+
+    static std::string ShownGems() { return Utils::GetMoneyCommaString(DB::Account().gem.value()); }
+};
+
+TEST_F(BlackjackLevelUpTour, TwoLevelsAtTheTableArePaidAsTheLedgerHasThemAndTheTableGoesOn) {
+    // One point short of level 27, at level 25: a bet crosses both.
+    LoginAs(Veteran().With<standin::Profile>([](standin::Profile& profile) { profile.exp = EndOf(26) - 1; }));
+    EnterBlackjackTable();
+    const BigInteger gemsBefore = servers.Balance(standin::Currency::Gems);
+    BetAndDeal();
+
+    WaitUntilShown(kCollect, 90);
+    EXPECT_EQ(Table()->gameState(), eBlackJackState::LevelUp);
+    EXPECT_EQ(TextOf(kNewLevel), "26");
+    Shot("blackjack_level_up");
+    Tap(kCollect);
+    WaitFor("the second level", [this] { return TextOf(kNewLevel) == "27"; }, 10);
+    Wait(1);
+    Tap(kCollect);
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    WaitFor("the table to wait again", [] { return Table()->gameState() != eBlackJackState::LevelUp; }, 10);
+    EXPECT_FALSE(WINDOW_LevelUp::IsWindowWorking());
+
+    EXPECT_EQ(DB::Account().level.value(), 27);
+    EXPECT_EQ(DB::Account().exp.value(), servers.player().State<standin::Profile>().exp);
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gemsBefore + 2);
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
+              Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
+    EXPECT_EQ(ShownGems(), Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
+    // The next betting lays the bet out again, not yet taken by the server.
+    WaitForState(eBlackJackState::BettingWait, 30);
+    Wait(1);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    Shot("blackjack_after_level_up");
+}
+
+TEST_F(BlackjackLevelUpTour, AnotherPlayersLevelUpShowsOnTheirSeatAndTheTablePlaysOn) {
+    LoginAs(Veteran());
+    EnterBlackjackTable();
+    int botHole = -1;
+    standin::Account* bot = nullptr;
+    for (standin::Account* seated : RoomOfPlayer()->seats) {
+        if (seated && seated->State<standin::Profile>().isBot) bot = seated;
+    }
+    ASSERT_NE(bot, nullptr);
+    standin::Profile& profile = bot->State<standin::Profile>();
+    profile.exp = EndOf(profile.level) - 1;
+    const int nextLevel = profile.level + 1;
+    BetAndDeal();
+
+    WaitForState(eBlackJackState::DealerCardPick, 90);
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        if (Table()->gameUI->playerInfos[hole].USN == bot->usn) botHole = hole;
+    }
+    ASSERT_GE(botHole, 0);
+    const BigInteger before = Table()->gameUI->playerInfos[botHole].money;
+    WaitFor(
+        "the mark of the level-up", [] { return IsShown("WINDOW_GAMEUI/InfoPlayer_P/.../mini_LevelUp"); },
+        20);
+    Shot("blackjack_other_level_up");
+    EXPECT_EQ(profile.level, nextLevel);
+    // Its levels pay as the level table has them.
+    EXPECT_EQ(Table()->gameUI->playerInfos[botHole].money,
+              before + DB::Table().levelTable.Find(nextLevel)->levBonus);
+    EXPECT_NE(Table()->gameState(), eBlackJackState::LevelUp);
+    EXPECT_FALSE(IsShown("WINDOW_LevelUp_n"));
+    WaitForState(eBlackJackState::BettingWait, 30);
+    Wait(1);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+}  // namespace

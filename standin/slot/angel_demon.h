@@ -13,7 +13,7 @@ namespace standin {
 namespace angel_demon {
 
 constexpr int kGame = 39;
-constexpr int kFreeSpins = 8;
+constexpr int kFreeSpins = 6;
 constexpr int kReels = 5;
 constexpr uint8_t kDemonWing = 17;  // lands while the demon plays
 constexpr uint8_t kAngelWing = 18;

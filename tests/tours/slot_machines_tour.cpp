@@ -477,7 +477,12 @@ TEST_F(AngelDemonTour, FreeSpinsWonJustBeforeLeavingArePlayedOnReturn) {
 }
 
 TEST_F(AngelDemonTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {
-    Enter(ANGEL_DEMON);
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(ANGEL_DEMON);
+    Wait(1);
+    Shot("lobby_angel_demon");
+    EXPECT_FALSE(IsShown(cell + "/StickerComing")) << "it plays";
+    EnterMachine(ANGEL_DEMON);
     servers.NextSpin(WinOf(30));
     Spin();
     WaitUntilShown("WINDOW_AngelDemon_bet30", 30);

@@ -94,6 +94,28 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 
+TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    // The player 6 and 5, doubled to 21 with a 10; the dealer 10 and 7.
+    DealInOrder(Card(13), {Card(6), Card(5, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
+                {Card(10, 1)});
+    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    WaitForMyTurn();
+    Decide("Double");
+    const int hole = Table()->myPlayerIndex;
+    WaitFor("the doubled card", [hole] { return Table()->tableMgr->IsDoubleDown(hole, 0); }, 30);
+    EXPECT_EQ(Table()->tableMgr->GetCardSum(hole, 0), 21);
+    EXPECT_EQ(Table()->totalBetMoney, chip * 2);
+    WaitForState(eBlackJackState::DealerCardPick, 60);
+    EXPECT_EQ(ShownBalance(), start + chip * 2);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
     EnterBlackjackTable();
     WaitForBetting();

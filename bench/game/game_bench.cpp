@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "allocations.h"
+#include "net/game/baccarat.h"
 #include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "platform/render/scene_renderer.h"
@@ -13,6 +14,7 @@
 #include "standin/rooms/lively_bots.h"
 #include "standin/rooms/room.h"
 #include "support/slot_tour.h"
+#include "tables/baccarat/table_manager.h"
 
 // The stand-in servers run in the same process, so each figure is an upper bound of the client's own.
 namespace {
@@ -29,21 +31,29 @@ double ProcessorSeconds() {
 
 class GameBench : public SlotTour {
 protected:
+    // Seats bots in the player's room until it is full; `News` tells the others of each.
+    template <class News>
     void FillTheRoom() {
-        standin::Room& room = *servers.casino().State<standin::Rooms>().RoomOf(servers.player());
-        for (standin::Account* bot : standin::Bots(servers.casino())) {
+        standin::Casino& casino = servers.casino();
+        standin::Room& room = *casino.State<standin::Rooms>().RoomOf(servers.player());
+        std::vector<standin::Account*> bots = standin::Bots(casino);
+        for (int extra = 1; std::ssize(bots) < std::ssize(room.seats); ++extra)
+            bots.push_back(&standin::Bot(casino, Format("Bench Bot {0}", extra)));
+        for (standin::Account* bot : bots) {
             if (room.isFull() || room.SeatOf(bot) >= 0) continue;
             room.Seat(*bot);
-            EnterSlotRoomBr news;
+            News news;
             news.m_EnterMember = bot->Describe<GAME_ROOM_MEMBER>();
             room.Broadcast(news);
         }
-        standin::WakeBots(servers.casino());
+        standin::WakeBots(casino);
         ASSERT_TRUE(room.isFull()) << "Too few bots for a full room";
     }
 
+    // The device finishes the picture at once, so that none of its drawing falls into a timed frame.
     int DrawCalls() {
         StartRenderer().DrawFrame(screen_);
+        FinishDrawing();
         return StartRenderer().statistics().drawCalls;
     }
 
@@ -64,6 +74,26 @@ protected:
         return ProcessorSeconds() - start;
     }
 
+    void FinishDrawing() { StartRenderer().ReadPixels(screen_); }
+
+    // From the lobby, with a look at its tables, and back.
+    void VisitBaccarat() {
+        // The list of machines stays open over the lobby after a machine.
+        if (IsShown("WINDOW_SLOTS")) PressBack();
+        WaitUntilGone("WINDOW_SLOTS");
+        EnterBaccaratRoom();
+        WaitFor("the first deal", [] { return Dealing(BaccaratTables()->FocusTable()); }, kCycleLimit);
+        for (int picture = 0; picture < 4; ++picture) Wait(0.5), DrawCalls();
+        LeaveBaccarat();
+    }
+
+    // From the cards' first move to the payouts.
+    static bool Dealing(const Handle<BaccaratGameController>& table) {
+        using enum BaccaratGameController::GameState;
+        const auto state = table->gameState();
+        return state >= CardDealing && state <= ChipCalculate;
+    }
+
     static double ResidentMegabytes() {
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -79,7 +109,7 @@ TEST_F(GameBench, Spinning) {
     constexpr int kFramesPerPicture = 60;
     LoginAs(Veteran());
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
-    FillTheRoom();
+    FillTheRoom<EnterSlotRoomBr>();
     // Features and offers would stop the spins to ask something.
     for (int spin = 0; spin <= kSpins; ++spin) servers.NextSpin(spin % 3 == 0 ? WinOf(2) : Loss());
     StartAutoSpins("1");
@@ -98,6 +128,33 @@ TEST_F(GameBench, Spinning) {
     Report("spin_draw_calls", drawCalls);
 }
 
+// A full baccarat room, whose bots bet on every table. Frames of the table in view are timed while it deals,
+// and a picture is drawn every so often, untimed, for its calls.
+TEST_F(GameBench, Dealing) {
+    constexpr int kDeals = 3;
+    constexpr int kFramesPerPicture = 30;
+    LoginAs(Veteran());
+    EnterBaccaratRoom();
+    FillTheRoom<EnterBaccaratRoomBr>();
+    const Handle<BaccaratGameController> table = BaccaratTables()->FocusTable();
+
+    double seconds = 0;
+    int frames = 0;
+    int drawCalls = 0;
+    for (int deals = 0, waited = 0; deals < kDeals; ++waited) {
+        ASSERT_LT(waited, 20 * kMinute) << "The table has stopped dealing";
+        const bool wasDealing = Dealing(table);
+        const double start = ProcessorSeconds();
+        RunFrames();
+        if (!wasDealing) continue;
+        seconds += ProcessorSeconds() - start;
+        if (++frames % kFramesPerPicture == 0) drawCalls = std::max(drawCalls, DrawCalls());
+        deals += !Dealing(table);
+    }
+    Report("table_logic_ms", 1000 * seconds / frames);
+    Report("table_draw_calls", drawCalls);
+}
+
 TEST_F(GameBench, Idling) {
     LoginAs(Veteran());
     Wait(10);
@@ -113,7 +170,7 @@ TEST_F(GameBench, Booting) {
     Report("boot_cpu_s", ProcessorSeconds() - start);
 }
 
-// Every machine, and the card tables once they open, each visited once with a spin. Entering is timed without
+// Every machine, each visited once with a spin, and then the card tables. Entering a machine is timed without
 // drawing; the resident set is read in each room after its spin.
 TEST_F(GameBench, Memory) {
     StartRenderer();
@@ -129,8 +186,10 @@ TEST_F(GameBench, Memory) {
         residentMegabytes.push_back(ResidentMegabytes());
         LeaveMachine();
     }
-    // The card tables are visited here, once they can be entered from the lobby.
-    const int tablesVisited = 0;
+    // Blackjack joins these once it has a room.
+    const std::vector<std::function<void()>> tables{[this] { VisitBaccarat(); }};
+    for (const auto& visit : tables) visit();
+    const auto tablesVisited = static_cast<double>(tables.size());
 
     const auto visited = std::ssize(residentMegabytes);
     ASSERT_GE(visited, 4) << "Too few machines to tell what each further one costs";

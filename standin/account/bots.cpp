@@ -26,12 +26,14 @@ Account& MakeBot(Casino& casino, const Credential& credential) {
 
 std::vector<Account*> Bots(Casino& casino) {
     std::vector<Account*> bots;
-    for (const char* name : kNames) {
-        const Credential credential{Credential::Kind::Bot, name};
-        Account* known = casino.accounts.Find(credential);
-        bots.push_back(known ? known : &MakeBot(casino, credential));
-    }
+    for (const char* name : kNames) bots.push_back(&Bot(casino, name));
     return bots;
+}
+
+Account& Bot(Casino& casino, const std::string& name) {
+    const Credential credential{Credential::Kind::Bot, name};
+    Account* known = casino.accounts.Find(credential);
+    return known ? *known : MakeBot(casino, credential);
 }
 
 void GatherCrowd(Casino& casino) {

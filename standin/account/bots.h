@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "standin/core/casino.h"
@@ -8,6 +9,8 @@ namespace standin {
 
 // The house's own players, for filling rooms and lists. They are ordinary accounts, made on first use.
 std::vector<Account*> Bots(Casino& casino);
+// One of them by its name, for a test that needs more than those.
+Account& Bot(Casino& casino, const std::string& name);
 
 // More of them, of every tier, who take no seats and only fill the rankings.
 void GatherCrowd(Casino& casino);

@@ -6,11 +6,9 @@
 // A tour of a baccarat room, entered from the lobby through the first room of the baccarat lobby's list.
 class BaccaratTour : public RoomTour {
 protected:
-    void EnterBaccaratLobby();
-    void EnterBaccaratRoom();
     void LeaveRoom();
 
-    static Handle<BaccaratTableManager> Manager();
+    static Handle<BaccaratTableManager> Manager() { return BaccaratTables(); }
     static Handle<BaccaratGameController> Table(int number);
     void WaitForState(int number, BaccaratGameController::GameState state, double limit = 120);
     // Taps a betting area of the table in focus where the player sees it.
@@ -20,6 +18,4 @@ protected:
     // Drags a chip of the chip window onto an area.
     void DragChip(int slot, std::string_view area);
     BigInteger ShownBalance();
-
-    int roomNumber = 0;
 };

@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "flow/content/patch_system.h"
 #include "flow/shell/main_scene.h"
 #include "framework/scenes/scene_management_system.h"
+#include "framework/utils/updates.h"
+#include "model/tables/room_records.h"
 #include "platform/core/calendar.h"
 #include "platform/device/desktop/desktop_identity.h"
 #include "platform/scene/scenes.h"
 #include "support/shell.h"
+#include "tables/baccarat/table_manager.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -65,6 +69,55 @@ bool GameTour::IsInLobby() {
     return Scenes::active() == "LobbyScene" &&
            SceneManagementSystem::instance()->state() == SceneManagementSystem::State::Idle &&
            !MainScene::instance()->IsLoading();
+}
+
+void GameTour::EnterBaccaratLobby() {
+    // The first tap fetches the baccarat packs, the next opens the channels.
+    Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
+    WaitFor(
+        "the baccarat packs",
+        [] { return PatchSystem::IsPatched(Utils::makeBaccaratInfo()->contentPackNames); }, 30);
+    if (!IsShown("WINDOW_Channel")) Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+}
+
+void GameTour::EnterBaccaratRoom() {
+    EnterBaccaratLobby();
+    Tap("WINDOW_Baccarat/.../Section_0");
+    WaitFor(
+        "the room",
+        [] {
+            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() &&
+                   BaccaratTables();
+        },
+        kLoadingLimit);
+}
+
+void GameTour::LeaveBaccarat() {
+    if (Scenes::active() == "BaccaratScene") {
+        Tap("WINDOW_UI/.../Btn_Lobby");
+        WaitFor(
+            "the baccarat lobby",
+            [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+            kLoadingLimit);
+    }
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitForLobby();
+}
+
+Handle<BaccaratTableManager> GameTour::BaccaratTables() {
+    for (const Handle<Node>& root : Scenes::RootsOf("BaccaratScene")) {
+        if (root->name == "BaccaratTableManager") {
+            const auto manager = root->GetComponent<BaccaratTableManager>();
+            return manager && manager->isInit ? manager : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 std::string GameTour::BoxText() {

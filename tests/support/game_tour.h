@@ -4,6 +4,8 @@
 #include "support/servers/test_servers.h"
 #include "support/tour.h"
 
+class BaccaratTableManager;
+
 // A tour of the whole client against the stand-in servers.
 class GameTour : public Tour {
 protected:
@@ -28,6 +30,15 @@ protected:
     // Until the loading screen has gone.
     void WaitForLobby(double limit = kLoadingLimit);
     static bool IsInLobby();
+
+    // From the lobby's baccarat button and its channel picker; the first tap fetches the baccarat packs.
+    void EnterBaccaratLobby();
+    // Through the first row of the baccarat lobby's list, until the room's tables are set up.
+    void EnterBaccaratRoom();
+    // From the baccarat room or its lobby, back to the lobby.
+    void LeaveBaccarat();
+    // The tables of the baccarat room, once they are set up.
+    static Handle<BaccaratTableManager> BaccaratTables();
 
     // Waits for the shell's message box.
     std::string BoxText();

@@ -24,4 +24,13 @@ TEST_F(SlotTour, LeavingAMachineFreesItsTextures) {
     }
 }
 
+// Of the avatars' parts, only those that are shown reach the device: the lobby, with the player's own avatar,
+// keeps within this budget, which all the parts together would exceed on their own.
+TEST_F(SlotTour, TheLobbyKeepsWithinItsTextureBudget) {
+    constexpr size_t kLobbyBudget = 40 * kMegabyte;
+    LoginAs(Veteran());
+    TakePicture();
+    EXPECT_LT(Uploaded().bytes, kLobbyBudget);
+}
+
 }  // namespace

@@ -15,10 +15,10 @@ protected:
         PressBack();
         Tap(kBoxRight);
         WaitForScene(SCENE_NAME::LobbyScene);
-        Wait(1);
     }
 
-    // Through the closet and the mall, a machine, and the login and the day's mileage back to the lobby.
+    // Through the closet and the mall, the baccarat lobby and a room of it, a machine, and the login and the
+    // day's mileage back to the lobby.
     void GoRound(SLOT_GAME_ID machine) {
         EnterCloset();
         LeaveCloset();
@@ -27,19 +27,20 @@ protected:
         WaitForScene(SCENE_NAME::VipMallScene);
         LeaveCloset();
 
+        EnterBaccaratRoom();
+        LeaveBaccarat();
+
         EnterMachine(machine);
         LeaveMachine();
         WaitForLobby();
 
         Tap("WINDOW_UI/Btn_Menu");
-        Wait(0.4);
         Tap("WINDOW_Setting2/Bg/BtnFacebook");
         WaitForLoginButtons();
         servers.player().State<standin::DailyRewards>().isMileageDue = true;
         Tap(kGuestButton);
         WaitForLobby();
         EXPECT_EQ(DB::Scene().lastSceneName.value(), "DailyWheelScene");
-        Wait(1);
     }
 };
 
@@ -48,8 +49,11 @@ TEST_F(ScenePacksTour, EveryVisitGivesItsPacksBack) {
     LoginAs(Shopper().WithGems(0));
     const std::vector<SLOT_GAME_ID> machines = MachineRegistry::Games();
     GoRound(machines.front());
+    // What the lobby lets go of as it settles is counted after that.
+    Wait(1);
     const std::map<std::string, int> afterFirst = ContentPackLoader::References();
     for (int round = 1; round < kRounds; ++round) GoRound(machines.at(round % machines.size()));
+    Wait(1);
     EXPECT_EQ(ContentPackLoader::References(), afterFirst);
 }
 

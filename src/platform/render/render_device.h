@@ -85,6 +85,11 @@ public:
     // allotted if it is to be drawn small; one that is drawn small later gets it then.
     virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels,
                                     bool isMinified) = 0;
+    // For a picture that is written whole at once: until then its pixels may be any, which spares a device
+    // the work of clearing it.
+    virtual TextureId CreateUnwrittenTexture(int width, int height, bool isMinified) {
+        return CreateTexture(width, height, {}, isMinified);
+    }
     virtual void WriteTexture(TextureId texture, PixelRect area, std::span<const uint8_t> pixels) = 0;
     virtual void DeleteTexture(TextureId texture) = 0;
     // After the last pass of a frame.

@@ -13,14 +13,16 @@ UploadedTotals& Totals() {
 }
 
 struct DeviceCopy {
-    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels,
-               bool isMinified)
-        : device(device),
-          id(device->CreateTexture(texture.width(), texture.height(), pixels, isMinified)),
-          bytes(size_t{4} * texture.width() * texture.height()) {
+    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture,
+               RenderDevice::TextureId id)
+        : device(device), id(id), bytes(size_t{4} * texture.width() * texture.height()) {
         ++Totals().count;
         Totals().bytes += bytes;
     }
+    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels,
+               bool isMinified)
+        : DeviceCopy(device, texture,
+                     device->CreateTexture(texture.width(), texture.height(), pixels, isMinified)) {}
     DeviceCopy(const DeviceCopy&) = delete;
     DeviceCopy& operator=(const DeviceCopy&) = delete;
     ~DeviceCopy() {
@@ -48,15 +50,25 @@ Bytes Premultiplied(Bytes pixels) {
     return pixels;
 }
 
-// Starts clear, so that what a failed decoding leaves out stays clear.
+// The bands come from the top down. Whatever a failed decoding leaves out is cleared.
 std::shared_ptr<DeviceCopy> CopyInBands(const std::shared_ptr<RenderDevice>& device, Texture& texture,
                                         bool isMinified) {
-    auto copy = std::make_shared<DeviceCopy>(device, texture, ByteView(), isMinified);
+    const int width = texture.width();
+    auto copy = std::make_shared<DeviceCopy>(
+        device, texture, device->CreateUnwrittenTexture(width, texture.height(), isMinified));
+    int unwrittenRows = texture.height();
     texture.DecodeBands(kRowsPerBand, [&](int bottomRow, std::span<uint8_t> pixels) {
         Premultiply(pixels);
-        const int rows = static_cast<int>(pixels.size() / (size_t{4} * texture.width()));
-        device->WriteTexture(copy->id, {0, bottomRow, texture.width(), rows}, pixels);
+        const int rows = static_cast<int>(pixels.size() / (size_t{4} * width));
+        device->WriteTexture(copy->id, {0, bottomRow, width, rows}, pixels);
+        unwrittenRows = std::min(unwrittenRows, bottomRow);
     });
+    const Bytes clear(size_t{4} * width * std::min(unwrittenRows, kRowsPerBand));
+    for (int row = 0; row < unwrittenRows; row += kRowsPerBand) {
+        const int rows = std::min(kRowsPerBand, unwrittenRows - row);
+        device->WriteTexture(copy->id, {0, row, width, rows},
+                             ByteView(clear).first(size_t{4} * width * rows));
+    }
     return copy;
 }
 

@@ -258,6 +258,28 @@ TEST_F(SceneRendererTest, TexturesDrawnSmallLaterOrMadeAgainShowOnlyTheirOwnPixe
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(DrawMiddle(), Is(kBlue));
 }
 
+// The device's copy of a picture decoded a band at a time is not cleared first: where the decoding stops, the
+// rest is cleared then, and shows nothing of the freed picture whose storage it took.
+TEST_F(SceneRendererTest, APictureWhoseDecodingFailsShowsClearBelowItsLastBand) {
+    constexpr int kSide = 64;
+    const auto freed = Add(Painted(kSide, [](int, int) { return kRed; }), {}, kSide);
+    Draw();
+    freed->node()->Destroy();
+    RunFrames();
+    camera->backgroundColor = kBlue;
+    const auto halfDecoded = New<Texture>(kSide, kSide, [] { return Bytes(); });
+    halfDecoded->decodeBands = [](int rowsPerBand, const Texture::BandTaker& take) {
+        Bytes top(size_t{4} * kSide * rowsPerBand, 255);
+        take(kSide - rowsPerBand, top);
+        throw Fault("the picture is damaged");
+    };
+    ExpectFault("the picture is damaged");
+    Add(halfDecoded, {}, kSide);
+    Draw();
+    EXPECT_THAT(At(0, kSide / 2 - 4), Is(kWhite));
+    EXPECT_THAT(At(0, -kSide / 2 + 4), Is(kBlue));
+}
+
 TEST_F(SceneRendererTest, PiecesWrittenBeforeAndAfterADrawShowOverClear) {
     const auto texture = New<Texture>(16, 16);
     const auto piece = [&](int x, Color color) {

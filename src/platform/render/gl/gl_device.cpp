@@ -23,6 +23,7 @@ public:
     ~GlDevice() override;
 
     TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels, bool isMinified) override;
+    TextureId CreateUnwrittenTexture(int width, int height, bool isMinified) override;
     void WriteTexture(TextureId texture, PixelRect area, std::span<const uint8_t> pixels) override;
     void DeleteTexture(TextureId texture) override;
     void EndFrame() override;
@@ -59,6 +60,7 @@ private:
     GLuint SamplerFor(bool isMinified, bool repeats) const { return samplers_.at(2 * isMinified + repeats); }
     // A spare one of that size and format, or a new one.
     GLuint TakeStorage(const Storage& wanted);
+    TextureId Keep(const Storage& storage);
     void GiveBack(const Storage& storage);
     void DeleteSpare();
     void DropTarget(TextureState& state);
@@ -204,6 +206,17 @@ RenderDevice::TextureId GlDevice::CreateTexture(int width, int height, std::span
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+    return Keep(storage);
+}
+
+// A clear is drawn, and a software rasterizer then waits for it before the first write.
+RenderDevice::TextureId GlDevice::CreateUnwrittenTexture(int width, int height, bool isMinified) {
+    Storage storage{0, width, height, MipLevelsOf(width, height, isMinified)};
+    storage.name = TakeStorage(storage);
+    return Keep(storage);
+}
+
+RenderDevice::TextureId GlDevice::Keep(const Storage& storage) {
     textures_.emplace(++lastTexture_, TextureState{storage});
     return lastTexture_;
 }

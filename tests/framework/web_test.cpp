@@ -81,6 +81,7 @@ TEST_F(WebTest, CallersShareAPicturesDownloadsAndThenItsTexture) {
     RunFrames(10);
     EXPECT_EQ(network.webRequests.size(), 3);
     ASSERT_TRUE(first.value());
+    EXPECT_TRUE(first.value()->decodesInBands()) << "it keeps no pixels of its own";
     EXPECT_EQ(second.value(), first.value());
     EXPECT_EQ(AskForPicture().value(), first.value());
 

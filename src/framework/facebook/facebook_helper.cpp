@@ -149,9 +149,9 @@ Routine FacebookHelper::LoadPicture(std::string id, bool forcedUpdate, bool shou
     const std::string file = ImageCacheHelper::PictureName(id);
     if (!forcedUpdate && pictures_.contains(id)) co_return callback(id, pictures_.at(id));
     if (!forcedUpdate && ImageStore::Exists(file)) {
-        const Ref<Image> image = ImageStore::Load(file);
-        if (image) pictures_[id] = ToTexture(*image);
-        co_return callback(id, image ? pictures_.at(id) : nullptr);
+        const Ref<Texture> picture = ImageStore::LoadTexture(file);
+        if (picture) pictures_[id] = picture;
+        co_return callback(id, picture);
     }
 
     const Answer<Facebook::GraphResult> answer;

@@ -27,7 +27,8 @@ Routine WebTextureCache::Download(std::string url) {
     std::erase_if(requestCache_, [&](const auto& entry) { return entry.second == request; });
     if (request->failed() || imageCache_.contains(url)) co_return;
     try {
-        imageCache_.emplace(url, ToTexture(Image::Decode(AsBytes(request->body()), url)));
+        const ByteView body = AsBytes(request->body());
+        imageCache_.emplace(url, ToTexture(Bytes(body.begin(), body.end()), url));
     } catch (const FileError& error) {
         Debug::LogException(error);
     }

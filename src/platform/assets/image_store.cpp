@@ -1,5 +1,6 @@
 #include "platform/assets/image_store.h"
 
+#include "platform/assets/image_texture.h"
 #include "platform/core/console.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
@@ -34,6 +35,12 @@ Ref<Image> Load(std::string_view name) {
     if (Exists(name))
         Succeeds([&] { image = New<Image>(Image::Decode(Files::ReadBytes(PathOf(name)), name)); });
     return image;
+}
+
+Ref<Texture> LoadTexture(std::string_view name) {
+    Ref<Texture> texture;
+    if (Exists(name)) Succeeds([&] { texture = ToTexture(Files::ReadBytes(PathOf(name)), name); });
+    return texture;
 }
 
 bool Save(std::string_view name, const Image& image) {

@@ -12,18 +12,22 @@ Bytes FlipRows(ByteView pixels, int height) {
     return flipped;
 }
 
-Ref<Asset> Decode(const AssetFile& file) {
-    const auto [width, height] = Image::ReadSize(file.bytes, file.path);
-    std::function<Bytes()> read = file.readAgain;
-    if (!read) read = [png = file.bytes] { return png; };
-    auto texture = New<Texture>(width, height, [read, path = file.path] {
+// `read` gives the encoded picture again, of which `encoded` is the first reading.
+Ref<Texture> DecodedWhenNeeded(ByteView encoded, std::function<Bytes()> read, const std::string& path) {
+    const auto [width, height] = Image::ReadSize(encoded, path);
+    auto texture = New<Texture>(width, height, [read, path] {
         return Image::DecodePixels(read(), path, Image::RowOrder::BottomFirst);
     });
-    texture->decodeBands = [read = std::move(read), path = file.path](int rows,
-                                                                      const Texture::BandTaker& take) {
+    texture->decodeBands = [read = std::move(read), path](int rows, const Texture::BandTaker& take) {
         Image::DecodeBands(read(), path, rows, take);
     };
     return texture;
+}
+
+Ref<Asset> Decode(const AssetFile& file) {
+    std::function<Bytes()> read = file.readAgain;
+    if (!read) read = [png = file.bytes] { return png; };
+    return DecodedWhenNeeded(file.bytes, std::move(read), file.path);
 }
 
 const AssetDecoder kDecoder(typeid(Texture), ".png", &Decode);
@@ -34,6 +38,13 @@ Ref<Texture> ToTexture(const Image& image) {
     auto texture = New<Texture>(image.width(), image.height());
     std::ranges::copy(FlipRows(image.pixels(), image.height()), texture->EditPixels().begin());
     return texture;
+}
+
+Ref<Texture> ToTexture(Bytes encoded, std::string_view file) {
+    constexpr int kRowsPerBand = 64;
+    Image::DecodeBands(encoded, file, kRowsPerBand, [](int, std::span<uint8_t>) {});
+    const auto shared = std::make_shared<const Bytes>(std::move(encoded));
+    return DecodedWhenNeeded(*shared, [shared] { return *shared; }, std::string(file));
 }
 
 Image ToImage(Texture& texture) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/image_store.h"
+#include "platform/assets/image_texture.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
 #include "support/incidents.h"
@@ -206,11 +207,17 @@ TEST(ImageStore, SavesLoadsAndDeletes) {
     EXPECT_FALSE(ImageStore::Load("Saves/7.png"));
     EXPECT_TRUE(ImageStore::Save("Saves/7.png", Sample()));
     EXPECT_EQ(*ImageStore::Load("Saves/7.png"), Sample());
+    // As a texture it keeps no pixels until they are asked for.
+    const Ref<Texture> texture = ImageStore::LoadTexture("Saves/7.png");
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->decodesInBands());
+    EXPECT_EQ(ToImage(*texture), Sample());
 
     const LogCapture log;
     Files::Write(folder / "Saves/7.png", "damaged");
     EXPECT_FALSE(ImageStore::Load("Saves/7.png"));
-    EXPECT_EQ(log.Count("Saves/7.png"), 1);
+    EXPECT_FALSE(ImageStore::LoadTexture("Saves/7.png"));
+    EXPECT_EQ(log.Count("Saves/7.png"), 2);
 
     ImageStore::Delete("Saves/7.png");
     EXPECT_FALSE(ImageStore::Exists("Saves/7.png"));

@@ -1,3 +1,4 @@
+#include "clan/join/window_clan_join.h"
 #include "flow/access/game_access_control.h"
 #include "flow/access/top_bar_link.h"
 #include "flow/info/game_info_control.h"
@@ -190,7 +191,7 @@ void WINDOW_LOBBY::OnButtonDown_Clan() {
         NotBuilt("WINDOW_Clan_Main");  // "WINDOW_Clan" of "ui/windows/window_clan"
         OpenThen(WINDOW_KEY::clan_main);
     } else {
-        NotBuilt("WINDOW_Clan_Join");  // "WINDOW_JoinClan" of the same pack
+        WINDOW_Clan_Join::Regist();
         OpenThen(WINDOW_KEY::clan_join);
         DB::Account().isOpenGuild.set_value(WINDOW_KEY::clan_join);
     }

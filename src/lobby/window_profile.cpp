@@ -1,5 +1,6 @@
 #include "lobby/window_profile.h"
 
+#include "clan/clan_common.h"
 #include "framework/facebook/facebook_helper.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/tier_blueprints.h"
@@ -123,8 +124,9 @@ void WINDOW_Profile::SetGuild() {
     bg_trans->Get("Club/Not")->SetActive(!hasClan);
     bg_trans->Get("Club/BgClub")->SetActive(hasClan);
     if (!hasClan) return;
-    NotBuilt("ClanCommon::GetClanRankSprite");    // of m_sRank, small, on "ClubRank/GuildRank/Bg"
-    NotBuilt("ClanCommon::GetClanSymbolSprite");  // of m_sSimbol, on the "Symbol" below that
+    const auto badge = bg_trans->Get("Club/BgClub/ClubRank/GuildRank/Bg");
+    badge->GetComponent<Ux2DSprite>()->set_sprite2D(ClanCommon::GetClanRankSprite(Profile()->m_sRank));
+    badge->Get<Ux2DSprite>("Symbol")->set_sprite2D(ClanCommon::GetClanSymbolSprite(Profile()->m_sSimbol));
     bg_trans->Get<UxLabel>("Club/BgClub/Label")->set_text(UxText::Escape(Profile()->m_wszGuildName));
 }
 

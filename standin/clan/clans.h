@@ -35,6 +35,13 @@ struct ClanRole {
     JSON_FIELDS(job, contributed, rankPoint, flags, nextDonation)
 };
 
+// The invite-only clans that a player has asked to join and that have not answered.
+struct ClanRequests {
+    static constexpr std::string_view kName = "clanRequests";
+    std::vector<int> clans;
+    JSON_FIELDS(clans)
+};
+
 // The founder's account of a clan, the house's clans made on first use; null for no such clan.
 Account* FounderOf(Casino& casino, int clan);
 // Every member, founder first.

@@ -1,3 +1,4 @@
+#include "clan/join/window_clan_join.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
@@ -111,7 +112,7 @@ void CloseClanWindows() {
 void ReturnToClanSearch() {
     Close({WINDOW_KEY::clan_join});
     CloseClanWindows();
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Join>");  // "WINDOW_JoinClan" of the same pack
+    WINDOW_Clan_Join::Regist();
     GUIController::instance()->OpenWindow(WINDOW_KEY::clan_join);
     DB::Account().isOpenGuild.set_value(WINDOW_KEY::clan_join);
     BringTopBarToFront();

@@ -1,0 +1,116 @@
+// Finding clans and asking to join them. What the player may do is decided here, from the stored accounts,
+// whatever the request says.
+#include <algorithm>
+
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "platform/core/text.h"
+#include "standin/account/profile.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+namespace {
+
+constexpr uint8_t kSearchByConditions = 1;
+constexpr uint8_t kSearchByName = 2;
+constexpr uint8_t kAnyoneMayJoin = 1;
+constexpr uint8_t kInviteOnly = 2;
+constexpr uint8_t kRequestPending = 2;
+constexpr int kMaxMembers = 100;
+constexpr size_t kMaxRequests = 5;
+constexpr size_t kMaxRows = 30;
+
+std::vector<int> AllClans(Casino& casino) {
+    std::vector<int> clans;
+    FounderOf(casino, 1);  // makes the house's clans
+    for (Account* account : casino.accounts.All()) {
+        const int clan = account->State<FoundedClan>().index;
+        if (clan != 0 && account->State<ClanMembership>().clan == clan) clans.push_back(clan);
+    }
+    std::ranges::sort(clans);
+    return clans;
+}
+
+bool HasAsked(Account& account, int clan) {
+    return std::ranges::count(account.State<ClanRequests>().clans, clan) > 0;
+}
+
+bool Matches(const CLLSGuildSearchReq& request, const FoundedClan& clan, int members) {
+    if (request.m_bySearchType == kSearchByName)
+        return ToLower(clan.name).find(ToLower(request.m_wszSearchName)) != std::string::npos;
+    if (request.m_bySearchType != kSearchByConditions) return true;
+    if (request.m_nGuildRank != 0 && clan.rank != request.m_nGuildRank) return false;
+    if (request.m_byIsInvite != 0 && clan.joinType != request.m_byIsInvite) return false;
+    return request.m_isMaxMember || members < kMaxMembers;
+}
+
+void Search(Session& session, const CLLSGuildSearchReq& request) {
+    CLLSGuildSearchAck reply;
+    for (const int index : AllClans(session.casino)) {
+        const FoundedClan& clan = FounderOf(session.casino, index)->State<FoundedClan>();
+        const int members = static_cast<int>(MembersOf(session.casino, index).size());
+        if (!Matches(request, clan, members) || reply.m_GuildInfoList.size() >= kMaxRows) continue;
+        PGUILD_SMALL_INFO row;
+        row.m_nGuildIndex = clan.index;
+        row.m_sSimbol = static_cast<int16_t>(clan.symbol);
+        row.m_wszGuildName = clan.name;
+        row.m_sGuildMemberCount = static_cast<int16_t>(members);
+        row.m_wszRankPoint = clan.rankPoint;
+        row.m_byIsInvite = static_cast<uint8_t>(clan.joinType);
+        row.m_byInviteState = HasAsked(session.account(), clan.index) ? kRequestPending : 0;
+        row.m_nConditionUserLevel = clan.conditionLevel;
+        row.m_sRank = static_cast<int16_t>(clan.rank);
+        reply.m_GuildInfoList.push_back(std::move(row));
+    }
+    session.Send(reply);
+}
+
+CLLSGuildJoinAck Join(Session& session, const CLLSGuildJoinReq& request) {
+    using Result = CLLSGuildJoinAck::ResultType;
+    CLLSGuildJoinAck reply;
+    reply.m_nGuildIndex = request.m_nGuildIndex;
+    Account& account = session.account();
+    Account* founder = FounderOf(session.casino, request.m_nGuildIndex);
+    if (!founder || account.State<ClanMembership>().clan != 0) {
+        reply.m_Result = Result::RET_INVALID;
+        return reply;
+    }
+    const FoundedClan& clan = founder->State<FoundedClan>();
+    if (account.State<Profile>().level < clan.conditionLevel) {
+        reply.m_Result = Result::RET_LEVEL_NOT_ENOUGH;
+        return reply;
+    }
+    if (MembersOf(session.casino, clan.index).size() >= kMaxMembers) {
+        reply.m_Result = Result::RET_MEMBER_OVERFLOW;
+        return reply;
+    }
+    ClanRequests& asked = account.State<ClanRequests>();
+    if (clan.joinType == kInviteOnly) {
+        if (HasAsked(account, clan.index)) {
+            reply.m_Result = Result::RET_INVALID;
+            return reply;
+        }
+        if (asked.clans.size() >= kMaxRequests) {
+            reply.m_Result = Result::RET_INVITE_OVERFLOW;
+            return reply;
+        }
+        asked.clans.push_back(clan.index);
+        reply.m_byIsInvite = kInviteOnly;
+        return reply;
+    }
+    account.State<ClanMembership>().clan = clan.index;
+    account.State<ClanRole>() = ClanRole{};
+    asked.clans.clear();
+    reply.m_byIsInvite = kAnyoneMayJoin;
+    return reply;
+}
+
+const Handlers kHandlers{
+    On<CLLSGuildSearchReq>(Search),
+    On<CLLSGuildJoinReq>(Join),
+};
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,164 @@
+#include "clan/join/window_clan_join.h"
+#include "framework/jobs/job.h"
+#include "model/db/packet.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/session.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
+constexpr std::string_view kJoin = "WINDOW_JoinClan";
+constexpr std::string_view kInput = "WINDOW_JoinClan/Top/Search";
+constexpr std::string_view kSearch = "WINDOW_JoinClan/Top/Search/BtnSearch";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr int kOpenClan = 7;
+constexpr int kInviteOnlyClan = 8;
+
+class ClanJoinTour : public SlotTour {
+protected:
+    void OpenClans() {
+        Tap(kClanButton);
+        WaitUntilShown(kJoin);
+        WaitUntilIdle();
+    }
+
+    void WaitUntilIdle() {
+        WaitFor("the clans", [] { return !IsShown(kLoading); });
+        Wait(0.5);
+    }
+
+    // The row shown with this clan's name.
+    std::string RowOf(std::string_view name) {
+        for (int row = 1; row <= 7; ++row) {
+            const std::string path = Format("WINDOW_JoinClan/Scroll View/{0}", row);
+            if (IsShown(path) && TextOf(path + "/Label_Clan") == name) return path;
+        }
+        ADD_FAILURE() << "No row shows " << name;
+        return "WINDOW_JoinClan/no such row";
+    }
+
+    int ShownRows() {
+        int shown = 0;
+        for (int row = 1; row <= 7; ++row) shown += IsShown(Format("WINDOW_JoinClan/Scroll View/{0}", row));
+        return shown;
+    }
+
+    int ServersClan() { return servers.player().State<standin::ClanMembership>().clan; }
+
+    void Ok() {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+};
+
+TEST_F(ClanJoinTour, ASearchFindsClansAndAnInviteOnlyOneIsAskedThenAnOpenOneJoined) {
+    LoginAs(Veteran());
+    OpenClans();
+    const auto opened = servers.Received<CLLSGuildSearchReq>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].m_bySearchType, 0);
+    EXPECT_EQ(opened[0].m_nGuildRank, 1);
+    EXPECT_EQ(opened[0].m_byIsInvite, 1);
+    EXPECT_TRUE(opened[0].m_isMaxMember);
+    EXPECT_EQ(ShownRows(), 3);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(TextOf(RowOf("Royal Flush") + "/Members/Label"), "4/100");
+    EXPECT_EQ(TextOf(RowOf("Royal Flush") + "/Trophy/Label"), "1,200");
+    EXPECT_EQ(TextOf(RowOf("Royal Flush") + "/BtnJoin/Label"), "Join");
+    EXPECT_EQ(TextOf(RowOf("Night Owls") + "/BtnJoin/Label"), "Request");
+    Shot("clan_join");
+
+    // A name finds what contains it, whatever the case; a name that finds nothing keeps the list.
+    Tap(kInput);
+    Type("owl");
+    Tap(kSearch);
+    WaitUntilIdle();
+    EXPECT_EQ(servers.Received<CLLSGuildSearchReq>().back().m_wszSearchName, "owl");
+    EXPECT_EQ(ShownRows(), 1);
+    Tap(kInput);
+    for (int i = 0; i < 3; ++i) PressKey(Key::Backspace);
+    Type("nobody here at all and more");
+    EXPECT_EQ(servers.Received<CLLSGuildSearchReq>().size(), 2u);
+    Tap(kSearch);
+    WaitFor("the note", [&] { return BoxText() == "No clan goes by that name."; });
+    // The field holds no more than a clan name can.
+    EXPECT_EQ(servers.Received<CLLSGuildSearchReq>().back().m_wszSearchName, "nobody here at all a");
+    Ok();
+    EXPECT_EQ(ShownRows(), 1);
+
+    Tap(RowOf("Night Owls") + "/BtnJoin");
+    WaitFor("the request",
+            [&] { return BoxText() == "Your request is on its way. The clan's leaders will decide."; });
+    Ok();
+    EXPECT_EQ(TextOf(RowOf("Night Owls") + "/BtnJoin/DS/Label"), "Pending");
+    EXPECT_FALSE(CanTap(RowOf("Night Owls") + "/BtnJoin"));
+    EXPECT_EQ(ServersClan(), 0);
+    Shot("clan_join_pending");
+
+    // An empty field brings back the first list, with the server's own record of the request.
+    Tap(kInput);
+    for (int i = 0; i < 20; ++i) PressKey(Key::Backspace);
+    Tap(kSearch);
+    WaitUntilIdle();
+    EXPECT_EQ(ShownRows(), 3);
+    EXPECT_EQ(TextOf(RowOf("Night Owls") + "/BtnJoin/DS/Label"), "Pending");
+
+    Tap(RowOf("Royal Flush") + "/BtnJoin");
+    WaitUntilGone(kJoin);
+    EXPECT_EQ(ServersClan(), kOpenClan);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, kOpenClan);
+}
+
+TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
+    LoginAs(Veteran());
+    OpenClans();
+    servers.Next<CLLSGuildJoinReq>().Ignore();
+    Tap(RowOf("Royal Flush") + "/BtnJoin");
+    WaitUntilGone(kLoading, 40);
+    EXPECT_EQ(ServersClan(), 0);
+    EXPECT_TRUE(IsShown(kJoin));
+
+    using Result = CLLSGuildJoinAck::ResultType;
+    const std::pair<Result, std::string_view> refusals[] = {
+        {Result::RET_LEVEL_NOT_ENOUGH, "Your level is too low for this clan."},
+        {Result::RET_MEMBER_OVERFLOW, "This clan has no room for another member."},
+        {Result::RET_INVITE_OVERFLOW, "You have sent as many join requests as you can."},
+        {Result::RET_INVITE_REJECT_USER, "Clan Join Error : RET_INVITE_REJECT_USER"},
+    };
+    for (const auto& [result, text] : refusals) {
+        servers.Next<CLLSGuildJoinReq>().Refuse<CLLSGuildJoinAck>(result);
+        Tap(RowOf("Royal Flush") + "/BtnJoin");
+        WaitFor("the refusal", [&] { return BoxText() == text; });
+        Ok();
+        EXPECT_EQ(TextOf(RowOf("Royal Flush") + "/BtnJoin/Label"), "Join");
+    }
+
+    servers.Next<CLLSGuildSearchReq>().Ignore();
+    Tap(kSearch);
+    WaitUntilGone(kLoading, 40);
+    EXPECT_EQ(ShownRows(), 3);
+    PressBack();
+    WaitUntilGone(kJoin);
+    EXPECT_EQ(ServersClan(), 0);
+}
+
+// The client would not offer it, but the server must not take it either.
+TEST_F(ClanJoinTour, AMemberCannotJoinAnotherClanEvenByADirectRequest) {
+    LoginAs(Veteran().With<standin::ClanMembership>([](auto& membership) { membership.clan = kOpenClan; }));
+    Wait(1);
+    const auto reply = New<CLLSGuildJoinAck>();
+    const Ref<Job> sending =
+        Job::Make(LobbyServerUtil::Send_Routine(New<CLLSGuildJoinReq>(kInviteOnlyClan), reply));
+    WaitFor("the reply", [&] { return !sending->isRunning(); });
+    EXPECT_TRUE(reply->answered());
+    EXPECT_EQ(reply->m_Result, CLLSGuildJoinAck::ResultType::RET_INVALID);
+    EXPECT_EQ(ServersClan(), kOpenClan);
+    EXPECT_TRUE(servers.player().State<standin::ClanRequests>().clans.empty());
+}
+
+}  // namespace

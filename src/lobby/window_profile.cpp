@@ -1,6 +1,7 @@
 #include "lobby/window_profile.h"
 
 #include "clan/clan_common.h"
+#include "clan/info/window_clan_info.h"
 #include "framework/facebook/facebook_helper.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/tier_blueprints.h"
@@ -132,7 +133,7 @@ void WINDOW_Profile::SetGuild() {
 
 void WINDOW_Profile::OnClickGuildInfo() {
     if (Profile()->m_nGuildIndex == 0) return;
-    NotBuilt("WINDOW_Clan_Info::SetGuildIndex");  // "WINDOW_GuildInfo" of "ui/windows/window_guild"
+    WINDOW_Clan_Info::Show(Profile()->m_nGuildIndex);
 }
 
 void WINDOW_Profile::StartSlidingLabel() {

@@ -3,6 +3,7 @@
 #include "net/lobby/clan.h"
 #include "net/lobby/clan_members.h"
 #include "net/records/clan_codes.h"
+#include "net/records/player_records.h"
 #include "platform/core/big_integer.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
@@ -134,8 +135,20 @@ void Load(Session& session, const CLLSGuildLoadReq& request) {
     session.Send(members);
 }
 
+// A profile names the player's clan, with its badge.
+void FillClan(Account& account, USER_PROFILE_INFO& info) {
+    Account* founder = FounderOf(account.casino, account.State<ClanMembership>().clan);
+    if (!founder) return;
+    const FoundedClan& clan = founder->State<FoundedClan>();
+    info.m_nGuildIndex = clan.index;
+    info.m_wszGuildName = clan.name;
+    info.m_sSimbol = static_cast<int16_t>(clan.symbol);
+    info.m_sRank = static_cast<int16_t>(clan.rank);
+}
+
 const Handlers kHandlers{
     On<CLLSGuildLoadReq>(Load),
+    Fills<USER_PROFILE_INFO>(FillClan),
 };
 
 }  // namespace

@@ -35,11 +35,13 @@ struct ClanRole {
     JSON_FIELDS(job, contributed, rankPoint, flags, nextDonation)
 };
 
-// The invite-only clans that a player has asked to join and that have not answered.
+// The invite-only clans that a player has asked to join: those that have not answered, and those that have
+// said no, until the player has seen it.
 struct ClanRequests {
     static constexpr std::string_view kName = "clanRequests";
     std::vector<int> clans;
-    JSON_FIELDS(clans)
+    std::vector<int> refused;
+    JSON_FIELDS(clans, refused)
 };
 
 // The founder's account of a clan, the house's clans made on first use; null for no such clan.

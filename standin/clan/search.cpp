@@ -18,6 +18,10 @@ constexpr uint8_t kSearchByName = 2;
 constexpr uint8_t kAnyoneMayJoin = 1;
 constexpr uint8_t kInviteOnly = 2;
 constexpr uint8_t kRequestPending = 2;
+constexpr uint8_t kRequestRefused = 1;
+// In the player's own list of requests.
+constexpr uint8_t kListedWaiting = 0;
+constexpr uint8_t kListedRefused = 1;
 constexpr int kMaxMembers = 100;
 constexpr size_t kMaxRequests = 5;
 constexpr size_t kMaxRows = 30;
@@ -35,6 +39,15 @@ std::vector<int> AllClans(Casino& casino) {
 
 bool HasAsked(Account& account, int clan) {
     return std::ranges::count(account.State<ClanRequests>().clans, clan) > 0;
+}
+
+bool WasRefused(Account& account, int clan) {
+    return std::ranges::count(account.State<ClanRequests>().refused, clan) > 0;
+}
+
+uint8_t RequestState(Account& account, int clan) {
+    if (HasAsked(account, clan)) return kRequestPending;
+    return WasRefused(account, clan) ? kRequestRefused : 0;
 }
 
 bool Matches(const CLLSGuildSearchReq& request, const FoundedClan& clan, int members) {
@@ -59,7 +72,7 @@ void Search(Session& session, const CLLSGuildSearchReq& request) {
         row.m_sGuildMemberCount = static_cast<int16_t>(members);
         row.m_wszRankPoint = clan.rankPoint;
         row.m_byIsInvite = static_cast<uint8_t>(clan.joinType);
-        row.m_byInviteState = HasAsked(session.account(), clan.index) ? kRequestPending : 0;
+        row.m_byInviteState = RequestState(session.account(), clan.index);
         row.m_nConditionUserLevel = clan.conditionLevel;
         row.m_sRank = static_cast<int16_t>(clan.rank);
         reply.m_GuildInfoList.push_back(std::move(row));
@@ -87,6 +100,10 @@ CLLSGuildJoinAck Join(Session& session, const CLLSGuildJoinReq& request) {
         return reply;
     }
     ClanRequests& asked = account.State<ClanRequests>();
+    if (WasRefused(account, clan.index)) {
+        reply.m_Result = Result::RET_INVITE_REJECT_USER;
+        return reply;
+    }
     if (clan.joinType == kInviteOnly) {
         if (HasAsked(account, clan.index)) {
             reply.m_Result = Result::RET_INVALID;
@@ -107,9 +124,43 @@ CLLSGuildJoinAck Join(Session& session, const CLLSGuildJoinReq& request) {
     return reply;
 }
 
+CLLSGuildUserInviteRequestAck ListRequests(Session& session) {
+    CLLSGuildUserInviteRequestAck reply;
+    const ClanRequests& asked = session.account().State<ClanRequests>();
+    const auto add = [&](int index, uint8_t state) {
+        Account* founder = FounderOf(session.casino, index);
+        if (!founder) return;
+        const FoundedClan& clan = founder->State<FoundedClan>();
+        reply.m_listGuildInviteRequest.push_back({clan.index, clan.name, state,
+                                                  static_cast<int16_t>(clan.symbol),
+                                                  static_cast<int16_t>(clan.rank)});
+    };
+    for (const int clan : asked.clans) add(clan, kListedWaiting);
+    for (const int clan : asked.refused) add(clan, kListedRefused);
+    return reply;
+}
+
+// Withdraws a request, or puts a refusal away: only one that the player has.
+CLLSGuildUserInviteSelectAck SelectRequest(Session& session, const CLLSGuildUserInviteSelectReq& request) {
+    CLLSGuildUserInviteSelectAck reply;
+    reply.m_nGuildIndex = request.m_nGuildIndex;
+    ClanRequests& asked = session.account().State<ClanRequests>();
+    const bool isWithdrawal = request.m_bySelect != 0;
+    std::vector<int>& list = isWithdrawal ? asked.clans : asked.refused;
+    const auto found = std::ranges::find(list, request.m_nGuildIndex);
+    if (found == list.end()) {
+        reply.m_Result = CLLSGuildUserInviteSelectAck::ResultType::RET_INVALID;
+        return reply;
+    }
+    list.erase(found);
+    return reply;
+}
+
 const Handlers kHandlers{
     On<CLLSGuildSearchReq>(Search),
     On<CLLSGuildJoinReq>(Join),
+    On<CLLSGuildUserInviteRequestReq>(ListRequests),
+    On<CLLSGuildUserInviteSelectReq>(SelectRequest),
 };
 
 }  // namespace

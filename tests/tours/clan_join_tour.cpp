@@ -16,6 +16,10 @@ constexpr std::string_view kJoin = "WINDOW_JoinClan";
 constexpr std::string_view kInput = "WINDOW_JoinClan/Top/Search";
 constexpr std::string_view kSearch = "WINDOW_JoinClan/Top/Search/BtnSearch";
 constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kRequests = "WINDOW_JoinClan/Top/BtnInviteRequest";
+constexpr std::string_view kFilters = "WINDOW_JoinClan/Top/BtnSearchCondition";
+const std::string kRequestWindow = "WINDOW_InviteRequest";
+const std::string kFilterWindow = "WINDOW_SearchCondition";
 constexpr int kOpenClan = 7;
 constexpr int kInviteOnlyClan = 8;
 
@@ -145,6 +149,86 @@ TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
     PressBack();
     WaitUntilGone(kJoin);
     EXPECT_EQ(ServersClan(), 0);
+}
+
+TEST_F(ClanJoinTour, ARequestIsWithdrawnAndARefusalPutAway) {
+    LoginAs(Veteran().With<standin::ClanRequests>([](auto& asked) { asked.refused = {kInviteOnlyClan}; }));
+    standin::FounderOf(servers.casino(), 9)->State<standin::FoundedClan>().joinType = 2;
+    OpenClans();
+    // Until the player has seen the refusal, that clan cannot be asked again.
+    EXPECT_FALSE(CanTap(RowOf("Night Owls") + "/BtnJoin"));
+    EXPECT_EQ(TextOf(RowOf("Night Owls") + "/BtnJoin/DS/Label"), "Request");
+    Tap(RowOf("High Rollers") + "/BtnJoin");
+    WaitFor("the request", [&] { return !BoxText().empty(); });
+    Ok();
+
+    Tap(kRequests);
+    WaitUntilShown(kRequestWindow);
+    EXPECT_EQ(TextOf(kRequestWindow + "/Bg/Scroll View/1/Label"),
+              "Your request to join High Rollers is waiting for an answer.");
+    EXPECT_FALSE(IsShown(kRequestWindow + "/Bg/Scroll View/1/BtnConfirm"));
+    EXPECT_EQ(TextOf(kRequestWindow + "/Bg/Scroll View/2/Label"), "Night Owls has turned down your request.");
+    EXPECT_FALSE(IsShown(kRequestWindow + "/Bg/Scroll View/2/BtnCancel"));
+    EXPECT_FALSE(IsShown(kRequestWindow + "/Bg/Label_none"));
+    Wait(0.5);
+    Shot("clan_requests");
+
+    Tap(kRequestWindow + "/Bg/Scroll View/1/BtnCancel");
+    WaitFor("the withdrawal", [&] { return servers.player().State<standin::ClanRequests>().clans.empty(); });
+    Wait(0.5);
+    EXPECT_EQ(servers.Received<CLLSGuildUserInviteSelectReq>().back().m_bySelect, 1);
+    EXPECT_EQ(TextOf(kRequestWindow + "/Bg/Scroll View/1/Label"), "Night Owls has turned down your request.");
+    EXPECT_FALSE(IsShown(kRequestWindow + "/Bg/Scroll View/2"));
+    Tap(kRequestWindow + "/Bg/Scroll View/1/BtnConfirm");
+    WaitFor("the acknowledgement",
+            [&] { return servers.player().State<standin::ClanRequests>().refused.empty(); });
+    Wait(0.5);
+    EXPECT_EQ(servers.Received<CLLSGuildUserInviteSelectReq>().back().m_bySelect, 0);
+    EXPECT_FALSE(IsShown(kRequestWindow + "/Bg/Scroll View/1"));
+    Tap(kRequestWindow + "/Bg/BtnClose");
+    WaitUntilGone(kRequestWindow);
+    // Both may be asked again.
+    EXPECT_EQ(TextOf(RowOf("High Rollers") + "/BtnJoin/Label"), "Request");
+    EXPECT_TRUE(CanTap(RowOf("High Rollers") + "/BtnJoin"));
+
+    Tap(kRequests);
+    WaitUntilShown(kRequestWindow);
+    EXPECT_TRUE(IsShown(kRequestWindow + "/Bg/Label_none"));
+    PressBack();
+    WaitUntilGone(kRequestWindow);
+    EXPECT_TRUE(IsShown(kJoin));
+}
+
+TEST_F(ClanJoinTour, FiltersFindClansByWhoMayJoin) {
+    LoginAs(Veteran());
+    OpenClans();
+    Tap(kFilters);
+    WaitUntilShown(kFilterWindow);
+    EXPECT_EQ(TextOf(kFilterWindow + "/Bg/Type/Label"), "Anyone");
+    EXPECT_EQ(TextOf(kFilterWindow + "/Bg/Level/Label"), "Classic I");
+    Tap(kFilterWindow + "/Bg/Level/BtnLeft");
+    EXPECT_EQ(TextOf(kFilterWindow + "/Bg/Level/Label"), "Classic I");
+    for (int i = 0; i < 3; ++i) Tap(kFilterWindow + "/Bg/Type/BtnRight");
+    EXPECT_EQ(TextOf(kFilterWindow + "/Bg/Type/Label"), "By request");
+    Shot("clan_filters");
+    Tap(kFilterWindow + "/Bg/BgBtn/BtnSearch");
+    WaitUntilGone(kFilterWindow);
+    WaitUntilIdle();
+    const auto searched = servers.Received<CLLSGuildSearchReq>().back();
+    EXPECT_EQ(searched.m_bySearchType, 1);
+    EXPECT_EQ(searched.m_nGuildRank, 1);
+    EXPECT_EQ(searched.m_byIsInvite, 2);
+    EXPECT_FALSE(searched.m_isMaxMember);
+    EXPECT_EQ(ShownRows(), 1);
+    EXPECT_EQ(TextOf("WINDOW_JoinClan/Scroll View/1/Label_Clan"), "Night Owls");
+
+    // No match empties the list without a word.
+    Tap(kFilters);
+    Tap(kFilterWindow + "/Bg/Level/BtnRight");
+    Tap(kFilterWindow + "/Bg/BgBtn/BtnSearch");
+    WaitUntilIdle();
+    EXPECT_EQ(ShownRows(), 0);
+    EXPECT_FALSE(IsShown("Canvas/.../MessageBox"));
 }
 
 // The client would not offer it, but the server must not take it either.

@@ -1,6 +1,8 @@
 #include "clan/join/window_clan_join.h"
 
 #include "clan/join/scroll_clan.h"
+#include "clan/join/window_clan_invite_request.h"
+#include "clan/join/window_clan_search.h"
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
@@ -9,6 +11,7 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_input.h"
 #include "platform/widgets/ux_label.h"
@@ -19,6 +22,7 @@
 
 namespace {
 
+constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kRows = 7;
 constexpr uint8_t kDefaultSearch = 0;
 constexpr uint8_t kNameSearch = 2;
@@ -67,9 +71,13 @@ void WINDOW_Clan_Join::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
         node()->Get("Scroll View"),
         {.rowCount = kRows, .columnCount = 1, .listParent = this, .itemName = ""});
 
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Search>");         // "WINDOW_SearchCondition"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_InviteRequest>");  // "WINDOW_InviteRequest"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Create>");         // "WINDOW_CreateClan"
+    const auto gui = GUIController::instance();
+    if (const auto search =
+            gui->RegistWindow<WINDOW_Clan_Search>(kPack, "WINDOW_SearchCondition", WINDOW_KEY::clan_search))
+        search->RegisterChangeSearchCondition({this, &WINDOW_Clan_Join::RecieveClanList});
+    gui->RegistWindow<WINDOW_Clan_InviteRequest>(kPack, "WINDOW_InviteRequest",
+                                                 WINDOW_KEY::clan_invite_request);
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Create>");  // "WINDOW_CreateClan"
 }
 
 void WINDOW_Clan_Join::SetDepth(int depth) {
@@ -122,11 +130,21 @@ void WINDOW_Clan_Join::OnClickSearch() {
 }
 
 void WINDOW_Clan_Join::OnClickSearchCondition() {
-    NotBuilt("WINDOW_Clan_Search");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_search);
 }
 
 void WINDOW_Clan_Join::OnClickInviteRequest() {
-    NotBuilt("WINDOW_Clan_Join::coRecieveInviteReqeustPacket");
+    Job::Make(coRecieveInviteReqeustPacket());
+}
+
+Routine WINDOW_Clan_Join::coRecieveInviteReqeustPacket() {
+    MainScene::instance()->SetActiveLoadingCircle(true);
+    const auto reply = New<CLLSGuildUserInviteRequestAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildUserInviteRequestReq>(), reply);
+    MainScene::instance()->SetActiveLoadingCircle(false);
+    if (!reply->answered()) co_return;
+    WINDOW_Clan_InviteRequest::m_lstInviteInfo() = reply->m_listGuildInviteRequest;
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_invite_request);
 }
 
 void WINDOW_Clan_Join::OnClickCreateClan() {

@@ -38,6 +38,7 @@ private:
     void OnClickInviteRequest();
     void OnClickCreateClan();
     void OnClickLobby();
+    Routine coRecieveInviteReqeustPacket();
     Routine coRecieveClanListPacket(uint8_t bySearchType, uint8_t byClass, uint8_t byJoinType,
                                     bool bShowMaxMemberClan, std::string strSearchName);
 

@@ -147,6 +147,10 @@ TEST_F(LobbyWindowTour, EveryButtonLeavesTheLobbyUsable) {
     Tap("WINDOW_Search/Bg/BtnClose");
     WaitUntilGone("WINDOW_Search");
     Tap("WINDOW_Lobby/.../Guild");
+    WaitUntilShown("WINDOW_JoinClan");
+    WaitUntilGone("LoadingCircle");
+    PressBack();
+    WaitUntilGone("WINDOW_JoinClan");
     Tap("WINDOW_Lobby/.../HotSale");
     WaitUntilShown("WINDOW_Buy/Bg/HotSale");
     Tap("WINDOW_Buy/.../BtnClose");

@@ -3,9 +3,11 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/lobby/store.h"
+#include "platform/device/desktop/desktop_store.h"
 #include "shop/offers/mini_offer.h"
 #include "shop/offers/window_offer_new.h"
 #include "shop/offers/window_special_offer.h"
+#include "shop/purchase/iapp_mgr.h"
 #include "slot/room/window_slot_ui.h"
 #include "support/baccarat_tour.h"
 #include "support/slot_tour.h"
@@ -182,6 +184,33 @@ TEST_F(OfferTour, ASpecialOfferIsBoughtWithItsChipsAndNamesNoMachine) {
     Wait(1);
     EXPECT_FALSE(IsShown(kStore));
     EXPECT_TRUE(CanTap(kSpinButton));
+}
+
+// With the store not ready, a tapped side starts nothing, says why, and the window stays for another tap.
+class OfferWithoutStoreTour : public OfferTour {
+protected:
+    void SetUp() override {
+        DesktopStore::Instance().initializationFailure = Store::InitializationFailure::PurchasingUnavailable;
+        OfferTour::SetUp();
+    }
+};
+
+TEST_F(OfferWithoutStoreTour, ATapOnASideStartsNothingAndHearsNothingLater) {
+    servers.Push(OfferOf<CLLSOfferHotNt>("viduvedizu_nalias_hot_item", "300000000", "1100000000"));
+    WaitUntilShown("WINDOW_Offer/.../NaliasOffer/Btn1", 4);
+    Tap("WINDOW_Offer/.../NaliasOffer/Btn1");
+    Tap(kBoxRight);
+    EXPECT_FALSE(GUIController::instance()->GetWindow<WINDOW_Offer_New>(WINDOW_KEY::time_offer)->isBuying());
+    EXPECT_TRUE(IAPPMgr::OnChangeEventPurchase().empty());
+    Tap("WINDOW_Offer/.../BtnClose");
+    WaitUntilGone(kTimeOffer);
+
+    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
+    WaitUntilShown("WINDOW_SpecialOffer/.../Right/BtnBuy");
+    Tap("WINDOW_SpecialOffer/.../Right/BtnBuy");
+    Tap(kBoxRight);
+    EXPECT_TRUE(IAPPMgr::OnChangeEventPurchase().empty());
+    EXPECT_TRUE(CanTap("WINDOW_SpecialOffer/.../BtnClose"));
 }
 
 }  // namespace

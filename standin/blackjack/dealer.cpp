@@ -10,6 +10,7 @@
 #include "platform/core/json_record.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
+#include "standin/blackjack/bot_gestures.h"
 #include "standin/core/account.h"
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
@@ -159,6 +160,7 @@ void BotsBet(Room& room, BlackjackDealer& dealer) {
         news.m_BettingMoneyList = BetList(bets);
         room.Broadcast(news);
     }
+    BotsGesture(room, dealer.botChance);
 }
 
 void Deal(Room& room, BlackjackDealer& dealer);

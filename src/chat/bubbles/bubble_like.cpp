@@ -11,7 +11,6 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
-#include "platform/widgets/ux_root.h"
 #include "platform/widgets/widget_collider.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -20,7 +19,10 @@ namespace {
 
 constexpr float kDelaySeconds = 4;
 constexpr float kShownSeconds = 5;
-constexpr float kBottomX = -300;
+// The bottom bubble of the blackjack table stands over the chip strip, left of the player's own seat, where
+// the whole of it is on screen.
+constexpr float kBottomX = -228;
+constexpr float kBottomY = -173;
 constexpr int kDepthAboveTable = 10;
 
 }  // namespace
@@ -43,7 +45,7 @@ void BubbleLike::OnCreated() {
     UI::Button::Attach(_text->node()->Get("BtnNo"), {this, &BubbleLike::OnButtonDown_No});
     for (const auto& tween : node()->GetComponents<UxTween>()) tween->set_enabled(false);
     UxTools::AddWidgetCollider(node());
-    _screenPosition = {kBottomX, static_cast<float>(-UxRoot::manualHeight / 2 - _bgImg->height() / 2), -1};
+    _screenPosition = {kBottomX, kBottomY, -1};
     node()->SetActive(false);
 }
 

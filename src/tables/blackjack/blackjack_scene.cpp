@@ -148,9 +148,17 @@ Routine BlackJackScene::OnSceneLoadingAsync() {
     game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BlackJackScene::Queue<TempUserLevelUp, CLGSUserLevelUpNt>);
     game->AddPacketEvent<LeaveGameRoomAck>(this, &BlackJackScene::LeaveBJRoomAck);
     game->AddPacketEvent<LeaveGameRoomBr>(this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
-    for (const auto& message :
-         {"CLGSUpdateCharacterInfoBr", "CLGSServeDrinkBJRoomBr", "CLGSPushLikeBJRoomBr", "CLGSEmoticonBr"})
-        NotBuilt(std::string("BlackJackGameController::").append(message));
+    game->AddPacketEvent<::CLGSUpdateCharacterInfoBr>(
+        this, &BlackJackScene::Forward<::CLGSUpdateCharacterInfoBr,
+                                       &BlackJackGameController::CLGSUpdateCharacterInfoBr>);
+    game->AddPacketEvent<::CLGSServeDrinkBJRoomBr>(
+        this,
+        &BlackJackScene::Forward<::CLGSServeDrinkBJRoomBr, &BlackJackGameController::CLGSServeDrinkBJRoomBr>);
+    game->AddPacketEvent<::CLGSPushLikeBJRoomBr>(
+        this,
+        &BlackJackScene::Forward<::CLGSPushLikeBJRoomBr, &BlackJackGameController::CLGSPushLikeBJRoomBr>);
+    game->AddPacketEvent<::CLGSEmoticonBr>(
+        this, &BlackJackScene::Forward<::CLGSEmoticonBr, &BlackJackGameController::CLGSEmoticonBr>);
     DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BlackJackScene::CLLSOfferSpecialNt);
     DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BlackJackScene::ResetCardDeckBr);
 
@@ -204,7 +212,11 @@ void BlackJackScene::OnSceneEnd() {
     controller = nullptr;
     const auto game = GameServer::instance();
     game->RemovePacketEvent<CLGSUserLevelUpNt>();
+    game->RemovePacketEvent<::CLGSUpdateCharacterInfoBr>();
     game->RemovePacketEvent<::CLGSServeDrinkBJRoomAck>();
+    game->RemovePacketEvent<::CLGSServeDrinkBJRoomBr>();
+    game->RemovePacketEvent<::CLGSPushLikeBJRoomBr>();
+    game->RemovePacketEvent<::CLGSEmoticonBr>();
     DB::Account().balance.onNotify.Remove(this, &BlackJackScene::OnChangedBalance);
     DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BlackJackScene::ResetCardDeckBr);
     DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BlackJackScene::CLLSOfferSpecialNt);
@@ -216,6 +228,11 @@ void BlackJackScene::OnSceneEnd() {
     GUIController::instance()->DestroyAll();
     CharacterRenderer::instance()->Apply(false);
     CharacterRenderer::instance()->DestroyCTRInfoAll();
+}
+
+template <class Message, void (BlackJackGameController::*handler)(Ref<Message>)>
+void BlackJackScene::Forward(Ref<Message> message) {
+    if (controller && message) (controller.get()->*handler)(std::move(message));
 }
 
 void BlackJackScene::LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply) {
@@ -248,7 +265,7 @@ void BlackJackScene::CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> repl
                                               Utils::GetTableText(Localize::BUTTON_OK));
         return;
     }
-    NotBuilt("BlackJackGameController::CLGSServeDrinkBJRoomAck");
+    if (controller) controller->CLGSServeDrinkBJRoomAck(std::move(reply));
 }
 
 void BlackJackScene::OnChangedBalance(BigInteger value) {

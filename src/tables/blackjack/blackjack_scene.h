@@ -42,6 +42,10 @@ private:
         packetQueue.push_back(New<Snapshot>(*message));
     }
 
+    // The gestures of the room go to the table at once, while it is there.
+    template <class Message, void (BlackJackGameController::*handler)(Ref<Message>)>
+    void Forward(Ref<Message> message);
+
     void LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply);
     void ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message);
     void CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice);

@@ -1,5 +1,6 @@
 #include "tables/blackjack/game_controller.h"
 
+#include "chat/gestures/emoticon_chat_manager.h"
 #include "chat/window_chat.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
@@ -92,19 +93,23 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     bet4Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kCommonPack, "WINDOW_Betting5Chips",
                                                         WINDOW_KEY::betting5chips);
     gui->OpenWindow(WINDOW_KEY::betting5chips);
-    if (bet4Chips) bet4Chips->node()->SetActive(false);
+    if (bet4Chips) {
+        bet4Chips->node()->SetActive(false);
+        // Part of the table: neither the back key nor a window that closes the others takes it away.
+        bet4Chips->isClose = false;
+    }
     topBar = WINDOW_TopBar::Open();
     if (topBar) {
         topBar->LobbyButton_Enable(true);
         topBar->onExit.Add(this, &BlackJackGameController::OnExit);
     }
     // The layer of the emoticons and of the hands' totals.
-    if (const auto layer =
-            gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy)) {
+    const auto layer = gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy);
+    if (layer) {
         gui->OpenWindow(WINDOW_KEY::dummy);
         layer->isClose = false;
     }
-    NotBuilt("BubbleLike: the like bubble at the table");
+    CreateBubbleLike();
     NotBuilt("WINDOW_FreeSendDrink at the table");
     window_levelUp = WINDOW_LevelUp::Register();
     if (gameUI) gameUI->Notify(this);
@@ -112,7 +117,15 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     tableMgr = node()->AddComponent<BlackJackTableManager>();
     tableMgr->gameUI = gameUI;
     tableMgr->Init();
-    NotBuilt("BlackJackBettingArea, EmoticonChatManager, BlackJackSoundPlayers and BlackJackParticleEmitter");
+    NotBuilt("BlackJackBettingArea, BlackJackSoundPlayers and BlackJackParticleEmitter");
+    emoticonChatMgr = node()->AddComponent<EmoticonChatManager>();
+    emoticonChatMgr->Init(layer);
+    for (int seat = 1; gameUI && seat <= kHoles; ++seat) {
+        const Handle<Node> panel = gameUI->node()->Find(Format("InfoPlayer_P/InfoPlayer{0}", seat));
+        if (!panel) break;
+        const Handle<Node> plate = panel->Get("InfoBgPlayer");
+        emoticonChatMgr->AddPlayer(plate, plate->Get("DrinkEnd"), plate, panel);
+    }
 
     if (!DB::Blackjack().quickEnterSingleRoom.value()) {
         const Handle<Node> green = node()->Find("BG_Green"), red = node()->Find("BG_Red"),

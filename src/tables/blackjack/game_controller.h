@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/game/fwd.h"
 #include "platform/core/big_integer.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/matrix.h"
@@ -13,6 +14,8 @@
 
 class BlackJackScene;
 class BlackJackTableManager;
+class BubbleLike;
+class EmoticonChatManager;
 namespace BlackJackStates {
 class StateBase;
 }
@@ -180,7 +183,21 @@ public:
     void ShowSpecialOffer(Ref<class Parameter> winpar);
     void ShowBuy();
 
-    // Gestures, profiles and the level-up.
+    // Gestures, profiles and the level-up. The gestures come from the scene's handlers, not the queue.
+    void CLGSEmoticonBr(Ref<::CLGSEmoticonBr> message);
+    void CLGSServeDrinkBJRoomBr(Ref<::CLGSServeDrinkBJRoomBr> message);
+    void CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> message);
+    void CLGSPushLikeBJRoomBr(Ref<::CLGSPushLikeBJRoomBr> message);
+    void CLGSUpdateCharacterInfoBr(Ref<::CLGSUpdateCharacterInfoBr> message);
+    void OnEditProfileImage();
+    void OnClickProfile0() { OnClickProfile(0); }
+    void OnClickProfile1() { OnClickProfile(1); }
+    void OnClickProfile2() { OnClickProfile(2); }
+    void OnEmoticonDelete();
+    void SetBubbleLike(int64_t senderUSN);
+    void CheckReceiveLike();
+    void ShowBubbleLike(int64_t senderUSN);
+    void CreateBubbleLike();
     void LevelUpEachCall(const BigInteger& reward);
     void LevelUpClose(bool bRewardedItem);
     void OnNaliaConditionCheckEnd(bool isGoToLobby);
@@ -197,6 +214,7 @@ public:
     Handle<BlackJackTableManager> tableMgr;
     Handle<BlackJackScene> scene;
     Handle<WINDOW_LevelUp> window_levelUp;
+    Handle<EmoticonChatManager> emoticonChatMgr;
     std::vector<BigInteger> chipMoneys;
 
     // The shoe: cards of each rank still in it, 2 .. ace.
@@ -228,6 +246,8 @@ public:
     ResultPair resultPair;
     ResultGame resultGame;
     std::vector<BettingWaitInfo> bettingWaitInfos;
+    std::vector<int64_t> _likeSenderList;  // whose like waits to be answered, oldest first
+    Handle<BubbleLike> _bubbleLike;
 
 private:
     void BuildStates();
@@ -235,6 +255,8 @@ private:
 
     // game_controller_social.cpp
     enum class LevelUpTutorial { None, Asking, Ended, Running };
+    void OnClickProfile(int seat);
+    void OnLikeAnswered();
     void LevelUpEnd(bool bRewardedItem, int64_t addExp, int levelUpCount);
     void LeaveLevelUp();
     bool isLevelingUp = false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "chat/gestures/emoticon_chat_manager.h"
 #include "framework/log/debug.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/money.h"
@@ -189,7 +190,10 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
             NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo");
     }
     SetMainHoles();
-    NotBuilt("EmoticonChatManager::EnterPlayer");
+    for (int hole = 0; hole < kHoles && emoticonChatMgr; ++hole) {
+        if (gameUI->playerInfos[hole].USN != 0)
+            emoticonChatMgr->EnterPlayer(hole, gameUI->playerInfos[hole].USN);
+    }
     if (std::ranges::any_of(ack->m_stHoLeInfos,
                             [](const BJ_HOLE_INFO& info) {
                                 return !info.m_Cards_0.empty() || !info.m_BettingInfo_CartSet.empty();
@@ -207,14 +211,14 @@ void BlackJackGameController::EnterBJRoomBr(const TempEnterBJRoomBr& packet) {
     NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo");
     gameUI->SetPlayerMoney(packet.m_sHoleNo, packet.m_TotalMoney);
     gameUI->playerInfos.at(packet.m_sHoleNo).isMain = true;
-    NotBuilt("EmoticonChatManager::EnterPlayer");
+    if (emoticonChatMgr) emoticonChatMgr->EnterPlayer(packet.m_sHoleNo, packet.m_usn);
 }
 
 void BlackJackGameController::LeaveBJRoomBr(const TempLeaveBJRoomBr& packet) {
     if (!gameUI) return;
     for (const int hole : HolesOf(packet.m_usn)) {
         gameUI->Close(hole, gameState() == eBlackJackState::BettingWait);
-        NotBuilt("EmoticonChatManager::LeavePlayer");
+        if (emoticonChatMgr) emoticonChatMgr->LeavePlayer(hole);
     }
 }
 

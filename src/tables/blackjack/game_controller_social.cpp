@@ -1,19 +1,40 @@
 #include <vector>
 
+#include "chat/bubbles/bubble_like.h"
+#include "chat/bubbles/like_record.h"
+#include "chat/gestures/emoticon_chat_manager.h"
 #include "flow/info/game_info_control.h"
+#include "framework/jobs/job.h"
 #include "framework/log/debug.h"
+#include "framework/utils/texts.h"
+#include "hud/missions/achievement_manager.h"
 #include "hud/window_level_up.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
 #include "model/db/table.h"
+#include "model/define/localize.h"
 #include "model/tables/progress_records.h"
+#include "net/game/chat.h"
 #include "net/records/account_records.h"
+#include "net/records/common.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
+#include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_label.h"
+#include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr float kDrinkLifeTime = 100;
+constexpr int kBubbleDepth = 40;
+
+}  // namespace
 
 // The level-up of the player holds the table in LevelUp, which takes no snapshot, until the window, the
 // experience bar and the tutorial or the mascot are through; then the table waits for the server again.
@@ -108,4 +129,121 @@ void BlackJackGameController::LeaveLevelUp() {
     levelUpTutorial = LevelUpTutorial::None;
     if (!std::exchange(isLevelingUp, false)) return;
     ChangedState(eBlackJackState::Wait, 0);
+}
+
+void BlackJackGameController::CLGSEmoticonBr(Ref<::CLGSEmoticonBr> message) {
+    const int seat = GetPlayerIndex(message->m_usn_Sender);
+    if (seat < 0 || !emoticonChatMgr) return;
+    const bool isMine = seat == myPlayerIndex && message->m_usn_Sender == DB::Account().usn.value();
+    const Action<> end =
+        isMine ? Action<>{this, &BlackJackGameController::OnEmoticonDelete}
+               : Action<>{this, [] { NotBuilt("WINDOW_Emoticon::isEmoticonUsing at the table"); }};
+    emoticonChatMgr->FireEmoticon(seat, EMOTICONINDEX{message->m_sEmoticon}, EMOTICONCOLOR{message->m_sColor},
+                                  end);
+    if (isMine) AchievementManager::instance()->AddCount(MISSION_TYPE_1::EMOTICON, 0, 0, 0, 1, false);
+}
+
+void BlackJackGameController::OnEmoticonDelete() {
+    NotBuilt("WINDOW_BlackJackGameUI::SetEmoticonDisable and WINDOW_Emoticon::isEmoticonUsing");
+}
+
+void BlackJackGameController::CLGSServeDrinkBJRoomBr(Ref<::CLGSServeDrinkBJRoomBr> message) {
+    const int giver = GetPlayerIndex(message->m_usn_Sender);
+    const int recipient = message->m_byType == Common::SERVE_DRINK_TYPE_ONE_USER
+                              ? GetPlayerIndex(message->m_usn_Receiver)
+                              : GiftFlight::kEverySeat;
+    if (emoticonChatMgr) emoticonChatMgr->FireDrink(giver, recipient, message->m_sDrinkNo, kDrinkLifeTime);
+    const int64_t me = DB::Account().usn.value();
+    using enum MISSION_DRINK_FOURTH_TYPE;
+    if (message->m_usn_Sender == me)
+        AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_SEND,
+                                                 1, false);
+    if (message->m_usn_Receiver == me)
+        AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_RECV,
+                                                 1, false);
+}
+
+// The cost is taken from the balance as it is shown; only bets that the server has not taken yet go back, and
+// only when the balance would not cover it.
+void BlackJackGameController::CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> message) {
+    const BigInteger cost =
+        message->m_iUseMoney.empty() ? BigInteger() : BigInteger::Parse(message->m_iUseMoney);
+    if ((DB::Account().balance.value() - cost).sign() < 0 && !isBetSuccess) MyClearBet();
+    totalMoney -= cost;
+    TotalMoney(DB::Account().balance.value() - cost);
+}
+
+void BlackJackGameController::CLGSPushLikeBJRoomBr(Ref<::CLGSPushLikeBJRoomBr> message) {
+    if (emoticonChatMgr)
+        emoticonChatMgr->FireLike(GetPlayerIndex(message->m_usn_Sender),
+                                  GetPlayerIndex(message->m_usn_receiver));
+    const int64_t me = DB::Account().usn.value();
+    if (message->m_usn_receiver == me && message->m_usn_Sender != me) SetBubbleLike(message->m_usn_Sender);
+}
+
+void BlackJackGameController::SetBubbleLike(int64_t senderUSN) {
+    if (senderUSN < 1) return;
+    _likeSenderList.push_back(senderUSN);
+    CheckReceiveLike();
+}
+
+void BlackJackGameController::CheckReceiveLike() {
+    if (!_likeSenderList.empty() && _bubbleLike && !_bubbleLike->bPlaying)
+        ShowBubbleLike(_likeSenderList.front());
+}
+
+void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
+    if (!_bubbleLike || !gameUI || GUIController::instance()->GetFinalWindow()) return;
+    // Liked back within the hour: the next one is offered instead.
+    if (!LikeRecord::MayLike(senderUSN)) {
+        _likeSenderList.erase(_likeSenderList.begin());
+        return CheckReceiveLike();
+    }
+    std::string name;
+    if (const std::vector<int> holes = HolesOf(senderUSN); !holes.empty())
+        name = gameUI->playerInfos[holes.front()].nickName->text();
+    const bool isBetting = gameState() == eBlackJackState::BettingWait;
+    if (isBetting) {
+        _bubbleLike->SetPosition(gameUI->node());
+    } else {
+        _bubbleLike->SetPosition(
+            gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1)));
+    }
+    const Action<> answered{this, &BlackJackGameController::OnLikeAnswered};
+    Job::Make(_bubbleLike->ShowUI(
+        answered, answered, senderUSN,
+        isBetting ? BubbleLike::BUBBLETYPE::BLACKJACK_BOTTOM : BubbleLike::BUBBLETYPE::NORMAL,
+        Format(Utils::GetTableText(Localize::BUBBLE_LIKE), UxText::Escape(name))));
+}
+
+void BlackJackGameController::OnLikeAnswered() {
+    if (!_likeSenderList.empty()) _likeSenderList.erase(_likeSenderList.begin());
+    CheckReceiveLike();
+}
+
+void BlackJackGameController::CreateBubbleLike() {
+    if (!gameUI) return;
+    _bubbleLike = BubbleLike::Create(gameUI->node());
+    if (!_bubbleLike) return;
+    Debug::Log(" Bubble Like Setting ");
+    gameUI->AddChild(_bubbleLike->node(), kBubbleDepth);
+    _bubbleLike->node()->set_localPosition({});
+    _bubbleLike->node()->set_localScale(Vector3::All(1));
+    _bubbleLike->originRoot = gameUI->node();
+    _bubbleLike->node()->SetActive(false);
+}
+
+void BlackJackGameController::OnClickProfile(int seat) {
+    profileClickIndex = static_cast<uint8_t>(seat);
+    if (scene && gameUI) scene->ShowProfile(gameUI->playerInfos.at(seat).USN);
+}
+
+void BlackJackGameController::CLGSUpdateCharacterInfoBr(Ref<::CLGSUpdateCharacterInfoBr> message) {
+    if (!HolesOf(message->m_usn).empty())
+        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo: the seat's character");
+}
+
+void BlackJackGameController::OnEditProfileImage() {
+    if (!HolesOf(GetMyUSN()).empty())
+        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo: the seat's character");
 }

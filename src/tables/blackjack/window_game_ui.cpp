@@ -96,6 +96,10 @@ void WINDOW_BlackJackGameUI::Notify(Handle<BlackJackGameController> controller) 
     Bind(butDone, {table, &BlackJackGameController::Done});
     Bind(butSkip, {table, &BlackJackGameController::Done});
     Bind(butAnother, {table, &BlackJackGameController::OnClickAnotherTable});
+    // A seat's plate opens its player's profile.
+    Bind(playerInfos[0].panel->Get("InfoBgPlayer"), {table, &BlackJackGameController::OnClickProfile0});
+    Bind(playerInfos[1].panel->Get("InfoBgPlayer"), {table, &BlackJackGameController::OnClickProfile1});
+    Bind(playerInfos[2].panel->Get("InfoBgPlayer"), {table, &BlackJackGameController::OnClickProfile2});
     for (int level = 0; level < kLevels; ++level) {
         Bind(butHits.at(level), {table, &BlackJackGameController::Hit});
         Bind(butStands.at(level), {table, &BlackJackGameController::Stand});

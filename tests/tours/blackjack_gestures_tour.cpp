@@ -1,0 +1,130 @@
+#include "chat/bubbles/bubble_like.h"
+#include "chat/drinks/window_drink.h"
+#include "model/db/account.h"
+#include "model/db/server.h"
+#include "net/game/chat.h"
+#include "net/records/common.h"
+#include "net/records/player_records.h"
+#include "platform/core/format.h"
+#include "platform/core/text.h"
+#include "platform/io/stored_settings.h"
+#include "standin/account/profile.h"
+#include "standin/rooms/room.h"
+#include "support/blackjack_tour.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kYes = "BubbleLike/BgMessage/Label/BtnYes";
+
+class BlackjackGesturesTour : public BlackjackTour {
+protected:
+    void Enter(Player player) {
+        LoginAs(std::move(player));
+        EnterBlackjackTable();
+        WaitForState(eBlackJackState::BettingWait);
+        WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+        Wait(1);
+        for (standin::Account* seated : RoomOfPlayer()->seats) {
+            if (seated && seated->State<standin::Profile>().isBot) bot = seated;
+        }
+        ASSERT_NE(bot, nullptr);
+    }
+
+    void LikeFromBot() {
+        CLGSPushLikeBJRoomBr like;
+        like.m_usn_Sender = bot->usn;
+        like.m_usn_receiver = DB::Account().usn.value();
+        servers.Push(like);
+    }
+
+    // As the drink menu of the bot's profile would: it serves whoever's profile was fetched last.
+    void OrderDrink(int drink, bool isRound) {
+        USER_PROFILE_INFO profile;
+        profile.m_usn = bot->usn;
+        DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(profile));
+        WINDOW_Drink::Regist();
+        GUIController::instance()->OpenWindow(WINDOW_KEY::drink);
+        Tap(Format("WINDOW_Drink/.../{0}/{1}", drink, isRound ? "BtnRound" : "BtnOne"));
+        Wait(1);
+    }
+
+    standin::Account* bot = nullptr;
+};
+
+TEST_F(BlackjackGesturesTour, ALikeIsOfferedBackOnceAnHourAtTheBottomWhileBetting) {
+    Enter(Veteran());
+    LikeFromBot();
+    Wait(1);
+    WaitUntilShown(kYes, 10);
+    EXPECT_NE(TextOf("BubbleLike/BgMessage/Label").find(bot->State<standin::Profile>().nickname),
+              std::string::npos);
+    // During betting it stands at the bottom of the screen, not at a seat.
+    EXPECT_EQ(FindShown("BubbleLike")->parent(), Table()->gameUI->node());
+    EXPECT_LT(FindShown("BubbleLike")->localPosition().y, 0);
+    Wait(1);
+    Shot("blackjack_like_back");
+    Tap(kYes);
+    WaitUntilGone("BubbleLike", 5);
+    const std::vector<std::string> record =
+        Split(StoredSettings::GetString(Format("LIKESEND_{0}", bot->usn)), ',');
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0], ToText(DB::Account().usn.value()));
+
+    // Liked back a moment ago: the next like from that player asks nothing.
+    LikeFromBot();
+    Wait(10);
+    EXPECT_FALSE(IsShown("BubbleLike"));
+    EXPECT_TRUE(Table()->_likeSenderList.empty());
+}
+
+TEST_F(BlackjackGesturesTour, AnotherAccountsLikeRecordIsForgottenAndTheOfferUnansweredGoesAway) {
+    Enter(Veteran());
+    StoredSettings::SetString(Format("LIKESEND_{0}", bot->usn),
+                              Format("{0},{1}", DB::Account().usn.value() + 1, 0));
+    LikeFromBot();
+    WaitUntilShown(kYes, 10);
+    EXPECT_FALSE(StoredSettings::HasKey(Format("LIKESEND_{0}", bot->usn)));
+    // Unanswered, it says no by itself.
+    WaitUntilGone("BubbleLike", 8);
+    EXPECT_FALSE(StoredSettings::HasKey(Format("LIKESEND_{0}", bot->usn)));
+    EXPECT_TRUE(Table()->_likeSenderList.empty());
+}
+
+TEST_F(BlackjackGesturesTour, ADrinkCostsWhatTheServerTookAndLeavesTheLaidBet) {
+    Enter(Veteran());
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(1);
+    const BigInteger bet = Table()->totalBetMoney;
+    ASSERT_GT(bet, 0);
+    OrderDrink(1, false);
+    WaitFor("the drink's price", [&] { return ShownBalance() != start - bet; }, 5);
+    EXPECT_EQ(Table()->totalBetMoney, bet);
+    EXPECT_EQ(ShownBalance() + bet, servers.Balance());
+    EXPECT_EQ(Table()->totalMoney, servers.Balance());
+    Shot("blackjack_drink");
+    // A round for the table once the bet is taken.
+    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    WaitFor("the deal", [] { return Table()->isBetSuccess; }, 10);
+    OrderDrink(2, true);
+    Wait(1);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackGesturesTour, ADrinkDearerThanTheShownBalanceTakesBackTheBetFirst) {
+    Enter(Veteran().WithChips(150'000));
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(1);
+    ASSERT_EQ(ShownBalance(), 150'000 - Table()->totalBetMoney);
+    OrderDrink(5, false);  // 100,000
+    EXPECT_EQ(Table()->totalBetMoney, 0);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(ShownBalance(), 50'000);
+}
+
+}  // namespace

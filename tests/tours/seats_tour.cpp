@@ -496,7 +496,8 @@ TEST_F(GestureTour, TheBubbleTakesTheShapeOfItsTable) {
     DB::Game().connectGameType.set_value(kBlackjack);
     const auto bubble = BubbleLike::Create(gui->node());
     Job::Make(bubble->ShowUI(Note("yes"), Note("no"), 7, BubbleLike::BUBBLETYPE::BLACKJACK_BOTTOM, "Like?"));
-    EXPECT_EQ(WaitUntilShown("BubbleLike")->localPosition(), (Vector3{-300, -430, -1}));
+    // Left of the middle at the bottom edge, raised and moved in until the whole of it shows.
+    EXPECT_EQ(WaitUntilShown("BubbleLike")->localPosition(), (Vector3{-238, -298, -1}));
     EXPECT_FALSE(IsShown("BubbleLike/.../Tail"));
     WaitUntilGone("BubbleLike");
 

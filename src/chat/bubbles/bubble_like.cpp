@@ -6,11 +6,13 @@
 #include "framework/log/debug.h"
 #include "model/db.h"
 #include "model/db/scene.h"
+#include "platform/core/rect.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/tweens/ux_tween.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_root.h"
 #include "platform/widgets/widget_collider.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -19,11 +21,20 @@ namespace {
 
 constexpr float kDelaySeconds = 4;
 constexpr float kShownSeconds = 5;
-// The bottom bubble of the blackjack table stands over the chip strip, left of the player's own seat, where
-// the whole of it is on screen.
-constexpr float kBottomX = -228;
-constexpr float kBottomY = -173;
+constexpr float kBottomX = -300;
 constexpr int kDepthAboveTable = 10;
+
+// Moves `at` the least that puts all of `background` (in the bubble's space) on screen.
+Vector3 OnScreen(Vector3 at, const Rect& background) {
+    const Vector2 half{UxRoot::manualWidth / 2.f, UxRoot::manualHeight / 2.f};
+    const auto inside = [](float place, float low, float high, float edge) {
+        if (place + low < -edge) return -edge - low;
+        if (place + high > edge) return edge - high;
+        return place;
+    };
+    return {inside(at.x, background.min.x, background.max.x, half.x),
+            inside(at.y, background.min.y, background.max.y, half.y), at.z};
+}
 
 }  // namespace
 
@@ -45,7 +56,14 @@ void BubbleLike::OnCreated() {
     UI::Button::Attach(_text->node()->Get("BtnNo"), {this, &BubbleLike::OnButtonDown_No});
     for (const auto& tween : node()->GetComponents<UxTween>()) tween->set_enabled(false);
     UxTools::AddWidgetCollider(node());
-    _screenPosition = {kBottomX, kBottomY, -1};
+    // At the bottom edge, less half the background: that would leave it below the screen, so it is raised
+    // (and moved in from the side) until the whole bubble shows.
+    Rect background = _bgImg->localRect();
+    const Vector3 offset = _bgImg->node()->localPosition();
+    background.min += Vector2{offset.x, offset.y};
+    background.max += Vector2{offset.x, offset.y};
+    const float bottom = -UxRoot::manualHeight / 2.f - static_cast<float>(_bgImg->height() / 2);
+    _screenPosition = OnScreen({kBottomX, bottom, -1}, background);
     node()->SetActive(false);
 }
 

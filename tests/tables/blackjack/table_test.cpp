@@ -34,7 +34,8 @@ protected:
         LoadRealTables();
         LoadPacks({"ui/windows/window_ui", "ui/windows/window_chat", "ui/windows/window_chatwrite",
                    "resources/common", "resources/table/common", "resources/table/blackjack",
-                   "scenes/blackjackscene"});
+                   "scenes/blackjackscene", "ui/windows/bubblelike", "ui/emoticon",
+                   "resources/sound/emoticon"});
         DB::Account().usn.set_value(kMe);
         DB::Account().balance.set_value(50'000'000);
         DB::Account().level.set_value(25);

@@ -182,11 +182,12 @@ Outcome Machine::Draw(RandomSource& random, SpinMode mode) const {
         const int stop = AnyIndex(strip, random);
         for (int row = 0; row < rows_; ++row) *cell++ = strip[(stop + row) % strip.size()];
     }
+    // A long symbol that free spins turn fills its reel first, and turns whole.
+    FillWholeReels(keys);
     if (mode.isFree) {
         for (const uint8_t turned : turnedKeys_)
             std::ranges::replace(keys, turned, mainKeys_.at(mode.mainIndex - 1));
     }
-    FillWholeReels(keys);
     if (emptyKey_ != 0 && Count(keys, Kind::Bonus) == Outcome::kTrigger) CentreBonusSymbols(keys);
     return Judge(std::move(keys));
 }

@@ -156,6 +156,13 @@ void SlotTour::ExpectReelsShowTheResult() {
         const std::span reel(expected.begin() + top, rows);
         if (std::ranges::count(reel, machine->EXWILD()) > 0)
             std::copy_n(shown.begin() + top, rows, reel.begin());
+        // Black Knight's free spins show a reel of three single knights (2) as its long knight (1).
+        const std::span shownReel(shown.begin() + top, rows);
+        const auto all = [](std::span<const uint8_t> keys, uint8_t key) {
+            return std::ranges::count(keys, key) == std::ssize(keys);
+        };
+        if (Room()->slotGameId() == SLOT_GAME_ID::BLAK_KNIGHT && all(reel, 2) && all(shownReel, 1))
+            std::ranges::copy(shownReel, reel.begin());
     }
     EXPECT_EQ(shown, expected);
 }

@@ -374,6 +374,8 @@ protected:
     // The rect of a pay box, in the colour of that match.
     void ShowRect(IntPosition cell, int colorIndex);
     void HideRect(IntPosition cell);
+    // The colours of the matches cycle.
+    Ref<Material> LineMaterial(int colorIndex) const;
 
     // Wilds.
 
@@ -474,7 +476,6 @@ private:
 
     void PutBackBucks();
     void ClearDimmer();
-    Ref<Material> LineMaterial(int colorIndex) const;
     Routine HighlightAllMatches(float seconds);
     Routine LoopOverMatches(float duration);
     std::vector<Routine> ShowsOfOnePass(float duration);

@@ -23,8 +23,10 @@ struct Card {
 
 std::vector<Card> CardsOf(const Description& machine) {
     std::vector<Card> cards;
+    // A long symbol is drawn in parts; its middle one stands for it.
     for (const Symbol& symbol : machine.symbols)
-        if (!symbol.pays.empty()) cards.push_back({{symbol.blueprint()}, symbol.pays});
+        if (!symbol.pays.empty())
+            cards.push_back({{symbol.isLong ? symbol.blueprint() + "_1" : symbol.blueprint()}, symbol.pays});
     for (const GroupPay& group : machine.groups) {
         Card& card = cards.emplace_back(Card{{}, group.pays});
         for (const Symbol& symbol : machine.symbols)

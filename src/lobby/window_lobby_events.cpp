@@ -10,6 +10,7 @@
 #include "model/web_records.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/blueprint.h"
+#include "shop/packages/window_events_package.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/window_base_package.h"
@@ -53,13 +54,10 @@ Ref<InAppPackageInfo> FindProduct(const std::string& sku) {
 std::optional<WINDOW_KEY> WindowOf(const EVENT_SHOP_INFO& sale) {
     const Ref<InAppPackageInfo> first = FindProduct(sale.ProductId1);
     if (!first) return std::nullopt;
-    if (sale.ProductId2.empty())
-        return first->baseGem != 0 ? WINDOW_KEY::event_1_addon : WINDOW_KEY::event_3_addon;
-
+    if (sale.ProductId2.empty()) return WINDOW_Events_Package::LobbyKey(*first, nullptr);
     const Ref<InAppPackageInfo> second = FindProduct(sale.ProductId2);
     if (!second) return std::nullopt;
-    return first->baseGem != 0 || second->baseGem != 0 ? WINDOW_KEY::event_2_addon
-                                                       : WINDOW_KEY::event_4_addon;
+    return WINDOW_Events_Package::LobbyKey(*first, second.get());
 }
 
 }  // namespace
@@ -133,8 +131,13 @@ bool WINDOW_LOBBY::CheckEnabletoPackageProduct(int index) {
         shell->SetTouchState(true);
         return false;
     }
-    // Register it from "ui/windows/window_event_shop", with the sale's products and its AddOnProductId.
-    NotBuilt(sale->ProductId2.empty() ? "WINDOW_Events_1_Package" : "WINDOW_Events_2_Package");
+    const Handle<WINDOW_Events_Package> popup = WINDOW_Events_Package::RegisterKey(*key);
+    if (const auto one = popup.As<WINDOW_Events_1_Package>()) {
+        one->package = FindProduct(sale->ProductId1);
+    } else if (const auto two = popup.As<WINDOW_Events_2_Package>()) {
+        two->package = {FindProduct(sale->ProductId1), FindProduct(sale->ProductId2)};
+    }
+    popup->SetAddOnInAppPackageInfo(WINDOWBase_Package::findTableInAppItem(sale->AddOnProductId));
 
     Job::Make(WebTextureCache::instance()->GetTexture(
         sale->AddOnImgLink,
@@ -148,11 +151,16 @@ void WINDOW_LOBBY::OnPackagePicture(WINDOW_KEY key, const Ref<Texture>& picture)
     MainScene::instance()->SetActiveLoadingCircle(false);
     MainScene::instance()->SetTouchState(true);
     if (!picture || !Find()) return;
-    NotBuilt("WINDOW_Events_1_Package::saveTexture2D");  // and UPDATE_UI; likewise for two products
+    const Handle<WINDOW_Events_Package> popup = WINDOW_Events_Package::RegisterKey(key);
+    popup->saveTexture2D(picture);
+    popup->UPDATE_UI();
     OpenThen(key);
 }
 
 void WINDOW_LOBBY::ShowNextEventPopUp(WINDOW_KEY key) {
     Debug::LogErrorFormat("ShowNextEventPopUp - {0}", key);
-    if (!CheckEnabletoPackageProduct(nextEventPayListIndex_)) GUIController::instance()->CloseWindow(key);
+    // Past the last sale the answer is the seasonal package's, which never takes this popup's place.
+    const bool isPastTheSales = nextEventPayListIndex_ >= DB::Account().eventPayList.count();
+    if (!CheckEnabletoPackageProduct(nextEventPayListIndex_) || isPastTheSales)
+        GUIController::instance()->CloseWindow(key);
 }

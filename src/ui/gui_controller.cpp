@@ -53,6 +53,8 @@ Handle<WINDOWBase> GUIController::OpenWindow(WINDOW_KEY key) {
     finalDepth += AddDepth;
     openWindows_[key] = window;
     window->OpenWindow();
+    // A window may close again as it opens, when it has nothing to show.
+    if (!GetWindow(key)) return nullptr;
     if (TakesDim(*window)) {
         if (currBG_) currBG_->SetActiveBG(false, true);
         window->SetActiveBG(true, false);

@@ -1,9 +1,42 @@
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
+#include "platform/core/date_time.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
 namespace {
+
+// A span of whole days, in UTC, as the tables write them.
+struct Days {
+    int32_t start = 0;
+    int32_t end = 0;  // the end of the last day
+
+    static Days Of(const std::string& first, const std::string& last) {
+        return {static_cast<int32_t>(DateTime::Parse(first).unixSeconds()),
+                static_cast<int32_t>(DateTime::Parse(last).AddDays(1).unixSeconds())};
+    }
+    bool Holds(int32_t time) const { return start <= time && time < end; }
+};
+
+struct SaleRow {
+    static constexpr std::string_view kTable = "EventShop";
+    std::string first;
+    std::string last;
+    std::string ImgLink;
+    std::string AddOnImgLink;
+    std::string ProductId1;
+    std::string ProductId2;
+    std::string AddOnProductId;
+    JSON_FIELDS(first, last, ImgLink, AddOnImgLink, ProductId1, ProductId2, AddOnProductId)
+};
+
+struct LimitTimeRow {
+    static constexpr std::string_view kTable = "LimitTimeSale";
+    std::string productname;
+    std::string first;
+    std::string last;
+    JSON_FIELDS(productname, first, last)
+};
 
 // The client multiplies every package by this.
 void FillLogin(Account&, CLLSLoginAck& reply) {
@@ -16,12 +49,37 @@ CLLSUserOfferInfoAck ShowOffer(Session&, const CLLSUserOfferInfoReq& request) {
     return reply;
 }
 
-WebReply ListEventShop(Casino&, const WebRequest&) {
-    return WebReply::Success(Json::Object({{"EventShop", Json::Array()}}));
+// The sales whose days hold today. Each has an add-on, shown below the sale in the lobby.
+WebReply ListEventShop(Casino& casino, const WebRequest&) {
+    const std::string pictures = casino.addresses.webUrl() + "/web/";
+    Json sales = Json::Array();
+    for (const SaleRow& row : casino.tables.Rows<SaleRow>()) {
+        const Days days = Days::Of(row.first, row.last);
+        if (!days.Holds(casino.now())) continue;
+        sales.Add(Json::Object({{"ImgLink", pictures + row.ImgLink + ".png"},
+                                {"StartDate", days.start},
+                                {"EndDate", days.end},
+                                {"ProductId1", row.ProductId1},
+                                {"ProductId2", row.ProductId2},
+                                {"AddOn", row.AddOnProductId.empty() ? 0 : 1},
+                                {"AddOnDate", days.end},
+                                {"AddOnImgLink", pictures + row.AddOnImgLink + ".png"},
+                                {"AddOnProductId", row.AddOnProductId}}));
+    }
+    return WebReply::Success(Json::Object({{"EventShop", sales}}));
+}
+
+// Every sale of the table, also one that is over or yet to come: the client decides what is on.
+void FillLimitTimeSales(Account& account, CLLSLimitTimeItemListAck& reply) {
+    for (const LimitTimeRow& row : account.casino.tables.Rows<LimitTimeRow>()) {
+        const Days days = Days::Of(row.first, row.last);
+        reply.m_LimitTimeItemList.push_back({row.productname, days.start, days.end});
+    }
 }
 
 const Handlers kHandlers{
     Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLimitTimeItemListAck>(FillLimitTimeSales),
     On<CLLSUserOfferInfoReq>(ShowOffer),
     On<CLLSGetOnlyOnePurchaseListReq>(DescribeAccount<CLLSGetOnlyOnePurchaseListAck>),
     On<CLLSLimitTimeItemListReq>(DescribeAccount<CLLSLimitTimeItemListAck>),

@@ -153,7 +153,7 @@ TEST_F(LobbyStartUpTour, NoticesComeOneAtATimeAndALostPictureFreesTouch) {
 
 TEST_F(LobbyStartUpTour, WebEventsChainIntoTheSales) {
     using enum WINDOW_KEY;
-    StandIn({attendance, evt_relay, lottery, event_3_addon, event_2_addon});
+    StandIn({attendance, evt_relay, lottery});
     for (const char* type : {"Attendance", "Relay", "Lottery"}) {
         DB::Account().web_evnet_data.push_back(New<Web_Event_Data>());
         DB::Account().web_evnet_data.back()->event_type = type;

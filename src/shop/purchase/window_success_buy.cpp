@@ -75,14 +75,20 @@ void WINDOW_SuccessBuy::OpenWindow() {
 }
 
 void WINDOW_SuccessBuy::CloseWindow() {
-    if (!std::exchange(_isBtnClick, true) && !m_isAlreadyPurchase && CURRENT_ACK) {
-        AccountSection& account = DB::Account();
-        if (kind_ == TYPE_CHIP || kind_ == TYPE_CHIP_AND_GEM)
-            account.balance.set_value(account.balance.value() + ChipsOf(*CURRENT_ACK).value_or(BigInteger()));
-        if (kind_ == TYPE_GEM || kind_ == TYPE_CHIP_AND_GEM)
-            account.gem.set_value(account.gem.value() + BigInteger(CURRENT_ACK->m_iAddGem));
-    }
+    const bool isUnconfirmed = !_isBtnClick && CURRENT_ACK;
+    CreditUnconfirmed();
     WINDOWBase::CloseWindow();
+    // Whoever waits for the player's OK would otherwise wait for ever.
+    if (isUnconfirmed && !onSuccessBuyItem().empty()) onSuccessBuyItem().Raise();
+}
+
+void WINDOW_SuccessBuy::CreditUnconfirmed() {
+    if (std::exchange(_isBtnClick, true) || m_isAlreadyPurchase || !CURRENT_ACK) return;
+    AccountSection& account = DB::Account();
+    if (kind_ == TYPE_CHIP || kind_ == TYPE_CHIP_AND_GEM)
+        account.balance.set_value(account.balance.value() + ChipsOf(*CURRENT_ACK).value_or(BigInteger()));
+    if (kind_ == TYPE_GEM || kind_ == TYPE_CHIP_AND_GEM)
+        account.gem.set_value(account.gem.value() + BigInteger(CURRENT_ACK->m_iAddGem));
 }
 
 int WINDOW_SuccessBuy::ResultKind(const CLLSBuyItemAck& reply) {
@@ -95,6 +101,9 @@ int WINDOW_SuccessBuy::ResultKind(const CLLSBuyItemAck& reply) {
 void WINDOW_SuccessBuy::SetBuyResult(int, Ref<CLLSBuyItemAck> reply, Handle<Node> endNode,
                                      Handle<UxLabel> label, Action<> callback, std::string_view,
                                      bool isAlreadyPurchase) {
+    // A result still shown is the account's before the next takes its place.
+    if (CheckOpen()) CreditUnconfirmed();
+    _isBtnClick = false;
     _callBack = std::move(callback);
     CURRENT_ACK = reply;
     m_isAlreadyPurchase = isAlreadyPurchase;

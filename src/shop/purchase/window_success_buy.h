@@ -33,7 +33,8 @@ public:
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
-    // Closed before its OK, with the scene that it was shown in, it credits the purchase all the same.
+    // Closed before its OK, with the scene that it was shown in, it credits the purchase all the same, and
+    // raises onSuccessBuyItem.
     void CloseWindow() override;
 
     // The index and the item text change nothing; the chips fly to `endNode`, and `label` counts up.
@@ -45,6 +46,8 @@ public:
 
 private:
     void OnButtonDown_Close();
+    // Adds a result that the player has not confirmed, once.
+    void CreditUnconfirmed();
     void FlyChips();
     void FlyGems();
     void Finish();

@@ -9,6 +9,7 @@
 
 class Animator;
 class TierCardInfo;
+class Texture;
 class UxLabel;
 class UxTween;
 class UxWidget;
@@ -119,7 +120,8 @@ private:
 
     void InitHotSale();
     void showEventView(WINDOW_KEY key);
-    void openEvent();
+    void openEvent(WINDOW_KEY key);
+    void OnEventBanner(WINDOW_KEY key, const Ref<Texture>& banner);
     void UPDATE_BTN();
     void AddPackage(WINDOW_KEY key, Handle<WINDOWBase_Package> window);
 

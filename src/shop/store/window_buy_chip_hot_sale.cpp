@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/offers.h"
 #include "framework/utils/texts.h"
+#include "framework/web/web_texture_cache.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
@@ -12,6 +14,7 @@
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
+#include "shop/packages/window_events_package.h"
 #include "shop/packages/window_one_time_only_package.h"
 #include "shop/store/window_buy_chip.h"
 #include "ui/button.h"
@@ -106,8 +109,10 @@ void WINDOW_BuyChip::UPDATE_TAP3() {
         const Ref<InAppPackageInfo> first = findTableInAppItem(m_EventShopInfo->ProductId1);
         const Ref<InAppPackageInfo> second =
             isOneProduct ? nullptr : findTableInAppItem(m_EventShopInfo->ProductId2);
-        if (first && (isOneProduct || second))
-            NotBuilt(isOneProduct ? "WINDOW_Events_1_Package" : "WINDOW_Events_2_Package");
+        if (first && (isOneProduct || second)) {
+            const WINDOW_KEY key = WINDOW_Events_Package::StoreKey(*first, second.get());
+            AddPackage(key, WINDOW_Events_Package::RegisterKey(key));
+        }
     }
 
     if (DB::Account().gender.value() != 0) {
@@ -148,12 +153,38 @@ void WINDOW_BuyChip::UPDATE_TAP3() {
 void WINDOW_BuyChip::showEventView(WINDOW_KEY key) {
     const auto gui = GUIController::instance();
     gui->CloseWindow(key);
-    if (IsEventShopKey(key)) return openEvent();
+    if (IsEventShopKey(key)) return openEvent(key);
     if (IsPlainKey(key)) gui->OpenWindow(key);
 }
 
-void WINDOW_BuyChip::openEvent() {
-    NotBuilt("WINDOW_Events_1_Package::saveTexture2D");  // its banner, fetched first; likewise for two
+// The banner comes first: without it the package does not show.
+void WINDOW_BuyChip::openEvent(WINDOW_KEY key) {
+    const Ref<EVENT_SHOP_INFO> sale = m_EventShopInfo;
+    if (!sale) return;
+    const Handle<WINDOW_Events_Package> popup = WINDOW_Events_Package::RegisterKey(key);
+    MainScene::instance()->SetActiveLoadingCircle(true);
+    std::string banner = sale->ImgLink;
+    if (const auto one = popup.As<WINDOW_Events_1_Package>()) {
+        one->package = findTableInAppItem(sale->ProductId1);
+    } else if (const auto two = popup.As<WINDOW_Events_2_Package>()) {
+        two->package = {findTableInAppItem(sale->ProductId1), findTableInAppItem(sale->ProductId2)};
+        two->SetAddOnInAppPackageInfo(findTableInAppItem(sale->AddOnProductId));
+        banner = sale->AddOnImgLink;
+    }
+    Job::Make(WebTextureCache::instance()->GetTexture(
+        banner, {this, [this, key](const Ref<Texture>& picture) { OnEventBanner(key, picture); }}));
+}
+
+void WINDOW_BuyChip::OnEventBanner(WINDOW_KEY key, const Ref<Texture>& banner) {
+    MainScene::instance()->SetActiveLoadingCircle(false);
+    const bool isStillShown =
+        !_packageViewLists.empty() &&
+        _packageViewLists.at(std::clamp<int>(CURRENT_EVENT_INDEX, 0, std::ssize(_packageViewLists) - 1))
+                .key == key;
+    if (!banner || !isStillShown || !GUIController::instance()->GetWindow(WINDOW_KEY::buy)) return;
+    const Handle<WINDOW_Events_Package> popup = WINDOW_Events_Package::RegisterKey(key);
+    popup->saveTexture2D(banner);
+    GUIController::instance()->OpenWindow(key);
 }
 
 void WINDOW_BuyChip::UPDATE_BTN() {

@@ -1,0 +1,208 @@
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "model/web_records.h"
+#include "net/lobby/store.h"
+#include "platform/core/calendar.h"
+#include "shop/packages/window_events_package.h"
+#include "shop/store/window_buy_chip.h"
+#include "standin/shop/purchases.h"
+#include "support/game_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+// The sales of the stand-in's event shop, in the order of its table, on a day that they run.
+constexpr std::string_view kGems = "WINDOW_Event1-2";   // chips and gems, with an add-on
+constexpr std::string_view kChips = "WINDOW_Event3-2";  // chips alone, with the add-on
+constexpr std::string_view kPair = "WINDOW_Event4-2";   // two products of chips, with the add-on
+constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
+constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
+constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kStoreGems = "WINDOW_Event1";  // the first sale, in the hot-sale tab
+
+std::string In(std::string_view window, std::string_view path) {
+    return fmt::format("{}/Bg/{}", window, path);
+}
+
+// In the store's tab the window lies in a frame of its own.
+std::string InTab(std::string_view path, std::string_view window = kStoreGems) {
+    return fmt::format("{}/.../{}", window, path);
+}
+
+class EventShopTour : public GameTour {
+protected:
+    void SetUp() override {
+        Calendar::Pin(DateTime(2026, 12, 22, 12));
+        LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
+    }
+
+    void Pay(std::string_view buyButton) {
+        Tap(buyButton);
+        WaitUntilShown(kPay);
+        Tap(kPay);
+        WaitUntilShown(kResultOk);
+        Wait(0.6);
+    }
+
+    void TakeResult() {
+        Tap(kResultOk);
+        WaitUntilGone("WINDOW_SuccessBuy", 3);
+        Wait(1.5);
+    }
+
+    static bool IsSold(std::string_view product) {
+        for (const auto& sale : DB::Account().eventPayList.items()) {
+            if (sale->ProductId1 == product || sale->ProductId2 == product || sale->AddOnProductId == product)
+                return true;
+        }
+        return false;
+    }
+
+    void ExpectBalancesAsTheServers() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+};
+
+TEST_F(EventShopTour, TheLobbyShowsTheSalesOneAfterTheOther) {
+    WaitUntilShown(In(kGems, "BtnBuy"));
+    Wait(0.6);
+    Shot("event_shop_gems");
+    // Raised by the payment bonus and the tier, and cut to four digits; gems as they are.
+    EXPECT_EQ(TextOf(In(kGems, "Amounts/Label_Chips")), "600,000,000");
+    EXPECT_EQ(TextOf(In(kGems, "Amounts/Label_Gems")), "40");
+    EXPECT_EQ(TextOf(In(kGems, "BtnBuy/Label")), "$ 9.99");
+    EXPECT_EQ(TextOf(In(kGems, "BtnBuy/Label/Lable2")), "Only");
+    EXPECT_EQ(TextOf(In(kGems, "AddOn/Label_Chips")), "80,000,000");
+    EXPECT_EQ(TextOf(In(kGems, "AddOn/BtnBuy/Label")), "$ 0.99");
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+
+    Tap(In(kGems, "BtnClose"));
+    WaitUntilShown(In(kChips, "BtnBuy"));
+    Wait(0.6);
+    Shot("event_shop_chips");
+    EXPECT_FALSE(IsShown(In(kChips, "Amounts/Label_Gems")));
+    EXPECT_EQ(TextOf(In(kChips, "BtnBuy/Label")), "$ 4.99");
+
+    Tap(In(kChips, "BtnClose"));
+    WaitUntilShown(In(kPair, "2/BtnBuy"));
+    Wait(0.6);
+    Shot("event_shop_pair");
+    EXPECT_EQ(TextOf(In(kPair, "1/Amounts/Label_Chips")), "200,000,000");
+    EXPECT_EQ(TextOf(In(kPair, "2/Amounts/Label_Chips")), "1,200,000,000");
+    EXPECT_EQ(TextOf(In(kPair, "2/BtnBuy/Label")), "$ 14.99");
+
+    // Past the last sale each close ends a popup: the one-product popups stayed beneath the next.
+    PressBack();
+    WaitUntilGone(kPair);
+    EXPECT_TRUE(CanTap(In(kChips, "BtnClose")));
+    Tap(In(kChips, "BtnClose"));
+    WaitUntilGone(kChips);
+    Tap(In(kGems, "BtnClose"));
+    WaitUntilGone(kGems);
+    EXPECT_TRUE(CanTap(kChipButton));
+}
+
+TEST_F(EventShopTour, ASaleBoughtInTheLobbyEndsTheChainAndIsSoldNoMore) {
+    WaitUntilShown(In(kGems, "BtnBuy"));
+    const BigInteger before = DB::Account().balance.value();
+    Pay(In(kGems, "BtnBuy"));
+    Shot("event_shop_result");
+    TakeResult();
+    EXPECT_EQ(DB::Account().balance.value() - before, BigInteger(600'000'000));
+    EXPECT_EQ(DB::Account().gem.value(), 10 + 40);
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(IsShown(kGems));
+    EXPECT_FALSE(IsShown(kChips));  // the chain has ended
+    // Bought once only: the other sales that name it go too. The add-on may be bought again.
+    EXPECT_FALSE(IsSold("event_shop_gems"));
+    EXPECT_TRUE(IsSold("event_shop_chips"));
+    EXPECT_EQ(servers.player().State<standin::Purchases>().onceOnly,
+              std::vector<std::string>{"event_shop_gems"});
+}
+
+TEST_F(EventShopTour, TheAddOnIsBoughtFromTheLobbysPopup) {
+    WaitUntilShown(In(kGems, "AddOn/BtnBuy"));
+    Pay(In(kGems, "AddOn/BtnBuy"));
+    TakeResult();
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(IsShown(kGems));
+    EXPECT_TRUE(IsSold("event_shop_add_on"));
+}
+
+TEST_F(EventShopTour, ACancelledOrRefusedPurchaseClosesThePopupAndCreditsNothing) {
+    WaitUntilShown(In(kGems, "BtnBuy"));
+    Tap(In(kGems, "BtnBuy"));
+    WaitUntilShown(kBackOut);
+    Tap(kBackOut);
+    Tap(kBoxRight);
+    WaitUntilGone(kGems);
+    EXPECT_FALSE(IsShown(kChips));
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+
+    // Sold once only, the sale is gone until the list comes again: the store shows the next, and a refused
+    // receipt leaves it where it is.
+    constexpr std::string_view kStoreChips = "WINDOW_Event3";
+    Tap(kChipButton);
+    Tap(kHotSaleTab);
+    WaitUntilShown(InTab("BtnBuy", kStoreChips));
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    Tap(InTab("BtnBuy", kStoreChips));
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("the verdict",
+            [] { return !WINDOW_Events_Package::RegisterKey(WINDOW_KEY::event_3)->isProcessing(); });
+    Wait(0.5);
+    EXPECT_TRUE(CanTap(InTab("BtnBuy", kStoreChips)));
+    EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
+    ExpectBalancesAsTheServers();
+    Tap(kStoreClose);
+    WaitUntilGone("WINDOW_Buy");
+    EXPECT_FALSE(IsShown(kStoreChips));
+}
+
+TEST_F(EventShopTour, ASaleBoughtInTheStoreGoesBackToItsTab) {
+    WaitUntilShown(In(kGems, "BtnClose"));
+    Tap(In(kGems, "BtnClose"));
+    WaitUntilShown(In(kChips, "BtnClose"));
+    Tap(In(kChips, "BtnClose"));
+    WaitUntilShown(In(kPair, "BtnClose"));
+    Tap(In(kPair, "BtnClose"));
+    WaitUntilGone(kPair);
+    Tap(In(kChips, "BtnClose"));
+    WaitUntilGone(kChips);
+    Tap(In(kGems, "BtnClose"));
+    WaitUntilGone(kGems);
+
+    Tap(kChipButton);
+    Tap(kHotSaleTab);
+    WaitUntilShown(InTab("BtnBuy"));
+    Wait(0.6);
+    Shot("event_shop_in_the_store");
+    EXPECT_FALSE(IsShown(InTab("BtnClose")));
+    const auto store = WINDOW_BuyChip::Register();
+    ASSERT_EQ(store->packageViews().size(), 2);  // the sale, then the one-time package
+    Tap(kNext);
+    WaitUntilShown("WINDOW_OneTimeNew/.../BtnBuy");
+    EXPECT_FALSE(IsShown(kStoreGems));
+    Tap(kNext);
+    WaitUntilShown(InTab("BtnBuy"));
+
+    Pay(InTab("BtnBuy"));
+    TakeResult();
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown("WINDOW_Buy"));
+    EXPECT_TRUE(IsShown("WINDOW_Buy/Bg/HotSale"));
+    // The next sale takes its place on the tab.
+    ASSERT_EQ(store->packageViews().size(), 2);
+    EXPECT_NE(store->packageViews().front().key, WINDOW_KEY::event_1);
+    Tap(kStoreClose);
+    WaitUntilGone("WINDOW_Buy");
+}
+
+}  // namespace

@@ -192,6 +192,13 @@ Outcome Machine::Draw(RandomSource& random, SpinMode mode) const {
     return Judge(std::move(keys));
 }
 
+Keys Machine::Redraw(RandomSource& random, Keys keys, int reel) const {
+    const Strip& strip = strips_.at(reel);
+    const int stop = AnyIndex(strip, random);
+    for (int row = 0; row < rows_; ++row) keys.at(reel * rows_ + row) = strip[(stop + row) % strip.size()];
+    return keys;
+}
+
 void Machine::FillWholeReels(Keys& keys) const {
     for (int cell = 0; cell < reels_ * rows_; ++cell) {
         const uint8_t key = keys[cell];

@@ -45,6 +45,8 @@ public:
     static const Machine& Of(Casino& casino, int id);
 
     Outcome Draw(RandomSource& random, SpinMode mode) const;
+    // The keys with one reel drawn again from its strip.
+    Keys Redraw(RandomSource& random, Keys keys, int reel) const;
     // Keys that the machine does not have win nothing.
     Outcome Judge(Keys keys) const;
     BigInteger Win(const Outcome& outcome, const BigInteger& bet) const {

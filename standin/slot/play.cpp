@@ -131,6 +131,16 @@ void EndStage(Session& session) {
     FinishStage(*seat);
 }
 
+CLGSRespinStartAck StartRespin(Session& session) {
+    using Reply = CLGSRespinStartAck;
+    const auto seat = SlotSeat::Of(session);
+    if (!seat || seat->round.stage != eSLOT_STATE_RESPIN)
+        return Refusal<Reply>(Reply::QZMMPacketResultType::RET_SPIN_REEL_ACK_ERR_CAN_NOT_SPIN);
+    Reply reply;
+    reply.m_ResultRespin = seat->round.DescribeRespin();
+    return reply;
+}
+
 SlotBonusGameStartAck StartBonus(Session& session) {
     using Reply = SlotBonusGameStartAck;
     const auto seat = SlotSeat::Of(session);
@@ -165,11 +175,14 @@ void FillEntry(Account& account, EnterSlotRoomAck& reply) {
     reply.m_iSavedPendingMoney = round.pending.ToString();
     reply.m_ResultSlotReel = round.DescribeSpin();
     reply.m_ResultSlotBonus = round.DescribeBonus();
+    reply.m_ResultSlotRespin = round.DescribeRespin();
     reply.m_ResultSlotJackpot.m_byJackpotType = round.jackpotType;
     reply.m_ResultSlotJackpot.m_iJackpotMoney = round.jackpotWin.ToString();
 }
 
 constexpr auto kNotSpinning = SLotSpinEndAck::QZMMPacketResultType::RET_SLOT_SPIN_END_ACK_ERR_NOT_SPIN_STATE;
+constexpr auto kNotRespinning =
+    CLGSRespinEndAck::QZMMPacketResultType::RET_SLOT_SPIN_END_ACK_ERR_NOT_SPIN_STATE;
 constexpr auto kNotInBonus =
     SlotBonusGameEndAck::QZMMPacketResultType::RET_SLOT_BONUSGAME_END_ERR_NOT_BONUSGAME_STATE;
 
@@ -177,6 +190,8 @@ const Handlers kHandlers{
     On<SpinReelReq>(Spin),
     On<SLotSpinEndReq>(EndStage<SLotSpinEndAck, eSLOT_STATE_SPIN, kNotSpinning>),
     On<SlotBonusGameStartReq>(StartBonus),
+    On<CLGSRespinStartReq>(StartRespin),
+    On<CLGSRespinEndReq>(EndStage<CLGSRespinEndAck, eSLOT_STATE_RESPIN, kNotRespinning>),
     On<SlotBonusGameEndReq>(EndStage<SlotBonusGameEndAck, eSLOT_STATE_BONUSGAME, kNotInBonus>),
     Accepts<CLGSAutoSpinOffReq>(),
     Fills<EnterSlotRoomAck>(FillEntry),
@@ -205,10 +220,15 @@ void FinishStage(const SlotSeat& seat) {
         Book(seat, round.bonusWin(), "slot bonus");
         TellRoomOfWin(seat, round.bonusWin(), SLOT_RESULT::eSLOT_RESULT_BIG_BONUS);
         round.ClearBonus();
+    } else if (round.stage == eSLOT_STATE_RESPIN) {
+        Book(seat, std::exchange(round.respinWin, 0), "slot respin");
+        round.respinKeys.clear();
+        round.respinMultiple = 0;
     }
 
     round.stage = round.jackpotType != 0 ? eSLOT_STATE_JACKPOT
                   : round.hasBonus()     ? eSLOT_STATE_BONUSGAME
+                  : round.hasRespin()    ? eSLOT_STATE_RESPIN
                                          : eSLOT_STATE_WAIT;
     Raise(StageFinished{seat});
     if (round.isBetweenCycles()) EndCycle(seat);

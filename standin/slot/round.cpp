@@ -40,6 +40,7 @@ RESULT_SLOT_REEL Round::DescribeSpin() const {
     spin.m_byBonusSymbolCount = hasBonus() ? Outcome::kTrigger : 0;
     spin.m_byJackpotType = jackpotType;
     spin.m_igage = gauge;
+    spin.m_bIsRespin = hasRespin();
     return spin;
 }
 
@@ -60,6 +61,15 @@ RESULT_SLOT_BONUS Round::DescribeBonus() const {
         wheel.m_nValue = face;
     }
     return bonus;
+}
+
+RESULT_SLOT_RESPIN Round::DescribeRespin() const {
+    RESULT_SLOT_RESPIN respin;
+    if (!hasRespin()) return respin;
+    respin.m_SymbolList = respinKeys;
+    respin.m_nRandomMultiple = respinMultiple;
+    respin.m_iResultSlotWinMoney = respinWin.ToString();
+    return respin;
 }
 
 void Round::TakeBonus(const RESULT_SLOT_BONUS& drawn) {

@@ -5,6 +5,7 @@
 #include "standin/slot/machine.h"
 
 struct RESULT_SLOT_BONUS;
+struct RESULT_SLOT_RESPIN;
 struct RESULT_SLOT_REEL;
 
 namespace standin {
@@ -17,9 +18,11 @@ struct Round {
 
     bool isBetweenCycles() const { return stage == SLOT_STATE::eSLOT_STATE_WAIT && freeSpinsLeft == 0; }
     bool hasBonus() const { return !bonusFaces.empty() || !bonusValues.empty(); }
+    bool hasRespin() const { return respinMultiple != 0; }
     BigInteger bonusWin() const;
     RESULT_SLOT_REEL DescribeSpin() const;
     RESULT_SLOT_BONUS DescribeBonus() const;
+    RESULT_SLOT_RESPIN DescribeRespin() const;
     void TakeBonus(const RESULT_SLOT_BONUS& drawn);
     void ClearBonus();
 
@@ -41,6 +44,10 @@ struct Round {
     int jackpotType = 0;
     BigInteger jackpotWin;
     int gauge = 0;  // a machine's own, kept from one cycle to the next (angel_demon.h)
+    // A respin that the spin has won, as its machine drew it (diamond_spin.h); none while the multiple is 0.
+    Keys respinKeys;
+    int respinMultiple = 0;
+    BigInteger respinWin;
 
     // The cycle.
     int freeSpinsLeft = 0;
@@ -50,7 +57,8 @@ struct Round {
     BigInteger paid;
 
     JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, bonusTypes, bonusValues,
-                bonusPrize, jackpotType, jackpotWin, gauge, freeSpinsLeft, mainIndex, staked, pending, paid)
+                bonusPrize, jackpotType, jackpotWin, gauge, respinKeys, respinMultiple, respinWin,
+                freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 
 }  // namespace standin

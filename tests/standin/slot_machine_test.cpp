@@ -1,10 +1,12 @@
 #include <cstdlib>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "platform/io/app_paths.h"
 #include "standin/core/tables.h"
 #include "standin/slot/angel_demon.h"
+#include "standin/slot/diamond_spin.h"
 #include "standin/slot/wishes.h"
 
 namespace {
@@ -84,8 +86,8 @@ TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
             EXPECT_TRUE(pay >= least * machine.payUnit && pay < tooMuch * machine.payUnit)
                 << id << " x" << least;
         }
-        // The wing balls start that one's free spins.
-        if (id == angel_demon::kGame) continue;
+        // The wing balls start that one's free spins; the other has respins.
+        if (id == angel_demon::kGame || id == diamond_spin::kGame) continue;
         EXPECT_TRUE(Fulfil(machine.freeSpinCount ? FreeSpins() : Bonus(), machine, random, {})) << id;
     }
 }
@@ -143,6 +145,40 @@ double ReturnOfAngelDemon(const Machine& machine, int spins) {
     return paid / machine.payUnit / spins;
 }
 
+// A respin follows the spin that won it, and pays on top.
+double ReturnOfDiamondSpin(const Machine& machine, int spins) {
+    RandomSource random(1);
+    double paid = 0;
+    int respins = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = machine.Draw(random, {});
+        paid += outcome.pay();
+        if (const auto respin = diamond_spin::RespinOf(machine, outcome.keys, random)) {
+            paid += respin->pay;
+            ++respins;
+        }
+    }
+    fmt::print("a respin in {:.0f} spins", respins ? double(spins) / respins : 0.0);
+    return paid / machine.payUnit / spins;
+}
+
+TEST(StandinDiamondSpin, ADiamondInTheMiddleRespinsTheLastReelOverTwoWildMiddles) {
+    const Machine machine(PackedTables(), diamond_spin::kGame);
+    RandomSource random(1);
+    EXPECT_FALSE(diamond_spin::RespinOf(machine, {8, 1, 8, 6, 8, 6, 8, 2, 8}, random)) << "not in the middle";
+    EXPECT_FALSE(diamond_spin::RespinOf(machine, {8, 1, 8}, random));
+    const Keys trigger = {1, 8, 1, 8, 6, 8, 8, 3, 8};
+    std::set<int> multiples;
+    for (int draw = 0; draw < 200; ++draw) {
+        const auto respin = diamond_spin::RespinOf(machine, trigger, random);
+        ASSERT_TRUE(respin);
+        EXPECT_EQ(Keys(respin->keys.begin(), respin->keys.begin() + 6), (Keys{8, 5, 8, 8, 5, 8}));
+        EXPECT_EQ(respin->pay, machine.Judge(respin->keys).pay() * respin->multiple);
+        multiples.insert(respin->multiple);
+    }
+    EXPECT_EQ(multiples, (std::set<int>{2, 3, 4, 5}));
+}
+
 TEST(StandinAngelDemon, LightsTheBallsOfWingsAndTurnsTheAngelAtTheFifth) {
     using namespace angel_demon;
     Keys keys(15, 11);
@@ -172,8 +208,9 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
         fmt::print("machine {}: ", id);
         const Machine machine(PackedTables(), id);
         const int count = spins ? std::atoi(spins) : 60'000;
-        const double share =
-            id == angel_demon::kGame ? ReturnOfAngelDemon(machine, count) : ReturnOf(machine, count);
+        const double share = id == angel_demon::kGame    ? ReturnOfAngelDemon(machine, count)
+                             : id == diamond_spin::kGame ? ReturnOfDiamondSpin(machine, count)
+                                                         : ReturnOf(machine, count);
         fmt::print(" = {:.3f}\n", share);
         EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;
     }

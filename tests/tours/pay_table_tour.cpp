@@ -96,6 +96,10 @@ TEST_P(LinePayTableTour, SaysWhatTheServersPayAndDrawsEveryLine) {
     const Handle<Node> cards = WaitUntilShown("Popup/Page/Page_1");
     for (const auto& [key, symbol] : Room()->_slot->GetSlotSymbolInfo()) {
         if (symbol->type != SYMBOL_VIEW_TYPE::NORMAL) continue;
+        if (JudgeRun(key, 3).pay() == 0) {
+            EXPECT_FALSE(cards->FindDescendant(symbol->blueprintName)) << "no card for what pays nothing";
+            continue;
+        }
         const Handle<Node> card = cards->FindDescendant(symbol->blueprintName)->parent();
         EXPECT_EQ(card->Get<UxLabel>("Label")->text(), Format("3 - {0}", JudgeRun(key, 3).pay()));
     }
@@ -122,7 +126,8 @@ TEST_P(LinePayTableTour, SaysWhatTheServersPayAndDrawsEveryLine) {
     WaitUntilGone("Popup/Page");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LinePayTableTour, testing::Values(NALIAS_WHEEL, NALIAS_WHEEL_ONE, WILD_NALIA),
+INSTANTIATE_TEST_SUITE_P(, LinePayTableTour,
+                         testing::Values(NALIAS_WHEEL, NALIAS_WHEEL_ONE, WILD_NALIA, DIMOND_SPIN),
                          [](const auto& game) { return EnumName(game.param); });
 
 }  // namespace

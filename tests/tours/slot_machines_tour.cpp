@@ -17,49 +17,11 @@
 #include "standin/account/bots.h"
 #include "standin/slot/angel_demon.h"
 #include "standin/slot/shared_free_spins.h"
-#include "support/slot_tour.h"
+#include "support/machine_tour.h"
 
 namespace {
 
 using enum SLOT_GAME_ID;
-
-class MachineTour : public SlotTour {
-protected:
-    void Enter(SLOT_GAME_ID game) {
-        LoginAs(Veteran());
-        EnterMachine(game);
-    }
-
-    static Handle<SlotBase> Machine() { return Room()->_slot; }
-    const standin::Machine& Rules(SLOT_GAME_ID game) {
-        return standin::Machine::Of(servers.casino(), int(game));
-    }
-    void ShotOf(std::string_view scene) { Shot(Format("slot_{0:00}_{1}", int(Room()->slotGameId()), scene)); }
-
-    // The cells that the machine points at earn, by the servers' reckoning, all that the screen does.
-    void ExpectMatchesArePaid() {
-        const standin::Machine& rules = Rules(Room()->slotGameId());
-        const standin::Keys keys = Room()->_resultSlotReel->m_SymbolList;
-        const int64_t pay = rules.Judge(keys).runPay;
-        ASSERT_EQ(Machine()->hasAnyMatch(), pay > 0) << testing::PrintToString(keys);
-        if (pay == 0) return;
-        standin::Keys matched(keys.size());
-        for (const auto [reel, row] : Machine()->matchedSymbolPositions) {
-            const int cell = reel * Machine()->PaylineSymbolCount + row - 1;
-            matched.at(cell) = keys.at(cell);
-        }
-        EXPECT_EQ(rules.Judge(matched).runPay, pay) << testing::PrintToString(keys);
-    }
-
-    // For the reels to have stopped on the reply to that spin, and its win to be on show.
-    void WaitForWinOfSpin(int count) {
-        WaitForSpins(count);
-        WaitFor(
-            "the reels to stop",
-            [] { return Machine()->isReadyForSpin() && Machine()->reelStopInfos.empty(); }, 30);
-        Wait(0.3);
-    }
-};
 
 class EveryMachineTour : public MachineTour, public testing::WithParamInterface<SLOT_GAME_ID> {};
 class FreeSpinsTour : public EveryMachineTour {};

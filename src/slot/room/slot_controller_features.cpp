@@ -181,9 +181,10 @@ void SlotController::OnCLGSRespinStartAck(const Ref<CLGSRespinStartAck>& ack) {
     if (!IsRefused(ack->m_Result)) PlayRespin(ack->m_ResultRespin);
 }
 
-// The machine ends it as it ends a spin, so the result is shown once more, with the respin's win.
+// The machine ends it as it ends a spin, so the result is shown once more, with the respin's keys and win.
 void SlotController::PlayRespin(const RESULT_SLOT_RESPIN& respin) {
     _resultSlotReel->m_iResultSlotWinMoney = respin.m_iResultSlotWinMoney;
+    if (!respin.m_SymbolList.empty()) _resultSlotReel->m_SymbolList = respin.m_SymbolList;
     _resultSlotReel->m_bIsRespin = false;
     _slot->isRespin = true;
     _slot->randomMultipleCount = respin.m_nRandomMultiple;

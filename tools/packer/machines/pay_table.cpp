@@ -102,7 +102,14 @@ std::string SpriteOf(const Description& machine, SymbolKind kind) {
     return symbol ? symbol->blueprint() : "";
 }
 
+std::string FeatureSprite(const Description& machine, SymbolKind kind) {
+    const std::string own = machine.Section("payTable").attribute("symbol").value();
+    return own.empty() ? SpriteOf(machine, kind) : "Symbol_" + own;
+}
+
 std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
+    const pugi::xml_node own = machine.Section("payTable");
+    if (own.attribute("trigger")) return {own.attribute("trigger").value(), own.attribute("prize").value()};
     if (machine.wheels.empty()) {
         const int count = machine.freeSpins.count;
         return {fmt::format("Three SCATTERS anywhere win {} free spins, at the same bet.", count),
@@ -117,6 +124,7 @@ std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
 }
 
 std::string WildText(const Description& machine) {
+    if (const char* own = machine.Section("payTable").attribute("wild").value(); *own) return own;
     std::string text = fmt::format("Stands for any symbol but the {}.", FeatureWord(machine));
     for (const Symbol& symbol : machine.symbols) {
         if (symbol.times > 1)
@@ -155,15 +163,19 @@ std::string PayTableTexts(const Description& machine) {
 void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
     if (machine.lines.empty()) return;
     const SymbolKind feature = machine.wheels.empty() ? SymbolKind::Scatter : SymbolKind::Bonus;
-    AddCards(CardsOf(machine),
+    const pugi::xml_node window =
              Add(blueprints, "Window",
                  {{"name", PayTableName(machine)},
                   {"use", "machine_pay_table"},
                   {"keys", KeyPrefix(machine)},
                   {"feature", FeatureKeyWord(machine)},
-                  {"featureTitle", fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine))},
-                  {"featureSprite", SpriteOf(machine, feature)},
-                  {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}}));
+                  {"featureTitle",
+                   machine.Section("payTable")
+                       .attribute("title")
+                       .as_string(fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine)).c_str())},
+                  {"featureSprite", FeatureSprite(machine, feature)},
+                  {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}});
+    AddCards(CardsOf(machine), window);
 }
 
 }  // namespace packer::machines

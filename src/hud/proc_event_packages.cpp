@@ -6,7 +6,7 @@
 #include "hud/proc_event.h"
 #include "model/db/account.h"
 #include "net/records/account_records.h"
-#include "platform/core/incidents.h"
+#include "shop/packages/window_season_package.h"
 #include "ui/gui_controller.h"
 #include "ui/window_base_package.h"
 
@@ -16,26 +16,21 @@ namespace {
 struct Package {
     std::string_view product;
     WINDOW_KEY key;
-    std::string_view blueprint;
 };
 
 struct Season {
     std::string_view turnSetting;
-    std::string_view pack;
     std::span<const Package> packages;  // in the order of their turns
 };
 
-constexpr Package kHalloweenPackages[] = {
-    {"halloween_special_package_1", WINDOW_KEY::halloween_set, "WINDOW_HolloweenSet"},
-    {"halloween_special_package_2", WINDOW_KEY::halloween_makeup, "WINDOW_Holloween"}};
-constexpr Package kChristmasPackages[] = {
-    {"viduvedizu_inapp_christmas_3", WINDOW_KEY::christmas_3, "WINDOW_Christmas3"},
-    {"viduvedizu_inapp_christmas_2", WINDOW_KEY::christmas_2, "WINDOW_Christmas2"},
-    {"viduvedizu_inapp_christmas_1", WINDOW_KEY::christmas_1, "WINDOW_Christmas1"}};
+constexpr Package kHalloweenPackages[] = {{"halloween_special_package_1", WINDOW_KEY::halloween_set},
+                                          {"halloween_special_package_2", WINDOW_KEY::halloween_makeup}};
+constexpr Package kChristmasPackages[] = {{"viduvedizu_inapp_christmas_3", WINDOW_KEY::christmas_3},
+                                          {"viduvedizu_inapp_christmas_2", WINDOW_KEY::christmas_2},
+                                          {"viduvedizu_inapp_christmas_1", WINDOW_KEY::christmas_1}};
 
-constexpr Season kSeasons[] = {
-    {"WINDOW_HALLOWEEN_INDEX", "ui/windows/halloween", kHalloweenPackages},
-    {"WINDOW_CHRISTMAS_INDEX2", "ui/windows/window_christmas", kChristmasPackages}};
+constexpr Season kSeasons[] = {{"WINDOW_HALLOWEEN_INDEX", kHalloweenPackages},
+                               {"WINDOW_CHRISTMAS_INDEX2", kChristmasPackages}};
 
 // The turn moves on even when its package is not on sale.
 bool OpenNextPackage(const Season& season, const Action<>& onBought) {
@@ -45,10 +40,8 @@ bool OpenNextPackage(const Season& season, const Action<>& onBought) {
     if (!isShowLimitItem(pick)) return false;
 
     const Package& package = *std::ranges::find(season.packages, *pick, &Package::product);
-    const auto gui = GUIController::instance();
-    if (!gui->CheckRegistWindow(package.key))
-        NotBuilt(Format("GUIController::RegistWindow({0}, {1})", season.pack, package.blueprint));
-    const auto window = gui->OpenWindow(package.key).As<WINDOWBase_Package>();
+    WINDOW_SeasonPackage::Register(package.key);
+    const auto window = GUIController::instance()->OpenWindow(package.key).As<WINDOWBase_Package>();
     if (!window) return false;
     window->BuySuccessCallBack = onBought;
     return true;

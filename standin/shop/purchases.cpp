@@ -6,7 +6,10 @@
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
 #include "platform/core/digest.h"
+#include "platform/core/parse.h"
+#include "platform/core/text.h"
 #include "standin/account/profile.h"
+#include "standin/avatar/avatar.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kGemRows = 2;  // rewaredType of the gems tab, whose amount is in basechips
 constexpr int kPercent = 100;
+constexpr int kSetCategory = 13;  // an item that stands for the pieces of its set
 
 struct TierRow {
     static constexpr std::string_view kTable = "TierTable";
@@ -79,6 +83,32 @@ WebReply TakePayment(Casino& casino, const WebRequest& request) {
     return WebReply::Of(Json::Object({{"orderId", orderId}, {"payload", payload}}));
 }
 
+// The items of a package for the account's gender, a set as its pieces; the account owns them from now on.
+std::vector<int32_t> GrantItems(Account& account, const InAppRow& row) {
+    std::vector<int32_t> granted;
+    Avatar& avatar = account.State<Avatar>();
+    const std::vector<std::string> genders = Split(row.packageitemindex, ',');
+    if (avatar.gender < 0 || avatar.gender >= std::ssize(genders)) return granted;
+    Tables& tables = account.casino.tables;
+    for (const std::string& each : Split(genders[avatar.gender], '|')) {
+        const int number = TryParseInt(Trim(each)).value_or(0);
+        const ItemRow* item = ItemRow::Find(tables, number);
+        if (!item) continue;
+        if (item->category != kSetCategory) {
+            granted.push_back(number);
+            continue;
+        }
+        for (const ItemRow& piece : tables.Rows<ItemRow>()) {
+            if (piece.setitemindex == number && piece.category != kSetCategory)
+                granted.push_back(piece.itemIndex);
+        }
+    }
+    for (const int32_t item : granted) {
+        if (!avatar.Owns(item)) avatar.ownedItems.push_back(item);
+    }
+    return granted;
+}
+
 CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
     using enum CLLSBuyItemAck::ResultType;
     Account& account = session.account();
@@ -118,6 +148,7 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
     reply.m_nTotalCashPoint = purchases.cashPoint;
     reply.m_cumulativePaymentBuffPercent = kPercent;
     reply.m_nTotalUseCash = purchases.totalUseCash;
+    reply.m_itemList = GrantItems(account, *row);
     return reply;
 }
 

@@ -34,8 +34,12 @@ struct InAppRow {
     int eventDeal = 0;
     float priceusd = 0;
     bool rePurchase = false;
+    // By gender, between commas: the avatar items that come with it, each an item or a set, several joined by
+    // "|".
+    std::string packageitemindex;
 
-    JSON_FIELDS(productname, rewaredType, basechips, baseGem, hotdeal, eventDeal, priceusd, rePurchase)
+    JSON_FIELDS(productname, rewaredType, basechips, baseGem, hotdeal, eventDeal, priceusd, rePurchase,
+                packageitemindex)
 };
 
 struct Credit {

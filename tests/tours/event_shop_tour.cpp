@@ -36,7 +36,7 @@ std::string InTab(std::string_view path, std::string_view window = kStoreGems) {
 class EventShopTour : public GameTour {
 protected:
     void SetUp() override {
-        Calendar::Pin(DateTime(2026, 12, 22, 12));
+        Calendar::Pin(DateTime(2027, 1, 5, 12));  // after the Christmas sale
         LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
     }
 

@@ -59,7 +59,7 @@ std::vector<Names> PackGroups() {
          "ui/windows/window_friends", "ui/windows/window_addslots", "ui/windows/window_event_shop",
          "ui/windows/window_chatwrite"},
         {"ui/windows/window_closet", "ui/windows/window_chat", "ui/windows/window_lottery",
-         "ui/windows/window_megaspin", "slot/dodarizira/blueprints"},
+         "ui/windows/window_megaspin", "ui/windows/window_packages", "slot/dodarizira/blueprints"},
     };
 }
 

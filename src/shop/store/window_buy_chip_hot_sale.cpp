@@ -11,11 +11,11 @@
 #include "model/define/localize.h"
 #include "model/web_records.h"
 #include "net/records/account_records.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
 #include "shop/packages/window_events_package.h"
 #include "shop/packages/window_one_time_only_package.h"
+#include "shop/packages/window_season_package.h"
 #include "shop/store/window_buy_chip.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -27,15 +27,14 @@ namespace {
 struct SeasonalPackage {
     std::string_view product;
     WINDOW_KEY key;
-    std::string_view window;  // its class
 };
 
 constexpr SeasonalPackage kSeasonalPackages[] = {
-    {"viduvedizu_inapp_christmas_3", WINDOW_KEY::christmas_3, "WINDOW_Christmas_3"},
-    {"viduvedizu_inapp_christmas_2", WINDOW_KEY::christmas_2, "WINDOW_Christmas_2"},
-    {"viduvedizu_inapp_christmas_1", WINDOW_KEY::christmas_1, "WINDOW_Christmas_1"},
-    {"halloween_special_package_1", WINDOW_KEY::halloween_set, "WINDOW_HalloweenSet"},
-    {"halloween_special_package_2", WINDOW_KEY::halloween_makeup, "WINDOW_Halloween"},
+    {"viduvedizu_inapp_christmas_3", WINDOW_KEY::christmas_3},
+    {"viduvedizu_inapp_christmas_2", WINDOW_KEY::christmas_2},
+    {"viduvedizu_inapp_christmas_1", WINDOW_KEY::christmas_1},
+    {"halloween_special_package_1", WINDOW_KEY::halloween_set},
+    {"halloween_special_package_2", WINDOW_KEY::halloween_makeup},
 };
 
 // The event shop's packages, which are shown only once their banner has come.
@@ -117,7 +116,8 @@ void WINDOW_BuyChip::UPDATE_TAP3() {
 
     if (DB::Account().gender.value() != 0) {
         for (const SeasonalPackage& package : kSeasonalPackages) {
-            if (!IsBought(package.product) && isShowLimitItem(package.product)) NotBuilt(package.window);
+            if (!IsBought(package.product) && isShowLimitItem(package.product))
+                AddPackage(package.key, WINDOW_SeasonPackage::Register(package.key));
         }
     }
 

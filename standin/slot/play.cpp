@@ -76,6 +76,7 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
     if (!outcome) outcome = machine.Draw(random, mode);
 
     round.keys = outcome->keys;
+    round.multipliers.clear();
     round.win = machine.Win(*outcome, round.bet);
     round.scatters = outcome->scatters;
     if (outcome->winsBonus()) {
@@ -95,7 +96,7 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
     }
 }
 
-SpinReelAck Spin(Session& session) {
+SpinReelAck Spin(Session& session, const SpinReelReq& request) {
     const auto seat = SlotSeat::Of(session);
     if (!seat) return Refusal<SpinReelAck>(SpinResult::RET_SPIN_REEL_ACK_ERR_NOT_IN_ROOM);
     Round& round = seat->round;
@@ -104,7 +105,7 @@ SpinReelAck Spin(Session& session) {
 
     SpinResult refusal = SpinResult::SUCCESS;
     std::optional<SpinWish> wish = TakeWish(seat->account);
-    Raise(SpinRequested{*seat, refusal, wish});
+    Raise(SpinRequested{*seat, refusal, wish, request.bySelectFreeSpinIndex});
     if (refusal != SpinResult::SUCCESS) return Refusal<SpinReelAck>(refusal);
 
     round.isFree = round.freeSpinsLeft > 0;

@@ -22,7 +22,8 @@ struct SlotSeat {
 struct SpinRequested {
     const SlotSeat& seat;
     SpinReelAck::QZMMPacketResultType& refusal;
-    std::optional<SpinWish>& wish;  // holds what was queued
+    std::optional<SpinWish>& wish;    // holds what was queued
+    uint8_t selectFreeSpinIndex = 0;  // the free spins that the player picked, from 1
 };
 
 // Raised before the reply. A listener that sets the round's jackpot gives the spin a jackpot stage, which it

@@ -41,6 +41,7 @@ RESULT_SLOT_REEL Round::DescribeSpin() const {
     spin.m_byJackpotType = jackpotType;
     spin.m_igage = gauge;
     spin.m_bIsRespin = hasRespin();
+    spin.m_SymbolMultiplyList.assign(multipliers.begin(), multipliers.end());
     return spin;
 }
 

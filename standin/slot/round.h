@@ -48,6 +48,7 @@ struct Round {
     Keys respinKeys;
     int respinMultiple = 0;
     BigInteger respinWin;
+    std::vector<int> multipliers;  // of the symbols that carry one, in the order of the keys
 
     // The cycle.
     int freeSpinsLeft = 0;
@@ -57,8 +58,8 @@ struct Round {
     BigInteger paid;
 
     JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, bonusTypes, bonusValues,
-                bonusPrize, jackpotType, jackpotWin, gauge, respinKeys, respinMultiple, respinWin,
-                freeSpinsLeft, mainIndex, staked, pending, paid)
+                bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys, respinMultiple,
+                respinWin, freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include "standin/core/tables.h"
 #include "standin/slot/angel_demon.h"
 #include "standin/slot/diamond_spin.h"
+#include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
 
 namespace {
@@ -201,6 +202,29 @@ TEST(StandinAngelDemon, LightsTheBallsOfWingsAndTurnsTheAngelAtTheFifth) {
     EXPECT_EQ(step.gauge.bits(), 0) << "the demon is back, with no ball lit";
 }
 
+// Its jewels pay beside the lines, and its free spins are of the kind picked, here each as often.
+double ReturnOfRidodirAdir(const Machine& machine, int spins) {
+    using namespace ridodir_adir;
+    RandomSource random(1);
+    const auto payOf = [&](const Keys& keys) {
+        const int64_t jewels = JewelPay(keys, DrawValues(random, int(std::ranges::count(keys, kJewel))));
+        return double(machine.Judge(keys).pay()) + double(jewels * machine.payUnit);
+    };
+    double paid = 0;
+    int series = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = machine.Draw(random, {});
+        paid += payOf(outcome.keys);
+        if (!outcome.winsFreeSpins()) continue;
+        const int kind = ++series % 2 == 0 ? kRespinGame : kAddedWilds;
+        const int count = kind == kRespinGame ? kSpinsOfTheRespinGame : machine.freeSpinCount;
+        for (int free = 0; free < count; ++free)
+            paid += payOf(ForFreeGame(machine.Draw(random, {true, 0}).keys, kind, random));
+    }
+    fmt::print("free spins in {:.0f} spins", series ? double(spins) / series : 0.0);
+    return paid / machine.payUnit / spins;
+}
+
 // SPINS=1000000 gives figures to tune a machine by.
 TEST(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
@@ -210,6 +234,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
         const int count = spins ? std::atoi(spins) : 60'000;
         const double share = id == angel_demon::kGame    ? ReturnOfAngelDemon(machine, count)
                              : id == diamond_spin::kGame ? ReturnOfDiamondSpin(machine, count)
+                             : id == ridodir_adir::kGame ? ReturnOfRidodirAdir(machine, count)
                                                          : ReturnOf(machine, count);
         fmt::print(" = {:.3f}\n", share);
         EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;

@@ -11,6 +11,7 @@
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/symbol_base.h"
+#include "slot/machines/ridodir_adir_rules.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/top_bar_base.h"
 
@@ -149,8 +150,11 @@ void SlotTour::ExpectSettled() {
 void SlotTour::ExpectReelsShowTheResult() {
     const Handle<SlotBase> machine = Room()->_slot;
     const int rows = machine->PaylineSymbolCount;
-    const SymbolKeys shown = ShownKeys();
+    SymbolKeys shown = ShownKeys();
     SymbolKeys expected = Room()->_resultSlotReel->m_SymbolList;
+    // The cabaret's jewels of less than 8 bets show in gold, under a key of their own.
+    if (Room()->slotGameId() == SLOT_GAME_ID::CABARET_CASH)
+        std::ranges::replace(shown, RidodirAdirRules::KEY_BUCKS2, RidodirAdirRules::KEY_BUCKS1);
     // What stands beside an expanding wild is the machine's choice.
     for (size_t top = 0; top + rows <= expected.size(); top += rows) {
         const std::span reel(expected.begin() + top, rows);

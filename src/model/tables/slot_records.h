@@ -157,6 +157,7 @@ struct SlotRoomRules {
     bool goldWild = false;
     bool lineHitSound = true;
     bool ownLayers = false;
+    bool choiceInMultipliers = false;  // the result's multiplier list holds the picks of its free-spin choice
 
     // A machine of three reels has cells of its own, whatever these say.
     float cellWidth = 164;
@@ -182,9 +183,9 @@ struct SlotRoomRules {
     int bonusDivisor = 1;
     int bonusFreeSpinType = 0;  // none: its bonus never awards free spins
     JSON_FIELDS(gameID, teaser, freeSpinScatters, bucksToPay, bucksSeconds, expansionSeconds, banner,
-                freeSpinArt, endlessFreeSpins, goldWild, lineHitSound, ownLayers, cellWidth, cellHeight,
-                cellSpacing, scatterTension, firstLineRow, lineViews, boxesBesideLines, lineSeconds,
-                boxSeconds, bucksCounted, allWinBanner, freeSpinBanner, ownSymbolChangeNotice, bonusMachine,
-                bonusFadeIn, bonusBanners, bonusResult, bonusPaysEveryEntry, bonusMultipliers, bonusDivisor,
-                bonusFreeSpinType)
+                freeSpinArt, endlessFreeSpins, goldWild, lineHitSound, ownLayers, choiceInMultipliers,
+                cellWidth, cellHeight, cellSpacing, scatterTension, firstLineRow, lineViews, boxesBesideLines,
+                lineSeconds, boxSeconds, bucksCounted, allWinBanner, freeSpinBanner, ownSymbolChangeNotice,
+                bonusMachine, bonusFadeIn, bonusBanners, bonusResult, bonusPaysEveryEntry, bonusMultipliers,
+                bonusDivisor, bonusFreeSpinType)
 };

@@ -5,6 +5,7 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
+#include "model/tables/slot_records.h"
 #include "net/connections/game_server.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
@@ -64,7 +65,8 @@ bool SlotController::offersFreeSpinChoice() const {
 Routine SlotController::ScatterAnimationStart(int socialFreeSpinCount) {
     ClearStageForFreeSpins();
     if (!IsMegaSpin) _slot->PlayScatterAnimation();
-    const bool resumesChoice = !_enterSlotRoomAck->m_ResultSlotReel.m_SymbolMultiplyList.empty();
+    const bool resumesChoice = SlotRoomRules::Of(_slotGameId).choiceInMultipliers &&
+                               !_enterSlotRoomAck->m_ResultSlotReel.m_SymbolMultiplyList.empty();
     co_yield Seconds(resumesChoice ? kScattersShownBeforeChoice : kScattersShown);
 
     if (offersFreeSpinChoice()) {

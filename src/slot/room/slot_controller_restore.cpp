@@ -1,4 +1,5 @@
 #include "framework/sound/sound_controller.h"
+#include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "net/records/slot_codes.h"
 #include "slot/engine/slot_base.h"
@@ -18,12 +19,17 @@ using WinTitle = WINDOW_Slot_UI::WIN_TYPE;
 
 constexpr float kPauseBeforePendingResult = 1;
 
-bool HasFreeSpinsLeft(const RESULT_SLOT_REEL& result) {
-    return result.m_sFreeSpinCount > 0 && result.m_SymbolMultiplyList.empty();
+// Where the list holds no picks, it holds the multipliers of the result's symbols.
+bool HasPicks(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result) {
+    return SlotRoomRules::Of(game).choiceInMultipliers && !result.m_SymbolMultiplyList.empty();
 }
 
-bool AwaitsChoice(const RESULT_SLOT_REEL& result) {
-    return result.m_bIsSelectFreeSpin || !result.m_SymbolMultiplyList.empty();
+bool HasFreeSpinsLeft(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result) {
+    return result.m_sFreeSpinCount > 0 && !HasPicks(game, result);
+}
+
+bool AwaitsChoice(SLOT_GAME_ID game, const RESULT_SLOT_REEL& result) {
+    return result.m_bIsSelectFreeSpin || HasPicks(game, result);
 }
 
 // An amount that does not apply may arrive empty.
@@ -82,12 +88,13 @@ void SlotController::StartState() {
 
 Routine SlotController::InitStateWait() {
     const RESULT_SLOT_REEL last = _enterSlotRoomAck->m_ResultSlotReel;
-    if (HasFreeSpinsLeft(last) || AwaitsChoice(last) || !last.m_SymbolList.empty()) {
+    if (HasFreeSpinsLeft(_slotGameId, last) || AwaitsChoice(_slotGameId, last) ||
+        !last.m_SymbolList.empty()) {
         UIUnlock();
         _resultSlotReel = New<RESULT_SLOT_REEL>(last);
     }
 
-    if (HasFreeSpinsLeft(last)) {
+    if (HasFreeSpinsLeft(_slotGameId, last)) {
         SoundController::instance()->StopBGM();
         co_yield _slot->FreeSpinStartAsync(true, last.m_byFreeSpinIndex);
         ShowRestoredKeys();
@@ -95,7 +102,7 @@ Routine SlotController::InitStateWait() {
         ShowFreeSpinsLeft(last.m_sFreeSpinCount);
         _windowSlotUi->SetWinUI(WinTitle::WIN, true);
         _windowSlotUi->SetLastWinScore(AmountOrZero(last.m_iResultSlotWinMoney), false, false);
-    } else if (AwaitsChoice(last)) {
+    } else if (AwaitsChoice(_slotGameId, last)) {
         SoundController::instance()->StopBGM();
         _spinReserved = false;
         _slot->onSelectFreeSpinResult = {this, &SlotController::OnSelectFreeSpinResult};
@@ -107,13 +114,13 @@ Routine SlotController::InitStateWait() {
 Routine SlotController::StartStateWait() {
     if (!_resultSlotReel) {
         co_yield _slot->StartAsync(eSLOT_STATE_WAIT, false);
-    } else if (HasFreeSpinsLeft(*_resultSlotReel)) {
+    } else if (HasFreeSpinsLeft(_slotGameId, *_resultSlotReel)) {
         if (FreeSpinStart(0)) co_return;
         Log(LogTypeEx::Error, "StartStateWait() : FreeSpinStart() return false!!");
     } else if (!_resultSlotReel->m_SymbolList.empty()) {
         if (!_slot->InitSymbolKeys(_resultSlotReel->m_SymbolList))
             Log(LogTypeEx::Error, "StartStateWait() : _slot.InitSymbolKeys() return false!!");
-        if (AwaitsChoice(*_resultSlotReel)) {
+        if (AwaitsChoice(_slotGameId, *_resultSlotReel)) {
             _windowSlotUi->ChangeSpinButton(SpinButton::NORMAL, 0);
             co_yield ScatterAnimationStart(0);
             co_return;

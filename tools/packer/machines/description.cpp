@@ -109,7 +109,8 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .isAlone = node.attribute("alone").as_bool(),
                   .pays = Pays(node),
                   .weights = Weights(node, "weight", std::vector<int>(reels)),
-                  .freeWeights = {}};
+                  .freeWeights = {},
+                  .ownBlueprint = node.attribute("blueprint").value()};
     symbol.freeWeights = Weights(node, "free", symbol.weights);
     // The reels frame every run of a ways machine, whatever the pay table says.
     if (lines.empty() && symbol.kind == SymbolKind::Normal && (symbol.pays.empty() || symbol.pays[2] == 0))

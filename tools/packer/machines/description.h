@@ -21,8 +21,9 @@ struct Symbol {
     std::vector<int> pays;     // for runs of 1 to 5; empty when it has none
     std::vector<int> weights;  // by reel
     std::vector<int> freeWeights;
+    std::string ownBlueprint;  // where the machine's class looks the symbol up by another name
 
-    std::string blueprint() const { return "Symbol_" + name; }
+    std::string blueprint() const { return ownBlueprint.empty() ? "Symbol_" + name : ownBlueprint; }
 };
 
 struct GroupPay {

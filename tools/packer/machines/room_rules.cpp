@@ -37,6 +37,7 @@ const Rule kRules[] = {
     {"room", "goldWild", "goldWild"},
     {"room", "lineHitSound", "lineHitSound"},
     {"room", "ownLayers", "ownLayers"},
+    {"room", "choiceInMultipliers", "choiceInMultipliers"},
     {"display", "cellWidth", "cellWidth", {}, 16, 512, false},
     {"display", "cellHeight", "cellHeight", {}, 16, 512, false},
     {"display", "cellSpacing", "cellSpacing", {}, 16, 512, false},

@@ -1,0 +1,611 @@
+#include "slot/machines/slot_ridodir_adir.h"
+
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/money.h"
+#include "framework/utils/sorting.h"
+#include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/tables/machine_records.h"
+#include "model/tables/slot_records.h"
+#include "net/game/slot.h"
+#include "net/records/slot_records.h"
+#include "platform/core/clock.h"
+#include "platform/core/incidents.h"
+#include "platform/core/random.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/tweens/tweens.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_texture.h"
+#include "slot/bonus/window_intro_animation.h"
+#include "slot/engine/content_pack_names.h"
+#include "slot/engine/pay_line_info.h"
+#include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_animation_type.h"
+#include "slot/engine/symbol_base.h"
+#include "slot/machines/reel_ridodir_adir.h"
+#include "slot/machines/ridodir_adir_hold_data.h"
+#include "slot/room/machine_registry.h"
+#include "slot/room/slot_controller.h"
+#include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
+
+namespace {
+
+using namespace RidodirAdirRules;
+using namespace SYMBOL_ANIMATION_TYPE;
+
+// In seconds.
+constexpr float kAfterJewelsLand = 0.7f;
+constexpr float kRespinBannerShown = 3;
+constexpr float kAddedWildsShown = 4.5f;
+constexpr float kAfterDelayedSpin = 1;
+constexpr float kBeforeHold = 0.5f;
+constexpr float kBeforeRespinStop = 1;
+constexpr float kBeforeCounter = 0.3f;
+constexpr float kDimSeconds = 0.25f;
+constexpr float kBonusMusicVolume = 0.4f;
+
+constexpr Color kRespinTint = Color::Bytes(0x5E, 0x5C, 0xA9);
+constexpr int kJackpotLabels = 4;
+
+}  // namespace
+
+SlotRidodirAdir::SlotRidodirAdir() = default;
+
+void SlotRidodirAdir::Init() {
+    InitInternal(kGame, "RidodirAdir");
+    _slotBackgroundAssetName = "WINDOW_RidodirAdir_Background";
+    _slotGameWindowAssetName = kWindow;
+    const std::string pack = ContentPackNames::Blueprint(kGame);
+    _window_slot_bet30 = GUIController::instance()->RegistWindow<WINDOW_RidodirAdir_bet30>(
+        pack, "WINDOW_RidodirAdir_bet30", WINDOW_KEY::slot_lot_pay);
+    _symbolSize = {160, 138};
+    _symbolSpacing = 138;
+    bet_money = 0;
+    showBucksSymbolCount = 0;
+}
+
+// Its own reels, whatever the constructor.
+void SlotRidodirAdir::InitReels(ReelConstructor reelConstructor, uint8_t ignoreSymbolWhenInit) {
+    const Ref<SlotReelConfig> config = DB::Table().slotReelConfigTable[gameNo()];
+    for (int index = 0; index < std::ssize(config->usingSymbols); ++index) {
+        const Ref<ReelBase> reel =
+            reelConstructor ? reelConstructor(index) : New<ReelRidodirAdir>(Handle<SlotRidodirAdir>(this));
+        reel->Init(index, *config, symbolInfos, root->Get(Format("Reels/Reel_{0}", index)), _symbolConfig);
+        reel->ignoreSymbolWhenInit = ignoreSymbolWhenInit;
+        AddReel(reel);
+    }
+}
+
+Routine SlotRidodirAdir::InitAsync(Handle<Node> go) {
+    co_yield SlotBase::InitAsync(go);
+    SetSymbolSortingLayerName("GAME");
+    SetSpriteDepth(KEY_SCATTER, 1);
+    holdData = root->Get<RidodirAdir_HoldData>("HoldBoard");
+    objRespinStartEff = root->Get("GuidePanel4");
+    go_Add_Bonus = root->Get("Bonus_added");
+    objRespinCount = root->Get("GuidePanel5");
+    objRespinCountEff = objRespinCount->Child(objRespinCount->childCount() - 1);
+    for (int k = 0; k < std::ssize(obj_Respin_Count_Objects); ++k)
+        obj_Respin_Count_Objects[k] = objRespinCount->Child(k + 1);
+    const Handle<Node> labels = root->Get("GuidePanel2/Score_box/Label_box");
+    const Handle<Node> effects = root->Get("GuidePanel2/Score_box/Label_Fx");
+    for (int k = 0; k < kJackpotLabels; ++k) {
+        txt_Top_Jackpot_Money[k] = labels->Child(k)->GetComponent<UxLabel>();
+        obj_Top_Jackpot_Fx[k] = effects->Child(effects->childCount() - 1 - k);
+        obj_Top_Jackpot_Fx[k]->SetActive(false);
+    }
+    for (const Handle<Node>& node : {objRespinStartEff, go_Add_Bonus, objRespinCount, objRespinCountEff})
+        node->SetActive(false);
+    for (const Handle<Node>& digit : obj_Respin_Count_Objects) digit->SetActive(false);
+    for (const Ref<ReelBase>& reel : reels) reel->SetStopAlignmentType(REEL_STOP_ALIGNMENT_TYPE::CENTER, 0);
+}
+
+Routine SlotRidodirAdir::DelayInitAsync() {
+    co_yield SlotBase::DelayInitAsync();
+    Utils::SetDepth(objRespinCount, 500, "UI");
+    Utils::SetDepth(objRespinStartEff, 950, "UI");
+    holdData->Init(this);
+}
+
+Routine SlotRidodirAdir::StartAsync(SLOT_STATE slotState, bool isFreeSpin) {
+    isSlotRespin_ = false;
+    InitBucks();
+    StartJob(SlotBase::StartAsync(slotState, isFreeSpin));
+    co_yield NextFrame;
+    Debug::Log(Format("IEnumerator StartAsync : {0}", static_cast<int>(slotState)));
+}
+
+bool SlotRidodirAdir::SpinStart() {
+    SetVisibleNudgeWildBg(false);
+    PlaySpinStartSound();
+    if (!isReadyForSpin()) {
+        Debug::LogWarning("[SlotBase] SpinStart() return false!");
+        return false;
+    }
+    shouldSkip = false;
+    fsm->SetNextState(STATE::SPIN_START);
+    holdData->AllHide();
+    for (const Handle<Node>& effect : obj_Top_Jackpot_Fx) effect->SetActive(false);
+    isSlotRespin_ = false;
+    isEnterRoom = false;
+    return true;
+}
+
+Routine SlotRidodirAdir::PreSpinStop(Ref<RESULT_SLOT_REEL> result, BigInteger bet) {
+    if (!result || bet == 0) co_return;
+    const std::optional<BigInteger> win = BigInteger::TryParse(result->m_iResultSlotWinMoney);
+    if (win && bet * kIntroTimes <= *win && !CheckRespin(result->m_SymbolList)) {
+        SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_30win");
+        co_yield PlayIntroWindow(WINDOW_KEY::slot_lot_pay);
+    }
+    SystemUIManager::instance()->WindowBlock(false);
+}
+
+Ref<RESULT_SLOT_REEL> SlotRidodirAdir::LatestResult() const {
+    if (const Ref<SpinReelAck> spin = DB::Packet().spin_reel_ack.value())
+        return New<RESULT_SLOT_REEL>(spin->m_ResultSlotReel);
+    if (const Ref<EnterSlotRoomAck> entry = DB::Packet().enterSlotRoomAck.value())
+        return New<RESULT_SLOT_REEL>(entry->m_ResultSlotReel);
+    return nullptr;
+}
+
+int32_t SlotRidodirAdir::GetMultiBucks(int reelIndex, int row) const {
+    const RESULT_SLOT_REEL* result = nullptr;
+    const Ref<EnterSlotRoomAck> entry = DB::Packet().enterSlotRoomAck.value();
+    const Ref<SpinReelAck> spin = DB::Packet().spin_reel_ack.value();
+    if (isEnterRoom && entry) result = &entry->m_ResultSlotReel;
+    if (!isEnterRoom && spin) result = &spin->m_ResultSlotReel;
+    if (!result) return 0;
+    if (result->m_SymbolMultiplyList.empty()) {
+        Debug::Log("GetMultiBucks()::reel_Ack.m_SymbolMultiplyList.Count == 0");
+        return 0;
+    }
+    return MultiplierAt(result->m_SymbolList, result->m_SymbolMultiplyList,
+                        reelIndex * PaylineSymbolCount + row);
+}
+
+uint8_t SlotRidodirAdir::GetCurrentSymbolKey(IntPosition position) const {
+    return reels.at(position.x)->GetSymbol(position.y)->keyOfCurrentView();
+}
+
+Handle<SymbolView> SlotRidodirAdir::GetCurrentSymbolView(IntPosition position) const {
+    return reels.at(position.x)->GetSymbol(position.y)->currentView();
+}
+
+void SlotRidodirAdir::InitBucks() {
+    for (const Ref<ReelBase>& reel : reels) {
+        for (int row = 0; row < reel->symbolCount(); ++row) {
+            const Ref<SymbolBase> cell = reel->GetSymbol(row);
+            if (!IsBucks(cell->keyOfCurrentView())) continue;
+            if (const auto view = cell->currentView().As<SymbolViewRidodirAdir>()) view->SetBucksLabel();
+        }
+    }
+}
+
+void SlotRidodirAdir::OnChangeBettingMoney(BigInteger bet) {
+    if (bet == bet_money) return;
+    Job::Stop(co_Change_Jackpot_Money);
+    co_Change_Jackpot_Money = StartJob(ProcChangeBettingMoney(bet_money, bet));
+    bet_money = bet;
+}
+
+Routine SlotRidodirAdir::ProcChangeBettingMoney(BigInteger from, BigInteger to) {
+    float time = 0;
+    while (true) {
+        time += Clock::deltaTime();
+        SetJackpotMoney(from, to, std::min(time, 1.0f));
+        if (time >= 1) break;
+        co_yield NextFrame;
+    }
+    co_yield NextFrame;
+    co_Change_Jackpot_Money = nullptr;
+}
+
+void SlotRidodirAdir::SetJackpotMoney(const BigInteger& current, const BigInteger& target, float rate) {
+    const BigInteger shown =
+        rate < 1 ? current + (target - current) * static_cast<int64_t>(rate * 100) / 100 : target;
+    for (int k = 0; k < kJackpotLabels; ++k) {
+        if (txt_Top_Jackpot_Money[k])
+            txt_Top_Jackpot_Money[k]->set_text(Utils::Get_LongMoneyString(shown * bucks_multi.at(12 - k)));
+    }
+}
+
+JACKPOT_WIN_ANIMATION_TYPE SlotRidodirAdir::GetJackpotWin() {
+    const Ref<RESULT_SLOT_REEL> result = LatestResult();
+    if (!result || result->m_SymbolList.empty()) return JACKPOT_WIN_ANIMATION_TYPE::NONE;
+    if (!std::ranges::all_of(result->m_SymbolList, [](uint8_t key) { return key == KEY_BUCKS1; }))
+        return JACKPOT_WIN_ANIMATION_TYPE::NONE;
+    obj_Top_Jackpot_Fx[3]->SetActive(true);
+    SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_jackpot");
+    return JACKPOT_WIN_ANIMATION_TYPE::GRAND;
+}
+
+void SlotRidodirAdir::OnReelSpinCrash(uint8_t index) {
+    if (isSlotRespin_) {
+        SoundController::instance()->PlaySFX("E_Slot_Com_Reelstop");
+        return;
+    }
+    SlotBase::OnReelSpinCrash(index);
+}
+
+void SlotRidodirAdir::OnReelSpinStopped(uint8_t index) {
+    if (isSlotRespin_ && holdData->GetHoldSymbolCount() == showBucksSymbolCount) return;
+    const Ref<ReelBase>& reel = reels.at(index);
+    bool hasJewel = false;
+    for (int row = 1; row < reel->symbolCount(); ++row) {
+        if (!IsBucks(reel->GetSymbol(row)->keyOfCurrentView())) continue;
+        StartAnimationByIndex(index, row, APPEAR);
+        hasJewel = true;
+    }
+    if (hasJewel) SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_jewelhit");
+}
+
+// Wilds are drawn by the hold board, whole over their cells.
+Routine SlotRidodirAdir::StartAnimationForAllMatchedSymbols_PayLine() {
+    holdData->ShowAllWinAnimation(matchedSymbolPositions);
+    std::vector<IntPosition> cells;
+    for (const IntPosition cell : matchedSymbolPositions) {
+        if (GetCurrentSymbolKey(cell) != KEY_WILD) cells.push_back(cell);
+    }
+    for (const IntPosition cell : cells) Highlight(cell);
+    co_yield Seconds(PayLineTime());
+    for (const IntPosition cell : cells) Restore(cell);
+}
+
+// During a respin the held jewels carry the show, and no cell of the reels plays.
+Routine SlotRidodirAdir::AnimateSymbolsMatchByMatchAsync_PayLine() {
+    if (paylineBlack) {
+        _paylineBlackTweener.Kill();
+        _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
+        co_yield _paylineBlackTweener.WaitForCompletion();
+    }
+    const bool isRespinShow = isSlotRespin_;
+    const auto material = [this](int index) {
+        return payLineMaterials.empty() ? nullptr : payLineMaterials[index % payLineMaterials.size()];
+    };
+    for (bool isFirstPass = true;; isFirstPass = false) {
+        int color = 0;
+        bool hasWaited = false;
+        for (const Ref<PayLineInfo>& line : payLineInfos) {
+            if (line->matches.empty()) continue;
+            if (isRespinShow) {
+                if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
+                for (const Ref<MatchedPayLineInfo>& match : line->matches)
+                    line->DrawMatchedPayLine(paylinePanel->node(), *match, material(color++));
+                holdData->ShowWinAnimation(*line);
+                co_yield Seconds(PayLineTime());
+                hasWaited = true;
+                line->HideMatchedPayLine();
+                continue;
+            }
+            for (const Ref<MatchedPayLineInfo>& match : line->matches) {
+                if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
+                line->DrawMatchedPayLine(paylinePanel->node(), *match, material(color++));
+                holdData->ShowWinAnimation(*line);
+                std::vector<IntPosition> cells;
+                for (const IntPosition cell : line->CellsOf(*match)) {
+                    if (GetCurrentSymbolKey(cell) != KEY_WILD) cells.push_back(cell);
+                }
+                for (const IntPosition cell : cells) Highlight(cell);
+                StartJob(PlayBaseExpansionPayLineAnimation());
+                co_yield Seconds(PayLineTime());
+                hasWaited = true;
+                for (const IntPosition cell : cells) Restore(cell);
+                line->HideMatchedPayLine();
+            }
+        }
+        if (!hasWaited) co_yield NextFrame;
+    }
+}
+
+void SlotRidodirAdir::HideAllMatchedPayRect() {
+    holdData->ActiveSymbolPlayAnimation(DEFAULT);
+    SlotBase::HideAllMatchedPayRect();
+}
+
+void SlotRidodirAdir::StopAnimateSymbolsMatchByMatch() {
+    SlotBase::StopAnimateSymbolsMatchByMatch();
+    holdData->ActiveSymbolPlayAnimation(DEFAULT);
+}
+
+void SlotRidodirAdir::EndSpin() {
+    if (isSlotRespin_) {
+        if (matchedSymbolPositions.empty()) holdData->ActiveSymbolPlayAnimation(DEFAULT);
+        holdData->AllHide();
+        SetBlurColor(false);
+        SoundController::instance()->StopBGM();
+        SoundController::instance()->PlayBGM(slotBgm._main, true, 1);
+    }
+    SlotBase::EndSpin();
+}
+
+// The picked game comes with the type stored on the machine, not with the argument.
+Routine SlotRidodirAdir::FreeSpinStartAsync(bool isSkip, uint8_t /*changeSymbolNo*/) {
+    if (!isSkip && !isFreeSpin()) {
+        _selectFreeSpinCount = 0;
+        GUIController::instance()->CloseWindowAll();
+        // The picker reports the game that it drew as it opened, whichever box is touched.
+        NotBuilt("WINDOW_RidodirAdir_Freespin");
+        OnSelectFreeSpinResult(static_cast<uint8_t>(Random::Range(FREE_TYPE_RESPIN, FREE_TYPE_ADD_WILD + 1)));
+        co_yield WaitWhile([this] { return _selectFreeSpinCount == 0; });
+        if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+        SystemUIManager::instance()->WindowBlock(true);
+        SetAnimationsForScatterSymbols(DEFAULT);
+        SoundController::instance()->SetCurrentBGMVolume(kBonusMusicVolume);
+        if (_changeSymbolNo == FREE_TYPE_RESPIN) {
+            co_yield ShowFreeRespinStartEff();
+        } else if (_changeSymbolNo == FREE_TYPE_ADD_WILD) {
+            StartJob(ShowAddBonus());
+        }
+    }
+    TweenFreeSpinBackgroundAlpha(false);
+    SoundController::instance()->StopBGM();
+    if (_changeSymbolNo == FREE_TYPE_RESPIN) {
+        co_yield Seconds(kBeforeCounter);
+        SetNumber(isMaxRespinCount - isCurrentRespinCount);
+        SoundController::instance()->PlayBGM(slotBgm._bonusGame, true, 1);
+    } else {
+        SoundController::instance()->PlayBGM(slotBgm._freeSpin, true, 1);
+    }
+    SystemUIManager::instance()->WindowBlock(false);
+    StartJob(SlotBase::FreeSpinStartAsync(isSkip, _changeSymbolNo));
+}
+
+Routine SlotRidodirAdir::ShowAddBonus() {
+    is_Delay_Spin = true;
+    go_Add_Bonus->SetActive(true);
+    SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_wildadd");
+    co_yield Seconds(kAddedWildsShown);
+    is_Delay_Spin = false;
+    go_Add_Bonus->SetActive(false);
+}
+
+// The hold and respin.
+
+Routine SlotRidodirAdir::ResultPreWorkBeforeSpinStop(SymbolKeys keys) {
+    if (isSlotRespin_) {
+        keys = isCurrentRespinCount < isMaxRespinCount || !bucksIndexList.empty()
+                   ? SetRespinBucksSymbol(false)
+                   : copySymbolKeyList;
+    } else if (CheckRespin(keys)) {
+        keys = InitRespin(keys);
+    }
+    showBucksSymbolCount += CountBucks(keys);
+    StartJob(SlotBase::ResultPreWorkBeforeSpinStop(std::move(keys)));
+    co_return;
+}
+
+// A series in free spins starts its counter as one outside them, but without the banner: the respin game's
+// first series is already counting, and any other has none left from the last.
+SymbolKeys SlotRidodirAdir::InitRespin(const SymbolKeys& keys) {
+    isSlotRespin_ = true;
+    if (!isFreeSpin()) {
+        isRespinEff_ = true;
+        isCurrentRespinCount = 0;
+        isMaxRespinCount = kRespinsAllowed;
+        SetNumber(kRespinsAllowed);
+    } else if (isCurrentRespinCount >= isMaxRespinCount) {
+        isCurrentRespinCount = 0;
+        isMaxRespinCount = kRespinsAllowed;
+        SetNumber(kRespinsAllowed);
+        objRespinCount->SetActive(true);
+    }
+    holdData->HoldListClear();
+    copySymbolKeyList.clear();
+    bucksIndexList.clear();
+    for (int place = 0; place < std::ssize(keys); ++place) {
+        copySymbolKeyList.push_back(keys[place]);
+        if (keys[place] == KEY_BUCKS1) bucksIndexList.push_back(place);
+    }
+    for (int i = 0; i < std::ssize(bucksIndexList); ++i)
+        std::swap(bucksIndexList[i], bucksIndexList[Random::Range(0, std::ssize(bucksIndexList))]);
+
+    currentRespinSymbolKeyList.assign(keys.size(), 0);
+    for (uint8_t& key : currentRespinSymbolKeyList) key = static_cast<uint8_t>(Random::Range(1, KEY_WILD));
+    const RevealRange range = FirstReveal(std::ssize(bucksIndexList), isFreeSpin());
+    const int count = std::min<int>(Random::Range(range.low, range.bound), std::ssize(bucksIndexList));
+    for (int i = 0; i < count; ++i) currentRespinSymbolKeyList.at(bucksIndexList[i]) = KEY_BUCKS1;
+    bucksIndexList.erase(bucksIndexList.begin(), bucksIndexList.begin() + count);
+    return SetRespinBucksSymbol(true);
+}
+
+SymbolKeys SlotRidodirAdir::SetRespinBucksSymbol(bool init) {
+    if (init) return currentRespinSymbolKeyList;
+    for (uint8_t& key : currentRespinSymbolKeyList) key = static_cast<uint8_t>(Random::Range(1, KEY_WILD));
+    const int shown = GetBucksViewCount();
+    if (shown > 0 && shown + holdData->GetHoldSymbolCount() < places()) {
+        isCurrentRespinCount = 0;
+        isRespinCountEff = true;
+    }
+    for (int i = 0; i < shown; ++i) currentRespinSymbolKeyList.at(bucksIndexList[i]) = KEY_BUCKS1;
+    bucksIndexList.erase(bucksIndexList.begin(), bucksIndexList.begin() + shown);
+    return currentRespinSymbolKeyList;
+}
+
+// The last respin shows a jewel while any is left, so that the series never ends short of the server's keys.
+int SlotRidodirAdir::GetBucksViewCount() const {
+    if (bucksIndexList.empty()) return 0;
+    const int left = isMaxRespinCount - isCurrentRespinCount + 1;
+    const Ref<SlotRespinTable> table = DB::Table().slotRespinInfo.value();
+    const int hits = table ? table->GetHitSymbolCount_When_NumLeftRemainSpin(gameNo(), left) : 1;
+    const int least = isCurrentRespinCount >= isMaxRespinCount ? 1 : 0;
+    return std::min<int>(std::ssize(bucksIndexList), std::max(hits, least));
+}
+
+Routine SlotRidodirAdir::StateInSpinning() {
+    if (is_Delay_Spin) {
+        co_yield WaitWhile([this] { return is_Delay_Spin; });
+        co_yield Seconds(kAfterDelayedSpin);
+    }
+    co_yield WaitWhile([this] { return reelStopInfos.empty(); });
+    fsm->SetNextState(STATE::SPIN_STOP);
+}
+
+Routine SlotRidodirAdir::StateSpinStop() {
+    const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
+    int stopCount = -3;
+    for (int i = 0; i < std::ssize(reels); ++i) {
+        const ReelStopInfo& stop = *reelStopInfos.at(i);
+        stopCount += speed->reelStopIntervalCount;
+        if (stop.bonusTensionInfo.isTension || stop.scatterTensionInfo.isTension ||
+            stop.extendbonusTensionInfo.isTension)
+            stopCount += speed->tensionCount;
+        ReelStop(i, stopCount);
+    }
+    bool hasSkipped = false;
+    while (!IsReelStoppedAll()) {
+        if (shouldSkip && !hasSkipped) {
+            hasSkipped = true;
+            for (int i = 0; i < std::ssize(reels); ++i) {
+                while (reels[i]->expandingChangeCount != 0) co_yield NextFrame;
+                ReelSkip(i);
+            }
+        }
+        co_yield NextFrame;
+    }
+    if (showBucksSymbolCount >= 1) {
+        co_yield Seconds(kAfterJewelsLand);
+        showBucksSymbolCount = 0;
+    }
+    if (isRespinEff_) {
+        co_yield ShowRespinStartEff();
+        SetBlurColor(true);
+        isRespinEff_ = false;
+    }
+    if (isSlotRespin_ && (isCurrentRespinCount < isMaxRespinCount || FillsTheWindow()))
+        StartJob(Respin());
+    else
+        EndRespin();
+}
+
+// With the jewels of the stop just made.
+bool SlotRidodirAdir::FillsTheWindow() const {
+    int held = holdData->GetHoldSymbolCount();
+    for (int place = 0; place < std::ssize(currentRespinSymbolKeyList); ++place) {
+        if (currentRespinSymbolKeyList[place] == KEY_BUCKS1 && !holdData->IsHeld(place)) ++held;
+    }
+    return held >= places();
+}
+
+Routine SlotRidodirAdir::ShowRespinStartEff() {
+    SoundController::instance()->StopBGM();
+    SoundController::instance()->PlayBGM(slotBgm._bonusGame, true, 1);
+    SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_respinpopup");
+    objRespinStartEff->SetActive(true);
+    objRespinCount->SetActive(true);
+    co_yield Seconds(kRespinBannerShown);
+    objRespinStartEff->SetActive(false);
+}
+
+Routine SlotRidodirAdir::ShowFreeRespinStartEff() {
+    is_Delay_Spin = true;
+    SetBlurColor(true);
+    isCurrentRespinCount = 1;
+    isMaxRespinCount = kRespinsAllowed;
+    SetNumber(kRespinsAllowed);
+    co_yield ShowRespinStartEff();
+    is_Delay_Spin = false;
+    co_yield NextFrame;
+}
+
+// A window that the last respin fills is held all the same, with its banners, before the series ends on it.
+Routine SlotRidodirAdir::Respin() {
+    ++isCurrentRespinCount;
+    if (std::exchange(isRespinCountEff, false)) {
+        SetNumber(isMaxRespinCount);
+        objRespinCountEff->SetActive(true);
+    }
+    StartJob(holdData->ShowHoldSymbol(currentRespinSymbolKeyList));
+    co_yield Seconds(kBeforeHold);
+    co_yield WaitWhile([this] { return holdData->Is_Jackpot_Win_Playing; });
+    objRespinCountEff->SetActive(false);
+    if (holdData->GetHoldSymbolCount() >= places()) {
+        EndRespin();
+        SetEndRespinBucksSymbol();
+        co_return;
+    }
+    RespinStart();
+    co_yield Seconds(kBeforeRespinStop);
+    SpinStop(copySymbolKeyList);
+}
+
+void SlotRidodirAdir::RespinStart() {
+    SetVisibleNudgeWildBg(false);
+    PlaySpinStartSound();
+    SetNumber(isMaxRespinCount - isCurrentRespinCount);
+    shouldSkip = false;
+    reelStopInfos.clear();
+    fsm->SetNextState(STATE::SPIN_START);
+}
+
+void SlotRidodirAdir::EndRespin() {
+    isCurrentRespinCount = isMaxRespinCount;
+    if (isSlotRespin_) objRespinCount->SetActive(false);
+    fsm->SetNextState(STATE::READY_FOR_SPIN);
+}
+
+void SlotRidodirAdir::SetEndRespinBucksSymbol() {
+    for (const Ref<ReelBase>& each : reels) {
+        auto* reel = dynamic_cast<ReelRidodirAdir*>(each.get());
+        if (!reel) continue;
+        for (int row = 1; row < reel->symbolCount(); ++row) {
+            const Ref<SymbolBase> cell = reel->GetSymbol(row);
+            reel->SetSymbolKey(cell, KEY_BUCKS1, DEFAULT);
+            reel->SetBucksSymbolPacketData(cell, row - 1, DEFAULT);
+        }
+    }
+}
+
+Routine SlotRidodirAdir::SpinStopAnimation() {
+    if (isSlotRespin_) {
+        co_yield holdData->ShowRespinResultAnimation();
+        co_return;
+    }
+    co_yield NextFrame;
+}
+
+void SlotRidodirAdir::SetNumber(int count) {
+    for (const Handle<Node>& digit : obj_Respin_Count_Objects) digit->SetActive(false);
+    if (count >= 0 && count < std::ssize(obj_Respin_Count_Objects))
+        obj_Respin_Count_Objects[count]->SetActive(true);
+}
+
+void SlotRidodirAdir::SetBlurColor(bool isRespin) {
+    const Color color = isRespin ? kRespinTint : Color::White();
+    for (const Ref<ReelBase>& reel : reels) {
+        for (const Ref<SymbolBase>& cell : reel->symbols) {
+            for (const uint8_t key : reel->usingSybmolKeys) {
+                if (IsBucks(key)) continue;
+                const Handle<SymbolView> view = cell->GetSymbolView(key);
+                const Handle<Node> blur =
+                    view ? SymbolFrame::At(view->aniObject, SymbolFrame::kBlur) : nullptr;
+                if (const Handle<Ux2DSprite> sprite = blur ? blur->GetComponent<Ux2DSprite>() : nullptr)
+                    sprite->set_color(color);
+            }
+            if (!isRespin) cell->StartAnimation(DEFAULT);
+        }
+    }
+}
+
+void SlotRidodirAdir::OnTeardown() {
+    _window_slot_bet30 = nullptr;
+    _window_slot_selectFreeSpin = nullptr;
+    if (holdData) holdData->Destroy();
+    holdData = nullptr;
+    bucksIndexList.clear();
+    copySymbolKeyList.clear();
+    currentRespinSymbolKeyList.clear();
+    obj_Respin_Count_Objects = {};
+    txt_Top_Jackpot_Money = {};
+    obj_Top_Jackpot_Fx = {};
+    objRespinStartEff = objRespinCount = objRespinCountEff = go_Add_Bonus = nullptr;
+    bet_money = 0;
+    Job::Stop(co_Change_Jackpot_Money);
+    SlotBase::OnTeardown();
+}
+
+REGISTER_MACHINE(SlotRidodirAdir);

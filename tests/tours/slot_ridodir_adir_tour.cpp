@@ -1,0 +1,171 @@
+#include <numeric>
+
+#include "framework/utils/money.h"
+#include "net/game/slot.h"
+#include "slot/machines/reel_ridodir_adir.h"
+#include "slot/machines/ridodir_adir_hold_data.h"
+#include "slot/machines/slot_ridodir_adir.h"
+#include "standin/slot/ridodir_adir.h"
+#include "support/machine_tour.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+using standin::ridodir_adir::kJewel;
+
+class CabaretTour : public MachineTour {
+protected:
+    static constexpr std::string_view kMachine = "WINDOW_RidodirAdir/Anchor/Root";
+    static constexpr std::string_view kBanner = "WINDOW_RidodirAdir/Anchor/Root/GuidePanel4";
+    static constexpr std::string_view kCounter = "WINDOW_RidodirAdir/Anchor/Root/GuidePanel5";
+
+    static Handle<SlotRidodirAdir> Cabaret() { return Machine().As<SlotRidodirAdir>(); }
+    static int Held() { return Cabaret()->holdBoard()->GetHoldSymbolCount(); }
+
+    // Jewels at these places, and ordinary symbols that pay nothing elsewhere.
+    static standin::Keys JewelsAt(std::initializer_list<int> places) {
+        standin::Keys keys = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6};
+        for (const int place : places) keys.at(place) = kJewel;
+        return keys;
+    }
+
+    // The reply pays the lines and, from six jewels on, all that they carry.
+    void ExpectJewelsPaid(const SpinReelAck& reply) {
+        const RESULT_SLOT_REEL& result = reply.m_ResultSlotReel;
+        const auto jewels = std::ranges::count(result.m_SymbolList, kJewel);
+        ASSERT_EQ(std::ssize(result.m_SymbolMultiplyList), jewels);
+        const int64_t lines = Rules(CABARET_CASH).Judge(result.m_SymbolList).pay();
+        int64_t values = std::accumulate(result.m_SymbolMultiplyList.begin(),
+                                         result.m_SymbolMultiplyList.end(), int64_t{0});
+        if (jewels == std::ssize(result.m_SymbolList)) values += standin::ridodir_adir::kGrand;
+        if (jewels < standin::ridodir_adir::kJewelsThatPay) values = 0;
+        EXPECT_EQ(BigInteger::Parse(result.m_iResultSlotWinMoney),
+                  Bet() * lines / Rules(CABARET_CASH).payUnit + Bet() * values);
+    }
+};
+
+TEST_F(CabaretTour, SixJewelsAndMoreAreHeldAndRespunToTheServersKeys) {
+    Enter(CABARET_CASH);
+    Wait(1.2);
+    EXPECT_EQ(TextOf(std::string(kMachine) + "/GuidePanel2/Score_box/Label_box/Amount_0"),
+              Utils::Get_LongMoneyString(Bet() * 500));
+    servers.NextSpin(GivenKeys(JewelsAt({0, 2, 4, 6, 10, 12, 14})));
+    servers.Edit<SpinReelAck>([this](SpinReelAck& reply) { ExpectJewelsPaid(reply); });
+    const BigInteger before = ShownBalance();
+    Spin();
+    WaitUntilShown(kBanner, 30);
+    EXPECT_TRUE(Cabaret()->isSlotRespin());
+    EXPECT_GE(std::ranges::count_if(ShownKeys(), RidodirAdirRules::IsBucks), 6)
+        << "the first stop shows six jewels or more";
+    Wait(1);
+    ShotOf("respin_banner");
+    WaitUntilGone(kBanner, 5);
+
+    // Until the end the reels show ordinary symbols under the held jewels, and never a scatter.
+    bool hasShownTheBoard = false;
+    WaitFor(
+        "the series to end",
+        [&] {
+            if (!Cabaret()->isReadyForSpin() && Held() >= 6) {
+                EXPECT_FALSE(std::ranges::count(ShownKeys(), RidodirAdirRules::KEY_SCATTER));
+                if (!hasShownTheBoard && IsShown(kCounter)) {
+                    Shot("slot_44_hold_board");
+                    hasShownTheBoard = true;
+                }
+            }
+            return Cabaret()->isReadyForSpin() && Machine()->reelStopInfos.empty();
+        },
+        60);
+    EXPECT_TRUE(hasShownTheBoard);
+    EXPECT_EQ(Held(), 7) << "every jewel was held";
+    EXPECT_EQ(Cabaret()->respinsUsed(), Cabaret()->respinsAllowed());
+    ExpectReelsShowTheResult();
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+    EXPECT_FALSE(IsShown(kCounter));
+    EXPECT_EQ(ShownBalance(),
+              before - Bet() + BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney));
+
+    // Five jewels are an ordinary spin.
+    servers.NextSpin(GivenKeys(JewelsAt({0, 4, 6, 10, 14})));
+    Spin();
+    WaitForWinOfSpin(SpinCount());
+    EXPECT_FALSE(Cabaret()->isSlotRespin());
+    WaitUntilIdle();
+    ExpectSettled();
+}
+
+TEST_F(CabaretTour, AWindowFullOfJewelsEndsTheSeriesAndWinsTheGrand) {
+    Enter(CABARET_CASH);
+    servers.NextSpin(GivenKeys(standin::Keys(15, kJewel)));
+    servers.Edit<SpinReelAck>([this](SpinReelAck& reply) { ExpectJewelsPaid(reply); });
+    const BigInteger before = ShownBalance();
+    Spin();
+    WaitFor("the window to fill", [] { return Held() == 15; }, 120);
+    WaitFor("the end of the series", [] { return Cabaret()->isReadyForSpin(); }, 60);
+    EXPECT_TRUE(std::ranges::all_of(ShownKeys(), RidodirAdirRules::IsBucks)) << "every cell a valued jewel";
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 1; row <= 3; ++row) {
+            const auto view = Cabaret()->GetCurrentSymbolView({reel, row}).As<SymbolViewRidodirAdir>();
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->Bucks_Multi(), Cabaret()->GetMultiBucks(reel, row - 1)) << reel << " " << row;
+        }
+    }
+    EXPECT_EQ(Cabaret()->GetJackpotWin(), JACKPOT_WIN_ANIMATION_TYPE::GRAND);
+    Wait(2.5);
+    ShotOf("full_board");
+    WaitUntilIdle();
+    ExpectSettled();
+    EXPECT_EQ(ShownBalance(),
+              before - Bet() + BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney));
+}
+
+TEST_F(CabaretTour, ARunThatEndsOnTheBoardIsPaidOnReturn) {
+    EarlierRun([&] {
+        Enter(CABARET_CASH);
+        servers.NextSpin(GivenKeys(JewelsAt({0, 1, 2, 6, 7, 8, 12, 13})));
+        Spin();
+        WaitFor("the board", [] { return Held() >= 6; }, 60);
+    });
+
+    Launch();
+    ReturnToMachine();
+    WaitUntilIdle();
+    EXPECT_FALSE(Cabaret()->isSlotRespin()) << "the keys of an entry are shown as they are";
+    ExpectSettled();
+    ShotOf("board_on_return");
+
+    Play(WinOf(1));
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
+TEST_F(CabaretTour, AWinOfThirtyBetsIsAnnouncedAndTheJackpotsFollowTheBet) {
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(CABARET_CASH);
+    Wait(1);
+    Shot("lobby_cabaret_cash");
+    EXPECT_FALSE(IsShown(cell + "/StickerComing")) << "it plays";
+    EnterMachine(CABARET_CASH);
+
+    const std::string mini = std::string(kMachine) + "/GuidePanel2/Score_box/Label_box/Amount_3";
+    Tap(kBetDown);
+    Wait(0.5);
+    EXPECT_NE(TextOf(mini), Utils::Get_LongMoneyString(Bet() * 10)) << "it counts to the new bet";
+    Wait(0.7);
+    EXPECT_EQ(TextOf(mini), Utils::Get_LongMoneyString(Bet() * 10));
+
+    servers.NextSpin(WinOf(30));
+    Spin();
+    WaitUntilShown("WINDOW_RidodirAdir_bet30", 30);
+    EXPECT_FALSE(Machine()->isReadyForSpin()) << "the reels still turn";
+    Wait(0.5);
+    ShotOf("thirty_bets");
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown("WINDOW_RidodirAdir_bet30"));
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
+}  // namespace

@@ -141,6 +141,44 @@ TEST_F(CabaretTour, ARunThatEndsOnTheBoardIsPaidOnReturn) {
     ExpectMatchesArePaid();
 }
 
+// The pick gives three spins of the respin game, each with six jewels or more, or eight with added wilds.
+TEST_F(CabaretTour, TheFreeGameIsPlayedOutAndTakenUpOnReturn) {
+    EarlierRun([&] {
+        Enter(CABARET_CASH);
+        servers.NextSpin(FreeSpins());
+        Spin();
+        WaitFor("the pick", [] { return Cabaret()->freeGameType() != 0; }, kCycleLimit);
+        if (Cabaret()->freeGameType() == RidodirAdirRules::FREE_TYPE_RESPIN) {
+            WaitUntilShown(kBanner, 10);
+            EXPECT_TRUE(IsShown(std::string(kCounter) + "/Left_3"));
+            WaitForSpins(2);
+            WaitFor("the first free spin's series", [] { return Cabaret()->isSlotRespin(); }, 30);
+            EXPECT_TRUE(IsShown(std::string(kCounter) + "/Left_2")) << "one of the three is used";
+        } else {
+            WaitUntilShown(std::string(kMachine) + "/Bonus_added", 10);
+            WaitForSpins(2);
+            Wait(1);
+            ShotOf("wilds_added");
+            EXPECT_TRUE(IsShown(std::string(kMachine) + "/Bonus_added"));
+            EXPECT_FALSE(Machine()->isReadyForSpin()) << "the reels turn until the banner has gone";
+        }
+        WaitForWinOfSpin(2);
+        ShotOf("free_spin");
+        ExpectReelsShowTheResult();
+        ExpectMatchesArePaid();
+        WaitForSpins(3);
+    });
+
+    Launch();
+    ReturnToMachine();
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    WaitUntilIdle(600);
+    EXPECT_GE(SpinCount(), 1);
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
 TEST_F(CabaretTour, AWinOfThirtyBetsIsAnnouncedAndTheJackpotsFollowTheBet) {
     LoginAs(Veteran());
     const std::string cell = ScrollToMachine(CABARET_CASH);

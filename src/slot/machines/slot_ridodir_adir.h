@@ -51,6 +51,8 @@ public:
     bool isRespinEff() const { return isRespinEff_; }
     int respinsUsed() const { return isCurrentRespinCount; }
     int respinsAllowed() const { return isMaxRespinCount; }
+    // FREE_TYPE_RESPIN or FREE_TYPE_ADD_WILD, once picked; 0 in a series taken up on entering.
+    uint8_t freeGameType() const { return _changeSymbolNo; }
     Handle<RidodirAdir_HoldData> holdBoard() const { return holdData; }
 
     std::array<int32_t, 13> bucks_multi = RidodirAdirRules::bucks_multi;

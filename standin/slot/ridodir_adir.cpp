@@ -49,23 +49,31 @@ void NoteWish(const SpinRequested& request) {
     if (round.gauge == kRespinGame) round.freeSpinsLeft = kSpinsOfTheRespinGame;
 }
 
-// A spin that was asked for something else keeps its jewels short of six: those beyond give way to the
-// ordinary key that pays as they did.
-void KeepJewelsShort(const SlotSeat& seat) {
+// The first `key` gives way to the ordinary key that pays on the lines as it did.
+void GiveWay(const SlotSeat& seat, uint8_t key) {
     Keys& keys = seat.round.keys;
-    const int64_t pay = seat.machine.Judge(keys).pay();
-    while (std::ranges::count(keys, kJewel) >= kJewelsThatPay) {
-        const auto jewel = std::ranges::find(keys, kJewel);
-        bool isReplaced = false;
-        for (uint8_t key = 1; key < kWild && !isReplaced; ++key) {
-            Keys tried = keys;
-            tried[jewel - keys.begin()] = key;
-            if (seat.machine.Judge(tried).pay() != pay) continue;
-            keys = std::move(tried);
-            isReplaced = true;
-        }
-        if (!isReplaced) *jewel = 1;
+    const auto place = std::ranges::find(keys, key) - keys.begin();
+    const int64_t pay = seat.machine.Judge(keys).runPay;
+    for (uint8_t ordinary = 1; ordinary < kWild; ++ordinary) {
+        Keys tried = keys;
+        tried[place] = ordinary;
+        if (seat.machine.Judge(tried).runPay != pay) continue;
+        keys = std::move(tried);
+        return;
     }
+    keys[place] = 1;
+}
+
+// A spin that was asked for something else keeps its jewels short of six. One that is held and respun has no
+// scatter, which the reels cannot show while jewels are held; where the scatters win free spins, the jewels
+// give way instead.
+void KeepToWhatIsShown(const SlotSeat& seat, bool forbidsFeature) {
+    Keys& keys = seat.round.keys;
+    const bool winsFreeSpins = seat.round.scatters >= Outcome::kTrigger;
+    while ((forbidsFeature || winsFreeSpins) && std::ranges::count(keys, kJewel) >= kJewelsThatPay)
+        GiveWay(seat, kJewel);
+    while (std::ranges::count(keys, kJewel) >= kJewelsThatPay && std::ranges::count(keys, kScatter) > 0)
+        GiveWay(seat, kScatter);
 }
 
 void DrawJewels(const SpinDrawn& spin) {
@@ -75,7 +83,7 @@ void DrawJewels(const SpinDrawn& spin) {
     RandomSource& random = seat.session.casino.random;
     const bool forbidsFeature = seat.session.State<SpinWishes>().forbidsFeature;
     if (round.isFree && !forbidsFeature) round.keys = ForFreeGame(round.keys, round.gauge, random);
-    if (forbidsFeature) KeepJewelsShort(seat);
+    KeepToWhatIsShown(seat, forbidsFeature);
 
     const Outcome outcome = seat.machine.Judge(round.keys);
     round.scatters = outcome.scatters;

@@ -24,10 +24,10 @@ public:
 
     // With the buttons' sound. It stops at either end.
     void Turn(int by);
-
-private:
+    // Without it.
     void Show(int index);
 
+private:
     Handle<UI::Button> previous_;
     Handle<UI::Button> next_;
     Action<int> onTurned_;

@@ -8,6 +8,7 @@
 #include "slot/engine/slot_base.h"
 #include "slot/features/pay_table/pay_table_symbols.h"
 #include "slot/features/pay_table/window_slot_gold_bonus_pay_table.h"
+#include "slot/features/pay_table/window_slot_nine_jackpot_pay_table.h"
 #include "slot/features/pay_table/window_slot_pay_table.h"
 #include "slot/features/pay_table/window_slot_pay_table2.h"
 #include "slot/features/pay_table/window_slot_pay_table_ex.h"
@@ -139,7 +140,7 @@ void Open(const Machine& machine, const BigInteger& bet) {
         case PIGGY_MONEY:
         case CABARET_CASH:
         case BLAZING_WILD: return OpenDataDriven(machine, bet);
-        case NINE_JACKPOT: return NotBuilt("WINDOW_SlotNineJackpot_PayTable: OpenOwn, with no data");
+        case NINE_JACKPOT: OpenOwn<WINDOW_SlotNineJackpot_PayTable>(machine); return;
         case BUFFALO_FREEDOM:
         case MEDUSA_QUEEN:
         case GOLDEN_KNIGHT:

@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+
+#include "flow/shell/main_scene.h"
+#include "framework/sound/sound_controller.h"
+#include "model/tables/slot_records.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/scene/particles/particle_system.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "slot/bonus/window_buffalo_rush_freespin.h"
+#include "slot/bonus/window_burning_seven_freespin.h"
+#include "slot/bonus/window_christmas_gifts_santa.h"
+#include "slot/bonus/window_div_adode_freespin.h"
+#include "slot/bonus/window_rio_carnival_effect.h"
+#include "slot/bonus/window_shoot_the_cannon_freespin.h"
+#include "slot/bonus/window_tales_of_tree1_griffb.h"
+#include "slot/bonus/window_zuzuvi_virev_bigwhale.h"
+#include "slot/engine/content_pack_names.h"
+#include "slot/features/pay_table/pay_tables.h"
+#include "slot/features/pay_table/window_slot_nine_jackpot_pay_table.h"
+#include "support/blueprints.h"
+#include "support/shell.h"
+#include "support/ui_tour.h"
+
+// The small windows that machines open over themselves, each as its machine sets it up: from the machine's
+// own packs, registered with the registry under the machine's key.
+namespace {
+
+using enum WINDOW_KEY;
+
+class EffectWindowTour : public UiTour {
+protected:
+    // The shell's canvas draws over everything, and is kept out of the pictures.
+    EffectWindowTour() { MakeBareShell()->canvas->Get("MainSceneCamera")->SetActive(false); }
+
+    template <class T>
+    Handle<T> Regist(std::string_view machine, std::string_view asset, WINDOW_KEY key,
+                     bool hasSounds = true) {
+        const std::string sounds = Format("resources/sound/slot/{0}", machine);
+        const std::string blueprints = Format("slot/{0}/blueprints", machine);
+        LoadPacks({blueprints});
+        if (hasSounds) {
+            LoadPacks({sounds});
+            SoundController::instance()->PreLoadAllAudioClipFromContentPack(sounds);
+        }
+        const Handle<T> window = gui->RegistWindow<T>(blueprints, asset, key);
+        EXPECT_TRUE(window);
+        EXPECT_FALSE(window->isActive()) << "hidden once registered";
+        return window;
+    }
+
+    static bool Plays(std::string_view sound) { return SoundController::instance()->isSFXPlaying(sound); }
+
+    // Closing all windows and the back key (as the scenes hand it to the registry) leave it.
+    void ExpectOnlyItsMachineClosesIt(Handle<WINDOWBase> window) {
+        EXPECT_FALSE(window->isClose);
+        gui->CloseWindowAll();
+        gui->CallEscape();
+        RunFrames();
+        EXPECT_TRUE(window->isActive()) << "neither closes it";
+        gui->CloseWindow(window->key());
+        RunFrames();
+        EXPECT_FALSE(window->isActive());
+    }
+};
+
+TEST_F(EffectWindowTour, BurningSevensIntroEndsOneAndAHalfSecondsAfterEachOpen) {
+    const auto window = gui->RegistWindow2<WINDOW_BurningSeven_Freespin>(
+        FixtureBlueprint(R"(<Window name="WINDOW_BurningSeven_Freespin" sortingLayer="BONUSGAME">
+                              <Sprite name="Seven" sprite="glow"/></Window>)")
+            ->Instantiate(gui->node()),
+        slot_burning7_freespin);
+    EXPECT_TRUE(window->isClose);
+    for (int open = 0; open < 2; ++open) {
+        gui->OpenWindow(slot_burning7_freespin);
+        Wait(1.45);
+        EXPECT_FALSE(window->IsEnd());
+        Wait(0.1);
+        EXPECT_TRUE(window->IsEnd());
+        if (open == 0) gui->CloseWindow(slot_burning7_freespin);
+    }
+    EXPECT_EQ(window->node()->GetComponent<UxPanel>()->sortingLayerName(), "BONUSGAME") << "its own layer";
+    gui->CloseWindowAll();
+    RunFrames();
+    EXPECT_FALSE(window->isActive()) << "closing all closes it";
+}
+
+TEST_F(EffectWindowTour, TheSirenWailsSlowlyForTwoFullReelsAndFastForThree) {
+    const auto window =
+        Regist<WIMDOW_SlotDivAdode_Freespin>("divadode", "WINDOW_DivAdode_Freespin", slot_selectFreespin);
+    const Handle<Node> siren = window->m_aniSiren->node();
+    gui->OpenWindow(slot_selectFreespin);
+    EXPECT_FALSE(siren->activeSelf());
+
+    window->PlayAin(2);
+    EXPECT_TRUE(Plays("E_Slot_Xtraffic_Siren1x2x"));
+    EXPECT_FALSE(siren->activeSelf()) << "it comes a moment after its sound";
+    Wait(0.1);
+    EXPECT_TRUE(siren->activeSelf());
+    EXPECT_EQ(window->m_aniSiren->stateName(), "cv_siren_ani");
+    Wait(0.5);
+    Shot("effect_siren");
+
+    gui->CloseWindow(slot_selectFreespin);
+    RunFrames();
+    EXPECT_FALSE(siren->activeSelf());
+    gui->OpenWindow(slot_selectFreespin);
+    window->PlayAin(3);
+    EXPECT_TRUE(siren->activeSelf());
+    EXPECT_EQ(window->m_aniSiren->stateName(), "cv_siren_fastani");
+    EXPECT_TRUE(Plays("E_Slot_Xtraffic_Siren3x"));
+
+    gui->CloseWindowAll();
+    RunFrames();
+    EXPECT_FALSE(window->isActive()) << "closing all closes it";
+}
+
+TEST_F(EffectWindowTour, TheShipFiresOneCannonForEachCountOfFullReels) {
+    const auto window = Regist<WIMDOW_SlotShootTheCannon_Freespin>(
+        "shootthecannon", "WINDOW_ShootTheCannon_Ship", slot_selectFreespin);
+    gui->OpenWindow(slot_selectFreespin);
+    window->PlayAin(0);
+    EXPECT_EQ(window->_ani_Ship->stateName(), "sootthecannon_ship_ani") << "its default";
+    EXPECT_FALSE(Plays("E_Slot_STCannon_Ship"));
+    Wait(1);
+    Shot("effect_ship");
+
+    // More than four full reels sail and fire as four.
+    for (const auto [type, state, cannon] :
+         {std::tuple{4, "sootthecannon_shipopen04_ani", "E_Slot_STCannon_Cannon4"},
+          {1, "sootthecannon_shipopen01_ani", "E_Slot_STCannon_Cannon1"},
+          {6, "sootthecannon_shipopen04_ani", "E_Slot_STCannon_Cannon4"}}) {
+        const float delay = WIMDOW_SlotShootTheCannon_Freespin::kBeforeCannon.at(std::min(type, 4) - 1);
+        for (const std::string_view name : WIMDOW_SlotShootTheCannon_Freespin::_cannonSoundNames)
+            SoundController::instance()->StopSFX(name);
+        SoundController::instance()->StopSFX("E_Slot_STCannon_Ship");
+        window->PlayAin(type);
+        EXPECT_EQ(window->_ani_Ship->stateName(), state);
+        EXPECT_TRUE(Plays("E_Slot_STCannon_Ship"));
+        Wait(delay - 0.05);
+        EXPECT_FALSE(Plays(cannon)) << type;
+        Wait(0.1);
+        EXPECT_TRUE(Plays(cannon)) << type;
+        Wait(2);
+    }
+    ExpectOnlyItsMachineClosesIt(window);
+}
+
+TEST_F(EffectWindowTour, TheReindeerRunWithOrWithoutSantaAndSantaFliesAlone) {
+    const auto window = Regist<WINDOW_SlotChristmasGifts_santa>(
+        "christmasgifts", "WINDOW_SlotChristmasGifts_santa", slot_gold_santa);
+    const Handle<Node> reindeer = window->_aniRudolf->node();
+    const Handle<Node> santa = window->_aniSanta->node();
+    EXPECT_FALSE(reindeer->activeSelf());
+    EXPECT_FALSE(santa->activeSelf());
+    gui->OpenWindow(slot_gold_santa);
+
+    for (const auto [isSanta, state] : {std::pair{true, "santa_blur"}, {false, "santa_blur_02"}}) {
+        const float length = window->OpenType(isSanta);
+        EXPECT_TRUE(reindeer->activeSelf());
+        EXPECT_FALSE(santa->activeSelf());
+        EXPECT_EQ(window->_aniRudolf->stateName(), state);
+        EXPECT_FLOAT_EQ(length, window->_aniRudolf->stateLength());
+        EXPECT_GT(length, 0.7f) << "its machine waits the length less 0.7 s";
+        Wait(0.8);
+        if (isSanta) Shot("effect_reindeer");
+    }
+    const float flight = window->SantaOpen();
+    EXPECT_FALSE(reindeer->activeSelf());
+    EXPECT_TRUE(santa->activeSelf());
+    EXPECT_EQ(window->_aniSanta->stateName(), "santa_fly_a01");
+    EXPECT_NEAR(window->_aniSanta->normalizedTime(), 0, 1e-3) << "from its start";
+    EXPECT_GT(flight, 1.8f) << "its machine waits 1.8 s for it";
+    ExpectOnlyItsMachineClosesIt(window);
+}
+
+TEST_F(EffectWindowTour, TheScreenTakesNoTouchWhileTheWhaleSwims) {
+    const auto window =
+        Regist<WINDOW_SlotZuzuviVirev_Bigwhale>("zuzuvivirev", "WINDOW_EVENT_BIGWHALE", slot_bigwhale);
+    gui->OpenWindow(slot_bigwhale);
+    EXPECT_FALSE(IsShown("WINDOW_EVENT_BIGWHALE/Big_whale"));
+    window->EnableWhale();
+    EXPECT_FALSE(MainScene::instance()->isTouchable());
+    Wait(1.2);
+    Shot("effect_whale");
+    window->DisableWhale();
+    EXPECT_TRUE(MainScene::instance()->isTouchable());
+    EXPECT_FALSE(IsShown("WINDOW_EVENT_BIGWHALE/Big_whale"));
+    ExpectOnlyItsMachineClosesIt(window);
+}
+
+TEST_F(EffectWindowTour, TheGriffinBeatsItsWingsWhenOpenedAndPlaysWhatItsMachineAsks) {
+    const auto window = Regist<WINDOW_SlotTalesofTree1_Griffb>(
+        "talesoftree1", "WINDOW_Slottalesoftree1_griffb", slot_griffb, false);
+    gui->OpenWindow(slot_griffb);
+    EXPECT_EQ(window->animator->stateName(), "TalesofTree_griff_wing");
+    window->Play("TalesofTree_griff_sign");
+    EXPECT_EQ(window->animator->stateName(), "TalesofTree_griff_sign");
+    Wait(0.4);
+    Shot("effect_griffin");
+    ExpectOnlyItsMachineClosesIt(window);
+}
+
+// Each open adds the depth to the orders as they stand.
+TEST_F(EffectWindowTour, TheOverlaysOrdersGrowWithEveryOpen) {
+    const auto rio = Regist<WINDOW_RioCarnival_Effect>("riocarnival", "WINDOW_RioCArnival_free",
+                                                       slot_riocarnival_effect, false);
+    const auto buffalo = Regist<WINDOW_SlotBuffaloRush_Freespin>(
+        "buffalorush", "WINDOW_BuffaloRush_buffaloBig", slot_selectFreespin);
+    for (const auto& [window, key] : {std::pair<Handle<WINDOWBase>, WINDOW_KEY>{rio, slot_riocarnival_effect},
+                                      {buffalo, slot_selectFreespin}}) {
+        const Handle<ParticleSystem> sprite =
+            window->node()->GetComponentInChildren<ParticleSystem>(Search::All);
+        ASSERT_TRUE(sprite);
+        const int before = sprite->sortingOrder;
+        gui->OpenWindow(key);
+        const int first = window->currDepth();
+        EXPECT_EQ(sprite->sortingOrder, before + first);
+        gui->CloseWindow(key);
+        RunFrames();
+        gui->OpenWindow(key);
+        EXPECT_EQ(sprite->sortingOrder, before + first + window->currDepth());
+        EXPECT_EQ(window->node()->GetComponent<UxPanel>()->depth(), window->currDepth());
+        ExpectOnlyItsMachineClosesIt(window);
+    }
+}
+
+TEST_F(EffectWindowTour, NineJackpotsPayTableOpensOnItsFirstPageAndTurnsUpToItsFourth) {
+    LoadPacks({"resources/sound/common", "slot/ninejackpot/blueprints"});
+    SoundController::instance()->PreLoadAllAudioClipFromContentPack("resources/sound/common");
+    const auto button = New<SlotButtonInfo>();
+    button->slotNumber = int(SLOT_GAME_ID::NINE_JACKPOT);
+    button->contentPackNames = {"slot/ninejackpot/blueprints"};
+    ContentPackNames::Init({&button, 1});
+    const PayTables::Machine machine{.game = SLOT_GAME_ID::NINE_JACKPOT,
+                                     .windowName = "WINDOW_NineJackpot_PayTable"};
+
+    for (int round = 0; round < 2; ++round) {
+        PayTables::Open(machine, 25'000);
+        Wait(0.6);
+        const auto window = gui->GetWindow<WINDOW_SlotNineJackpot_PayTable>(slot_paytable);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->page(), 0);
+        EXPECT_TRUE(IsShown("Bg/Page1"));
+        EXPECT_FALSE(CanTap("Bg/BtnPrev"));
+        EXPECT_THAT(TextOf("Bg/Page1/.../label_description"), testing::HasSubstr("SCATTER BUCKS"));
+        if (round == 0) Shot("pay_table_nine_jackpot");
+        for (const int page : {1, 2, 3}) {
+            Tap("Bg/BtnNext");
+            EXPECT_EQ(window->page(), page);
+            EXPECT_TRUE(IsShown(Format("Bg/Page{0}", page + 1)));
+            EXPECT_FALSE(IsShown(Format("Bg/Page{0}", page)));
+        }
+        EXPECT_FALSE(CanTap("Bg/BtnNext"));
+        window->SetPage(4);
+        EXPECT_EQ(window->page(), 3) << "there is no fifth";
+        Tap("Bg/BtnPrev");
+        EXPECT_EQ(window->page(), 2);
+        EXPECT_THAT(TextOf("Bg/Page3/.../Label_gamerules_P"), testing::HasSubstr("malfunction"));
+        EXPECT_THAT(TextOf("Bg/Page3/.../Label_Scatter_P"), testing::HasSubstr("SCATTERS"));
+        if (round == 0) {
+            gui->CallEscape();
+        } else {
+            Tap("Bg/BtnBack");
+        }
+        Wait(0.6);
+        EXPECT_FALSE(window->isActive());
+    }
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 namespace standin {
 namespace {
 
-enum SymbolType { kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9 };
+enum SymbolType { kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9, kBucks = 12 };
 constexpr int kExpandsAsWild = 2;
 
 struct GameRow {
@@ -144,6 +144,10 @@ void Machine::ReadSymbols(Tables& tables, int id) {
                 scatterKey_ = row.key;
                 break;
             case kBonus: symbol.kind = Kind::Bonus; break;
+            case kBucks:
+                symbol.kind = Kind::Bucks;
+                symbol.times = std::max(row.value2, 1);
+                break;
             case kEmpty: emptyKey_ = row.key; break;
             default: symbol.kind = Kind::Plain; plainKeys_.push_back(row.key);
         }

@@ -22,10 +22,11 @@ struct Outcome {
     Keys keys;
     int64_t runPay = 0;      // of lines or ways, in the pay table's units
     int64_t scatterPay = 0;  // likewise
+    int64_t bucksPay = 0;    // likewise
     int scatters = 0;
     int bonuses = 0;
 
-    int64_t pay() const { return runPay + scatterPay; }
+    int64_t pay() const { return runPay + scatterPay + bucksPay; }
     bool winsFreeSpins() const { return scatters >= kTrigger; }
     bool winsBonus() const { return bonuses >= kTrigger; }
     bool startsFeature() const { return winsFreeSpins() || winsBonus(); }
@@ -64,14 +65,14 @@ public:
     bool sharesFreeSpins = false;
 
 private:
-    enum class Kind { Plain, Wild, Scatter, Bonus, Empty };
+    enum class Kind { Plain, Wild, Scatter, Bonus, Empty, Bucks };
     using Pays = std::array<int, 6>;  // by the length of the run
     using Strip = std::vector<uint8_t>;
 
     struct Symbol {
         Kind kind = Kind::Empty;
         int group = 0;
-        int times = 1;
+        int times = 1;  // of the win of a wild's run; the bets that bucks pay
         bool isLong = false;
         bool isAlone = false;  // at the head of a line, the wilds after it do not lengthen its run
         bool expands = false;

@@ -14,6 +14,10 @@ Outcome Machine::Judge(Keys keys) const {
         outcome.scatters = Count(keys, Kind::Scatter) / (scatter.isLong ? rows_ : 1);
         outcome.scatterPay = scatter.pays[std::min(outcome.scatters, reels_)];
         outcome.bonuses = std::min(Count(keys, Kind::Bonus), Outcome::kTrigger);
+        // Each bucks symbol pays its bets, wherever it stands.
+        for (const uint8_t key : keys) {
+            if (symbols_[key].kind == Kind::Bucks) outcome.bucksPay += int64_t{symbols_[key].times} * payUnit;
+        }
     }
     outcome.keys = std::move(keys);
     return outcome;

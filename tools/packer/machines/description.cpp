@@ -18,7 +18,8 @@ constexpr int kMaxCount = 1000;
 
 const std::map<std::string, SymbolKind> kKinds = {
     {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
-    {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"empty", SymbolKind::Empty}};
+    {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"empty", SymbolKind::Empty},
+    {"bucks", SymbolKind::Bucks}};
 
 const std::set<std::string_view> kSections = {
     "theme",    "scenery", "symbol", "group",      "wheel",    "freeSpins", "settings", "game",
@@ -98,7 +99,8 @@ void Description::ReadLines() {
 
 Symbol Description::ReadSymbol(pugi::xml_node node) const {
     auto kind = kKinds.find(node.attribute("type").as_string("normal"));
-    if (kind == kKinds.end()) xml.Fail(node, "the types are wild, expanding, scatter, bonus and empty");
+    if (kind == kKinds.end())
+        xml.Fail(node, "the types are wild, expanding, scatter, bonus, empty and bucks");
     Symbol symbol{.xml = node,
                   .key = int(symbols.size()) + 1,
                   .name = xml.Required(node, "name"),

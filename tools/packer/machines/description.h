@@ -7,7 +7,7 @@
 
 namespace packer::machines {
 
-enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, Empty };
+enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, Empty, Bucks };
 
 struct Symbol {
     pugi::xml_node xml;
@@ -15,7 +15,7 @@ struct Symbol {
     std::string name;
     SymbolKind kind = SymbolKind::Normal;
     int group = 0;
-    int times = 1;             // what a wild multiplies a win by
+    int times = 1;             // what a wild multiplies a win by; the bets that a bucks symbol pays
     bool isLong = false;       // fills its reel
     bool isAlone = false;      // the wilds after it on a line do not lengthen its run
     std::vector<int> pays;     // for runs of 1 to 5; empty when it has none

@@ -8,7 +8,8 @@
 
 namespace packer::machines {
 
-// The <room>, <display> and <bonusGame> of a <machine>, checked: a cell of the table "SlotRoomRules" for each rule, and
+// The <room>, <display> and <bonusGame> of a <machine>, checked: a cell of the table "SlotRoomRules" for each
+// rule, and
 // `-` where the machine keeps the game's default. docs/machines.md lists the rules.
 std::vector<std::string> ReadRoomRules(const XmlFile& xml, pugi::xml_node machine);
 

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 constexpr int kAllWays = 250;
 
 // The game's numbers for a symbol's type, and for what its first value means.
-enum SymbolType { kNormal = 1, kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9 };
+enum SymbolType { kNormal = 1, kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9, kBucks = 12 };
 enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kMultiplies = 7 };
 
 SymbolType TypeOf(SymbolKind kind) {
@@ -27,6 +27,7 @@ SymbolType TypeOf(SymbolKind kind) {
         case SymbolKind::Scatter: return kScatter;
         case SymbolKind::Bonus: return kBonus;
         case SymbolKind::Empty: return kEmpty;
+        case SymbolKind::Bucks: return kBucks;
         default: return kNormal;
     }
 }
@@ -110,12 +111,12 @@ private:
         Table("[Slot Symbol table]",
               "gameID name key group type value1 value2 logType spare checkPayTable blueprint");
         for (const Symbol& symbol : machine_.symbols) {
-            const bool multiplies = symbol.times > 1;
+            const bool multiplies = symbol.times > 1 && symbol.kind != SymbolKind::Bucks;
             const int value = symbol.kind == SymbolKind::ExpandingWild ? kExpandsAsWild
                               : multiplies                             ? kMultiplies
                                                                        : 0;
             Row({symbol.name, symbol.key, symbol.group, TypeOf(symbol.kind), value,
-                 multiplies ? symbol.times : 0, 1, 0, symbol.pays.empty() ? 0 : symbol.key,
+                 symbol.times > 1 ? symbol.times : 0, 1, 0, symbol.pays.empty() ? 0 : symbol.key,
                  symbol.blueprint()});
         }
         // It takes a row of its own, which no reel uses, to say that the scatter is long.

@@ -81,7 +81,8 @@ void AddSprites(const Symbol& symbol, const std::string& name, Attributes extra,
 std::string TemplateOf(const Symbol& symbol) {
     if (symbol.isLong) return "long_symbol";
     if (symbol.kind == SymbolKind::Empty) return "empty_symbol";
-    return symbol.kind == SymbolKind::Normal ? "symbol" : "special_symbol";
+    const bool isPlain = symbol.kind == SymbolKind::Normal || symbol.kind == SymbolKind::Bucks;
+    return isPlain ? "symbol" : "special_symbol";
 }
 
 }  // namespace

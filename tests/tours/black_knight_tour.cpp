@@ -133,4 +133,25 @@ TEST_F(BlackKnightTour, TheBigWildStandsThroughTheFreeSpinsAndThreeKnightsStandA
     ExpectSettled();
 }
 
+TEST_F(BlackKnightTour, FreeSpinsTakenUpAgainKeepTheirGuideAndTheirBigWild) {
+    EarlierRun([&] {
+        Enter();
+        servers.NextSpin(FreeSpins());
+        QueueSpins(2, NoFeature());
+        Spin();
+        WaitForSpins(3);
+    });
+    QueueSpins(8, NoFeature());
+    Launch();
+    ReturnToMachine();
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    WaitUntilShown(kBigWild, 10);
+    EXPECT_EQ(Machine()->node()->Get<UxPanel>("Anchor/Root/GuidePanel_free")->alpha(), 1);
+    EXPECT_EQ(Machine()->node()->Get<UxPanel>("Anchor/Root/GuidePanel")->alpha(), 0);
+    WaitUntilIdle();
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    EXPECT_EQ(Machine()->node()->Get<UxPanel>("Anchor/Root/GuidePanel")->alpha(), 1);
+    ExpectSettled();
+}
+
 }  // namespace

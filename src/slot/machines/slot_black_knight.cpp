@@ -79,7 +79,8 @@ public:
     }
 
     Routine StartAsync(SLOT_STATE slotState, bool isFreeSpin) override {
-        ActiveFreeUI(false);
+        // A room that is taken up in free spins has already given the machine their look.
+        ActiveFreeUI(this->isFreeSpin());
         // The long knight is never a filler, and a room taken up again shows none.
         for (const Ref<ReelBase>& reel : reels) {
             reel->AddLongSymbols(SymbolLongBlackKnightID);

@@ -15,6 +15,7 @@
 #include "standin/rooms/room.h"
 #include "support/slot_tour.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/blackjack/game_controller.h"
 
 // The stand-in servers run in the same process, so each figure is an upper bound of the client's own.
 namespace {
@@ -85,6 +86,37 @@ protected:
         WaitFor("the first deal", [] { return Dealing(BaccaratTables()->FocusTable()); }, kCycleLimit);
         for (int picture = 0; picture < 4; ++picture) Wait(0.5), DrawCalls();
         LeaveBaccarat();
+    }
+
+    // From the lobby, with a round at its table, and back. The player bets a chip and deals, the turn's
+    // time-out stands for them, and a picture is drawn every half second.
+    void VisitBlackjack() {
+        using enum eBlackJackState;
+        if (IsShown("WINDOW_SLOTS")) PressBack();
+        WaitUntilGone("WINDOW_SLOTS");
+        EnterBlackjackTable();
+        const auto reaches = [this](eBlackJackState state) {
+            return [this, state, frame = 0]() mutable {
+                if (++frame % (Clock::kFramesPerSecond / 2) == 0) DrawCalls();
+                return BlackjackTable()->gameState() == state;
+            };
+        };
+        WaitFor("the betting", reaches(BettingWait), kCycleLimit);
+        TapWhenShown("WINDOW_Betting5Chips/Btns/BtnChip1");
+        TapAt(BlackjackSpotPoint(BlackjackTable()->myPlayerIndex));
+        WaitFor("the bet", [] { return !BlackjackTable()->totalBetMoney.isZero(); });
+        TapWhenShown("WINDOW_GAMEUI/Bets/butDeal");
+        WaitFor("the payouts", reaches(DealerCardPick), kCycleLimit);
+        // The next betting lays the same bet out again; leaving gives it back.
+        WaitFor("the next betting", reaches(BettingWait), kCycleLimit);
+        Tap("WINDOW_UI/.../Btn_Lobby");
+        TapWhenShown("MessageBox/.../ButtonRight");
+        WaitForLobby();
+    }
+
+    void TapWhenShown(std::string_view path) {
+        WaitUntilShown(path);
+        Tap(path);
     }
 
     // From the cards' first move to the payouts.
@@ -186,8 +218,8 @@ TEST_F(GameBench, Memory) {
         residentMegabytes.push_back(ResidentMegabytes());
         LeaveMachine();
     }
-    // Blackjack joins these once it has a room.
-    const std::vector<std::function<void()>> tables{[this] { VisitBaccarat(); }};
+    const std::vector<std::function<void()>> tables{[this] { VisitBaccarat(); },
+                                                    [this] { VisitBlackjack(); }};
     for (const auto& visit : tables) visit();
     const auto tablesVisited = static_cast<double>(tables.size());
 

@@ -11,22 +11,8 @@
 #include "tables/blackjack/blackjack_scene.h"
 #include "ui/gui_controller.h"
 
-void BlackjackTour::EnterBlackjackTable() {
-    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
-    WaitUntilShown("WINDOW_Channel");
-    Tap("WINDOW_Channel/.../Standard");
-    WaitFor(
-        "the table",
-        [] { return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table(); },
-        kLoadingLimit);
-}
-
 Handle<BlackJackGameController> BlackjackTour::Table() {
-    for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
-        const Handle<Node> table = root->name == "BlackJack" ? root : root->FindDescendant("BlackJack");
-        if (table) return table->GetComponent<BlackJackGameController>();
-    }
-    return nullptr;
+    return BlackjackTable();
 }
 
 void BlackjackTour::WaitForState(eBlackJackState state, double limit) {
@@ -34,9 +20,7 @@ void BlackjackTour::WaitForState(eBlackJackState state, double limit) {
 }
 
 Vector2 BlackjackTour::SpotPoint(int hole) {
-    const Handle<BlackJackGameController> table = Table();
-    const Handle<Node> spot = table->node()->Get(Format("bet_frame0{0}", hole + 1));
-    return table->mainCamera->WorldToScreenPoint(spot->position()).xy();
+    return BlackjackSpotPoint(hole);
 }
 
 void BlackjackTour::TapSpot(int hole) {

@@ -8,7 +8,6 @@
 // A tour of a blackjack table, entered from the lobby's Blackjack button and the standard channel.
 class BlackjackTour : public RoomTour {
 protected:
-    void EnterBlackjackTable();
     void LeaveTable();
 
     static Handle<BlackJackGameController> Table();

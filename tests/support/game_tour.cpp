@@ -10,10 +10,12 @@
 #include "framework/utils/updates.h"
 #include "model/tables/room_records.h"
 #include "platform/core/calendar.h"
+#include "platform/core/format.h"
 #include "platform/device/desktop/desktop_identity.h"
 #include "platform/scene/scenes.h"
 #include "support/shell.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/blackjack/game_controller.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -118,6 +120,38 @@ Handle<BaccaratTableManager> GameTour::BaccaratTables() {
         }
     }
     return nullptr;
+}
+
+void GameTour::EnterBlackjackTable() {
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    WaitFor(
+        "the table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() &&
+                   BlackjackTable();
+        },
+        kLoadingLimit);
+}
+
+void GameTour::LeaveBlackjack() {
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitForLobby();
+}
+
+Handle<BlackJackGameController> GameTour::BlackjackTable() {
+    for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
+        const Handle<Node> table = root->name == "BlackJack" ? root : root->FindDescendant("BlackJack");
+        if (table) return table->GetComponent<BlackJackGameController>();
+    }
+    return nullptr;
+}
+
+Vector2 GameTour::BlackjackSpotPoint(int hole) {
+    const Handle<BlackJackGameController> table = BlackjackTable();
+    const Handle<Node> spot = table->node()->Get(Format("bet_frame0{0}", hole + 1));
+    return table->mainCamera->WorldToScreenPoint(spot->position()).xy();
 }
 
 std::string GameTour::BoxText() {

@@ -5,6 +5,7 @@
 #include "support/tour.h"
 
 class BaccaratTableManager;
+class BlackJackGameController;
 
 // A tour of the whole client against the stand-in servers.
 class GameTour : public Tour {
@@ -39,6 +40,15 @@ protected:
     void LeaveBaccarat();
     // The tables of the baccarat room, once they are set up.
     static Handle<BaccaratTableManager> BaccaratTables();
+
+    // From the lobby's Blackjack button and the standard channel, until the table is set up.
+    void EnterBlackjackTable();
+    // From the table while no bet of the player's is on it or waiting, back to the lobby.
+    void LeaveBlackjack();
+    // The blackjack room's table, once it is set up.
+    static Handle<BlackJackGameController> BlackjackTable();
+    // Where the player sees a bet spot of the table, 0 to 2.
+    static Vector2 BlackjackSpotPoint(int hole);
 
     // Waits for the shell's message box.
     std::string BoxText();

@@ -1,40 +1,75 @@
 #include "platform/assets/sprite_atlas.h"
 
+#include <array>
+
 #include "platform/core/json.h"
+#include "platform/core/kept_readings.h"
 #include "platform/io/files.h"
 
 namespace {
 
-float FloatAt(const Json& numbers, int index) {
-    return static_cast<float>(numbers.at(index).AsDouble());
+// Of atlas files, in bytes.
+constexpr size_t kKeptBytes = 512 << 10;
+
+// What an atlas file says. Rectangles are in pixels, measured from the top left of their page.
+struct Description {
+    struct Entry {
+        std::string name;
+        int page;
+        std::array<float, 4> rect;
+        std::array<float, 4> border;
+        std::array<float, 2> pivot;
+    };
+    std::vector<std::string> pages;
+    std::vector<Entry> sprites;
+};
+
+template <size_t N>
+std::array<float, N> FloatsOf(const Json& numbers) {
+    std::array<float, N> floats;
+    for (size_t i = 0; i < N; ++i) floats[i] = static_cast<float>(numbers.at(static_cast<int>(i)).AsDouble());
+    return floats;
 }
 
-Ref<Sprite> ReadSprite(const Json& entry, const std::vector<Ref<Texture>>& pages) {
-    const Json& rect = entry.at("rect");
-    const Json& border = entry.at("border");
+Description Read(const AssetFile& file) {
+    const Json json = Json::Parse(AsText(file.bytes));
+    Description description;
+    for (const Json& page : json.at("pages").items()) description.pages.push_back(page.at("name").AsString());
+    for (const Json& entry : json.at("sprites").items()) {
+        description.sprites.push_back({.name = entry.at("name").AsString(),
+                                       .page = entry.at("page").AsInt(),
+                                       .rect = FloatsOf<4>(entry.at("rect")),
+                                       .border = FloatsOf<4>(entry.at("border")),
+                                       .pivot = FloatsOf<2>(entry.at("pivot"))});
+    }
+    return description;
+}
+
+Ref<Sprite> MakeSprite(const Description::Entry& entry, const std::vector<Ref<Texture>>& pages) {
+    const auto [left, fromTop, width, height] = entry.rect;
     auto sprite = New<Sprite>();
-    sprite->name = entry.at("name").AsString();
-    sprite->texture = pages.at(entry.at("page").AsInt());
-    sprite->size = {FloatAt(rect, 2), FloatAt(rect, 3)};
-    sprite->pivot = {FloatAt(entry.at("pivot"), 0), FloatAt(entry.at("pivot"), 1)};
-    sprite->border = {FloatAt(border, 0), FloatAt(border, 1), FloatAt(border, 2), FloatAt(border, 3)};
+    sprite->name = entry.name;
+    sprite->texture = pages.at(entry.page);
+    sprite->size = {width, height};
+    sprite->pivot = {entry.pivot[0], entry.pivot[1]};
+    sprite->border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
 
     // The rectangle is measured from the top of the page, but v from its bottom.
-    const float width = sprite->texture->width(), height = sprite->texture->height();
-    const float left = FloatAt(rect, 0), top = height - FloatAt(rect, 1);
-    sprite->uv = {{left / width, (top - sprite->size.y) / height},
-                  {(left + sprite->size.x) / width, top / height}};
+    const float pageWidth = sprite->texture->width(), pageHeight = sprite->texture->height();
+    const float top = pageHeight - fromTop;
+    sprite->uv = {{left / pageWidth, (top - height) / pageHeight},
+                  {(left + width) / pageWidth, top / pageHeight}};
     return sprite;
 }
 
 Ref<Asset> Decode(const AssetFile& file) try {
-    const Json description = Json::Parse(AsText(file.bytes));
+    static KeptReadings<Description>& kept = *new KeptReadings<Description>(kKeptBytes);
+    const std::shared_ptr<const Description> description = kept.Of(file.bytes, [&] { return Read(file); });
     std::vector<Ref<Texture>> pages;
-    for (const Json& page : description.at("pages").items())
-        pages.push_back(file.source->Find<Texture>(page.at("name").AsString()));
+    for (const std::string& page : description->pages) pages.push_back(file.source->Find<Texture>(page));
     auto atlas = New<SpriteAtlas>();
-    for (const Json& entry : description.at("sprites").items())
-        atlas->sprites.push_back(ReadSprite(entry, pages));
+    for (const Description::Entry& entry : description->sprites)
+        atlas->sprites.push_back(MakeSprite(entry, pages));
     return atlas;
 } catch (const std::exception& error) {
     throw FileError(file.path, error.what());

@@ -5,6 +5,7 @@
 #include "platform/core/fault.h"
 #include "platform/core/incidents.h"
 #include "platform/core/json.h"
+#include "platform/core/kept_readings.h"
 #include "platform/scene/fields.h"
 
 namespace {
@@ -16,9 +17,15 @@ Vector3 ReadVector(const Json& json, Vector3 fallback) {
 
 }  // namespace
 
-NodePlan::NodePlan(const AssetFile& file) try : path_(file.path), assets_(file.source) {
+NodePlan::NodePlan(const AssetFile& file) : path_(file.path), assets_(file.source) {
+    static KeptReadings<Contents>& kept = *new KeptReadings<Contents>(kKeptTextBytes);
+    contents_ = kept.Of(file.bytes, [&] { return Read(file); });
+}
+
+NodePlan::Contents NodePlan::Read(const AssetFile& file) try {
+    Contents contents;
     const Json json = Json::Parse(AsText(file.bytes));
-    for (const Json& origin : json.at("origins").items()) origins_.push_back(origin.AsString());
+    for (const Json& origin : json.at("origins").items()) contents.origins.push_back(origin.AsString());
     for (const Json& node : json.at("nodes").items()) {
         Entry entry{.name = node.at("name").AsString(),
                     .parent = node.at("parent").AsInt(),
@@ -26,7 +33,7 @@ NodePlan::NodePlan(const AssetFile& file) try : path_(file.path), assets_(file.s
                     .angles = ReadVector(node["angles"], {}),
                     .scale = ReadVector(node["scale"], Vector3::All(1)),
                     .active = node["active"] != Json(false)};
-        if (entry.parent >= std::ssize(entries_)) throw Fault("a node comes before its parent");
+        if (entry.parent >= std::ssize(contents.entries)) throw Fault("a node comes before its parent");
         if (node.contains("layer")) entry.layer = Layers::Named(node["layer"].AsString());
         for (const Json& component : node.at("components").items()) {
             const std::string& className = component.at(0).AsString();
@@ -35,8 +42,9 @@ NodePlan::NodePlan(const AssetFile& file) try : path_(file.path), assets_(file.s
                 plan.fields.push_back({field.at(0).AsString(), field.at(1).AsString(), field.at(2).AsInt()});
             entry.components.push_back(std::move(plan));
         }
-        entries_.push_back(std::move(entry));
+        contents.entries.push_back(std::move(entry));
     }
+    return contents;
 } catch (const std::exception& error) {
     throw Fault(fmt::format("{}: {}", file.path, error.what()));
 }
@@ -50,9 +58,9 @@ std::vector<NodePlan::Root> NodePlan::Build(Handle<Node> parent) const {
     std::vector<Root> roots;
     std::vector<Handle<Node>> nodes;
     std::vector<Made> made;
-    nodes.reserve(entries_.size());
+    nodes.reserve(contents_->entries.size());
 
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : contents_->entries) {
         const bool isRoot = entry.parent < 0;
         const auto node = nodes.emplace_back(Node::Create(entry.name, isRoot ? parent : nodes[entry.parent]));
         if (isRoot) roots.push_back({node, entry.active});
@@ -93,5 +101,5 @@ void NodePlan::Bind(Component& component, const ComponentPlan& plan, Handle<Node
 }
 
 std::string NodePlan::Where(int origin) const {
-    return fmt::format("{} ({})", origins_.at(origin), path_);
+    return fmt::format("{} ({})", contents_->origins.at(origin), path_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "platform/scene/node.h"
 
 // The nodes of a blueprint or scene as the packer has expanded them, read once and built any number of times.
+// What the files said is kept after their packs have gone, for files of up to kKeptTextBytes in all.
 class NodePlan {
 public:
+    static constexpr size_t kKeptTextBytes = 2 << 20;
+
     // Throws a Fault that names the file when it is damaged.
     explicit NodePlan(const AssetFile& file);
 
@@ -43,11 +47,15 @@ private:
         std::vector<ComponentPlan> components;
     };
 
+    struct Contents {
+        std::vector<std::string> origins;
+        std::vector<Entry> entries;  // each after its parent
+    };
+    static Contents Read(const AssetFile& file);
     void Bind(Component& component, const ComponentPlan& plan, Handle<Node> root) const;
     std::string Where(int origin) const;
 
     std::string path_;
     Handle<AssetSource> assets_;
-    std::vector<std::string> origins_;
-    std::vector<Entry> entries_;  // each after its parent
+    std::shared_ptr<const Contents> contents_;
 };

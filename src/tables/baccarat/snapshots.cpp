@@ -37,11 +37,6 @@ TempBettingBaccaratRoomAck::TempBettingBaccaratRoomAck(const BettingBaccaratRoom
     : TempPacket(BettingBaccaratRoomAck::kPacketType),
       isSuccess(message.m_Result == BettingBaccaratRoomAck::QZMMPacketResultType::SUCCESS) {}
 
-TempCLGSResetCardDeckBr::TempCLGSResetCardDeckBr(const CLGSResetCardDeckBr& message)
-    : TempPacket(CLGSResetCardDeckBr::kPacketType),
-      byGameType(message.byGameType),
-      byTableNo(message.byTableNo) {}
-
 TempBaccaratBettingClearBr::TempBaccaratBettingClearBr(const BaccaratBettingClearBr& message)
     : TempPacket(BaccaratBettingClearBr::kPacketType),
       m_byTableNo(message.m_byTableNo),

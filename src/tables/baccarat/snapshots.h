@@ -57,14 +57,6 @@ public:
     bool isSuccess;
 };
 
-class TempCLGSResetCardDeckBr final : public TempPacket {
-public:
-    explicit TempCLGSResetCardDeckBr(const CLGSResetCardDeckBr& message);
-
-    uint8_t byGameType;
-    uint8_t byTableNo;
-};
-
 class TempBaccaratBettingClearBr final : public TempPacket {
 public:
     explicit TempBaccaratBettingClearBr(const BaccaratBettingClearBr& message);

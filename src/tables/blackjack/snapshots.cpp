@@ -13,11 +13,6 @@ BigInteger Money(const std::string& text) {
     return text.empty() ? BigInteger() : BigInteger::Parse(text);
 }
 
-template <class Message>
-uint8_t ResultOf(const Message& message) {
-    return static_cast<uint8_t>(message.m_Result);
-}
-
 // -1 keeps its meaning of none.
 bool IsHole(int value, bool allowNone = false) {
     return (value >= 0 && value < kHoles) || (allowNone && value == -1);
@@ -29,6 +24,11 @@ bool IsHand(int value, bool allowNone = false) {
 
 std::string Outside(std::string_view what, int64_t value) {
     return Format("{0} {1} is outside the table", what, value);
+}
+
+std::string OutsideHoleOrHand(int hole, int hand) {
+    if (!IsHole(hole)) return Outside("hole", hole);
+    return IsHand(hand) ? "" : Outside("hand", hand);
 }
 
 }  // namespace
@@ -53,9 +53,6 @@ TempEnterBJRoomBr::TempEnterBJRoomBr(const EnterBJRoomBr& message)
 std::string TempEnterBJRoomBr::Invalid() const {
     return IsHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
 }
-
-TempBettingBJRoomAck::TempBettingBJRoomAck(const BettingBJRoomAck& message)
-    : BlackJackSnapshot(BettingBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
 
 TempBettingBJRoomBr::TempBettingBJRoomBr(const BettingBJRoomBr& message)
     : BlackJackSnapshot(BettingBJRoomBr::kPacketType),
@@ -107,9 +104,6 @@ std::string TempStartCardBJRoomBr::Invalid() const {
     return {};
 }
 
-TempSelectInsuranceBJRoomAck::TempSelectInsuranceBJRoomAck(const SelectInsuranceBJRoomAck& message)
-    : BlackJackSnapshot(SelectInsuranceBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
-
 TempSelectInsuranceBJRoomBr::TempSelectInsuranceBJRoomBr(const SelectInsuranceBJRoomBr& message)
     : BlackJackSnapshot(SelectInsuranceBJRoomBr::kPacketType), m_usn(message.m_usn) {
     for (const BIGINTEGER_INFO& entry : message.m_InsuranceMoneyList) {
@@ -143,16 +137,6 @@ TempChangeHoleCommanderBJRoomBr::TempChangeHoleCommanderBJRoomBr(const ChangeHol
     : BlackJackSnapshot(ChangeHoleCommanderBJRoomBr::kPacketType),
       m_commander_usn(message.m_commander_usn.begin(), message.m_commander_usn.end()) {}
 
-TempLookerSelectDoubleDownBJRoomAck::TempLookerSelectDoubleDownBJRoomAck(
-    const LookerSelectDoubleDownBJRoomAck& message)
-    : BlackJackSnapshot(LookerSelectDoubleDownBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
-
-TempLookerSelectSplitBJRoomAck::TempLookerSelectSplitBJRoomAck(const LookerSelectSplitBJRoomAck& message)
-    : BlackJackSnapshot(LookerSelectSplitBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
-
-TempPlaySelectBJRoomAck::TempPlaySelectBJRoomAck(const PlaySelectBJRoomAck& message)
-    : BlackJackSnapshot(PlaySelectBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
-
 TempPlaySelectBJRoomBr::TempPlaySelectBJRoomBr(const PlaySelectBJRoomBr& message)
     : BlackJackSnapshot(PlaySelectBJRoomBr::kPacketType),
       m_sHoleNo(message.m_sHoleNo),
@@ -162,8 +146,7 @@ TempPlaySelectBJRoomBr::TempPlaySelectBJRoomBr(const PlaySelectBJRoomBr& message
       m_commander_usn(message.m_commander_usn) {}
 
 std::string TempPlaySelectBJRoomBr::Invalid() const {
-    if (!IsHole(m_sHoleNo)) return Outside("hole", m_sHoleNo);
-    return IsHand(m_sHoleCardSetNo) ? "" : Outside("hand", m_sHoleCardSetNo);
+    return OutsideHoleOrHand(m_sHoleNo, m_sHoleCardSetNo);
 }
 
 TempSelectSplitBJRoomBr::TempSelectSplitBJRoomBr(const SelectSplitBJRoomBr& message)
@@ -174,8 +157,7 @@ TempSelectSplitBJRoomBr::TempSelectSplitBJRoomBr(const SelectSplitBJRoomBr& mess
       m_AddBetMoney(Money(message.m_AddBetMoney)) {}
 
 std::string TempSelectSplitBJRoomBr::Invalid() const {
-    if (!IsHole(m_sHoleNo)) return Outside("hole", m_sHoleNo);
-    return IsHand(m_sHole_NextCardSet) ? "" : Outside("hand", m_sHole_NextCardSet);
+    return OutsideHoleOrHand(m_sHoleNo, m_sHole_NextCardSet);
 }
 
 TempSelectDoubleDownBJRoomBr::TempSelectDoubleDownBJRoomBr(const SelectDoubleDownBJRoomBr& message)
@@ -186,8 +168,7 @@ TempSelectDoubleDownBJRoomBr::TempSelectDoubleDownBJRoomBr(const SelectDoubleDow
       m_AddBetMoney(Money(message.m_AddBetMoney)) {}
 
 std::string TempSelectDoubleDownBJRoomBr::Invalid() const {
-    if (!IsHole(m_sHoleNo)) return Outside("hole", m_sHoleNo);
-    return IsHand(m_sHole_CardSet) ? "" : Outside("hand", m_sHole_CardSet);
+    return OutsideHoleOrHand(m_sHoleNo, m_sHole_CardSet);
 }
 
 TempAddCardBJRoomBr::TempAddCardBJRoomBr(const AddCardBJRoomBr& message)
@@ -217,14 +198,6 @@ std::string TempResultBJBr::Invalid() const {
     return {};
 }
 
-TempResetCardDeckBr::TempResetCardDeckBr(const CLGSResetCardDeckBr& message)
-    : BlackJackSnapshot(CLGSResetCardDeckBr::kPacketType),
-      byGameType(message.byGameType),
-      byTableNo(message.byTableNo) {}
-
-TempSeatInBJRoomAck::TempSeatInBJRoomAck(const CLGSSeatInBJRoomAck& message)
-    : BlackJackSnapshot(CLGSSeatInBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
-
 TempSeatInBJRoomBr::TempSeatInBJRoomBr(const CLGSSeatInBJRoomBr& message)
     : BlackJackSnapshot(CLGSSeatInBJRoomBr::kPacketType),
       m_sHoleNo(message.m_sHoleNo),
@@ -233,9 +206,6 @@ TempSeatInBJRoomBr::TempSeatInBJRoomBr(const CLGSSeatInBJRoomBr& message)
 std::string TempSeatInBJRoomBr::Invalid() const {
     return IsHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
 }
-
-TempSeatOutBJRoomAck::TempSeatOutBJRoomAck(const CLGSSeatOutBJRoomAck& message)
-    : BlackJackSnapshot(CLGSSeatOutBJRoomAck::kPacketType), m_Result(ResultOf(message)) {}
 
 TempSeatOutBJRoomBr::TempSeatOutBJRoomBr(const CLGSSeatOutBJRoomBr& message)
     : BlackJackSnapshot(CLGSSeatOutBJRoomBr::kPacketType),

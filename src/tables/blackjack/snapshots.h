@@ -25,6 +25,25 @@ protected:
 // Whether a card code names a card of the shoe, the covered card or the cut card.
 bool IsCardCode(int32_t code);
 
+// A reply that says no more than how the request went.
+template <class Reply>
+class TempResultAck final : public BlackJackSnapshot {
+public:
+    explicit TempResultAck(const Reply& message)
+        : BlackJackSnapshot(Reply::kPacketType), m_Result(static_cast<uint8_t>(message.m_Result)) {}
+
+    uint8_t m_Result;
+};
+
+using TempBettingBJRoomAck = TempResultAck<BettingBJRoomAck>;
+using TempSelectInsuranceBJRoomAck = TempResultAck<SelectInsuranceBJRoomAck>;
+using TempLookerSelectDoubleDownBJRoomAck = TempResultAck<LookerSelectDoubleDownBJRoomAck>;
+using TempLookerSelectSplitBJRoomAck = TempResultAck<LookerSelectSplitBJRoomAck>;
+using TempPlaySelectBJRoomAck = TempResultAck<PlaySelectBJRoomAck>;
+using TempSeatInBJRoomAck = TempResultAck<CLGSSeatInBJRoomAck>;
+using TempSeatOutBJRoomAck = TempResultAck<CLGSSeatOutBJRoomAck>;
+using TempResetCardDeckBr = TempCLGSResetCardDeckBr;
+
 class TempEnterBJRoomBr final : public BlackJackSnapshot {
 public:
     explicit TempEnterBJRoomBr(const EnterBJRoomBr& message);
@@ -35,13 +54,6 @@ public:
     int64_t m_usn;
     std::string m_szNickName;
     BigInteger m_TotalMoney;
-};
-
-class TempBettingBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempBettingBJRoomAck(const BettingBJRoomAck& message);
-
-    uint8_t m_Result;
 };
 
 class TempBettingBJRoomBr final : public BlackJackSnapshot {
@@ -72,13 +84,6 @@ public:
 
     std::vector<int64_t> m_HoleCommander_usn;
     std::vector<int32_t> m_nStartCard;
-};
-
-class TempSelectInsuranceBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempSelectInsuranceBJRoomAck(const SelectInsuranceBJRoomAck& message);
-
-    uint8_t m_Result;
 };
 
 class TempSelectInsuranceBJRoomBr final : public BlackJackSnapshot {
@@ -113,27 +118,6 @@ public:
     explicit TempChangeHoleCommanderBJRoomBr(const ChangeHoleCommanderBJRoomBr& message);
 
     std::vector<int64_t> m_commander_usn;
-};
-
-class TempLookerSelectDoubleDownBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempLookerSelectDoubleDownBJRoomAck(const LookerSelectDoubleDownBJRoomAck& message);
-
-    uint8_t m_Result;
-};
-
-class TempLookerSelectSplitBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempLookerSelectSplitBJRoomAck(const LookerSelectSplitBJRoomAck& message);
-
-    uint8_t m_Result;
-};
-
-class TempPlaySelectBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempPlaySelectBJRoomAck(const PlaySelectBJRoomAck& message);
-
-    uint8_t m_Result;
 };
 
 class TempPlaySelectBJRoomBr final : public BlackJackSnapshot {
@@ -191,21 +175,6 @@ public:
     std::vector<GAME_RESULT_USER_INFO> m_ResultUserInfo;
 };
 
-class TempResetCardDeckBr final : public BlackJackSnapshot {
-public:
-    explicit TempResetCardDeckBr(const CLGSResetCardDeckBr& message);
-
-    uint8_t byGameType;
-    uint8_t byTableNo;
-};
-
-class TempSeatInBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempSeatInBJRoomAck(const CLGSSeatInBJRoomAck& message);
-
-    uint8_t m_Result;
-};
-
 class TempSeatInBJRoomBr final : public BlackJackSnapshot {
 public:
     explicit TempSeatInBJRoomBr(const CLGSSeatInBJRoomBr& message);
@@ -213,13 +182,6 @@ public:
 
     int16_t m_sHoleNo;
     int64_t m_usn;
-};
-
-class TempSeatOutBJRoomAck final : public BlackJackSnapshot {
-public:
-    explicit TempSeatOutBJRoomAck(const CLGSSeatOutBJRoomAck& message);
-
-    uint8_t m_Result;
 };
 
 class TempSeatOutBJRoomBr final : public BlackJackSnapshot {

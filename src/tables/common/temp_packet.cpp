@@ -7,6 +7,11 @@ TempUserLevelUp::TempUserLevelUp(const CLGSUserLevelUpNt& message)
       m_RewardMoney(BigInteger::Parse(message.m_RewardMoney)),
       m_RewardItemList(message.m_RewardItemList) {}
 
+TempCLGSResetCardDeckBr::TempCLGSResetCardDeckBr(const CLGSResetCardDeckBr& message)
+    : TempPacket(CLGSResetCardDeckBr::kPacketType),
+      byGameType(message.byGameType),
+      byTableNo(message.byTableNo) {}
+
 TempLeaveBJRoomBr::TempLeaveBJRoomBr(const LeaveGameRoomBr& message)
     : TempPacket(LeaveGameRoomBr::kPacketType), m_usn(message.m_usn) {}
 

@@ -36,6 +36,15 @@ public:
     int64_t addExp = 0;
 };
 
+// The dealer's new shoe at one of the room's tables.
+class TempCLGSResetCardDeckBr final : public TempPacket {
+public:
+    explicit TempCLGSResetCardDeckBr(const CLGSResetCardDeckBr& message);
+
+    uint8_t byGameType;
+    uint8_t byTableNo;
+};
+
 // Another player has left the room.
 class TempLeaveBJRoomBr final : public TempPacket {
 public:

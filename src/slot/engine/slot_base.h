@@ -342,7 +342,8 @@ protected:
     void ReelSpinStart(int index);
     // After `symbolCount` more fillers.
     void ReelStop(int index, int symbolCount);
-    void ReReelStop();
+    // Tells each reel after how many more fillers it stops; the spin's stop waits for them all.
+    virtual void ReReelStop();
     void ReelSkip(int index);
     bool IsReelStoppedAll() const;
     virtual void OnReelSpinStart(uint8_t /*index*/) {}

@@ -197,22 +197,14 @@ private:
         InitReels([](int) -> Ref<ReelBase> { return New<ReelAngelDemon>(); }, 0);
     }
 
-    Routine StateSpinStop() override {
+    // No tension holds a reel back.
+    void ReReelStop() override {
         const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
         int stopCount = -3;
         for (int i = 0; i < std::ssize(reels); ++i) {
             stopCount += speed->reelStopIntervalCount;
             ReelStop(i, stopCount);
         }
-        bool hasSkipped = false;
-        while (!IsReelStoppedAll()) {
-            if (shouldSkip && !std::exchange(hasSkipped, true)) {
-                for (int i = 0; i < std::ssize(reels); ++i) ReelSkip(i);
-            }
-            co_yield NextFrame;
-        }
-        preAnimationSpinning = PRE_EFFECT_ANIMATION_TYPE::NONE;
-        fsm->SetNextState(STATE::READY_FOR_SPIN);
     }
 
     void OnReelSpinCrash(uint8_t index) override {

@@ -6,6 +6,7 @@
 #include "platform/io/app_paths.h"
 #include "standin/core/tables.h"
 #include "standin/slot/angel_demon.h"
+#include "standin/slot/burning_seven.h"
 #include "standin/slot/diamond_spin.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
@@ -225,6 +226,43 @@ double ReturnOfRidodirAdir(const Machine& machine, int spins) {
     return paid / machine.payUnit / spins;
 }
 
+// Burning symbols pay as their partners, and burning reels beside the lines.
+double ReturnOfBurningSeven(const Machine& machine, int spins) {
+    RandomSource random(1);
+    double paid = 0;
+    int series = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = machine.Draw(random, {});
+        paid += double(burning_seven::PayOf(machine, PackedTables(), outcome.keys));
+        if (!outcome.winsFreeSpins()) continue;
+        ++series;
+        for (int free = 0; free < machine.freeSpinCount; ++free)
+            paid +=
+                double(burning_seven::PayOf(machine, PackedTables(), machine.Draw(random, {true, 0}).keys));
+    }
+    fmt::print("free spins in {:.0f} spins", series ? double(spins) / series : 0.0);
+    return paid / machine.payUnit / spins;
+}
+
+TEST(StandinBurningSeven, BurningSymbolsPayAsTheirPartnersAndBurningReelsBeside) {
+    using namespace burning_seven;
+    const Machine machine(PackedTables(), kGame);
+    // Sevens on the middle line, burning on the first three reels; bells elsewhere, burning on reels 0 to 2.
+    const Keys burning = {14, 2, 14, 14, 2, 14, 14, 2, 14, 13, 1, 11, 11, 1, 13};
+    EXPECT_EQ(BurningReels(burning), 3);
+    EXPECT_EQ(machine.Judge(Normal(burning)).runPay,
+              machine.Judge(Keys{13, 1, 13, 13, 1, 13, 13, 1, 13, 13, 1, 11, 11, 1, 13}).runPay);
+    EXPECT_EQ(burning_seven::PayOf(machine, PackedTables(), burning),
+              machine.Judge(Normal(burning)).pay() + 5 * machine.payUnit);
+    Keys four = burning;
+    std::fill(four.begin() + 9, four.begin() + 12, uint8_t{2});
+    EXPECT_EQ(BurningPay(PackedTables(), four), 20);
+    EXPECT_EQ(BurningPay(PackedTables(), Keys(15, 2)), 50);
+    Keys two = burning;
+    two[6] = 13;
+    EXPECT_EQ(BurningPay(PackedTables(), two), 0) << "two reels burn, and pay nothing of their own";
+}
+
 // SPINS=1000000 gives figures to tune a machine by.
 TEST(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
@@ -232,10 +270,11 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
         fmt::print("machine {}: ", id);
         const Machine machine(PackedTables(), id);
         const int count = spins ? std::atoi(spins) : 60'000;
-        const double share = id == angel_demon::kGame    ? ReturnOfAngelDemon(machine, count)
-                             : id == diamond_spin::kGame ? ReturnOfDiamondSpin(machine, count)
-                             : id == ridodir_adir::kGame ? ReturnOfRidodirAdir(machine, count)
-                                                         : ReturnOf(machine, count);
+        const double share = id == angel_demon::kGame     ? ReturnOfAngelDemon(machine, count)
+                             : id == diamond_spin::kGame  ? ReturnOfDiamondSpin(machine, count)
+                             : id == ridodir_adir::kGame  ? ReturnOfRidodirAdir(machine, count)
+                             : id == burning_seven::kGame ? ReturnOfBurningSeven(machine, count)
+                                                          : ReturnOf(machine, count);
         fmt::print(" = {:.3f}\n", share);
         EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/core/format.h"
 #include "slot/engine/slot_base.h"
+#include "standin/slot/burning_seven.h"
 #include "standin/slot/machine.h"
 #include "support/slot_tour.h"
 
@@ -24,7 +25,9 @@ protected:
     // The cells that the machine points at earn, by the servers' reckoning, all that the screen does.
     void ExpectMatchesArePaid() {
         const standin::Machine& rules = Rules(Room()->slotGameId());
-        const standin::Keys keys = Room()->_resultSlotReel->m_SymbolList;
+        standin::Keys keys = Room()->_resultSlotReel->m_SymbolList;
+        // Burning sevens pay as their partners.
+        if (Room()->slotGameId() == SLOT_GAME_ID::BURNING7) keys = standin::burning_seven::Normal(keys);
         const int64_t pay = rules.Judge(keys).runPay;
         ASSERT_EQ(Machine()->hasAnyMatch(), pay > 0) << testing::PrintToString(keys);
         if (pay == 0) return;

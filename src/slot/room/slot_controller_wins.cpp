@@ -10,8 +10,10 @@
 #include "net/game/slot_features.h"
 #include "net/records/mission_codes.h"
 #include "platform/core/incidents.h"
+#include "slot/bonus/machine_hook.h"
 #include "slot/bonus/window_blazing_wild_win.h"
 #include "slot/bonus/window_bucks_win.h"
+#include "slot/bonus/window_burning_seven_freespin.h"
 #include "slot/engine/slot_base.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/room_rules.h"
@@ -65,7 +67,14 @@ void SlotController::OnSlotSpinStopped() {
 }
 
 Routine SlotController::ShowAllMatchedSymbolAnimation() {
-    if (isFreeSpinResult() && _slotGameId == BURNING7) NotBuilt("SlotBurningSeven::FreeGameStart");
+    // A free spin of a series whose start this room did not show, as after entering in the middle of one.
+    if (const MachineHook<FreeGameStage> stage(_slot);
+        isFreeSpinResult() && stage && !stage->is_free_game()) {
+        stage->FreeGameStart();
+        co_yield WaitUntil([stage] { return stage->FreeGameEndEffect(); });
+        stage->FreeGameSwitch(true);
+        stage->FreeGameCloseWindow();
+    }
     if (isFreeSpinResult() && _slotGameId == LAMP_OF_GINIE) NotBuilt("SlotLampOfGenie::SetFreeBonus");
     _isSkip = _spinClicked = false;
 

@@ -1,7 +1,7 @@
 #include "framework/utils/money.h"
 #include "net/game/slot.h"
 #include "slot/bonus/machine_hook.h"
-#include "slot/bonus/window_burning_seven_freespin.h"
+#include "slot/bonus/free_game_stage.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
@@ -76,6 +76,26 @@ TEST_F(BurningSevenTour, ThreeBurningReelsBurnInTurnAndPayBesideTheLines) {
     WaitUntilIdle();
     ExpectSettled();
     EXPECT_TRUE(IsShown(Node(kBoxes, "Box_BurningSeven")));
+}
+
+// A reply whose win is below five bets opens no celebration: the burning then ends as the next spin starts.
+TEST_F(BurningSevenTour, BurningWithoutACelebrationEndsWithTheNextSpin) {
+    Enter(BURNING7);
+    servers.NextSpin(GivenKeys(BurningOn(3)));
+    servers.Edit<SpinReelAck>([](SpinReelAck& reply) { reply.m_ResultSlotReel.m_iResultSlotWinMoney = "0"; });
+    Spin();
+    WaitUntilShown(Node(kRoot, "FirePanel/FireBox_0"), 30);
+    WaitUntilIdle();
+    EXPECT_TRUE(IsShown(Node(kBoxes, "Box_Congratulation"))) << "no celebration has ended it";
+
+    servers.NextSpin(Loss());
+    Spin();
+    WaitFor("the first reel to start", [] { return !Machine()->reels.at(0)->isReadyForSpin(); }, 5);
+    EXPECT_TRUE(IsShown(Node(kBoxes, "Box_BurningSeven")));
+    EXPECT_FALSE(IsShown(Node(kRoot, "BurnPanel/Burn_0")));
+    EXPECT_TRUE(Machine()->reels.at(0)->GetSymbol(1)->currentView()->node()->activeSelf());
+    WaitUntilIdle();
+    ExpectReelsShowTheResult();
 }
 
 TEST_F(BurningSevenTour, TheFreeGameSetsTheReelsOnFireAndTheJackpotsFollowTheBet) {

@@ -11,6 +11,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
+#include "slot/bonus/free_game_stage.h"
 #include "slot/bonus/window_burning_seven_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/pay_line_info.h"

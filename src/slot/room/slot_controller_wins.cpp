@@ -13,7 +13,7 @@
 #include "slot/bonus/machine_hook.h"
 #include "slot/bonus/window_blazing_wild_win.h"
 #include "slot/bonus/window_bucks_win.h"
-#include "slot/bonus/window_burning_seven_freespin.h"
+#include "slot/bonus/free_game_stage.h"
 #include "slot/engine/slot_base.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/room_rules.h"

@@ -1,7 +1,7 @@
 #include "framework/utils/money.h"
 #include "net/game/slot.h"
-#include "slot/bonus/machine_hook.h"
 #include "slot/bonus/free_game_stage.h"
+#include "slot/bonus/machine_hook.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
@@ -90,7 +90,9 @@ TEST_F(BurningSevenTour, BurningWithoutACelebrationEndsWithTheNextSpin) {
 
     servers.NextSpin(Loss());
     Spin();
-    WaitFor("the first reel to start", [] { return !Machine()->reels.at(0)->isReadyForSpin(); }, 5);
+    WaitFor(
+        "the first reel to turn",
+        [] { return Machine()->reels.at(0)->fsm.currentState() == ReelBase::STATE::IN_SPINNING; }, 5);
     EXPECT_TRUE(IsShown(Node(kBoxes, "Box_BurningSeven")));
     EXPECT_FALSE(IsShown(Node(kRoot, "BurnPanel/Burn_0")));
     EXPECT_TRUE(Machine()->reels.at(0)->GetSymbol(1)->currentView()->node()->activeSelf());

@@ -114,6 +114,7 @@ private:
     void StartEvent(int idx);
     void OpenEvent(std::string_view type);
     void OnPackagePicture(WINDOW_KEY key, const Ref<Texture>& picture);
+    void ShowMegaSpins();
 
     Action<> Resume() { return {this, &WINDOW_LOBBY::ShowLobby}; }
     void ExplainThenResume(std::string_view message);

@@ -10,7 +10,9 @@
 #include "model/web_records.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/blueprint.h"
+#include "platform/core/parse.h"
 #include "shop/packages/window_events_package.h"
+#include "shop/store/window_mega_spin.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/window_base_package.h"
@@ -111,8 +113,26 @@ void WINDOW_LOBBY::OpenEvent(std::string_view type) {
     if (!kind) return;
     Debug::LogError(kind->opener);
     PlayClick();
-    NotBuilt(kind->window);
+    if (kind->key == WINDOW_KEY::slot_mega_spins2) {
+        ShowMegaSpins();
+    } else {
+        NotBuilt(kind->window);
+    }
     if (!OpenThen(kind->key)) EndEvent();
+}
+
+// The machines of the last such event, each item read as a game number.
+void WINDOW_LOBBY::ShowMegaSpins() {
+    std::vector<uint8_t> machines;
+    for (const Ref<Web_Event_Data>& event : DB::Account().web_evnet_data) {
+        if (event->event_type != "MegaSpinShow") continue;
+        machines.clear();
+        for (const std::string& item : event->items)
+            machines.push_back(static_cast<uint8_t>(TryParseInt(item).value_or(0)));
+    }
+    const auto window = WINDOW_MegaSpin::Register();
+    window->SetPopupState(WINDOW_MegaSpin::POPUP_STATE::SHOW_SLOTS);
+    window->InitSlotsPopup(std::move(machines));
 }
 
 bool WINDOW_LOBBY::CheckEnabletoPackageProduct(int index) {

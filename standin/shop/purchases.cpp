@@ -11,13 +11,15 @@
 #include "standin/account/profile.h"
 #include "standin/avatar/avatar.h"
 #include "standin/core/handlers.h"
+#include "standin/slot/mega_spin.h"
 
 namespace standin {
 namespace {
 
 constexpr int kGemRows = 2;  // rewaredType of the gems tab, whose amount is in basechips
 constexpr int kPercent = 100;
-constexpr int kSetCategory = 13;  // an item that stands for the pieces of its set
+constexpr int kSetCategory = 13;                     // an item that stands for the pieces of its set
+constexpr std::string_view kMegaSpin = "megaspin_";  // and its number, 1 to 3
 
 struct TierRow {
     static constexpr std::string_view kTable = "TierTable";
@@ -134,7 +136,16 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
     if (!row->rePurchase && std::ranges::find(purchases.onceOnly, productId) != purchases.onceOnly.end())
         return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_CANNOT_BUY_ITEM_MORE);
 
-    const Credit credit = WorthOf(account, *row);
+    // A mega spin is played at the machine that sold it, and pays what it wins there. One that can no longer
+    // be played, delivered again after a restart, is paid as its chips.
+    bool isPlayed = false;
+    if (productId.starts_with(kMegaSpin)) {
+        const int select = TryParseInt(productId.substr(kMegaSpin.size())).value_or(0) - 1;
+        isPlayed = StartMegaSpin(account, request.m_byGameNO, select);
+        if (!isPlayed && request.m_byGameNO != 0)
+            return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_INVALID);
+    }
+    const Credit credit = isPlayed ? Credit{} : WorthOf(account, *row);
     purchases.orders.push_back(orderId);
     if (!row->rePurchase) purchases.onceOnly.push_back(productId);
     purchases.cashPoint += static_cast<int32_t>(std::lround(row->priceusd * 100));

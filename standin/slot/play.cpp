@@ -200,6 +200,10 @@ const Handlers kHandlers{
 
 }  // namespace
 
+void DrawSpin(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
+    Draw(seat, wish);
+}
+
 std::optional<SlotSeat> SlotSeat::Of(Session& session) {
     Account& account = session.account();
     Room* room = session.casino.State<Rooms>().RoomOf(account);

@@ -50,6 +50,9 @@ struct CycleEnded {
     int sharedFreeSpins;  // won for the whole room, and given to nobody yet
 };
 
+// Draws the round's next spin at its bet, as the wish has it when the machine can show it.
+void DrawSpin(const SlotSeat& seat, const std::optional<SpinWish>& wish);
+
 // Books what the stage has won, once its end has been answered, and goes on to the next or ends the cycle.
 void FinishStage(const SlotSeat& seat);
 

@@ -292,6 +292,7 @@ private:
     bool hasSocialFreeSpins() const;
     Routine WaitSocialFreeSpinPopup();
     void OnClickMegaSpin();
+    void InitMegaSpinWindows();
     Routine coMegaSpinReelAck();
 
     // Between two spins: slot_controller_next_spin.cpp.

@@ -10,7 +10,7 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "net/records/slot_codes.h"
-#include "platform/core/incidents.h"
+#include "shop/store/window_mega_spin.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/room_rules.h"
 #include "slot/room/slot_controller.h"
@@ -215,8 +215,25 @@ Routine SlotController::WaitSocialFreeSpinPopup() {
     jobs_.Make(ScatterAnimationStart(gift->m_nFreeSpinCount));
 }
 
+void SlotController::InitMegaSpinWindows() {
+    const auto simple = WINDOW_BuyMegaSpin::Register();
+    simple->proc_MegaSpin_Buy.Add(this, &SlotController::BuyMegaSpin);
+    simple->proc_MegaSpin_Fail.Add(this, &SlotController::MegaSpinFail);
+    simple->proc_MegaSpin_Success.Add(this, &SlotController::MegaSpinSuccessReelAck);
+    simple->proc_Find_Near_BetMoney = {this, [](Handle<UxLabel> label, BigInteger amount) {
+                                           WINDOW_MegaSpin::FindNearBetMoney(label, amount);
+                                       }};
+    const auto seller = WINDOW_MegaSpin::Register();
+    seller->proc_MegaSpin_Buy.Add(this, &SlotController::BuyMegaSpin);
+    seller->proc_MegaSpin_Fail.Add(this, &SlotController::MegaSpinFail);
+    seller->proc_MegaSpin_Success.Add(this, &SlotController::MegaSpinSuccessReelAck);
+    seller->InitProductsPopup(static_cast<uint8_t>(_slot->gameNo()));
+}
+
 void SlotController::OnClickMegaSpin() {
-    if (!IsMegaSpin) NotBuilt("WINDOW_MegaSpin: register, and open it on SHOW_PRODUCTS");
+    if (IsMegaSpin) return;
+    WINDOW_MegaSpin::Register()->SetPopupState(WINDOW_MegaSpin::POPUP_STATE::SHOW_PRODUCTS);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::slot_mega_spins2);
 }
 
 void SlotController::MegaSpinSuccessReelAck() {

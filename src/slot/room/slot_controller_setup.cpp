@@ -10,7 +10,6 @@
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "net/lobby/session.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/slot_tables.h"
@@ -170,7 +169,7 @@ void SlotController::InitRoomWindows() {
                                                         WINDOW_KEY::slot_win);
     _windowSlotJackpotWin = gui->RegistWindow<WINDOW_Slot_Jackpot_Win>(
         "ui/windows/window_slot_jacpot_win", "WINDOW_JackpotWIN", WINDOW_KEY::slot_jackpot_win);
-    NotBuilt("WINDOW_BuyMegaSpin, WINDOW_MegaSpin: register, with the mega-spin handlers");
+    InitMegaSpinWindows();
     InitOwnBanner();
     WINDOW_Facebook::Register();
     gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",

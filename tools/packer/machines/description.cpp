@@ -32,7 +32,7 @@ Description::Description(const SourceFile& source)
     const pugi::xml_node root = xml.root();
     xml.AllowOnly(
         root, {"id", "title", "blurb", "class", "playable", "builtIn", "new", "window", "background", "sound",
-               "mood", "atlasPack", "windowPack", "needs", "reels", "rows", "lines", "betRange"});
+               "mood", "atlasPack", "windowPack", "needs", "reels", "rows", "lines", "betRange", "megaspin"});
     for (pugi::xml_node child : root.children())
         if (!kSections.contains(child.name()))
             xml.Fail(child, fmt::format("a machine has no <{}>", child.name()));
@@ -42,6 +42,7 @@ Description::Description(const SourceFile& source)
     isPlayable = root.attribute("playable").as_bool(true);
     isBuiltIn = root.attribute("builtIn").as_bool();
     isNew = root.attribute("new").as_bool();
+    sellsMegaSpins = root.attribute("megaspin").as_bool();
     reels = int(xml.Number(root, "reels", 5, 3, kLongestRun));
     rows = int(xml.Number(root, "rows", 3, 1, 8));
     betRange = int(xml.Number(root, "betRange", 1, 1, 2));

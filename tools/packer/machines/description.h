@@ -58,7 +58,8 @@ public:
     bool isPlayable = true;
     bool isBuiltIn = false;
     bool isNew = false;
-    int betRange = 1;  // which half of the bet table
+    bool sellsMegaSpins = false;  // with a row of its own in the mega-spin table
+    int betRange = 1;             // which half of the bet table
 
     std::string window;
     std::string background;

@@ -104,7 +104,7 @@ private:
               "slotNumber builtIn contentPackNames imageContentPackName "
               "imageAssetName imageSpriteName open newslot megaspin");
         Row({m.isBuiltIn, packs, "atlases/sloticon", "SlotIcon", "Slot_" + m.name, m.isPlayable,
-             m.isPlayable ? int(m.isNew) : kComingSoon, false});
+             m.isPlayable ? int(m.isNew) : kComingSoon, m.sellsMegaSpins});
     }
 
     void Symbols() {

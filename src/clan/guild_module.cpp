@@ -14,6 +14,8 @@
 #include "platform/core/text.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
+#include "social/profile/window_my_profile.h"
+#include "social/profile/window_other_profile.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -75,10 +77,10 @@ void GUILD_MODULE::OpenProfile(Ref<USER_PROFILE_INFO> info) {
     const auto gui = GUIController::instance();
     if (info->m_usn == DB::Packet().cllsLoginAck.value()->m_usn) {
         // It is to know what it came from: the window on top until now.
-        NotBuilt("WINDOW_MyProfile::OpenKey");
-        gui->OpenWindow(WINDOW_KEY::myprofile);
+        const Handle<WINDOWBase> top = gui->GetFinalWindow();
+        WINDOW_MyProfile::Show(top ? top->key() : WINDOW_KEY{-1});
     } else {
-        NotBuilt("WINDOW_OtherProfile");
+        WINDOW_OtherProfile::Show();
     }
     MainScene::instance()->SetActiveLoadingCircle(false);
 }

@@ -30,6 +30,8 @@
 #include "shop/vip/window_vip_benefit.h"
 #include "social/friends/window_friends.h"
 #include "social/inbox/window_inbox_list.h"
+#include "social/profile/window_my_profile.h"
+#include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -118,12 +120,12 @@ void WINDOW_LOBBY::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view so
 }
 
 void WINDOW_LOBBY::RegisterSubWindows() {
-    NotBuilt("WINDOW_MyProfile");  // "WINDOW_Profile" of "ui/windows/window_profile", as myprofile
+    WINDOW_MyProfile::Regist();
     GUIController::instance()->RegistWindow<WINDOW_FRIENDS>("ui/windows/window_friends", "WINDOW_Friends",
                                                             WINDOW_KEY::friends);
     GUIController::instance()->RegistWindow<WINDOW_InboxList>("ui/windows/window_inbox", "WINDOW_InboxList",
                                                               WINDOW_KEY::inboxList);
-    NotBuilt("WINDOW_OtherProfile");  // "WINDOW_Profile" again, as otherProfile
+    WINDOW_OtherProfile::Regist();
     WINDOW_Channel::Register();
     GUIController::instance()->RegistWindow<WINDOW_Slots>("ui/windows/window_slots", "WINDOW_SLOTS",
                                                           WINDOW_KEY::lobby_slot_ui);

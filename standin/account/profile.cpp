@@ -99,6 +99,10 @@ CLLSRefrescashAck ShowCash(Session& session) {
     return reply;
 }
 
+void UpdateNotice(Session& session, const CLLSUpdateNoticeReq& request) {
+    session.account().State<Profile>().notice = request.m_szNotice;
+}
+
 void UpdateArea(Session& session, const CLLSUpdateAreaReq& request) {
     session.account().State<Profile>().area = request.m_szArea;
 }
@@ -113,6 +117,7 @@ const Handlers kHandlers{
     On<CLLSGetUserInfoInDbReq>(ShowBalances),
     On<CLLSRefrescashReq>(ShowCash),
     On<CLLSUpdateAreaReq>(UpdateArea),
+    On<CLLSUpdateNoticeReq>(UpdateNotice),
     On<CLLSGetGameUnLockListReq>(DescribeAccount<CLLSGetGameUnLockListAck>),
 };
 

@@ -76,6 +76,7 @@ void FillCharacter(Account& account, CHARACTER_INFO& info) {
     info.m_nGlasses = avatar.glasses;
     info.m_beard = avatar.beard;
     info.m_makeup = avatar.makeup;
+    info.m_byPhoto = static_cast<uint8_t>(avatar.photo);
     info.m_byPlatformType = account.State<Profile>().platformType;
     info.m_szPlatformID = account.State<Profile>().platformId;
 }

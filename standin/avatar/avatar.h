@@ -34,6 +34,7 @@ struct Avatar {
     int hair = 0, face = 0, top = 0, bottom = 0, shoes = 0, skin = 0;
     int glasses = 0, beard = 0, makeup = 0;
     std::vector<int> ownedItems{};
+    int photo = 0;  // what others see of the player: 0 the avatar, 1 the social network's picture
 
     // Owns and wears what everyone of that gender (1 or 2) and race (1 to 4) begins with.
     static Avatar Basic(int gender, int race);
@@ -43,7 +44,7 @@ struct Avatar {
     // Where an item of that category is worn. A category that is not worn throws.
     int& Slot(int category);
 
-    JSON_FIELDS(gender, race, hair, face, top, bottom, shoes, skin, glasses, beard, makeup, ownedItems)
+    JSON_FIELDS(gender, race, hair, face, top, bottom, shoes, skin, glasses, beard, makeup, ownedItems, photo)
 };
 
 }  // namespace standin

@@ -1,5 +1,6 @@
 #include "model/define/avatar_enums.h"
 #include "net/lobby/avatar.h"
+#include "standin/account/profile.h"
 #include "standin/avatar/avatar.h"
 #include "standin/core/handlers.h"
 
@@ -11,6 +12,8 @@ using enum Reply::ResultType;
 
 constexpr int kLastSlot = static_cast<int>(ITEM_PARTS_CATEGORY::LENS);
 constexpr int kSet = static_cast<int>(ITEM_PARTS_CATEGORY::SET);
+// Without a set, the set's part chooses the profile picture instead.
+constexpr int kPhotoChoice = kSet;
 
 std::vector<ItemRow> PiecesOf(Tables& tables, int set) {
     std::vector<ItemRow> pieces = tables.Rows<ItemRow>();
@@ -29,12 +32,24 @@ void TakeOff(Tables& tables, Avatar& avatar, int category) {
     avatar.Slot(category) = basic.Slot(category);
 }
 
+// The social picture only for a player who logged in with a social network.
+Reply ChoosePhoto(Session& session, int choice) {
+    const bool isSocial = session.account().State<Profile>().platformType != 0;
+    if (choice != 0 && (choice != 1 || !isSocial))
+        return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_INVALID);
+    session.account().State<Avatar>().photo = choice;
+    Reply reply;
+    reply.m_CharacterInfo = session.account().Describe<CHARACTER_INFO>();
+    return reply;
+}
+
 Reply Equip(Session& session, const CLLSCharacterEquipItemReq& request) {
     Tables& tables = session.casino.tables;
     Avatar& avatar = session.account().State<Avatar>();
     const int category = request.m_byParts;
     const bool isSet = request.m_bySetItemEquipType != 0;
     if (avatar.gender == 0) return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_INVALID_CHARACTER);
+    if (!isSet && category == kPhotoChoice) return ChoosePhoto(session, request.m_nIndex);
     if (isSet ? category != kSet : category < 1 || category > kLastSlot)
         return Refusal<Reply>(RET_CHARACTER_EQUIP_ITEM_ERR_INVALID);
 

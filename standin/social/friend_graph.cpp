@@ -97,6 +97,16 @@ void LetBotAnswer(Account& player, Account& bot, int asked) {
     });
 }
 
+void CountFriends(Account& account, USER_PROFILE_INFO& info) {
+    const auto& relations = account.State<FriendGraph>().relations;
+    const int stars = static_cast<int>(account.State<StarFriends>().friends.size());
+    info.m_nStarFriendCount = stars;
+    info.m_nFriendCount =
+        stars + static_cast<int>(std::ranges::count_if(relations, [](const Relation& each) {
+            return each.status == kFriends || each.status == kAskedStar || each.status == kWasAskedStar;
+        }));
+}
+
 void FillFriends(Account& account, CLLSGetFollowListAck& page) {
     for (const Relation& relation : account.State<FriendGraph>().relations) {
         if (Account* other = account.casino.accounts.Find(relation.usn))
@@ -223,8 +233,11 @@ void Relate(Account& player, Account& other, int status) {
 namespace {
 
 const Handlers kHandlers{
-    Fills<CLLSGetFollowListAck>(FillFriends), On<CLLSApplyFriendReq>(Apply),
-    On<CLLSAcceptFriendReq>(Accept),          On<CLLSDeleteFriendReq>(Delete),
+    Fills<CLLSGetFollowListAck>(FillFriends),
+    Fills<USER_PROFILE_INFO>(CountFriends),
+    On<CLLSApplyFriendReq>(Apply),
+    On<CLLSAcceptFriendReq>(Accept),
+    On<CLLSDeleteFriendReq>(Delete),
     On<CLLSGetLoginUserListReq>(ListPlayers),
 };
 

@@ -335,6 +335,8 @@ TEST_F(DailyRewardsTour, ALongListOfGiftsScrolls) {
     Tap("Player2");
     Wait(1);
     EXPECT_EQ(DB::Server().userProfileInfo.value()->m_szNickName, "Kenji");
+    Tap("WINDOW_Profile/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Profile");
 
     TapAt({20, 100});
     Wait(3);

@@ -10,6 +10,7 @@
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_input.h"
 #include "platform/widgets/ux_label.h"
+#include "social/profile/window_my_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -88,7 +89,8 @@ void WINDOW_Rename::OnReply(const Ref<CLLSChangeNameAck>& reply) {
         return Tell(Localize::PROFILE_CHANGENAME_FAIL);
 
     DB::Account().nickname.set_value(reply->m_szCharName);
-    if (GUIController::instance()->GetWindow(WINDOW_KEY::myprofile)) NotBuilt("WINDOW_MyProfile::RefreshUI");
+    if (const auto card = GUIController::instance()->GetWindow<WINDOW_MyProfile>(WINDOW_KEY::myprofile))
+        card->RefreshUI();
     CloseSelf();
     Tell(Localize::PROFILE_CHANGENAME_SUCCESS);
 }

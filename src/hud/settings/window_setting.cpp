@@ -23,6 +23,7 @@
 #include "platform/device/system_info.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "social/profile/window_edit_profile_image.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/sprite_load_helper.h"
@@ -96,8 +97,7 @@ void WINDOW_Setting::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     bg->Get<UxLabel>("Title")->set_text(GetTableText(Localize::TITLE_SETUP));
     bg->Get<UxLabel>("BtnHelp/Label")->set_text(GetTableText(Localize::BUTTON_HELP_AND_SUPPORT));
     bg->Get<UxLabel>("BtnTerms/Label")->set_text(GetTableText(Localize::BUTTON_TERMS_OF_SERVICE));
-    // "WINDOW_EditProfileImage" of "ui/windows/window_setting", as `edit_profile_image`.
-    NotBuilt("GUIController::RegistWindow<WINDOW_EditProfileImage>");
+    WINDOW_EditProfileImage::Regist();
 }
 
 void WINDOW_Setting::OpenWindow() {

@@ -16,6 +16,8 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "social/profile/window_my_profile.h"
+#include "social/profile/window_other_profile.h"
 #include "social/scroll_star_friend_gift_item.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
@@ -55,8 +57,11 @@ Routine GetUserInfo(int64_t usn) {
     const Ref<CLLSGetUserInfoAck> reply = DB::Packet().cllsGetUserInfoAck.value();
     if (reply->m_Result == CLLSGetUserInfoAck::ResultType::SUCCESS) {
         DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(reply->m_UserInfo));
-        // Either opens "WINDOW_Profile" of "ui/windows/window_profile", as myprofile or as otherProfile.
-        NotBuilt(usn == DB::Account().usn.value() ? "WINDOW_MyProfile" : "WINDOW_OtherProfile");
+        if (usn == DB::Account().usn.value()) {
+            WINDOW_MyProfile::Show();
+        } else {
+            WINDOW_OtherProfile::Show();
+        }
     }
     MainScene::instance()->SetActiveLoadingCircle(false);
 }

@@ -23,6 +23,8 @@
 #include "platform/core/share_each.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "social/profile/window_my_profile.h"
+#include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
@@ -68,9 +70,11 @@ Routine GetUserInfoInRanking(int64_t usn) {
     const Ref<CLLSGetUserInfoAck> reply = DB::Packet().cllsGetUserInfoAck.value();
     if (reply->m_Result == CLLSGetUserInfoAck::ResultType::SUCCESS) {
         DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(reply->m_UserInfo));
-        // Each is "WINDOW_Profile" of "ui/windows/window_profile", as `myprofile` or `otherProfile`.
-        NotBuilt(reply->m_UserInfo.m_usn == DB::Account().usn.value() ? "WINDOW_MyProfile"
-                                                                      : "WINDOW_OtherProfile");
+        if (reply->m_UserInfo.m_usn == DB::Account().usn.value()) {
+            WINDOW_MyProfile::Show();
+        } else {
+            WINDOW_OtherProfile::Show();
+        }
     }
     ShowLoading(false);
 }

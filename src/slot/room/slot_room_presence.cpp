@@ -26,6 +26,7 @@
 #include "shop/window_free_gift.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/room/window_slot_ui.h"
+#include "social/profile/window_edit_profile_image.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void SlotRoomPresence::InitSeats(Handle<WINDOW_Slot_UI> hud, Handle<WINDOWBase> 
         bubble->SetDepth(hud->currDepth() + kBubbleAboveHud);
     }
     WINDOW_FreeGift::onBuyItemEquip().Add(this, &SlotRoomPresence::SuccessBuyItemClose);
-    NotBuilt("WINDOW_EditProfileImage::onEditProfileImage: SuccessBuyItemClose");
+    WINDOW_EditProfileImage::onEditProfileImage().Add(this, &SlotRoomPresence::SuccessBuyItemClose);
 }
 
 void SlotRoomPresence::SeatMembers(const EnterSlotRoomAck& ack) {

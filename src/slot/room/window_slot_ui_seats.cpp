@@ -28,6 +28,7 @@
 #include "shop/offers/mini_offer.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/window_slot_ui.h"
+#include "social/profile/window_my_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/system/add_window_helper.h"
@@ -84,8 +85,8 @@ void WINDOW_Slot_UI::InitSeats() {
     vorinHelper->SetUseWaterOrBlank(false);
     vorinHelper->onClickCharacter.Add(this, &WINDOW_Slot_UI::OnClickVorinCharacter);
 
-    NotBuilt("WINDOW_MyProfile");  // registered from "WINDOW_Profile" of "ui/windows/window_profile"
-    NotBuilt("WINDOW_CInvite");    // registered from "ui/windows/window_mettingroom"
+    WINDOW_MyProfile::Regist();
+    NotBuilt("WINDOW_CInvite");  // registered from "ui/windows/window_mettingroom"
 }
 
 void WINDOW_Slot_UI::OpenSeats() {

@@ -30,6 +30,7 @@
 #include "social/friends/scroll_friend.h"
 #include "social/friends/scroll_friend_requests.h"
 #include "social/friends/scroll_social_friend.h"
+#include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
@@ -94,8 +95,7 @@ void WINDOW_FRIENDS::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     receivedfriendList().clear();
     _curTabIdx = 0;
     dailyGemIndex = WINDOW_GEM::window_friend;
-    // "WINDOW_Profile" of "ui/windows/window_profile", as otherProfile.
-    NotBuilt("GUIController::RegistWindow<WINDOW_OtherProfile>");
+    WINDOW_OtherProfile::Regist();
 
     const Handle<Node> bg = node()->Get("Bg");
     blank_ = bg->Get<UxLabel>("Label_Blank");
@@ -417,12 +417,12 @@ void WINDOW_FRIENDS::OpenOtherProfile(Ref<USER_PROFILE_INFO>) {
     if (type != PROFILE_USERINFO_TYPE::FRIENDLIST_USER)
         return Debug::LogWarning("OtherProfileType is Error : " + std::string(EnumName(type)));
     IS_DRINK_LIKE_BUTTON_DISABLE = true;
-    // Opens otherProfile, with OnEvent_OtherProfileClose as its close callback.
-    NotBuilt("WINDOW_OtherProfile");
+    WINDOW_OtherProfile::Show({this, &WINDOW_FRIENDS::OnEvent_OtherProfileClose});
     MainScene::instance()->SetActiveLoadingCircle(false);
 }
 
 void WINDOW_FRIENDS::OnEvent_OtherProfileClose() {
-    NotBuilt(
-        "WINDOW_Profile::s_Refresh_UI");  // when set, cleared and the tab shown again with its list reset
+    if (!WINDOW_Profile::s_Refresh_UI) return;
+    WINDOW_Profile::s_Refresh_UI = false;
+    ShowCurrentTab(true);
 }

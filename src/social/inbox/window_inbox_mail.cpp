@@ -21,6 +21,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "social/inbox/mail_slot.h"
+#include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -258,6 +259,6 @@ Routine WINDOW_InboxMail::AskSenderProfile() {
 
 void WINDOW_InboxMail::OpenOtherProfile(Ref<USER_PROFILE_INFO>) {
     DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_InboxMail::OpenOtherProfile);
-    NotBuilt("WINDOW_OtherProfile");  // opens otherProfile
+    WINDOW_OtherProfile::Show();
     MainScene::instance()->SetActiveLoadingCircle(false);
 }

@@ -19,6 +19,7 @@
 #include "platform/core/text.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "social/profile/window_other_profile.h"
 #include "social/search/scroll_friend_search.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -104,7 +105,12 @@ Routine WINDOW_FriendSearch::AskProfile() {
 
 void WINDOW_FriendSearch::OpenOtherProfile(Ref<USER_PROFILE_INFO>) {
     DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_FriendSearch::OpenOtherProfile);
-    // Opens otherProfile; its close callback refreshes every cell when WINDOW_Profile::s_Refresh_UI is set.
-    NotBuilt("WINDOW_OtherProfile");
+    WINDOW_OtherProfile::Show({this, &WINDOW_FriendSearch::OnOtherProfileClose});
     MainScene::instance()->SetActiveLoadingCircle(false);
+}
+
+void WINDOW_FriendSearch::OnOtherProfileClose() {
+    if (!WINDOW_Profile::s_Refresh_UI) return;
+    WINDOW_Profile::s_Refresh_UI = false;
+    FriendScroll->UpdateAllScrollItemsData(true);
 }

@@ -23,6 +23,7 @@ public:
     void GetLoginUserListAck(const Ref<CLLSGetLoginUserListAck>& packet);
     void OnClickUserCell(int64_t other_usn);
     void OpenOtherProfile(Ref<USER_PROFILE_INFO> info);
+    void OnOtherProfileClose();
 
 private:
     Routine AskProfile();

@@ -10,6 +10,7 @@
 #include "platform/core/format.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/fields.h"
+#include "social/profile/window_edit_profile_image.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/combine_hand_mesh.h"
 #include "tables/baccarat/particle_emitter.h"
@@ -76,6 +77,8 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     arrow->set_localScale(Vector3::All(kArrowScale));
     arrow->SetActive(false);
     tables.at(0)->isFocus = true;
+
+    WINDOW_EditProfileImage::onEditProfileImage().Add(this, [this](bool) { OnEditProfileImage(); });
 
     const auto gui = GUIController::instance();
     bet5Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kCommonPack, "WINDOW_Betting5Chips",

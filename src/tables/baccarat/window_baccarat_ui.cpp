@@ -24,6 +24,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
+#include "social/profile/window_my_profile.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/roads/each_win_info.h"
 #include "tables/baccarat/snapshots.h"
@@ -355,11 +356,11 @@ Vector3 WINDOW_BaccaratUI::GetEmoticonPosition(int table) {
 
 void WINDOW_BaccaratUI::OnButtonDown_MyProfile() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    NotBuilt("WINDOW_MyProfile: the player's own profile");
+    WINDOW_MyProfile::Ask();
 }
 
 void WINDOW_BaccaratUI::OpenMyProfile(Ref<USER_PROFILE_INFO>) {
-    NotBuilt("WINDOW_MyProfile: the player's own profile");
+    WINDOW_MyProfile::Show();
 }
 
 void WINDOW_BaccaratUI::OnButtonDown_OpenPlayerList() {

@@ -22,6 +22,7 @@
 #include "platform/core/incidents.h"
 #include "platform/scene/scenes.h"
 #include "shop/offer_info.h"
+#include "social/profile/window_my_profile.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/snapshots.h"
 #include "ui/gui_controller.h"
@@ -296,7 +297,7 @@ Routine BlackJackScene::RequestProfile(int64_t usn) {
     if (!reply->answered() || reply->m_Result != CLLSGetUserInfoAck::ResultType::SUCCESS) co_return;
     DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(reply->m_UserInfo));
     if (reply->m_UserInfo.m_usn == DB::Account().usn.value()) {
-        NotBuilt("WINDOW_MyProfile");
+        WINDOW_MyProfile::Show();
     } else if (controller && controller->GetPlayerIndex(usn) != -1) {
         NotBuilt("WINDOW_Interaction: the interaction popup at the seat");
     }

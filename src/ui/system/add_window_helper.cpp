@@ -9,6 +9,7 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "platform/core/incidents.h"
+#include "social/profile/window_my_profile.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -35,7 +36,7 @@ void AddWindowHelper::Profile(int64_t usn, Vector3 pos) {
 void AddWindowHelper::Profile(const USER_PROFILE_INFO& info, Vector3) {
     DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(info));
     if (info.m_usn == DB::Account().usn.value()) {
-        NotBuilt("WINDOW_MyProfile");  // opens "WINDOW_Profile" of "ui/windows/window_profile" as `myprofile`
+        WINDOW_MyProfile::Show();
     } else if (!GUIController::instance()->GetWindow(WINDOW_KEY::slot_tranking)) {
         // Opens "WINDOW_Interaction" of "ui/windows/window_interaction" as `interaction`, and moves it there.
         NotBuilt("WINDOW_Interaction::SetPosition");

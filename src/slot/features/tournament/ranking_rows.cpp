@@ -12,6 +12,8 @@
 #include "net/records/player_records.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "social/profile/window_my_profile.h"
+#include "social/profile/window_other_profile.h"
 
 namespace {
 
@@ -21,11 +23,10 @@ void OpenOtherProfile(const Ref<USER_PROFILE_INFO>& info) {
     if (type != PROFILE_USERINFO_TYPE::FRIENDLIST_USER)
         return Debug::LogWarningFormat("OtherProfileType is Error : {0}", type);
 
-    // Both are registered from "WINDOW_Profile" of "ui/windows/window_profile".
     if (info->m_usn == DB::Account().usn.value()) {
-        NotBuilt("WINDOW_MyProfile");
+        WINDOW_MyProfile::Show();
     } else {
-        NotBuilt("WINDOW_OtherProfile");
+        WINDOW_OtherProfile::Show();
     }
     MainScene::instance()->SetActiveLoadingCircle(false);
 }

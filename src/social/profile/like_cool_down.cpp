@@ -1,0 +1,29 @@
+#include "social/profile/like_cool_down.h"
+
+#include "chat/bubbles/like_record.h"
+#include "framework/utc_timer.h"
+#include "model/define/const_value.h"
+#include "platform/core/format.h"
+#include "platform/core/parse.h"
+#include "platform/core/text.h"
+#include "platform/io/stored_settings.h"
+
+namespace LikeCoolDown {
+
+int LastSentTime(int64_t usn) {
+    const int lastSent = LikeRecord::LastSentTime(usn);
+    const std::string key = Format("LIKESEND_{0}", usn);
+    if (StoredSettings::HasKey(key)) {
+        const std::vector<std::string> fields = Split(StoredSettings::GetString(key), ',');
+        if (fields.size() < 2 || !TryParseInt(fields[1])) StoredSettings::DeleteKey(key);
+    }
+    return lastSent;
+}
+
+std::string RemainingText(int remainingSeconds) {
+    const int minutes = remainingSeconds / 60 % 60;
+    if (minutes + 1 >= 60) return "1h";
+    return Format("{0}m", minutes + 1);
+}
+
+}  // namespace LikeCoolDown

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The hour between two likes to the same player, as the profile card and the seat pop-up count it down.
+namespace LikeCoolDown {
+
+// In server time. A record that belongs to another account, or whose time cannot be read, is deleted and
+// counts as a like an hour ago.
+int LastSentTime(int64_t usn);
+
+// What the count-down shows with so many seconds left: whole minutes, rounded up, or "1h" for the last.
+std::string RemainingText(int remainingSeconds);
+
+}  // namespace LikeCoolDown

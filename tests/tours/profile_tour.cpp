@@ -1,0 +1,256 @@
+#include "model/db/account.h"
+#include "model/db/server.h"
+#include "model/define/social_enums.h"
+#include "net/lobby/account.h"
+#include "net/lobby/avatar.h"
+#include "net/lobby/friends.h"
+#include "net/records/friend_records.h"
+#include "platform/device/desktop/desktop_facebook.h"
+#include "platform/render/render_texture.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_texture.h"
+#include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/avatar/avatar.h"
+#include "standin/social/friend_graph.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kCard = "WINDOW_Profile";
+constexpr std::string_view kNotice = "WINDOW_Profile/Bg/Notice";
+constexpr std::string_view kClose = "WINDOW_Profile/Bg/BtnClose";
+constexpr std::string_view kFriendButton = "WINDOW_Profile/Bg/Bottom/Friend/BtnFriend";
+constexpr std::string_view kRequestSent = "WINDOW_Profile/Bg/Bottom/Friend/RequestSent";
+constexpr std::string_view kEditor = "WINDOW_EditProfileImage";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr int kFriend = 3;
+
+class ProfileTour : public SlotTour {
+protected:
+    standin::Account& Bot(int place) { return *standin::Bots(servers.casino()).at(place); }
+    standin::Profile& BotProfile(int place) { return Bot(place).State<standin::Profile>(); }
+
+    FRIEND_STATUS ShownStatus(int64_t usn) {
+        const auto& friends = DB::Account().myfriendInfo;
+        return friends.ContainsKey(usn) ? FRIEND_STATUS{friends[usn]->m_byStatus} : FRIEND_STATUS::NONE;
+    }
+
+    // What the label shows, markup and all.
+    static std::string Shown(std::string_view path) {
+        return FindShown(path)->GetComponentInChildren<UxLabel>()->processedText();
+    }
+
+    void OpenOwnCard() {
+        Tap("WINDOW_Lobby/LeftMine/BtnProfile");
+        WaitUntilShown(kNotice);
+        Wait(0.5);
+    }
+
+    void CloseCard() {
+        Tap(kClose);
+        WaitUntilGone(kCard);
+    }
+
+    void EditNotice(std::string_view text, Key end) {
+        Tap(kNotice);
+        Type(text);
+        PressKey(end);
+        Wait(0.5);
+    }
+
+    // One who has played before, so that the mascot has nothing to show.
+    void SignInWithFacebook(const Player& player) {
+        standin::Account& account = servers.casino().accounts.FindOrCreate(
+            {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+        player.ApplyTo(account);
+        account.State<standin::Profile>().platformType =
+            static_cast<int>(standin::Credential::Kind::Facebook);
+        account.State<standin::Profile>().platformId = DesktopFacebook::Instance().userId;
+        servers.casino().accounts.Save();
+        Launch();
+        WaitForLoginButtons();
+        Tap("Canvas/.../Facebook");
+        WaitForLobby();
+    }
+
+    void OpenPictureEditor() {
+        if (!IsShown("WINDOW_Setting2")) {
+            Tap("WINDOW_UI/Btn_Menu");
+            Wait(0.4);
+        }
+        Tap("WINDOW_Setting2/Bg/BtnEditImage");
+        WaitUntilShown(kEditor);
+        WaitFor("the pictures", [] { return !IsShown("WINDOW_EditProfileImage/Bg/LoadingCircle2"); });
+        Wait(0.5);
+    }
+
+    static bool SeatShowsSocialPicture() {
+        const Ref<Texture> shown = FindShown("Character_05")->Get<UxTexture>("Character")->mainTexture();
+        return shown && !shown.As<RenderTexture>();
+    }
+};
+
+TEST_F(ProfileTour, TheOwnCardKeepsANoticeCutToWhatTheServerStores) {
+    LoginAs(Veteran().With<standin::Profile>(
+        [](standin::Profile& profile) { profile.notice = "Feeling lucky"; }));
+    OpenOwnCard();
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Panel/Label_name"), DB::Account().nickname.value());
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Notice/Label"), "Feeling lucky");
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Mine/Gem/Label"), "2,000");
+    EXPECT_FALSE(IsShown("WINDOW_Profile/Bg/Other"));
+    Shot("profile_own");
+
+    // Cancelling the keyboard changes nothing.
+    EditNotice("Gone fishing", Key::Escape);
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Notice/Label"), "Feeling lucky");
+    EXPECT_EQ(DB::Account().notice.value(), "Feeling lucky");
+    EXPECT_EQ(servers.Count<CLLSUpdateNoticeReq>(), 0);
+
+    // Thirty units at most, and a character of two units that would cross the line is left out whole.
+    const std::string kept(29, 'a');
+    EditNotice(kept + "\xF0\x9F\x8D\x80 and more", Key::Return);
+    EXPECT_EQ(DB::Account().notice.value(), kept);
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Notice/Label"), kept);
+    ASSERT_EQ(servers.Count<CLLSUpdateNoticeReq>(), 1);
+    EXPECT_EQ(servers.Received<CLLSUpdateNoticeReq>()[0].m_szNotice, kept);
+    EXPECT_EQ(servers.player().State<standin::Profile>().notice, kept);
+
+    // The same text again sends nothing; an empty one clears the notice.
+    EditNotice(kept, Key::Return);
+    EXPECT_EQ(servers.Count<CLLSUpdateNoticeReq>(), 1);
+    EditNotice("", Key::Return);
+    EXPECT_EQ(servers.player().State<standin::Profile>().notice, "");
+    CloseCard();
+}
+
+TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        for (standin::Account* bot : standin::Bots(account.casino)) {
+            bot->State<standin::Profile>().notice = "[b]Bold[/b] and [ff0000]red";
+            bot->State<standin::Profile>().area = "Paris,[i]France";
+        }
+    }));
+    Tap("WINDOW_Lobby/LeftMine/BtnSearch");
+    WaitUntilShown("WINDOW_Search/Bg/Scroll View/Player_1/BgIMG");
+    Wait(1);
+    Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
+    WaitUntilShown(kFriendButton);
+    WaitFor("the card", [] { return !IsShown(kLoading); });
+    Wait(0.5);
+    Shot("profile_other");
+    const auto& profile = DB::Server().userProfileInfo.value();
+    const int64_t usn = profile->m_usn;
+    EXPECT_EQ(Shown("WINDOW_Profile/Bg/Notice/Label"), "[b]Bold[/b] and [ff0000]red");
+    EXPECT_EQ(Shown("WINDOW_Profile/Bg/Panel/Label_addressLv"), "[i]France");
+    EXPECT_EQ(Shown("WINDOW_Profile/Bg/Panel/Label_name"), profile->m_szNickName);
+    EXPECT_TRUE(IsShown("WINDOW_Profile/Bg/Other/BtnBlock") && !IsShown("WINDOW_Profile/Bg/Mine"));
+    EXPECT_FALSE(CanTap("WINDOW_Profile/Bg/Bottom/BtnLuxk"));
+
+    // A refusal says so and closes the card; the relation stays as it was.
+    servers.Next<CLLSApplyFriendReq>().Refuse<CLLSApplyFriendAck>(1);
+    Tap(kFriendButton);
+    EXPECT_EQ(BoxText(), "The request could not be sent.\nPlease try again later.");
+    Tap(kBoxRight);
+    WaitUntilGone(kCard);
+    EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::NONE);
+    EXPECT_EQ(standin::StatusOf(servers.player(), usn), 0);
+
+    Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
+    WaitUntilShown(kFriendButton);
+    Wait(0.5);
+    Tap(kFriendButton);
+    WaitUntilShown(kRequestSent);
+    EXPECT_EQ(TextOf(kRequestSent), "REQUEST SENT");
+    EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::SENT_FRIEND);
+    EXPECT_EQ(standin::StatusOf(servers.player(), usn), 1);
+    CloseCard();
+    Tap("WINDOW_Search/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Search");
+
+    // The friends list shows it under Sent.
+    Tap("WINDOW_Lobby/LeftMine/BtnFriends");
+    WaitUntilShown("WINDOW_Friends");
+    Tap("WINDOW_Friends/Bg/Left/BtnSent");
+    Wait(1);
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/Left/BtnSent/Label_Num"), "1");
+}
+
+TEST_F(ProfileTour, ARequestThatGoesUnansweredLeavesTheFriendAsBefore) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        standin::Relate(account, *standin::Bots(account.casino).at(4), kFriend);
+    }));
+    const int64_t usn = Bot(4).usn;
+    Tap("WINDOW_Lobby/LeftMine/BtnFriends");
+    WaitUntilShown("WINDOW_Friends");
+    WaitFor("the list", [] { return !IsShown(kLoading); });
+    Wait(0.5);
+    Tap("WINDOW_Friends/Bg/GameFriends/ScrollView/Player1/BgIMG");
+    WaitUntilShown(kFriendButton);
+    Wait(0.5);
+    EXPECT_EQ(TextOf(kFriendButton), "\xE2\x98\x85 CONNECT");
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Friends/Friends/Value"), "1");
+
+    // A friend is asked as any other player is; the server takes it for a star request.
+    servers.Next<CLLSApplyFriendReq>().Ignore();
+    Tap(kFriendButton);
+    EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::SENT_FRIEND);
+    WaitFor("the time-out", [&] { return IsShown(kBox); }, 40);
+    EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::FRIEND);
+    Tap(kBoxRight);
+    WaitUntilGone(kCard);
+    EXPECT_EQ(standin::StatusOf(servers.player(), usn), kFriend);
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Friends");
+}
+
+TEST_F(ProfileTour, ThePictureChosenForOthersRedrawsTheSeatOnceSaved) {
+    SignInWithFacebook(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    WaitFor("the seat", [] { return IsShown("Character_05/Character"); });
+    EXPECT_FALSE(SeatShowsSocialPicture());
+    OpenPictureEditor();
+    Shot("profile_picture_editor");
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck1/Check"));
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgIMGFacebook/IMG"));
+
+    // Silence is no save: the window stays, and can be closed once the wait is over.
+    servers.Next<CLLSCharacterEquipItemReq>().Ignore();
+    Tap("WINDOW_EditProfileImage/Bg/BgCheck2");
+    Tap("WINDOW_EditProfileImage/Bg/SAVE");
+    Tap("WINDOW_EditProfileImage/Bg/CANCLE");
+    PressBack();
+    Wait(1);
+    EXPECT_TRUE(IsShown(kEditor));
+    Wait(31);
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck2/Check"));
+    EXPECT_EQ(DB::Account().characterInfos.value()->m_byPhoto, 0);
+    EXPECT_EQ(servers.player().State<standin::Avatar>().photo, 0);
+    Tap("WINDOW_EditProfileImage/Bg/CANCLE");
+    WaitUntilGone(kEditor);
+
+    OpenPictureEditor();
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck1/Check"));
+    Tap("WINDOW_EditProfileImage/Bg/BgCheck2");
+    Tap("WINDOW_EditProfileImage/Bg/SAVE");
+    EXPECT_EQ(BoxText(), "Your profile picture is saved.");
+    Tap(kBoxRight);
+    WaitUntilGone(kEditor);
+    EXPECT_EQ(DB::Account().characterInfos.value()->m_byPhoto, 1);
+    EXPECT_EQ(servers.player().State<standin::Avatar>().photo, 1);
+    WaitFor("the seat's new picture", &SeatShowsSocialPicture);
+
+    // Saving the same choice again sends nothing.
+    OpenPictureEditor();
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck2/Check"));
+    Tap("WINDOW_EditProfileImage/Bg/SAVE");
+    EXPECT_EQ(BoxText(), "Your profile picture is saved.");
+    Tap(kBoxRight);
+    WaitUntilGone(kEditor);
+    EXPECT_EQ(servers.Count<CLLSCharacterEquipItemReq>(), 2);
+    Tap("WINDOW_Setting2/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Setting2");
+    Shot("profile_seat_social_picture");
+}
+
+}  // namespace

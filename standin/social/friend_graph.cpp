@@ -97,6 +97,34 @@ void LetBotAnswer(Account& player, Account& bot, int asked) {
     });
 }
 
+void AskOnce(Account& player) {
+    for (const Relation& relation : player.State<FriendGraph>().relations) {
+        Account* other = player.casino.accounts.Find(relation.usn);
+        if (relation.status == kWasAsked && other && IsBot(*other)) return;
+    }
+    for (Account* bot : Bots(player.casino)) {
+        if (StatusOf(player, bot->usn) != kNone) continue;
+        Relate(player, *bot, kWasAsked);
+        return Tell(player, *bot);
+    }
+}
+
+void AskNowAndThen(Casino& casino, int64_t playerUsn, int round) {
+    casino.After(FriendGraph::kBotAsking, [&casino, playerUsn, round] {
+        Account* player = casino.accounts.Find(playerUsn);
+        if (!player || player->State<FriendGraph>().askingRound != round) return;
+        if (!casino.SessionOf(playerUsn, Server::Lobby)) return;
+        AskOnce(*player);
+        AskNowAndThen(casino, playerUsn, round);
+    });
+}
+
+void StartAsking(const LoggedIn& event) {
+    if (IsBot(event.account)) return;
+    const int round = ++event.account.State<FriendGraph>().askingRound;
+    AskNowAndThen(event.account.casino, event.account.usn, round);
+}
+
 void CountFriends(Account& account, USER_PROFILE_INFO& info) {
     const auto& relations = account.State<FriendGraph>().relations;
     const int stars = static_cast<int>(account.State<StarFriends>().friends.size());
@@ -233,6 +261,7 @@ void Relate(Account& player, Account& other, int status) {
 namespace {
 
 const Handlers kHandlers{
+    When<LoggedIn>(StartAsking),
     Fills<CLLSGetFollowListAck>(FillFriends),
     Fills<USER_PROFILE_INFO>(CountFriends),
     On<CLLSApplyFriendReq>(Apply),

@@ -20,10 +20,14 @@ struct FriendGraph {
     static constexpr std::string_view kName = "friendGraph";
     // A bot thinks this long over a request before it answers.
     static constexpr double kBotThinking = 10;
+    // While the player is in the lobby, a bot who does not know the player asks to be a friend this often,
+    // unless a bot's request is still open.
+    static constexpr double kBotAsking = 600;
 
     std::vector<Relation> relations;
+    int askingRound = 0;  // a later login starts a round of its own
 
-    JSON_FIELDS(relations)
+    JSON_FIELDS(relations, askingRound)
 };
 
 int StatusOf(Account& player, int64_t other);

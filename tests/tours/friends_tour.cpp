@@ -168,6 +168,8 @@ TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
     EXPECT_NE(TextOf("WINDOW_Search/Bg/Scroll View/Player_1/Panel/Label"), DB::Account().nickname.value());
     Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
     WaitFor("the profile", [&] { return servers.Count<CLLSGetUserInfoReq>() > 0 && !IsShown(kLoading); });
+    Tap("WINDOW_Profile/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Profile");
     Tap("WINDOW_Search/Bg/BtnClose");
     WaitUntilGone("WINDOW_Search");
     EXPECT_EQ(DB::Lobby().lobbyActiveUser.count(), 0);

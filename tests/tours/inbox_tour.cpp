@@ -158,8 +158,11 @@ TEST_F(InboxTour, ALateRewardIsCreditedOnceAfterASwitchAndAfterClosing) {
     Open(1);
     servers.Next<CLLSGetItemInInboxReq>().Delay(2);
     Tap(kReceive);
+    // The open mail dims the list: the switch goes through its close button.
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
     Tap(Row(2) + "/Label_ID");
-    Wait(0.3);
+    WaitUntilShown(kMail);
     // One request at a time: the gift's slot waits for the reward's reply.
     Tap(Slot(1));
     WaitFor("the reward's note", [&] { return BoxText().find("500,000") != std::string::npos; }, 5);

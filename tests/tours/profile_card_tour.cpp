@@ -34,7 +34,7 @@ protected:
     ProfileCardTour() {
         LoginAs(Veteran());
         card = GUIController::instance()->RegistWindow<PlainCard>("ui/windows/window_profile",
-                                                                  "WINDOW_Profile", WINDOW_KEY::otherProfile);
+                                                                  "WINDOW_Profile", WINDOW_KEY::giftshop);
     }
 
     void Open(const USER_PROFILE_INFO& profile) {

@@ -133,6 +133,9 @@ TEST_F(RankingTour, EachPageIsAskedForOnceAndARowFetchesItsProfile) {
     Tap("WINDOW_Ranking/.../Rank1");
     Wait(1);
     EXPECT_EQ(DB::Server().userProfileInfo.value()->m_szNickName, leader);
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Panel/Label_name"), leader);
+    Tap("WINDOW_Profile/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Profile");
     servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(2);
     Tap("WINDOW_Ranking/.../Rank2");
     Wait(1);

@@ -118,6 +118,8 @@ TEST_F(SettingsTour, ASignedInPlayerIsAskedBeforeLoggingOut) {
     EXPECT_EQ(TextOf("BtnFacebook"), "Log out");
     TapSetting("BtnEditImage");
     WaitFor("the profile", [&] { return servers.Count<CLLSGetUserInfoReq>() == 1; });
+    Tap("WINDOW_EditProfileImage/Bg/CANCLE");
+    WaitUntilGone("WINDOW_EditProfileImage");
 
     TapSetting("BtnFacebook");
     Tap(kBoxLeft);

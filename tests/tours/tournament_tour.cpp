@@ -283,6 +283,8 @@ TEST_F(TournamentTour, TheRankingShowsTheLeadersAndThenThePlayersNeighbours) {
 
     Tap(kRankButton);
     Tap("FirstRank");
+    Tap("WINDOW_Profile/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Profile");
     Tap("WINDOW_TRanking/.../TournamentRule");
     CloseRules();
     Tap("WINDOW_TRanking/.../BtnClose");

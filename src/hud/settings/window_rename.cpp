@@ -7,7 +7,6 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_input.h"
 #include "platform/widgets/ux_label.h"
 #include "social/profile/window_my_profile.h"

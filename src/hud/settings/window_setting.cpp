@@ -19,7 +19,6 @@
 #include "model/game_config.h"
 #include "net/connections/game_server.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/device/system_info.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"

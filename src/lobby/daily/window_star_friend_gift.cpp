@@ -14,7 +14,6 @@
 #include "net/lobby/buddies.h"
 #include "net/records/friend_records.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
 #include "social/profile/window_my_profile.h"
 #include "social/profile/window_other_profile.h"

@@ -19,7 +19,6 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "net/lobby/rankings.h"
-#include "platform/core/incidents.h"
 #include "platform/core/share_each.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"

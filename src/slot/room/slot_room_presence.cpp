@@ -22,7 +22,6 @@
 #include "net/records/common.h"
 #include "net/records/mission_codes.h"
 #include "net/records/slot_codes.h"
-#include "platform/core/incidents.h"
 #include "shop/window_free_gift.h"
 #include "slot/features/jackpot/jackpot_manager.h"
 #include "slot/room/window_slot_ui.h"

@@ -28,6 +28,8 @@
 #include "shop/offers/mini_offer.h"
 #include "slot/features/jackpot/window_slot_jackpot.h"
 #include "slot/room/window_slot_ui.h"
+#include "social/interaction/window_interaction.h"
+#include "social/invite/window_invite_list.h"
 #include "social/profile/window_my_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -85,7 +87,6 @@ void WINDOW_Slot_UI::InitSeats() {
     vorinHelper->SetUseWaterOrBlank(false);
     vorinHelper->onClickCharacter.Add(this, &WINDOW_Slot_UI::OnClickVorinCharacter);
 
-    WINDOW_MyProfile::Regist();
     NotBuilt("WINDOW_CInvite");  // registered from "ui/windows/window_mettingroom"
 }
 
@@ -113,7 +114,8 @@ void WINDOW_Slot_UI::CloseSeats() {
 }
 
 void WINDOW_Slot_UI::OnInviteClick() {
-    NotBuilt("WINDOW_InviteList");  // registered from "ui/windows/window_invitelist", and opened
+    WINDOW_InviteList::Regist();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::invitelist);
 }
 
 void WINDOW_Slot_UI::SetInviteButton(INVITE_STATE state) {
@@ -193,7 +195,7 @@ void WINDOW_Slot_UI::OnClick_MyProfile() {
 
 void WINDOW_Slot_UI::OpenMyProfile(const Ref<USER_PROFILE_INFO>&) {
     DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenMyProfile);
-    GUIController::instance()->OpenWindow(WINDOW_KEY::myprofile);
+    WINDOW_MyProfile::Show();
     MainScene::instance()->SetActiveLoadingCircle(false);
 }
 
@@ -204,8 +206,7 @@ void WINDOW_Slot_UI::OnClick_Interaction() {
 
 void WINDOW_Slot_UI::OpenOtherInteraction(const Ref<USER_PROFILE_INFO>&) {
     DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenOtherInteraction);
-    NotBuilt(
-        "WINDOW_Interaction::SetPosition");  // registered, opened, and put at "MeetingRoom/Pos_Interaction"
+    WINDOW_Interaction::Show(node()->Get("MeetingRoom/Pos_Interaction")->position());
     MainScene::instance()->SetActiveLoadingCircle(false);
 }
 

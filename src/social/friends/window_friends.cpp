@@ -20,7 +20,6 @@
 #include "model/define/social_enums.h"
 #include "net/records/friend_records.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/core/text.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/node.h"
@@ -30,6 +29,7 @@
 #include "social/friends/scroll_friend.h"
 #include "social/friends/scroll_friend_requests.h"
 #include "social/friends/scroll_social_friend.h"
+#include "social/friends/window_add_slots.h"
 #include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -164,8 +164,7 @@ void WINDOW_FRIENDS::Localize() {
 
 void WINDOW_FRIENDS::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
-    // "WINDOW_AddSlots" of "ui/windows/window_addslots", as addslots.
-    NotBuilt("GUIController::RegistWindow<WINDOW_AddSlots>");
+    WINDOW_AddSlots::Regist();
     bubbles_->SetActive(false);
     BindRowEvents(true);
     for (const Handle<Node>& panel : {gameFriends_, socialFriends_, requests_}) panel->SetActive(false);
@@ -389,8 +388,9 @@ void WINDOW_FRIENDS::CheckDailyGem() {
 }
 
 void WINDOW_FRIENDS::OnButtonDown_AddSlot() {
-    // Opens addslots, with UpdateAddSlotButton as its close callback.
-    NotBuilt("WINDOW_AddSlots");
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+    WINDOW_AddSlots::Regist()->RegisterCloseCallback({this, &WINDOW_FRIENDS::UpdateAddSlotButton});
+    GUIController::instance()->OpenWindow(WINDOW_KEY::addslots);
 }
 
 void WINDOW_FRIENDS::OnButtonDown_FBInviteFriend() {

@@ -1,5 +1,7 @@
 #include "social/profile/like_cool_down.h"
 
+#include <algorithm>
+
 #include "chat/bubbles/like_record.h"
 #include "framework/utc_timer.h"
 #include "model/define/const_value.h"
@@ -21,7 +23,8 @@ int LastSentTime(int64_t usn) {
 }
 
 std::string RemainingText(int remainingSeconds) {
-    const int minutes = remainingSeconds / 60 % 60;
+    // A full hour left is the last hour too, not a minute.
+    const int minutes = std::min(remainingSeconds / 60, 59);
     if (minutes + 1 >= 60) return "1h";
     return Format("{0}m", minutes + 1);
 }

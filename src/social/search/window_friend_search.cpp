@@ -15,7 +15,6 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/friends.h"
-#include "platform/core/incidents.h"
 #include "platform/core/text.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"

@@ -15,6 +15,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
+#include "social/invite/window_invite_list.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -310,7 +311,8 @@ void WINDOW_BaccaratGameInfo::RuleClick() {
 }
 
 void WINDOW_BaccaratGameInfo::InviteClick() {
-    NotBuilt("WINDOW_InviteList: invite friends to the room");
+    WINDOW_InviteList::Regist();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::invitelist);
 }
 
 void WINDOW_BaccaratResult::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {

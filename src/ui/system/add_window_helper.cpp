@@ -8,7 +8,7 @@
 #include "model/db/server.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
-#include "platform/core/incidents.h"
+#include "social/interaction/window_interaction.h"
 #include "social/profile/window_my_profile.h"
 #include "ui/gui_controller.h"
 
@@ -33,12 +33,11 @@ void AddWindowHelper::Profile(int64_t usn, Vector3 pos) {
               {NoOwner, [pos] { OnUserInfo(pos); }});
 }
 
-void AddWindowHelper::Profile(const USER_PROFILE_INFO& info, Vector3) {
+void AddWindowHelper::Profile(const USER_PROFILE_INFO& info, Vector3 pos) {
     DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(info));
     if (info.m_usn == DB::Account().usn.value()) {
         WINDOW_MyProfile::Show();
     } else if (!GUIController::instance()->GetWindow(WINDOW_KEY::slot_tranking)) {
-        // Opens "WINDOW_Interaction" of "ui/windows/window_interaction" as `interaction`, and moves it there.
-        NotBuilt("WINDOW_Interaction::SetPosition");
+        WINDOW_Interaction::Show(pos);
     }
 }

@@ -10,7 +10,6 @@
 #include "model/db/server.h"
 #include "model/db/window.h"
 #include "net/records/player_records.h"
-#include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
 #include "social/profile/window_my_profile.h"
 #include "social/profile/window_other_profile.h"

@@ -1,0 +1,58 @@
+#include "net/lobby/friends.h"
+#include "net/lobby/session.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+namespace {
+
+using Reply = CLLSIncreaseMaxStarFriendCountByGemAck;
+using enum Reply::ResultType;
+
+constexpr int kGems = 2;
+
+// The steps of star-friend slots that can be bought, one after the other.
+struct StarSlotRow {
+    static constexpr std::string_view kTable = "SratFriend_buy";
+
+    int index = 0;
+    int count_total = 0;
+    int money_type = 0;
+    BigInteger price;
+
+    JSON_FIELDS(index, count_total, money_type, price)
+};
+
+struct StarSlots {
+    static constexpr std::string_view kName = "starSlots";
+
+    int bought = 0;  // the index of the last step bought
+
+    JSON_FIELDS(bought)
+};
+
+void FillLogin(Account& account, CLLSLoginAck& reply) {
+    reply.m_nGemFriendMaxIndex = account.State<StarSlots>().bought;
+}
+
+Reply Buy(Session& session, const CLLSIncreaseMaxStarFriendCountByGemReq& request) {
+    Account& account = session.account();
+    StarSlots& slots = account.State<StarSlots>();
+    const StarSlotRow* row = session.casino.tables.Find<StarSlotRow>(
+        [&](const StarSlotRow& each) { return each.index == request.m_nGemFriendMaxIndex; });
+    if (!row) return Refusal<Reply>(slots.bought > 0 ? RET_OVER_MAX_STAR_FRIEND : RET_INVALID);
+    if (row->index != slots.bought + 1 || row->money_type != kGems) return Refusal<Reply>(RET_INVALID);
+    if (!account.Debit(Currency::Gems, row->price, "star-friend slot"))
+        return Refusal<Reply>(RET_NOT_ENOUGH_GEM);
+    slots.bought = row->index;
+    Reply reply;
+    reply.m_i64UseGem = row->price.ToInt64();
+    return reply;
+}
+
+const Handlers kHandlers{
+    Fills<CLLSLoginAck>(FillLogin),
+    On<CLLSIncreaseMaxStarFriendCountByGemReq>(Buy),
+};
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,65 @@
+#include "net/lobby/friends.h"
+
+#include <algorithm>
+
+#include "net/lobby/session.h"
+#include "standin/account/bots.h"
+#include "standin/social/friend_graph.h"
+#include "standin_test.h"
+
+namespace {
+
+using standin::FriendGraph;
+
+class StandinFriends : public StandinTest {
+protected:
+    std::vector<int64_t> BotsAsking(standin::Account& player) {
+        std::vector<int64_t> asking;
+        for (const standin::Account* bot : standin::Bots(servers.casino()))
+            if (standin::StatusOf(player, bot->usn) == 2) asking.push_back(bot->usn);
+        return asking;
+    }
+};
+
+TEST_F(StandinFriends, BotsAskThePlayerInTheLobbyNowAndThenOneAtATime) {
+    WireClient lobby = Connect();
+    const CLLSLoginAck login = lobby.LogIn("device");
+    standin::Account& player = *servers.casino().accounts.Find(login.m_usn);
+    RunSeconds(FriendGraph::kBotAsking - 1);
+    EXPECT_TRUE(BotsAsking(player).empty());
+    RunSeconds(2);
+    const std::vector<int64_t> first = BotsAsking(player);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(lobby.Await<CLLSFriendInfoUpdateAck>().m_FriendInfo.m_usn, first[0]);
+
+    RunSeconds(FriendGraph::kBotAsking);
+    EXPECT_EQ(BotsAsking(player), first);
+    EXPECT_EQ(lobby.Ask<CLLSAcceptFriendAck>(CLLSAcceptFriendReq({first[0]})).m_i64FriendList, first);
+    RunSeconds(FriendGraph::kBotAsking);
+    const std::vector<int64_t> second = BotsAsking(player);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NE(second[0], first[0]);
+    EXPECT_EQ(standin::StatusOf(player, first[0]), 3);
+}
+
+// Each purchase buys the next step of slots for its price in gems; the login tells how far the player is.
+TEST_F(StandinFriends, StarSlotsAreBoughtStepByStepWithGems) {
+    WireClient lobby = Connect();
+    const CLLSLoginAck login = lobby.LogIn("device");
+    EXPECT_EQ(login.m_nGemFriendMaxIndex, 0);
+    standin::Account& player = *servers.casino().accounts.Find(login.m_usn);
+    player.SetBalance(standin::Currency::Gems, 20, "test");
+
+    using Ack = CLLSIncreaseMaxStarFriendCountByGemAck;
+    using Req = CLLSIncreaseMaxStarFriendCountByGemReq;
+    EXPECT_EQ(Code(lobby.Ask<Ack>(Req(2))), 1);
+    const Ack bought = lobby.Ask<Ack>(Req(1));
+    EXPECT_EQ(Code(bought), 0);
+    EXPECT_EQ(bought.m_i64UseGem, 20);
+    EXPECT_EQ(player.Balance(standin::Currency::Gems), 0);
+    EXPECT_EQ(Code(lobby.Ask<Ack>(Req(2))), 2);
+    EXPECT_EQ(Code(lobby.Ask<Ack>(Req(9))), 3);
+    EXPECT_EQ(WireClient(servers.casino(), Server::Lobby).LogIn("device").m_nGemFriendMaxIndex, 1);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "model/db/account.h"
+#include "net/lobby/friends.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+using standin::Currency;
+
+constexpr std::string_view kAddSlot = "WINDOW_Friends/Bg/GameFriends/BtnAdd";
+constexpr std::string_view kWindow = "WINDOW_AddSlots";
+constexpr std::string_view kConfirm = "WINDOW_AddSlots/Bg/BtnConfirm";
+
+// The first step of slots costs 20 gems and the second 40.
+class StarSlotsTour : public SlotTour {
+protected:
+    void OpenFriends() {
+        Tap("WINDOW_Lobby/LeftMine/BtnFriends");
+        WaitUntilShown("WINDOW_Friends");
+        WaitFor("the list", [] { return !IsShown("LoadingCircle"); });
+        Wait(0.5);
+    }
+
+    void OpenSlots() {
+        Tap(kAddSlot);
+        WaitUntilShown(kConfirm);
+        Wait(0.5);
+    }
+
+    void ExpectGemsAsTheLedger() { EXPECT_EQ(DB::Account().gem.value(), servers.Balance(Currency::Gems)); }
+};
+
+TEST_F(StarSlotsTour, GemsEqualToThePriceBuyASlotAndTooFewAreRefusedOnTheSpot) {
+    LoginAs(Veteran().WithGems(20));
+    OpenFriends();
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/1");
+    OpenSlots();
+    Shot("star_slots");
+    EXPECT_EQ(TextOf("WINDOW_AddSlots/Bg/BtnConfirm/IcoGem/Label"), "20");
+    EXPECT_EQ(TextOf("WINDOW_AddSlots/Bg/Label"), "One more star-friend slot.\nSlots bought: 0 of 5");
+    Tap(kConfirm);
+    WaitUntilGone(kWindow);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/2");
+    EXPECT_EQ(DB::Account().gem.value(), 0);
+    ExpectGemsAsTheLedger();
+
+    OpenSlots();
+    EXPECT_EQ(TextOf("WINDOW_AddSlots/Bg/BtnConfirm/IcoGem/Label"), "40");
+    Tap(kConfirm);
+    EXPECT_EQ(BoxText(), "You need more gems for this slot.");
+    Tap(kBoxRight);
+    WaitUntilGone(kBox);
+    EXPECT_EQ(servers.Count<CLLSIncreaseMaxStarFriendCountByGemReq>(), 1);
+    Tap("WINDOW_AddSlots/Bg/BtnClose");
+    WaitUntilGone(kWindow);
+    ExpectGemsAsTheLedger();
+}
+
+TEST_F(StarSlotsTour, APurchaseThatGoesUnansweredBuysNothing) {
+    LoginAs(Veteran());
+    OpenFriends();
+    servers.Next<CLLSIncreaseMaxStarFriendCountByGemReq>().Ignore();
+    OpenSlots();
+    Tap(kConfirm);
+    Tap(kConfirm);
+    WaitUntilGone(kWindow, 40);
+    EXPECT_EQ(servers.Count<CLLSIncreaseMaxStarFriendCountByGemReq>(), 1);
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/1");
+    ExpectGemsAsTheLedger();
+
+    // The server refuses a step that is out of turn, and the window closes as well.
+    servers.Next<CLLSIncreaseMaxStarFriendCountByGemReq>().Refuse<CLLSIncreaseMaxStarFriendCountByGemAck>(2);
+    OpenSlots();
+    Tap(kConfirm);
+    EXPECT_EQ(BoxText(), "You don't have enough gems.");
+    Tap(kBoxRight);
+    WaitUntilGone(kWindow);
+    ExpectGemsAsTheLedger();
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Friends");
+}
+
+}  // namespace

@@ -125,7 +125,10 @@ void WINDOW_LOBBY::OnButtonDown_EnterHotSale() {
 void WINDOW_LOBBY::OnButtonDown_MyProfile() {
     TopBarLink::CloseBuyNalia();
     DB::Server().userProfileInfo.onNotify.AddOnce(this, &WINDOW_LOBBY::OpenMyProfile);
-    Job::Make(GameInfoControl::instance()->GetMyProfileUserInfo());
+    // A refusal stores no profile: the next one that arrives is not this one's.
+    Job::Make(
+        GameInfoControl::instance()->GetMyProfileUserInfo(),
+        {this, [this] { DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_LOBBY::OpenMyProfile); }});
     PlayClick();
 }
 

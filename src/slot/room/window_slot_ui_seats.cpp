@@ -5,6 +5,7 @@
 #include "flow/content/content_pack_manager.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
@@ -190,7 +191,11 @@ void WINDOW_Slot_UI::CheckCoupleChangeTime() {
 
 void WINDOW_Slot_UI::OnClick_MyProfile() {
     DB::Server().userProfileInfo.onNotify.AddOnce(this, &WINDOW_Slot_UI::OpenMyProfile);
-    StartRoutine(GameInfoControl::instance()->GetMyProfileUserInfo());
+    // A refusal stores no profile: the next one that arrives is not this one's.
+    Job::Make(GameInfoControl::instance()->GetMyProfileUserInfo(),
+              {this, [this] {
+                   DB::Server().userProfileInfo.onNotify.Remove(this, &WINDOW_Slot_UI::OpenMyProfile);
+               }});
 }
 
 void WINDOW_Slot_UI::OpenMyProfile(const Ref<USER_PROFILE_INFO>&) {

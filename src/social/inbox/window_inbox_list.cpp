@@ -13,6 +13,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "social/inbox/scroll_inbox.h"
 #include "social/inbox/window_inbox_mail.h"
+#include "social/inbox/window_inbox_write.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
@@ -44,8 +45,7 @@ void WINDOW_InboxList::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     dailyGemIndex = WINDOW_GEM::window_inbox;
     const Handle<GUIController> gui = GUIController::instance();
     _window_InboxMail = gui->RegistWindow<WINDOW_InboxMail>(kPack, "WINDOW_InboxMail", WINDOW_KEY::inboxMail);
-    // "WINDOW_InboxWrite" of the same pack, as inboxWrite.
-    NotBuilt("WINDOW_InboxWrite");
+    WINDOW_InboxWrite::Regist();
 
     _sendButton = UI::Button::Attach(node()->Get("Bg/BtnSend"),
                                      {this, &WINDOW_InboxList::OnButtonDown_SendMail}, {.addScaleAni = true});
@@ -154,7 +154,7 @@ void WINDOW_InboxList::RemoveMessage() {
 
 void WINDOW_InboxList::OnButtonDown_SendMail() {
     if (DB::Lobby().lobbyChoosenInboxMessage.value()) return;
-    NotBuilt("WINDOW_InboxWrite: open it");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::inboxWrite);
     SoundController::instance()->PlaySFX(UI::kButtonSound);
 }
 

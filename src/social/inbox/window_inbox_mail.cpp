@@ -21,6 +21,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "social/inbox/mail_slot.h"
+#include "social/inbox/window_inbox_write.h"
 #include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -240,8 +241,9 @@ void WINDOW_InboxMail::OnButtonDown_Delete() {
 }
 
 void WINDOW_InboxMail::OnButtonDown_Reply() {
-    // Opens inboxWrite and hands it the mail with SetReply.
-    NotBuilt("WINDOW_InboxWrite::SetReply");
+    const Handle<WINDOW_InboxWrite> writer = WINDOW_InboxWrite::Regist();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::inboxWrite);
+    writer->SetReply(MailInfo);
 }
 
 void WINDOW_InboxMail::OnButtonDown_ShowSenderProfile() {

@@ -1,0 +1,151 @@
+#include "model/db/lobby.h"
+#include "net/lobby/inbox.h"
+#include "net/records/friend_records.h"
+#include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/social/friend_graph.h"
+#include "standin/social/mail.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kWrite = "WINDOW_InboxWrite";
+constexpr std::string_view kContents = "WINDOW_InboxWrite/Bg/Contents";
+constexpr std::string_view kSend = "WINDOW_InboxWrite/Bg/BtnOK";
+constexpr std::string_view kFriends = "WINDOW_FollowingList";
+
+// The fifth bot is a friend.
+class InboxWriteTour : public SlotTour {
+protected:
+    InboxWriteTour() {
+        LoginAs(Veteran().Then([](standin::Account& account) {
+            standin::Relate(account, *standin::Bots(account.casino).at(4), 3);
+        }));
+    }
+
+    standin::Account& Bot() { return *standin::Bots(servers.casino()).at(4); }
+    std::string BotName() { return Bot().State<standin::Profile>().nickname; }
+
+    void OpenInbox() {
+        Tap("WINDOW_Lobby/Bottom/InBox");
+        WaitUntilShown("WINDOW_InboxList");
+        Wait(0.5);
+    }
+
+    void CloseInbox() {
+        Tap("WINDOW_InboxList/Bg/BtnClose");
+        WaitUntilGone("WINDOW_InboxList");
+    }
+
+    void Write(std::string_view text) {
+        Tap(kContents);
+        Type(text);
+        PressKey(Key::Escape);
+        Wait(0.3);
+    }
+
+    void Ok() {
+        Tap(kBoxRight);
+        WaitUntilGone(kBox);
+    }
+
+    void PickTheFriend() {
+        Tap("WINDOW_InboxWrite/Bg/BtnFollow");
+        WaitUntilShown("WINDOW_FollowingList/Bg/Scroll View/Player_1/Label_ID");
+        WaitFor("the list", [] { return !IsShown("LoadingCircle"); });
+        Wait(0.5);
+        Shot("inbox_following_list");
+        EXPECT_EQ(TextOf("WINDOW_FollowingList/Bg/Scroll View/Player_1/Label_ID"), BotName());
+        Tap("WINDOW_FollowingList/Bg/Scroll View/Player_1/Bg");
+        Tap("WINDOW_FollowingList/Bg/BtnOK");
+        WaitUntilGone(kFriends);
+    }
+
+    std::vector<standin::Mail> BotsMails() { return Bot().State<standin::Mailbox>().mails; }
+};
+
+TEST_F(InboxWriteTour, AFriendIsWrittenToAndTheirAnswerAnswered) {
+    const size_t before = BotsMails().size();
+    OpenInbox();
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("WINDOW_InboxWrite/Bg/To/Label"), "To: ");
+    PickTheFriend();
+    EXPECT_EQ(TextOf("WINDOW_InboxWrite/Bg/To/Label"), "To: " + BotName());
+
+    Write("Hi!");
+    Tap(kSend);
+    EXPECT_EQ(BoxText(), "Please write at least 4 characters.");
+    Ok();
+    Write(" Lucky night?");
+    Shot("inbox_write");
+    Tap(kSend);
+    EXPECT_EQ(BoxText(), "Your mail is on its way!");
+    Ok();
+    WaitUntilGone(kWrite);
+    ASSERT_EQ(BotsMails().size(), before + 1);
+    EXPECT_EQ(BotsMails().back().text, "Hi! Lucky night?");
+    EXPECT_EQ(BotsMails().back().sender, servers.playerUsn);
+    EXPECT_FALSE(DB::Lobby().inboxMailReceiver.value());
+    CloseInbox();
+
+    // The bot writes back; the answer goes to the mail's sender.
+    Wait(standin::FriendGraph::kBotThinking + 1);
+    OpenInbox();
+    const int answer = DB::Lobby().InboxMessage.count();
+    ASSERT_EQ(DB::Lobby().InboxMessage[answer - 1]->m_szSenderNickName, BotName());
+    Tap(Format("WINDOW_InboxList/Bg/Scroll View/Object{0}", answer));
+    WaitUntilShown("WINDOW_InboxMail/Bg/BtnReply");
+    Wait(0.5);
+    Tap("WINDOW_InboxMail/Bg/BtnReply");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("WINDOW_InboxWrite/Bg/BtnFollow"));
+    EXPECT_EQ(TextOf("WINDOW_InboxWrite/Bg/To/Label"), "To: " + BotName());
+    Write("See you there");
+    Tap(kSend);
+    EXPECT_EQ(BoxText(), "Your mail is on its way!");
+    Ok();
+    WaitUntilGone(kWrite);
+    ASSERT_EQ(servers.Count<CLLSSendInboxReq>(), 2);
+    EXPECT_EQ(servers.Received<CLLSSendInboxReq>()[1].m_usn_receiver, Bot().usn);
+    EXPECT_EQ(BotsMails().size(), before + 2);
+    EXPECT_EQ(BotsMails().back().text, "See you there");
+}
+
+TEST_F(InboxWriteTour, NoReceiverTooLongAndSilenceAreRefused) {
+    OpenInbox();
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    Write("Anyone there?");
+    Tap(kSend);
+    EXPECT_EQ(BoxText(), "Choose a friend to send the mail to.");
+    Ok();
+    PickTheFriend();
+    // The field stops at 300, and says so.
+    Write(std::string(290, 'x'));
+    EXPECT_EQ(BoxText(), "A mail holds fewer than 300 characters.");
+    Ok();
+    Tap(kSend);
+    EXPECT_EQ(BoxText(), "A mail holds fewer than 300 characters.");
+    Ok();
+    EXPECT_EQ(servers.Count<CLLSSendInboxReq>(), 0);
+
+    // A mail of 299 goes out whole, and one that goes unanswered is not taken for sent.
+    Tap(kContents);
+    PressKey(Key::Backspace);
+    PressKey(Key::Escape);
+    servers.Next<CLLSSendInboxReq>().Ignore();
+    Tap(kSend);
+    WaitFor("the time-out", [] { return IsShown(kBox); }, 40);
+    EXPECT_EQ(BoxText(), "That could not be sent. Please try again.");
+    Ok();
+    WaitUntilGone(kWrite);
+    ASSERT_EQ(servers.Count<CLLSSendInboxReq>(), 1);
+    EXPECT_EQ(servers.Received<CLLSSendInboxReq>()[0].m_szContent.size(), 299);
+    CloseInbox();
+}
+
+}  // namespace

@@ -254,3 +254,26 @@ TEST_F(ProfileTour, ThePictureChosenForOthersRedrawsTheSeatOnceSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileTour, ARefusedOwnProfileLeavesTheNextProfileToItsOwnCard) {
+    LoginAs(Veteran());
+    servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);
+    Tap("WINDOW_Lobby/LeftMine/BtnProfile");
+    WaitFor("the refusal", [] { return !IsShown(kLoading); });
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(kCard));
+
+    Tap("WINDOW_Lobby/LeftMine/BtnSearch");
+    WaitUntilShown("WINDOW_Search/Bg/Scroll View/Player_1/BgIMG");
+    Wait(1);
+    Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
+    WaitUntilShown(kFriendButton);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("WINDOW_Profile/Bg/Other") && !IsShown("WINDOW_Profile/Bg/Mine"));
+    EXPECT_NE(TextOf("WINDOW_Profile/Bg/Panel/Label_name"), DB::Account().nickname.value());
+    CloseCard();
+}
+
+}  // namespace

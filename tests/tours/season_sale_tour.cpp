@@ -317,10 +317,15 @@ TEST_F(ChristmasCountdownTour, ItsPackageIsBoughtAndItsFailActionRunsOnClose) {
     WaitUntilGone(kR);
     EXPECT_EQ(left, 1);
 
+    // An item that the item table lacks is left out, and the rest of the purchase is recorded.
+    servers.Edit<CLLSBuyItemAck>(
+        [](CLLSBuyItemAck& reply) { reply.m_itemList.insert(reply.m_itemList.begin(), 123456789); });
+    const size_t before = Inventory().size();
     Open(WINDOW_KEY::christmasR);
     Pay(In(kR, "BtnBuy"));
     TakeResult();
     WaitUntilShown(kGift);
+    EXPECT_EQ(Inventory().size(), before + 4);
     PressBack();
     WaitUntilGone(kGift, 3);
     WaitUntilGone(kR, 3);

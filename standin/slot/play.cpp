@@ -121,6 +121,7 @@ SpinReelAck Spin(Session& session, const SpinReelReq& request) {
     Raise(SpinDrawn{*seat});
     SpinReelAck reply;
     reply.m_ResultSlotReel = round.DescribeSpin();
+    reply.m_ResultSlotReel.m_bIsFreeSpin |= round.isMarkedFree;
     return reply;
 }
 

@@ -32,6 +32,9 @@ struct Round {
 
     // The last spin.
     bool isFree = false;
+    // A paid spin whose reply marks it as free, a machine's sign (christmas_gifts.h). A room that is entered
+    // again shows it as the paid spin that it is.
+    bool isMarkedFree = false;
     Keys keys;
     BigInteger win;
     int scatters = 0;
@@ -57,9 +60,9 @@ struct Round {
     BigInteger pending;  // won in free spins, and paid after the last
     BigInteger paid;
 
-    JSON_FIELDS(place, stage, bet, isFree, keys, win, scatters, bonusFaces, bonusTypes, bonusValues,
-                bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys, respinMultiple,
-                respinWin, freeSpinsLeft, mainIndex, staked, pending, paid)
+    JSON_FIELDS(place, stage, bet, isFree, isMarkedFree, keys, win, scatters, bonusFaces, bonusTypes,
+                bonusValues, bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys,
+                respinMultiple, respinWin, freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 
 }  // namespace standin

@@ -52,6 +52,13 @@ PayLineLayout::Reels MakeReels(uint8_t id, Handle<Node> game, const Ref<SlotSymb
     entry->m_nGameNo = id;
     DB::Packet().enterSlotRoomAck.set_value(entry);
     const SymbolInfos symbols = SlotTables::Symbols(id);
+    // A machine with two kinds of plain wild names its own in its class: the first of them.
+    std::vector<uint8_t> plainWilds;
+    for (const auto& [key, symbol] : symbols) {
+        if (symbol->type == SYMBOL_VIEW_TYPE::WILD && symbol->value1 == 0 && symbol->value2 == 0)
+            plainWilds.push_back(key);
+    }
+    if (plainWilds.size() > 1) config->WILD = plainWilds.front();
     SlotTables::DeriveSpecialKeys(symbols, *config);
     SymbolBlueprints blueprints;
     for (const auto& [key, symbol] : symbols) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 #include "platform/io/app_paths.h"
 #include "standin/core/tables.h"
 #include "standin/slot/angel_demon.h"
+#include "standin/slot/bonus_results.h"
 #include "standin/slot/burning_seven.h"
+#include "standin/slot/christmas_gifts.h"
 #include "standin/slot/diamond_spin.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
@@ -94,34 +97,54 @@ TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
     }
 }
 
-// Spins and features are sampled apart: a feature is too rare for a short run to meet it often enough.
-double ReturnOf(const Machine& machine, int spins) {
+// What a machine's own feature makes of a paid spin.
+using PaidSpin = std::function<Outcome(Outcome, RandomSource&)>;
+
+// Spins and features are sampled apart: a feature is too rare for a short run to meet it often enough. A
+// bonus game is worth what the stand-in draws for it, or else the bet times a face of each wheel.
+double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidSpin = {}) {
     RandomSource random(1);
-    const auto sample = [&](int count, bool isFree) {
-        double pay = 0, features = 0;
-        for (int spin = 0; spin < count; ++spin) {
-            const Outcome outcome = machine.Draw(random, {isFree, machine.DrawMainIndex(random)});
-            pay += outcome.pay();
-            features += outcome.startsFeature();
-        }
-        return std::pair(pay / machine.payUnit / count, features / count);
+    struct Sample {
+        double pay = 0;
+        double freeSpins = 0;  // the chance of a spin to win them
+        double bonus = 0;
     };
-    const auto [paid, featureChance] = sample(spins, false);
+    const auto sample = [&](int count, bool isFree) {
+        Sample sample;
+        for (int spin = 0; spin < count; ++spin) {
+            Outcome outcome = machine.Draw(random, {isFree, machine.DrawMainIndex(random)});
+            if (paidSpin && !isFree) outcome = paidSpin(std::move(outcome), random);
+            sample.pay += outcome.pay();
+            sample.freeSpins += outcome.winsFreeSpins();
+            sample.bonus += outcome.winsBonus();
+        }
+        return Sample{sample.pay / machine.payUnit / count, sample.freeSpins / count, sample.bonus / count};
+    };
+    const Sample paid = sample(spins, false);
     const int featureSamples = spins / 8;
 
-    double feature = 0;
+    double freeSpins = 0;
     if (machine.freeSpinCount > 0) {
-        const auto [free, retriggerChance] = sample(featureSamples, true);
-        feature = free * machine.freeSpinCount / (1 - retriggerChance * machine.freeSpinCount);
-    } else {
-        for (int bonus = 0; bonus < featureSamples; ++bonus) {
-            double times = 1;
-            for (const int face : machine.DrawWheels(random)) times *= face;
-            feature += times / featureSamples;
-        }
+        const Sample free = sample(featureSamples, true);
+        freeSpins = free.pay * machine.freeSpinCount / (1 - free.freeSpins * machine.freeSpinCount);
     }
-    fmt::print("spins {:.3f} + a feature of {:.1f} bets in {:.0f} spins", paid, feature, 1 / featureChance);
-    return paid + featureChance * feature;
+    const BigInteger bet = 1000;
+    double bonus = 0;
+    for (int draw = 0; draw < featureSamples; ++draw) {
+        const std::optional<RESULT_SLOT_BONUS> drawn =
+            DrawBonusResult(PackedTables(), {id, bet, 0, {}}, random);
+        double times = 1;
+        if (drawn) {
+            times = double(BigInteger::Parse(drawn->m_iResultBonusWinMoney).ToInt64()) / 1000;
+        } else {
+            for (const int face : machine.DrawWheels(random)) times *= face;
+        }
+        bonus += times / featureSamples;
+    }
+    fmt::print(
+        "spins {:.3f} + free spins of {:.1f} bets in {:.0f} spins + a bonus of {:.1f} bets in {:.0f} spins",
+        paid.pay, freeSpins, 1 / paid.freeSpins, bonus, 1 / paid.bonus);
+    return paid.pay + paid.freeSpins * freeSpins + paid.bonus * bonus;
 }
 
 // Its free spins come from the gauge, which the spins before fill: they are played as they come.
@@ -270,11 +293,18 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
         fmt::print("machine {}: ", id);
         const Machine machine(PackedTables(), id);
         const int count = spins ? std::atoi(spins) : 60'000;
-        const double share = id == angel_demon::kGame     ? ReturnOfAngelDemon(machine, count)
-                             : id == diamond_spin::kGame  ? ReturnOfDiamondSpin(machine, count)
-                             : id == ridodir_adir::kGame  ? ReturnOfRidodirAdir(machine, count)
-                             : id == burning_seven::kGame ? ReturnOfBurningSeven(machine, count)
-                                                          : ReturnOf(machine, count);
+        const double share =
+            id == angel_demon::kGame     ? ReturnOfAngelDemon(machine, count)
+            : id == diamond_spin::kGame  ? ReturnOfDiamondSpin(machine, count)
+            : id == ridodir_adir::kGame  ? ReturnOfRidodirAdir(machine, count)
+            : id == burning_seven::kGame ? ReturnOfBurningSeven(machine, count)
+            : id == christmas_gifts::kGame
+                ? ReturnOf(id, machine, count,
+                           [&](Outcome outcome, RandomSource& random) {
+                               const auto keys = christmas_gifts::GoldWildsOf(machine, random, outcome.keys);
+                               return keys ? machine.Judge(*keys) : outcome;
+                           })
+                : ReturnOf(id, machine, count);
         fmt::print(" = {:.3f}\n", share);
         EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;
     }

@@ -89,7 +89,8 @@ std::string NameOf(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
 
 constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     TROJAN_WAR,      KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS, WILD_NALIA,      GOLDEN_SECRET,
-    LIFE_OF_AFRICA1, BLAZING_WILD,        BUFFALO_RUSH,    BLAK_KNIGHT,      BUFFALO_FREEDOM, BURNING7};
+    LIFE_OF_AFRICA1, BLAZING_WILD,        BUFFALO_RUSH,    BLAK_KNIGHT,      BUFFALO_FREEDOM, BURNING7,
+    CHRISTMAS_GIFTS, IMMORTAL_VAMPIRE};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);

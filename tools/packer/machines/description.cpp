@@ -110,6 +110,7 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .times = int(xml.Number(node, "times", 1, 2, 5)),
                   .isLong = node.attribute("long").as_bool(),
                   .isAlone = node.attribute("alone").as_bool(),
+                  .isPlaced = node.attribute("placed").as_bool(),
                   .pays = Pays(node),
                   .weights = Weights(node, "weight", std::vector<int>(reels)),
                   .freeWeights = {},

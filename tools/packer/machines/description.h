@@ -18,6 +18,7 @@ struct Symbol {
     int times = 1;             // what a wild multiplies a win by; the bets that a bucks symbol pays
     bool isLong = false;       // fills its reel
     bool isAlone = false;      // the wilds after it on a line do not lengthen its run
+    bool isPlaced = false;     // on no strip: only the server puts it on the reels
     std::vector<int> pays;     // for runs of 1 to 5; empty when it has none
     std::vector<int> weights;  // by reel
     std::vector<int> freeWeights;

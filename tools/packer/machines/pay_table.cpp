@@ -163,19 +163,20 @@ std::string PayTableTexts(const Description& machine) {
 void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
     if (machine.lines.empty()) return;
     const SymbolKind feature = machine.wheels.empty() ? SymbolKind::Scatter : SymbolKind::Bonus;
-    const pugi::xml_node window =
-             Add(blueprints, "Window",
-                 {{"name", PayTableName(machine)},
-                  {"use", "machine_pay_table"},
-                  {"keys", KeyPrefix(machine)},
-                  {"feature", FeatureKeyWord(machine)},
-                  {"featureTitle",
-                   machine.Section("payTable")
-                       .attribute("title")
-                       .as_string(fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine)).c_str())},
-                  {"featureSprite", FeatureSprite(machine, feature)},
-                  {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}});
+    pugi::xml_node window =
+        Add(blueprints, "Window",
+            {{"name", PayTableName(machine)},
+             {"use", "machine_pay_table"},
+             {"keys", KeyPrefix(machine)},
+             {"feature", FeatureKeyWord(machine)},
+             {"featureTitle",
+              machine.Section("payTable")
+                  .attribute("title")
+                  .as_string(fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine)).c_str())},
+             {"featureSprite", FeatureSprite(machine, feature)},
+             {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}});
     AddCards(CardsOf(machine), window);
+    for (pugi::xml_node child : machine.Section("payTable").children()) window.append_copy(child);
 }
 
 }  // namespace packer::machines

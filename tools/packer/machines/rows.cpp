@@ -156,7 +156,8 @@ private:
     bool CanShow(int reel, const Symbol& symbol) const {
         const Symbol* expanding = machine_.Find(SymbolKind::ExpandingWild);
         if (symbol.kind == SymbolKind::Wild && expanding && CanShow(reel, *expanding)) return true;
-        return symbol.kind == SymbolKind::Empty || symbol.weights[reel] > 0 || symbol.freeWeights[reel] > 0;
+        return symbol.kind == SymbolKind::Empty || symbol.isPlaced || symbol.weights[reel] > 0 ||
+               symbol.freeWeights[reel] > 0;
     }
 
     void Reels() {

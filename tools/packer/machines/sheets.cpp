@@ -13,8 +13,8 @@ namespace packer::machines {
 namespace {
 
 // A symbol's other attributes go to the shape that draws it.
-const std::set<std::string_view> kRuleAttributes = {"name",   "type", "look", "group", "long",     "pays",
-                                                    "weight", "free", "use",  "alone", "blueprint"};
+const std::set<std::string_view> kRuleAttributes = {"name",   "type", "look", "group", "long",      "pays",
+                                                    "weight", "free", "use",  "alone", "blueprint", "placed"};
 
 // The game lays out its cells by the number of reels.
 // A machine of five reels takes the cells of its <display>.

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "framework/sound/sound_controller.h"
+#include "net/game/slot_features.h"
+#include "platform/core/clock.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "support/machine_tour.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+
+// Keys of Football World: 1 to 10 plain symbols, 11 the wild and 12 the ball, three of which start the
+// penalty kicks.
+class FootballWorldTour : public MachineTour {
+protected:
+    static constexpr std::string_view kBall = "WINDOW_SlotFootballWoldBonus_open/ball_open_p";
+    static constexpr std::string_view kKicks = "WINDOW_SlotFootballWoldBonus_n";
+    static constexpr std::string_view kNight = "WINDOW_SlotFootballWold_Background/Background_Free";
+
+    static float NightAlpha() { return FindShown(kNight)->Get<Ux2DSprite>("Night")->alpha(); }
+};
+
+TEST_F(FootballWorldTour, TheBallRollsInAndTheKicksArePlayedAtNight) {
+    Enter(FOOT_BALL_WORLD);
+    const BigInteger before = ShownBalance();
+    servers.NextSpin(Bonus());
+    Spin();
+    const Handle<Node> ball = WaitUntilShown(kBall, 40);
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying("E_Slot_Football_bonusenter"));
+    EXPECT_FALSE(IsShown(kKicks));
+    Wait(0.5);
+    ShotOf("ball");
+    WaitUntilShown(kKicks, 3);
+    EXPECT_GT(ball->GetComponent<Animator>()->normalizedTime(), 0.85f);
+    EXPECT_FALSE(IsShown(kBall));
+    EXPECT_TRUE(IsShown(kNight));
+    EXPECT_FLOAT_EQ(NightAlpha(), 1);
+    Wait(1);
+    ShotOf("penalty_kicks");
+
+    // Untouched, the kicks are taken for the player.
+    WaitFor("the end of the kicks", [] { return !IsShown(kKicks); }, 120);
+    WaitFor("the night to fade", [] { return !IsShown(kNight) || NightAlpha() < 1; }, 30);
+    const double fadeAt = Clock::time();
+    WaitUntilGone(kNight, 2);
+    EXPECT_NEAR(Clock::time() - fadeAt, 0.5, 0.1);
+    WaitUntilIdle();
+    ExpectSettled();
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+    EXPECT_GE(ShownBalance(), before - Bet());
+
+    Play(WinOf(1));
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
+TEST_F(FootballWorldTour, KicksLeftInTheMiddleArePlayedOutOnReturn) {
+    EarlierRun([&] {
+        Enter(FOOT_BALL_WORLD);
+        servers.NextSpin(Bonus());
+        Spin();
+        WaitUntilShown(kKicks, 40);
+    });
+
+    Launch();
+    ReturnToMachine();
+    WaitUntilShown(kKicks, 10);
+    WaitFor("the end of the kicks", [] { return !IsShown(kKicks); }, 120);
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown(kNight));
+    ExpectSettled();
+    EXPECT_EQ(servers.Count<SlotBonusGameStartReq>(), 0);
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+
+    Play(WinOf(1));
+    ExpectSettled();
+}
+
+TEST_F(FootballWorldTour, ItsPayTableTellsOfTheKicks) {
+    Enter(FOOT_BALL_WORLD);
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    Wait(0.6);
+    ShotOf("pay_table_1");
+    Tap("WINDOW_PayTable/Bg/BtnNext");
+    Wait(0.3);
+    ShotOf("pay_table_2");
+    EXPECT_THAT(TextOf("WildScatter/Scatter/Label"), testing::HasSubstr("penalty kicks"));
+    EXPECT_THAT(TextOf("WildScatter/GameRules/Label"), testing::Not(testing::HasSubstr("Free spins")));
+    Tap("WINDOW_PayTable/Bg/BtnBack");
+    WaitUntilGone("WINDOW_PayTable");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "framework/sound/sound_controller.h"
+#include "net/game/slot.h"
+#include "platform/core/clock.h"
+#include "slot/engine/reel_base.h"
+#include "support/machine_tour.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+
+// Keys of Immortal Vampire: 1 to 10 plain symbols, 11 the wild, 12 the moon (free spins) and 13 the golden
+// wild, which the machine shows in place of one of five wilds or more.
+class ImmortalVampireTour : public MachineTour {
+protected:
+    static constexpr uint8_t kWild = 11;
+    static constexpr uint8_t kGold = 13;
+    static constexpr std::string_view kBats = "WINDOW_ImmortalVampire/Anchor/Root/BatMovePanel";
+
+    static int Shown(uint8_t key) { return static_cast<int>(std::ranges::count(ShownKeys(), key)); }
+    // The bats that have left the roost.
+    static int FlyingBats() {
+        const Handle<Node> panel = FindShown(kBats);
+        const Vector3 roost = panel->Get("CreateBatObj")->localPosition();
+        int flying = 0;
+        for (const Handle<Node>& bat : panel->children()) {
+            if (!bat->name.starts_with("BatPanel")) continue;
+            flying +=
+                (bat->localPosition() - roost).length() > 1 && bat->Get("bat_move")->activeSelf() ? 1 : 0;
+        }
+        return flying;
+    }
+    void WaitForStop() {
+        WaitFor(
+            "the reels to stop",
+            [] { return Machine()->isReadyForSpin() && !Machine()->reelStopInfos.empty(); }, 30);
+    }
+
+    // The reels show the server's keys, but for the golden wild.
+    static void ExpectResultWithGold(int golds) {
+        SymbolKeys shown = ShownKeys();
+        EXPECT_EQ(std::ranges::count(shown, kGold), golds);
+        std::ranges::replace(shown, kGold, kWild);
+        EXPECT_EQ(shown, Room()->_resultSlotReel->m_SymbolList);
+    }
+};
+
+TEST_F(ImmortalVampireTour, FourWildsComeAsBatsAndTurnAfterTheStop) {
+    Enter(IMMORTAL_VAMPIRE);
+    EXPECT_EQ(Shown(kWild) + Shown(kGold), 0) << "the first screen has no wilds";
+    servers.NextSpin(GivenKeys({1, 11, 2, 3, 4, 11, 5, 6, 7, 11, 8, 9, 10, 1, 11}));
+    Spin();
+    WaitFor("the bats", [] { return FlyingBats() == 4; }, 30);
+    Wait(0.3);
+    ShotOf("bats");
+    EXPECT_FALSE(Machine()->isReadyForSpin()) << "while the reels turn";
+    WaitForStop();
+    EXPECT_EQ(Shown(kWild), 0) << "decoys";
+    WaitFor("the wilds", [] { return Shown(kWild) == 4; }, 2);
+    ShotOf("wilds");
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+    EXPECT_EQ(FlyingBats(), 0) << "back at the roost";
+}
+
+TEST_F(ImmortalVampireTour, FiveWildsOnTwoReelsWakeTheGoldenVampireOnTheSecond) {
+    Enter(IMMORTAL_VAMPIRE);
+    servers.NextSpin(GivenKeys({11, 11, 11, 11, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    Spin();
+    WaitForStop();
+    const double stoppedAt = Clock::time();
+    WaitFor("the golden wild", [] { return Shown(kGold) == 1; }, 3);
+    EXPECT_NEAR(Clock::time() - stoppedAt, 1, 0.1);
+    EXPECT_EQ(ShownKeys()[3], kGold) << "on the second reel, above its last wild";
+    Wait(0.7);
+    ShotOf("golden_wild");
+    WaitFor("every wild", [] { return Shown(kWild) == 4; }, 3);
+    WaitUntilIdle();
+    ExpectResultWithGold(1);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    ExpectMatchesArePaid();
+}
+
+TEST_F(ImmortalVampireTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(IMMORTAL_VAMPIRE);
+    Wait(1);
+    Shot("lobby_immortal_vampire");
+    EXPECT_FALSE(IsShown(cell + "/StickerComing")) << "it plays";
+    EnterMachine(IMMORTAL_VAMPIRE);
+    servers.NextSpin(WinOf(30));
+    Spin();
+    WaitUntilShown("WINDOW_ImmortalVampire_bet50", 30);
+    const double shownAt = Clock::time();
+    EXPECT_FALSE(Machine()->isReadyForSpin());
+    Wait(0.5);
+    ShotOf("thirty_bets");
+    WaitUntilGone("WINDOW_ImmortalVampire_bet50", 6);
+    EXPECT_NEAR(Clock::time() - shownAt, 5, 0.1);
+    WaitUntilIdle();
+    ExpectResultWithGold(Shown(kGold));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    ExpectMatchesArePaid();
+}
+
+TEST_F(ImmortalVampireTour, ASpinLeftUnshownKeepsItsWildsOnReturn) {
+    EarlierRun([&] {
+        Enter(IMMORTAL_VAMPIRE);
+        servers.NextSpin(GivenKeys({1, 11, 2, 3, 4, 11, 5, 6, 7, 11, 8, 9, 10, 1, 2}));
+        Spin();
+        WaitForSpins(1);
+    });
+
+    Launch();
+    ReturnToMachine();
+    EXPECT_EQ(Shown(kWild), 3) << "no decoys";
+    EXPECT_EQ(FlyingBats(), 0);
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+
+    Play(WinOf(1));
+    ExpectResultWithGold(0);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(ImmortalVampireTour, ItsPayTableTellsOfTheGoldenVampire) {
+    Enter(IMMORTAL_VAMPIRE);
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    Wait(0.6);
+    ShotOf("pay_table_1");
+    Tap("WINDOW_PayTable_ex/Bg/BtnNext");
+    Wait(0.3);
+    ShotOf("pay_table_2");
+    EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("golden vampire"));
+    Tap("WINDOW_PayTable_ex/Bg/BtnBack");
+    WaitUntilGone("WINDOW_PayTable_ex");
+}
+
+}  // namespace

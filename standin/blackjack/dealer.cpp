@@ -31,6 +31,15 @@ constexpr double kDealSeconds = 5;
 constexpr double kCardSeconds = 1.5;
 constexpr double kEndGameSeconds = 30;
 constexpr double kSettleSecondsPerHand = 2.5;
+// The offer against an ace: the client answers within five seconds when the player took it, and says nothing
+// when not, so the silence is waited out.
+constexpr int kInsuranceSeconds = 6;
+constexpr double kInsuranceSilenceSeconds = 10;
+constexpr double kEvenMoneySeconds = 4;
+constexpr double kInsuranceResultSeconds = 2.5;
+constexpr double kInsuranceSecondsPerStake = 0.8;
+constexpr double kSurrenderSeconds = 2.5;
+constexpr uint8_t kEvenMoneyStatus = 9;
 
 enum Select : uint8_t { kSplit = 1, kDouble = 2, kHit = 3, kStand = 4 };
 enum Outcome : uint8_t { kNone = 0, kSurrender = 1, kLose = 2, kPush = 3, kWin = 4 };
@@ -67,6 +76,10 @@ int32_t Draw(BlackjackDealer& dealer, Room& room) {
 
 bool IsNatural(const BlackjackHand& hand) {
     return hand.cards.size() == 2 && !hand.isFromSplit && BlackjackValue(hand.cards).total == 21;
+}
+
+bool IsDealerNatural(const BlackjackDealer& dealer) {
+    return dealer.dealerCards.size() == 2 && BlackjackValue(dealer.dealerCards).total == 21;
 }
 
 bool IsBot(Account* account) {
@@ -122,6 +135,9 @@ void Later(Room& room, double seconds, void (*step)(Room&, BlackjackDealer&)) {
 
 void OpenBetting(Room& room, BlackjackDealer& dealer);
 void NextTurn(Room& room, BlackjackDealer& dealer);
+void Peek(Room& room, BlackjackDealer& dealer);
+void OfferInsurance(Room& room, BlackjackDealer& dealer);
+void CloseInsurance(Room& room, BlackjackDealer& dealer);
 
 void SendTurn(Room& room, BlackjackDealer& dealer) {
     TurnInfoBJRoomBr turn;
@@ -239,15 +255,127 @@ void Deal(Room& room, BlackjackDealer& dealer) {
     dealer.turnHole = 0;
     dealer.turnHand = -1;
     Later(room, kDealSeconds, [](Room& open, BlackjackDealer& later) {
-        // The dealer looks at the hole card: a blackjack ends the round at once.
-        if (BlackjackValue(later.dealerCards).total == 21) {
-            for (BlackjackHole& hole : later.holes) {
-                for (BlackjackHand& hand : hole.hands) hand.isDone = true;
-            }
-        }
-        later.turnHole = -1;
-        NextTurn(open, later);
+        if ((later.dealerCards.front() >> 4) == 14 && !later.awaitingEnd.empty())
+            return OfferInsurance(open, later);
+        Peek(open, later);
     });
+}
+
+// The dealer looks at the hole card: a blackjack ends the round at once.
+void Peek(Room& room, BlackjackDealer& dealer) {
+    if (IsDealerNatural(dealer)) {
+        for (BlackjackHole& hole : dealer.holes) {
+            for (BlackjackHand& hand : hole.hands) hand.isDone = true;
+        }
+    }
+    dealer.turnHole = -1;
+    NextTurn(room, dealer);
+}
+
+// Every player with a bet is asked; the bots decline.
+void OfferInsurance(Room& room, BlackjackDealer& dealer) {
+    ++dealer.step;
+    dealer.status = Common::DEF_ROOM_STATUS_INSURANCE_WAIT;
+    dealer.turnHole = dealer.turnHand = -1;
+    dealer.nextTurnTime = room.casino.now() + kInsuranceSeconds;
+    dealer.awaitingInsurance = dealer.awaitingEnd;
+    SendTurn(room, dealer);
+    Later(room, kInsuranceSilenceSeconds, CloseInsurance);
+}
+
+// Even money is paid at once; insurance wins three times its stake when the dealer holds a blackjack, whose
+// second card the table is then shown.
+void CloseInsurance(Room& room, BlackjackDealer& dealer) {
+    if (dealer.status != Common::DEF_ROOM_STATUS_INSURANCE_WAIT) return;
+    ++dealer.step;
+    dealer.status = Common::DEF_ROOM_STATUS_WAIT;
+    dealer.awaitingInsurance.clear();
+    const bool isDealerNatural = IsDealerNatural(dealer);
+    double pause = 1;
+    CLGSBJEvenMoneyBr paid;
+    int stakes = 0;
+    for (int h = 0; h < kHoles; ++h) {
+        BlackjackHole& hole = dealer.holes.at(h);
+        for (const auto& [usn, stake] : hole.insurance) {
+            ++stakes;
+            Account* account = room.casino.accounts.Find(usn);
+            if (account && isDealerNatural)
+                account->Credit(Currency::Chips, stake * 3, "blackjack insurance");
+        }
+        if (hole.hands.empty()) continue;
+        for (const auto& [usn, stake] : hole.hands[0].evenMoney) {
+            paid.m_evenMoneyList.push_back({.m_USN = usn, .m_idx = h, .m_bigInteger = stake.ToString()});
+            if (Account* account = room.casino.accounts.Find(usn))
+                account->Credit(Currency::Chips, stake * 2, "blackjack even money");
+        }
+    }
+    if (!paid.m_evenMoneyList.empty()) {
+        room.Broadcast(paid);
+        dealer.status = kEvenMoneyStatus;
+        SendTurn(room, dealer);
+        dealer.status = Common::DEF_ROOM_STATUS_WAIT;
+        pause += kEvenMoneySeconds;
+    }
+    if (stakes > 0) {
+        ResultInsuranceBJBr result;
+        result.m_bIsDealerBlackJack = isDealerNatural;
+        result.m_secondDealerCard = dealer.dealerCards.at(1);
+        room.Broadcast(result);
+        pause += kInsuranceResultSeconds + kInsuranceSecondsPerStake * stakes;
+    }
+    Later(room, pause, Peek);
+}
+
+// Insurance costs half the hand's stake; on a blackjack the same answer takes even money instead.
+void Insure(Session& session, const SelectInsuranceBJRoomReq& request) {
+    using Result = SelectInsuranceBJRoomAck::QZMMPacketResultType;
+    const auto refuse = [&session](Result result) {
+        session.Send(Refusal<SelectInsuranceBJRoomAck>(result));
+    };
+    Account& account = session.account();
+    Room* room = session.casino.State<Rooms>().RoomOf(account);
+    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BLACKJACK)
+        return refuse(Result::RET_SELECT_INSURANCE_BJ_ROOM_ACK_ERR_NOT_IN_ROOM);
+    BlackjackDealer& dealer = DealerOf(*room);
+    if (dealer.status != Common::DEF_ROOM_STATUS_INSURANCE_WAIT ||
+        std::ranges::find(dealer.awaitingInsurance, account.usn) == dealer.awaitingInsurance.end())
+        return refuse(Result::RET_SELECT_INSURANCE_BJ_ROOM_ACK_ERR_NOT_SELECT_TIME);
+    std::erase(dealer.awaitingInsurance, account.usn);
+    const auto answered = [&] {
+        if (!dealer.awaitingInsurance.empty()) return;
+        ++dealer.step;
+        Later(*room, 1, CloseInsurance);
+    };
+    SelectInsuranceBJRoomBr news;
+    news.m_usn = account.usn;
+    BigInteger cost;
+    for (uint8_t h = 0; h < kHoles; ++h) {
+        const BlackjackHole& hole = dealer.holes.at(h);
+        if (!request.m_bInsuranceOrEvenMoney.at(h) || hole.hands.empty()) continue;
+        const auto stake = hole.hands[0].stakes.find(account.usn);
+        if (stake == hole.hands[0].stakes.end() || stake->second.sign() <= 0) continue;
+        const BigInteger amount = IsNatural(hole.hands[0]) ? BigInteger() : stake->second / 2;
+        news.m_InsuranceMoneyList.push_back({h, amount.ToString()});
+        cost += amount;
+    }
+    if (cost.sign() > 0 && !account.Debit(Currency::Chips, cost, "blackjack insurance")) {
+        refuse(Result::RET_SELECT_INSURANCE_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
+        return answered();
+    }
+    for (const BIGINTEGER_INFO& entry : news.m_InsuranceMoneyList) {
+        BlackjackHole& hole = dealer.holes.at(entry.m_byIndex);
+        BlackjackHand& hand = hole.hands[0];
+        const BigInteger amount = BigInteger::Parse(entry.m_szBigInteger);
+        if (amount.sign() > 0) {
+            hole.insurance[account.usn] += amount;
+        } else {
+            hand.evenMoney[account.usn] = hand.stakes[account.usn];
+            hand.stakes.erase(account.usn);
+        }
+    }
+    session.Send(SelectInsuranceBJRoomAck{});
+    room->Broadcast(news);
+    answered();
 }
 
 void Settle(Room& room, BlackjackDealer& dealer);
@@ -441,6 +569,34 @@ void PlaySelect(Session& session, const PlaySelectBJRoomReq& request) {
     }
 }
 
+// Gives up the first two cards of the hole in turn for half the stake, paid with the result.
+void Surrender(Session& session, const SelectSurrenderBJRoomReq&) {
+    using Result = SelectSurrenderBJRoomAck::QZMMPacketResultType;
+    const auto refuse = [&session](Result result) {
+        session.Send(Refusal<SelectSurrenderBJRoomAck>(result));
+    };
+    Account& account = session.account();
+    Room* room = session.casino.State<Rooms>().RoomOf(account);
+    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BLACKJACK)
+        return refuse(Result::RET_SELECT_SURRENDER_BJ_ROOM_ACK_ERR_NOT_IN_ROOM);
+    BlackjackDealer& dealer = DealerOf(*room);
+    if (dealer.status != Common::DEF_ROOM_STATUS_PLAY_WAIT || dealer.turnHole < 0)
+        return refuse(Result::RET_SELECT_SURRENDER_BJ_ROOM_ACK_ERR_NOT_SELECT_TIME);
+    BlackjackHole& hole = dealer.holes.at(dealer.turnHole);
+    if (hole.commander != account.usn || dealer.turnHand != 0 || hole.hands.size() != 1 ||
+        hole.hands[0].cards.size() != 2)
+        return refuse(Result::RET_SELECT_SURRENDER_BJ_ROOM_ACK_ERR_INVALID_SELECT);
+    session.Send(SelectSurrenderBJRoomAck{});
+    hole.isSurrendered = true;
+    hole.hands[0].isDone = true;
+    SelectSurrenderBJRoomBr news;
+    news.m_usn = account.usn;
+    news.m_bHoleSurrenderInfo = true;
+    room->Broadcast(news);
+    ++dealer.step;
+    Later(*room, kSurrenderSeconds, NextTurn);
+}
+
 uint8_t OutcomeOf(const BlackjackHole& hole, const BlackjackHand& hand,
                   const std::vector<int32_t>& dealerCards) {
     if (hole.isSurrendered) return kSurrender;
@@ -491,6 +647,7 @@ void Settle(Room& room, BlackjackDealer& dealer) {
                 returned[usn] += ReturnOf(outcome, hand, stake);
                 staked[usn] += stake;
             }
+            for (const auto& [usn, stake] : hand.evenMoney) staked[usn] += stake;
         }
     }
     std::vector<CLGSUserLevelUpNt> levelUps;
@@ -585,6 +742,8 @@ const Handlers kHandlers{
     On<BettingBJRoomReq>(Bet),
     On<PlaySelectBJRoomReq>(PlaySelect),
     On<CLGSBJEndGameReq>(EndGame),
+    On<SelectInsuranceBJRoomReq>(Insure),
+    On<SelectSurrenderBJRoomReq>(Surrender),
 };
 
 }  // namespace

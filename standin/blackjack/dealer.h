@@ -27,6 +27,7 @@ BlackjackTotal BlackjackValue(const std::vector<int32_t>& cards);
 struct BlackjackHand {
     std::vector<int32_t> cards;
     std::map<int64_t, BigInteger> stakes;
+    std::map<int64_t, BigInteger> evenMoney;  // stakes already paid even money, out of the settlement
     bool isDoubled = false;
     bool isDone = false;
     bool isFromSplit = false;
@@ -36,11 +37,13 @@ struct BlackjackHand {
 struct BlackjackHole {
     int64_t commander = 0;
     std::vector<BlackjackHand> hands;
+    std::map<int64_t, BigInteger> insurance;  // by bettor
     bool isSurrendered = false;
 };
 
 // The dealer of a blackjack table: six decks, stands on every 17, pays a win twice the stake, a blackjack
-// three times, a push once and a surrender half, as the client adds it up.
+// three times, a push once and a surrender half, insurance three times and even money twice, as the client
+// adds it up.
 struct BlackjackDealer {
     explicit BlackjackDealer(Room& room);
 
@@ -53,6 +56,7 @@ struct BlackjackDealer {
     std::vector<int32_t> dealerCards;  // the second is the hole card, hidden until the result
     std::map<int64_t, std::array<BigInteger, 3>> bets;  // this round's, by bettor and hole
     std::vector<int64_t> awaitingEnd;                   // who has yet to say the round was shown
+    std::vector<int64_t> awaitingInsurance;             // who has yet to answer the offer against an ace
     RandomSource botChance;
     int serial = 0;  // of this dealer, for its timers
     int step = 0;    // of the round, so that a timer of a step that is over does nothing

@@ -9,6 +9,7 @@
 #include "standin/blackjack/dealer.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 
 Handle<BlackJackGameController> BlackjackTour::Table() {
@@ -34,8 +35,9 @@ void BlackjackTour::PickChip(int slot) {
 void BlackjackTour::Decide(std::string_view decision) {
     std::string shown;
     WaitFor(decision, [&] {
-        for (int level = 0; level < 5; ++level) {
-            const std::string path = Format("WINDOW_GAMEUI/Decisions/but{0}{1}", decision, level);
+        for (const int level : {10, 30, 50, 70, 100}) {
+            const std::string path =
+                Format("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_{0}_{1}", decision, level);
             if (IsShown(path)) shown = path;
         }
         return !shown.empty();
@@ -63,4 +65,58 @@ BigInteger BlackjackTour::ShownBalance() {
 
 void BlackjackTour::LeaveTable() {
     Tap("WINDOW_UI/.../Btn_Lobby");
+}
+
+void BlackjackTour::WaitForBetting() {
+    WaitForState(eBlackJackState::BettingWait);
+    WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+    Wait(1);
+}
+
+void BlackjackTour::WaitForMyTurn() {
+    WaitFor(
+        "the player's turn",
+        [] {
+            const Handle<BlackJackGameController> table = Table();
+            return table->gameState() == eBlackJackState::PlayWait &&
+                   table->currTurnIndex == table->myPlayerIndex;
+        },
+        60);
+    Wait(0.5);
+}
+
+void BlackjackTour::DealInOrder(int32_t burnt, std::array<int32_t, 2> mine, std::array<int32_t, 2> others,
+                                int32_t up, int32_t down, std::vector<int32_t> drawn) {
+    const Handle<BlackJackGameController> table = Table();
+    std::vector<int32_t> cards{burnt};
+    for (int round = 0; round < 2; ++round) {
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+            if (table->gameUI->playerInfos.at(hole).USN == 0) continue;
+            cards.push_back(hole == table->myPlayerIndex ? mine.at(round) : others.at(round));
+        }
+        cards.push_back(round == 0 ? up : down);
+    }
+    cards.insert(cards.end(), drawn.begin(), drawn.end());
+    NextDeal(cards);
+}
+
+BigInteger BlackjackTour::BetChip(int slot) {
+    PickChip(slot);
+    return Table()->bet4Chips->SelectedMoney;
+}
+
+void BlackjackTour::BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t down) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    start = ShownBalance();
+    bet = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), mine, {Card(10, 2), Card(8, 3)}, up, down, {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+}
+
+void BlackjackTour::WaitForTheEnd() {
+    WaitForState(eBlackJackState::DealerCardPick, 90);
+    Wait(1);
 }

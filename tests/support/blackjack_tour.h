@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "support/room_tour.h"
@@ -23,4 +24,24 @@ protected:
     // The next deal takes these from the top of the shoe: the burnt card first, then as the table deals.
     void NextDeal(std::vector<int32_t> cards);
     BigInteger ShownBalance();
+
+    void WaitForBetting();
+    void WaitForMyTurn();
+    // Orders a deal as the table deals it: the burnt card, a card to each seat with a player, the dealer's up
+    // card, the second round, the dealer's hole card; then the cards drawn.
+    void DealInOrder(int32_t burnt, std::array<int32_t, 2> mine, std::array<int32_t, 2> others, int32_t up,
+                     int32_t down, std::vector<int32_t> drawn);
+    // A chip of the selector that the table takes as a bet.
+    BigInteger BetChip(int slot);
+    // Enters, bets a chip on the player's seat and deals the player's cards against the dealer's, the other
+    // seats 10 and 8; the balance before and the bet are kept.
+    void BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t down);
+    // Until the dealer has paid and the table sends the end of the round.
+    void WaitForTheEnd();
+
+    BigInteger start, bet;
 };
+
+constexpr int32_t Card(int rank, int suit = 0) {
+    return rank << 4 | suit;
+}

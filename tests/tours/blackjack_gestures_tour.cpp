@@ -108,7 +108,7 @@ TEST_F(BlackjackGesturesTour, ADrinkCostsWhatTheServerTookAndLeavesTheLaidBet) {
     EXPECT_EQ(Table()->totalMoney, servers.Balance());
     Shot("blackjack_drink");
     // A round for the table once the bet is taken.
-    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     WaitFor("the deal", [] { return Table()->isBetSuccess; }, 10);
     OrderDrink(2, true);
     Wait(1);

@@ -14,10 +14,6 @@ namespace {
 constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
 constexpr std::string_view kNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
 
-constexpr int32_t Card(int rank, int suit = 0) {
-    return rank << 4 | suit;
-}
-
 // The total experience at which a level ends, as the level table has it.
 constexpr int64_t EndOf(int level) {
     return 20LL * level * level * (level + 4);
@@ -42,7 +38,7 @@ protected:
         cards.insert(cards.end(), seated, Card(13, 2));
         cards.push_back(Card(8, 3));
         NextDeal(cards);
-        Tap("WINDOW_GAMEUI/Bets/butDeal");
+        Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     }
 
     static std::string ShownGems() { return Utils::GetMoneyCommaString(DB::Account().gem.value()); }

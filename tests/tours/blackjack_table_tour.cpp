@@ -10,54 +10,9 @@
 
 namespace {
 
-constexpr int32_t Card(int rank, int suit = 0) {
-    return rank << 4 | suit;
-}
-
 class BlackjackTableTour : public BlackjackTour {
 protected:
     BlackjackTableTour() { LoginAs(Veteran()); }
-
-    void WaitForBetting() {
-        WaitForState(eBlackJackState::BettingWait);
-        WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
-        Wait(1);
-    }
-
-    void WaitForMyTurn() {
-        WaitFor(
-            "the player's turn",
-            [] {
-                const Handle<BlackJackGameController> table = Table();
-                return table->gameState() == eBlackJackState::PlayWait &&
-                       table->currTurnIndex == table->myPlayerIndex;
-            },
-            60);
-        Wait(0.5);
-    }
-
-    // Orders a deal as the table deals it: the burnt card, a card to each seat with a player, the dealer's up
-    // card, the second round, the dealer's hole card; then the cards drawn.
-    void DealInOrder(int32_t burnt, std::array<int32_t, 2> mine, std::array<int32_t, 2> others, int32_t up,
-                     int32_t down, std::vector<int32_t> drawn) {
-        const Handle<BlackJackGameController> table = Table();
-        std::vector<int32_t> cards{burnt};
-        for (int round = 0; round < 2; ++round) {
-            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
-                if (table->gameUI->playerInfos.at(hole).USN == 0) continue;
-                cards.push_back(hole == table->myPlayerIndex ? mine.at(round) : others.at(round));
-            }
-            cards.push_back(round == 0 ? up : down);
-        }
-        cards.insert(cards.end(), drawn.begin(), drawn.end());
-        NextDeal(cards);
-    }
-
-    // A chip of the selector that the table takes as a bet.
-    BigInteger BetChip(int slot) {
-        PickChip(slot);
-        return Table()->bet4Chips->SelectedMoney;
-    }
 };
 
 TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
@@ -74,7 +29,7 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     // The player 10 and 6, hit to 18; the bots' seats 10 and 9, which stand; the dealer 9 and 8.
     DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3),
                 {Card(2, 1)});
-    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     WaitForMyTurn();
     Shot("blackjack_turn");
     Decide("Hit");
@@ -104,7 +59,7 @@ TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {
     // The player 6 and 5, doubled to 21 with a 10; the dealer 10 and 7.
     DealInOrder(Card(13), {Card(6), Card(5, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
                 {Card(10, 1)});
-    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     WaitForMyTurn();
     Decide("Double");
     const int hole = Table()->myPlayerIndex;
@@ -126,7 +81,7 @@ TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
     // Eights split; the first hand draws a 10 (18), the second a 9 (17); the dealer stands on 17.
     DealInOrder(Card(13), {Card(8), Card(8, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
                 {Card(10, 1), Card(9, 2)});
-    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     WaitForMyTurn();
     Decide("Split");
     const int hole = Table()->myPlayerIndex;
@@ -167,7 +122,7 @@ TEST_F(BlackjackTableTour, LeavingInTheMiddleOfARoundWaitsForItsEndAndTheLedgerA
     EXPECT_EQ(Table()->totalBetMoney, chip);
     // The player 10 and 7, the dealer 10 and 7: a push.
     DealInOrder(Card(4), {Card(10), Card(7, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2), {});
-    Tap("WINDOW_GAMEUI/Bets/butDeal");
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     WaitForMyTurn();
     LeaveTable();
     EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
@@ -188,8 +143,8 @@ TEST_F(BlackjackTableTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNext
     PickChip(1);
     TapSpot(Table()->myPlayerIndex);
     Wait(0.5);
-    Tap("WINDOW_GAMEUI/Bets/butDeal");
-    WaitFor("the last-round mark", [] { return IsShown("WINDOW_GAMEUI/LastCard"); }, 30);
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitFor("the last-round mark", [] { return IsShown("WINDOW_GAMEUI/LastCard_P/LastCard"); }, 30);
     Shot("blackjack_cut_card");
     WaitForMyTurn();
     Decide("Stand");
@@ -197,7 +152,7 @@ TEST_F(BlackjackTableTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNext
     Shot("blackjack_shuffle");
     WaitForBetting();
     EXPECT_EQ(Table()->remainCardCount, 312);
-    EXPECT_FALSE(IsShown("WINDOW_GAMEUI/LastCard"));
+    EXPECT_FALSE(IsShown("WINDOW_GAMEUI/LastCard_P/LastCard"));
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 

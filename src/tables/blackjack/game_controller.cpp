@@ -94,6 +94,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
                                                         WINDOW_KEY::betting5chips);
     gui->OpenWindow(WINDOW_KEY::betting5chips);
     if (bet4Chips) {
+        if (gameUI) gameUI->betting4Chips = bet4Chips;
         bet4Chips->node()->SetActive(false);
         // Part of the table: neither the back key nor a window that closes the others takes it away.
         bet4Chips->isClose = false;
@@ -149,6 +150,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
         if (aspect > 1.3f && aspect < 1.4f) mainCamera->fieldOfView = 55;
         mainCamera->orthographicSize = 4.1f;
     }
+    if (gameUI) gameUI->tableCamera = mainCamera;
     inCameraRotation = Quaternion::Euler({65, 0, 0});
     outCameraRotation = Quaternion::Euler({90, 0, 0});
     if (const auto arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "ArrowF")) {

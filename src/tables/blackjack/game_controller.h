@@ -246,7 +246,8 @@ public:
     ResultPair resultPair;
     ResultGame resultGame;
     std::vector<BettingWaitInfo> bettingWaitInfos;
-    std::vector<int64_t> _likeSenderList;  // whose like waits to be answered, oldest first
+    std::vector<EVEN_MONEY_INFO> evenMoneyInfos;  // whom the last even-money message paid, and on which hole
+    std::vector<int64_t> _likeSenderList;         // whose like waits to be answered, oldest first
     Handle<BubbleLike> _bubbleLike;
 
 private:

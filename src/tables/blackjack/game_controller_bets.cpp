@@ -75,7 +75,8 @@ void BlackJackGameController::Rebetl2() {
         if (bet.isZero()) continue;
         bet = Hundreds(bet / 2);
         if (bet < min) bet = min;
-        NotBuilt("WINDOW_BlackJackGameUI::BetMaxActive and BetLimitActive");
+        gameUI->BetMaxActive(hole, false);
+        gameUI->BetLimitActive(hole, false);
         if (bet.sign() > 0) Betting(hole, 0, myPlayerIndex, bet, false, false, true, 0, false, true);
     }
     BettingMoney(betMoneys[0] + betMoneys[1] + betMoneys[2], true);
@@ -90,7 +91,7 @@ void BlackJackGameController::RebetX2() {
         BigInteger& bet = betMoneys[hole];
         bet = bet * 2;
         if (bet.sign() > 0) Betting(hole, 0, myPlayerIndex, bet, false, false, false, 0, false, false);
-        if (bet == GetMaxBetting()) NotBuilt("WINDOW_BlackJackGameUI::BetMaxActive");
+        if (bet == GetMaxBetting()) gameUI->BetMaxActive(hole, true);
     }
     BettingMoney(betMoneys[0] + betMoneys[1] + betMoneys[2], true);
     gameUI->DealActive(true);
@@ -135,7 +136,7 @@ void BlackJackGameController::MaxBet() {
     for (int hole = 0; hole < kHoles; ++hole) {
         if (betMoneys[hole].sign() > 0)
             Betting(hole, 0, myPlayerIndex, betMoneys[hole], false, false, false, 0, false, false);
-        if (betMoneys[hole] == max) NotBuilt("WINDOW_BlackJackGameUI::BetMaxActive");
+        if (betMoneys[hole] == max) gameUI->BetMaxActive(hole, true);
     }
     BettingMoney(betMoneys[0] + betMoneys[1] + betMoneys[2], true);
     gameUI->butMaxBet->SetActive(false);
@@ -158,7 +159,10 @@ void BlackJackGameController::MyClearBet() {
 void BlackJackGameController::ClearBet(int betIndex) {
     if (betIndex < 0 || betIndex >= kHoles) return;
     betMoneys[betIndex] = 0;
-    NotBuilt("WINDOW_BlackJackGameUI::BetMaxActive and BetLimitActive");
+    if (gameUI) {
+        gameUI->BetMaxActive(betIndex, false);
+        gameUI->BetLimitActive(betIndex, false);
+    }
     BettingMoney(betMoneys[0] + betMoneys[1] + betMoneys[2], true);
     if (!gameUI) return;
     if (!IsBetReserve()) {
@@ -177,14 +181,21 @@ void BlackJackGameController::BettingCancle(int holeIndex) {
     if (holeIndex < 0 || holeIndex >= kHoles) return;
     tableMgr->ClearChip(holeIndex, 0, myPlayerIndex, myPlayerIndex, false);
     ClearBet(holeIndex);
-    NotBuilt("WINDOW_BlackJackGameUI::AmountBetLabelActive and SetAmountBetOther");
+    if (!gameUI) return;
+    gameUI->AmountBetLabelActive(holeIndex, false);
+    BigInteger others;
+    for (int bettor = 0; bettor < kHoles; ++bettor)
+        others += tableMgr->GetBettingSum(holeIndex, bettor, myPlayerIndex, 0, false);
+    gameUI->SetAmountBetOther(holeIndex, others);
 }
 
 void BlackJackGameController::StartGame() {
     if (topBar && topBar->ExpIncreasingState()) topBar->SkipExpIncreaseAnimation(true);
     std::vector<BIGINTEGER_INFO> bets;
     for (uint8_t hole = 0; hole < kHoles; ++hole) bets.push_back({hole, betMoneys[hole].ToString()});
-    NotBuilt("WINDOW_BlackJackGameUI::AmountCancleButActive");
+    if (gameUI) {
+        for (int hole = 0; hole < kHoles; ++hole) gameUI->AmountCancleButActive(hole, false);
+    }
     GameServer::instance()->Send(New<BettingBJRoomReq>(std::move(bets), Balance().ToString()));
     if (bettingPlayerCount + 1 < GetPlayerCount() && gameUI) gameUI->PleaseWaitOpen();
     if (gameUI) gameUI->AnotherActive(false);
@@ -212,6 +223,7 @@ void BlackJackGameController::OnPurchaseFinished(const BigInteger& addValue) {
 
 void BlackJackGameController::ClearAll() {
     resultPair.Init();
+    evenMoneyInfos.clear();
     // The dealer's cards go too: after an entry in mid-round they would count in the next hand.
     for (int hole = 0; hole <= kDealer; ++hole) tableMgr->ClearAll(hole);
     NotBuilt("BlackJackParticleEmitter::Clear");

@@ -10,6 +10,7 @@
 #include "shop/offers/window_special_offer.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
@@ -64,17 +65,35 @@ void BlackJackGameController::Split() {
 void BlackJackGameController::InsuranceOK(int holeIndex) {
     if (!gameUI || holeIndex < 0 || holeIndex >= kHoles) return;
     gameUI->playerInfos[holeIndex].isInsurance = true;
-    NotBuilt("WINDOW_BlackJackGameUI::InsuraceActive");
+    gameUI->InsuraceActive(holeIndex, false);
     const bool isLast = insuranceCount == 1;
     --insuranceCount;
     if (isLast) return Done();
-    gameUI->butSkip->SetActive(false);
-    gameUI->butDone->SetActive(true);
+    gameUI->SkipActive(false);
+    gameUI->DoneActive(true);
 }
 
 void BlackJackGameController::Done() {
     if (gameState() == eBlackJackState::InsuranceOrEvenWait) {
-        NotBuilt("BlackJackGameController::Done: the insurance answer");
+        // Once: the offer's own timer sends nothing after this.
+        static_cast<BlackJackStates::InsuranceOrEvenWaitState&>(State(eBlackJackState::InsuranceOrEvenWait))
+            .time = BlackJackStates::InsuranceOrEvenWaitState::kDisarmed;
+        if (!gameUI) return;
+        std::array<bool, kHoles> answers{};
+        for (int hole = 0; hole < kHoles; ++hole) {
+            answers.at(hole) = gameUI->playerInfos[hole].isInsurance;
+            gameUI->InsuraceActive(hole, false);
+        }
+        int bettors = 0;
+        for (int bettor = 0; bettor < kHoles; ++bettor) {
+            if (GetPlayerBettingSum(bettor).sign() > 0) ++bettors;
+        }
+        for (const int hole : HolesOf(DB::Account().usn.value())) gameUI->CloseTimer(hole, myPlayerIndex);
+        if (insurancePlayerCount + 1 < bettors) gameUI->PleaseWaitOpen();
+        gameUI->DoneActive(false);
+        gameUI->SkipActive(false);
+        gameUI->MsgInsuraceActive(false);
+        GameServer::instance()->Send(New<SelectInsuranceBJRoomReq>(answers));
         return;
     }
     GameServer::instance()->Send(New<PlaySelectBJRoomReq>(kStand, 0, 0));

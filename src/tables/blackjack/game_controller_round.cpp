@@ -88,7 +88,7 @@ void BlackJackGameController::BettingBJRoomBr(const TempBettingBJRoomBr& packet)
     }
     const bool isMine = packet.m_usn == DB::Account().usn.value();
     for (const int hole : HolesOf(packet.m_usn)) {
-        NotBuilt("WINDOW_BlackJackGameUI::CloseTimer");
+        gameUI->CloseTimer(hole, myPlayerIndex);
         if (!isMine) gameUI->SetPlayerMoney(hole, gameUI->playerInfos[hole].money - total);
     }
     if (isMine) {
@@ -209,7 +209,7 @@ void BlackJackGameController::AddCardBJRoomBr(Ref<TempAddCardBJRoomBr> packet) {
 }
 
 void BlackJackGameController::SelectInsuranceBJRoomAck(const TempSelectInsuranceBJRoomAck& packet) {
-    if (packet.m_Result == 1) NotBuilt("WINDOW_BlackJackGameUI::ChargeOpen");
+    if (packet.m_Result == 1 && gameUI) gameUI->ChargeOpen();
 }
 
 void BlackJackGameController::SelectInsuranceBJRoomBr(const TempSelectInsuranceBJRoomBr& packet) {
@@ -239,6 +239,8 @@ void BlackJackGameController::ResultInsuranceBJBr(const TempResultInsuranceBJBr&
 }
 
 void BlackJackGameController::EvenMoneyBJRoomBr(const TempEvenMoneyBJBr& packet) {
+    // The payout is credited here only; the even-money state lays and takes away the chips of these bettors.
+    evenMoneyInfos = packet.m_evenMoneyList;
     for (const EVEN_MONEY_INFO& entry : packet.m_evenMoneyList) {
         if (entry.m_USN != DB::Account().usn.value()) continue;
         const BigInteger stake =
@@ -253,13 +255,19 @@ void BlackJackGameController::SelectSurrenderBJRoomBr(const TempSelectSurrenderB
 
 void BlackJackGameController::PlaySelectBJRoomAck(const TempPlaySelectBJRoomAck& packet) {
     if (packet.m_Result == 0) {
-        NotBuilt("WINDOW_BlackJackGameUI::CloseTimer");
+        if (currTurnIndex >= 0 && currTurnIndex < kHoles) {
+            const int64_t commander = gameUI->playerInfos[currTurnIndex].COMMANDER_USN;
+            for (int hole = 0; hole < kHoles; ++hole) {
+                if (commander != 0 && gameUI->playerInfos[hole].USN == commander)
+                    gameUI->CloseTimer(hole, myPlayerIndex);
+            }
+        }
         if (isDoubleDownRequest)
             CheckBlackjackAchievements(static_cast<int>(
                 MISSION_BLACKJACK_FOURTH_TYPE::MISSION_BLACKJACK_FOURTH_TYPE_PLAY_DOUBLE_DOWN));
         return ChangedState(eBlackJackState::Wait, 0);
     }
-    if (packet.m_Result == 1) NotBuilt("WINDOW_BlackJackGameUI::ChargeOpen");
+    if (packet.m_Result == 1) gameUI->ChargeOpen();
     isDoubleDownRequest = false;
     isSplitRequest = false;
     isStandRequest = false;
@@ -292,7 +300,7 @@ bool BlackJackGameController::IsAllBlackJack() const {
 
 void BlackJackGameController::ResultBJBr(const TempResultBJBr& packet) {
     resultGame.Init(packet, GetMyUSN());
-    NotBuilt("WINDOW_BlackJackGameUI::CloseTimer");
+    for (int hole = 0; hole < kHoles; ++hole) gameUI->CloseTimer(hole, myPlayerIndex);
     BigInteger total;
     for (int hole = 0; hole < kHoles; ++hole) {
         for (int hand = 0; hand < 4; ++hand) {

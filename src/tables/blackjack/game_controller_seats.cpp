@@ -7,8 +7,10 @@
 #include "framework/utils/money.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
+#include "model/db/blackjack.h"
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
+#include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/game_controller.h"
@@ -159,7 +161,9 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
     }
     totalMoney = Balance();
     myPlayerIndex = ack->m_sHoleNo;
-    NotBuilt("WINDOW_BlackJackGameUI::ResetMinMaxBet and the start animation of the player's seat");
+    gameUI->ResetMinMaxBet();
+    if (const Handle<Animator> intro = gameUI->playerInfos.at(myPlayerIndex).startHoleAnim)
+        intro->set_enabled(true);
     if (bet4Chips) bet4Chips->ChagnedTotalMoney(Balance(), true);
     NotBuilt("BlackJackBettingArea::InitBetArea");
     currTurnIndex = ack->m_sCurrentTurn;
@@ -174,7 +178,7 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
     const auto status = static_cast<eBlackJackState>(ack->m_byRoomStatus);
     if (status != eBlackJackState::BettingWait) {
         gameUI->CardCountActive(true);
-        NotBuilt("WINDOW_BlackJackGameUI::BetLimitBoardActive");
+        gameUI->BetLimitBoardActive(false);
     }
     for (int hole = 0; hole < kHoles; ++hole) {
         const BJ_HOLE_INFO& info = ack->m_stHoLeInfos.at(hole);
@@ -185,9 +189,9 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
         gameUI->playerInfos[hole].COMMANDER_USN = info.m_nCommander_usn;
         gameUI->InitPlayerInfo(hole, info.m_usn, info.m_szNickName);
         gameUI->SetPlayerMoney(hole, Money(info.m_nTotalMoney));
-        if (std::ranges::any_of(ack->m_UserList,
-                                [&](const GAME_USER_INFO& user) { return user.m_usn == info.m_usn; }))
-            NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo");
+        const auto user = std::ranges::find_if(
+            ack->m_UserList, [&](const GAME_USER_INFO& entry) { return entry.m_usn == info.m_usn; });
+        if (user != ack->m_UserList.end()) gameUI->SetCharacterInfo(hole, user->m_CharacterInfo);
     }
     SetMainHoles();
     for (int hole = 0; hole < kHoles && emoticonChatMgr; ++hole) {
@@ -203,12 +207,17 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
     const float seconds = static_cast<float>(ack->m_nNextTurnTime - UTCTimer::instance().serverTime());
     waitTime = seconds;
     ChangedState(status, status == eBlackJackState::BettingWait ? seconds - 1 : seconds);
+    if (status != eBlackJackState::BettingWait) {
+        gameUI->MsgPlayingActive(true);
+        if (gameUI->totalObj) gameUI->totalObj->SetActive(false);
+        if (!DB::Blackjack().quickEnterSingleRoom.value()) gameUI->AnotherActive(true);
+    }
 }
 
 void BlackJackGameController::EnterBJRoomBr(const TempEnterBJRoomBr& packet) {
     if (!gameUI) return;
     gameUI->InitPlayerInfo(packet.m_sHoleNo, packet.m_usn, packet.m_szNickName);
-    NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo");
+    gameUI->SetCharacterInfo(packet.m_sHoleNo, packet.m_CharacterInfo);
     gameUI->SetPlayerMoney(packet.m_sHoleNo, packet.m_TotalMoney);
     gameUI->playerInfos.at(packet.m_sHoleNo).isMain = true;
     if (emoticonChatMgr) emoticonChatMgr->EnterPlayer(packet.m_sHoleNo, packet.m_usn);
@@ -237,7 +246,7 @@ void BlackJackGameController::SeatOut(int holeIndex) {
 }
 
 void BlackJackGameController::GlowActive(int holeIndex) {
-    if (holeIndex == myPlayerIndex) NotBuilt("WINDOW_BlackJackGameUI::GlowEffectActive");
+    if (holeIndex == myPlayerIndex && gameUI) gameUI->GlowEffectActive(holeIndex, true);
 }
 
 void BlackJackGameController::CLGSSeatInBJRoomBr(const TempSeatInBJRoomBr& packet) {
@@ -247,9 +256,9 @@ void BlackJackGameController::CLGSSeatInBJRoomBr(const TempSeatInBJRoomBr& packe
     if (!seated.empty()) {
         // Each hole keeps its own money label: the new one shows what the player's first hole shows.
         const int s = seated.front();
-        const std::string nick = gameUI->playerInfos[s].nickName->text();
+        const std::string nick = gameUI->playerInfos[s].playerID->text();
         gameUI->InitPlayerInfo(hole, packet.m_usn, nick);
-        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterTextureCopy");
+        gameUI->SetCharacterTextureCopy(s, hole);
         gameUI->SetPlayerMoney(hole, gameUI->playerInfos[s].money);
         gameUI->PlayerInfoActive(hole, true);
     } else {
@@ -261,7 +270,7 @@ void BlackJackGameController::CLGSSeatInBJRoomBr(const TempSeatInBJRoomBr& packe
     }
     NotBuilt("BlackJackBettingArea::AddMyPlayer");
     BettingCancle(hole);
-    NotBuilt("WINDOW_BlackJackGameUI::SetMultiPlay");
+    for (const int seat : HolesOf(packet.m_usn)) gameUI->SetMultiPlay(seat, true);
 }
 
 void BlackJackGameController::CLGSSeatOutBJRoomBr(const TempSeatOutBJRoomBr& packet) {

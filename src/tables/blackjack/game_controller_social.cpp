@@ -20,6 +20,7 @@
 #include "net/records/account_records.h"
 #include "net/records/common.h"
 #include "net/records/mission_codes.h"
+#include "net/records/player_records.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/text/markup.h"
@@ -86,15 +87,17 @@ void BlackJackGameController::LevelUpClose(bool bRewardedItem) {
     } else {
         end(0);
     }
-    if (gameUI) NotBuilt("WINDOW_BlackJackGameUI::ResetMinMaxBet");
+    if (gameUI) gameUI->ResetMinMaxBet();
 }
 
 void BlackJackGameController::LevelUpEnd(bool bRewardedItem, int64_t addExp, int levelUpCount) {
     auto& account = DB::Account();
     account.exp.set_value(account.exp.value() + addExp);
     account.level.set_value(static_cast<int16_t>(account.level.value() + levelUpCount));
-    if (bRewardedItem && gameUI && !HolesOf(account.usn.value()).empty())
-        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo: the seat's character");
+    if (bRewardedItem && gameUI && account.characterInfos.value()) {
+        for (const int hole : HolesOf(account.usn.value()))
+            gameUI->SetCharacterInfo(hole, *account.characterInfos.value());
+    }
     // However the tutorial ends, the table goes back to waiting, once. It may end before it is known to have
     // taken over.
     levelUpTutorial = LevelUpTutorial::Asking;
@@ -201,7 +204,7 @@ void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
     }
     std::string name;
     if (const std::vector<int> holes = HolesOf(senderUSN); !holes.empty())
-        name = gameUI->playerInfos[holes.front()].nickName->text();
+        name = gameUI->playerInfos[holes.front()].playerID->text();
     const bool isBetting = gameState() == eBlackJackState::BettingWait;
     if (isBetting) {
         _bubbleLike->SetPosition(gameUI->node());
@@ -239,11 +242,13 @@ void BlackJackGameController::OnClickProfile(int seat) {
 }
 
 void BlackJackGameController::CLGSUpdateCharacterInfoBr(Ref<::CLGSUpdateCharacterInfoBr> message) {
-    if (!HolesOf(message->m_usn).empty())
-        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo: the seat's character");
+    const std::vector<int> holes = HolesOf(message->m_usn);
+    if (!holes.empty() && gameUI) gameUI->SetCharacterInfo(holes.front(), message->m_CharInfo);
 }
 
 void BlackJackGameController::OnEditProfileImage() {
-    if (!HolesOf(GetMyUSN()).empty())
-        NotBuilt("WINDOW_BlackJackGameUI::SetCharacterInfo: the seat's character");
+    // Every hole the player sits on shows the player's own picture, commanded or not.
+    const Ref<CHARACTER_INFO> mine = DB::Account().characterInfos.value();
+    if (!gameUI || !mine) return;
+    for (const int hole : HolesOf(DB::Account().usn.value())) gameUI->SetCharacterInfo(hole, *mine);
 }

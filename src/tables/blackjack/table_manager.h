@@ -154,6 +154,8 @@ public:
     BigInteger GetBettingSum(int holeIndex, int betPlayerIndex, int myPlayerIndex, int carSetIndex,
                              bool isDouble) const;
     BigInteger GetBettingPairSum(int holeIndex, int myPlayerIndex) const;
+    // The spot's labels: the player's own stake and everybody's.
+    void ShowAmounts(int holeIndex, int myPlayerIndex);
     int GetChipTotalCount(int holeIndex, int targetIndex) const;
     int GetChipFindCount(int holeIndex, int chipIndex, int targetIndex) const;
     Vector3 GetChipPoint(int holeIndex, int myPlayerIndex) const;

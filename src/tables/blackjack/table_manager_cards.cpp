@@ -169,7 +169,10 @@ void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float de
     hand.push_back(card);
 
     hole.ResetRound();
-    NotBuilt("WINDOW_BlackJackGameUI::AmountBetActive and BetMaxActive");
+    if (gameUI) {
+        gameUI->AmountBetActive(holeIndex, false, false);
+        gameUI->BetMaxActive(holeIndex, false);
+    }
     hole.isPlayGame[0] = true;
     if (holeIndex == kDealer || hand.size() != 2) return;
     if (const Handle<BlackJackCardScore> display = hole.gameSetInfos[0]) {

@@ -134,13 +134,23 @@ void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int 
         }
         chip->Play(delayTime);
     }
-    if (!IsBettingWait(gameController)) return;
+    if (!IsBettingWait(gameController) || !gameUI) return;
     if (betPlayerIndex == myPlayerIndex) {
-        NotBuilt("WINDOW_BlackJackGameUI::AmountBetLabelActive and AmountCancleButActive");
+        gameUI->AmountBetLabelActive(holeIndex, true);
+        gameUI->AmountCancleButActive(holeIndex, true);
     } else {
-        NotBuilt("WINDOW_BlackJackGameUI::AmountBetOtherActive");
+        gameUI->AmountBetOtherActive(holeIndex, true);
     }
-    NotBuilt("WINDOW_BlackJackGameUI::SetAmountBet and SetAmountBetOther");
+    ShowAmounts(holeIndex, myPlayerIndex);
+}
+
+void BlackJackTableManager::ShowAmounts(int holeIndex, int myPlayerIndex) {
+    if (!gameUI) return;
+    gameUI->SetAmountBet(holeIndex, GetBettingSum(holeIndex, myPlayerIndex, myPlayerIndex, 0, false));
+    BigInteger all;
+    for (int bettor = 0; bettor < 3; ++bettor)
+        all += GetBettingSum(holeIndex, bettor, myPlayerIndex, 0, false);
+    gameUI->SetAmountBetOther(holeIndex, all);
 }
 
 void BlackJackTableManager::AddChipPair(int holeIndex, const BigInteger& money, int betPlayerIndex,
@@ -199,6 +209,11 @@ void BlackJackTableManager::DragAddChip(int holeIndex, const BigInteger& money, 
     if (sound) chip->AddSoundEvent(0.1f, sound);
     chip->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
     chip->Play(0);
+    if (!IsBettingWait(gameController) || !gameUI) return;
+    gameUI->AmountBetLabelActive(holeIndex, true);
+    gameUI->AmountCancleButActive(holeIndex, true);
+    const int me = gameController ? gameController->myPlayerIndex : myPlayerIndex;
+    ShowAmounts(holeIndex, me);
 }
 
 void BlackJackTableManager::OnChipAnimEnd(Handle<GOAnimation> go) {
@@ -360,11 +375,19 @@ void BlackJackTableManager::ClearChip(int holeIndex, int cardSetIndex, int betPl
         if (chip) chip->node()->Destroy();
     }
     list.clear();
+    if (!gameUI) return;
+    if (slot == 0) gameUI->AmountBetLabelActive(holeIndex, false);
+    gameUI->BetMaxActive(holeIndex, false);
 }
 
 void BlackJackTableManager::BettingCancle(int holeIndex, int myPlayerIndex) {
     ClearChip(holeIndex, 0, myPlayerIndex, myPlayerIndex, false);
-    NotBuilt("WINDOW_BlackJackGameUI::AmountBetLabelActive and SetAmountBetOther");
+    if (!gameUI) return;
+    gameUI->AmountBetLabelActive(holeIndex, false);
+    BigInteger all;
+    for (int bettor = 0; bettor < 3; ++bettor)
+        all += GetBettingSum(holeIndex, bettor, myPlayerIndex, 0, false);
+    gameUI->SetAmountBetOther(holeIndex, all);
 }
 
 BigInteger BlackJackTableManager::GetBettingSum(int holeIndex, int betPlayerIndex, int myPlayerIndex,

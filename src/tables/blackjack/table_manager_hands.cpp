@@ -1,6 +1,7 @@
 #include "platform/core/incidents.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
 
 void BlackJackTableManager::Split(int holeIndex) {
     HoleInfo& hole = holeInfos.at(holeIndex);
@@ -94,7 +95,7 @@ void BlackJackTableManager::GameEnd(int holeIndex) {
         if (hole.isPlayGame[hand] && hole.gameSetInfos[hand])
             hole.gameSetInfos[hand]->node()->SetActive(true);
     }
-    NotBuilt("WINDOW_BlackJackGameUI::PlayerTimerActive");
+    if (gameUI) gameUI->PlayerTimerActive(holeIndex, false);
     if (gameController) gameController->GlowActive(holeIndex);
 }
 
@@ -131,6 +132,11 @@ void BlackJackTableManager::AutoSelectStand(int holeIndex, int cardSetIndex) {
 void BlackJackTableManager::ClearAll(int holeIndex) {
     HoleInfo& hole = holeInfos.at(holeIndex);
     hole.ResetRound();
+    if (gameUI) {
+        gameUI->AmountBetLabelActive(holeIndex, false);
+        gameUI->AmountBetOtherActive(holeIndex, false);
+        gameUI->BetMaxActive(holeIndex, false);
+    }
     for (auto& hand : hole.playCardInfos) {
         for (const Handle<BlackJackCard>& card : hand) {
             if (!card) continue;

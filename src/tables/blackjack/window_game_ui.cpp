@@ -3,23 +3,28 @@
 #include <algorithm>
 #include <charconv>
 
-#include "flow/content/content_pack_manager.h"
+#include "framework/utils/bets.h"
 #include "framework/utils/money.h"
-#include "framework/utils/sorting.h"
+#include "framework/utils/scene_tree.h"
+#include "framework/utils/texts.h"
+#include "model/db/game.h"
+#include "model/define/localize.h"
+#include "platform/core/clock.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
-#include "platform/scene/blueprint.h"
-#include "platform/scene/fields.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/blackjack/game_controller.h"
 #include "ui/button.h"
 
 namespace {
 
-constexpr std::string_view kEffectPack = "ui/effect/minieffect";
-constexpr float kLevelUpScale = 0.2f;
-constexpr float kLevelUpSeconds = 5;
-constexpr int kMarkDepthAbove = 10;
+// The suffixes of the five looks of a decision, from the worst advice to the best.
+constexpr std::array<int, WINDOW_BlackJackGameUI::kLevels> kLevelSuffixes{10, 30, 50, 70, 100};
+constexpr float kChargeSeconds = 3;
+constexpr float kLastCardSelfDelay = 1.2f;
+constexpr float kLastCardFirstDelay = 0.1f;
+constexpr float kLastCardSecondDelay = 0.2f;
 
 int ReadCount(const Handle<UxLabel>& label) {
     if (!label) return 0;
@@ -29,140 +34,166 @@ int ReadCount(const Handle<UxLabel>& label) {
     return value;
 }
 
+void Show(const Handle<Node>& node, bool value) {
+    if (node) node->SetActive(value);
+}
+
+// Every tween of the node, rewound and played with that delay.
+void Replay(const Handle<Node>& node, float delay) {
+    if (!node) return;
+    for (const Handle<UxTween>& tween : node->GetComponents<UxTween>()) {
+        tween->delay = delay;
+        tween->ResetToBeginning();
+        tween->set_enabled(true);
+        tween->PlayForward();
+    }
+}
+
 }  // namespace
+
+REGISTER_COMPONENT(WINDOW_BlackJackGameUI);
 
 bool WINDOW_BlackJackGameUI::IsSeat(int hole) {
     return hole >= 0 && hole < 3;
 }
 
-REGISTER_COMPONENT(WINDOW_BlackJackGameUI);
-
 void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     // Neither the back key nor a window that closes the others takes the table's HUD away.
     isClose = false;
+    using Utils::FindChildByTreePath;
     const Handle<Node> root = node();
-    butDeal = root->Get("Bets/butDeal");
-    butClearBet = root->Get("Bets/butClearBet");
-    butRebetl2 = root->Get("Bets/butRebetl2");
-    butRebetX2 = root->Get("Bets/butRebetX2");
-    butMaxBet = root->Get("Bets/butMaxBet");
-    warningButGlow = root->Get("Bets/warningButGlow");
-    butDone = root->Get("Insurance/butDone");
-    butSkip = root->Get("Insurance/butSkip");
-    butAnother = root->Get("butAnother");
-    for (int level = 0; level < kLevels; ++level) {
-        butHits.at(level) = root->Get(Format("Decisions/butHit{0}", level));
-        butStands.at(level) = root->Get(Format("Decisions/butStand{0}", level));
-        butDoubles.at(level) = root->Get(Format("Decisions/butDouble{0}", level));
-        butSplits.at(level) = root->Get(Format("Decisions/butSplit{0}", level));
-        labelHits.at(level) = butHits[level]->Get<UxLabel>("Percent");
-        labelStands.at(level) = butStands[level]->Get<UxLabel>("Percent");
-        labelDoubles.at(level) = butDoubles[level]->Get<UxLabel>("Percent");
-        labelSplits.at(level) = butSplits[level]->Get<UxLabel>("Percent");
+    const auto play = [&](std::string_view name) {
+        return FindChildByTreePath(root, {"Btn_Play_P", "Btn_Play", name});
+    };
+    butSkip = play("Btn1_Skip");
+    butDone = play("Btn1_Done");
+    butRebetX2 = play("Btn2_RebetX2");
+    butRebetl2 = play("Btn2_Rebet/2");
+    butMaxBet = play("Btn2_MaxBet");
+    butDeal = play("Btn1_Deal");
+    butClearBet = play("Btn4_ClearBet");
+    warningButGlow = FindChildByTreePath(butDeal, {"Effect"});
+    countDown = FindChildByTreePath(root, {"Count_P", "Count"});
+    for (int v = 0; v < kLevels; ++v) {
+        const int n = kLevelSuffixes.at(v);
+        butHits.at(v) = play(Format("Btn1_Hit_{0}", n));
+        butStands.at(v) = play(Format("Btn1_Stand_{0}", n));
+        butDoubles.at(v) = play(Format("Btn1_Double_{0}", n));
+        butSplits.at(v) = play(Format("Btn1_Split_{0}", n));
+        labelHits.at(v) = Utils::GetComponentInChildByTreePath<UxLabel>(butHits[v], {"Text", "Label"});
+        labelStands.at(v) = Utils::GetComponentInChildByTreePath<UxLabel>(butStands[v], {"Text", "Label"});
+        labelDoubles.at(v) = Utils::GetComponentInChildByTreePath<UxLabel>(butDoubles[v], {"Text", "Label"});
+        labelSplits.at(v) = Utils::GetComponentInChildByTreePath<UxLabel>(butSplits[v], {"Text", "Label"});
     }
-    labelTotalBetorWinMoney = root->Get<UxLabel>("TotalBet/labelTotalBetorWinMoney");
-    titleTotalBet = root->Get("TotalBet/TitleTotalBet");
-    titleWinMoney = root->Get("TotalBet/TitleWinMoney");
-    cardCount = root->Get("CardCount");
-    labelCardRemain = root->Get<UxLabel>("CardCount/labelCardRemain");
-    labelCardUse = root->Get<UxLabel>("CardCount/labelCardUse");
-    shuffle = root->Get("shuffle");
-    lastCard = root->Get("LastCard");
-    pleaseWait = root->Get("PleaseWait");
-    for (int hole = 0; hole < 3; ++hole) {
-        PlayerInfo& info = playerInfos.at(hole);
-        info.panel = root->Get(Format("InfoPlayer_P/InfoPlayer{0}", hole + 1));
-        info.nickName = info.panel->Get<UxLabel>("InfoBgPlayer/Name");
-        info.moneyLabel = info.panel->Get<UxLabel>("InfoBgPlayer/Money");
-        info.panel->SetActive(false);
-    }
-    HideActionControls();
-    for (const Handle<Node>& node : {shuffle, lastCard, pleaseWait, butAnother, titleWinMoney})
-        node->SetActive(false);
-}
 
-void WINDOW_BlackJackGameUI::Bind(Handle<Node> button, Action<> action) {
-    UI::Button::Attach(button, std::move(action), UI::kCommonButton);
+    betLimitBoard = FindChildByTreePath(root, {"Bet_Limit_P", "Bet_Limit"});
+    labelMinBet = Utils::GetComponentInChildByTreePath<UxLabel>(betLimitBoard, {"Bg", "Label_MinValue"});
+    labelMaxBet = Utils::GetComponentInChildByTreePath<UxLabel>(betLimitBoard, {"Bg", "Label_MaxValue"});
+    const auto text = [](Handle<Node> at, Utils::TreePath path, Localize key) {
+        if (const auto label = Utils::GetComponentInChildByTreePath<UxLabel>(at, path))
+            label->set_text(Utils::GetTableText(key));
+    };
+    text(betLimitBoard, {"Label"}, Localize::BET_LIMIT_TEXT_2);
+    text(betLimitBoard, {"Bg", "Label_Min"}, Localize::MIN_TEXT);
+    text(betLimitBoard, {"Bg", "Label_Max"}, Localize::MAX_TEXT);
+
+    totalObj = FindChildByTreePath(root, {"Total_P"});
+    titleTotalbet = FindChildByTreePath(root, {"Total_P", "Total", "Label_Totalbet"});
+    text(root, {"Total_P", "Total", "Label_Totalbet"}, Localize::TOTAL_BET_TEXT);
+    titleWinMoney = FindChildByTreePath(root, {"Total_P", "Total", "Label_Win"});
+    labelTotalBetorWinMoney =
+        Utils::GetComponentInChildByTreePath<UxLabel>(root, {"Total_P", "Total", "BgValue", "Label"});
+
+    cardCount = FindChildByTreePath(root, {"Card-Count_P"});
+    labelCardRemain =
+        Utils::GetComponentInChildByTreePath<UxLabel>(cardCount, {"Card-Count", "Label_Remain"});
+    labelCardUse = Utils::GetComponentInChildByTreePath<UxLabel>(cardCount, {"Card-Count", "Label_Use"});
+    charge = FindChildByTreePath(root, {"Label_Charge_P"});
+    Show(FindChildByTreePath(root, {"Btn_Another_P"}), true);
+    butAnother = FindChildByTreePath(root, {"Btn_Another_P", "Btn_Another"});
+    warningGlow = Utils::GetComponentInChildByTreePath<UxTweenAlpha>(root, {"Glow_P", "Glow"});
+    shuffle = FindChildByTreePath(root, {"Shuffle"});
+    lastCard = FindChildByTreePath(root, {"LastCard_P", "LastCard"});
+    pleaseWait = FindChildByTreePath(root, {"Pop_PleaseWait_P"});
+    msgInsurance = FindChildByTreePath(root, {"Pop_Insurance_P"});
+    label_insurance_evenmoney =
+        Utils::GetComponentInChildByTreePath<UxLabel>(msgInsurance, {"Pop_Insurance", "Label"});
+    msgPlaying = FindChildByTreePath(root, {"MsgPlaying_P"});
+
+    for (int hole = 0; hole < 3; ++hole)
+        btnChips.at(hole) = FindChildByTreePath(root, {"Btn_Chips_P", Format("Btn_Chips{0}", hole + 1)});
+    for (int hole = 0; hole < 3; ++hole) BindSeat(hole);
+
+    HideActionControls();
+    for (const Handle<Node>& hidden :
+         {shuffle, lastCard, pleaseWait, msgInsurance, msgPlaying, charge, countDown, titleWinMoney})
+        Show(hidden, false);
+    if (warningGlow) Show(warningGlow->node(), false);
+    bOpened = false;
 }
 
 void WINDOW_BlackJackGameUI::Notify(Handle<BlackJackGameController> controller) {
     BlackJackGameController* table = controller.get();
-    Bind(butDeal, {table, &BlackJackGameController::StartGame});
-    Bind(butClearBet, {table, &BlackJackGameController::MyClearBet});
-    Bind(butRebetl2, {table, &BlackJackGameController::Rebetl2});
-    Bind(butRebetX2, {table, &BlackJackGameController::RebetX2});
-    Bind(butMaxBet, {table, &BlackJackGameController::MaxBet});
-    Bind(butDone, {table, &BlackJackGameController::Done});
-    Bind(butSkip, {table, &BlackJackGameController::Done});
-    Bind(butAnother, {table, &BlackJackGameController::OnClickAnotherTable});
-    // A seat's plate opens its player's profile.
-    Bind(playerInfos[0].panel->Get("InfoBgPlayer"), {table, &BlackJackGameController::OnClickProfile0});
-    Bind(playerInfos[1].panel->Get("InfoBgPlayer"), {table, &BlackJackGameController::OnClickProfile1});
-    Bind(playerInfos[2].panel->Get("InfoBgPlayer"), {table, &BlackJackGameController::OnClickProfile2});
-    for (int level = 0; level < kLevels; ++level) {
-        Bind(butHits.at(level), {table, &BlackJackGameController::Hit});
-        Bind(butStands.at(level), {table, &BlackJackGameController::Stand});
-        Bind(butDoubles.at(level), {table, &BlackJackGameController::DoubleDown});
-        Bind(butSplits.at(level), {table, &BlackJackGameController::Split});
+    if (!table) return;
+    tableCamera = table->mainCamera;
+    UI::Button::Attach(playerInfos[0].playerInfo->node(), {table, &BlackJackGameController::OnClickProfile0},
+                       {.addScaleAni = false});
+    UI::Button::Attach(playerInfos[1].playerInfo->node(), {table, &BlackJackGameController::OnClickProfile1},
+                       {.addScaleAni = false});
+    UI::Button::Attach(playerInfos[2].playerInfo->node(), {table, &BlackJackGameController::OnClickProfile2},
+                       {.addScaleAni = false});
+    UI::Button::Attach(butAnother, {table, &BlackJackGameController::OnClickAnotherTable}, UI::kCommonButton);
+    const auto bind = [](const Handle<Node>& button, Action<> action) {
+        if (button) UI::Button::Attach(button, std::move(action), UI::kCommonButton);
+    };
+    bind(butSkip, {table, &BlackJackGameController::Done});
+    bind(butDone, {table, &BlackJackGameController::Done});
+    bind(butRebetX2, {table, &BlackJackGameController::RebetX2});
+    bind(butRebetl2, {table, &BlackJackGameController::Rebetl2});
+    bind(butMaxBet, {table, &BlackJackGameController::MaxBet});
+    bind(butDeal, {table, &BlackJackGameController::StartGame});
+    bind(butClearBet, {table, &BlackJackGameController::MyClearBet});
+    for (int v = 0; v < kLevels; ++v) {
+        bind(butHits.at(v), {table, &BlackJackGameController::Hit});
+        bind(butStands.at(v), {table, &BlackJackGameController::Stand});
+        bind(butDoubles.at(v), {table, &BlackJackGameController::DoubleDown});
+        bind(butSplits.at(v), {table, &BlackJackGameController::Split});
+    }
+    // The tutorial binds its own.
+    if (DB::Game().isTutorialEnter.value()) return;
+    const std::array params{intParam0, intParam1, intParam2};
+    for (size_t seat = 0; seat < params.size(); ++seat) {
+        PlayerInfo& info = playerInfos.at(seat);
+        const int hole = params[seat];
+        bind(info.amountCancleBut, {table, [table, hole] { table->BettingCancle(hole); }});
+        bind(info.seat, {table, [table, hole] { table->SeatIn(hole); }});
+        bind(info.seatOut, {table, [table, hole] { table->SeatOut(hole); }});
+        bind(info.butInsurance, {table, [table, hole] { table->InsuranceOK(hole); }});
     }
 }
 
-void WINDOW_BlackJackGameUI::InitPlayerInfo(int hole, int64_t usn, std::string_view nickName) {
-    if (!IsSeat(hole)) return;
-    PlayerInfo& info = playerInfos.at(hole);
-    info.USN = usn;
-    info.nickName->set_text(nickName);
-    info.panel->SetActive(true);
-}
-
-void WINDOW_BlackJackGameUI::SetPlayerMoney(int hole, const BigInteger& money) {
-    if (!IsSeat(hole)) return;
-    PlayerInfo& info = playerInfos.at(hole);
-    info.money = money;
-    info.moneyLabel->set_text(Utils::GetMoneyCommaString(money));
-}
-
-void WINDOW_BlackJackGameUI::PlayerInfoActive(int hole, bool active) {
-    if (!IsSeat(hole)) return;
-    PlayerInfo& info = playerInfos.at(hole);
-    info.panel->SetActive(active && info.USN != 0);
-}
-
-void WINDOW_BlackJackGameUI::Close(int hole, bool isBetting) {
-    if (!IsSeat(hole)) return;
-    PlayerInfo& info = playerInfos.at(hole);
-    info = PlayerInfo{.panel = info.panel, .nickName = info.nickName, .moneyLabel = info.moneyLabel};
-    info.panel->SetActive(false);
-    if (isBetting) NotBuilt("WINDOW_BlackJackGameUI: the seat button of an empty hole");
-}
-
-void WINDOW_BlackJackGameUI::LevelUp(int hole) {
-    if (!IsSeat(hole)) return;
-    const auto blueprint = ContentPackManager::LoadAsset<Blueprint>(kEffectPack, "mini_LevelUp");
-    if (!blueprint) return;
-    const Handle<Node> mark = blueprint->Instantiate(playerInfos.at(hole).panel);
-    Utils::SetDepth(mark, currDepth() + kMarkDepthAbove, SortingLayerName);
-    mark->set_localScale(Vector3::All(kLevelUpScale));
-    mark->set_localPosition({});
-    mark->SetActive(true);
-    mark->DestroyAfter(kLevelUpSeconds);
+void WINDOW_BlackJackGameUI::ResetMinMaxBet() {
+    if (labelMinBet)
+        labelMinBet->set_text(Utils::GetMoneyStringWithColor(labelMinBet, Utils::GetBlackJackMinBet(),
+                                                             INCREASETYPE::CHIP_SHORT));
+    if (labelMaxBet)
+        labelMaxBet->set_text(Utils::GetMoneyStringWithColor(labelMaxBet, Utils::GetBlackJackMaxBet(),
+                                                             INCREASETYPE::CHIP_SHORT));
 }
 
 void WINDOW_BlackJackGameUI::TotalBetorWinMoney(const BigInteger& money) {
-    labelTotalBetorWinMoney->set_text(Utils::GetMoneyCommaString(money));
+    if (labelTotalBetorWinMoney)
+        labelTotalBetorWinMoney->set_text(
+            Utils::GetMoneyStringWithColor(labelTotalBetorWinMoney, money, INCREASETYPE::CHIP_SHORT));
 }
 
-void WINDOW_BlackJackGameUI::TitleTotalbetActive(bool active) {
-    titleTotalBet->SetActive(active);
+void WINDOW_BlackJackGameUI::SetCardRemain(int value) {
+    if (labelCardRemain) labelCardRemain->set_text(Format("{0}", value));
 }
 
-void WINDOW_BlackJackGameUI::TitleWinMoneyActive(bool active) {
-    titleWinMoney->SetActive(active);
-}
-
-void WINDOW_BlackJackGameUI::CardCountActive(bool active) {
-    cardCount->SetActive(active);
+void WINDOW_BlackJackGameUI::SetCardUse(int value) {
+    if (labelCardUse) labelCardUse->set_text(Format("{0}", value));
 }
 
 void WINDOW_BlackJackGameUI::SetCardCounters(int remain, int used) {
@@ -178,54 +209,113 @@ int WINDOW_BlackJackGameUI::CardUse() const {
     return ReadCount(labelCardUse);
 }
 
-void WINDOW_BlackJackGameUI::SetCardRemain(int count) {
-    labelCardRemain->set_text(Format("{0}", count));
+void WINDOW_BlackJackGameUI::CardCountActive(bool value) {
+    Show(cardCount, value);
 }
 
-void WINDOW_BlackJackGameUI::SetCardUse(int count) {
-    labelCardUse->set_text(Format("{0}", count));
+void WINDOW_BlackJackGameUI::BetLimitBoardActive(bool value) {
+    Show(betLimitBoard, value);
 }
 
-void WINDOW_BlackJackGameUI::LastCard(float delay) {
-    if (delay <= 0) return LastCardActive(true);
-    // Shown when the cut card reaches the table.
-    CallAfter(delay, {this, [this] { LastCardActive(true); }});
+void WINDOW_BlackJackGameUI::AnotherActive(bool value) {
+    Show(butAnother, value);
 }
 
-void WINDOW_BlackJackGameUI::LastCardActive(bool active) {
-    lastCard->SetActive(active);
+void WINDOW_BlackJackGameUI::RebetX2Active(bool value) {
+    Show(butRebetX2, value);
 }
 
-void WINDOW_BlackJackGameUI::ShuffleActive(bool active) {
-    shuffle->SetActive(active);
+void WINDOW_BlackJackGameUI::MaxBetActive(bool value) {
+    Show(butMaxBet, value);
+}
+
+void WINDOW_BlackJackGameUI::Rebetl2Active(bool value) {
+    Show(butRebetl2, value);
+}
+
+void WINDOW_BlackJackGameUI::DealActive(bool value) {
+    Show(butDeal, value);
+}
+
+void WINDOW_BlackJackGameUI::SkipActive(bool value) {
+    Show(butSkip, value);
+}
+
+void WINDOW_BlackJackGameUI::DoneActive(bool value) {
+    Show(butDone, value);
+}
+
+void WINDOW_BlackJackGameUI::ClearBetActive(bool value) {
+    Show(butClearBet, value);
+}
+
+void WINDOW_BlackJackGameUI::MsgPlayingActive(bool value) {
+    Show(msgPlaying, value);
+}
+
+void WINDOW_BlackJackGameUI::MsgInsuraceActive(bool value) {
+    Show(msgInsurance, value);
+}
+
+void WINDOW_BlackJackGameUI::TitleTotalbetActive(bool value) {
+    Show(titleTotalbet, value);
+}
+
+void WINDOW_BlackJackGameUI::TitleWinMoneyActive(bool value) {
+    Show(titleWinMoney, value);
 }
 
 void WINDOW_BlackJackGameUI::PleaseWaitOpen() {
-    pleaseWait->SetActive(true);
+    Show(pleaseWait, true);
 }
 
 void WINDOW_BlackJackGameUI::PleaseWaitClose() {
-    pleaseWait->SetActive(false);
+    Show(pleaseWait, false);
 }
 
-void WINDOW_BlackJackGameUI::DealActive(bool active) {
-    butDeal->SetActive(active);
+void WINDOW_BlackJackGameUI::ChargeOpen() {
+    Show(charge, true);
+    StopRoutines("ChargeOpenAnimation");
+    StartRoutine(ChargeOpenAnimation(), "ChargeOpenAnimation");
 }
 
-void WINDOW_BlackJackGameUI::ClearBetActive(bool active) {
-    butClearBet->SetActive(active);
+Routine WINDOW_BlackJackGameUI::ChargeOpenAnimation() {
+    float shown = 0;
+    while (shown < kChargeSeconds) {
+        co_yield NextFrame;
+        shown += Clock::deltaTime();
+    }
+    Show(charge, false);
 }
 
-void WINDOW_BlackJackGameUI::AnotherActive(bool active) {
-    butAnother->SetActive(active);
+void WINDOW_BlackJackGameUI::LastCard(float delay) {
+    if (!lastCard) return;
+    for (const Handle<UxTween>& tween : lastCard->GetComponents<UxTween>()) {
+        tween->delay = delay + kLastCardSelfDelay;
+        tween->ResetToBeginning();
+        tween->set_enabled(true);
+        tween->PlayForward();
+    }
+    if (lastCard->childCount() > 0) Replay(lastCard->Child(0), delay + kLastCardFirstDelay);
+    if (lastCard->childCount() > 1) Replay(lastCard->Child(1), delay + kLastCardSecondDelay);
+    lastCard->SetActive(true);
+}
+
+void WINDOW_BlackJackGameUI::LastCardActive(bool value) {
+    Show(lastCard, value);
+}
+
+void WINDOW_BlackJackGameUI::ShuffleActive(bool value) {
+    if (value && shuffle && shuffle->childCount() > 1) Replay(shuffle->Child(1), 0);
+    Show(shuffle, value);
 }
 
 void WINDOW_BlackJackGameUI::HideActionControls() {
     for (const Handle<Node>& button :
          {butDone, butSkip, butRebetX2, butMaxBet, butRebetl2, butDeal, warningButGlow, butClearBet})
-        button->SetActive(false);
+        Show(button, false);
     for (const auto* row : {&butHits, &butStands, &butDoubles, &butSplits}) {
-        for (const Handle<Node>& button : *row) button->SetActive(false);
+        for (const Handle<Node>& button : *row) Show(button, false);
     }
 }
 
@@ -239,6 +329,6 @@ void WINDOW_BlackJackGameUI::ShowDecision(Decision decision, int level, float pe
         }
     }();
     const int shown = std::clamp(level, 0, kLevels - 1);
-    labels.at(shown)->set_text(Format("{0} %", static_cast<int>(percent)));
-    buttons.at(shown)->SetActive(true);
+    if (labels.at(shown)) labels[shown]->set_text(Format("{0} %", static_cast<int>(percent)));
+    Show(buttons.at(shown), true);
 }

@@ -4,77 +4,180 @@
 #include <string>
 
 #include "platform/core/big_integer.h"
+#include "platform/core/vector.h"
 #include "ui/window_base.h"
 
+class Animator;
+class Camera;
 class BlackJackGameController;
+class Job;
+class Sprite;
+class Ux2DSprite;
 class UxLabel;
+class UxSlider;
+class UxTexture;
+class UxTweenAlpha;
+class UxWidget;
+class WINDOW_Betting5Chips;
+struct CHARACTER_INFO;
 
-// The table's HUD: the bet and decision buttons, the total bet, the shoe's counters and a panel per seat. The
-// controller reads and writes the seat records; buttons call the controller's actions by name.
+// The table's HUD: the bet, decision and insurance buttons, the table's limits, the total bet or win, the
+// shoe's counters, the table's marks and pop-ups, and a panel per seat with what stands over its spot. It
+// decides nothing: the controller and its states show and fill its parts, and its buttons call the
+// controller's actions.
 class WINDOW_BlackJackGameUI final : public WINDOWBase {
 public:
     static constexpr int kLevels = 5;
 
-    // What the table knows of one hole and its panel.
+    // What the table knows of one hole, and the nodes of its panel and of its spot.
     struct PlayerInfo {
+        Handle<Node> btnInvite;
+        Handle<Node> butInsurance;
+        Handle<UxLabel> txt_insurance;
+        Handle<Node> seat;
+        Handle<Node> seatOut;
+        Handle<Ux2DSprite> playerInfo;
+        Handle<UxTexture> playerImg;
+        Handle<Ux2DSprite> playerImgBlank;
+        Handle<UxLabel> playerID;
+        Handle<UxLabel> playerMoney;
+        Handle<UxWidget> playerInfoUI;
+        Handle<Ux2DSprite> playerTimer;
+        Handle<Node> amountCancleBut;
+        Handle<UxLabel> amountBetLabel;
+        Handle<UxLabel> amountBetOtherLabel;
+        Handle<Ux2DSprite> betLimit;
+        Handle<Ux2DSprite> betMax;
+        Handle<Animator> startHoleAnim;
+        std::array<Handle<Node>, 2> glowEffects;
+        Handle<Node> friendEdge;
+        Handle<Ux2DSprite> u2sFriendEdge;
+        Handle<Node> surrender;
+        Handle<UxSlider> surrenderBar;
+        bool isMultiPlay = false;
+        bool isPlayerInfo = false;
+        float sustainmentTime = 0;
         int64_t USN = 0;
         int64_t COMMANDER_USN = 0;
         BigInteger money;
         bool isMain = false;
         bool isInsurance = false;
+        Vector3 interactionPos;
+        // The seat's panel root ("InfoPlayer" + seat number), where its gestures and marks stand.
         Handle<Node> panel;
-        Handle<UxLabel> nickName;
-        Handle<UxLabel> moneyLabel;
     };
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
+    void OnFrame() override;
 
     // Binds the buttons to the table.
     void Notify(Handle<BlackJackGameController> controller);
 
-    // Seats. Each ignores a hole outside 0..2: the dealer, who is hole 3 to the table, has no seat.
+    // Seats. Those that take a hole ignore one outside 0..2: the dealer, who is hole 3 to the table, has
+    // none.
     static bool IsSeat(int hole);
-    void InitPlayerInfo(int hole, int64_t usn, std::string_view nickName);
-    void SetPlayerMoney(int hole, const BigInteger& money);
-    void PlayerInfoActive(int hole, bool active);
-    // Empties the seat; during betting the panel stays, for the seat button.
-    void Close(int hole, bool isBetting);
+    const std::array<PlayerInfo, 3>& PlayerInfos() const { return playerInfos; }
+    void InitPlayerInfo(int holeIndex, int64_t usn, std::string_view nickName);
+    // Empties the seat; while the bets are open it offers itself again.
+    void Close(int holeIndex, bool isBetWait);
+    void SetPlayerMoney(int holeIndex, const BigInteger& money);
+    void SetMultiPlay(int holeIndex, bool value);
+    void SetCharacterInfo(int holeIndex, const CHARACTER_INFO& characterInfo);
+    void SetCharacterTextureCopy(int srcIndex, int detIndex);
+    void SetActiveEdge(bool isActive, int index);
     // The mark of another player's level-up, for a few seconds over the seat.
-    void LevelUp(int hole);
+    void LevelUp(int holeIndex);
+    void PlayerInfoActive(int holeIndex, bool value);
 
-    // Figures.
+    // What stands over each spot.
+    void SetAmountBet(int holeIndex, const BigInteger& betMoney);
+    void SetAmountBetOther(int holeIndex, const BigInteger& betMoney);
+    void AmountBetLabelActive(int holeIndex, bool value);
+    void AmountBetOtherActive(int holeIndex, bool value);
+    void AmountBetActive(int holeIndex, bool value, bool isCloseBut = false);
+    void AmountCancleButActive(int holeIndex, bool value);
+    void BetLimitActive(int holeIndex, bool value);
+    void BetMaxActive(int holeIndex, bool value);
+    // Places the seat's labels and badges over a point of the table.
+    void Update3DUI(int playerIndex, Vector3 target);
+    // The chip selector at the seat, and the seat's invite button with it.
+    void BettingChipsActive(int holeIndex, bool value);
+    void OnClickInvite();
+
+    // Decisions of a seat.
+    void InsuraceActive(int holeIndex, bool value);
+    void ClosePop(int holeIndex);
+    void Surrender(int holeIndex, bool value);
+    void OnChangeSurrender(int holeIndex);
+    void OnDragFinished();
+
+    // Turn timers and the warning of the player's last seconds.
+    void SetTimer(int holeIndex, int myPlayerIndex, float currTime, float sustainmentTime);
+    void CloseTimer(int holeIndex, int myPlayerIndex);
+    void PlayerTimerActive(int holeIndex, bool value);
+    void GlowEffectActive(int holeIndex, bool value);
+    void WarningGlow(bool value);
+    void WarningButGlowActive(bool value);
+
+    // Window-level parts.
+    void CardCountActive(bool value);
+    void BetLimitBoardActive(bool value);
+    void AnotherActive(bool value);
+    void RebetX2Active(bool value);
+    void MaxBetActive(bool value);
+    void Rebetl2Active(bool value);
+    void DealActive(bool value);
+    void SkipActive(bool value);
+    void DoneActive(bool value);
+    void ClearBetActive(bool value);
+    void MsgPlayingActive(bool value);
+    void MsgInsuraceActive(bool value);
+    void TitleTotalbetActive(bool value);
+    void TitleWinMoneyActive(bool value);
+    void ResetMinMaxBet();
     void TotalBetorWinMoney(const BigInteger& money);
-    void TitleTotalbetActive(bool active);
-    void TitleWinMoneyActive(bool active);
-    void CardCountActive(bool active);
+    void SetCardRemain(int value);
+    void SetCardUse(int value);
     void SetCardCounters(int remain, int used);
     int CardRemain() const;
     int CardUse() const;
-    void SetCardRemain(int count);
-    void SetCardUse(int count);
-    void LastCard(float delay);
-    void LastCardActive(bool active);
-    void ShuffleActive(bool active);
     void PleaseWaitOpen();
     void PleaseWaitClose();
-
-    // Buttons.
-    void DealActive(bool active);
-    void ClearBetActive(bool active);
-    void AnotherActive(bool active);
+    void ChargeOpen();
+    void LastCard(float delay);
+    void LastCardActive(bool value);
+    void ShuffleActive(bool value);
+    // The buttons that each state hides when it ends.
     void HideActionControls();
     // One decision's button at its level of advice, labelled with its return in percent.
     enum class Decision { Hit, Stand, Double, Split };
     void ShowDecision(Decision decision, int level, float percent);
 
     std::array<PlayerInfo, 3> playerInfos;
-    Handle<Node> butDone, butSkip, butRebetX2, butMaxBet, butRebetl2, butDeal, warningButGlow, butClearBet,
-        butAnother;
+    Handle<Node> butSkip, butDone, butRebetX2, butRebetl2, butMaxBet, butDeal, butClearBet, warningButGlow;
+    Handle<Node> countDown;
     std::array<Handle<Node>, kLevels> butHits, butStands, butDoubles, butSplits;
     std::array<Handle<UxLabel>, kLevels> labelHits, labelStands, labelDoubles, labelSplits;
-    Handle<UxLabel> labelTotalBetorWinMoney, labelCardRemain, labelCardUse;
-    Handle<Node> titleTotalBet, titleWinMoney, cardCount, shuffle, lastCard, pleaseWait;
+    Handle<Node> betLimitBoard;
+    Handle<UxLabel> labelMinBet, labelMaxBet, label_insurance_evenmoney;
+    Handle<Node> totalObj, titleTotalbet, titleWinMoney;
+    Handle<UxLabel> labelTotalBetorWinMoney;
+    Handle<Node> cardCount;
+    Handle<UxLabel> labelCardRemain, labelCardUse;
+    Handle<Node> charge, butAnother;
+    Handle<UxTweenAlpha> warningGlow;
+    Handle<Node> shuffle, lastCard, pleaseWait, msgInsurance, msgPlaying;
+    Handle<WINDOW_Betting5Chips> betting4Chips;
+    std::array<Handle<Node>, 3> btnChips;
+    Ref<Sprite> infoBgMine, infoBgPlayer;
+    // The table's camera, over whose picture the spots' labels stand.
+    Handle<Camera> tableCamera;
+    bool bOpened = false;
+    int intParam0 = 0, intParam1 = 1, intParam2 = 2;
 
 private:
-    void Bind(Handle<Node> button, Action<> action);
+    void BindSeat(int hole);
+    void OnSeatSprites(bool isLoaded);
+    Routine ChargeOpenAnimation();
+    Ref<Job> chargeJob;
 };

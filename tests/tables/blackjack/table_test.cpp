@@ -8,6 +8,8 @@
 #include "model/db/packet.h"
 #include "model/tables/room_records.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/window_betting_5chips.h"
@@ -296,3 +298,86 @@ TEST_F(BlackJackTableTest, CardsCountOnceAndShowTheirFaces) {
 }
 
 }  // namespace
+
+TEST_F(BlackJackTableTest, InsuranceIsSettledFromHoleTwoDownAndPaysThreeTimesOnADealersBlackjack) {
+    Enter(State::Wait);
+    for (const bool isDealerBlackJack : {true, false}) {
+        table->ClearAll();
+        table->totalBetMoney = 0;
+        SelectInsuranceBJRoomBr insured;
+        insured.m_usn = kMe;
+        insured.m_InsuranceMoneyList = {{2, "1000"}, {0, "1000"}};
+        Queue<TempSelectInsuranceBJRoomBr>(insured);
+        RunFrames(2);
+        const BigInteger staked = Balance();
+        EXPECT_EQ(table->totalBetMoney, 2000);
+        EXPECT_TRUE(table->resultPair.isGame[7] && table->resultPair.isGame[1]);
+        ResultInsuranceBJBr result;
+        result.m_bIsDealerBlackJack = isDealerBlackJack;
+        result.m_secondDealerCard = Card(13);
+        Queue<TempResultInsuranceBJBr>(result);
+        RunSeconds(1.05);  // the dealer's card is turned up first
+        ASSERT_EQ(table->gameState(), State::InsuranceOrEvenResultWait);
+        RunSeconds(1.1);
+        // Hole 2's stake is settled first, and hole 0's a step later.
+        const BigInteger won = isDealerBlackJack ? BigInteger(3000) : BigInteger(0);
+        EXPECT_EQ(Balance(), staked + won);
+        EXPECT_EQ(table->totalBetMoney, 1000);
+        RunSeconds(isDealerBlackJack ? 0.8 : 0.5);
+        EXPECT_EQ(Balance(), staked + won * 2);
+        EXPECT_EQ(table->totalBetMoney, 0);
+        RunSeconds(isDealerBlackJack ? 0.9 : 0.6);
+        EXPECT_EQ(table->gameState(), State::Wait);
+    }
+}
+
+TEST_F(BlackJackTableTest, EvenMoneyCreditsOnceAndTakesOnlyTheStacksItNames) {
+    Enter(State::Wait);
+    // Both players on hole 1's blackjack; only the player took even money.
+    QueueBets(kMe, {0, 100'000, 0});
+    QueueBets(kOther, {0, 200'000, 0});
+    RunFrames(3);
+    table->tableMgr->StartCard(1, Card(14), 0);
+    table->tableMgr->StartCard(1, Card(13), 0);
+    const BigInteger before = Balance();
+    CLGSBJEvenMoneyBr paid;
+    paid.m_evenMoneyList = {{.m_USN = kMe, .m_idx = 1, .m_bigInteger = "100000"}};
+    Queue<TempEvenMoneyBJBr>(paid);
+    QueueTurn(State::EvenMoney);
+    RunFrames(3);
+    EXPECT_EQ(table->gameState(), State::EvenMoney);
+    EXPECT_EQ(Balance(), before + 200'000);
+    RunSeconds(4);
+    EXPECT_EQ(Balance(), before + 200'000);
+    EXPECT_EQ(Stack(1, table->myPlayerIndex), 0);
+    EXPECT_EQ(Stack(1, 0), 200'000);
+}
+
+TEST_F(BlackJackTableTest, ATurnTimerFillsThroughItsColoursAndWarnsOnlyTheOwnSeat) {
+    Enter(State::Wait);
+    WINDOW_BlackJackGameUI& ui = *table->gameUI;
+    const int me = table->myPlayerIndex, other = 0;
+    ui.SetTimer(other, me, 20, 20);
+    RunSeconds(10);
+    const auto& ring = ui.playerInfos[other].playerTimer;
+    EXPECT_NEAR(ring->fillAmount(), 0.5f, 0.02f);
+    RunSeconds(1.9);  // just short of 0.6: the ramp towards orange has nearly run
+    EXPECT_NEAR(ring->color().b, 0.262f, 0.02f);
+    RunSeconds(0.2);  // past 0.6 the blue starts again from 0.125
+    EXPECT_NEAR(ring->color().b, 0.125f, 0.02f);
+    RunSeconds(4);
+    EXPECT_FALSE(ui.warningGlow->node()->activeSelf());  // another player's last seconds
+    RunSeconds(4);
+    EXPECT_EQ(ring->color(), (Color{1, 0.235f, 0.235f, 1}));
+
+    ui.SetTimer(me, me, 20, 20);
+    RunSeconds(14);
+    EXPECT_FALSE(ui.warningGlow->node()->activeSelf());
+    RunSeconds(1.2);
+    EXPECT_TRUE(ui.warningGlow->node()->activeSelf());
+    EXPECT_TRUE(ui.countDown->activeSelf());
+    // The own seat's timer closing lights its glow and ends the warning.
+    ui.CloseTimer(me, me);
+    EXPECT_FALSE(ui.warningGlow->node()->activeSelf());
+    EXPECT_TRUE(ui.playerInfos[me].glowEffects[0]->activeSelf());
+}

@@ -20,6 +20,7 @@
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/input.h"
+#include "platform/scene/tweens/ux_tweens.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -31,6 +32,8 @@ namespace BlackJackStates {
 namespace {
 
 constexpr float kArrowLength = 2.487289f;
+// The full length of the seats' countdowns when betting is opened again within the phase.
+constexpr float kRestartedCountdown = 20;
 constexpr int kAnHour = 3600;
 constexpr std::string_view kBeverageKey = "BEVERAGE_TIME";
 
@@ -98,13 +101,24 @@ void BettingWaitState::Start(float playTime) {
         return GameAccessControl::instance()->GoToLobby();
     }
     progress = 0;
-    NotBuilt("WINDOW_BlackJackGameUI::MsgPlayingActive and BetLimitBoardActive");
     const Handle<WINDOW_BlackJackGameUI> ui = bc->gameUI;
+    if (ui) {
+        ui->MsgPlayingActive(false);
+        ui->BetLimitBoardActive(true);
+        if (ui->totalObj) ui->totalObj->SetActive(true);
+    }
     const bool isShared = bc->GetPlayerCount() > 1;
     if (isInitBetting && bc->isBetAck) {
         OpenPhase(playTime, before);
-    } else {
-        if (isShared) NotBuilt("WINDOW_BlackJackGameUI::SetTimer: the seats' countdowns");
+    } else if (ui) {
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+            if (isShared) {
+                ui->SetTimer(hole, bc->myPlayerIndex, playTime, kRestartedCountdown);
+            } else {
+                ui->CloseTimer(hole, bc->myPlayerIndex);
+            }
+            if (bc->betMoneys.at(hole) == bc->GetMaxBetting()) ui->BetMaxActive(hole, true);
+        }
     }
     if (!DB::Blackjack().quickEnterSingleRoom.value() && ui) ui->AnotherActive(true);
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
@@ -122,7 +136,7 @@ void BettingWaitState::Start(float playTime) {
     isInitBetting = false;
 }
 
-void BettingWaitState::OpenPhase(float /*playTime*/, eBlackJackState before) {
+void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
     if (bc->isMyBlackJack && bc->GetPlayerCount() > 1) Job::Make(CheckBeverageRecommendTime());
     bc->isBetSuccess = false;
     bc->ClearAll();
@@ -146,12 +160,16 @@ void BettingWaitState::OpenPhase(float /*playTime*/, eBlackJackState before) {
     } else if (lock && Balance() < lock->minBet) {
         NotBuilt("BettingWaitState: the all-in reward or the special offer of a player short of the minimum");
     }
-    if (bc->GetPlayerCount() > 1) NotBuilt("WINDOW_BlackJackGameUI::SetTimer: the seats' countdowns");
+    if (bc->GetPlayerCount() > 1 && ui) {
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
+            ui->SetTimer(hole, bc->myPlayerIndex, playTime, bc->waitTime);
+    }
     if (before != eBlackJackState::BettingWait && bc->mainCamera) {
         isCameraMove = true;
         startCameraPosition = bc->mainCamera->node()->position();
         startCameraRotation = bc->mainCamera->node()->rotation();
-        NotBuilt("WINDOW_BlackJackGameUI::HistoryActive and BettingChipsActive");
+        NotBuilt("WINDOW_BlackJackGameUI::HistoryActive: the results history");
+        if (ui) ui->BettingChipsActive(bc->myPlayerIndex, true);
     }
     bc->currGameState = static_cast<uint8_t>(eBlackJackState::BettingWait);
     Rebet();
@@ -172,7 +190,7 @@ void BettingWaitState::Rebet() {
                 bc->tableMgr->AddChip(hole, bc->chipMoneys.at(i), bc->myPlayerIndex, bc->myPlayerIndex, 0,
                                       false, false, false, false, 0.2f, nullptr);
         }
-        if (bet == bc->GetMaxBetting()) NotBuilt("WINDOW_BlackJackGameUI::BetMaxActive");
+        if (bet == bc->GetMaxBetting() && bc->gameUI) bc->gameUI->BetMaxActive(hole, true);
         bc->BettingMoney(bet + bc->totalBetMoney, true);
     }
 }
@@ -182,6 +200,8 @@ void BettingWaitState::ShowBetButtons() {
     if (!bc->gameUI) return;
     bc->gameUI->DealActive(true);
     bc->gameUI->ClearBetActive(true);
+    const Handle<UxTweenAlpha> glow = bc->gameUI->warningGlow;
+    if (glow && glow->node()->activeSelf()) bc->gameUI->WarningButGlowActive(true);
 }
 
 void BettingWaitState::Update() {
@@ -198,6 +218,10 @@ void BettingWaitState::Update() {
         const Handle<Node> camera = bc->mainCamera->node();
         camera->set_position(startCameraPosition + (bc->outCameraPosition - startCameraPosition) * t);
         camera->set_rotation(Quaternion::Slerp(startCameraRotation, bc->outCameraRotation, t));
+        if (bc->gameUI) {
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
+                bc->gameUI->Update3DUI(hole, bc->tableMgr->GetChipPath(hole)->position());
+        }
     }
     if (isDrag) {
         if (!Picking(false)) return;
@@ -271,14 +295,17 @@ void BettingWaitState::BettingReq(int index, bool isThrow, BigInteger money) {
     if (money.isZero()) return;
     const BigInteger max = bc->GetMaxBetting();
     BigInteger& bet = bc->betMoneys.at(index);
-    if (bet == max) return NotBuilt("WINDOW_BlackJackGameUI::BetLimitActive");
+    if (bet == max) {
+        if (bc->gameUI) bc->gameUI->BetLimitActive(index, true);
+        return;
+    }
     bool isCut = false;
     if (bet + money > max) {
         money = max - bet;
         isCut = true;
     }
     bet += money;
-    if (bet == max) NotBuilt("WINDOW_BlackJackGameUI::BetMaxActive");
+    if (bet == max && bc->gameUI) bc->gameUI->BetMaxActive(index, true);
     if (isCut) {
         bc->Betting(index, 0, bc->myPlayerIndex, bet, false, false, false, 0, false, false);
     } else if (isThrow) {
@@ -296,17 +323,20 @@ void BettingWaitState::BettingReq(int index, bool isThrow, BigInteger money) {
 void BettingWaitState::End(eBlackJackState newState) {
     StateBase::End(newState);
     if (newState != bc->gameState()) {
-        NotBuilt(
-            "WINDOW_BlackJackGameUI::BettingChipsActive and HistoryActive, and "
-            "BlackJackSoundPlayers::SFXNotice");
+        NotBuilt("WINDOW_BlackJackGameUI::HistoryActive and BlackJackSoundPlayers::SFXNotice");
+        if (bc->gameUI) bc->gameUI->BettingChipsActive(bc->myPlayerIndex, false);
         isInitBetting = true;
         if (bc->bet4Chips) bc->bet4Chips->node()->SetActive(false);
         if (isDrag) OnEndDrag();
     }
+    const Handle<WINDOW_BlackJackGameUI> ui = bc->gameUI;
+    if (!ui) return;
+    const int64_t mine = ui->playerInfos.at(bc->myPlayerIndex).USN;
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
-        if (bc->gameUI) bc->gameUI->PlayerInfoActive(hole, false);
+        ui->PlayerInfoActive(hole, false);
+        if (ui->playerInfos[hole].USN == mine) ui->CloseTimer(hole, bc->myPlayerIndex);
     }
-    NotBuilt("WINDOW_BlackJackGameUI::CloseTimer and BetLimitBoardActive");
+    ui->BetLimitBoardActive(false);
 }
 
 }  // namespace BlackJackStates

@@ -43,11 +43,13 @@ void CameraInState::Update() {
         isCameraMoving = true;
         if (const auto ui = bc->gameUI) {
             ui->AnotherActive(!bc->isBetSuccess && !DB::Blackjack().quickEnterSingleRoom.value());
-            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
                 ui->PlayerInfoActive(hole, false);
+                ui->AmountBetActive(hole, false, false);
+                ui->CloseTimer(hole, bc->myPlayerIndex);
+            }
             ui->CardCountActive(true);
         }
-        NotBuilt("WINDOW_BlackJackGameUI::AmountBetActive and the seats' countdowns");
         bc->tableMgr->BurnCard();
     }
     if (progress >= 0 && bc->mainCamera) {
@@ -55,6 +57,10 @@ void CameraInState::Update() {
         const Handle<Node> camera = bc->mainCamera->node();
         camera->set_position(startCameraPosition + (bc->inCameraPosition - startCameraPosition) * t);
         camera->set_rotation(Quaternion::Slerp(startCameraRotation, bc->inCameraRotation, t));
+        if (bc->gameUI) {
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
+                bc->gameUI->Update3DUI(hole, bc->tableMgr->GetChipPath(hole)->position());
+        }
     }
     if (progress >= 1 && bc->gameState() == eBlackJackState::CameraIn)
         bc->ChangedState(eBlackJackState::BurnCard, 0.5f);

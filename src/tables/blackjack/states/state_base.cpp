@@ -1,7 +1,6 @@
 #include "tables/blackjack/states/state_base.h"
 
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/window_game_ui.h"
 
@@ -22,8 +21,9 @@ void StateBase::Update() {
 }
 
 void StateBase::End(eBlackJackState /*newState*/) {
-    if (bc->gameUI) bc->gameUI->HideActionControls();
-    NotBuilt("WINDOW_BlackJackGameUI::Surrender: the surrender control of a hole");
+    if (!bc->gameUI) return;
+    bc->gameUI->HideActionControls();
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) bc->gameUI->Surrender(hole, false);
 }
 
 Ref<TempPacket> StateBase::Front() const {

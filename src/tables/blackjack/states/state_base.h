@@ -80,16 +80,25 @@ private:
     void Rebet();
 };
 
+// The offer against the dealer's ace: insurance, or even money on a blackjack.
 class InsuranceOrEvenWaitState final : public PacketProcess {
 public:
+    static constexpr float kDisarmed = 10000;
+
     using PacketProcess::PacketProcess;
     void Start(float playTime) override;
+    void Update() override;
+    void End(eBlackJackState newState) override;
+
+    // Seconds before an accepted offer is answered on the player's behalf.
+    float time = kDisarmed;
 };
 
 class PlayWaitState final : public PacketProcess {
 public:
     using PacketProcess::PacketProcess;
     void Start(float playTime) override;
+    void End(eBlackJackState newState) override;
 };
 
 class ResultState final : public PacketProcess {
@@ -97,10 +106,16 @@ public:
     using PacketProcess::PacketProcess;
 };
 
+// Pays the naturals whose bettors took even money; the table goes on taking messages meanwhile.
 class EvenMoney final : public PacketProcess {
 public:
+    static constexpr float kDone = 10000;
+
     using PacketProcess::PacketProcess;
     void Start(float playTime) override;
+    void Update() override;
+
+    float time = kDone;
 };
 
 class CameraInState final : public StateBase {
@@ -256,10 +271,13 @@ public:
     void End(eBlackJackState newState) override;
 };
 
+// Settles the insurance stakes one by one, hole 2's first.
 class InsuranceOrEvenResultWaitState final : public StateBase {
 public:
+    static constexpr int bonusValue = 3;
+    static constexpr int chipBonusValue = 2;
+
     using StateBase::StateBase;
-    void Start(float playTime) override;
     void Finish() override;
 };
 

@@ -1,0 +1,504 @@
+#include <algorithm>
+
+#include "avatar/character_renderer.h"
+#include "flow/content/content_pack_manager.h"
+#include "framework/facebook/facebook_helper.h"
+#include "framework/jobs/job.h"
+#include "framework/utils/money.h"
+#include "framework/utils/scene_tree.h"
+#include "framework/utils/sorting.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/define/const_value.h"
+#include "model/define/social_enums.h"
+#include "net/connections/game_server.h"
+#include "net/game/blackjack_play.h"
+#include "net/records/player_records.h"
+#include "platform/core/clock.h"
+#include "platform/core/format.h"
+#include "platform/core/incidents.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_slider.h"
+#include "platform/widgets/ux_texture.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/window_game_ui.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kSeatSpritesPack = "ui/windows/window_freesenddrink";
+constexpr std::string_view kSeatSpritesAtlas = "Ingame_UI";
+constexpr std::string_view kEffectPack = "ui/effect/minieffect";
+constexpr Color kMinePlaceholder{0.686f, 0.752f, 1, 1};
+constexpr Color kOtherPlaceholder{1, 1, 1, 0.705f};
+constexpr Vector3 kInviteCollider{120, 98, 0};
+constexpr float kLevelUpScale = 0.2f;
+constexpr float kLevelUpSeconds = 5;
+constexpr float kSurrenderAt = 0.8f;
+constexpr float kWarningSeconds = 5;
+constexpr float kCountDownFrom = 0.5f;
+
+void Show(const Handle<Node>& node, bool value) {
+    if (node) node->SetActive(value);
+}
+
+template <class T>
+void Show(const Handle<T>& widget, bool value) {
+    if (widget) widget->node()->SetActive(value);
+}
+
+template <class T>
+bool IsShown(const Handle<T>& widget) {
+    return widget && widget->node()->activeSelf();
+}
+
+// Yellow for the first half of the turn, then through orange to red.
+Color TimerColor(float f) {
+    if (f < 0.5f) return {0.968f, 0.956f, 0.125f, 1};
+    if (f < 0.6f) {
+        const float t = std::clamp((f - 0.5f) * 10, 0.f, 1.f);
+        return {0.968f + 0.032f * t, 0.956f - 0.502f * t, 0.125f + 0.137f * t, 1};
+    }
+    if (f < 0.7f) {
+        const float t = std::clamp((f - 0.6f) * 10, 0.f, 1.f);
+        return {1, 0.454f - 0.219f * t, 0.125f + 0.11f * t, 1};
+    }
+    return {1, 0.235f, 0.235f, 1};
+}
+
+bool HasUsn(FRIEND_STATUS status, int64_t usn) {
+    const auto& lists = DB::Account().myfriendStatusInfo;
+    if (!lists.ContainsKey(status)) return false;
+    const auto list = lists[status];
+    return list && std::ranges::find(*list, usn) != list->end();
+}
+
+}  // namespace
+
+void WINDOW_BlackJackGameUI::BindSeat(int hole) {
+    using Utils::FindChildByTreePath;
+    using Utils::GetComponentInChildByTreePath;
+    if (hole == 0) {
+        // The backgrounds come with the drink pack, which the table does not load for itself.
+        Job::Make(ContentPackManager::LoadContentPackAsync(std::string(kSeatSpritesPack),
+                                                           {this, &WINDOW_BlackJackGameUI::OnSeatSprites}));
+    }
+    PlayerInfo& info = playerInfos.at(hole);
+    const Handle<Node> root = node();
+    const std::string s = Format("InfoPlayer{0}", hole + 1);
+    const std::string p = Format("Player{0}_P", hole + 1), t = Format("Player{0}", hole + 1);
+    info.panel = FindChildByTreePath(root, {"InfoPlayer_P", s});
+    info.btnInvite = FindChildByTreePath(info.panel, {"BtnInvite"});
+    Show(info.btnInvite, false);
+    if (info.btnInvite)
+        UI::Button::Attach(info.btnInvite, {this, &WINDOW_BlackJackGameUI::OnClickInvite},
+                           {.colliderSize = kInviteCollider, .buttonsound = UI::kButtonSound});
+    info.butInsurance = FindChildByTreePath(root, {p, t, "Btn_Insurance"});
+    info.txt_insurance = GetComponentInChildByTreePath<UxLabel>(info.butInsurance, {"Label"});
+    info.seat = FindChildByTreePath(info.panel, {"BtnSeat"});
+    info.surrender = FindChildByTreePath(root, {p, t, "SurrenderTouch"});
+    info.surrenderBar = Utils::GetComponent<UxSlider>(info.surrender);
+    if (info.surrenderBar) {
+        const int param = std::array{intParam0, intParam1, intParam2}.at(hole);
+        info.surrenderBar->onChange.Add(this, [this, param](float) { OnChangeSurrender(param); });
+        info.surrenderBar->onDragFinished.Add(this, &WINDOW_BlackJackGameUI::OnDragFinished);
+    }
+    info.playerInfo = GetComponentInChildByTreePath<Ux2DSprite>(info.panel, {"InfoBgPlayer"});
+    const Handle<Node> plate = info.playerInfo ? info.playerInfo->node() : nullptr;
+    info.seatOut = FindChildByTreePath(plate, {"BtnX"});
+    info.playerImg = GetComponentInChildByTreePath<UxTexture>(plate, {"IMG"});
+    info.playerImgBlank = GetComponentInChildByTreePath<Ux2DSprite>(plate, {"IMG_Blank"});
+    info.playerInfoUI = GetComponentInChildByTreePath<UxWidget>(plate, {"Container_Cover"});
+    const Handle<Node> cover = info.playerInfoUI ? info.playerInfoUI->node() : nullptr;
+    info.playerID = GetComponentInChildByTreePath<UxLabel>(cover, {"Label_ID"});
+    info.playerMoney = GetComponentInChildByTreePath<UxLabel>(cover, {"Label"});
+    info.playerTimer = GetComponentInChildByTreePath<Ux2DSprite>(plate, {"Timer"});
+    info.amountCancleBut = FindChildByTreePath(root, {p, t, "AmountBet", "BtnCancelBet"});
+    info.amountBetLabel = GetComponentInChildByTreePath<UxLabel>(root, {p, t, "AmountBet", "Label"});
+    info.amountBetOtherLabel =
+        GetComponentInChildByTreePath<UxLabel>(root, {p, t, "AmountBetOthers", "Label"});
+    info.betLimit = GetComponentInChildByTreePath<Ux2DSprite>(root, {p, t, "BetLimit"});
+    info.betMax = GetComponentInChildByTreePath<Ux2DSprite>(root, {p, t, "Max"});
+    info.glowEffects = {FindChildByTreePath(plate, {"Glow", "par_mine"}),
+                        FindChildByTreePath(plate, {"Glow", "par_mine2"})};
+    info.startHoleAnim = Utils::GetComponent<Animator>(info.panel);
+    if (info.panel) info.interactionPos = info.panel->position();
+    info.friendEdge = FindChildByTreePath(plate, {"Friend"});
+    info.u2sFriendEdge = Utils::GetComponent<Ux2DSprite>(info.friendEdge);
+    Show(info.playerInfo, false);
+    Show(info.seat, false);
+    Show(info.seatOut, false);
+    Show(info.butInsurance, false);
+    Show(info.surrender, false);
+    Show(info.playerTimer, false);
+    Show(info.betLimit, false);
+    Show(info.betMax, false);
+    Show(info.friendEdge, false);
+    AmountBetActive(hole, false);
+    for (const Handle<Node>& glow : info.glowEffects) Show(glow, false);
+    if (info.playerInfoUI) Show(info.playerInfoUI, false);
+}
+
+void WINDOW_BlackJackGameUI::OnSeatSprites(bool isLoaded) {
+    if (!isLoaded) return;
+    for (const Ref<Sprite>& sprite :
+         ContentPackManager::LoadAllSpritesFromAtlas(kSeatSpritesPack, kSeatSpritesAtlas)) {
+        if (sprite->name == "InfoBgMine") infoBgMine = sprite;
+        if (sprite->name == "InfoBgPlayer") infoBgPlayer = sprite;
+    }
+    // Seats taken before the pack came.
+    for (const PlayerInfo& info : playerInfos) {
+        if (info.USN == 0 || !info.playerInfo) continue;
+        const Ref<Sprite>& background = info.USN == DB::Account().usn.value() ? infoBgMine : infoBgPlayer;
+        if (background) info.playerInfo->set_sprite2D(background);
+    }
+}
+
+void WINDOW_BlackJackGameUI::InitPlayerInfo(int holeIndex, int64_t usn, std::string_view nickName) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    info.USN = usn;
+    auto& present = DB::Game().currentRoomUsnList;
+    if (!present.Contains(usn)) present.Add(usn);
+    const bool isMine = usn == DB::Account().usn.value();
+    if (info.playerImgBlank) info.playerImgBlank->set_color(isMine ? kMinePlaceholder : kOtherPlaceholder);
+    if (info.playerInfo) {
+        const Ref<Sprite>& background = isMine ? infoBgMine : infoBgPlayer;
+        if (background) info.playerInfo->set_sprite2D(background);
+    }
+    Show(info.seat, false);
+    Show(info.seatOut, false);
+    Show(info.playerInfo, true);
+    if (info.playerID) info.playerID->set_text(nickName);
+    if (info.playerImg) {
+        info.playerImg->set_mainTexture(nullptr);
+        Show(info.playerImg, false);
+    }
+    Show(info.playerImgBlank, true);
+    SetActiveEdge(true, holeIndex);
+}
+
+void WINDOW_BlackJackGameUI::Close(int holeIndex, bool isBetWait) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    if (isBetWait) Show(info.seat, true);
+    DB::Game().currentRoomUsnList.Remove(info.USN);
+    Show(info.playerInfo, false);
+    info.USN = 0;
+    info.isMain = false;
+    info.isMultiPlay = false;
+    Show(info.seatOut, false);
+    if (info.playerImg) {
+        info.playerImg->set_mainTexture(nullptr);
+        Show(info.playerImg, false);
+    }
+    Show(info.playerImgBlank, true);
+    SetActiveEdge(false, holeIndex);
+}
+
+void WINDOW_BlackJackGameUI::SetPlayerMoney(int holeIndex, const BigInteger& money) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    info.money = money;
+    if (info.playerMoney)
+        info.playerMoney->set_text(
+            Utils::GetMoneyStringWithColor(info.playerMoney, money, INCREASETYPE::CHIP_SHORT));
+}
+
+void WINDOW_BlackJackGameUI::SetMultiPlay(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    info.isMultiPlay = value;
+    Show(info.seatOut, value);
+    if (!value || !info.seatOut || !info.seatOut->parent()) return;
+    const Handle<UxPanel> panel = info.seatOut->parent()->GetComponent<UxPanel>();
+    const Handle<Node> glow = info.glowEffects[0];
+    if (!panel || !glow) return;
+    if (const auto renderer = glow->GetComponent<UxPanel>())
+        panel->set_sortingOrder(renderer->sortingOrder() + 1);
+}
+
+void WINDOW_BlackJackGameUI::SetCharacterInfo(int holeIndex, const CHARACTER_INFO& characterInfo) {
+    if (!IsSeat(holeIndex)) return;
+    const int64_t usn = playerInfos[holeIndex].USN;
+    // A picture that comes after the seat changed hands is not the new player's.
+    const auto show = [this, holeIndex, usn](Ref<Texture> texture) {
+        PlayerInfo& info = playerInfos.at(holeIndex);
+        if (!texture || info.USN != usn || !info.playerImg) return;
+        info.playerImg->set_enabled(false);
+        info.playerImg->set_mainTexture(std::move(texture));
+        info.playerImg->set_enabled(true);
+        Show(info.playerImg, true);
+        Show(info.playerImgBlank, false);
+    };
+    if (characterInfo.m_byGender != 0 && characterInfo.m_byPhoto == 0) {
+        CharacterRenderer::instance()->MakeCharacterThumbnail(
+            characterInfo, {this, [show](Ref<RenderTexture> texture) { show(std::move(texture)); }},
+            std::nullopt, usn == DB::Account().usn.value() ? 1 : -1);
+    } else if (characterInfo.m_byPhoto == 1) {
+        FacebookHelper::instance().RequestPicture(
+            characterInfo.m_szPlatformID, false,
+            {this, [show](std::string, Ref<Texture> texture) { show(std::move(texture)); }});
+    }
+}
+
+void WINDOW_BlackJackGameUI::SetCharacterTextureCopy(int srcIndex, int detIndex) {
+    if (!IsSeat(srcIndex) || !IsSeat(detIndex)) return;
+    const PlayerInfo& from = playerInfos[srcIndex];
+    PlayerInfo& to = playerInfos[detIndex];
+    if (!from.playerImg || !to.playerImg) return;
+    to.playerImg->set_mainTexture(from.playerImg->mainTexture());
+    to.playerImg->set_enabled(true);
+    Show(to.playerImg, true);
+    Show(to.playerImgBlank, false);
+}
+
+void WINDOW_BlackJackGameUI::SetActiveEdge(bool isActive, int index) {
+    if (!IsSeat(index)) return;
+    PlayerInfo& info = playerInfos[index];
+    if (!info.friendEdge) return;
+    const auto& account = DB::Account();
+    if (!isActive || !account.myfriendInfo.ContainsKey(info.USN)) return Show(info.friendEdge, false);
+    std::optional<Color> color;
+    if (HasUsn(FRIEND_STATUS::STARFRIEND, info.USN)) {
+        color = Define::ConstValue::FriendEdgeColor[0];
+    } else if (HasUsn(FRIEND_STATUS::SOCIAL_FRIEND, info.USN)) {
+        color = Define::ConstValue::FriendEdgeColor[1];
+    }
+    if (color && info.u2sFriendEdge) info.u2sFriendEdge->set_color(*color);
+    Show(info.friendEdge, color.has_value());
+}
+
+void WINDOW_BlackJackGameUI::LevelUp(int holeIndex) {
+    if (!IsSeat(holeIndex) || !playerInfos[holeIndex].playerInfo) return;
+    const auto blueprint = ContentPackManager::LoadAsset<Blueprint>(kEffectPack, "mini_LevelUp");
+    if (!blueprint) return;
+    const Handle<Node> mark = blueprint->Instantiate(playerInfos[holeIndex].playerInfo->node());
+    const auto layer = GUIController::instance()->GetWindow(WINDOW_KEY::dummy);
+    const Handle<UxPanel> layerPanel = layer ? layer->node()->GetComponent<UxPanel>() : nullptr;
+    if (const Handle<UxPanel> panel = mark->GetComponent<UxPanel>(); panel && layerPanel) {
+        panel->set_depth(layerPanel->depth() + 1);
+        panel->set_sortingOrder(layerPanel->sortingOrder() + 1);
+        panel->set_sortingLayerName(layerPanel->sortingLayerName());
+    } else {
+        Utils::SetDepth(mark, currDepth() + 1, SortingLayerName);
+    }
+    mark->set_localScale(Vector3::All(kLevelUpScale));
+    mark->set_localPosition({});
+    mark->SetActive(true);
+    mark->DestroyAfter(kLevelUpSeconds);
+}
+
+void WINDOW_BlackJackGameUI::PlayerInfoActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    if (info.USN == 0) Show(info.seat, value);
+    if (info.isMultiPlay) Show(info.seatOut, value);
+    if (value == info.isPlayerInfo) return;
+    info.isPlayerInfo = value;
+    if (!value) {
+        BetLimitActive(holeIndex, false);
+        BetMaxActive(holeIndex, false);
+    }
+    Show(info.playerInfoUI, value);
+}
+
+void WINDOW_BlackJackGameUI::SetAmountBet(int holeIndex, const BigInteger& betMoney) {
+    if (!IsSeat(holeIndex)) return;
+    const Handle<UxLabel>& label = playerInfos[holeIndex].amountBetLabel;
+    if (label) label->set_text(Utils::GetMoneyStringWithColor(label, betMoney, INCREASETYPE::CHIP_SHORT));
+}
+
+void WINDOW_BlackJackGameUI::SetAmountBetOther(int holeIndex, const BigInteger& betMoney) {
+    if (!IsSeat(holeIndex)) return;
+    const Handle<UxLabel>& label = playerInfos[holeIndex].amountBetOtherLabel;
+    if (label) label->set_text(Utils::GetMoneyStringWithColor(label, betMoney, INCREASETYPE::CHIP_SHORT));
+}
+
+void WINDOW_BlackJackGameUI::AmountBetLabelActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex) || !playerInfos[holeIndex].amountBetLabel) return;
+    Show(playerInfos[holeIndex].amountBetLabel->node()->parent(), value);
+}
+
+void WINDOW_BlackJackGameUI::AmountBetOtherActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex) || !playerInfos[holeIndex].amountBetOtherLabel) return;
+    Show(playerInfos[holeIndex].amountBetOtherLabel->node()->parent(), value);
+}
+
+void WINDOW_BlackJackGameUI::AmountBetActive(int holeIndex, bool value, bool /*isCloseBut*/) {
+    AmountBetLabelActive(holeIndex, value);
+    AmountBetOtherActive(holeIndex, value);
+}
+
+void WINDOW_BlackJackGameUI::AmountCancleButActive(int holeIndex, bool value) {
+    if (IsSeat(holeIndex)) Show(playerInfos[holeIndex].amountCancleBut, value);
+}
+
+void WINDOW_BlackJackGameUI::BetLimitActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex) || !playerInfos[holeIndex].betLimit) return;
+    const Handle<Node> badge = playerInfos[holeIndex].betLimit->node();
+    if (!value) return badge->SetActive(false);
+    const auto tweens = badge->GetComponents<UxTween>();
+    // The pop that is still playing is not started again.
+    if (badge->activeInHierarchy() &&
+        std::ranges::any_of(tweens, [](const Handle<UxTween>& tween) { return tween->enabled(); }))
+        return;
+    for (const Handle<UxTween>& tween : tweens) {
+        tween->ResetToBeginning();
+        tween->set_enabled(true);
+        tween->PlayForward();
+    }
+    badge->SetActive(true);
+}
+
+void WINDOW_BlackJackGameUI::BetMaxActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex) || !playerInfos[holeIndex].betMax) return;
+    const Handle<Node> badge = playerInfos[holeIndex].betMax->node();
+    if (!value) return badge->SetActive(false);
+    for (const Handle<UxTween>& tween : badge->GetComponents<UxTween>()) {
+        tween->ResetToBeginning();
+        tween->set_enabled(true);
+        tween->PlayForward();
+    }
+    badge->SetActive(true);
+}
+
+void WINDOW_BlackJackGameUI::Update3DUI(int playerIndex, Vector3 target) {
+    if (!IsSeat(playerIndex) || !tableCamera) return;
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    const auto over = [&](Vector3 world) {
+        const Vector3 viewport = tableCamera->WorldToViewportPoint(world);
+        return ui ? ui->ViewportToWorldPoint({viewport.x, viewport.y, 0}) : viewport;
+    };
+    const PlayerInfo& info = playerInfos[playerIndex];
+    if (info.amountBetLabel && info.amountBetLabel->node()->parent())
+        info.amountBetLabel->node()->parent()->set_position(over(target + Vector3{0.76f, 0, 0.05f}));
+    if (info.amountBetOtherLabel && info.amountBetOtherLabel->node()->parent())
+        info.amountBetOtherLabel->node()->parent()->set_position(over(target + Vector3{0.76f, 0, -0.3f}));
+    for (const Handle<Ux2DSprite>& badge : {info.betLimit, info.betMax}) {
+        if (badge) badge->node()->set_position(over(target + Vector3{0, 0, 0.45f}));
+    }
+}
+
+void WINDOW_BlackJackGameUI::BettingChipsActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex)) return;
+    if (betting4Chips) betting4Chips->node()->SetActive(value);
+    for (const PlayerInfo& info : playerInfos) Show(info.btnInvite, false);
+    Show(playerInfos[holeIndex].btnInvite, value);
+    if (value && betting4Chips && btnChips[holeIndex])
+        betting4Chips->node()->set_position(btnChips[holeIndex]->position());
+}
+
+void WINDOW_BlackJackGameUI::OnClickInvite() {
+    NotBuilt("WINDOW_InviteList: the room's invitation list");
+}
+
+void WINDOW_BlackJackGameUI::InsuraceActive(int holeIndex, bool value) {
+    if (IsSeat(holeIndex)) Show(playerInfos[holeIndex].butInsurance, value);
+}
+
+void WINDOW_BlackJackGameUI::ClosePop(int holeIndex) {
+    InsuraceActive(holeIndex, false);
+}
+
+void WINDOW_BlackJackGameUI::Surrender(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    if (info.surrenderBar) info.surrenderBar->set_value(0);
+    Show(info.surrender, value);
+}
+
+void WINDOW_BlackJackGameUI::OnChangeSurrender(int holeIndex) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    if (!info.surrender || !info.surrender->activeSelf() || !info.surrenderBar ||
+        info.surrenderBar->value() < kSurrenderAt)
+        return;
+    NotBuilt("BlackJackSoundPlayers::Surrender");
+    // Hidden before the request, so that one slide sends one.
+    info.surrender->SetActive(false);
+    info.surrenderBar->set_value(0);
+    GameServer::instance()->Send(New<SelectSurrenderBJRoomReq>());
+}
+
+void WINDOW_BlackJackGameUI::OnDragFinished() {
+    for (const PlayerInfo& info : playerInfos) {
+        if (info.surrenderBar) info.surrenderBar->set_value(0);
+    }
+}
+
+void WINDOW_BlackJackGameUI::SetTimer(int holeIndex, int myPlayerIndex, float currTime,
+                                      float sustainmentTime) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    info.sustainmentTime = sustainmentTime;
+    if (info.playerTimer) {
+        Show(info.playerTimer, true);
+        info.playerTimer->set_fillAmount(sustainmentTime > 0 ? 1 - currTime / sustainmentTime : 1);
+    }
+    GlowEffectActive(holeIndex, false);
+    if (holeIndex == myPlayerIndex) WarningGlow(false);
+}
+
+void WINDOW_BlackJackGameUI::CloseTimer(int holeIndex, int myPlayerIndex) {
+    if (!IsSeat(holeIndex)) return;
+    Show(playerInfos[holeIndex].playerTimer, false);
+    if (holeIndex != myPlayerIndex) return;
+    GlowEffectActive(holeIndex, true);
+    WarningGlow(false);
+}
+
+void WINDOW_BlackJackGameUI::PlayerTimerActive(int holeIndex, bool value) {
+    if (IsSeat(holeIndex)) Show(playerInfos[holeIndex].playerTimer, value);
+}
+
+void WINDOW_BlackJackGameUI::GlowEffectActive(int holeIndex, bool value) {
+    if (!IsSeat(holeIndex)) return;
+    for (const Handle<Node>& glow : playerInfos[holeIndex].glowEffects) Show(glow, value);
+}
+
+void WINDOW_BlackJackGameUI::OnFrame() {
+    WINDOWBase::OnFrame();
+    const int64_t me = DB::Account().usn.value();
+    for (const PlayerInfo& info : playerInfos) {
+        if (!IsShown(info.playerTimer) || info.sustainmentTime <= 0) continue;
+        const float f = info.playerTimer->fillAmount() + Clock::deltaTime() / info.sustainmentTime;
+        info.playerTimer->set_fillAmount(f);
+        const float fill = info.playerTimer->fillAmount();
+        info.playerTimer->set_color(TimerColor(fill));
+        if ((1 - fill) * info.sustainmentTime <= kWarningSeconds &&
+            (info.COMMANDER_USN == me || info.USN == me))
+            WarningGlow(true);
+    }
+}
+
+void WINDOW_BlackJackGameUI::WarningGlow(bool value) {
+    if (!warningGlow) return;
+    const Handle<Node> glow = warningGlow->node();
+    if (value) {
+        if (glow->activeSelf()) return;
+        warningGlow->set_value(0);
+        glow->SetActive(true);
+        Show(countDown, true);
+        if (const auto animator = Utils::GetComponent<Animator>(countDown))
+            animator->Play("CountDown", kCountDownFrom);
+        NotBuilt("BlackJackSoundPlayers::CountDown");
+        if (butDeal && butDeal->activeSelf()) Show(warningButGlow, true);
+        return;
+    }
+    Show(countDown, false);
+    glow->SetActive(false);
+    Show(warningButGlow, false);
+}
+
+void WINDOW_BlackJackGameUI::WarningButGlowActive(bool value) {
+    Show(warningButGlow, value);
+}

@@ -1,0 +1,121 @@
+#include "platform/core/format.h"
+#include "platform/render/camera.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_slider.h"
+#include "standin/account/profile.h"
+#include "standin/rooms/room.h"
+#include "support/blackjack_tour.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+// The seats' panels and their turn timers, the warning of the player's last seconds and the surrender slide.
+class BlackjackSeatsTour : public BlackjackTour {
+protected:
+    BlackjackSeatsTour() { LoginAs(Veteran()); }
+
+    static std::string Seat(int hole, std::string_view rest) {
+        return Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer/{1}", hole + 1, rest);
+    }
+
+    static float TimerFill(int hole) {
+        return Table()->gameUI->playerInfos.at(hole).playerTimer->fillAmount();
+    }
+
+    // Drags the thumb of the player's surrender slide that far along it.
+    void Slide(float fraction) {
+        const int seat = Table()->myPlayerIndex + 1;
+        const Handle<Node> track =
+            WaitUntilShown(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/SurrenderTouch", seat));
+        const auto corners = track->GetComponent<UxWidget>()->worldCorners();
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        const Vector2 left = camera->WorldToScreenPoint((corners[0] + corners[1]) / 2).xy();
+        const Vector2 right = camera->WorldToScreenPoint((corners[2] + corners[3]) / 2).xy();
+        Touch(left, left + (right - left) * fraction, 0.5);
+        Wait(0.5);
+    }
+};
+
+TEST_F(BlackjackSeatsTour, AnotherPlayersPanelShowsTheirNameChipsAndTurn) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> table = Table();
+    int other = -1;
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        const int64_t usn = table->gameUI->playerInfos.at(hole).USN;
+        if (usn != 0 && usn != table->GetMyUSN()) other = hole;
+    }
+    ASSERT_GE(other, 0);
+    standin::Account* bot = servers.casino().accounts.Find(table->gameUI->playerInfos[other].USN);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(TextOf(Seat(other, "Container_Cover/Label_ID")), bot->State<standin::Profile>().nickname);
+    EXPECT_FALSE(TextOf(Seat(other, "Container_Cover/Label")).empty());
+    // The player's own frame and everybody else's differ.
+    const auto& seats = table->gameUI->playerInfos;
+    EXPECT_EQ(seats[table->myPlayerIndex].playerInfo->sprite2D(), table->gameUI->infoBgMine);
+    EXPECT_EQ(seats[other].playerInfo->sprite2D(), table->gameUI->infoBgPlayer);
+    // While the bets are open every seat counts down.
+    EXPECT_TRUE(IsShown(Seat(other, "Timer")));
+    EXPECT_TRUE(IsShown(Seat(table->myPlayerIndex, "Timer")));
+
+    PickChip(2);
+    TapSpot(table->myPlayerIndex);
+    Wait(0.5);
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitFor(
+        "the other player's turn",
+        [&] { return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == other; }, 60);
+    Wait(0.3);
+    Shot("blackjack_other_turn");
+    // Their ring runs, the cover with the names is put away for the cards, and the player has nothing to
+    // decide.
+    EXPECT_TRUE(IsShown(Seat(other, "Timer")));
+    EXPECT_FALSE(IsShown(Seat(table->myPlayerIndex, "Timer")));
+    EXPECT_TRUE(IsShown(Seat(other, "IMG")) || IsShown(Seat(other, "IMG_Blank")));
+    EXPECT_FALSE(IsShown(Seat(other, "Container_Cover")));
+    for (const Handle<Node>& hit : table->gameUI->butHits) EXPECT_FALSE(hit->activeSelf());
+}
+
+TEST_F(BlackjackSeatsTour, ATurnLeftAloneWarnsAndThenStandsByItself) {
+    BetAndDeal({Card(10), Card(6, 2)}, Card(10, 1), Card(7, 3));
+    WaitForMyTurn();
+    const int me = Table()->myPlayerIndex;
+    ASSERT_TRUE(IsShown(Seat(me, "Timer")));
+    const float early = TimerFill(me);
+    EXPECT_FALSE(IsShown("WINDOW_GAMEUI/Glow_P/Glow"));
+    Wait(2);
+    EXPECT_GT(TimerFill(me), early);
+    // Five seconds before the end the screen's edge glows and counts down.
+    WaitFor("the warning", [] { return IsShown("WINDOW_GAMEUI/Glow_P/Glow"); }, 20);
+    EXPECT_TRUE(IsShown("WINDOW_GAMEUI/Count_P/Count"));
+    EXPECT_GT(TimerFill(me), 0.7f);
+    Shot("blackjack_last_seconds");
+    // The server stands for the player; 16 loses to the dealer's 17.
+    WaitFor("the stand", [] { return Table()->gameState() != eBlackJackState::PlayWait; }, 20);
+    EXPECT_FALSE(IsShown("WINDOW_GAMEUI/Glow_P/Glow"));
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start - bet);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackSeatsTour, AFullSlideSurrendersForHalfTheStakeAndAShortOneSpringsBack) {
+    BetAndDeal({Card(10), Card(6, 2)}, Card(10, 1), Card(7, 3));
+    WaitForMyTurn();
+    const int seat = Table()->myPlayerIndex + 1;
+    const std::string slide = Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/SurrenderTouch", seat);
+    Shot("blackjack_surrender_offer");
+    Slide(0.5);
+    EXPECT_TRUE(IsShown(slide));
+    EXPECT_EQ(FindShown(slide)->GetComponent<UxSlider>()->value(), 0);
+    EXPECT_EQ(Table()->gameState(), eBlackJackState::PlayWait);
+    Slide(0.95);
+    WaitForState(eBlackJackState::Surrender, 10);
+    EXPECT_FALSE(IsShown(slide));
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start - bet / 2);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+}  // namespace

@@ -597,6 +597,52 @@ void Surrender(Session& session, const SelectSurrenderBJRoomReq&) {
     Later(*room, kSurrenderSeconds, NextTurn);
 }
 
+// A player takes a free seat beside their own while the bets are open, and bets there like anywhere.
+void SeatIn(Session& session, const CLGSSeatInBJRoomReq& request) {
+    Account& account = session.account();
+    Room* room = session.casino.State<Rooms>().RoomOf(account);
+    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BLACKJACK) return;
+    const int hole = request.m_sHoleNo;
+    if (hole < 0 || hole >= std::ssize(room->seats) || room->seats.at(hole) ||
+        DealerOf(*room).status != Common::DEF_ROOM_STATUS_BETTING_WAIT)
+        return session.Send(Refusal<CLGSSeatInBJRoomAck>(
+            CLGSSeatInBJRoomAck::QZMMPacketResultType::RET_SEAT_IN_BJ_ROOM_ACK_ERR_NOT_EMPTY_SEAT));
+    room->seats.at(hole) = &account;
+    session.Send(CLGSSeatInBJRoomAck{});
+    CLGSSeatInBJRoomBr news;
+    news.m_sHoleNo = request.m_sHoleNo;
+    news.m_usn = account.usn;
+    room->Broadcast(news);
+}
+
+// Gives a seat back, never the last one, nor one with this round's bet on it.
+void SeatOut(Session& session, const CLGSSeatOutBJRoomReq& request) {
+    using Result = CLGSSeatOutBJRoomAck::QZMMPacketResultType;
+    const auto refuse = [&session](Result result) { session.Send(Refusal<CLGSSeatOutBJRoomAck>(result)); };
+    Account& account = session.account();
+    Room* room = session.casino.State<Rooms>().RoomOf(account);
+    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BLACKJACK) return;
+    const int hole = request.m_sHoleNo;
+    if (hole < 0 || hole >= std::ssize(room->seats) || room->seats.at(hole) != &account)
+        return refuse(Result::RET_SEAT_OUT_BJ_ROOM_ACK_ERR_NOT_YOUR_SEAT);
+    if (std::ranges::count(room->seats, &account) < 2)
+        return refuse(Result::RET_SEAT_OUT_BJ_ROOM_ACK_ERR_MIN_HOLE_COUNT);
+    const BlackjackDealer& dealer = DealerOf(*room);
+    if (dealer.status != Common::DEF_ROOM_STATUS_BETTING_WAIT)
+        return refuse(Result::RET_SEAT_OUT_BJ_ROOM_ACK_ERR_NOT_HOLE_OUT_TIME);
+    const bool isBetOn = std::ranges::any_of(dealer.bets, [hole](const auto& entry) {
+        return entry.second.at(static_cast<size_t>(hole)).sign() > 0;
+    });
+    if (isBetOn) return refuse(Result::RET_SEAT_OUT_BJ_ROOM_ACK_ERR_BETTING_HOLE);
+    session.Send(CLGSSeatOutBJRoomAck{});
+    CLGSSeatOutBJRoomBr news;
+    news.m_sHoleNo = request.m_sHoleNo;
+    news.m_usn = account.usn;
+    room->seats.at(hole) = nullptr;
+    news.m_sCurrentMainHoleNo = static_cast<int16_t>(room->SeatOf(&account));
+    room->Broadcast(news);
+}
+
 uint8_t OutcomeOf(const BlackjackHole& hole, const BlackjackHand& hand,
                   const std::vector<int32_t>& dealerCards) {
     if (hole.isSurrendered) return kSurrender;
@@ -744,6 +790,8 @@ const Handlers kHandlers{
     On<CLGSBJEndGameReq>(EndGame),
     On<SelectInsuranceBJRoomReq>(Insure),
     On<SelectSurrenderBJRoomReq>(Surrender),
+    On<CLGSSeatInBJRoomReq>(SeatIn),
+    On<CLGSSeatOutBJRoomReq>(SeatOut),
 };
 
 }  // namespace

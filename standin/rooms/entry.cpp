@@ -1,5 +1,7 @@
 #include "standin/rooms/entry.h"
 
+#include <algorithm>
+
 #include "net/game/rooms.h"
 #include "net/lobby/session.h"
 #include "net/records/player_records.h"
@@ -135,7 +137,7 @@ bool LeaveRoom(Session& session) {
     if (!room) return false;
 
     Raise(LeavingRoom{session, *room});
-    room->seats.at(room->SeatOf(&account)) = nullptr;
+    std::ranges::replace(room->seats, &account, nullptr);
     LeaveGameRoomBr news;
     news.m_usn = account.usn;
     room->Broadcast(news);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -32,10 +33,12 @@ public:
     // Throws when the room is full. Nobody is told.
     void Seat(Account& account);
 
+    // Once to each player, who may hold several seats.
     template <class Message>
     void Broadcast(const Message& message, const Account* except = nullptr) const {
-        for (const Account* account : seats) {
-            if (!account || account == except) continue;
+        for (auto seat = seats.begin(); seat != seats.end(); ++seat) {
+            const Account* account = *seat;
+            if (!account || account == except || std::find(seats.begin(), seat, account) != seat) continue;
             if (Session* session = casino.SessionOf(account->usn, Server::Game)) session->Send(message);
         }
     }

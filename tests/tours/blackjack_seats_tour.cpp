@@ -118,4 +118,31 @@ TEST_F(BlackjackSeatsTour, AFullSlideSurrendersForHalfTheStakeAndAShortOneSpring
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+TEST_F(BlackjackSeatsTour, AFreeSeatIsTakenBesideTheOwnAndGivenBack) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> table = Table();
+    const int64_t me = table->GetMyUSN();
+    int free = -1;
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        if (table->gameUI->playerInfos.at(hole).USN == 0) free = hole;
+    }
+    ASSERT_GE(free, 0);
+    const std::string sit = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnSeat", free + 1);
+    Tap(sit);
+    WaitFor("the second seat", [&] { return table->gameUI->playerInfos[free].USN == me; }, 5);
+    EXPECT_FALSE(IsShown(sit));
+    EXPECT_EQ(TextOf(Seat(free, "Container_Cover/Label_ID")),
+              TextOf(Seat(table->myPlayerIndex, "Container_Cover/Label_ID")));
+    // Both seats can be given up now, and the player's main one stays.
+    EXPECT_TRUE(IsShown(Seat(free, "BtnX")));
+    EXPECT_TRUE(IsShown(Seat(table->myPlayerIndex, "BtnX")));
+    Shot("blackjack_second_seat");
+    Tap(Seat(free, "BtnX"));
+    WaitFor("the seat given back", [&] { return table->gameUI->playerInfos[free].USN == 0; }, 5);
+    EXPECT_TRUE(IsShown(sit));
+    EXPECT_FALSE(IsShown(Seat(table->myPlayerIndex, "BtnX")));
+    EXPECT_EQ(RoomOfPlayer()->SeatOf(servers.casino().accounts.Find(me)), table->myPlayerIndex);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/game_controller.h"
@@ -284,15 +285,30 @@ void BlackJackGameController::CLGSSeatOutBJRoomBr(const TempSeatOutBJRoomBr& pac
     if (packet.m_usn == me) {
         BettingCancle(hole);
         if (hole == myPlayerIndex) {
+            auto& seats = gameUI->playerInfos;
+            const auto glowGroup = [&](int h) {
+                const Handle<Node> glow = seats.at(h).glowEffects[0];
+                return glow ? glow->parent() : nullptr;
+            };
+            if (const Handle<Animator> intro = seats[hole].startHoleAnim) intro->set_enabled(false);
+            if (const Handle<Node> group = glowGroup(hole)) group->SetActive(false);
             for (int h = 0; h < kHoles; ++h) {
-                if (gameUI->playerInfos[h].USN == me && gameUI->playerInfos[h].isMain) {
+                if (seats[h].USN == me && seats[h].isMain) {
                     myPlayerIndex = static_cast<int16_t>(h);
                     break;
                 }
             }
-            GlowActive(myPlayerIndex);
+            if (const Handle<Node> group = glowGroup(myPlayerIndex)) group->SetActive(true);
+            const Handle<Ux2DSprite>& timer = seats[myPlayerIndex].playerTimer;
+            if (!timer || !timer->node()->activeSelf()) GlowActive(myPlayerIndex);
+            gameUI->BettingChipsActive(myPlayerIndex, true);
         }
-        NotBuilt("BlackJackBettingArea::SubMyPlayer and WINDOW_BlackJackGameUI::SetMultiPlay");
+        NotBuilt("BlackJackBettingArea::SubMyPlayer");
+        if (HolesOf(me).size() == 1) {
+            for (int h = 0; h < kHoles; ++h) {
+                if (gameUI->playerInfos[h].USN == 0 || h == myPlayerIndex) gameUI->SetMultiPlay(h, false);
+            }
+        }
     }
     for (int b = 0; b < kHoles; ++b) {
         if (gameUI->playerInfos[b].USN == me) continue;

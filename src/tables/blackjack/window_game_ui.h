@@ -12,6 +12,7 @@ class Camera;
 class BlackJackGameController;
 class Job;
 class Sprite;
+class Texture;
 class Ux2DSprite;
 class UxLabel;
 class UxSlider;
@@ -83,6 +84,8 @@ public:
     void SetPlayerMoney(int holeIndex, const BigInteger& money);
     void SetMultiPlay(int holeIndex, bool value);
     void SetCharacterInfo(int holeIndex, const CHARACTER_INFO& characterInfo);
+    // A picture asked for the player `usn` of the seat, when it comes.
+    void OnPicture(int holeIndex, int64_t usn, Ref<Texture> texture);
     void SetCharacterTextureCopy(int srcIndex, int detIndex);
     void SetActiveEdge(bool isActive, int index);
     // The mark of another player's level-up, for a few seconds over the seat.

@@ -229,15 +229,8 @@ void WINDOW_BlackJackGameUI::SetMultiPlay(int holeIndex, bool value) {
 void WINDOW_BlackJackGameUI::SetCharacterInfo(int holeIndex, const CHARACTER_INFO& characterInfo) {
     if (!IsSeat(holeIndex)) return;
     const int64_t usn = playerInfos[holeIndex].USN;
-    // A picture that comes after the seat changed hands is not the new player's.
     const auto show = [this, holeIndex, usn](Ref<Texture> texture) {
-        PlayerInfo& info = playerInfos.at(holeIndex);
-        if (!texture || info.USN != usn || !info.playerImg) return;
-        info.playerImg->set_enabled(false);
-        info.playerImg->set_mainTexture(std::move(texture));
-        info.playerImg->set_enabled(true);
-        Show(info.playerImg, true);
-        Show(info.playerImgBlank, false);
+        OnPicture(holeIndex, usn, std::move(texture));
     };
     if (characterInfo.m_byGender != 0 && characterInfo.m_byPhoto == 0) {
         CharacterRenderer::instance()->MakeCharacterThumbnail(
@@ -248,6 +241,18 @@ void WINDOW_BlackJackGameUI::SetCharacterInfo(int holeIndex, const CHARACTER_INF
             characterInfo.m_szPlatformID, false,
             {this, [show](std::string, Ref<Texture> texture) { show(std::move(texture)); }});
     }
+}
+
+void WINDOW_BlackJackGameUI::OnPicture(int holeIndex, int64_t usn, Ref<Texture> texture) {
+    if (!IsSeat(holeIndex)) return;
+    PlayerInfo& info = playerInfos[holeIndex];
+    // A picture that comes after the seat changed hands is not the new player's.
+    if (!texture || info.USN != usn || !info.playerImg) return;
+    info.playerImg->set_enabled(false);
+    info.playerImg->set_mainTexture(std::move(texture));
+    info.playerImg->set_enabled(true);
+    Show(info.playerImg, true);
+    Show(info.playerImgBlank, false);
 }
 
 void WINDOW_BlackJackGameUI::SetCharacterTextureCopy(int srcIndex, int detIndex) {

@@ -7,9 +7,11 @@
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/tables/room_records.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_texture.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/window_betting_5chips.h"
@@ -380,4 +382,27 @@ TEST_F(BlackJackTableTest, ATurnTimerFillsThroughItsColoursAndWarnsOnlyTheOwnSea
     ui.CloseTimer(me, me);
     EXPECT_FALSE(ui.warningGlow->node()->activeSelf());
     EXPECT_TRUE(ui.playerInfos[me].glowEffects[0]->activeSelf());
+}
+
+TEST_F(BlackJackTableTest, APictureLateForItsSeatIsDroppedAndTheChargeNoteOutlastsASecondCall) {
+    Enter(State::Wait);
+    WINDOW_BlackJackGameUI& ui = *table->gameUI;
+    const auto picture = New<Texture>(4, 4);
+    // Hole 0 changed hands while its picture was on its way.
+    ui.Close(0, false);
+    ui.InitPlayerInfo(0, 3000, "Newcomer");
+    ui.OnPicture(0, kOther, picture);
+    EXPECT_FALSE(ui.playerInfos[0].playerImg->node()->activeSelf());
+    EXPECT_TRUE(ui.playerInfos[0].playerImgBlank->node()->activeSelf());
+    ui.OnPicture(0, 3000, picture);
+    EXPECT_TRUE(ui.playerInfos[0].playerImg->node()->activeSelf());
+    EXPECT_EQ(ui.playerInfos[0].playerImg->mainTexture(), picture);
+
+    ui.ChargeOpen();
+    RunSeconds(2);
+    ui.ChargeOpen();
+    RunSeconds(2);
+    EXPECT_TRUE(ui.charge->activeSelf());
+    RunSeconds(1.2);
+    EXPECT_FALSE(ui.charge->activeSelf());
 }

@@ -36,7 +36,10 @@ void SpeakDealerTotal(BlackJackGameController& bc) {
 
 void DealerCardOpenState::Start(float playTime) {
     StateBase::Start(playTime);
-    NotBuilt("WINDOW_BlackJackGameUI::CloseTimer");
+    if (bc->gameUI) {
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
+            bc->gameUI->CloseTimer(hole, bc->myPlayerIndex);
+    }
 }
 
 void DealerCardOpenState::Finish() {

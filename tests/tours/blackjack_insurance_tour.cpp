@@ -34,15 +34,21 @@ TEST_F(BlackjackInsuranceTour, InsuranceWinsTwoToOneWhenTheDealerHasBlackjack) {
     EXPECT_EQ(TextOf(MyOffer() + "/Label"), "INSURANCE");
     EXPECT_TRUE(IsShown(kSkip));
     Shot("blackjack_insurance");
+    // The server takes its time over the answer: the offer's own five seconds send it no second time.
+    servers.Next<SelectInsuranceBJRoomReq>().Delay(6);
     Tap(MyOffer());
-    // Half the stake goes on the insurance line at once.
-    WaitFor("the insurance stake", [&] {
-        return Table()->tableMgr->GetBettingPairSum(Table()->myPlayerIndex, Table()->myPlayerIndex) ==
-               bet / 2;
-    });
+    // Half the stake goes on the insurance line once the server has taken it.
+    WaitFor(
+        "the insurance stake",
+        [&] {
+            return Table()->tableMgr->GetBettingPairSum(Table()->myPlayerIndex, Table()->myPlayerIndex) ==
+                   bet / 2;
+        },
+        15);
     EXPECT_FALSE(IsShown(kSkip));
     EXPECT_EQ(ShownBalance(), start - bet - bet / 2);
     WaitForState(eBlackJackState::InsuranceOrEvenResultWait, 30);
+    EXPECT_EQ(servers.Count<SelectInsuranceBJRoomReq>(), 1);
     // The hand is lost to the dealer's blackjack and the insurance pays it back.
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start);

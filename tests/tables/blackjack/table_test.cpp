@@ -6,7 +6,10 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/define/const_value.h"
+#include "model/define/social_enums.h"
 #include "model/tables/room_records.h"
+#include "net/records/friend_records.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tweens.h"
@@ -405,4 +408,36 @@ TEST_F(BlackJackTableTest, APictureLateForItsSeatIsDroppedAndTheChargeNoteOutlas
     EXPECT_TRUE(ui.charge->activeSelf());
     RunSeconds(1.2);
     EXPECT_FALSE(ui.charge->activeSelf());
+}
+
+TEST_F(BlackJackTableTest, AFriendsSeatIsEdgedInTheColourOfTheFriendship) {
+    Enter(State::Wait);
+    auto& account = DB::Account();
+    account.myfriendInfo.Add(kOther, New<FRIEND_INFO>());
+    struct Case {
+        std::vector<FRIEND_STATUS> lists;
+        std::optional<Color> edge;
+    };
+    const Case cases[] = {
+        {{FRIEND_STATUS::STARFRIEND}, Define::ConstValue::FriendEdgeColor[0]},
+        {{FRIEND_STATUS::SOCIAL_FRIEND}, Define::ConstValue::FriendEdgeColor[1]},
+        {{FRIEND_STATUS::SOCIAL_FRIEND, FRIEND_STATUS::STARFRIEND}, Define::ConstValue::FriendEdgeColor[0]},
+        {{FRIEND_STATUS::FRIEND}, std::nullopt},  // a friend in neither list
+    };
+    WINDOW_BlackJackGameUI& ui = *table->gameUI;
+    for (const Case& c : cases) {
+        for (const FRIEND_STATUS status :
+             {FRIEND_STATUS::STARFRIEND, FRIEND_STATUS::SOCIAL_FRIEND, FRIEND_STATUS::FRIEND})
+            account.myfriendStatusInfo.Replace(status, New<std::vector<int64_t>>());
+        for (const FRIEND_STATUS status : c.lists) account.myfriendStatusInfo[status]->push_back(kOther);
+        ui.SetActiveEdge(true, 0);
+        const auto& edge = ui.playerInfos[0].u2sFriendEdge;
+        EXPECT_EQ(edge->node()->activeSelf(), c.edge.has_value());
+        if (c.edge) EXPECT_EQ(edge->color(), *c.edge);
+    }
+    ui.SetActiveEdge(false, 0);
+    EXPECT_FALSE(ui.playerInfos[0].friendEdge->activeSelf());
+    // The player's own seat is no friend's.
+    ui.SetActiveEdge(true, table->myPlayerIndex);
+    EXPECT_FALSE(ui.playerInfos[table->myPlayerIndex].friendEdge->activeSelf());
 }

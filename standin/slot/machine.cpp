@@ -137,6 +137,7 @@ void Machine::ReadSymbols(Tables& tables, int id) {
                 break;
             case kExpanding:
                 symbol.expands = row.value1 == kExpandsAsWild;
+                symbol.winTimes = std::max(row.value2, 1);
                 if (symbol.expands) symbol.kind = Kind::Wild;
                 break;
             case kScatter:

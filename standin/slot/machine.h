@@ -25,6 +25,7 @@ struct Outcome {
     int64_t bucksPay = 0;    // likewise
     int scatters = 0;
     int bonuses = 0;
+    int multiplier = 0;  // of the win on lines or ways, when a symbol on the screen multiplies it
 
     int64_t pay() const { return runPay + scatterPay + bucksPay; }
     bool winsFreeSpins() const { return scatters >= kTrigger; }
@@ -59,6 +60,10 @@ public:
     // A face of each wheel. The bonus is the bet times all of them.
     std::vector<int> DrawWheels(RandomSource& random) const;
 
+    uint8_t wild() const { return wildKey_; }
+    uint8_t scatter() const { return scatterKey_; }
+    int rows() const { return rows_; }
+
     int betRange = 1;
     int payUnit = 1;  // the pay that equals the bet
     int freeSpinCount = 0;
@@ -76,6 +81,7 @@ private:
         bool isLong = false;
         bool isAlone = false;  // at the head of a line, the wilds after it do not lengthen its run
         bool expands = false;
+        int winTimes = 1;  // while it is on the screen, of the win on lines or ways
         Pays pays{};
     };
 

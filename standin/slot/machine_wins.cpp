@@ -9,6 +9,11 @@ Outcome Machine::Judge(Keys keys) const {
     if (std::ssize(keys) == reels_ * rows_) {
         for (const std::vector<int>& line : lines_) outcome.runPay += PayOfLine(keys, line);
         if (lines_.empty()) outcome.runPay = PayOfWays(keys);
+        for (const uint8_t key : keys) {
+            const int times = symbols_[key].winTimes;
+            if (outcome.runPay > 0 && times > std::max(outcome.multiplier, 1)) outcome.multiplier = times;
+        }
+        if (outcome.multiplier > 0) outcome.runPay *= outcome.multiplier;
 
         const Symbol& scatter = symbols_[scatterKey_];
         outcome.scatters = Count(keys, Kind::Scatter) / (scatter.isLong ? rows_ : 1);

@@ -78,6 +78,7 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
     round.keys = outcome->keys;
     round.multipliers.clear();
     round.win = machine.Win(*outcome, round.bet);
+    round.multiplier = outcome->multiplier;
     round.scatters = outcome->scatters;
     if (outcome->winsBonus()) {
         const BonusDraw draw{seat.room.kind.machine, round.bet, 0, round.keys};

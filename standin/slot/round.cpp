@@ -36,6 +36,7 @@ RESULT_SLOT_REEL Round::DescribeSpin() const {
     spin.m_byFreeSpinIndex = mainIndex;
     spin.m_SymbolList = keys;
     spin.m_iResultSlotWinMoney = win.ToString();
+    spin.m_nWinMoney_MultiplierValue = multiplier;
     spin.m_byScatterSymbolCount = scatters;
     spin.m_byBonusSymbolCount = hasBonus() ? Outcome::kTrigger : 0;
     spin.m_byJackpotType = jackpotType;

@@ -37,6 +37,7 @@ struct Round {
     bool isMarkedFree = false;
     Keys keys;
     BigInteger win;
+    int multiplier = 0;  // of the win, if the machine shows one
     int scatters = 0;
     std::vector<int> bonusFaces;
     // A bonus game of the machine's own, as its generator drew it (bonus_results.h): an entry each, and its
@@ -60,8 +61,8 @@ struct Round {
     BigInteger pending;  // won in free spins, and paid after the last
     BigInteger paid;
 
-    JSON_FIELDS(place, stage, bet, isFree, isMarkedFree, keys, win, scatters, bonusFaces, bonusTypes,
-                bonusValues, bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys,
+    JSON_FIELDS(place, stage, bet, isFree, isMarkedFree, keys, win, multiplier, scatters, bonusFaces,
+                bonusTypes, bonusValues, bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys,
                 respinMultiple, respinWin, freeSpinsLeft, mainIndex, staked, pending, paid)
 };
 

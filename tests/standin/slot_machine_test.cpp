@@ -11,6 +11,7 @@
 #include "standin/slot/burning_seven.h"
 #include "standin/slot/christmas_gifts.h"
 #include "standin/slot/diamond_spin.h"
+#include "standin/slot/duviru_revor.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
 
@@ -77,6 +78,12 @@ TEST(StandinMachine, PaysRunsFromTheLeft) {
          PayOf(49, 1, 5)},
         {"a wild after two sevens", 49, {2, 1, 3, 4, 1, 5, 6, 11, 7, 8, 1, 9, 10, 1, 2}, 0},
         {"a wild before them", 49, {2, 11, 3, 4, 1, 5, 6, 1, 7, 8, 1, 9, 10, 1, 2}, PayOf(49, 1, 5)},
+        // Machine 19 has the child 1, wild 12 and the golden wild 13, which doubles what it is shown with.
+        {"three ways through the golden wild, doubled",
+         19,
+         {1, 2, 3, 1, 4, 5, 12, 13, 12, 6, 7, 8, 9, 10, 6},
+         2 * 3 * PayOf(19, 1, 3)},
+        {"the golden wild doubles no loss", 19, {1, 2, 3, 4, 5, 6, 12, 13, 12, 6, 7, 8, 9, 10, 6}, 0},
     };
     for (const auto& [what, machine, keys, pay] : cases)
         EXPECT_EQ(Machine(PackedTables(), machine).Judge(keys).pay(), pay) << what;
@@ -97,6 +104,25 @@ TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
     }
 }
 
+TEST(StandinMachine, TheGoldenWildOfChildOfHappinessFillsOnlyTheMiddleReelInFreeSpins) {
+    constexpr uint8_t kWild = 12, kGolden = 13;
+    const Machine machine(PackedTables(), 19);
+    RandomSource random(1);
+    int golden = 0;
+    for (int spin = 0; spin < 3000; ++spin) {
+        const Keys free = machine.Draw(random, {true, 0}).keys;
+        for (size_t cell = 0; cell < free.size(); ++cell) {
+            if (free[cell] != kGolden) continue;
+            ++golden;
+            ASSERT_EQ(cell / 3, 2u) << "on the middle reel only";
+            for (const size_t other : {6u, 7u, 8u})
+                EXPECT_TRUE(free[other] == kWild || free[other] == kGolden) << "amid wilds";
+        }
+        EXPECT_EQ(std::ranges::count(machine.Draw(random, {}).keys, kGolden), 0) << "not outside free spins";
+    }
+    EXPECT_GT(golden, 30);
+}
+
 // What a machine's own feature makes of a paid spin.
 using PaidSpin = std::function<Outcome(Outcome, RandomSource&)>;
 
@@ -114,6 +140,8 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
         for (int spin = 0; spin < count; ++spin) {
             Outcome outcome = machine.Draw(random, {isFree, machine.DrawMainIndex(random)});
             if (paidSpin && !isFree) outcome = paidSpin(std::move(outcome), random);
+            if (isFree && id == duviru_revor::kGame)
+                outcome = machine.Judge(duviru_revor::BurnWildReels(machine, outcome.keys));
             sample.pay += outcome.pay();
             sample.freeSpins += outcome.winsFreeSpins();
             sample.bonus += outcome.winsBonus();

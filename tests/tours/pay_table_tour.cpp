@@ -84,8 +84,9 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
-                         testing::Values(TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS,
-                                         GOLDEN_SECRET, LIFE_OF_AFRICA1),
+                         testing::Values(EGYPTIAN_BEAUTY, TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG,
+                                         TREASURE_OF_ZEUS, CHILD_OF_FORTUNE, GOLDEN_SECRET, DRAGON_QUEEN,
+                                         CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1),
                          [](const auto& game) { return EnumName(game.param); });
 
 class LinePayTableTour : public PayTableTour {};

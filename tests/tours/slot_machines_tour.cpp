@@ -12,6 +12,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/machine_registry.h"
 #include "standin/account/bots.h"
@@ -88,9 +89,10 @@ std::string NameOf(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
 }
 
 constexpr SLOT_GAME_ID kWithFreeSpins[] = {
-    TROJAN_WAR,      KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS, WILD_NALIA,      GOLDEN_SECRET,
-    LIFE_OF_AFRICA1, BLAZING_WILD,        BUFFALO_RUSH,    BLAK_KNIGHT,      BUFFALO_FREEDOM, BURNING7,
-    CHRISTMAS_GIFTS, IMMORTAL_VAMPIRE};
+    EGYPTIAN_BEAUTY, TROJAN_WAR,       KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS,
+    WILD_NALIA,      CHILD_OF_FORTUNE, GOLDEN_SECRET,       DRAGON_QUEEN,    CHILD_OF_HAPPINESS,
+    LIFE_OF_AFRICA1, BLAZING_WILD,     BUFFALO_RUSH,        BLAK_KNIGHT,     BUFFALO_FREEDOM,
+    BURNING7,        CHRISTMAS_GIFTS,  IMMORTAL_VAMPIRE};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);
@@ -236,6 +238,111 @@ TEST_F(MachineTour, LightningStrikesBeforeZeusPaysAHundredBets) {
     WaitUntilIdle();
     ExpectSettled();
     EXPECT_TRUE(CanTap(kSpinButton));
+}
+
+// Keys of Cleopatra: 10 the ten.
+TEST_F(MachineTour, TheQueensFavourTeasesAHundredBetsAndTheReelsForgetItAfterwards) {
+    constexpr uint8_t kTen = 10;
+    const auto shareOfTens = [&] {
+        double tens = 0, cells = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            const SymbolKeys keys = ShownKeys();
+            tens += std::ranges::count(keys, kTen);
+            cells += keys.size();
+            Wait(0.05);
+        }
+        return tens / cells;
+    };
+    Enter(EGYPTIAN_BEAUTY);
+    servers.NextSpin(GivenKeys(standin::Keys(15, kTen)));
+    servers.Edit<SpinReelAck>([](SpinReelAck& reply) {
+        EXPECT_GE(BigInteger::Parse(reply.m_ResultSlotReel.m_iResultSlotWinMoney), Bet() * 100);
+    });
+    Spin();
+    WaitUntilShown("fx_freespin_Cleopatra", 30);
+    for (const Ref<ReelBase>& reel : Machine()->reels) {
+        EXPECT_EQ(reel->preAnimationSpinning, PRE_EFFECT_ANIMATION_TYPE::TENSION);
+        EXPECT_EQ(reel->preAnimationSymbolKey, kTen);
+    }
+    Wait(0.8);
+    ShotOf("favour");
+    EXPECT_TRUE(Machine()->reelStopInfos.empty()) << "the reels turn on behind it";
+    EXPECT_FALSE(CanTap(kSpinButton));
+    EXPECT_GT(shareOfTens(), 0.5) << "they turn mostly with the tens";
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+
+    // The next spin teases nothing, and its reels no longer favour the tens.
+    for (const Ref<ReelBase>& reel : Machine()->reels)
+        EXPECT_EQ(reel->preAnimationSpinning, PRE_EFFECT_ANIMATION_TYPE::NONE);
+    servers.NextSpin(Loss());
+    Spin();
+    Wait(0.3);
+    EXPECT_LT(shareOfTens(), 0.3);
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown("fx_freespin_Cleopatra"));
+    ExpectSettled();
+}
+
+// Keys of Child of Happiness: 1 the child, 12 the wild and 13 the golden wild, which the servers send among
+// wilds.
+TEST_F(MachineTour, TheGoldenWildFillsTheMiddleReelAndTheBoxShowsItsMultiplier) {
+    constexpr std::string_view kBox = "WINDOW_SlotChildOfHappiness/.../ChildOfHappiness_expansion/default";
+    Enter(CHILD_OF_HAPPINESS);
+    servers.NextSpin(FreeSpins());
+    servers.NextSpin(GivenKeys({1, 2, 3, 1, 4, 5, 12, 13, 12, 6, 7, 8, 9, 10, 6}));
+    QueueSpins(Rules(CHILD_OF_HAPPINESS).freeSpinCount - 1, Loss());
+    Spin();
+    WaitUntilShown(kBox, 30);
+    WaitForSpins(2);
+    EXPECT_EQ(Room()->_resultSlotReel->m_nWinMoney_MultiplierValue, 2);
+    EXPECT_EQ(BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney), Bet() * 2 * 3 * 450 / 250)
+        << "three ways of the child, doubled";
+    WaitUntilShown(std::string(kBox) + "/text", 30);
+    EXPECT_EQ(TextOf(std::string(kBox) + "/text"), "x2");
+    EXPECT_TRUE(IsShown(std::string(kBox) + "/paybox"));
+    const SymbolKeys shown = ShownKeys();
+    EXPECT_EQ(SymbolKeys(shown.begin() + 6, shown.begin() + 9), SymbolKeys(3, 13)) << "the middle reel";
+    Wait(0.5);
+    ShotOf("golden_wild");
+    WaitForWinOfSpin(2);
+    ExpectMatchesArePaid();
+
+    WaitForSpins(3);
+    WaitFor("the box to put its multiplier away", [&] { return !IsShown(std::string(kBox) + "/text"); });
+    WaitUntilIdle();
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
+}
+
+// Keys of Dragon Queen: 1 the queen and 11 the wild.
+TEST_F(MachineTour, TheDragonBurnsAWildReelBeforeTheReelsStop) {
+    constexpr std::string_view kDragon = "WINDOW_DuviruRevor/Anchor/Root/Effect/DuviruRevor_dragon";
+    Enter(DRAGON_QUEEN);
+    servers.NextSpin(FreeSpins());
+    servers.NextSpin(GivenKeys({1, 2, 3, 11, 11, 11, 1, 4, 5, 6, 7, 8, 9, 10, 6}));
+    QueueSpins(Rules(DRAGON_QUEEN).freeSpinCount - 1, Loss());
+    Spin();
+    WaitUntilShown("freespin_symbol_change/root/DuviruRevor_Scatter/paybox_fire", 30);
+    Wait(0.5);
+    ShotOf("scatter_burns");
+
+    WaitUntilShown(kDragon, 30);
+    const double shownAt = Clock::time();
+    Wait(1.3);
+    ShotOf("dragon");
+    EXPECT_TRUE(Machine()->reelStopInfos.empty()) << "the reels turn on under the fire";
+    WaitUntilGone(kDragon, 10);
+    EXPECT_NEAR(Clock::time() - shownAt, 0.9 + 0.25 + 0.2 + 2, 2 * Clock::kFrameSeconds);
+    EXPECT_TRUE(IsShown("Expansion_1"));
+    EXPECT_FALSE(IsShown("Expansion_0"));
+    WaitForWinOfSpin(2);
+    ShotOf("burnt_reel");
+    ExpectMatchesArePaid();
+    WaitUntilIdle();
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
 }
 
 // Keys of Blazing Wild: 1 the seven, which pays a thousand bets for five on a line, and 2 to 10 plain

@@ -86,7 +86,9 @@ Routine SlotBase::StateSpinStop() {
         }
         co_yield NextFrame;
     }
+    // The reels' too, or they would go on favouring the teased key in every later spin.
     preAnimationSpinning = PRE_EFFECT_ANIMATION_TYPE::NONE;
+    for (const Ref<ReelBase>& reel : reels) reel->preAnimationSpinning = PRE_EFFECT_ANIMATION_TYPE::NONE;
     fsm->SetNextState(STATE::READY_FOR_SPIN);
 }
 

@@ -47,6 +47,20 @@ struct LineRow {
     JSON_FIELDS(gameID, rows)
 };
 
+struct ChoiceRow {
+    static constexpr std::string_view kTable = "Slot_FreespinCnt Table";
+    int gameID = 0;
+    int type = 0;
+    int freespinCnt1 = 0;
+    int freespinCnt2 = 0;
+    int freespinCnt3 = 0;
+    int freespinCnt4 = 0;
+    int freespinCnt5 = 0;
+    JSON_FIELDS(gameID, type, freespinCnt1, freespinCnt2, freespinCnt3, freespinCnt4, freespinCnt5)
+
+    bool offersChoice() const { return type == 1 || type == 3 || type == 4; }
+};
+
 struct OddsRow {
     static constexpr std::string_view kTable = "Slot Odds Table";
     int gameID = 0;
@@ -102,6 +116,13 @@ Machine::Machine(Tables& tables, int id) {
     turnedKeys_ = features.turned;
     mainKeys_ = features.mains;
     wheels_ = features.wheels;
+    for (const ChoiceRow& row : RowsOf<ChoiceRow>(tables, id)) {
+        if (!row.offersChoice()) continue;
+        choiceCounts = {row.freespinCnt1, row.freespinCnt2, row.freespinCnt3, row.freespinCnt4,
+                        row.freespinCnt5};
+        while (!choiceCounts.empty() && choiceCounts.back() == 0) choiceCounts.pop_back();
+        break;
+    }
 
     // The strips are the machine's own, whatever the servers' seed: their order has a say in its return.
     RandomSource order(id);

@@ -67,6 +67,8 @@ public:
     int betRange = 1;
     int payUnit = 1;  // the pay that equals the bet
     int freeSpinCount = 0;
+    // Where the player picks one of these before the free spins, the spins of each option, from option 1.
+    std::vector<int> choiceCounts;
     bool sharesFreeSpins = false;
 
 private:

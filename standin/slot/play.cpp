@@ -91,10 +91,27 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
             round.bonusFaces = wish && !wish->faces.empty() ? wish->faces : machine.DrawWheels(random);
         }
     }
-    if (outcome->winsFreeSpins() && !machine.sharesFreeSpins) {
+    if (!outcome->winsFreeSpins() || machine.sharesFreeSpins) return;
+    if (machine.choiceCounts.empty()) {
         round.freeSpinsLeft += machine.freeSpinCount;
         pickMainSymbol();
+    } else if (round.isFree) {
+        round.freeSpinsLeft +=
+            machine.choiceCounts.at(std::clamp(round.mainIndex, 1, int(machine.choiceCounts.size())) - 1);
+    } else {
+        // One free spin stands for the count until the player's pick arrives with it.
+        round.freeSpinsLeft += 1;
+        round.awaitsPick = true;
     }
+}
+
+// The pick counts from 1. One that the machine does not offer is taken as its first option.
+void TakePick(Round& round, const Machine& machine, int pick) {
+    const int options = std::ssize(machine.choiceCounts);
+    if (pick < 1 || pick > options) pick = 1;
+    round.mainIndex = pick;
+    round.freeSpinsLeft += machine.choiceCounts.at(pick - 1) - 1;
+    round.awaitsPick = false;
 }
 
 SpinReelAck Spin(Session& session, const SpinReelReq& request) {
@@ -110,6 +127,7 @@ SpinReelAck Spin(Session& session, const SpinReelReq& request) {
     if (refusal != SpinResult::SUCCESS) return Refusal<SpinReelAck>(refusal);
 
     round.isFree = round.freeSpinsLeft > 0;
+    if (round.awaitsPick) TakePick(round, seat->machine, request.bySelectFreeSpinIndex);
     if (round.isFree)
         --round.freeSpinsLeft;
     else if (seat->account.Debit(Currency::Chips, round.bet, "slot bet"))

@@ -32,8 +32,10 @@ BigInteger Round::bonusWin() const {
 RESULT_SLOT_REEL Round::DescribeSpin() const {
     RESULT_SLOT_REEL spin;
     spin.m_bIsFreeSpin = isFree;
-    spin.m_sFreeSpinCount = freeSpinsLeft;
+    // Until the pick, the client knows no count.
+    spin.m_sFreeSpinCount = awaitsPick ? 0 : freeSpinsLeft;
     spin.m_byFreeSpinIndex = mainIndex;
+    spin.m_bIsSelectFreeSpin = awaitsPick;
     spin.m_SymbolList = keys;
     spin.m_iResultSlotWinMoney = win.ToString();
     spin.m_nWinMoney_MultiplierValue = multiplier;

@@ -56,14 +56,15 @@ struct Round {
 
     // The cycle.
     int freeSpinsLeft = 0;
-    int mainIndex = 0;
+    int mainIndex = 0;        // or the option that the player picked
+    bool awaitsPick = false;  // the first free spin's request brings it
     BigInteger staked;
     BigInteger pending;  // won in free spins, and paid after the last
     BigInteger paid;
 
     JSON_FIELDS(place, stage, bet, isFree, isMarkedFree, keys, win, multiplier, scatters, bonusFaces,
                 bonusTypes, bonusValues, bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys,
-                respinMultiple, respinWin, freeSpinsLeft, mainIndex, staked, pending, paid)
+                respinMultiple, respinWin, freeSpinsLeft, mainIndex, awaitsPick, staked, pending, paid)
 };
 
 }  // namespace standin

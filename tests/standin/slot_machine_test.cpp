@@ -135,10 +135,10 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
         double freeSpins = 0;  // the chance of a spin to win them
         double bonus = 0;
     };
-    const auto sample = [&](int count, bool isFree) {
+    const auto sample = [&](int count, bool isFree, int pick = 0) {
         Sample sample;
         for (int spin = 0; spin < count; ++spin) {
-            Outcome outcome = machine.Draw(random, {isFree, machine.DrawMainIndex(random)});
+            Outcome outcome = machine.Draw(random, {isFree, pick ? pick : machine.DrawMainIndex(random)});
             if (paidSpin && !isFree) outcome = paidSpin(std::move(outcome), random);
             if (isFree && id == duviru_revor::kGame)
                 outcome = machine.Judge(duviru_revor::BurnWildReels(machine, outcome.keys));
@@ -152,7 +152,17 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
     const int featureSamples = spins / 8;
 
     double freeSpins = 0;
-    if (machine.freeSpinCount > 0) {
+    if (!machine.choiceCounts.empty()) {
+        // The player picks: each option's series is as likely.
+        const int options = std::ssize(machine.choiceCounts);
+        for (int pick = 1; pick <= options; ++pick) {
+            const int count = machine.choiceCounts[pick - 1];
+            const Sample free = sample(featureSamples / options, true, pick);
+            const double series = free.pay * count / (1 - free.freeSpins * count);
+            fmt::print("option {} {:.1f} bets, ", pick, series);
+            freeSpins += series / options;
+        }
+    } else if (machine.freeSpinCount > 0) {
         const Sample free = sample(featureSamples, true);
         freeSpins = free.pay * machine.freeSpinCount / (1 - free.freeSpins * machine.freeSpinCount);
     }

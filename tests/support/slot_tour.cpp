@@ -63,7 +63,8 @@ void SlotTour::WaitForMachine() {
         "the machine", [] { return Room() && Room()->_slot && !MainScene::instance()->IsLoading(); },
         kLoadingLimit);
     const EnterSlotRoomAck& entry = *DB::Packet().enterSlotRoomAck.value();
-    if (entry.m_byState == 0 && entry.m_ResultSlotReel.m_sFreeSpinCount == 0)
+    const RESULT_SLOT_REEL& last = entry.m_ResultSlotReel;
+    if (entry.m_byState == 0 && last.m_sFreeSpinCount == 0 && !last.m_bIsSelectFreeSpin)
         WaitFor("the room's first wait", IsIdle);
     if (Room()->_slot->SocialFreeSpinSlot && IsShown(kBox)) Tap(kBoxRight);
 }

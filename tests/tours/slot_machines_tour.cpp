@@ -345,6 +345,80 @@ TEST_F(MachineTour, TheDragonBurnsAWildReelBeforeTheReelsStop) {
     ExpectSettled();
 }
 
+class ChildOfSuccessTour : public MachineTour {
+protected:
+    static constexpr std::string_view kPicker = "WINDOW_SlotChildOfSuccess_Freespin";
+    static constexpr std::string_view kOptions[] = {"Dragon", "Phoenix", "Ship", "Turtle"};
+
+    static std::string Option(int index) { return Format("{0}/idle/{1}", kPicker, kOptions[index]); }
+    static int CountOf(int option) {
+        const Ref<SlotFreeSpinCnt> row = Machine()->GetSlotFreeSpinCountList();
+        return std::array{row->freespinCnt1, row->freespinCnt2, row->freespinCnt3, row->freespinCnt4}.at(
+            option - 1);
+    }
+};
+
+TEST_F(ChildOfSuccessTour, ThePickedShipGivesItsCountAndTheRequestCarriesIt) {
+    constexpr int kShip = 3;
+    Enter(CHILD_OF_SUCCESS);
+    ASSERT_TRUE(Machine()->GetSlotFreeSpinCountList());
+    servers.NextSpin(FreeSpins());
+    QueueSpins(CountOf(kShip), Loss());
+    Spin();
+    WaitUntilShown(kPicker, 30);
+    for (int option = 1; option <= 4; ++option)
+        EXPECT_EQ(TextOf(Option(option - 1) + "/Count"), Format("{0} SPINS", CountOf(option)));
+    Wait(1);
+    EXPECT_FALSE(CanTap(Option(kShip - 1))) << "not before the start delay";
+    ShotOf("pick");
+    Wait(2.1);
+    Tap(Option(kShip - 1));
+    Wait(0.5);
+    ShotOf("ship_picked");
+    EXPECT_TRUE(IsShown(Format("{0}/click/Ship_click", kPicker)));
+    EXPECT_TRUE(IsShown(Option(0) + "/Back_black"));
+    EXPECT_FALSE(IsShown(Option(kShip - 1) + "/Back_black"));
+    EXPECT_FALSE(CanTap(Option(0))) << "one pick only";
+
+    WaitForSpins(2);
+    EXPECT_EQ(servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex, kShip);
+    EXPECT_FALSE(IsShown(kPicker));
+    WaitForWinOfSpin(2);
+    EXPECT_EQ(Room()->_resultSlotReel->m_byFreeSpinIndex, kShip);
+    ShotOf("free_spin");
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 1 + CountOf(kShip));
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
+}
+
+// The pick is taken up on return, and the time-out makes it when the player does not.
+TEST_F(ChildOfSuccessTour, APickLeftOpenIsOfferedAgainOnReturnAndMadeByTheCountdown) {
+    EarlierRun([&] {
+        Enter(CHILD_OF_SUCCESS);
+        servers.NextSpin(FreeSpins());
+        Spin();
+        WaitUntilShown(kPicker, 30);
+    });
+    QueueSpins(12, Loss());
+    Launch();
+    ReturnToMachine();
+    WaitUntilShown(kPicker, 30);
+    const double shownAt = Clock::time();
+    WaitUntilShown("WINDOW_CountDown", 60);
+    EXPECT_NEAR(Clock::time() - shownAt, 3 + 50, 1.5);
+    ShotOf("countdown");
+    WaitForSpins(1);
+    const int pick = servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex;
+    EXPECT_GE(pick, 1);
+    EXPECT_LE(pick, 3) << "the time-out never picks the turtle";
+    EXPECT_NEAR(Clock::time() - shownAt, 3 + 60 + 2.5 + 100 * Clock::kFrameSeconds, 2);
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), CountOf(pick));
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
+}
+
 // Keys of Blazing Wild: 1 the seven, which pays a thousand bets for five on a line, and 2 to 10 plain
 // symbols.
 TEST_F(MachineTour, FiveSevensOnALineBuildTensionAndPlayTheJackpotBanner) {

@@ -15,6 +15,7 @@ namespace {
 constexpr int kLongestRun = 5;
 constexpr int kMaxPay = 65535;
 constexpr int kMaxCount = 1000;
+constexpr size_t kMaxChoices = 5;
 
 const std::map<std::string, SymbolKind> kKinds = {
     {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
@@ -126,12 +127,16 @@ void Description::ReadFreeSpins(pugi::xml_node node) {
     if (bool(node) != bool(Find(SymbolKind::Scatter)))
         xml.Fail(xml.root(), "<freeSpins> and a scatter symbol go together");
     if (!node) return;
-    xml.AllowOnly(node, {"count", "shared", "turn", "into"});
+    xml.AllowOnly(node, {"count", "shared", "turn", "into", "choices"});
     freeSpins = {.count = int(xml.Number(node, "count", 10, 1, kMaxCount)),
                  .isShared = node.attribute("shared").as_bool(),
                  .turned = Numbers(node, "turn", int(symbols.size())),
-                 .mains = Numbers(node, "into", int(symbols.size()))};
+                 .mains = Numbers(node, "into", int(symbols.size())),
+                 .choices = Numbers(node, "choices", kMaxCount)};
     if (freeSpins.turned.empty() != freeSpins.mains.empty()) xml.Fail(node, "`turn` and `into` go together");
+    // A pick waits for its count, so none may be 0.
+    if (freeSpins.choices.size() > kMaxChoices || std::ranges::count(freeSpins.choices, 0) > 0)
+        xml.Fail(node, fmt::format("`choices` takes up to {} counts above 0", kMaxChoices));
 }
 
 // "5*3" is three fives.

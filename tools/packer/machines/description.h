@@ -34,9 +34,10 @@ struct GroupPay {
 
 struct FreeSpins {
     int count = 0;
-    bool isShared = false;    // won for the whole room
-    std::vector<int> turned;  // the keys that turn into the main symbol
-    std::vector<int> mains;   // the keys that may be drawn as the main symbol
+    bool isShared = false;     // won for the whole room
+    std::vector<int> turned;   // the keys that turn into the main symbol
+    std::vector<int> mains;    // the keys that may be drawn as the main symbol
+    std::vector<int> choices;  // the spins of each option that the player may pick, if any
 };
 
 // A *.machine.xml file, checked. docs/machines.md has the format.

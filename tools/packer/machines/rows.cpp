@@ -177,6 +177,15 @@ private:
         int index = 0;
         for (int key : free.mains) Row({++index, key});
 
+        if (!free.choices.empty()) {
+            constexpr int kChoiceRow = 1;
+            constexpr int kScattersForFreeSpins = 3;
+            std::vector<int> counts = free.choices;
+            counts.resize(5);
+            Table("[Slot_FreespinCnt Table]",
+                  "gameID type scatterCnt freespinCnt1 freespinCnt2 freespinCnt3 freespinCnt4 freespinCnt5");
+            Row({kChoiceRow, kScattersForFreeSpins}, counts);
+        }
         Table("[Slot Feature Table]", "gameID freeSpins shared turned mains wheels");
         Row({free.count, free.isShared, free.turned, free.mains, machine_.wheels});
         Table("[Slot Odds Table]", "gameID key isLong alone weights freeWeights");

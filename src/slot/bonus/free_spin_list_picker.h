@@ -37,7 +37,6 @@ public:
     };
 
 protected:
-
     virtual const Member& member() const = 0;
     virtual void InitObject();
     virtual void BeforePickSound() {}

@@ -240,6 +240,17 @@ TEST_F(MachineTour, LightningStrikesBeforeZeusPaysAHundredBets) {
     EXPECT_TRUE(CanTap(kSpinButton));
 }
 
+TEST_F(MachineTour, TheLobbyOffersTheQueenTheDragonQueenAndTheChildrenToPlay) {
+    LoginAs(Veteran());
+    for (const SLOT_GAME_ID game :
+         {EGYPTIAN_BEAUTY, CHILD_OF_SUCCESS, CHILD_OF_FORTUNE, DRAGON_QUEEN, CHILD_OF_HAPPINESS}) {
+        const std::string cell = ScrollToMachine(game);
+        Wait(0.5);
+        EXPECT_FALSE(IsShown(cell + "/StickerComing")) << EnumName(game);
+        if (game == CHILD_OF_FORTUNE) Shot("lobby_child_machines");
+    }
+}
+
 // Keys of Cleopatra: 10 the ten.
 TEST_F(MachineTour, TheQueensFavourTeasesAHundredBetsAndTheReelsForgetItAfterwards) {
     constexpr uint8_t kTen = 10;

@@ -13,6 +13,7 @@ class UxPanel;
 // the window has faded. The machine gives the number its meaning and closes the window by its key.
 class FreeSpinListPicker : public WINDOWBase {
 public:
+    static constexpr float START_DELAY_TIME = 3;
     static constexpr float END_DELAY_TIME = 2.5f;
     static constexpr float COUNT_DOWN_TIME = 60;
     static constexpr float COUNT_DOWN_TIME_AUTOSPIN = 30;
@@ -33,7 +34,7 @@ public:
         std::vector<std::string_view> clicks;   // under "click"
         std::string_view music;
         std::string_view pickSound;
-        float startDelay = 3;
+        float startDelay = START_DELAY_TIME;
     };
 
 protected:

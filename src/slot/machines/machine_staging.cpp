@@ -6,6 +6,7 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
+#include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
 StagingBlock::StagingBlock(bool isOn) : systemUi_(SystemUIManager::instance()) {
@@ -23,6 +24,21 @@ void LocalizeRulesPage(Handle<Node> payTable, std::initializer_list<PayTableText
 
 float SecondsOfEffect(Handle<Node> effect) {
     return effect->Get<Animator>("root")->stateLength();
+}
+
+Routine PlayCelebrationEffect(Handle<Node> effect, float secondsBefore, float secondsAfter) {
+    const Handle<GUIController> gui = GUIController::instance();
+    const StagingBlock block;
+    co_yield Seconds(secondsBefore);
+
+    gui->CloseWindowAll();
+    gui->OpenWindow(WINDOW_KEY::slot_win);
+    effect->SetActive(true);
+    co_yield Seconds(SecondsOfEffect(effect));
+
+    effect->SetActive(false);
+    gui->CloseWindow(WINDOW_KEY::slot_win);
+    co_yield Seconds(secondsAfter);
 }
 
 void PlayClassicReelStop(std::string_view soundName, int reel) {

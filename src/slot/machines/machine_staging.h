@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/handle.h"
+#include "platform/core/routine.h"
 
 class Node;
 class SystemUIManager;
@@ -34,6 +35,10 @@ void LocalizeRulesPage(Handle<Node> payTable, std::initializer_list<PayTableText
 
 // For one that has just been shown: how long the animator on its child "root" will play.
 float SecondsOfEffect(Handle<Node> effect);
+
+// Plays an effect that lies in the celebration window over everything else, with touches kept from the
+// windows, and pauses before and after it.
+Routine PlayCelebrationEffect(Handle<Node> effect, float secondsBefore, float secondsAfter);
 
 // The last reel of three lands with a sound of its own.
 void PlayClassicReelStop(std::string_view soundName, int reel);

@@ -58,20 +58,7 @@ protected:
     }
 
 private:
-    Routine Teaser() {
-        const Handle<GUIController> gui = GUIController::instance();
-        const StagingBlock block;
-        co_yield Seconds(kBeforeEffect);
-
-        gui->CloseWindowAll();
-        gui->OpenWindow(WINDOW_KEY::slot_win);
-        _window_slot_freeeffect->SetActive(true);
-        co_yield Seconds(SecondsOfEffect(_window_slot_freeeffect));
-
-        _window_slot_freeeffect->SetActive(false);
-        gui->CloseWindow(WINDOW_KEY::slot_win);
-        co_yield Seconds(kAfterEffect);
-    }
+    Routine Teaser() { return PlayCelebrationEffect(_window_slot_freeeffect, kBeforeEffect, kAfterEffect); }
 
     Handle<Node> _window_slot_freeeffect;
 };

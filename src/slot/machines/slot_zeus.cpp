@@ -51,18 +51,7 @@ private:
     }
 
     Routine Strike() {
-        const Handle<GUIController> gui = GUIController::instance();
-        const StagingBlock block;
-        co_yield Seconds(kBeforeLightning);
-
-        gui->CloseWindowAll();
-        gui->OpenWindow(WINDOW_KEY::slot_win);
-        _window_slot_freeeffect->SetActive(true);
-        co_yield Seconds(SecondsOfEffect(_window_slot_freeeffect));
-
-        _window_slot_freeeffect->SetActive(false);
-        gui->CloseWindow(WINDOW_KEY::slot_win);
-        co_yield Seconds(kAfterLightning);
+        return PlayCelebrationEffect(_window_slot_freeeffect, kBeforeLightning, kAfterLightning);
     }
 
     Handle<Node> _window_slot_freeeffect;

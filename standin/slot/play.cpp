@@ -121,13 +121,14 @@ SpinReelAck Spin(Session& session, const SpinReelReq& request) {
     if (round.stage != eSLOT_STATE_WAIT)
         return Refusal<SpinReelAck>(SpinResult::RET_SPIN_REEL_ACK_ERR_CAN_NOT_SPIN);
 
+    // Before the listeners, which may give a picked game a count of its own.
+    if (round.awaitsPick) TakePick(round, seat->machine, request.bySelectFreeSpinIndex);
     SpinResult refusal = SpinResult::SUCCESS;
     std::optional<SpinWish> wish = TakeWish(seat->account);
     Raise(SpinRequested{*seat, refusal, wish, request.bySelectFreeSpinIndex});
     if (refusal != SpinResult::SUCCESS) return Refusal<SpinReelAck>(refusal);
 
     round.isFree = round.freeSpinsLeft > 0;
-    if (round.awaitsPick) TakePick(round, seat->machine, request.bySelectFreeSpinIndex);
     if (round.isFree)
         --round.freeSpinsLeft;
     else if (seat->account.Debit(Currency::Chips, round.bet, "slot bet"))

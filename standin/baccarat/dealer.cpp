@@ -6,12 +6,15 @@
 #include "net/game/rooms.h"
 #include "net/records/common.h"
 #include "platform/core/json_record.h"
+#include "standin/account/bots.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
 #include "standin/core/account.h"
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
+#include "standin/rooms/bot_gestures.h"
+#include "standin/rooms/lively_bots.h"
 #include "standin/rooms/room.h"
 
 namespace standin {
@@ -120,6 +123,9 @@ void BotsBet(Room& room, BaccaratTable& table) {
             news.m_BettingInfoList.push_back({static_cast<uint8_t>(area + 1), "100000"});
         room.Broadcast(news, bot);
     }
+    // Those of the baccarat room, while betting and while playing.
+    static constexpr std::array kEmoticons{0, 4, 17, 16, 20, 12, 2, 15, 6, 13, 18, 5};
+    if (AreBotsAwake(room.casino)) BotsGesture(room, dealer.botChance, kEmoticons);
 }
 
 void Deal(Room& room, BaccaratTable& table) {
@@ -202,7 +208,26 @@ void Deal(Room& room, BaccaratTable& table) {
     });
 }
 
+// Once a round of the first table, woken bots may come and go.
+void BotsComeAndGo(Room& room) {
+    BaccaratDealer& dealer = DealerOf(room);
+    std::vector<Account*> seated;
+    for (Account* account : room.seats)
+        if (account && account->State<Profile>().isBot) seated.push_back(account);
+    if (seated.size() > 1 && dealer.botChance.Range(0, 3) == 0)
+        BaccaratBotLeaves(
+            room,
+            *seated.at(static_cast<size_t>(dealer.botChance.Range(0, static_cast<int>(seated.size())))));
+    if (room.isFull() || dealer.botChance.Range(0, 3) != 0) return;
+    std::vector<Account*> idle = Bots(room.casino);
+    std::erase_if(idle, [&](Account* bot) { return room.casino.State<Rooms>().RoomOf(*bot) != nullptr; });
+    if (!idle.empty())
+        BaccaratBotEnters(
+            room, *idle.at(static_cast<size_t>(dealer.botChance.Range(0, static_cast<int>(idle.size())))));
+}
+
 void OpenBetting(Room& room, BaccaratTable& table) {
+    if (&table == &DealerOf(room).tables.front() && AreBotsAwake(room.casino)) BotsComeAndGo(room);
     table.status = Common::DEF_BACCARAT_ROOM_STATUS_BETTING;
     table.nextTurnTime = room.casino.now() + kBettingSeconds;
     BaccaratTurnInfoRoomBr turn;
@@ -290,6 +315,23 @@ const Handlers kHandlers{
 };
 
 }  // namespace
+
+void BaccaratBotEnters(Room& room, Account& bot) {
+    room.Seat(bot);
+    EnterBaccaratRoomBr news;
+    news.m_EnterMember = bot.Describe<GAME_ROOM_MEMBER>();
+    room.Broadcast(news, &bot);
+}
+
+void BaccaratBotLeaves(Room& room, Account& bot) {
+    const int seat = room.SeatOf(&bot);
+    if (seat < 0) return;
+    room.seats.at(static_cast<size_t>(seat)) = nullptr;
+    for (BaccaratTable& table : DealerOf(room).tables) table.stakes.erase(bot.usn);
+    LeaveGameRoomBr news;
+    news.m_usn = bot.usn;
+    room.Broadcast(news);
+}
 
 int BaccaratPoint(const std::vector<int32_t>& cards) {
     int sum = 0;

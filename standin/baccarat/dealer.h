@@ -11,6 +11,7 @@
 
 namespace standin {
 
+class Account;
 class Casino;
 class Room;
 
@@ -67,6 +68,10 @@ struct BaccaratBoards {
 struct BaccaratCardWishes {
     std::deque<std::vector<int32_t>> next;
 };
+
+// A bot joins the room or leaves it, and the room is told.
+void BaccaratBotEnters(Room& room, Account& bot);
+void BaccaratBotLeaves(Room& room, Account& bot);
 
 // Starts the room's tables on their clocks, once.
 void StartBaccaratDealer(Room& room);

@@ -10,11 +10,11 @@
 #include "platform/core/json_record.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
-#include "standin/blackjack/bot_gestures.h"
 #include "standin/core/account.h"
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
+#include "standin/rooms/bot_gestures.h"
 #include "standin/rooms/room.h"
 
 namespace standin {
@@ -176,7 +176,9 @@ void BotsBet(Room& room, BlackjackDealer& dealer) {
         news.m_BettingMoneyList = BetList(bets);
         room.Broadcast(news);
     }
-    BotsGesture(room, dealer.botChance);
+    // Those of every room and those of the blackjack table.
+    static constexpr std::array kEmoticons{0, 1, 3, 6, 8, 14, 7, 19, 20, 5, 10, 9};
+    BotsGesture(room, dealer.botChance, kEmoticons);
 }
 
 void Deal(Room& room, BlackjackDealer& dealer);

@@ -144,4 +144,8 @@ void WakeBots(Casino& casino) {
     casino.State<Liveliness>() = {.isAwake = true, .random = RandomSource(casino.now())};
 }
 
+bool AreBotsAwake(Casino& casino) {
+    return casino.State<Liveliness>().isAwake;
+}
+
 }  // namespace standin

@@ -280,10 +280,7 @@ void WINDOW_BaccaratUI::CloseWindow() {
         if (timer) timer->StopTimer();
     playUserList.clear();
     hasPlayUserList = false;
-}
-
-void WINDOW_BaccaratUI::InitNetworkListener() {
-    NotBuilt("WINDOW_BaccaratUI presence: the emoticon, drink, like and character broadcasts");
+    RemoveListener();
 }
 
 void WINDOW_BaccaratUI::InitEmoticon() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "net/game/fwd.h"
 #include "net/records/player_records.h"
 #include "platform/core/big_integer.h"
 #include "platform/core/color.h"
@@ -94,6 +96,14 @@ public:
         bool bEnter = false;
         GAME_ROOM_MEMBER member;
     };
+    // A like or a drink that waits for its bubble. Kept as a record, so that any nickname survives it.
+    struct LikeSender {
+        int64_t usn = 0;
+        std::string name;  // "-" for a drink to everyone
+        bool isDrink = false;
+        int drinkNo = -1;  // -1 for a like
+        bool toEveryone = false;
+    };
 
     Action<uint8_t> onEvent_ChangeTable;
 
@@ -150,6 +160,20 @@ public:
     void SetPlayerCount();
     void SetMyCharater(const CHARACTER_INFO& info);
     Routine ClearTableEmoticon(int table);
+    GAME_ROOM_MEMBER_Custom* GetUserInfo(int64_t usn);
+    int GetUserInfoIndex(int64_t usn) const;
+
+    // The gestures of the room: emoticons over the tables, drinks and likes between the others and the
+    // player.
+    void CLGSEmoticonBr(const Ref<::CLGSEmoticonBr>& message);
+    void CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message);
+    void CLGSLikeBr(const Ref<CLGSPushLikeBJRoomBr>& message);
+    void CLGSCharacterUpdateBr(const Ref<CLGSUpdateCharacterInfoBr>& message);
+    void CheckReceive();
+    Handle<Node> CreateNewDrinkObject(Handle<Node> anchor, int64_t usn, int drinkNo, float lifeTime);
+    // Shows at most 8 characters of a name, marked when cut.
+    static std::string ShortName(std::string_view name);
+    const std::vector<LikeSender>& likeSenders() const { return _likeSenderList; }
 
     Handle<BaccaratTimer> _mainBaccaratTimer;
     std::array<Handle<BaccaratTimer>, kTables> _baccaratTimer;
@@ -178,7 +202,10 @@ private:
     // The room presence's subscriptions to the gesture broadcasts, and its emoticon lists.
     void InitNetworkListener();
     void InitEmoticon();
+    void RemoveListener();
     void EnterUserControll();
+    void ShowBubble(const LikeSender& entry);
+    void OnBubbleAnswered();
 
     Handle<EmoticonChatManager> _emoticonChatMgr;
     Handle<WINDOW_LevelUp> _window_levelup;
@@ -211,6 +238,7 @@ private:
     std::vector<EnterGameUserInfo> enterUserInfoList;
     bool bUserEnterWorking = false;
     Handle<BubbleLike> _bubbleObj;
+    std::vector<LikeSender> _likeSenderList;
     Handle<Node> _myTrans, _defaultImg;
     Handle<UxTexture> _myImg;
 };

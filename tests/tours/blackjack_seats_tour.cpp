@@ -143,6 +143,9 @@ TEST_F(BlackjackSeatsTour, AFreeSeatIsTakenBesideTheOwnAndGivenBack) {
     EXPECT_TRUE(IsShown(sit));
     EXPECT_FALSE(IsShown(Seat(table->myPlayerIndex, "BtnX")));
     EXPECT_EQ(RoomOfPlayer()->SeatOf(servers.casino().accounts.Find(me)), table->myPlayerIndex);
+    // The player's own seat asks friends to the table.
+    Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", table->myPlayerIndex + 1));
+    WaitUntilShown("WINDOW_InviteList");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_slider.h"
 #include "platform/widgets/ux_texture.h"
+#include "social/invite/window_invite_list.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/button.h"
@@ -403,7 +404,8 @@ void WINDOW_BlackJackGameUI::BettingChipsActive(int holeIndex, bool value) {
 }
 
 void WINDOW_BlackJackGameUI::OnClickInvite() {
-    NotBuilt("WINDOW_InviteList: the room's invitation list");
+    WINDOW_InviteList::Regist();
+    GUIController::instance()->OpenWindow(WINDOW_KEY::invitelist);
 }
 
 void WINDOW_BlackJackGameUI::InsuraceActive(int holeIndex, bool value) {
@@ -492,6 +494,10 @@ void WINDOW_BlackJackGameUI::WarningGlow(bool value) {
         if (glow->activeSelf()) return;
         warningGlow->set_value(0);
         glow->SetActive(true);
+        // It pulses from the start of its swing while the warning lasts.
+        warningGlow->ResetToBeginning();
+        warningGlow->set_enabled(true);
+        warningGlow->PlayForward();
         Show(countDown, true);
         if (const auto animator = Utils::GetComponent<Animator>(countDown))
             animator->Play("CountDown", kCountDownFrom);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clan/home/window_clan_main.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "model/db.h"
@@ -294,6 +295,6 @@ void ClanCommon::SaveClanInviteList() {
 }
 
 void ClanCommon::ActiveClanBonusToolTip() {
-    if (GUIController::instance()->GetWindow(WINDOW_KEY::clan_main))
-        NotBuilt("WINDOW_Clan_Main::ApplyClanButton");
+    if (const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main))
+        home->ApplyClanButton();
 }

@@ -1,3 +1,4 @@
+#include "clan/home/window_clan_main.h"
 #include "clan/join/window_clan_join.h"
 #include "flow/access/game_access_control.h"
 #include "flow/access/top_bar_link.h"
@@ -191,7 +192,7 @@ void WINDOW_LOBBY::OnButtonDown_Forum() {
 
 void WINDOW_LOBBY::OnButtonDown_Clan() {
     if (DB::Packet().cllsLoginAck.value()->m_nGuildIndex != 0) {
-        NotBuilt("WINDOW_Clan_Main");  // "WINDOW_Clan" of "ui/windows/window_clan"
+        WINDOW_Clan_Main::Regist();
         OpenThen(WINDOW_KEY::clan_main);
     } else {
         WINDOW_Clan_Join::Regist();

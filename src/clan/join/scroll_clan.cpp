@@ -2,6 +2,7 @@
 
 #include "chat/window_chat_window.h"
 #include "clan/clan_common.h"
+#include "clan/home/window_clan_main.h"
 #include "clan/join/window_clan_join.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
@@ -97,7 +98,12 @@ void Scroll_Clan::OnClickJoin() {
 }
 
 void Scroll_Clan::OnClickShowClan() {
-    NotBuilt("WINDOW_Clan_Main::ShowAnotherClanIndex");  // "WINDOW_Clan" of "ui/windows/window_clan"
+    const auto& clans = WINDOW_Clan_Join::m_lstClanInfo();
+    if (indexOfData() < 0 || indexOfData() >= std::ssize(clans)) return;
+    const auto home = WINDOW_Clan_Main::Regist();
+    if (!home) return;
+    home->set_ShowAnotherClanIndex(clans[indexOfData()].m_nGuildIndex);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_main);
 }
 
 Routine Scroll_Clan::coSendRecieveJoinPacket() {
@@ -124,7 +130,7 @@ Routine Scroll_Clan::coSendRecieveJoinPacket() {
                 DB::Packet().cllsLoginAck.value()->m_nGuildIndex = reply->m_nGuildIndex;
                 GUIController::instance()->CloseWindow(WINDOW_KEY::clan_join);
                 WINDOW_ChatWindow::is_now_join_guild = true;
-                NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Main>");  // "WINDOW_Clan" of the same pack
+                WINDOW_Clan_Main::Regist();
                 GUIController::instance()->OpenWindow(WINDOW_KEY::clan_main);
                 co_return;
             }

@@ -1,3 +1,4 @@
+#include "clan/home/window_clan_main.h"
 #include "clan/join/window_clan_join.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
@@ -45,7 +46,7 @@ void BringTopBarToFront() {
 }
 
 void OpenClanHome() {
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Main>");  // "WINDOW_Clan" of "ui/windows/window_clan"
+    WINDOW_Clan_Main::Regist();
     GUIController::instance()->OpenWindow(WINDOW_KEY::clan_main);
     BringTopBarToFront();
 }
@@ -81,7 +82,8 @@ void TakeNewRole(eGUILD_JOB_TYPE role) {
     if (role == eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_LEADER)
         NotBuilt("ClanCommon::m_ConstantClanMemeberInfoList");
     NotBuilt("ClanCommon::m_MyMemberInfo");
-    if (IsOpen(WINDOW_KEY::clan_main)) NotBuilt("WINDOW_Clan_Main::UpdateClanInfo");
+    if (const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main))
+        home->UpdateClanInfo();
     NotBuilt("WINDOW_Clan_MemberList::RefreshMemberList");
 }
 

@@ -1,0 +1,507 @@
+#include "clan/home/window_clan_main.h"
+
+#include <algorithm>
+
+#include "chat/window_chat_window.h"
+#include "clan/clan_common.h"
+#include "clan/guild_network_control.h"
+#include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/money.h"
+#include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
+#include "lobby/window_lobby.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/db/window.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/account.h"
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/clan_rewards.h"
+#include "net/lobby/clan_talk.h"
+#include "net/lobby/session.h"
+#include "platform/core/clock.h"
+#include "platform/core/format.h"
+#include "platform/core/incidents.h"
+#include "platform/core/share_each.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+#include "ui/lists/scroll.h"
+
+namespace {
+
+constexpr std::string_view kPack = "ui/windows/window_clan";
+constexpr int kPreviewRows = 4;
+constexpr int kMasterRole = 2;
+constexpr int kCoMasterRole = 1;
+constexpr int kWelcomeSeenFlag = 1;
+constexpr int kWelcomeFontSize = 36;
+constexpr int kTopBarOverMembers = 10;
+constexpr int kCatcherSize = 2560;
+constexpr uint8_t kNoticePost = 1;
+
+GUIController& Gui() {
+    return *GUIController::instance();
+}
+
+bool IsOpen(WINDOW_KEY key) {
+    return static_cast<bool>(Gui().GetWindow(key));
+}
+
+void PlayClick() {
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+}
+
+void SetText(Handle<Node> root, std::string_view path, const std::string& text) {
+    if (const auto label = root->Get<UxLabel>(path)) label->set_text(text);
+}
+
+const PGUILD_INFO& Clan() {
+    return *ClanCommon::m_MyClanInfo;
+}
+
+BigInteger Bank() {
+    return BigInteger::Parse(Clan().m_wsz64GuildBank);
+}
+
+bool HasUnfinishedMission() {
+    const auto& table = *DB::Table().ClanMissionTable.value();
+    for (const auto& mission : DB::Account().guildMissionList.items()) {
+        const auto row = table.at(mission->m_nGuildMissionID);
+        const float percent =
+            ClanCommon::GetMissionProgressRatio(row->value.ToString(), mission->m_wszCompleteValue) * 100.f;
+        if (static_cast<int>(percent) < 100) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Handle<WINDOW_Clan_Main> WINDOW_Clan_Main::Regist() {
+    return Gui().RegistWindow<WINDOW_Clan_Main>(kPack, "WINDOW_Clan", WINDOW_KEY::clan_main);
+}
+
+void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    const Handle<Node> root = node();
+    m_lblName = root->Get<UxLabel>("Label_Clan");
+    m_lblLevel = root->Get<UxLabel>("Label_Lv");
+    m_sprGraph = root->Get<Ux2DSprite>("Label_Lv/BgGraph/Graph");
+    const auto badge =
+        ContentPackManager::LoadAsset<Blueprint>(kPack, "ClanClass")->Instantiate(root->Get("ClanClass"));
+    badge->set_localScale({1, 1, 1});
+    badge->set_localPosition({0, 0, 0});
+    m_sprClass = badge->GetComponent<Ux2DSprite>();
+    m_sprSymbol = badge->Get<Ux2DSprite>("Symbol");
+    m_lblMembers = root->Get<UxLabel>("BtnMember/Label");
+    m_lblRanking = root->Get<UxLabel>("BtnRanking/Label_Ranking");
+    m_lblBank = root->Get<UxLabel>("BankPoints/Label");
+    m_lblRankPoint = root->Get<UxLabel>("RankPoints/Label");
+    m_objAdminNew = root->Get("BtnSetting/New");
+    m_objBankHelp = root->Get("BankPoints/BtnRule/Contents");
+    m_objRankHelp = root->Get("RankPoints/BtnRule/Contents");
+    m_objChatBadge = root->Get("BgBtn/BtnChat/BgChatNum");
+
+    const auto attach = [this, root](std::string_view path, void (WINDOW_Clan_Main::*handler)(),
+                                     const UI::ButtonOptions& options = {}) {
+        return UI::Button::Attach(root->Get(path), {this, handler}, options);
+    };
+    // The handlers click themselves, so that a catcher can stay silent.
+    const UI::ButtonOptions noScale{.addScaleAni = false};
+    const UI::ButtonOptions catcher{.addScaleAni = false, .colliderSize = {kCatcherSize, kCatcherSize, 0}};
+    attach("BattleRecord", &WINDOW_Clan_Main::OnButtonDown_BattleRecord);
+    m_btnMember = attach("BtnMember", &WINDOW_Clan_Main::OnButtonDown_Member);
+    m_btnRanking = attach("BtnRanking", &WINDOW_Clan_Main::OnButtonDown_Ranking);
+    m_btnAdmin = attach("BtnSetting", &WINDOW_Clan_Main::OnButtonDown_Admin);
+    m_btnViewAll = attach("ClanBoard/BtnViewAll", &WINDOW_Clan_Main::OnButtonDown_ClanBoardViewAll);
+    attach("BankPoints/BtnRule", &WINDOW_Clan_Main::OnButtonDown_BankPointHelp);
+    attach("BankPoints/BtnRule/Contents/BgMessage", &WINDOW_Clan_Main::OnButtonDown_BankPointHelp, noScale);
+    attach("BankPoints/BtnRule/Contents", &WINDOW_Clan_Main::OnButtonDown_CloseBankPointHelp, catcher);
+    attach("RankPoints/BtnRule", &WINDOW_Clan_Main::OnButtonDown_RankingPointHelp, noScale);
+    attach("RankPoints/BtnRule/Contents/BgMessage", &WINDOW_Clan_Main::OnButtonDown_RankingPointHelp,
+           noScale);
+    attach("RankPoints/BtnRule/Contents", &WINDOW_Clan_Main::OnButtonDown_CloseRankPointHelp, catcher);
+    m_btnChat = attach("BgBtn/BtnChat", &WINDOW_Clan_Main::OnButtonDown_Chat);
+    m_btnBonus = attach("BgBtn/BtnClanBonus", &WINDOW_Clan_Main::OnButtonDown_ClanBonus);
+
+    SetText(root, "BattleRecord/Label", Utils::GetTableText("CLAN_BATTLE_RECORD"));
+    SetText(root, "ClanBoard/Label_Title", Utils::GetTableText("CLAN_CLAN_BOARD"));
+    SetText(root, "ClanBoard/BtnViewAll/Label", Utils::GetTableText("CLAN_BUTTON_BOARD_VIEW_ALL"));
+    SetText(root, "BankPoints/Label_Title", Utils::GetTableText("GUILD_BANK"));
+    SetText(root, "RankPoints/Label_Title", Utils::GetTableText("GUILD_RANK"));
+    SetText(root, "BgBtn/BtnChat/Label", Utils::GetTableText("CLAN_BUTTON_CHAT"));
+    SetText(root, "BgBtn/BtnClanBonus/Label", Utils::GetTableText("CLAN_BUTTON_BONUS"));
+    SetText(m_objBankHelp, "Label", Utils::GetTableText("CLAN_BANK_POINT_HELP"));
+    SetText(m_objBankHelp, "Label_Left", Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_CHIP_TITLE"));
+    SetText(m_objBankHelp, "Label_Prize", Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_BONUS_TITLE"));
+    SetText(m_objRankHelp, "Label", Utils::GetTableText("CLAN_RANKING_POINT_HELP"));
+    SetText(root, "BtnRanking/Label", Utils::GetTableText("GUILD_RANKING"));
+    m_objBankHelp->SetActive(false);
+    m_objRankHelp->SetActive(false);
+
+    m_scrollBoard = UI::Scroll::AttachBase<Scroll_Board_Main>(
+        root->Get("ClanBoard/Scroll View"),
+        {.rowCount = kPreviewRows, .columnCount = 1, .listParent = this, .itemName = ""});
+
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Admin>");       // "WINDOW_ClanAdmin"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_MemberList>");  // "WINDOW_ClanMembers"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Bonus>");       // "WINDOW_ClanBonus"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Ranking>");     // "WINDOW_GuildRank" of
+                                                                      // "ui/windows/window_guild"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_BoardList>");   // "WINDOW_ClanBoardList"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Donate>");      // "WINDOW_Donate"
+    Gui().RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
+                                          WINDOW_KEY::chatwindow);
+
+    const Handle<LobbyServer> lobby = LobbyServer::instance();
+    lobby->AddPacketEvent<CLLSGuildBoardWriteNt>(this, &WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt);
+    lobby->AddPacketEvent<CLLSGuildBoardModifyNt>(this, &WINDOW_Clan_Main::OnCLLSGuildBoardModifyNt);
+    lobby->AddPacketEvent<CLLSGuildBoardDeleteNt>(this, &WINDOW_Clan_Main::OnCLLSGuildBoardDeleteNt);
+}
+
+void WINDOW_Clan_Main::OpenWindow() {
+    // Shown only once the clan has come: see coOpenWindow.
+    Job::Make(coOpenWindow());
+}
+
+Routine WINDOW_Clan_Main::coOpenWindow() {
+    const Handle<MainScene> shell = MainScene::instance();
+    const int guildIndex =
+        IsOwnClan() ? DB::Packet().cllsLoginAck.value()->m_nGuildIndex : m_nAnotherClanIndex;
+    const auto load = New<GuildNetworkControl::ClanLoad>();
+    co_yield GuildNetworkControl::instance()->LoadClan(eGUILD_LOAD_TYPE::eGUILD_LOAD_TYPE_NORMAL, guildIndex,
+                                                       false, WINDOW_KEY::clan_main, load);
+    GuildNetworkControl::instance()->m_ClanMemeberInfoAck = nullptr;
+    // A clan that did not come, or came without its members, is not shown at all.
+    if (!load->isLoaded) {
+        Gui().CloseWindow(key());
+        co_return;
+    }
+    shell->SetActiveLoadingCircle(true);
+
+    if (IsOwnClan()) {
+        const auto bonuses = New<CLLSGuildBonusListAck>();
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildBonusListReq>(), bonuses);
+        if (bonuses->answered()) ClanCommon::m_ClanBonusInfoList = *ShareEach(bonuses->m_GuildBonusList);
+        ClanCommon::ActiveClanBonusToolTip();
+
+        // Any reply ends the wait, a refusal too.
+        const Handle<GuildNetworkControl> control = GuildNetworkControl::instance();
+        DB::Account().guildMissionList.Clear();
+        control->OnCLLSGuildMissionInfoAck_CallBack = nullptr;
+        const int repliesBefore = control->missionReplies();
+        control->Request_CLLSGuildMissionInfoReq();
+        const double deadline = Clock::time() + kWaitSeconds;
+        co_yield WaitUntil([control, repliesBefore, deadline] {
+            return !control || control->missionReplies() != repliesBefore || Clock::time() >= deadline;
+        });
+
+        const auto board = New<CLLSGuildBoardSelectAck>();
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildBoardSelectReq>(0, 0), board);
+        if (board->answered() && board->m_Result == CLLSGuildBoardSelectAck::ResultType::SUCCESS) {
+            ClanCommon::m_ClanBoardList = *ShareEach(board->m_dataArray);
+            ClanCommon::SortBoardList();
+            ClanCommon::LoadClanBoardListState();
+        }
+        RefreshBoardPreview();
+
+        if (ClanCommon::m_MyMemberInfo && ClanCommon::m_MyMemberInfo->m_byJob == kMasterRole) {
+            const auto applicants = New<CLLSGuildInviteInfoAck>();
+            co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildInviteInfoReq>(), applicants);
+            if (applicants->answered() && applicants->m_Result == 0)
+                ClanCommon::m_ClanInviteReqeustList = *ShareEach(applicants->m_GuildInviteInfoList);
+        }
+    }
+
+    shell->SetActiveLoadingCircle(false);
+    WINDOWBase::OpenWindow();
+    UpdateClanInfo();
+    NotBuilt("WINDOW_Clan_MemberList");  // opened beside the home
+    m_windowTopbar = Gui().GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar);
+    if (m_windowTopbar) {
+        m_windowTopbar->SetDepth(currDepth() + kTopBarOverMembers);
+        m_windowTopbar->LobbyButton_Enable(true);
+    }
+    Gui().OpenWindow(WINDOW_KEY::chatwindow);
+    WINDOW_TopBar::onClickLobby().Add(this, &WINDOW_Clan_Main::OnButtonDown_Close);
+
+    const Ref<PGUILD_MEMBER_INFO> me = ClanCommon::m_MyMemberInfo;
+    if (IsOwnClan() && me && (me->m_nGMFlag & kWelcomeSeenFlag) == 0) {
+        shell->ShowMessageBox(Format(Utils::GetTableText("GUILD_JOIN_SUCCESS_JOIN"), Clan().m_wszGuildName),
+                              nullptr, kWelcomeFontSize);
+        const auto flag = New<CLLSGuildMemberFlagUpdateAck>();
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildMemberFlagUpdateReq>(kWelcomeSeenFlag), flag);
+        // Unless the server took it, the welcome shows again next time.
+        if (flag->answered() && flag->m_Result == 0) me->m_nGMFlag |= flag->m_nGMFlag;
+    } else if (IsOwnClan() && HasUnfinishedMission()) {
+        NotBuilt("WINDOW_Clan_Mission");  // "WINDOW_Mission", opened over the home
+    }
+
+    auto& unread = DB::Window().chat_NewMasgCount;
+    unread.onNotify.Add(this, &WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount);
+    unread.set_value(0);
+}
+
+void WINDOW_Clan_Main::CloseWindow() {
+    WINDOWBase::CloseWindow();
+    m_nAnotherClanIndex = 0;
+    WINDOW_TopBar::onClickLobby().Remove(this, &WINDOW_Clan_Main::OnButtonDown_Close);
+    if (m_windowTopbar) m_windowTopbar->LobbyButton_Enable(false);
+    DB::Window().chat_NewMasgCount.onNotify.Remove(this, &WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount);
+    const auto lobby =
+        Gui().RegistWindow<WINDOW_LOBBY>("ui/windows/window_lobby", "WINDOW_Lobby", WINDOW_KEY::lobby);
+    if (lobby && lobby->isActive()) lobby->RefreshUI();
+}
+
+void WINDOW_Clan_Main::OnEscape() {
+    WINDOWBase::OnEscape();
+    OnButtonDown_Close();
+}
+
+void WINDOW_Clan_Main::OnButtonDown_Close() {
+    PlayClick();
+    if (const auto chat = Gui().GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow)) chat->OnEscape();
+    for (const WINDOW_KEY window :
+         {WINDOW_KEY::clan_board_list, WINDOW_KEY::clan_board_write, WINDOW_KEY::clan_board_modify,
+          WINDOW_KEY::clan_board_read, WINDOW_KEY::clan_bonus, WINDOW_KEY::clan_member_list,
+          WINDOW_KEY::clan_main})
+        Gui().CloseWindow(window);
+    Gui().OpenWindow(WINDOW_KEY::topbar);
+    m_objBankHelp->SetActive(false);
+    m_objRankHelp->SetActive(false);
+}
+
+void WINDOW_Clan_Main::set_NewChattingCount(int count) {
+    m_nNewChattingCnt = count;
+    m_objChatBadge->SetActive(count > 0);
+    SetText(m_objChatBadge, "Label", std::to_string(count));
+}
+
+void WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount(int count) {
+    set_NewChattingCount(count);
+}
+
+void WINDOW_Clan_Main::UpdateClanInfo() {
+    if (!ClanCommon::m_MyClanInfo) return;
+    const PGUILD_INFO& clan = Clan();
+    // Another player's name for their clan is shown as it stands, markup and all.
+    m_lblName->set_text(UxText::Escape(clan.m_wszGuildName));
+    m_lblLevel->set_text(Format("Lv {0}", clan.m_nGuildLevel));
+    m_sprGraph->set_fillAmount(ClanCommon::GetClanLevelExpRatio(clan.m_wsz64GuildBank, clan.m_nGuildLevel));
+    m_sprClass->set_sprite2D(ClanCommon::GetClanRankSprite(clan.m_sRank, true));
+    m_sprClass->MakePixelPerfect();
+    m_sprSymbol->set_sprite2D(ClanCommon::GetClanSymbolSprite(clan.m_sSimbol));
+    m_lblMembers->set_text(
+        Format("{0}/{1}", ClanCommon::m_ConstantClanMemeberInfoList.size(), ClanCommon::MAX_CLAN_MEMBER_NUM));
+    m_lblRanking->set_text(Format(Utils::GetTableText("CLAN_RANKING_NUMBER"), 0));
+    Utils::GetMoneyStringWithColor(m_lblBank, Bank(), INCREASETYPE::CHIP_SHORT);
+    Utils::GetMoneyStringWithColor(m_lblRankPoint, BigInteger::Parse(clan.m_wszRankPoint),
+                                   INCREASETYPE::CHIP_SHORT);
+    const auto state = IsOwnClan() ? UxButtonColor::State::Normal : UxButtonColor::State::Disabled;
+    for (const Handle<UI::Button>& button :
+         {m_btnMember, m_btnRanking, m_btnAdmin, m_btnViewAll, m_btnChat, m_btnBonus})
+        button->SetState(state);
+    UpdateAdminButtonState();
+    ApplyClanButton();
+}
+
+bool WINDOW_Clan_Main::UpdateAdminButtonState() {
+    const Ref<PGUILD_MEMBER_INFO> me = ClanCommon::m_MyMemberInfo;
+    const bool isOfficer = IsOwnClan() && me && (me->m_byJob == kCoMasterRole || me->m_byJob == kMasterRole);
+    m_btnAdmin->node()->SetActive(isOfficer);
+    if (!isOfficer) return false;
+    const bool isNew = ClanCommon::IsNewClanInviteList();
+    m_objAdminNew->SetActive(isNew);
+    ClanCommon::SaveClanInviteList();
+    return isNew;
+}
+
+void WINDOW_Clan_Main::ApplyClanButton() {
+    const int state = ClanCommon::GetStateClanButton(false);
+    const Handle<Node> icons = node()->Get("BgBtn/BtnClanBonus/Group_Ico");
+    icons->Get("IcoBenefit")->SetActive(state == ClanCommon::kButtonNoClan);
+    icons->Get("IcoBonus")->SetActive(state == ClanCommon::kButtonBonus);
+    icons->Get("IcoMission")->SetActive(state == ClanCommon::kButtonMission);
+    icons->Get("IcoDonate")->SetActive(state == ClanCommon::kButtonDonation);
+}
+
+Routine WINDOW_Clan_Main::coRefreshClanInfomation() {
+    const auto load = New<GuildNetworkControl::ClanLoad>();
+    co_yield GuildNetworkControl::instance()->LoadClan(eGUILD_LOAD_TYPE::eGUILD_LOAD_TYPE_NORMAL,
+                                                       DB::Packet().cllsLoginAck.value()->m_nGuildIndex,
+                                                       false, WINDOW_KEY::clan_main, load);
+    GuildNetworkControl::instance()->m_ClanMemeberInfoAck = nullptr;
+    if (!load->isLoaded) co_return;
+    if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::RefreshMemberList");
+    UpdateClanInfo();
+}
+
+Routine WINDOW_Clan_Main::coSendClanBonusPacket() {
+    const Handle<MainScene> shell = MainScene::instance();
+    shell->SetActiveLoadingCircle(true);
+    const auto bonuses = New<CLLSGuildBonusListAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildBonusListReq>(), bonuses);
+    shell->SetActiveLoadingCircle(false);
+    if (!bonuses->answered()) co_return;
+    ClanCommon::m_ClanBonusInfoList = *ShareEach(bonuses->m_GuildBonusList);
+    NotBuilt("WINDOW_Clan_Bonus");  // "WINDOW_ClanBonus"
+    ClanCommon::ActiveClanBonusToolTip();
+}
+
+void WINDOW_Clan_Main::OnButtonDown_BattleRecord() {
+    PlayClick();
+}
+
+void WINDOW_Clan_Main::OnButtonDown_Member() {
+    PlayClick();
+    NotBuilt("WINDOW_Clan_MemberList");
+}
+
+void WINDOW_Clan_Main::OnButtonDown_Ranking() {
+    PlayClick();
+    Gui().CloseWindow(WINDOW_KEY::clan_bonus);
+    NotBuilt("WINDOW_Clan_Ranking");
+}
+
+void WINDOW_Clan_Main::OnButtonDown_Admin() {
+    PlayClick();
+    NotBuilt("WINDOW_Clan_Admin::SetTab");
+    UpdateAdminButtonState();
+}
+
+void WINDOW_Clan_Main::OnButtonDown_ClanBoardViewAll() {
+    PlayClick();
+    NotBuilt("WINDOW_Clan_BoardList");
+}
+
+void WINDOW_Clan_Main::FillBankHelp() {
+    const PGUILD_INFO& clan = Clan();
+    const auto& table = DB::Table().ClanTable;
+    const Ref<ClanTable> row = table.Find(clan.m_nGuildLevel);
+    const bool hasNext = row && clan.m_nGuildLevel != table.count();
+    const auto next = m_objBankHelp->Get<UxLabel>("Label_Left/BankPoints/Label");
+    const auto prize = m_objBankHelp->Get<UxLabel>("Label_Prize/BankPoints/Label");
+    if (!hasNext) {
+        next->set_text("-");
+        prize->set_text("-");
+        return;
+    }
+    Utils::GetMoneyStringWithColor(next, row->Bank_LvUp - Bank(), INCREASETYPE::CHIP_SHORT);
+    Utils::GetMoneyStringWithColor(prize, BigInteger(row->LevelUp_Reward), INCREASETYPE::CHIP_SHORT);
+}
+
+void WINDOW_Clan_Main::OnButtonDown_BankPointHelp() {
+    PlayClick();
+    if (const auto panel = m_objBankHelp->GetComponent<UxPanel>()) {
+        panel->set_depth(Gui().GetFinalDepth());
+        panel->set_sortingOrder(Gui().GetFinalDepth());
+    }
+    m_objBankHelp->SetActive(!m_objBankHelp->activeSelf());
+    FillBankHelp();
+}
+
+void WINDOW_Clan_Main::OnButtonDown_CloseBankPointHelp() {
+    m_objBankHelp->SetActive(false);
+}
+
+void WINDOW_Clan_Main::OnButtonDown_RankingPointHelp() {
+    PlayClick();
+    if (const auto panel = m_objRankHelp->GetComponent<UxPanel>()) {
+        panel->set_depth(Gui().GetFinalDepth());
+        panel->set_sortingOrder(Gui().GetFinalDepth());
+    }
+    m_objRankHelp->SetActive(!m_objRankHelp->activeSelf());
+}
+
+void WINDOW_Clan_Main::OnButtonDown_CloseRankPointHelp() {
+    m_objRankHelp->SetActive(false);
+}
+
+void WINDOW_Clan_Main::OnButtonDown_Chat() {
+    PlayClick();
+    if (const auto chat = Gui().GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow)) chat->EftChatOpen();
+}
+
+void WINDOW_Clan_Main::OnButtonDown_ClanBonus() {
+    PlayClick();
+    Job::Make(coSendClanBonusPacket());
+}
+
+void WINDOW_Clan_Main::RefreshBoardPreview() {
+    const auto& board = ClanCommon::m_ClanBoardList;
+    ClanCommon::m_ClanMainBoardList.assign(
+        board.begin(),
+        board.begin() + std::min<ptrdiff_t>(std::ssize(board), ClanCommon::MAX_CLAN_MAIN_MESSAGE_NUM));
+    m_scrollBoard->Reset(true, true);
+    m_scrollBoard->IsScrollLock();
+}
+
+void WINDOW_Clan_Main::AfterBoardChange() {
+    ClanCommon::SortBoardList();
+    RefreshBoardPreview();
+    if (IsOpen(WINDOW_KEY::clan_board_list)) NotBuilt("WINDOW_Clan_BoardList::RefreshScrollView");
+}
+
+void WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt(Ref<CLLSGuildBoardWriteNt> nt) {
+    if (nt->m_Result != CLLSGuildBoardWriteNt::ResultType::SUCCESS) return;
+    ClanCommon::m_ClanBoardList.push_back(New<GUILD_BOARD_DATA>(nt->writeData));
+    AfterBoardChange();
+}
+
+void WINDOW_Clan_Main::OnCLLSGuildBoardModifyNt(Ref<CLLSGuildBoardModifyNt> nt) {
+    if (nt->m_Result != CLLSGuildBoardModifyNt::ResultType::SUCCESS) return;
+    for (const auto& post : ClanCommon::m_ClanBoardList) {
+        if (post->boardIdx != nt->m_boardIdx) continue;
+        post->title = nt->m_title;
+        post->contents = nt->m_contents;
+        break;
+    }
+    AfterBoardChange();
+    if (IsOpen(WINDOW_KEY::clan_board_read)) NotBuilt("WINDOW_Clan_BoardRead::SetData");
+}
+
+void WINDOW_Clan_Main::OnCLLSGuildBoardDeleteNt(Ref<CLLSGuildBoardDeleteNt> nt) {
+    if (nt->m_Result != CLLSGuildBoardDeleteNt::ResultType::SUCCESS) return;
+    auto& board = ClanCommon::m_ClanBoardList;
+    const auto post =
+        std::ranges::find_if(board, [&](const auto& entry) { return entry->boardIdx == nt->m_boardIdx; });
+    if (post != board.end()) board.erase(post);
+    AfterBoardChange();
+}
+
+void Scroll_Board_Main::Init(int) {
+    m_objList = node()->Get("List");
+    m_objNotice = node()->Get("List_Notice");
+    UI::Button::Attach(node(), {this, &Scroll_Board_Main::OnButtonDown_Read}, UI::kCommonButton);
+}
+
+bool Scroll_Board_Main::IsInData(int index) {
+    return index >= 0 && index < std::ssize(ClanCommon::m_ClanMainBoardList);
+}
+
+void Scroll_Board_Main::OnUpdateData() {
+    const GUILD_BOARD_DATA& post = *ClanCommon::m_ClanMainBoardList.at(indexOfData());
+    const bool isNotice = post.writeType == kNoticePost;
+    m_objNotice->SetActive(isNotice);
+    m_objList->SetActive(!isNotice);
+    const Handle<Node> shown = isNotice ? m_objNotice : m_objList;
+    // Posts are the members' own words: shown as written.
+    SetText(shown, "Title", UxText::Escape(post.title));
+    SetText(shown, "Content", UxText::Escape(post.contents));
+}
+
+void Scroll_Board_Main::OnButtonDown_Read() {
+    const int64_t boardIdx = ClanCommon::m_ClanBoardList.at(indexOfData())->boardIdx;
+    NotBuilt("WINDOW_Clan_BoardRead::SetData");  // "WINDOW_ClanBoardRead"
+    ClanCommon::UpdateBoardListState(boardIdx, true);
+}

@@ -106,7 +106,7 @@ PGUILD_MEMBER_INFO DescribeMember(Account& account) {
     return member;
 }
 
-// The own clan for an ordinary load, any clan for a look at another; a member list only with the clan.
+// The own clan for an ordinary load without an index, else the clan named: any clan may be looked at.
 void Load(Session& session, const CLLSGuildLoadReq& request) {
     Account& account = session.account();
     const int own = account.State<ClanMembership>().clan;
@@ -118,10 +118,6 @@ void Load(Session& session, const CLLSGuildLoadReq& request) {
     Account* founder = FounderOf(session.casino, wanted);
     if (!founder) {
         reply.m_Result = CLLSGuildInfoAck::ResultType::RET_GUILD_NOT_EXIST;
-        return session.Send(reply);
-    }
-    if (!isAnother && wanted != own) {
-        reply.m_Result = CLLSGuildInfoAck::ResultType::RET_INVALID;
         return session.Send(reply);
     }
     reply.m_GuildInfo = Describe(session.casino, founder->State<FoundedClan>());

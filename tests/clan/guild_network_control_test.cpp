@@ -57,10 +57,9 @@ TEST_F(ClanLoading, RefusedAndUnansweredLoadsChangeNothing) {
     ASSERT_TRUE(Load(LoadType::eGUILD_LOAD_TYPE_NORMAL, 0)->isLoaded);
     const auto before = ClanCommon::m_MyClanInfo;
 
-    // The server decides whose clan may be loaded as one's own.
-    const auto notMine = Load(LoadType::eGUILD_LOAD_TYPE_NORMAL, 8);
-    EXPECT_FALSE(notMine->isLoaded);
-    EXPECT_EQ(notMine->info->m_Result, CLLSGuildInfoAck::ResultType::RET_INVALID);
+    const auto noSuchClan = Load(LoadType::eGUILD_LOAD_TYPE_NORMAL, 99);
+    EXPECT_FALSE(noSuchClan->isLoaded);
+    EXPECT_EQ(noSuchClan->info->m_Result, CLLSGuildInfoAck::ResultType::RET_GUILD_NOT_EXIST);
     EXPECT_FALSE(Load(LoadType::eGUILD_LOAD_TYPE_ANOTHER, 99)->isLoaded);
 
     servers.Next<CLLSGuildLoadReq>().Refuse<CLLSGuildInfoAck>(1);

@@ -1,0 +1,143 @@
+#include "clan/home/window_clan_main.h"
+#include "model/db/packet.h"
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/clan_rewards.h"
+#include "net/lobby/clan_talk.h"
+#include "net/lobby/session.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
+constexpr std::string_view kJoin = "WINDOW_JoinClan";
+constexpr std::string_view kHome = "WINDOW_Clan";
+constexpr std::string_view kLobbyButton = "WINDOW_UI/Btn_Lobby";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kWelcome =
+    "Welcome to Royal Flush! Play, donate and collect bonuses together with your clan.";
+constexpr int kOpenClan = 7;
+
+class ClanHomeTour : public SlotTour {
+protected:
+    static Player Member() {
+        return Veteran().Named("Me").With<standin::ClanMembership>(
+            [](auto& membership) { membership.clan = kOpenClan; });
+    }
+
+    void WaitUntilIdle(double limit = kUsualLimit) {
+        WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
+        Wait(0.5);
+    }
+
+    std::string Home(std::string_view path) { return Format("{0}/{1}", kHome, path); }
+
+    std::string RowOf(std::string_view name) {
+        for (int row = 1; row <= 7; ++row) {
+            const std::string path = Format("WINDOW_JoinClan/Scroll View/{0}", row);
+            if (IsShown(path) && TextOf(path + "/Label_Clan") == name) return path;
+        }
+        ADD_FAILURE() << "No row shows " << name;
+        return "WINDOW_JoinClan/no such row";
+    }
+};
+
+TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt) {
+    LoginAs(Veteran().Named("Me"));
+    Tap(kClanButton);
+    WaitUntilShown(kJoin);
+    WaitUntilIdle();
+    Tap(RowOf("Royal Flush") + "/BtnJoin");
+    WaitUntilShown(kHome);
+    WaitFor("the welcome", [&] { return BoxText() == kWelcome; });
+    EXPECT_FALSE(IsShown(kJoin));
+    EXPECT_EQ(TextOf(Home("Label_Clan")), "Royal Flush");
+    EXPECT_EQ(TextOf(Home("Label_Lv")), "Lv 1");
+    EXPECT_EQ(TextOf(Home("BtnMember/Label")), "5/100");
+    // A plain member has no administration.
+    EXPECT_FALSE(IsShown(Home("BtnSetting")));
+    Shot("clan_home_welcome");
+    Tap(kBoxRight);
+    Wait(0.5);
+    EXPECT_EQ(servers.Count<CLLSGuildMemberFlagUpdateReq>(), 1);
+    EXPECT_EQ(servers.Count<CLLSGuildBonusListReq>(), 1);
+    EXPECT_EQ(servers.Count<CLLSGuildMissionInfoReq>(), 1);
+    EXPECT_EQ(servers.Count<CLLSGuildBoardSelectReq>(), 1);
+    EXPECT_EQ(servers.Count<CLLSGuildInviteInfoReq>(), 0);
+    EXPECT_EQ(servers.player().State<standin::ClanRole>().flags & 1, 1);
+
+    Tap(Home("BankPoints/BtnRule"));
+    EXPECT_TRUE(IsShown(Home("BankPoints/BtnRule/Contents/Label_Left")));
+    Shot("clan_home");
+    Tap(Home("BankPoints/BtnRule/Contents"));
+    EXPECT_FALSE(IsShown(Home("BankPoints/BtnRule/Contents")));
+
+    Tap(kLobbyButton);
+    WaitUntilGone(kHome);
+    Tap(kClanButton);
+    WaitUntilShown(kHome);
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown("Canvas/.../MessageBox"));
+    EXPECT_EQ(servers.Count<CLLSGuildMemberFlagUpdateReq>(), 1);
+    EXPECT_EQ(servers.Count<CLLSGuildBonusListReq>(), 2);
+    EXPECT_EQ(TextOf(Home("BtnMember/Label")), "5/100");
+    PressBack();
+    WaitUntilGone(kHome);
+    EXPECT_TRUE(CanTap(kClanButton));
+}
+
+TEST_F(ClanHomeTour, ARowShowsAnotherClanReadOnlyOverTheSearch) {
+    LoginAs(Veteran());
+    Tap(kClanButton);
+    WaitUntilShown(kJoin);
+    WaitUntilIdle();
+    Tap(RowOf("Night Owls") + "/Label_Clan");
+    WaitUntilShown(kHome);
+    WaitUntilIdle();
+    EXPECT_EQ(TextOf(Home("Label_Clan")), "Night Owls");
+    EXPECT_FALSE(CanTap(Home("BtnMember")));
+    EXPECT_FALSE(CanTap(Home("BgBtn/BtnClanBonus")));
+    EXPECT_FALSE(IsShown("Canvas/.../MessageBox"));
+    EXPECT_EQ(servers.Count<CLLSGuildBonusListReq>(), 0);
+    EXPECT_EQ(servers.Count<CLLSGuildMemberFlagUpdateReq>(), 0);
+    Shot("clan_home_another");
+    PressBack();
+    WaitUntilGone(kHome);
+    EXPECT_TRUE(IsShown(kJoin));
+}
+
+TEST_F(ClanHomeTour, AFailedOrSilentLoadClosesTheUnshownHomeAndFreesTouch) {
+    LoginAs(Member());
+    const auto tryHome = [&] {
+        Tap(kClanButton);
+        WaitUntilIdle(40);
+        EXPECT_FALSE(IsShown(kHome));
+        EXPECT_TRUE(CanTap(kClanButton));
+    };
+    servers.Next<CLLSGuildLoadReq>().Ignore();
+    tryHome();
+    servers.Next<CLLSGuildLoadReq>().Refuse<CLLSGuildInfoAck>(1);
+    tryHome();
+    // The clan comes, its members do not.
+    servers.Next<CLLSGuildLoadReq>().Do([](standin::Session& session) {
+        CLLSGuildInfoAck reply;
+        reply.m_GuildInfo.m_nGuildIndex = kOpenClan;
+        session.Send(reply);
+    });
+    tryHome();
+
+    // Silent missions hold the home for a while only.
+    servers.Next<CLLSGuildMissionInfoReq>().Ignore();
+    Tap(kClanButton);
+    WaitUntilShown(kHome, 40);
+    WaitFor("the welcome", [&] { return BoxText() == kWelcome; });
+    Tap(kBoxRight);
+    Wait(0.5);
+    PressBack();
+    WaitUntilGone(kHome);
+    EXPECT_TRUE(CanTap(kClanButton));
+}
+
+}  // namespace

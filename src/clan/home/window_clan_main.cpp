@@ -40,6 +40,10 @@
 
 namespace {
 
+void ShowAmount(Handle<UxLabel> label, const BigInteger& amount) {
+    label->set_text(Utils::GetMoneyStringWithColor(label, amount, INCREASETYPE::CHIP_SHORT));
+}
+
 constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kPreviewRows = 4;
 constexpr int kMasterRole = 2;
@@ -304,9 +308,8 @@ void WINDOW_Clan_Main::UpdateClanInfo() {
     m_lblMembers->set_text(
         Format("{0}/{1}", ClanCommon::m_ConstantClanMemeberInfoList.size(), ClanCommon::MAX_CLAN_MEMBER_NUM));
     m_lblRanking->set_text(Format(Utils::GetTableText("CLAN_RANKING_NUMBER"), 0));
-    Utils::GetMoneyStringWithColor(m_lblBank, Bank(), INCREASETYPE::CHIP_SHORT);
-    Utils::GetMoneyStringWithColor(m_lblRankPoint, BigInteger::Parse(clan.m_wszRankPoint),
-                                   INCREASETYPE::CHIP_SHORT);
+    ShowAmount(m_lblBank, Bank());
+    ShowAmount(m_lblRankPoint, BigInteger::Parse(clan.m_wszRankPoint));
     const auto state = IsOwnClan() ? UxButtonColor::State::Normal : UxButtonColor::State::Disabled;
     for (const Handle<UI::Button>& button :
          {m_btnMember, m_btnRanking, m_btnAdmin, m_btnViewAll, m_btnChat, m_btnBonus})
@@ -396,8 +399,8 @@ void WINDOW_Clan_Main::FillBankHelp() {
         prize->set_text("-");
         return;
     }
-    Utils::GetMoneyStringWithColor(next, row->Bank_LvUp - Bank(), INCREASETYPE::CHIP_SHORT);
-    Utils::GetMoneyStringWithColor(prize, BigInteger(row->LevelUp_Reward), INCREASETYPE::CHIP_SHORT);
+    ShowAmount(next, row->Bank_LvUp - Bank());
+    ShowAmount(prize, BigInteger(row->LevelUp_Reward));
 }
 
 void WINDOW_Clan_Main::OnButtonDown_BankPointHelp() {

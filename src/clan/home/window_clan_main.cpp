@@ -70,6 +70,12 @@ void SetText(Handle<Node> root, std::string_view path, const std::string& text) 
     if (const auto label = root->Get<UxLabel>(path)) label->set_text(text);
 }
 
+// A button's caption, in its disabled look too.
+void SetCaption(Handle<Node> button, const std::string& text) {
+    SetText(button, "Label", text);
+    if (const auto disabled = button->Find("DS/Label")) disabled->GetComponent<UxLabel>()->set_text(text);
+}
+
 const PGUILD_INFO& Clan() {
     return *ClanCommon::m_MyClanInfo;
 }
@@ -140,16 +146,16 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
 
     SetText(root, "BattleRecord/Label", Utils::GetTableText("CLAN_BATTLE_RECORD"));
     SetText(root, "ClanBoard/Label_Title", Utils::GetTableText("CLAN_CLAN_BOARD"));
-    SetText(root, "ClanBoard/BtnViewAll/Label", Utils::GetTableText("CLAN_BUTTON_BOARD_VIEW_ALL"));
+    SetCaption(root->Get("ClanBoard/BtnViewAll"), Utils::GetTableText("CLAN_BUTTON_BOARD_VIEW_ALL"));
     SetText(root, "BankPoints/Label_Title", Utils::GetTableText("GUILD_BANK"));
     SetText(root, "RankPoints/Label_Title", Utils::GetTableText("GUILD_RANK"));
-    SetText(root, "BgBtn/BtnChat/Label", Utils::GetTableText("CLAN_BUTTON_CHAT"));
-    SetText(root, "BgBtn/BtnClanBonus/Label", Utils::GetTableText("CLAN_BUTTON_BONUS"));
+    SetCaption(root->Get("BgBtn/BtnChat"), Utils::GetTableText("CLAN_BUTTON_CHAT"));
+    SetCaption(root->Get("BgBtn/BtnClanBonus"), Utils::GetTableText("CLAN_BUTTON_BONUS"));
     SetText(m_objBankHelp, "Label", Utils::GetTableText("CLAN_BANK_POINT_HELP"));
     SetText(m_objBankHelp, "Label_Left", Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_CHIP_TITLE"));
     SetText(m_objBankHelp, "Label_Prize", Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_BONUS_TITLE"));
     SetText(m_objRankHelp, "Label", Utils::GetTableText("CLAN_RANKING_POINT_HELP"));
-    SetText(root, "BtnRanking/Label", Utils::GetTableText("GUILD_RANKING"));
+    SetCaption(root->Get("BtnRanking"), Utils::GetTableText("GUILD_RANKING"));
     m_objBankHelp->SetActive(false);
     m_objRankHelp->SetActive(false);
 
@@ -305,8 +311,8 @@ void WINDOW_Clan_Main::UpdateClanInfo() {
     m_sprClass->set_sprite2D(ClanCommon::GetClanRankSprite(clan.m_sRank, true));
     m_sprClass->MakePixelPerfect();
     m_sprSymbol->set_sprite2D(ClanCommon::GetClanSymbolSprite(clan.m_sSimbol));
-    m_lblMembers->set_text(
-        Format("{0}/{1}", ClanCommon::m_ConstantClanMemeberInfoList.size(), ClanCommon::MAX_CLAN_MEMBER_NUM));
+    SetCaption(m_btnMember->node(), Format("{0}/{1}", ClanCommon::m_ConstantClanMemeberInfoList.size(),
+                                           ClanCommon::MAX_CLAN_MEMBER_NUM));
     m_lblRanking->set_text(Format(Utils::GetTableText("CLAN_RANKING_NUMBER"), 0));
     ShowAmount(m_lblBank, Bank());
     ShowAmount(m_lblRankPoint, BigInteger::Parse(clan.m_wszRankPoint));

@@ -9,6 +9,8 @@
 #include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/define/social_enums.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/friends.h"
 #include "net/lobby/session.h"
 #include "net/records/friend_records.h"
 #include "platform/io/stored_settings.h"
@@ -101,6 +103,28 @@ void BlockListRemove(std::string name) {
     auto& names = DB::blockList();
     const auto position = static_cast<int>(std::ranges::find(names, name) - names.begin());
     if (std::erase(names, name) > 0) StoreBlockListFrom(position);
+}
+
+Ref<CLLSApplyFriendReq> ApplyFriendRequest(const FRIEND_INFO& info) {
+    const auto request = New<CLLSApplyFriendReq>();
+    request->m_iFriendUsn = info.m_usn;
+    request->m_iMoney = info.m_iMoney;
+    request->m_CharInfo = info.m_CharInfo;
+    request->m_szNickName = info.m_szNickName;
+    request->m_wLevel = info.m_wLevel;
+    request->m_nTierLevel = info.m_nTierLevel;
+    return request;
+}
+
+bool IsTaken(const CLLSApplyFriendAck& reply) {
+    return reply.answered() && reply.m_Result == CLLSApplyFriendAck::ResultType::SUCCESS;
+}
+
+Routine ApplyFriend(Ref<FRIEND_INFO> asked, uint8_t status, Ref<CLLSApplyFriendAck> reply) {
+    const uint8_t before = asked->m_byStatus;
+    asked->m_byStatus = status;
+    co_yield LobbyServerUtil::Send_Routine(ApplyFriendRequest(*asked), reply);
+    if (!IsTaken(*reply)) asked->m_byStatus = before;
 }
 
 }  // namespace Utils

@@ -205,16 +205,8 @@ Routine WINDOW_FRIENDS::SendDeleteFriend(int64_t usn, bool all) {
 
 Routine WINDOW_FRIENDS::SendStarFriendConnect(int64_t usn) {
     MainScene::instance()->SetActiveLoadingCircle(true);
-    const auto request = New<CLLSApplyFriendReq>();
-    if (IsKnown(usn)) {
-        const FRIEND_INFO& info = *Account().myfriendInfo[usn];
-        request->m_iFriendUsn = info.m_usn;
-        request->m_iMoney = info.m_iMoney;
-        request->m_CharInfo = info.m_CharInfo;
-        request->m_szNickName = info.m_szNickName;
-        request->m_wLevel = info.m_wLevel;
-        request->m_nTierLevel = info.m_nTierLevel;
-    }
+    const auto request =
+        IsKnown(usn) ? Utils::ApplyFriendRequest(*Account().myfriendInfo[usn]) : New<CLLSApplyFriendReq>();
     const auto reply = New<CLLSApplyFriendAck>();
     co_yield LobbyServerUtil::Send_Routine(request, reply);
 

@@ -270,24 +270,12 @@ Routine WINDOW_Interaction::SendStarFriendConnect() {
 // Marked as asked while the request is out; only a reply that takes it files the relation anew, and
 // anything else puts the mark back as it was.
 Routine WINDOW_Interaction::SendApply(uint8_t status) {
-    const Ref<FRIEND_INFO> asked = friendinfo;
-    const uint8_t before = asked->m_byStatus;
-    asked->m_byStatus = status;
-    const auto request = New<CLLSApplyFriendReq>();
-    request->m_iFriendUsn = asked->m_usn;
-    request->m_iMoney = asked->m_iMoney;
-    request->m_CharInfo = asked->m_CharInfo;
-    request->m_szNickName = asked->m_szNickName;
-    request->m_wLevel = asked->m_wLevel;
-    request->m_nTierLevel = asked->m_nTierLevel;
     const auto reply = New<CLLSApplyFriendAck>();
-    co_yield LobbyServerUtil::Send_Routine(request, reply);
-    if (reply->answered() && reply->m_Result == CLLSApplyFriendAck::ResultType::SUCCESS) {
+    co_yield Utils::ApplyFriend(friendinfo, status, reply);
+    if (Utils::IsTaken(*reply)) {
         friendinfo = New<FRIEND_INFO>(reply->m_FriendInfo);
         Utils::SetFriendInfo(friendinfo);
         CheckButtonState();
-    } else {
-        asked->m_byStatus = before;
     }
     bClick = false;
 }

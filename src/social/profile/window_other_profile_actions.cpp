@@ -66,26 +66,15 @@ Routine WINDOW_OtherProfile::SendStarFriendConnect() {
 // The relation is marked as asked while the request is out, and is only filed anew by a reply that takes
 // it; otherwise it goes back to what it was.
 Routine WINDOW_OtherProfile::SendApply(uint8_t status) {
-    const Ref<FRIEND_INFO> asked = friendinfo;
-    const uint8_t before = asked->m_byStatus;
-    asked->m_byStatus = status;
-    const auto request = New<CLLSApplyFriendReq>();
-    request->m_iFriendUsn = asked->m_usn;
-    request->m_iMoney = asked->m_iMoney;
-    request->m_CharInfo = asked->m_CharInfo;
-    request->m_szNickName = asked->m_szNickName;
-    request->m_wLevel = asked->m_wLevel;
-    request->m_nTierLevel = asked->m_nTierLevel;
     const auto reply = New<CLLSApplyFriendAck>();
-    co_yield LobbyServerUtil::Send_Routine(request, reply);
+    co_yield Utils::ApplyFriend(friendinfo, status, reply);
 
     using enum CLLSApplyFriendAck::ResultType;
-    if (reply->answered() && reply->m_Result == SUCCESS) {
+    if (Utils::IsTaken(*reply)) {
         friendinfo = New<FRIEND_INFO>(reply->m_FriendInfo);
         Utils::SetFriendInfo(friendinfo);
         co_return CheckButtonState();
     }
-    asked->m_byStatus = before;
     Debug::Log("Apply Friend Fail : " +
                (reply->answered() ? std::string(EnumName(reply->m_Result)) : std::string("no reply")));
     const bool isStarFull =

@@ -3,17 +3,26 @@
 #include <gmock/gmock.h>
 
 #include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/server.h"
+#include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "net/game/chat.h"
+#include "net/lobby/account.h"
+#include "net/records/friend_records.h"
 #include "platform/core/format.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_widget.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/baccarat/dealer.h"
 #include "standin/rooms/gestures.h"
 #include "support/baccarat_tour.h"
 #include "tables/baccarat/window_baccarat_ui.h"
+#include "tables/baccarat/window_other_players.h"
+#include "ui/gui_controller.h"
+#include "ui/lists/scroll.h"
 
 namespace {
 
@@ -52,6 +61,34 @@ protected:
     }
     static std::string LikeText(std::string_view name) {
         return Format(Utils::GetTableText(Localize::BUBBLE_LIKE), UxText::Escape(name));
+    }
+    static Handle<WINDOW_OtherPlayers> PlayerList() {
+        return GUIController::instance()->GetWindow<WINDOW_OtherPlayers>(WINDOW_KEY::baccarat_otherplayer);
+    }
+    // The names on the list's rows that show a member, in the order of the rows.
+    static std::vector<std::string> ListedNames() {
+        std::vector<std::string> names;
+        for (const auto& row : PlayerList()->scroll()->ActiveItems())
+            if (row->node()->activeSelf())
+                names.push_back(row->node()->Get<UxLabel>("Panel/Label_ID")->text());
+        return names;
+    }
+    static Handle<Scroll_Baccarat_Profile> RowOf(int64_t usn) {
+        for (const auto& row : PlayerList()->scroll()->ActiveItems())
+            if (const auto profile = row.As<Scroll_Baccarat_Profile>();
+                row->node()->activeSelf() && profile->m_info.playerInfo &&
+                profile->m_info.playerInfo->m_usn == usn)
+                return profile;
+        return nullptr;
+    }
+    void OpenPlayerList() {
+        Tap("WINDOW_BaccaratUI/.../InfoPlayer/IcoPlayer");
+        WaitUntilShown("WINDOW_OtherPlayers/Bg/Scroll View/Player_1");
+        Wait(0.5);
+    }
+    void ClosePlayerList() {
+        Tap("WINDOW_OtherPlayers/Bg/BtnClose");
+        WaitUntilGone("WINDOW_OtherPlayers");
     }
 };
 
@@ -122,6 +159,72 @@ TEST_F(BaccaratPresenceTour, EmoticonsOfOthersLandOnATableAndLeaveWithTheFocusSw
     WaitFor("the swap", [] { return Hud()->mainTableNumber() == 2 && !Hud()->bDrawing; });
     EXPECT_TRUE(Hud()->_mainTableEmoticonList.empty());
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratPresenceTour, ThePlayerListFollowsTheRoomAndOpensAProfileWithoutLikeOrDrink) {
+    Enter();
+    const std::vector<standin::Account*> bots = SeatedBots();
+    ASSERT_GE(bots.size(), 2u);
+    // The player's friends, as the friend list would have brought them.
+    AccountSection& account = DB::Account();
+    for (const standin::Account* bot : bots) account.myfriendInfo.SetAt(bot->usn, New<FRIEND_INFO>());
+    account.myfriendStatusInfo.SetAt(FRIEND_STATUS::STARFRIEND, New<std::vector<int64_t>>(1, bots[0]->usn));
+    account.myfriendStatusInfo.SetAt(FRIEND_STATUS::SOCIAL_FRIEND,
+                                     New<std::vector<int64_t>>(1, bots[1]->usn));
+
+    OpenPlayerList();
+    EXPECT_EQ(ListedNames().size(), Hud()->playUserList.size());
+    EXPECT_EQ(RowOf(bots[0]->usn)->node()->Get<UxWidget>("BgIMG/Friend")->color(),
+              Define::ConstValue::FriendEdgeColor[0]);
+    EXPECT_EQ(RowOf(bots[1]->usn)->node()->Get<UxWidget>("BgIMG/Friend")->color(),
+              Define::ConstValue::FriendEdgeColor[1]);
+    for (size_t i = 2; i < bots.size(); ++i)
+        EXPECT_FALSE(RowOf(bots[i]->usn)->node()->Get("BgIMG/Friend")->activeSelf());
+
+    // Comers and goers while it is open; a name is shown as it was typed.
+    const standin::Account& marked = NewcomerNamed("[b]Mia[/b]");
+    Wait(1);
+    EXPECT_THAT(ListedNames(), testing::Contains(UxText::Escape("[b]Mia[/b]")));
+    EXPECT_EQ(RowOf(marked.usn)->node()->Get<UxLabel>("Panel/Label_ID")->text(),
+              UxText::Escape("[b]Mia[/b]"));
+    standin::BaccaratBotLeaves(ServerRoom(), *bots[1]);
+    Wait(1);
+    EXPECT_FALSE(RowOf(bots[1]->usn));
+    EXPECT_EQ(ListedNames().size(), Hud()->playUserList.size());
+    Shot("baccarat_player_list");
+
+    ClosePlayerList();
+    // A drink the player sends shows on that member's row while it lasts.
+    standin::ServeDrink(ServerRoom(), servers.player(), bots[0], 3);
+    Wait(1);
+    OpenPlayerList();
+    EXPECT_TRUE(RowOf(bots[0]->usn)->node()->Find("Drink")->childCount() > 0);
+
+    // A row opens that member's profile, where like and drink are not offered.
+    Tap(Format("WINDOW_OtherPlayers/Bg/Scroll View/{0}", RowOf(bots[0]->usn)->node()->name));
+    WaitUntilShown("WINDOW_Profile/Bg/Notice");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("WINDOW_Profile/Bg/Bottom/BtnLuxk"));
+    EXPECT_FALSE(CanTap("WINDOW_Profile/Bg/Bottom/BtnDrink"));
+    Tap("WINDOW_Profile/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Profile");
+    ClosePlayerList();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BaccaratPresenceTour, ARefusedProfileOpensNothingAndTheNextProfileIsNotTheLists) {
+    Enter();
+    standin::Account& bot = *SeatedBots().at(0);
+    OpenPlayerList();
+    servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);
+    Tap(Format("WINDOW_OtherPlayers/Bg/Scroll View/{0}", RowOf(bot.usn)->node()->name));
+    Wait(2);
+    EXPECT_FALSE(IsShown("WINDOW_Profile"));
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    ClosePlayerList();
+    // The list asks no more once refused: a later profile, for anyone, is not its to show.
+    EXPECT_FALSE(DB::Server().userProfileInfo.onNotify.Contains(
+        {PlayerList().get(), &WINDOW_OtherPlayers::OpenOtherProfile}));
 }
 
 }  // namespace

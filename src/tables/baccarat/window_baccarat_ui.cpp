@@ -14,7 +14,6 @@
 #include "model/db/packet.h"
 #include "model/define/emoticon_enums.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/core/random.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/fields.h"
@@ -29,6 +28,7 @@
 #include "tables/baccarat/roads/each_win_info.h"
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/baccarat/window_other_players.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -186,6 +186,8 @@ void WINDOW_BaccaratUI::InitPlayerUI() {
     _myImg = _myTrans->Get<UxTexture>("InfoBgPlayer/IMG");
     _defaultImg = _transBG->Get("MyInfoPlayer/InfoBgPlayer/IMG_Blank");
     if (const Ref<CHARACTER_INFO> info = DB::Account().characterInfos.value()) SetMyCharater(*info);
+    _window_otherPlayer = GUIController::instance()->RegistWindow<WINDOW_OtherPlayers>(
+        "patch/baccarat/window_baccarat", "WINDOW_OtherPlayers", WINDOW_KEY::baccarat_otherplayer);
 }
 
 void WINDOW_BaccaratUI::SetTableInfo() {
@@ -362,8 +364,11 @@ void WINDOW_BaccaratUI::OpenMyProfile(Ref<USER_PROFILE_INFO>) {
 
 void WINDOW_BaccaratUI::OnButtonDown_OpenPlayerList() {
     if (bOpendPlayerList) return;
+    bOpendPlayerList = true;
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    NotBuilt("WINDOW_OtherPlayers: the list of the room's players");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::baccarat_otherplayer);
+    if (_window_otherPlayer)
+        _window_otherPlayer->RegisterCloseCallback({this, [this] { bOpendPlayerList = false; }});
 }
 
 void WINDOW_BaccaratUI::OnButtonDown_MainTableZoomIn() {
@@ -409,8 +414,10 @@ void WINDOW_BaccaratUI::EnterUserControll() {
     const auto found = std::ranges::find_if(playUserList, [&](const GAME_ROOM_MEMBER_Custom& member) {
         return member.playerInfo->m_usn == entry.member.m_usn;
     });
-    if (entry.bEnter && found == playUserList.end()) playUserList.emplace_back(entry.member);
-    if (!entry.bEnter && found != playUserList.end()) playUserList.erase(found);
+    const bool changed = entry.bEnter ? found == playUserList.end() : found != playUserList.end();
+    if (entry.bEnter && changed) playUserList.emplace_back(entry.member);
+    if (!entry.bEnter && changed) playUserList.erase(found);
+    if (changed && _window_otherPlayer && _window_otherPlayer->isActive()) _window_otherPlayer->ResetScroll();
     enterUserInfoList.erase(enterUserInfoList.begin());
     SetPlayerCount();
     bUserEnterWorking = false;

@@ -23,6 +23,7 @@ class Ux2DSprite;
 class WINDOW_Chat;
 class WINDOW_Emoticon;
 class WINDOW_LevelUp;
+class WINDOW_OtherPlayers;
 namespace UI {
 class Button;
 }
@@ -212,6 +213,7 @@ private:
     Handle<WINDOW_Chat> _window_chat;
     Handle<WINDOWBase> _window_dummy;
     Handle<WINDOW_Emoticon> _window_Emoticon;
+    Handle<WINDOW_OtherPlayers> _window_otherPlayer;
     Handle<Node> _transBG, _transMainTable;
     Handle<Node> btnRebet, btnClear;
     Handle<Ux2DSprite> _mainTableBg;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "avatar/row_picture.h"
 #include "net/records/friend_records.h"
-#include "social/friends/row_picture.h"
 #include "ui/lists/scroll_item.h"
 
 class UxLabel;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "avatar/row_picture.h"
 #include "net/records/friend_records.h"
 #include "platform/core/action_list.h"
-#include "social/friends/row_picture.h"
 #include "ui/lists/scroll_item.h"
 
 class UxLabel;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "avatar/row_picture.h"
 #include "net/records/player_records.h"
 #include "platform/core/action_list.h"
 #include "social/friends/friend_row_parts.h"
-#include "social/friends/row_picture.h"
 #include "ui/lists/scroll_item.h"
 
 class Ux2DSprite;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "avatar/row_picture.h"
 #include "platform/core/action_list.h"
 #include "platform/core/routine.h"
-#include "social/friends/row_picture.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "ui/lists/scroll_item.h"
 #include "ui/window_base.h"

@@ -1,4 +1,4 @@
-#include "social/friends/row_picture.h"
+#include "avatar/row_picture.h"
 
 #include "avatar/character_renderer.h"
 #include "framework/facebook/facebook_helper.h"

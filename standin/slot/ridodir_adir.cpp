@@ -42,11 +42,10 @@ void NoteWish(const SpinRequested& request) {
     if (seat.room.kind.machine != kGame) return;
     seat.session.State<SpinWishes>().forbidsFeature =
         request.wish && request.wish->kind != SpinWish::Kind::Keys;
-    // The pick comes with the first free spin, and the respin game has fewer.
+    // The pick comes with the first free spin, which has already counted the picked kind's spins.
     Round& round = seat.round;
     if (request.selectFreeSpinIndex == 0 || round.freeSpinsLeft == 0 || round.gauge != 0) return;
     round.gauge = request.selectFreeSpinIndex;
-    if (round.gauge == kRespinGame) round.freeSpinsLeft = kSpinsOfTheRespinGame;
 }
 
 // The first `key` gives way to the ordinary key that pays on the lines as it did.

@@ -21,7 +21,6 @@ constexpr int kJewelsThatPay = 6;
 constexpr int kGrand = 500;
 constexpr int kRespinGame = 1;
 constexpr int kAddedWilds = 2;
-constexpr int kSpinsOfTheRespinGame = 3;  // as the client's table has it; the added wilds have the machine's
 
 std::vector<int> DrawValues(RandomSource& random, int count);
 // In bets.

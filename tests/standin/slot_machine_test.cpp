@@ -279,7 +279,7 @@ double ReturnOfRidodirAdir(const Machine& machine, int spins) {
         paid += payOf(outcome.keys);
         if (!outcome.winsFreeSpins()) continue;
         const int kind = ++series % 2 == 0 ? kRespinGame : kAddedWilds;
-        const int count = kind == kRespinGame ? kSpinsOfTheRespinGame : machine.freeSpinCount;
+        const int count = machine.choiceCounts.at(kind - 1);
         for (int free = 0; free < count; ++free)
             paid += payOf(ForFreeGame(machine.Draw(random, {true, 0}).keys, kind, random));
     }

@@ -4,6 +4,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
 #include "model/db/account.h"
+#include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
@@ -50,33 +51,69 @@ TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
+// The machines whose free spins begin with the player's pick, and what the tour touches there.
+const std::map<SLOT_GAME_ID, std::string_view> kPicks = {
+    {BUFFALO_FREEDOM, "WINDOW_VevererUredari_Freespin/idle/Wheel_red"},
+    {CABARET_CASH, "WINDOW_RidodirAdir_Freespin/panel_touch/touch_1"}};
+
 TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
-    const int count = Rules(GetParam()).freeSpinCount;
+    // The servers restart between the runs: their machine is looked up afresh.
+    const auto rules = [&]() -> const standin::Machine& { return Rules(GetParam()); };
+    const auto pick = kPicks.find(GetParam());
+    // The series of the option picked, from 1, as the client's table has it.
+    const auto countOf = [&](int option) {
+        if (pick == kPicks.end()) return rules().freeSpinCount;
+        const Ref<SlotFreeSpinCnt> row = Machine()->GetSlotFreeSpinCountList();
+        const int count = std::array{row->freespinCnt1, row->freespinCnt2, row->freespinCnt3}.at(option - 1);
+        EXPECT_EQ(count, rules().choiceCounts.at(option - 1));
+        return count;
+    };
+    // The request that goes out just before the player leaves: the fourth, or the last free spin of a short
+    // series, whose result waits for the return.
+    const auto leaveAt = [](int count) { return std::min(4, count); };
     EarlierRun([&] {
         Enter(GetParam());
         servers.NextSpin(FreeSpins());
-        QueueSpins(3, WinOf(1));
+        QueueSpins(2, WinOf(1));
         Spin();
-        for (const int spin : {2, 3}) {
+        int count = rules().freeSpinCount;
+        if (pick != kPicks.end()) {
+            ASSERT_TRUE(Machine()->GetSlotFreeSpinCountList());
+            WaitUntilShown(pick->second, 30);
+            ShotOf("pick");
+            Tap(pick->second);
+            WaitForSpins(2);
+            count = countOf(servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex);
+            EXPECT_FALSE(IsShown(pick->second));
+        }
+        QueueSpins(leaveAt(count) - 3, WinOf(1));
+        for (int spin = 2; spin < leaveAt(count); ++spin) {
             WaitForWinOfSpin(spin);
             EXPECT_TRUE(Machine()->isFreeSpin());
             ExpectMatchesArePaid();
         }
-        WaitForSpins(4);
+        WaitForSpins(leaveAt(count));
     });
 
+    // Enough for the longest series; what it leaves is dropped.
     servers.NextSpin(WinOf(1));
-    QueueSpins(count - 4, NoFeature());
+    QueueSpins(12, NoFeature());
     Launch();
     ReturnToMachine();
     EXPECT_TRUE(Machine()->isFreeSpin());
+    // The server keeps the pick and tells it again.
+    const RESULT_SLOT_REEL pending = DB::Packet().enterSlotRoomAck.value()->m_ResultSlotReel;
+    const int count = countOf(pending.m_byFreeSpinIndex);
+    EXPECT_EQ(pending.m_sFreeSpinCount, count + 1 - leaveAt(count));
     WaitForWinOfSpin(1);
     ShotOf("free_spin");
     ExpectReelsShowTheResult();
     WaitUntilIdle();
-    EXPECT_EQ(SpinCount(), count - 3);
+    EXPECT_EQ(SpinCount(), count + 1 - leaveAt(count));
     EXPECT_FALSE(Machine()->isFreeSpin());
     ExpectSettled();
+    while (standin::TakeWish(servers.player())) {
+    }
 
     Play(WinOf(1));
     ShotOf("after_free_spins");
@@ -92,7 +129,7 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     EGYPTIAN_BEAUTY, TROJAN_WAR,       KITTY_IN_THE_BASKET, DANCING_LADYBUG, TREASURE_OF_ZEUS,
     WILD_NALIA,      CHILD_OF_FORTUNE, GOLDEN_SECRET,       DRAGON_QUEEN,    CHILD_OF_HAPPINESS,
     LIFE_OF_AFRICA1, BLAZING_WILD,     BUFFALO_RUSH,        BLAK_KNIGHT,     BUFFALO_FREEDOM,
-    BURNING7,        CHRISTMAS_GIFTS,  IMMORTAL_VAMPIRE};
+    BURNING7,        CABARET_CASH,     CHRISTMAS_GIFTS,     IMMORTAL_VAMPIRE};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);

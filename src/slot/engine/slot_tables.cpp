@@ -93,6 +93,31 @@ SymbolInfos SlotTables::Symbols(uint8_t gameId) {
     return symbols;
 }
 
+SymbolInfos SlotTables::PackedSymbols(uint8_t gameId) {
+    const auto asset = ContentPackManager::LoadAsset<TextAsset>(TableFiles::kPack, "SlotSymbol");
+    if (!asset) throw Fault("The pack of tables has no symbols");
+    SymbolInfos symbols;
+    const Json rows = Json::Parse(asset->text, "SlotSymbol")[std::to_string(gameId)];
+    if (rows.isObject()) {
+        for (const auto& [key, row] : rows.members()) {
+            const auto number = [&row](std::string_view column) { return row.at(column).AsInt(); };
+            symbols.Add(
+                static_cast<uint8_t>(number("key")),
+                New<SymbolInfo>(SymbolInfo{.name = row.at("name").AsString(),
+                                           .key = static_cast<uint8_t>(number("key")),
+                                           .group = static_cast<uint8_t>(number("group")),
+                                           .type = SYMBOL_VIEW_TYPE(number("type")),
+                                           .value1 = number("value1"),
+                                           .value2 = number("value2"),
+                                           .logType = SymbolIconType{number("logType")},
+                                           .checkPayTable = static_cast<uint8_t>(number("checkPayTable")),
+                                           .blueprintName = row.at("blueprint").AsString()}));
+        }
+    }
+    if (symbols.empty()) throw Fault(Format("Game {0} has no symbols in the pack of tables", gameId));
+    return symbols;
+}
+
 void SlotTables::DeriveSpecialKeys(const SymbolInfos& symbols, SlotSymbolConfig& config) {
     const bool isWildPreset = config.WILD != 0;
     for (const auto& [key, symbol] : symbols) {

@@ -17,6 +17,8 @@ namespace SlotTables {
 
 // Also a Fault when the machine has no symbols.
 SymbolInfos Symbols(uint8_t gameId);
+// The same rows as the pack "tables" has them, for a machine that sets up from there; the pack has to be loaded.
+SymbolInfos PackedSymbols(uint8_t gameId);
 
 // Fills in the special keys, and makes an expanding wild a WILD in `symbols`. Several plain wilds are a Fault
 // unless `config` names one already. The caller hands the scatter and bonus keys on to its tension rules.

@@ -255,7 +255,7 @@ public:
 
 protected:
     void SetupSymbols() override {
-        symbolInfos = SlotTables::Symbols(gameNo());
+        symbolInfos = SlotTables::PackedSymbols(gameNo());
         SlotSymbolConfig& config = *_symbolConfig;
         for (const auto& [key, symbol] : symbolInfos) {
             if (symbol->IsExpandingWild()) {

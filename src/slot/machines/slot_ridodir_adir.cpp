@@ -11,7 +11,6 @@
 #include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/tweens/tweens.h"
@@ -20,6 +19,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
 #include "slot/bonus/window_intro_animation.h"
+#include "slot/bonus/window_ridodir_adir_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/pay_line_info.h"
 #include "slot/engine/reel_base.h"
@@ -62,6 +62,8 @@ void SlotRidodirAdir::Init() {
     const std::string pack = ContentPackNames::Blueprint(kGame);
     _window_slot_bet30 = GUIController::instance()->RegistWindow<WINDOW_RidodirAdir_bet30>(
         pack, "WINDOW_RidodirAdir_bet30", WINDOW_KEY::slot_lot_pay);
+    _window_slot_selectFreeSpin = GUIController::instance()->RegistWindow<WINDOW_RidodirAdir_Freespin>(
+        pack, "WINDOW_RidodirAdir_Freespin", WINDOW_KEY::slot_select_free_game);
     _symbolSize = {160, 138};
     _symbolSpacing = 138;
     bet_money = 0;
@@ -327,11 +329,14 @@ void SlotRidodirAdir::EndSpin() {
 Routine SlotRidodirAdir::FreeSpinStartAsync(bool isSkip, uint8_t /*changeSymbolNo*/) {
     if (!isSkip && !isFreeSpin()) {
         _selectFreeSpinCount = 0;
-        GUIController::instance()->CloseWindowAll();
+        const Handle<GUIController> gui = GUIController::instance();
+        gui->CloseWindowAll();
+        gui->OpenWindow(WINDOW_KEY::slot_select_free_game);
         // The picker reports the game that it drew as it opened, whichever box is touched.
-        NotBuilt("WINDOW_RidodirAdir_Freespin");
-        OnSelectFreeSpinResult(static_cast<uint8_t>(Random::Range(FREE_TYPE_RESPIN, FREE_TYPE_ADD_WILD + 1)));
+        _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
+            this, [this](int type) { OnSelectFreeSpinResult(static_cast<uint8_t>(type)); }};
         co_yield WaitWhile([this] { return _selectFreeSpinCount == 0; });
+        gui->CloseWindow(WINDOW_KEY::slot_select_free_game);
         if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
         SystemUIManager::instance()->WindowBlock(true);
         SetAnimationsForScatterSymbols(DEFAULT);

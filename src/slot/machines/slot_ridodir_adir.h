@@ -10,7 +10,7 @@ class RidodirAdir_HoldData;
 class SymbolView;
 class UxLabel;
 class WINDOW_RidodirAdir_bet30;
-class WINDOWBase;
+class WINDOW_RidodirAdir_Freespin;
 
 // Jewels carry a multiple of the bet. Six or more in one result are not shown at once: the machine holds a
 // few, respins for the rest, and ends on the server's keys, or on a window full of jewels. The server has
@@ -91,7 +91,7 @@ private:
     int places() const { return static_cast<int>(copySymbolKeyList.size()); }
 
     Handle<WINDOW_RidodirAdir_bet30> _window_slot_bet30;
-    Handle<WINDOWBase> _window_slot_selectFreeSpin;
+    Handle<WINDOW_RidodirAdir_Freespin> _window_slot_selectFreeSpin;
     Handle<RidodirAdir_HoldData> holdData;
 
     Handle<Node> objRespinStartEff;

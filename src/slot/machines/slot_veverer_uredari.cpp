@@ -6,12 +6,12 @@
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/tweens/tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
 #include "slot/bonus/window_intro_animation.h"
+#include "slot/bonus/window_vevereruredari_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
@@ -76,7 +76,9 @@ public:
 
     Routine InitAsync(Handle<Node> go) override {
         co_yield SlotBase::InitAsync(go);
-        NotBuilt("WINDOW_VevererUredari_Freespin: register under buffalo_freedom_free_game");
+        _window_slot_selectFreeSpin = GUIController::instance()->RegistWindow<WINDOW_VevererUredari_Freespin>(
+            ContentPackNames::Blueprint(kGame), "WINDOW_VevererUredari_Freespin",
+            WINDOW_KEY::buffalo_freedom_free_game);
     }
 
     Routine StartAsync(SLOT_STATE slotState, bool isFreeSpin) override {
@@ -95,6 +97,7 @@ public:
 
     void OnTeardown() override {
         _goWindow = nullptr;
+        _window_slot_selectFreeSpin = nullptr;
         _window_slot_bet50 = nullptr;
         SlotBase::OnTeardown();
     }
@@ -132,8 +135,15 @@ public:
         if (!isSkip && !isFreeSpin()) {
             _selectFreeSpinCount = 0;
             co_yield Seconds(kBeforeChoice);
-            // Until the picker is there, the free spins are those that the server gave.
-            NotBuilt("WINDOW_VevererUredari_Freespin: the choice of free spins");
+            const Handle<GUIController> gui = GUIController::instance();
+            gui->CloseWindowAll();
+            gui->OpenWindow(WINDOW_KEY::buffalo_freedom_free_game);
+            _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
+                this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+            // Every option has spins: the machine's description refuses a count of 0.
+            co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
+            gui->CloseWindow(WINDOW_KEY::buffalo_freedom_free_game);
+            if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
             block->WindowBlock(true);
             SetAnimationsForScatterSymbols(DEFAULT);
             SoundController::instance()->SetCurrentBGMVolume(kChoiceMusicVolume);
@@ -279,6 +289,7 @@ private:
     }
 
     Handle<Node> _goWindow;
+    Handle<WINDOW_VevererUredari_Freespin> _window_slot_selectFreeSpin;
     Handle<WINDOW_VevererUredari_bet50> _window_slot_bet50;
 };
 

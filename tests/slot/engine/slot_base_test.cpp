@@ -516,4 +516,25 @@ TEST_F(SlotEngineTour, NothingOutlivesAMachineWheneverItEnds) {
     EXPECT_EQ(alive(), before);
 }
 
+// A machine may set up from the pack's copy of its symbol rows: it is the archive's, row for row.
+TEST_F(SlotEngineTour, ThePackOfTablesHoldsEachMachinesSymbolRowsAsTheArchive) {
+    int machines = 0;
+    for (const Ref<SlotButtonInfo>& button : DB::Table().slotButtonInfos.items()) {
+        const uint8_t game = static_cast<uint8_t>(button->slotNumber);
+        const SymbolInfos archived = SlotTables::Symbols(game), packed = SlotTables::PackedSymbols(game);
+        ASSERT_EQ(packed.Keys(), archived.Keys()) << int(game);
+        for (const uint8_t key : archived.Keys()) {
+            const SymbolInfo &a = *archived.at(key), &p = *packed.at(key);
+            EXPECT_EQ(std::tie(p.name, p.group, p.type, p.value1, p.value2, p.logType, p.checkPayTable,
+                               p.blueprintName),
+                      std::tie(a.name, a.group, a.type, a.value1, a.value2, a.logType, a.checkPayTable,
+                               a.blueprintName))
+                << int(game) << " key " << int(key);
+        }
+        ++machines;
+    }
+    EXPECT_GE(machines, 16);
+    EXPECT_THROW(SlotTables::PackedSymbols(250), Fault);
+}
+
 }  // namespace

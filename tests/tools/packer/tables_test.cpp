@@ -53,8 +53,16 @@ TEST(PackerTables, PackTablesAreListsAndMapsOfRecords) {
         3     -
         [Bets] pack list
         game  steps
-        7     [1, [2, "]"]])"}});
+        7     [1, [2, "]"]]
+        [Symbols] pack groups
+        game  key  name
+        35    2    Seven
+        4     1    Ace
+        35    1    Bar)"}});
     ASSERT_EQ(content.errors(), "");
+    EXPECT_EQ(InPack(content, "Symbols.json").Dump(),
+              R"({"35":{"2":{"game":35,"key":2,"name":"Seven"},"1":{"game":35,"key":1,"name":"Bar"}},)"
+              R"("4":{"1":{"game":4,"key":1,"name":"Ace"}}})");
     EXPECT_EQ(InPack(content, "Tiers.json").Dump(),
               R"({"9":{"name":"Gold","perks":[1,2]},"3":{"perks":[]}})");
     EXPECT_EQ(InPack(content, "Bets.json").Dump(), R"([{"game":7,"steps":[1,[2,"]"]]}])");

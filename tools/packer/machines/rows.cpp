@@ -107,22 +107,43 @@ private:
              m.isPlayable ? int(m.isNew) : kComingSoon, m.sellsMegaSpins});
     }
 
-    void Symbols() {
-        Table("[Slot Symbol table]",
-              "gameID name key group type value1 value2 logType spare checkPayTable blueprint");
+    struct SymbolRow {
+        std::string name;
+        int key, group, type, value1, value2, logType, checkPayTable;
+        std::string blueprint;
+    };
+
+    std::vector<SymbolRow> SymbolRows() const {
+        std::vector<SymbolRow> rows;
         for (const Symbol& symbol : machine_.symbols) {
             const bool multiplies = symbol.times > 1 && symbol.kind != SymbolKind::Bucks;
             const int value = symbol.kind == SymbolKind::ExpandingWild ? kExpandsAsWild
                               : multiplies                             ? kMultiplies
                                                                        : 0;
-            Row({symbol.name, symbol.key, symbol.group, TypeOf(symbol.kind), value,
-                 symbol.times > 1 ? symbol.times : 0, 1, 0, symbol.pays.empty() ? 0 : symbol.key,
-                 symbol.blueprint()});
+            rows.push_back({symbol.name, symbol.key, symbol.group, TypeOf(symbol.kind), value,
+                            symbol.times > 1 ? symbol.times : 0, 1, symbol.pays.empty() ? 0 : symbol.key,
+                            symbol.blueprint()});
         }
         // It takes a row of its own, which no reel uses, to say that the scatter is long.
         if (const Symbol* scatter = machine_.Find(SymbolKind::Scatter); scatter && scatter->isLong)
-            Row({"Long", machine_.symbols.size() + 1, 0, kExpanding, kIsLongScatter, 0, 0, 0, 0,
-                 scatter->blueprint()});
+            rows.push_back({"Long", int(machine_.symbols.size()) + 1, 0, kExpanding, kIsLongScatter, 0, 0, 0,
+                            scatter->blueprint()});
+        return rows;
+    }
+
+    // In the table archive, and again in the pack "tables" for the machines that read their rows from there.
+    void Symbols() {
+        const std::vector<SymbolRow> rows = SymbolRows();
+        Table("[Slot Symbol table]",
+              "gameID name key group type value1 value2 logType spare checkPayTable blueprint");
+        for (const SymbolRow& r : rows)
+            Row({r.name, r.key, r.group, r.type, r.value1, r.value2, r.logType, 0, r.checkPayTable,
+                 r.blueprint});
+        Table("[SlotSymbol] pack groups",
+              "gameID key name group type value1 value2 logType checkPayTable blueprint");
+        for (const SymbolRow& r : rows)
+            Row({r.key, r.name, r.group, r.type, r.value1, r.value2, r.logType, r.checkPayTable,
+                 r.blueprint});
     }
 
     // The pay table's windows take row n for the symbol with key n, so no key before the last is left out.

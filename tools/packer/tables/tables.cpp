@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kLocalizeTable = "LocalizeTable";
 
-enum class Shape { Rows, HeadlessRows, List, Map };
+enum class Shape { Rows, HeadlessRows, List, Map, Groups };
 
 struct Column {
     std::string name;
@@ -51,8 +51,10 @@ Column ParseColumn(std::string_view word) {
 
 // `options` is what follows "[Name]".
 Layout ParseLayout(Origin origin, std::string_view options, const SourceLine& header) {
-    static const std::map<std::string, Shape> kShapes = {
-        {"headless", Shape::HeadlessRows}, {"list", Shape::List}, {"map", Shape::Map}};
+    static const std::map<std::string, Shape> kShapes = {{"headless", Shape::HeadlessRows},
+                                                         {"list", Shape::List},
+                                                         {"map", Shape::Map},
+                                                         {"groups", Shape::Groups}};
     Layout layout;
     for (const std::string& option : Split(options.substr(0, options.find('#')))) {
         if (option == "pack" || option == "both") {
@@ -99,6 +101,12 @@ public:
     }
 
     std::string ToJson() const {
+        if (layout.shape == Shape::Groups) {
+            std::vector<std::string> groups;
+            for (const auto& [key, members] : groups_)
+                groups.push_back(fmt::format("{}:{{{}}}", Json(key).dump(), fmt::join(members, ",\n")));
+            return fmt::format("{{{}}}", fmt::join(groups, ",\n"));
+        }
         std::string_view brackets = layout.shape == Shape::Map ? "{}" : "[]";
         return fmt::format("{}{}{}", brackets[0], fmt::join(items_, ",\n"), brackets[1]);
     }
@@ -129,6 +137,8 @@ private:
             if (!keys_.insert(key).second)
                 line.origin.Fail(fmt::format("{} already has the key {}", name, key));
             items_.push_back(Json(key).dump() + ":" + ToRecord(cells).dump());
+        } else if (layout.shape == Shape::Groups) {
+            AddToGroup(line, cells);
         } else {
             items_.push_back(cells.dump());
         }
@@ -160,6 +170,20 @@ private:
         return record;
     }
 
+    // The first cell names the group, the second the record within it; the groups keep the order met.
+    void AddToGroup(const SourceLine& line, const Json& cells) {
+        const auto keyOf = [](const Json& cell) {
+            return cell.is_string() ? cell.get<std::string>() : cell.dump();
+        };
+        if (cells.size() < 2) line.origin.Fail(fmt::format("{} needs a group and a key in each row", name));
+        const std::string group = keyOf(cells[0]), key = keyOf(cells[1]);
+        if (!keys_.insert(group + "\n" + key).second)
+            line.origin.Fail(fmt::format("{} already has the key {} in {}", name, key, group));
+        auto found = std::ranges::find(groups_, group, &Group::first);
+        if (found == groups_.end()) found = groups_.insert(groups_.end(), {group, {}});
+        found->second.push_back(Json(key).dump() + ":" + ToRecord(cells).dump());
+    }
+
     void AddArtValue(const SourceLine& line, const Json& cells) {
         std::string key = cells.at(0).is_string() ? cells[0].get<std::string>() : cells[0].dump();
         std::vector<std::string> rest;
@@ -169,7 +193,10 @@ private:
             line.origin.Fail(fmt::format("{} already has the key {}", name, key));
     }
 
+    using Group = std::pair<std::string, std::vector<std::string>>;
+
     std::vector<std::string> items_;
+    std::vector<Group> groups_;
     std::set<std::string> keys_;
     std::map<std::string, std::string> artValues_;
 };

@@ -13,12 +13,12 @@
 #include "net/connections/game_server.h"
 #include "net/game/baccarat.h"
 #include "net/lobby/session.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/widget_collider.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/lobby/scroll_baccarat.h"
 #include "tables/baccarat/roads/item_baccarat_dot.h"
 #include "ui/components/endless_wrap_contents.h"
@@ -195,18 +195,25 @@ void WINDOW_Baccarat::OnEventScrollMove(int) {
     _centerItem = centered;
 }
 
+Handle<Node> WINDOW_Baccarat::centerItem() const {
+    return wrapList_ ? wrapList_->GetCenterItem() : nullptr;
+}
+
 void WINDOW_Baccarat::TutorialBaccaratRoomList() {
     const auto list = New<GetBaccaratRoomListAck>();
-    for (int16_t number = 0; number < kTutorialRooms; ++number)
-        list->m_RoomList.push_back({.m_sRoomNo = number});
-    NotBuilt("BaccaratTutorial::GetTable1ScoreBoardInfo");  // the same three boards for every room
+    // Every room shows the same three boards, those of the tutorial's room.
+    for (int16_t number = 0; number < kTutorialRooms; ++number) {
+        BACCARAT_ROOM_LIST_INFO& room =
+            list->m_RoomList.emplace_back(BACCARAT_ROOM_LIST_INFO{.m_sRoomNo = number});
+        for (int table = 0; table < Define::ConstValue::BACCARAT_TABLE_MAX; ++table)
+            room.m_ScoreBoardList.push_back(BaccaratTutorial::GetTable1ScoreBoardInfo(table));
+    }
     BaccaratSectionSetData(list);
     _endCallback();
 }
 
 bool WINDOW_Baccarat::IsTutorialAtSectionScroll() const {
-    NotBuilt("BaccaratTutorial::curState");  // whether it is SectionScroll
-    return false;
+    return BaccaratTutorial::instance()->curState() == BaccaratTutorial::State::SectionScroll;
 }
 
 void WINDOW_Baccarat::OnFrame() {
@@ -240,5 +247,5 @@ void WINDOW_Baccarat::OnEventScrollDragFinish() {
     const Handle<Node> centered = wrapList_->GetCenterItem();
     if (!IsTutorialSection(centered)) return SystemUIManager::instance()->WindowBlock(false);
     _centerItem = centered;
-    NotBuilt("BaccaratTutorial::NextStep");
+    BaccaratTutorial::instance()->NextStep();
 }

@@ -31,6 +31,9 @@ public:
 
     // By section.
     const std::vector<Boards>& history() const { return history_; }
+    Handle<UxScrollView> scrollView() const { return scrollView_; }
+    // The section in the middle of the view.
+    Handle<Node> centerItem() const;
 
 protected:
     // Whether the tutorial is waiting for the player to scroll to the second section.

@@ -11,8 +11,8 @@ namespace {
 void Reward(const TutorialStageCompleted& event) {
     using enum TUTORIAL_TYPE;
     if (event.stage != 1) return;
-    if (event.type == eTUTORIAL_TYPE_SLOTS) {
-        const BigInteger chips = Define::ConstValue::TUTO_REWARD.at(Common::TUTORIAL_TYPE_SLOTS);
+    if (event.type == eTUTORIAL_TYPE_SLOTS || event.type == eTUTORIAL_TYPE_BACCARAT) {
+        const BigInteger chips = Define::ConstValue::TUTO_REWARD.at(static_cast<size_t>(event.type));
         event.account.Credit(Currency::Chips, chips, "tutorial");
         event.reply.m_iRewardMoney = chips.ToString();
     } else if (event.type == eTUTORIAL_TYPE_SILVERTIER) {

@@ -74,6 +74,14 @@ bool GameTour::IsInLobby() {
 }
 
 void GameTour::EnterBaccaratLobby() {
+    PickBaccaratChannel();
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+}
+
+void GameTour::PickBaccaratChannel() {
     // The first tap fetches the baccarat packs, the next opens the channels.
     Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
     WaitFor(
@@ -82,10 +90,6 @@ void GameTour::EnterBaccaratLobby() {
     if (!IsShown("WINDOW_Channel")) Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
     WaitUntilShown("WINDOW_Channel");
     Tap("WINDOW_Channel/.../Standard");
-    WaitFor(
-        "the baccarat lobby",
-        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
-        kLoadingLimit);
 }
 
 void GameTour::EnterBaccaratRoom() {

@@ -32,6 +32,8 @@ protected:
     void WaitForLobby(double limit = kLoadingLimit);
     static bool IsInLobby();
 
+    // Taps the baccarat game and its standard channel.
+    void PickBaccaratChannel();
     // From the lobby's baccarat button and its channel picker; the first tap fetches the baccarat packs.
     void EnterBaccaratLobby();
     // Through the first row of the baccarat lobby's list, until the room's tables are set up.

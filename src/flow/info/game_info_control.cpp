@@ -14,8 +14,8 @@
 #include "model/define/const_value.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
-#include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -109,7 +109,7 @@ bool GameInfoControl::CheckBaccaratTutorial(Popup type, const Action<bool>& call
     const bool resumes = type != Popup::BACCARAT_TUTO_START && stage > 0;
     if (!starts && !resumes) return false;
 
-    NotBuilt("BaccaratTutorial: set its state to NONE");
+    BaccaratTutorial::instance()->set_curState(BaccaratTutorial::State::NONE);
     if (starts) {
         NaliaPopupOpen(type, callback);
     } else {

@@ -14,9 +14,9 @@
 #include "model/db/packet.h"
 #include "model/define/localize.h"
 #include "net/connections/game_server.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/scenes.h"
 #include "shop/offer_info.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -119,8 +119,11 @@ bool BaccaratScene::OnSceneStart() {
     MainScene::instance()->onEscape.Add(this, &BaccaratScene::OnEscape);
     const std::string music(kRoomMusic);
     SoundController::instance()->PlayJukeBox(1, {music, music, music});
-    if (DB::Game().isTutorialEnter.value())
-        NotBuilt("BaccaratTutorial::SetBaccaratTableManager and NextStep");
+    if (DB::Game().isTutorialEnter.value()) {
+        const Handle<BaccaratTutorial> tutorial = BaccaratTutorial::instance();
+        tutorial->SetBaccaratTableManager(btMgr);
+        tutorial->NextStep();
+    }
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "model/define/localize.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/core/waits.h"
 #include "platform/render/screen.h"
 #include "platform/scene/fields.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
 #include "social/invite/window_invite_list.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -182,9 +182,9 @@ void WINDOW_BaccaratGameInfo::UpdateCountDown(int time) {
 }
 
 void WINDOW_BaccaratGameInfo::SetTutorialCountDown(float time) {
-    if (DB::Game().isTutorialEnter.value()) {
-        // Only the tutorial's betting step shows it; the tutorial is not part of the room yet.
-        NotBuilt("BaccaratTutorial: its countdown step");
+    // In the tutorial only its count-down step shows it.
+    if (DB::Game().isTutorialEnter.value() &&
+        BaccaratTutorial::instance()->curState() != BaccaratTutorial::State::Step1_Betting_CountDown) {
         cardCountObj->SetActive(false);
         return;
     }

@@ -10,7 +10,7 @@
 #include "model/db/packet.h"
 #include "net/connections/game_server.h"
 #include "net/game/baccarat.h"
-#include "platform/core/incidents.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -52,16 +52,6 @@ Routine GameLobbyScene::OnSceneLoadingAsync() {
     allTaskCount = kLoadingTasks;
     hasDoneTaskCount = 0;
     co_yield NextFrame;
-    if (DB::Game().isTutorialEnter.value()) {
-        // The tutorial plays offline, and is not there yet: back to the lobby, as if the player had declined
-        // it.
-        NotBuilt("BaccaratTutorial: its room list, room and games");
-        DB::Game().isTutorialEnter.set_value(false);
-        hasDoneTaskCount = allTaskCount;
-        GameAccessControl::instance()->GoToLobby();
-        co_return;
-    }
-
     co_yield ContentPackManager::LoadContentPackAsync("resources/sound/common");
     const auto sound = SoundController::instance();
     sound->PreLoadAudioClipPoolByScene2("resources/sound/common",
@@ -86,6 +76,13 @@ void GameLobbyScene::OnRoomList() {
 
 bool GameLobbyScene::OnSceneStart() {
     MainScene::instance()->onEscape.Add(this, &GameLobbyScene::OnEscape);
+    if (DB::Game().isTutorialEnter.value()) {
+        // The tutorial goes on here with the room list.
+        const Handle<BaccaratTutorial> tutorial = BaccaratTutorial::instance();
+        tutorial->set_curState(BaccaratTutorial::State::NONE);
+        tutorial->NextStep();
+        return true;
+    }
     if (DB::Game().directGameEnterGameType.value() >= 0) {
         if (const auto bar = WINDOW_TopBar::Register()) bar->OnExit();
     }

@@ -256,6 +256,18 @@ void BaccaratRoadBoards::ShowFocusTable(int table) {
     ReMarkingTable(-1);
 }
 
+void BaccaratRoadBoards::TakeBackLast(int table) {
+    if (table < 1 || table > kTables) return Debug::LogError("Table number is over");
+    BaccaratHistoryList& history = tableArray[table - 1];
+    if (history.empty()) return;
+    history.pop_back();
+    if (table == _mainTable_Info_Number) {
+        ShowFocusTable(table);
+    } else {
+        RedrawStrip(table);
+    }
+}
+
 void BaccaratRoadBoards::CheckNewMarkSort(const BaccaratEachWinInfo& newinfo) {
     const int type = newinfo.resultType();
     if (type < 1 || type > 12) return;

@@ -58,6 +58,8 @@ public:
     // What a move of the focus asks of the boards: the focus roads and counts of that table, and the strip of
     // the table that had it, drawn anew.
     void ShowFocusTable(int table);
+    // Forgets the last hand of table 1..3; the roads and counts of the table in focus are drawn again.
+    void TakeBackLast(int table);
     // A hand of table 1..3 that the boards hold without drawing it: the history at entry.
     void AddHistory(int table, uint8_t byResultType);
     // That strip drawn anew from its history.

@@ -12,6 +12,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/roads/road_boards.h"
 #include "ui/button.h"
 #include "ui/sprite_load_helper.h"
@@ -282,6 +283,13 @@ void Baccarat_ZoomTable::Close() {
 void Baccarat_ZoomTable::OnButtonDown_ZoomOut() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     StartRoutine(SetActive(false, 1));
+}
+
+Routine Baccarat_ZoomTable::TutorialUndoResult() {
+    ResetTable();
+    co_yield DrawNewMarking(false);
+    RefreshMarkCount();
+    BaccaratTutorial::instance()->NextStep();
 }
 
 void Baccarat_ZoomTable::RefreshMarkCount() {

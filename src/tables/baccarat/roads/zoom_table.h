@@ -35,6 +35,8 @@ public:
     // the newest hand.
     Routine DrawNewMarking(bool bMarkOnce);
     void ResetTable();
+    // Draws the board again once the tutorial has taken back the last hand, then lets the tutorial go on.
+    Routine TutorialUndoResult();
     void RefreshMarkCount();
     void SetGameTimer(Ref<BaccaratTimer> timer);
     // The board's panel goes just below `depth`, its roads at it; the room screen passes its own depth + 210.

@@ -1,6 +1,6 @@
 #include "model/db/game.h"
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
@@ -33,7 +33,7 @@ void SqueezeStartState::Start(float playTime) {
     if (ct->isFocus) {
         ShowCardCamera(*ct, ct->IsSqueeze());
         ct->baccaratGameInfo->SqueezeScene(ct->IsSqueeze(), false);
-        if (DB::Game().isTutorialEnter.value()) NotBuilt("BaccaratTutorial::NextStep");
+        if (DB::Game().isTutorialEnter.value()) BaccaratTutorial::instance()->NextStep();
     }
     ct->baccaratUI->SetGameState(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::SQUEEZE_START,
                                  static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex),

@@ -1,0 +1,195 @@
+#include "flow/shell/main_scene.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "net/game/baccarat.h"
+#include "net/game/rooms.h"
+#include "net/lobby/account.h"
+#include "net/lobby/session.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/ux_label.h"
+#include "standin/account/tutorials.h"
+#include "support/baccarat_tour.h"
+#include "tables/baccarat/baccarat_tutorial.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
+#include "tables/baccarat/window_baccarat_ui.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using GameState = BaccaratGameController::GameState;
+using Step = BaccaratTutorial::State;
+
+constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
+constexpr std::string_view kCopy = "WINDOW_ToolTip/.../1_CopyBtn";
+
+class BaccaratTutorialTour : public BaccaratTour {
+protected:
+    static Step Now() { return BaccaratTutorial::instance()->curState(); }
+    void WaitForStep(Step step, double limit = 30) {
+        WaitFor(EnumName(step), [step] { return Now() == step; }, limit);
+        Wait(0.6);
+    }
+    uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage; }
+    int ServerStage() { return servers.player().State<standin::Tutorials>().baccarat; }
+
+    // Answers the mascot until she has gone, whatever her buttons say.
+    void AnswerMascot() {
+        WaitUntilShown("WINDOW_Nalia2", 20);
+        WaitFor(
+            "the mascot's answer",
+            [this] {
+                for (const char* button : {"BtnBlue", "BtnPink", "BtnRed"}) {
+                    const std::string path = Format("WINDOW_Nalia2/.../{0}", button);
+                    if (CanTap(path)) {
+                        Tap(path);
+                        Wait(0.8);
+                        break;
+                    }
+                }
+                return !IsShown("WINDOW_Nalia2");
+            },
+            30);
+    }
+    void Continue(Step step, std::string_view shot = {}) {
+        WaitForStep(step);
+        WaitUntilShown(kNext);
+        Wait(0.5);
+        if (!shot.empty()) Shot(std::string(shot));
+        Tap(kNext);
+    }
+    // The player bends the card open by dragging upward.
+    void Squeeze(int table) {
+        WaitForState(table, GameState::CardSqueeze, 30);
+        Wait(1.5);
+        Touch({760, 200}, {760, 640}, 0.6);
+    }
+
+    void StartTutorial(uint8_t stage) {
+        LoginAs(Veteran().With<standin::Tutorials>([stage](auto& stages) { stages.baccarat = stage; }));
+        PickBaccaratChannel();
+        if (stage == 0) AnswerMascot();
+        WaitFor(
+            "the baccarat lobby",
+            [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+            kLoadingLimit);
+    }
+
+    // From the room list to the tutorial's room.
+    void PickTheRoom() {
+        Continue(Step::SectionSelectMsg, "baccarat_tutorial_rooms");
+        WaitForStep(Step::SectionScroll);
+        Shot("baccarat_tutorial_swipe");
+        Drag(kCopy, {-420, 0}, 0.6);
+        WaitForStep(Step::SectionTap);
+        Shot("baccarat_tutorial_tap_room");
+        Tap(kCopy);
+        WaitFor(
+            "the tutorial's room",
+            [] {
+                return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() &&
+                       Manager();
+            },
+            kLoadingLimit);
+    }
+};
+
+TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
+    StartTutorial(0);
+    // Every room of the list shows the tutorial's three boards.
+    const auto rooms = DB::Packet().baccaratRoomList.value()->m_RoomList;
+    ASSERT_EQ(rooms.size(), 3u);
+    for (const auto& room : rooms) {
+        ASSERT_EQ(room.m_ScoreBoardList.size(), 3u);
+        EXPECT_EQ(room.m_ScoreBoardList[0].m_ScoreInfo.size(), 29u);
+        EXPECT_EQ(room.m_ScoreBoardList[2].m_ScoreInfo.size(), 25u);
+    }
+    EXPECT_EQ(servers.Count<GetBaccaratRoomListReq>(), 0) << "the tutorial's list is made here";
+    const BigInteger before = servers.Balance();
+    PickTheRoom();
+    WaitFor("the first stage", [this] { return StoredStage() == 1; });
+    EXPECT_EQ(ServerStage(), 1);
+    EXPECT_EQ(servers.Balance() - before, BigInteger(100'000)) << "the first stage pays";
+    EXPECT_EQ(FindShown("WINDOW_BaccaratUI/.../InfoPlayer/PlayerLabel")->GetComponent<UxLabel>()->text(),
+              "0");
+
+    // The first game: a Banker bet, counted down, squeezed and won without a third card.
+    WaitForStep(Step::Step1_Nalia_countMsg);
+    AnswerMascot();
+    Continue(Step::Step1_Spot_Msg, "baccarat_tutorial_spot");
+    Continue(Step::Step1_Betting_Msg);
+    WaitForStep(Step::Step1_Betting_Banker);
+    Shot("baccarat_tutorial_banker");
+    Tap(kCopy);
+    WaitForStep(Step::Step1_Betting_CountDown, 5);
+    EXPECT_FALSE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
+    std::vector<std::string> counted;
+    WaitFor(
+        "the count-down",
+        [&] {
+            const Handle<Node> shown = FindShown("WINDOW_BaccaratGameInfo/.../Count/Label");
+            const std::string text = shown ? shown->GetComponent<UxLabel>()->text() : "";
+            if (!text.empty() && (counted.empty() || counted.back() != text)) counted.push_back(text);
+            return Now() != Step::Step1_Betting_CountDown;
+        },
+        20);
+    EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1"}));
+    WaitForStep(Step::Step1_CardScroll, 20);
+    Squeeze(1);
+    WaitForStep(Step::Step1_CardScroll_End, 20);
+    WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    AnswerMascot();
+    EXPECT_EQ(StoredStage(), 2);
+
+    // The boards: the centre table, its board, the zoomed board with the demonstration marks taken back.
+    Continue(Step::Step2_BarMsg, "baccarat_tutorial_bar");
+    WaitForStep(Step::Step2_Table2Tap);
+    Tap(Format("{0}/Bg", kCopy));
+    WaitForStep(Step::Step2_Nalia_TableMsg);
+    EXPECT_EQ(Manager()->baccaratUI->mainTableNumber(), 2);
+    AnswerMascot();
+    const size_t hands = Manager()->baccaratUI->boards()->tableHistory(2).size();
+    Continue(Step::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
+    WaitForStep(Step::Step2_Table2BoardTap);
+    // Left alone, the step taps for the player.
+    WaitForStep(Step::Step2_BigBoardMsg, 10);
+    EXPECT_TRUE(Manager()->baccaratUI->bTableZoomIn());
+    Continue(Step::Step2_BigBoardMsg, "baccarat_tutorial_roads");
+    Continue(Step::Step2_BigBoardPlayerWinMsg, "baccarat_tutorial_player_mark");
+    Continue(Step::Step2_BigBoardBankerWinMsg);
+    Continue(Step::Step2_BigBoardPatternMsg);
+    EXPECT_EQ(Manager()->baccaratUI->boards()->tableHistory(2).size(), hands) << "both marks were taken back";
+    EXPECT_EQ(Manager()->baccaratUI->boards()->GetMainHistory().size(), hands);
+    Continue(Step::Step2_BigBoardBankerBettingMsg);
+
+    // The second game: two third cards, the second squeezed as well.
+    WaitForStep(Step::Step2_BettingBanker);
+    WaitUntilShown(kCopy);
+    Wait(0.5);
+    Tap(kCopy);
+    WaitForStep(Step::Step2_CardScroll, 30);
+    Squeeze(2);
+    WaitForStep(Step::Step2_CardScroll_Addcard, 60);
+    WaitForStep(Step::Step2_CardScroll2, 30);
+    Squeeze(2);
+    WaitForStep(Step::Step2_Nalia_Result1, 60);
+    WaitFor("the last stage", [this] { return StoredStage() == 3; });
+    EXPECT_EQ(ServerStage(), 3);
+    AnswerMascot();
+    // Through the lobby, the channel picked at the start leads on to the first room of the real list.
+    WaitFor(
+        "a real room",
+        [this] {
+            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager() &&
+                   servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
+        },
+        kLoadingLimit);
+    EXPECT_FALSE(DB::Game().isTutorialEnter.value());
+    EXPECT_FALSE(DB::Game().isBaccaratTutorialEndAutoEnterTable.value());
+    EXPECT_EQ(servers.Received<CLGSEnterRoombyRoomNoReq>().at(0).m_sRoomNo,
+              DB::Packet().baccaratRoomList.value()->m_RoomList.front().m_sRoomNo);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0) << "the tutorial's bets stay here";
+    // The tutorial's winnings were only ever shown.
+    EXPECT_GT(ShownBalance(), servers.Balance());
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "net/game/rooms.h"
 #include "net/lobby/session.h"
 #include "support/room_tour.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "ui/components/endless_wrap_contents.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -115,9 +116,11 @@ TEST_F(BaccaratListTour, TheTutorialAsksNoServerAndScrollsOneWayOnly) {
     Swipe(400);
     EXPECT_EQ(Centered(), "Section_0");
     EXPECT_FALSE(SystemUIManager::instance()->isActiveSelf);
+    // The tutorial's room in the middle: the tutorial goes on, to a step that takes touches again.
     Swipe(-300);
     EXPECT_EQ(Centered(), "Section_1");
-    EXPECT_TRUE(SystemUIManager::instance()->isActiveSelf);
+    EXPECT_EQ(BaccaratTutorial::instance()->curState(), BaccaratTutorial::State::SectionSelectMsg);
+    EXPECT_FALSE(SystemUIManager::instance()->isActiveSelf);
     Wait(15);
     EXPECT_EQ(Requests(), 0);
 }

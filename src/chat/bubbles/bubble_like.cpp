@@ -1,5 +1,7 @@
 #include "chat/bubbles/bubble_like.h"
 
+#include <algorithm>
+
 #include "chat/bubbles/like_record.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/jobs/job.h"
@@ -87,8 +89,12 @@ Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t us
     _usn_receiver = usn_receiver;
     for (const auto& tween : node()->GetComponents<UxTween>()) tween->ResetToBeginning();
     if (DB::Scene().curSceneType.value() == SCENE_NAME::BaccaratScene) {
-        if (const auto table = gui->GetWindow(WINDOW_KEY::baccaratui))
-            SetDepth(table->currDepth() + kDepthAboveTable);
+        // Over the room screen, and over the chat bar beside the seat.
+        int depth = 0;
+        for (const WINDOW_KEY key : {WINDOW_KEY::baccaratui, WINDOW_KEY::chatwindow})
+            if (const auto window = gui->GetWindow(key))
+                depth = std::max(depth, window->currDepth() + kDepthAboveTable);
+        if (depth > 0) SetDepth(depth);
     }
     Place(bubbletype);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/records/clan_records.h"
 #include "platform/core/json_record.h"
 #include "standin/core/casino.h"
 
@@ -44,9 +45,76 @@ struct ClanRequests {
     JSON_FIELDS(clans, refused)
 };
 
+// When each of a player's open requests lapses, by clan.
+struct ClanApplication {
+    int clan = 0;
+    int lapse = 0;
+    JSON_FIELDS(clan, lapse)
+};
+struct ClanRequestLapses {
+    static constexpr std::string_view kName = "clanRequestLapses";
+    std::vector<ClanApplication> requests;
+    JSON_FIELDS(requests)
+};
+
+// A post on a clan's board, kept by the founder's account with the clan.
+struct BoardPost {
+    int64_t id = 0;
+    int kind = 2;  // 1 notice, 2 a member's post
+    int time = 0;
+    int job = 0;
+    int64_t writer = 0;
+    std::string writerName;
+    std::string title;
+    std::string contents;
+    JSON_FIELDS(id, kind, time, job, writer, writerName, title, contents)
+};
+struct ClanBoard {
+    static constexpr std::string_view kName = "clanBoard";
+    std::vector<BoardPost> posts;  // oldest first
+    int64_t lastId = 0;
+    JSON_FIELDS(posts, lastId)
+};
+
+inline constexpr int kClanMaster = 2;
+inline constexpr int kClanCoMaster = 1;
+inline constexpr int kClanMember = 0;
+inline constexpr int kMaxClanMembers = 100;
+// How long a join request waits for an answer.
+inline constexpr int kRequestSeconds = 3 * 86400;
+
 // The founder's account of a clan, the house's clans made on first use; null for no such clan.
 Account* FounderOf(Casino& casino, int clan);
 // Every member, founder first.
 std::vector<Account*> MembersOf(Casino& casino, int clan);
+// The master of a clan; null for none.
+Account* MasterOf(Casino& casino, int clan);
+// The clan as the messages describe it.
+PGUILD_INFO Describe(Casino& casino, const FoundedClan& clan);
+PGUILD_MEMBER_INFO DescribeMember(Account& account);
+
+// A player asks to join an invite-only clan; the request lapses after a while.
+void AskToJoin(Account& account, int clan);
+// When the request lapses, or 0 when there is none.
+int LapseOf(Account& account, int clan);
+void ForgetRequest(Account& account, int clan);
+// Bots with no clan ask to join one that takes requests.
+void BotsAskToJoin(Casino& casino, int clan);
+
+// Sends a message to every member who is in the lobby, but for one.
+template <class Message>
+void TellMembers(Casino& casino, int clan, const Message& message, int64_t except = 0) {
+    for (Account* member : MembersOf(casino, clan)) {
+        if (member->usn == except) continue;
+        if (Session* session = casino.SessionOf(member->usn, Server::Lobby)) session->Send(message);
+    }
+}
+// Takes a member out of their clan, by their own will or not, and tells them so when they are there.
+void RemoveFromClan(Account& account, uint8_t reason);
+
+// What a clan's bots do by themselves; a test can ask them to.
+void BotPosts(Casino& casino, int clan, int kind, std::string title, std::string contents);
+// The clan's master, a bot, expels a member.
+void BotExpels(Casino& casino, int clan, int64_t usn);
 
 }  // namespace standin

@@ -14,30 +14,26 @@ namespace {
 constexpr uint16_t kDone = static_cast<uint16_t>(GR_TYPE::GR_TYPE_SUCCESS);
 constexpr uint16_t kNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 constexpr uint16_t kNoRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_AUTHORITY);
-constexpr int kMaster = 2;
 
-// The first page of the board: the members' posts, newest first.
-void SelectBoard(Session& session, const CLLSGuildBoardSelectReq&) {
-    CLLSGuildBoardSelectAck reply;
-    if (session.account().State<ClanMembership>().clan == 0)
-        reply.m_Result =
-            CLLSGuildBoardSelectAck::ResultType::RET_GUILD_BOARD_SELECT_ACK_ERROR_NOT_GUILD_MEMBER;
-    session.Send(reply);
-}
-
-// The players waiting to be let in; only the master may see them.
+// The players waiting to be let in, for the clan's officers only. Requests that have lapsed are gone.
 void ListApplicants(Session& session, const CLLSGuildInviteInfoReq&) {
     Account& account = session.account();
     const int clan = account.State<ClanMembership>().clan;
     CLLSGuildInviteInfoAck reply;
     if (clan == 0) {
         reply.m_Result = kNotMember;
-    } else if (account.State<ClanRole>().job != kMaster) {
+    } else if (account.State<ClanRole>().job == kClanMember) {
         reply.m_Result = kNoRight;
     } else {
         for (Account* other : session.casino.accounts.All()) {
-            if (!std::ranges::count(other->State<ClanRequests>().clans, clan)) continue;
+            const int lapse = LapseOf(*other, clan);
+            if (lapse == 0) continue;
+            if (lapse <= session.casino.now()) {
+                ForgetRequest(*other, clan);
+                continue;
+            }
             PGUILD_INVITE_INFO entry;
+            entry.m_nExitTime = lapse;
             entry.m_i64USN = other->usn;
             entry.m_wszNickName = other->State<Profile>().nickname;
             entry.m_CharInfo = other->Describe<CHARACTER_INFO>();
@@ -63,7 +59,6 @@ void UpdateFlags(Session& session, const CLLSGuildMemberFlagUpdateReq& request) 
 }
 
 const Handlers kHandlers{
-    On<CLLSGuildBoardSelectReq>(SelectBoard),
     On<CLLSGuildInviteInfoReq>(ListApplicants),
     On<CLLSGuildMemberFlagUpdateReq>(UpdateFlags),
 };

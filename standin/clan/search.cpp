@@ -113,7 +113,7 @@ CLLSGuildJoinAck Join(Session& session, const CLLSGuildJoinReq& request) {
             reply.m_Result = Result::RET_INVITE_OVERFLOW;
             return reply;
         }
-        asked.clans.push_back(clan.index);
+        AskToJoin(account, clan.index);
         reply.m_byIsInvite = kInviteOnly;
         return reply;
     }

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "chat/window_chat_window.h"
+#include "clan/admin/window_clan_admin.h"
+#include "clan/board/window_clan_board_list.h"
+#include "clan/board/window_clan_board_read.h"
 #include "clan/clan_common.h"
 #include "clan/guild_network_control.h"
+#include "clan/members/window_clan_member_list.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
@@ -163,13 +167,13 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
         root->Get("ClanBoard/Scroll View"),
         {.rowCount = kPreviewRows, .columnCount = 1, .listParent = this, .itemName = ""});
 
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Admin>");       // "WINDOW_ClanAdmin"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_MemberList>");  // "WINDOW_ClanMembers"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Bonus>");       // "WINDOW_ClanBonus"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Ranking>");     // "WINDOW_GuildRank" of
-                                                                      // "ui/windows/window_guild"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_BoardList>");   // "WINDOW_ClanBoardList"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Donate>");      // "WINDOW_Donate"
+    Gui().RegistWindow<WINDOW_Clan_Admin>(kPack, "WINDOW_ClanAdmin", WINDOW_KEY::clan_admin);
+    Gui().RegistWindow<WINDOW_Clan_MemberList>(kPack, "WINDOW_ClanMembers", WINDOW_KEY::clan_member_list);
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Bonus>");    // "WINDOW_ClanBonus"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Ranking>");  // "WINDOW_GuildRank" of
+                                                                   // "ui/windows/window_guild"
+    Gui().RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList", WINDOW_KEY::clan_board_list);
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Donate>");  // "WINDOW_Donate"
     Gui().RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
                                           WINDOW_KEY::chatwindow);
 
@@ -236,10 +240,10 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
     shell->SetActiveLoadingCircle(false);
     WINDOWBase::OpenWindow();
     UpdateClanInfo();
-    NotBuilt("WINDOW_Clan_MemberList");  // opened beside the home
+    const auto members = Gui().OpenWindow(WINDOW_KEY::clan_member_list);
     m_windowTopbar = Gui().GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar);
     if (m_windowTopbar) {
-        m_windowTopbar->SetDepth(currDepth() + kTopBarOverMembers);
+        m_windowTopbar->SetDepth((members ? members->currDepth() : currDepth()) + kTopBarOverMembers);
         m_windowTopbar->LobbyButton_Enable(true);
     }
     Gui().OpenWindow(WINDOW_KEY::chatwindow);
@@ -351,7 +355,8 @@ Routine WINDOW_Clan_Main::coRefreshClanInfomation() {
                                                        false, WINDOW_KEY::clan_main, load);
     GuildNetworkControl::instance()->m_ClanMemeberInfoAck = nullptr;
     if (!load->isLoaded) co_return;
-    if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::RefreshMemberList");
+    if (const auto members = Gui().GetWindow<WINDOW_Clan_MemberList>(WINDOW_KEY::clan_member_list))
+        members->RefreshMemberList();
     UpdateClanInfo();
 }
 
@@ -373,7 +378,7 @@ void WINDOW_Clan_Main::OnButtonDown_BattleRecord() {
 
 void WINDOW_Clan_Main::OnButtonDown_Member() {
     PlayClick();
-    NotBuilt("WINDOW_Clan_MemberList");
+    if (!IsOpen(WINDOW_KEY::clan_member_list)) Gui().OpenWindow(WINDOW_KEY::clan_member_list);
 }
 
 void WINDOW_Clan_Main::OnButtonDown_Ranking() {
@@ -384,13 +389,14 @@ void WINDOW_Clan_Main::OnButtonDown_Ranking() {
 
 void WINDOW_Clan_Main::OnButtonDown_Admin() {
     PlayClick();
-    NotBuilt("WINDOW_Clan_Admin::SetTab");
+    if (const auto admin = Gui().OpenWindow(WINDOW_KEY::clan_admin).As<WINDOW_Clan_Admin>())
+        admin->SetTab(m_objAdminNew->activeSelf());
     UpdateAdminButtonState();
 }
 
 void WINDOW_Clan_Main::OnButtonDown_ClanBoardViewAll() {
     PlayClick();
-    NotBuilt("WINDOW_Clan_BoardList");
+    Gui().OpenWindow(WINDOW_KEY::clan_board_list);
 }
 
 void WINDOW_Clan_Main::FillBankHelp() {
@@ -453,12 +459,15 @@ void WINDOW_Clan_Main::RefreshBoardPreview() {
         board.begin() + std::min<ptrdiff_t>(std::ssize(board), ClanCommon::MAX_CLAN_MAIN_MESSAGE_NUM));
     m_scrollBoard->Reset(true, true);
     m_scrollBoard->IsScrollLock();
+    // An empty board says so, and how to fill it.
+    node()->Get("ClanBoard/Label_Empty")->SetActive(board.empty());
 }
 
 void WINDOW_Clan_Main::AfterBoardChange() {
     ClanCommon::SortBoardList();
     RefreshBoardPreview();
-    if (IsOpen(WINDOW_KEY::clan_board_list)) NotBuilt("WINDOW_Clan_BoardList::RefreshScrollView");
+    if (const auto list = Gui().GetWindow<WINDOW_Clan_BoardList>(WINDOW_KEY::clan_board_list))
+        list->RefreshScrollView();
 }
 
 void WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt(Ref<CLLSGuildBoardWriteNt> nt) {
@@ -476,7 +485,9 @@ void WINDOW_Clan_Main::OnCLLSGuildBoardModifyNt(Ref<CLLSGuildBoardModifyNt> nt) 
         break;
     }
     AfterBoardChange();
-    if (IsOpen(WINDOW_KEY::clan_board_read)) NotBuilt("WINDOW_Clan_BoardRead::SetData");
+    // An open reader follows the edit of the post it shows, and of no other.
+    const auto reader = Gui().GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
+    if (reader && reader->GetData() == nt->m_boardIdx) reader->SetData(nt->m_boardIdx);
 }
 
 void WINDOW_Clan_Main::OnCLLSGuildBoardDeleteNt(Ref<CLLSGuildBoardDeleteNt> nt) {
@@ -511,6 +522,8 @@ void Scroll_Board_Main::OnUpdateData() {
 
 void Scroll_Board_Main::OnButtonDown_Read() {
     const int64_t boardIdx = ClanCommon::m_ClanBoardList.at(indexOfData())->boardIdx;
-    NotBuilt("WINDOW_Clan_BoardRead::SetData");  // "WINDOW_ClanBoardRead"
+    WINDOW_Clan_BoardRead::Regist();
+    if (const auto reader = Gui().OpenWindow(WINDOW_KEY::clan_board_read).As<WINDOW_Clan_BoardRead>())
+        reader->SetData(boardIdx);
     ClanCommon::UpdateBoardListState(boardIdx, true);
 }

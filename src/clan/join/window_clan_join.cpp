@@ -1,5 +1,6 @@
 #include "clan/join/window_clan_join.h"
 
+#include "clan/create/window_clan_create.h"
 #include "clan/join/scroll_clan.h"
 #include "clan/join/window_clan_invite_request.h"
 #include "clan/join/window_clan_search.h"
@@ -77,7 +78,7 @@ void WINDOW_Clan_Join::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
         search->RegisterChangeSearchCondition({this, &WINDOW_Clan_Join::RecieveClanList});
     gui->RegistWindow<WINDOW_Clan_InviteRequest>(kPack, "WINDOW_InviteRequest",
                                                  WINDOW_KEY::clan_invite_request);
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Create>");  // "WINDOW_CreateClan"
+    gui->RegistWindow<WINDOW_Clan_Create>(kPack, "WINDOW_CreateClan", WINDOW_KEY::clan_create);
 }
 
 void WINDOW_Clan_Join::SetDepth(int depth) {
@@ -148,7 +149,7 @@ Routine WINDOW_Clan_Join::coRecieveInviteReqeustPacket() {
 }
 
 void WINDOW_Clan_Join::OnClickCreateClan() {
-    NotBuilt("WINDOW_Clan_Create");
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_create);
 }
 
 Routine WINDOW_Clan_Join::coRecieveClanListPacket(uint8_t bySearchType, uint8_t byClass, uint8_t byJoinType,

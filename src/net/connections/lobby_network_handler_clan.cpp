@@ -1,5 +1,8 @@
+#include "clan/clan_common.h"
 #include "clan/home/window_clan_main.h"
 #include "clan/join/window_clan_join.h"
+#include "clan/members/window_clan_member_info.h"
+#include "clan/members/window_clan_member_list.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr int kNoLongerMember = 2;
 constexpr int kTooManyCommanders = 3;
+constexpr int kExpelled = 3;
 constexpr int kJoinedAlarm = 1;
 constexpr int kMissionCount = 3;
 
@@ -51,17 +55,28 @@ void OpenClanHome() {
     BringTopBarToFront();
 }
 
-void ShowClanError(int code, int64_t /*usn*/) {
+Handle<WINDOW_Clan_MemberList> MemberList() {
+    return GUIController::instance()->GetWindow<WINDOW_Clan_MemberList>(WINDOW_KEY::clan_member_list);
+}
+
+// A refusal answers what this client asked.
+void EndWaiting() {
+    MainScene::instance()->SetActiveLoadingCircle(false);
+    if (const auto info = WINDOW_Clan_MemberList::m_windowMemberInfo) info->ClearPending();
+}
+
+void ShowClanError(int code, int64_t usn) {
+    EndWaiting();
     if (code != kNoLongerMember) return ShowBox(Format("Invalid Error : (Code : {0})", code));
-    Close({WINDOW_KEY::clan_member_info});
-    if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::ExpelMember");
     ShowBox(Utils::GetTableText("CLAN_MSG_NO_LONGER_MEMBER"));
+    Close({WINDOW_KEY::clan_member_info});
+    if (const auto list = MemberList()) list->ExpelMember(usn);
 }
 
 void OnCllCLLSGuildExpellAck(const Ref<CLLSGuildExpellAck>& ack) {
     MainScene::instance()->SetActiveLoadingCircle(false);
     if (ack->m_Result != 0) return ShowClanError(ack->m_Result, ack->m_i64ExpellUsn);
-    if (IsOpen(WINDOW_KEY::clan_member_list)) NotBuilt("WINDOW_Clan_MemberList::RecieveUpdateJobPacket");
+    if (const auto list = MemberList()) list->RecieveUpdateJobPacket(ack->m_i64ExpellUsn, kExpelled);
 }
 
 std::string NewRoleText(eGUILD_JOB_TYPE role) {
@@ -79,25 +94,32 @@ std::string NewRoleText(eGUILD_JOB_TYPE role) {
 void TakeNewRole(eGUILD_JOB_TYPE role) {
     ShowBox(NewRoleText(role));
     // There is one leader: the last one becomes a plain member.
-    if (role == eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_LEADER)
-        NotBuilt("ClanCommon::m_ConstantClanMemeberInfoList");
-    NotBuilt("ClanCommon::m_MyMemberInfo");
+    if (role == eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_LEADER) {
+        for (const auto& member : ClanCommon::m_ConstantClanMemeberInfoList) {
+            if (member->m_byJob != static_cast<uint8_t>(role)) continue;
+            member->m_byJob = static_cast<uint8_t>(eGUILD_JOB_TYPE::eGUILD_JOB_TYPE_NORMAL);
+            break;
+        }
+    }
+    if (ClanCommon::m_MyMemberInfo) ClanCommon::m_MyMemberInfo->m_byJob = static_cast<uint8_t>(role);
     if (const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main))
         home->UpdateClanInfo();
-    NotBuilt("WINDOW_Clan_MemberList::RefreshMemberList");
+    if (const auto list = MemberList()) list->RefreshMemberList();
 }
 
 void OnCLLSGuildJobUpdateBR(const Ref<CLLSGuildJobUpdateAck>& ack) {
     MainScene::instance()->SetActiveLoadingCircle(false);
-    if (ack->m_Result == kTooManyCommanders)
+    if (ack->m_Result == kTooManyCommanders) {
+        EndWaiting();
         return ShowBox(Utils::GetTableText(Localize::GUILD_CO_MASTER_MAX));
+    }
     if (ack->m_Result != 0) return ShowClanError(ack->m_Result, ack->m_i64JobUsn);
     if (!IsOpen(WINDOW_KEY::clan_member_list)) return;
 
     if (ack->m_i64JobUsn == DB::Account().usn.value()) {
         TakeNewRole(eGUILD_JOB_TYPE{ack->m_byJob});
-    } else {
-        NotBuilt("WINDOW_Clan_MemberList::RecieveUpdateJobPacket");
+    } else if (const auto list = MemberList()) {
+        list->RecieveUpdateJobPacket(ack->m_i64JobUsn, ack->m_byJob);
     }
 }
 
@@ -108,7 +130,10 @@ void ForgetClanSettings() {
 }
 
 void CloseClanWindows() {
-    Close({WINDOW_KEY::clan_main, WINDOW_KEY::clan_member_list, WINDOW_KEY::clan_bonus});
+    Close({WINDOW_KEY::clan_member_info, WINDOW_KEY::clan_admin, WINDOW_KEY::clan_symbol,
+           WINDOW_KEY::clan_board_modify, WINDOW_KEY::clan_board_write, WINDOW_KEY::clan_board_read,
+           WINDOW_KEY::clan_board_list, WINDOW_KEY::clan_main, WINDOW_KEY::clan_member_list,
+           WINDOW_KEY::clan_bonus});
 }
 
 void ReturnToClanSearch() {

@@ -1,0 +1,89 @@
+// Founding a clan, for gems.
+#include <algorithm>
+
+#include "net/lobby/clan.h"
+#include "platform/core/text.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "standin/core/handlers.h"
+
+namespace standin {
+namespace {
+
+constexpr int kPriceInGems = 100;
+constexpr int kNameLeast = 2;
+constexpr int kNameMost = 20;
+constexpr int kFirstFoundedIndex = 100;
+constexpr int kLevels[] = {0, 30, 60, 100, 300};
+constexpr int kGuardDays[] = {0, 3, 5, 7, 14, 30};
+constexpr int kSymbols = 15;
+constexpr int kInviteOnly = 2;
+constexpr std::string_view kForbidden = "\"#%&';?|";
+
+int NextIndex(Casino& casino) {
+    int highest = kFirstFoundedIndex - 1;
+    FounderOf(casino, 1);  // makes the house's clans
+    for (Account* account : casino.accounts.All())
+        highest = std::max(highest, account->State<FoundedClan>().index);
+    return highest + 1;
+}
+
+bool IsTaken(Casino& casino, const std::string& name) {
+    for (Account* account : casino.accounts.All()) {
+        const FoundedClan& clan = account->State<FoundedClan>();
+        if (clan.index != 0 && FounderOf(casino, clan.index) == account &&
+            ToLower(clan.name) == ToLower(name))
+            return true;
+    }
+    return false;
+}
+
+CLLSGuildCreateAck Found(Session& session, const CLLSGuildCreateReq& request) {
+    using Result = CLLSGuildCreateAck::ResultType;
+    CLLSGuildCreateAck reply;
+    Account& account = session.account();
+    const std::string& name = request.m_szGuildName;
+    const int length = Utf16Length(name);
+    if (account.State<ClanMembership>().clan != 0 ||
+        (request.m_byIsInvite != 1 && request.m_byIsInvite != kInviteOnly) ||
+        !std::ranges::count(kLevels, request.m_nConditionUserLevel) ||
+        !std::ranges::count(kGuardDays, request.m_byGuildGuard) || request.m_sSimbol < 0 ||
+        request.m_sSimbol >= kSymbols) {
+        reply.m_Result = Result::RET_INVALID;
+        return reply;
+    }
+    if (length < kNameLeast || length > kNameMost || name.find_first_of(kForbidden) != std::string::npos) {
+        reply.m_Result = Result::RET_GUILD_NOT_USE_GUILDNAME;
+        return reply;
+    }
+    if (IsTaken(session.casino, name)) {
+        reply.m_Result = Result::RET_GUILD_NAME_DUPLICATION;
+        return reply;
+    }
+    if (!account.Debit(Currency::Gems, kPriceInGems, "a clan founded")) {
+        reply.m_Result = Result::RET_NOT_ENOUGH_GEM;
+        return reply;
+    }
+    FoundedClan& clan = account.State<FoundedClan>();
+    clan = FoundedClan{};
+    clan.index = NextIndex(session.casino);
+    clan.name = name;
+    clan.symbol = request.m_sSimbol;
+    clan.joinType = request.m_byIsInvite;
+    clan.conditionLevel = request.m_nConditionUserLevel;
+    clan.guard = request.m_byGuildGuard;
+    account.State<ClanBoard>() = ClanBoard{};
+    account.State<ClanMembership>().clan = clan.index;
+    account.State<ClanRole>() = ClanRole{.job = kClanMaster};
+    account.State<ClanRequests>().clans.clear();
+    reply.m_nGuildIndex = clan.index;
+    if (clan.joinType == kInviteOnly) BotsAskToJoin(session.casino, clan.index);
+    return reply;
+}
+
+const Handlers kHandlers{
+    On<CLLSGuildCreateReq>(Found),
+};
+
+}  // namespace
+}  // namespace standin

@@ -6,7 +6,7 @@
 #include "clan/clan_common.h"
 #include "framework/jobs/job.h"
 #include "platform/core/routine.h"
-#include "social/friends/row_picture.h"
+#include "avatar/row_picture.h"
 #include "ui/lists/scroll_item.h"
 #include "ui/window_base.h"
 

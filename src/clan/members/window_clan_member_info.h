@@ -6,7 +6,7 @@
 #include "net/wire/packet_base.h"
 #include "platform/core/action.h"
 #include "platform/core/routine.h"
-#include "social/friends/row_picture.h"
+#include "avatar/row_picture.h"
 #include "ui/window_base.h"
 
 namespace UI {

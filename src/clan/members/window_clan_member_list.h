@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/routine.h"
-#include "social/friends/row_picture.h"
+#include "avatar/row_picture.h"
 #include "ui/lists/scroll_item.h"
 #include "ui/window_base.h"
 

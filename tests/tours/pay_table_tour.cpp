@@ -66,8 +66,10 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
     Wait(0.3);
     ShotOf(2);
     EXPECT_FALSE(CanTap("WINDOW_PayTable/Bg/BtnNext"));
+    // Where the player picks, the count is the option's.
     EXPECT_THAT(FindShown("WildScatter/Scatter/Label")->GetComponent<UxLabel>()->text(),
-                HasSubstr(Format(" {0} free spins", Rules().freeSpinCount)));
+                HasSubstr(Rules().choiceCounts.empty() ? Format(" {0} free spins", Rules().freeSpinCount)
+                                                       : std::string(" win free spins")));
     const bool scatterPays = JudgeRun(Room()->_slot->SCATTER(), 5).scatterPay > 0;
     EXPECT_EQ(TextOf("WildScatter/Scatter/Label_Pays").empty(), !scatterPays);
     PressBack();
@@ -86,7 +88,8 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
 INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
                          testing::Values(EGYPTIAN_BEAUTY, TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG,
                                          TREASURE_OF_ZEUS, CHILD_OF_FORTUNE, GOLDEN_SECRET, DRAGON_QUEEN,
-                                         CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1),
+                                         CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1, ROAD_TO_MYSTIC_OZ,
+                                         THREE_LITTLE_PIGS, THE_UNIVERSE),
                          [](const auto& game) { return EnumName(game.param); });
 
 class LinePayTableTour : public PayTableTour {};

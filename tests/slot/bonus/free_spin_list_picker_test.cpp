@@ -132,7 +132,10 @@ TEST_P(ListPickerTour, ATouchAfterTheStartDelayIsReportedOnceAfterTheEnding) {
     gui->CloseWindow(kKey);
 }
 
-TEST_P(ListPickerTour, UntouchedTheCountdownPicksOneOfTheFirstThree) {
+// The machines' own tours touch their pickers; the countdown that picks for an idle player is the window's.
+class ListPickerCountdownTour : public ListPickerTour {};
+
+TEST_P(ListPickerCountdownTour, UntouchedTheCountdownPicksOneOfTheFirstThree) {
     for (const bool autoSpin : {false, true}) {
         DB::Game().isSlotAutoSpin.set_value(autoSpin);
         const double countdown = autoSpin ? 30 : 60;
@@ -173,7 +176,8 @@ TEST_P(ListPickerTour, AReopenedPickerShowsEveryOptionAndTakesANewPick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ListPickerTour, testing::ValuesIn(kMembers),
-                         [](const testing::TestParamInfo<Member>& info) { return info.param.name; });
+const auto kName = [](const testing::TestParamInfo<Member>& info) { return info.param.name; };
+INSTANTIATE_TEST_SUITE_P(, ListPickerTour, testing::Values(kMembers[0]), kName);
+INSTANTIATE_TEST_SUITE_P(, ListPickerCountdownTour, testing::ValuesIn(kMembers), kName);
 
 }  // namespace

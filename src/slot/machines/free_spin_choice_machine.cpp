@@ -1,0 +1,70 @@
+#include "slot/machines/free_spin_choice_machine.h"
+
+#include <optional>
+
+#include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_animation_type.h"
+#include "slot/machines/machine_staging.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kChangeEffect = "Fx_Pumpkinfarm_freespin";
+
+// In seconds.
+constexpr float kBeforePick = 1;
+constexpr float kAfterPick = 1;
+constexpr float kPauseAfterChange = 0.25f;
+
+}  // namespace
+
+void FreeSpinChoiceMachine::OnTeardown() {
+    _window_slot_selectFreeSpin = nullptr;
+    SlotBase::OnTeardown();
+}
+
+// The pick is the option itself, never mapped through the main-symbol rows. A retrigger picks again.
+Routine FreeSpinChoiceMachine::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo) {
+    _changeSymbolNo = changeSymbolNo;
+    std::optional<StagingBlock> block;
+    if (!isSkip) {
+        co_yield Pick();
+        block.emplace();
+        SetAnimationsForScatterSymbols(SYMBOL_ANIMATION_TYPE::DEFAULT);
+        OnChoiceMade();
+        co_yield Seconds(kAfterPick);
+        BeforeSymbolChange();
+        co_yield ChangeSymbols();
+    }
+    co_yield Finish(isSkip, changeSymbolNo);
+}
+
+Routine FreeSpinChoiceMachine::Pick() {
+    _selectFreeSpinCount = 0;
+    co_yield Seconds(kBeforePick);
+    const Handle<GUIController> gui = GUIController::instance();
+    gui->CloseWindowAll();
+    gui->OpenWindow(WINDOW_KEY::slot_selectFreespin);
+    _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
+        this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+    co_yield WaitForChoice();
+    gui->CloseWindow(WINDOW_KEY::slot_selectFreespin);
+    // The pick is the field that the window set, not the server's index that the start was given. A room
+    // entered in the middle of free spins has set no handler.
+    if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+}
+
+Routine FreeSpinChoiceMachine::WaitForChoice() {
+    co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
+}
+
+Routine FreeSpinChoiceMachine::ChangeSymbols() {
+    for (const Ref<ReelBase>& reel : std::vector(reels)) {
+        for (int key = choice.firstKey; key <= choice.lastKey; ++key) {
+            if (key == _changeSymbolNo) continue;
+            if (reel->ChangeToSymbol(static_cast<uint8_t>(key), _changeSymbolNo, kFirstRow, kChangeEffect,
+                                     choice.changeSound))
+                co_yield Seconds(kPauseAfterChange);
+        }
+    }
+}

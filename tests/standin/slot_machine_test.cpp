@@ -12,6 +12,7 @@
 #include "standin/slot/christmas_gifts.h"
 #include "standin/slot/diamond_spin.h"
 #include "standin/slot/duviru_revor.h"
+#include "standin/slot/lampof_ginie.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
 
@@ -305,6 +306,39 @@ double ReturnOfBurningSeven(const Machine& machine, int spins) {
     return paid / machine.payUnit / spins;
 }
 
+// Its free spins' wins are multiplied, by the greater set in some series; its bonus is drawn as the stand-in
+// draws it.
+double ReturnOfLampofGinie(const Machine& machine, int spins) {
+    using namespace lampof_ginie;
+    RandomSource random(1);
+    const BigInteger bet = 1000;
+    double paid = 0, free = 0, bonus = 0;
+    int series = 0, bonuses = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = machine.Draw(random, {});
+        paid += double(outcome.pay());
+        if (outcome.winsBonus()) {
+            ++bonuses;
+            const auto drawn = DrawBonusResult(PackedTables(), {kGame, bet, 0, {}}, random);
+            bonus +=
+                double(BigInteger::Parse(drawn->m_iResultBonusWinMoney).ToInt64()) / 1000 * machine.payUnit;
+        }
+        if (!outcome.winsFreeSpins()) continue;
+        ++series;
+        const int index = DrawIndex(random);
+        for (int left = machine.choiceCounts.at(0); left > 0; --left) {
+            const Outcome spun = machine.Draw(random, {true, index});
+            free += double(spun.pay()) * (spun.pay() > 0 ? DrawMultiplier(random, index) : 0);
+            if (spun.winsFreeSpins()) left += machine.choiceCounts.at(0);
+        }
+    }
+    const double unit = double(machine.payUnit) * spins;
+    fmt::print("spins {:.3f} + free spins {:.3f}, in {:.0f} spins + bonus {:.3f}, in {:.0f} spins",
+               paid / unit, free / unit, series ? double(spins) / series : 0.0, bonus / unit,
+               bonuses ? double(spins) / bonuses : 0.0);
+    return (paid + free + bonus) / unit;
+}
+
 TEST(StandinBurningSeven, BurningSymbolsPayAsTheirPartnersAndBurningReelsBeside) {
     using namespace burning_seven;
     const Machine machine(PackedTables(), kGame);
@@ -336,6 +370,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
             : id == diamond_spin::kGame  ? ReturnOfDiamondSpin(machine, count)
             : id == ridodir_adir::kGame  ? ReturnOfRidodirAdir(machine, count)
             : id == burning_seven::kGame ? ReturnOfBurningSeven(machine, count)
+            : id == lampof_ginie::kGame  ? ReturnOfLampofGinie(machine, count)
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

@@ -10,10 +10,11 @@
 #include "net/game/slot_features.h"
 #include "net/records/mission_codes.h"
 #include "platform/core/incidents.h"
+#include "slot/bonus/free_game_stage.h"
+#include "slot/bonus/lampof_ginie_board.h"
 #include "slot/bonus/machine_hook.h"
 #include "slot/bonus/window_blazing_wild_win.h"
 #include "slot/bonus/window_bucks_win.h"
-#include "slot/bonus/free_game_stage.h"
 #include "slot/engine/slot_base.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/room_rules.h"
@@ -39,6 +40,9 @@ constexpr float kMegaWinHold = 6;
 
 // More than these have a fanfare of their own.
 constexpr int kMostBucksWithLineSound = 4;
+
+// The free-spin index with which the server plays a multiplier wheel's greater set.
+constexpr uint8_t kMajorFreeBonus = 2;
 
 float SymbolAnimationTime() {
     return DB::Game().slotSymbolAnimationTime.value();
@@ -75,13 +79,22 @@ Routine SlotController::ShowAllMatchedSymbolAnimation() {
         stage->FreeGameSwitch(true);
         stage->FreeGameCloseWindow();
     }
-    if (isFreeSpinResult() && _slotGameId == LAMP_OF_GINIE) NotBuilt("SlotLampOfGenie::SetFreeBonus");
+    // A machine with a multiplier wheel in free spins shows it, and rolls it to the multiplier of the win.
+    const MachineHook<LampofGinieBoard> wheel(_slot);
+    if (isFreeSpinResult() && wheel) {
+        co_yield WaitUntil([wheel] { return wheel->FreeBonusPanel(); });
+        if (!wheel->FreeBonusPanel()->activeSelf())
+            wheel->SetFreeBonus(_resultSlotReel->m_byFreeSpinIndex == kMajorFreeBonus ? 1 : 0);
+    }
     _isSkip = _spinClicked = false;
 
     if (const BigInteger win = GetWinMoney(); win > 0) {
         co_yield _slot->DelaySpinStopAnimations();
         _slot->StartAnimationForAllMatchedSymbols();
-        if (isFreeSpinResult() && _slotGameId == LAMP_OF_GINIE) NotBuilt("SlotLampOfGenie::SpinValue");
+        if (isFreeSpinResult() && wheel) {
+            wheel->SpinValue(_resultSlotReel->m_nWinMoney_MultiplierValue);
+            co_yield WaitUntil([wheel] { return wheel->is_end_free_bonus; });
+        }
         if (!RoomRules::IsBigWin(win, _betMoney)) ShowSmallWin(win);
         co_yield WaitUnlessClicked(MatchedSymbolsSeconds(), {this, [this] { _isSkip = true; }});
     }

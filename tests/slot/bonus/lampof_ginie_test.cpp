@@ -18,6 +18,8 @@ public:
     void BonusGameSpinFirst() override { endsAt = Clock::time() + 3; }
     bool IsBonusGameEnd() const override { return Clock::time() >= endsAt; }
     void SetFreeBonus(int set) override { sets.push_back(set); }
+    void SpinValue(int /*value*/) override {}
+    Handle<Node> FreeBonusPanel() const override { return node(); }
     void OnFrame() override { is_setup = is_setup || Clock::time() >= readyAt; }
 
     double readyAt = Clock::time() + 1;

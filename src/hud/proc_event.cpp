@@ -46,20 +46,6 @@ int64_t TickOf(std::string_view date) {
     return DateTime::Parse(date).unixSeconds() + kServiceClockOffset;
 }
 
-Routine Post(std::string script, Json body, Action<WebReply> onReply) {
-    return Utils::WebRequestDataForJson(GameConfig::instance().phpWebUrl() + script, body.Dump(), onReply);
-}
-
-// None unless the reply is an array that reports success.
-std::optional<Json> Granted(const WebReply& text) {
-    if (!text) return std::nullopt;
-    Debug::Log(*text);
-    const auto reply = Json::TryParse(*text);
-    if (!reply || (*reply)[kStatus].isNull() || JsonUtil::get_int((*reply)[kStatus]) != 0)
-        return std::nullopt;
-    return reply;
-}
-
 Ref<Web_Event_Data> ReadEvent(const Json& reply, int index) {
     const Json& source = reply[kEvents][index];
     const auto counter = [&](Position position) { return JsonUtil::get_int(reply[position][index]); };
@@ -108,6 +94,20 @@ void EventDataProcess(const WebReply& text) {
 }
 
 }  // namespace
+
+Routine Post(std::string script, Json body, Action<WebReply> onReply) {
+    return Utils::WebRequestDataForJson(GameConfig::instance().phpWebUrl() + script, body.Dump(), onReply);
+}
+
+std::optional<Json> Granted(const WebReply& text) {
+    if (!text) return std::nullopt;
+    Debug::Log(*text);
+    const auto reply = Json::TryParse(*text);
+    if (!reply || !reply->isArray() || (*reply)[kStatus].isNull() ||
+        JsonUtil::get_int((*reply)[kStatus]) != 0)
+        return std::nullopt;
+    return reply;
+}
 
 int GetTypeEvent(std::string_view type) {
     const auto found = std::ranges::find(kTypeNames, type);

@@ -18,6 +18,11 @@ inline constexpr int TYPE_EVENT_ATTENDANCE = 2;
 inline constexpr int TYPE_EVENT_VIP_ATTENDANCE = 3;
 inline constexpr int TYPE_EVENT_MEGASPIN_SHOW = 4;
 
+// Posts the body to a page of the service. Its reply is a JSON array that begins with a status.
+Routine Post(std::string script, Json body, Action<std::optional<std::string>> onReply);
+// None unless the reply is such an array, and reports success.
+std::optional<Json> Granted(const std::optional<std::string>& text);
+
 // Of an event's `event_type`; -1 for one that is not known.
 int GetTypeEvent(std::string_view type);
 

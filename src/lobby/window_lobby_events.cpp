@@ -9,8 +9,11 @@
 #include "model/tables/shop_records.h"
 #include "model/web_records.h"
 #include "platform/core/incidents.h"
-#include "platform/scene/blueprint.h"
 #include "platform/core/parse.h"
+#include "platform/scene/blueprint.h"
+#include "shop/events/event_row.h"
+#include "shop/events/window_attendance.h"
+#include "shop/events/window_attendance_pass.h"
 #include "shop/packages/window_events_package.h"
 #include "shop/store/window_mega_spin.h"
 #include "ui/button.h"
@@ -113,10 +116,12 @@ void WINDOW_LOBBY::OpenEvent(std::string_view type) {
     if (!kind) return;
     Debug::LogError(kind->opener);
     PlayClick();
-    if (kind->key == WINDOW_KEY::slot_mega_spins2) {
-        ShowMegaSpins();
-    } else {
-        NotBuilt(kind->window);
+    const int last = EventRow::LastOfType(kind->type);
+    switch (kind->key) {
+        case WINDOW_KEY::slot_mega_spins2: ShowMegaSpins(); break;
+        case WINDOW_KEY::attendance: WINDOW_Attendance::Register()->evt_index = last; break;
+        case WINDOW_KEY::attendance_vip: WINDOW_AttendancePass::Register()->evt_index = last; break;
+        default: NotBuilt(kind->window);
     }
     if (!OpenThen(kind->key)) EndEvent();
 }

@@ -36,6 +36,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
+#include "shop/events/window_welcome_back.h"
 #include "shop/store/window_buy_chip.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -306,7 +307,7 @@ void WINDOW_LOBBY::ShowPromotions() {
     if (Login()->m_byIsWelcome != 0) {
         Debug::LogError("OnButtonDown_777");
         PlayClick();
-        NotBuilt("WINDOW_WelcomeBack");  // "WINDOW_777" of "ui/windows/777"; its closing calls ProcessEvent
+        WINDOW_WelcomeBack::Register();
         if (!OpenThen(WINDOW_KEY::welcome_back)) ProcessEvent();
     } else if (!DB::Account().web_evnet_data.empty()) {
         ProcessEvent();

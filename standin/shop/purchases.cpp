@@ -12,6 +12,7 @@
 #include "standin/avatar/avatar.h"
 #include "standin/core/handlers.h"
 #include "standin/slot/mega_spin.h"
+#include "standin/web/promotions.h"
 
 namespace standin {
 namespace {
@@ -145,7 +146,9 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
         if (!isPlayed && request.m_byGameNO != 0)
             return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_INVALID);
     }
-    const Credit credit = isPlayed ? Credit{} : WorthOf(account, *row);
+    // The event service pays what an event product brings, and only once it has been judged here.
+    const bool isEvent = IsEventProduct(*row);
+    const Credit credit = isPlayed || isEvent ? Credit{} : WorthOf(account, *row);
     purchases.orders.push_back(orderId);
     if (!row->rePurchase) purchases.onceOnly.push_back(productId);
     purchases.cashPoint += static_cast<int32_t>(std::lround(row->priceusd * 100));
@@ -160,6 +163,7 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
     reply.m_cumulativePaymentBuffPercent = kPercent;
     reply.m_nTotalUseCash = purchases.totalUseCash;
     reply.m_itemList = GrantItems(account, *row);
+    if (isEvent) OnEventProductPaid(account, *row);
     return reply;
 }
 

@@ -37,9 +37,10 @@ struct InAppRow {
     // By gender, between commas: the avatar items that come with it, each an item or a set, several joined by
     // "|".
     std::string packageitemindex;
+    std::string event_key;  // of an event product: "vip_attendance", "vip_wheel"
 
     JSON_FIELDS(productname, rewaredType, basechips, baseGem, hotdeal, eventDeal, priceusd, rePurchase,
-                packageitemindex)
+                packageitemindex, event_key)
 };
 
 struct Credit {

@@ -47,7 +47,11 @@ protected:
 TEST_F(WebEventsTour, TheLobbyFetchesARelayAndAPurchaseMovesItOn) {
     const int32_t now = servers.casino().now();
     LoginAs(Veteran().With<standin::Promotions>([&](auto& promotions) {
-        promotions.all = {{"Relay", "relay1", now - 60, now + 3600, {"pack_a", "pack_b"}}};
+        promotions.all = {{.type = "Relay",
+                           .id = "relay1",
+                           .start = now - 60,
+                           .end = now + 3600,
+                           .items = {"pack_a", "pack_b"}}};
     }));
     ASSERT_EQ(Events().size(), 1);
     EXPECT_EQ(Events()[0]->tick_end, now + 3600);

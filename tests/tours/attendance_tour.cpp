@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "framework/jobs/job.h"
+#include "framework/utils/money.h"
+#include "hud/proc_event.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "model/web_records.h"
+#include "net/lobby/account.h"
+#include "net/lobby/rewards.h"
+#include "net/lobby/session.h"
+#include "net/lobby/store.h"
+#include "platform/core/calendar.h"
+#include "standin/account/welcome_back.h"
+#include "standin/web/promotions.h"
+#include "support/game_tour.h"
+
+namespace {
+
+constexpr std::string_view kDays = "WINDOW_7Days";
+constexpr std::string_view kPass = "WINDOW_Attendance";
+constexpr std::string_view kWelcome = "WINDOW_777";
+constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+
+std::string In(std::string_view window, std::string_view path) {
+    return fmt::format("{}/Bg/{}", window, path);
+}
+
+std::string Day(int day) {
+    return In(kDays, fmt::format("Day{}/Btn", day));
+}
+
+std::string PassDay(std::string_view track, int day) {
+    return In(kPass, fmt::format("{}/Day{}/Btn", track, day));
+}
+
+// The stand-in's promotions each run for a week of February 2027, a phase a day, and all at once in the
+// first week of March.
+DateTime February(int day, int hour = 12) {
+    return DateTime(2027, 2, day, hour, 0, 0);
+}
+
+class AttendanceTour : public GameTour {
+protected:
+    void LogInOn(DateTime day, const Player& player = Veteran()) {
+        Calendar::Pin(day);
+        LoginAs(player);
+    }
+
+    const standin::Promotion& Promotion(std::string_view id) {
+        for (const standin::Promotion& each : servers.player().State<standin::Promotions>().all) {
+            if (each.id == id) return each;
+        }
+        GiveUp(fmt::format("no promotion {}", id));
+    }
+
+    void Finish(Routine routine) {
+        const Ref<Job> job = Job::Make(std::move(routine));
+        WaitFor("the request", [&] { return !job->isRunning(); }, 35);
+    }
+
+    void ExpectBalancesAsTheServers() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+
+    // Until its flight has landed and the top bar has counted up.
+    void Take(std::string_view button) {
+        Tap(button);
+        Wait(2.5);
+    }
+};
+
+TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
+    LogInOn(February(1));
+    WaitUntilShown(Day(1));
+    Wait(0.6);
+    Shot("attendance_due");
+    EXPECT_FALSE(IsShown(In(kDays, "BtnClose")));
+    EXPECT_FALSE(CanTap(Day(2)));
+
+    const BigInteger before = servers.Balance();
+    Take(Day(1));
+    Shot("attendance_taken");
+    EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown(In(kDays, "BtnClose")));
+    EXPECT_THAT(TextOf(In(kDays, "Until_Label/Reset_Label")), testing::StartsWith("Receive At: 11:59:"));
+    EXPECT_FALSE(CanTap(Day(1)));
+    EXPECT_FALSE(CanTap(Day(2)));
+
+    // Left open into the next phase, the window offers the next day by itself.
+    for (int day = 2; day <= 7; ++day) {
+        Calendar::Pin(February(day, 0).AddSeconds(5));
+        WaitFor("the next day", [&] { return CanTap(Day(day)); }, 3);
+        EXPECT_FALSE(IsShown(In(kDays, "BtnClose")));
+        Take(Day(day));
+        ExpectBalancesAsTheServers();
+    }
+    EXPECT_EQ(servers.Balance() - before, BigInteger(16'000'000));
+    EXPECT_EQ(servers.Count<CLLSRefreshExpBoostReq>(), 1);  // the fifth day's boost
+    EXPECT_GT(DB::Packet().cllsLoginAck.value()->m_iBoostExp, 0);
+    EXPECT_EQ(TextOf(In(kDays, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
+    EXPECT_EQ(Promotion("attend_feb").step, 7);
+
+    Calendar::Pin(February(8, 0));
+    WaitUntilGone(kDays, 3);
+}
+
+TEST_F(AttendanceTour, AFailedCollectLeavesTheDayLockedButTheWindowClosable) {
+    LogInOn(February(3));
+    WaitUntilShown(Day(1));
+    servers.NextWeb("attendance.php").Answer("[1]");
+    Tap(Day(1));
+    WaitUntilShown(In(kDays, "BtnClose"));
+    Tap(Day(1));
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("attendance.php"), 1);
+    EXPECT_EQ(Promotion("attend_feb").step, 0);
+    ExpectBalancesAsTheServers();
+    Tap(In(kDays, "BtnClose"));
+    WaitUntilGone(kDays);
+    EXPECT_TRUE(CanTap("WINDOW_UI/Chip/Btn"));
+}
+
+TEST_F(AttendanceTour, NothingToTakeOnlySetsTheClockAgain) {
+    LogInOn(February(3));
+    WaitUntilShown(Day(1));
+    servers.NextWeb("attendance.php").Answer(R"([0, "none"])");
+    const int syncs = servers.CountWeb("unixtime.php");
+    Tap(Day(1));
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("unixtime.php"), syncs + 1);
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(CanTap(Day(1)));
+}
+
+TEST_F(AttendanceTour, TheWindowKeepsToItsEventWhenANewListComes) {
+    LogInOn(February(3));
+    WaitUntilShown(Day(1));
+    const std::string list = fmt::format(
+        R"([0, [{{"type": "Relay", "eventID": "other", "start": "2027-02-01", "end": "2027-02-09", "items": []}},
+                {{"type": "Attendance", "eventID": "attend_feb", "start": "2027-01-31 20:00:00",
+                  "end": "2027-02-07 20:00:00", "items": [1, 2, 3, 4, 5, 6, 7]}}],
+            [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]])");
+    servers.NextWeb("get_event.php").Answer(list);
+    Finish(ProcEvent::GetEvent());
+    Take(Day(1));
+    EXPECT_EQ(Promotion("attend_feb").step, 1);
+    ExpectBalancesAsTheServers();
+
+    servers.NextWeb("get_event.php").Answer("[0, [], [], [], [], [], []]");
+    Finish(ProcEvent::GetEvent());
+    WaitUntilGone(kDays, 3);
+}
+
+TEST_F(AttendanceTour, ThePassSellsItsVipDaysAndTheMissedOnesAreCaughtUpOn) {
+    LogInOn(February(10));  // its third phase
+    WaitUntilShown(PassDay("Free", 1));
+    Wait(0.6);
+    Shot("pass_locked");
+    EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
+    EXPECT_TRUE(IsShown(In(kPass, "VIP/Day1/Lock")));
+    EXPECT_FALSE(IsShown(In(kPass, "BtnClose")));
+
+    const BigInteger before = servers.Balance();
+    Take(PassDay("Free", 1));
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown(In(kPass, "BtnClose")));
+
+    // Backing out of the store's sheet leaves the track locked.
+    Tap(In(kPass, "VIP/Btn/Btn_box"));
+    Tap(kBackOut);
+    Tap(kBoxRight);
+    EXPECT_TRUE(IsShown(In(kPass, "VIP/Btn/Btn_box")));
+
+    Tap(In(kPass, "VIP/Btn/Btn_box"));
+    Tap(kPay);
+    WaitUntilGone(In(kPass, "VIP/Btn"), 5);
+    Shot("pass_bought");
+    EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
+    EXPECT_EQ(servers.Balance(), before + 1'000'000);  // the pass itself brings no chips
+    // Two phases have gone by: their VIP days are owed, and the third is today's.
+    EXPECT_TRUE(CanTap(PassDay("VIP", 1)));
+    EXPECT_TRUE(CanTap(PassDay("VIP", 2)));
+    EXPECT_TRUE(CanTap(PassDay("VIP", 3)));
+    EXPECT_FALSE(CanTap(PassDay("VIP", 4)));
+    EXPECT_FALSE(IsShown(In(kPass, "BtnClose")));
+
+    Take(PassDay("VIP", 1));
+    Take(PassDay("VIP", 3));
+    EXPECT_EQ(servers.Balance(), before + 6'000'000);
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
+    EXPECT_FALSE(CanTap(PassDay("VIP", 3)));
+    EXPECT_EQ(Promotion("pass_feb").catchUp, std::vector<std::string>{"V2"});
+
+    PressBack();
+    WaitUntilGone(kPass);
+}
+
+TEST_F(AttendanceTour, AFailedPassCollectLeavesItClosable) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    servers.NextWeb("vip_attendance.php").Answer("[1]");
+    Tap(PassDay("Free", 1));
+    WaitUntilShown(In(kPass, "BtnClose"));
+    Tap(In(kPass, "BtnClose"));
+    WaitUntilGone(kPass);
+}
+
+TEST_F(AttendanceTour, CatchUpDaysOutsideTheWeekArePassedOver) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    servers.NextWeb("vip_attendance.php")
+        .Answer(R"([0, {"type": "gem", "value": "0"}, [1, "V9", "N0", "V", "N2"]])");
+    Tap(PassDay("Free", 1));
+    WaitFor("the second day", [&] { return CanTap(PassDay("Free", 2)); });
+    EXPECT_TRUE(CanTap(PassDay("Free", 1)));  // the service took nothing
+    EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
+}
+
+TEST_F(AttendanceTour, ARefusedReceiptLeavesThePassLocked) {
+    LogInOn(February(10));
+    WaitUntilShown(In(kPass, "VIP/Btn/Btn_box"));
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    Tap(In(kPass, "VIP/Btn/Btn_box"));
+    Tap(kPay);
+    WaitFor("the verdict", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    Wait(1);
+    EXPECT_TRUE(IsShown(In(kPass, "VIP/Btn/Btn_box")));
+    EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
+    EXPECT_EQ(servers.CountWeb("event_purchase.php"), 0);
+    EXPECT_FALSE(Promotion("pass_feb").isVip);
+    ExpectBalancesAsTheServers();
+    PressBack();
+    WaitUntilGone(kPass);
+}
+
+TEST_F(AttendanceTour, AReturningPlayerTakesTheWelcomeGiftOnce) {
+    LogInOn(February(20),
+            Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; }));
+    WaitUntilShown(In(kWelcome, "BtnReward"));
+    Wait(0.6);
+    Shot("welcome_back");
+    const BigInteger shown = DB::Account().balance.value();
+    Tap(In(kWelcome, "BtnReward"));
+    WaitUntilGone(kWelcome, 4);
+    Wait(1);
+    EXPECT_EQ(DB::Account().balance.value() - shown, BigInteger(3'000'000));
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byIsWelcome, 0);
+    EXPECT_EQ(servers.Count<CLLSRefreshExpBoostReq>(), 1);
+    EXPECT_FALSE(servers.player().State<standin::WelcomeBack>().isGiftDue);
+}
+
+TEST_F(AttendanceTour, ARefusedOrUnansweredWelcomeGiftCreditsNothing) {
+    const Player returning =
+        Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; });
+    servers.Next<CLLSGetWelcomeBonusReq>().Refuse<CLLSGetWelcomeBonusAck>(2);
+    LogInOn(February(20), returning);
+    const BigInteger before = servers.Balance();
+    Tap(In(kWelcome, "BtnReward"));
+    WaitUntilGone(kWelcome, 2);
+    EXPECT_EQ(DB::Account().balance.value(), before);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byIsWelcome, 0);
+}
+
+TEST_F(AttendanceTour, AWelcomeGiftThatIsNotAnsweredLeavesTheWindowToTheBackKey) {
+    servers.Next<CLLSGetWelcomeBonusReq>().Ignore();
+    LogInOn(February(20),
+            Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; }));
+    const BigInteger before = servers.Balance();
+    Tap(In(kWelcome, "BtnReward"));
+    Wait(3);
+    EXPECT_TRUE(IsShown(kWelcome));
+    PressBack();
+    WaitUntilGone(kWelcome);
+    EXPECT_EQ(DB::Account().balance.value(), before);
+}
+
+}  // namespace

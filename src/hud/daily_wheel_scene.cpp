@@ -10,7 +10,7 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/lobby/session.h"
-#include "platform/core/incidents.h"
+#include "shop/events/window_daily_wheel_vip.h"
 #include "ui/effects/effect_manager.h"
 
 namespace {
@@ -119,9 +119,11 @@ void DailyWheelScene::OpenThen(WINDOW_KEY key, Action<> onClose) {
 }
 
 void DailyWheelScene::OpenVipWheel() {
-    NotBuilt("WINDOW_DailyWheelVIP");  // "WINDOW_WHEELVIP" of the wheel's pack, as dailywheel_vip; then:
-    GetReserveReward();
-    _window_topbar->SetTouchEnable(true);
+    WINDOW_DailyWheelVIP::Register();
+    OpenThen(WINDOW_KEY::dailywheel_vip, {this, [this] {
+                                              GetReserveReward();
+                                              _window_topbar->SetTouchEnable(true);
+                                          }});
 }
 
 void DailyWheelScene::GetReserveReward() {

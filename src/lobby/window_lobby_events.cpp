@@ -65,6 +65,11 @@ std::optional<WINDOW_KEY> WindowOf(const EVENT_SHOP_INFO& sale) {
     return WINDOW_Events_Package::LobbyKey(*first, second.get());
 }
 
+// A window that another has taken the place of keeps its own ways.
+void SetEventRow(auto window, int row) {
+    if (window) window->evt_index = row;
+}
+
 }  // namespace
 
 void WINDOW_LOBBY::MakeEventBanner() {
@@ -119,8 +124,8 @@ void WINDOW_LOBBY::OpenEvent(std::string_view type) {
     const int last = EventRow::LastOfType(kind->type);
     switch (kind->key) {
         case WINDOW_KEY::slot_mega_spins2: ShowMegaSpins(); break;
-        case WINDOW_KEY::attendance: WINDOW_Attendance::Register()->evt_index = last; break;
-        case WINDOW_KEY::attendance_vip: WINDOW_AttendancePass::Register()->evt_index = last; break;
+        case WINDOW_KEY::attendance: SetEventRow(WINDOW_Attendance::Register(), last); break;
+        case WINDOW_KEY::attendance_vip: SetEventRow(WINDOW_AttendancePass::Register(), last); break;
         default: NotBuilt(kind->window);
     }
     if (!OpenThen(kind->key)) EndEvent();

@@ -172,8 +172,19 @@ WebReply OpenVipDays(Casino& casino, const WebRequest& request) {
     return WebReply::Of(Json::Array({kSuccess, Json::Array({counters, ToJson(pass->catchUp)})}));
 }
 
+// Asked with [user as text, "vip_wheel"], once the lobby has judged the receipt of a spin.
+WebReply SpinPaidWheel(Casino& casino, const WebRequest& request) {
+    const Json body = Json::Parse(request.body);
+    Account* account =
+        body.at(0).isString() ? casino.accounts.Find(ParseInt64(body.at(0).AsString())) : nullptr;
+    if (!account || account->State<VipWheelSpins>().paid < 1) return Refused();
+    --account->State<VipWheelSpins>().paid;
+    return WebReply::Of(Json::Array({kSuccess, SpinVipWheel(*account, "VIP wheel")}));
+}
+
 const Handlers kHandlers{
     OnEventPage("attendance.php", Attend),
+    OnEventPage("always_purchase.php", SpinPaidWheel),
     OnEventPage("vip_attendance.php", AttendPass),
     OnEventPage("event_purchase.php", OpenVipDays),
 };

@@ -22,6 +22,7 @@ constexpr std::string_view kPass = "WINDOW_Attendance";
 constexpr std::string_view kWelcome = "WINDOW_777";
 constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
 
 std::string In(std::string_view window, std::string_view path) {
     return fmt::format("{}/Bg/{}", window, path);
@@ -198,7 +199,25 @@ TEST_F(AttendanceTour, ThePassSellsItsVipDaysAndTheMissedOnesAreCaughtUpOn) {
     EXPECT_FALSE(CanTap(PassDay("VIP", 3)));
     EXPECT_EQ(Promotion("pass_feb").catchUp, std::vector<std::string>{"V2"});
 
+    // The second VIP day spins the wheel, which the back key does not leave, and comes back to the pass.
+    Tap(PassDay("VIP", 2));
+    WaitUntilShown("WINDOW_WHEELVIP/.../Hub");
+    WaitUntilGone(kPass);
     PressBack();
+    WaitUntilShown(kWheelCollect, 15);
+    Wait(0.6);
+    Shot("pass_wheel");
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "attendance pass wheel");
+    EXPECT_EQ(TextOf("WINDOW_WHEELVIP/.../Label_Total"), Utils::GetMoneyCommaString(won.amount.ToString()));
+    Tap(kWheelCollect);
+    Tap(kWheelCollect);
+    WaitUntilShown(In(kPass, "BtnClose"), 4);
+    EXPECT_FALSE(IsShown("WINDOW_WHEELVIP"));
+    Wait(1);
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(Promotion("pass_feb").catchUp.empty());
+    Tap(In(kPass, "BtnClose"));
     WaitUntilGone(kPass);
 }
 
@@ -221,6 +240,53 @@ TEST_F(AttendanceTour, CatchUpDaysOutsideTheWeekArePassedOver) {
     WaitFor("the second day", [&] { return CanTap(PassDay("Free", 2)); });
     EXPECT_TRUE(CanTap(PassDay("Free", 1)));  // the service took nothing
     EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
+}
+
+class ScratchDayTour : public AttendanceTour {
+protected:
+    // The pass bought in its fifth phase owes four VIP days, of which the fourth is a scratch card.
+    void SetUp() override {
+        LogInOn(February(12));
+        Tap(In(kPass, "VIP/Btn/Btn_box"));
+        Tap(kPay);
+        WaitUntilGone(In(kPass, "VIP/Btn"), 5);
+        Tap(PassDay("VIP", 4));
+        WaitUntilShown(kSkip);
+        Wait(0.6);
+    }
+
+    static constexpr std::string_view kSkip = "WINDOW_Scratch/Bg/Pack02/BtnSkip";
+};
+
+TEST_F(ScratchDayTour, TheCardIsRevealedCountedAndPaidThenThePassComesBack) {
+    Shot("scratch_card");
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "attendance pass scratch card");
+    EXPECT_FALSE(CanTap(In("WINDOW_Scratch", "BtnClose")));
+    const BigInteger shown = DB::Account().balance.value();
+
+    Tap(kSkip);
+    EXPECT_FALSE(CanTap(kSkip));
+    WaitFor("the count", [&] { return CanTap(In("WINDOW_Scratch", "BtnClose")); }, 10);
+    EXPECT_EQ(TextOf("WINDOW_Scratch/.../Label_01"), Utils::GetMoneyCommaString(won.amount.ToString()));
+    Wait(2.5);
+    Shot("scratch_card_paid");
+    EXPECT_EQ(DB::Account().balance.value() - shown, won.amount);
+    ExpectBalancesAsTheServers();
+
+    // Untouched, the card goes back to the pass by itself.
+    WaitUntilShown(PassDay("VIP", 1), 12);
+    WaitUntilGone("WINDOW_Scratch");
+}
+
+TEST_F(ScratchDayTour, TheBackKeyBeforeTheFlightStillShowsTheTotal) {
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    const BigInteger shown = DB::Account().balance.value();
+    PressBack();
+    WaitUntilGone("WINDOW_Scratch");
+    EXPECT_FALSE(IsShown(kPass));
+    EXPECT_EQ(DB::Account().balance.value() - shown, won.amount);
+    ExpectBalancesAsTheServers();
 }
 
 TEST_F(AttendanceTour, ARefusedReceiptLeavesThePassLocked) {

@@ -217,7 +217,8 @@ TEST_F(BonusTour, TheUnusedPopUpShowsAWinAndItsProduct) {
     WaitUntilGone("PopUpBack");
 }
 
-// A bonus that is taken up on entry reads its triggering spin from the entry, not from the last machine's spin.
+// A bonus that is taken up on entry reads its triggering spin from the entry, not from the last machine's
+// spin.
 TEST_F(BonusTour, ARoomForgetsTheSpinsOfTheLastMachine) {
     Enter(TREASURE_OF_ZEUS);
     Play(Loss());

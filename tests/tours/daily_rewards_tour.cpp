@@ -42,6 +42,7 @@ using Popup = NALIA_POPUP_TYPE;
 constexpr double kPastTimeOut = 45;
 constexpr std::string_view kCollectBonus = "WINDOW_Wheel/.../BtnCollect";
 constexpr std::string_view kCollectMileage = "WINDOW_Reward/.../BtnCollect";
+constexpr std::string_view kVipWheelClose = "WINDOW_WHEELVIP/Offer/BtnClose";
 constexpr std::string_view kGiftAll = "WINDOW_SFriends/.../BtnGiftAll";
 constexpr std::string_view kNotice = "WINDOW_Template";
 constexpr std::string_view kNoticeOk = "WINDOW_Template/.../BtnOK";
@@ -76,6 +77,12 @@ protected:
         WaitFor(path, [path] { return CanTap(path); }, kLoadingLimit);
         Wait(0.5);
         Tap(path);
+    }
+
+    // The paid spin that follows the free wheel: the cross, and once more to leave.
+    void DeclineVipSpin() {
+        TapWhenOffered(kVipWheelClose);
+        Tap(kVipWheelClose);
     }
 
     // Waits for the mascot's step to have slid in.
@@ -137,6 +144,7 @@ TEST_F(DailyRewardsTour, TheFirstLoginOfADay) {
     EXPECT_EQ(StoredSettings::GetString("notice_today"), "12_1");
     Tap(kCollectBonus);
     EXPECT_FALSE(CanTap(kCollectBonus));
+    DeclineVipSpin();
 
     WaitUntilShown(kCollectMileage);
     Wait(0.5);
@@ -234,6 +242,7 @@ TEST_P(DailyTroubleTour, NothingIsCreditedAndEveryWindowLeadsOn) {
     Spoil<CLLSStarFriendGiftReq, CLLSStarFriendGiftAck>();
     Spoil<CLLSGetInGameNoticeGiftReq, CLLSGetInGameNoticeGiftAck>();
     Arrive(OnANewDay());
+    DeclineVipSpin();
     TapWhenOffered(kCollectMileage);
     TapWhenOffered(kGiftAll);
     WaitUntilShown(kBox, 2 * kPastTimeOut);
@@ -253,7 +262,8 @@ TEST_F(DailyRewardsTour, ASectorThatIsNotOnTheWheelEndsTheScene) {
     reply.m_sWheelRewardNo = 13;
     reply.m_iAddWheelReward = reply.m_iAddTotalWheelReward = "1000";
     servers.Next<CLLSGetDailyBonusReq>().Answer(reply);
-    LoginAs(Veteran().With<DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    Arrive(Veteran().With<DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    DeclineVipSpin();
     ExpectIdleLobby();
 }
 

@@ -260,6 +260,10 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     WaitFor("the wheel's prize", [] { return CanTap("WINDOW_Wheel/.../BtnCollect"); }, kLoadingLimit);
     Wait(0.5);
     Tap("WINDOW_Wheel/.../BtnCollect");
+    // The paid spin that follows: the cross, and once more to leave.
+    WaitFor("the VIP wheel", [] { return CanTap("WINDOW_WHEELVIP/Offer/BtnClose"); }, 5);
+    Tap("WINDOW_WHEELVIP/Offer/BtnClose");
+    Tap("WINDOW_WHEELVIP/Offer/BtnClose");
 
     WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
     Tap(kNext);

@@ -17,8 +17,8 @@ protected:
         WaitForScene(SCENE_NAME::LobbyScene);
     }
 
-    // Through the closet and the mall, the baccarat lobby and a room of it, the blackjack table, a machine, and
-    // the login and the day's mileage back to the lobby.
+    // Through the closet and the mall, the baccarat lobby and a room of it, the blackjack table, a machine,
+    // and the login and the day's mileage back to the lobby.
     void GoRound(SLOT_GAME_ID machine) {
         EnterCloset();
         LeaveCloset();

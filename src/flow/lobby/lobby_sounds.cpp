@@ -17,4 +17,7 @@ Routine LoadLobbySounds() {
          "E_Lobby_Com_Dailywheelspinning_02", "E_Lobby_Com_Dailywheelspinning_01", "V_Lobby_Com_Goodluck",
          "B_Lobby_Com_Main", "E_Casino_Com_Coins", "V_Lobby_Com_Welcome", "E_Lobby_Com_Dailywheelend",
          "V_Lobby_Com_Dailywheelcheer", "B_Lobby_Com_Sub"});
+    // The VIP wheels stop with the wheel of a machine's.
+    co_yield ContentPackManager::LoadContentPackAsync("resources/sound/slot/dodarizira");
+    sound->PreLoadAudioClipPoolByScene2("resources/sound/slot/dodarizira", {"E_Slot_DodarIzira_Wheelstop"});
 }

@@ -21,8 +21,8 @@ public:
     // The phase length as it is.
     static double PhaseLength(const Web_Event_Data& event, int days);
 
-    // What the labels say: the time left of the event, and once the day of this phase has been taken, the time
-    // until the next, or after the last day that all have been taken.
+    // What the labels say: the time left of the event, and once the day of this phase has been taken, the
+    // time until the next, or after the last day that all have been taken.
     std::string TimeLeftText(const Web_Event_Data& event) const;
     std::string NextDayText(const Web_Event_Data& event, int days) const;
 

@@ -17,13 +17,14 @@
 #include "net/lobby/account.h"
 #include "platform/core/answer.h"
 #include "platform/core/clock.h"
-#include "platform/core/incidents.h"
 #include "platform/core/text.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "shop/events/event_rewards.h"
 #include "shop/events/event_row.h"
+#include "shop/events/window_scratch.h"
+#include "shop/events/window_wheel_vip.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -270,10 +271,31 @@ void WINDOW_AttendancePass::ShowReward(const Json& reward) {
     } else if (type == "exp") {
         LobbyServer::instance()->Send(New<CLLSRefreshExpBoostReq>());
     } else if (type == "wheel") {
-        NotBuilt("WINDOW_WheelVip");
+        const auto money = [&](std::string_view name) {
+            return JsonUtil::get_string(reward[name]).value_or("0");
+        };
+        ProcEvent::MakeWheelEvent(JsonUtil::get_int(reward["idx"]), money("base"), money("win"));
+        WINDOW_WheelVip::Register()->index = evt_index;
+        LeaveFor(WINDOW_KEY::wheel_vip);
     } else if (type == "lottery") {
-        NotBuilt("WINDOW_Scratch");
+        ProcEvent::event_item() =
+            Json::Array({0,
+                         Json::Object({{"type", "lottery"},
+                                       {"chip", JsonUtil::get_string(reward["chip"]).value_or("0")},
+                                       {"start", JsonUtil::get_int(reward["start"])},
+                                       {"scales", reward["scales"]},
+                                       {"win_scales", reward["win_scales"]}}),
+                         reward["win"]});
+        WINDOW_Scratch::Register()->index = evt_index;
+        LeaveFor(WINDOW_KEY::scratch);
     }
+}
+
+// The pass closes without the lobby's chain moving on, and the reward's window opens it again when done.
+void WINDOW_AttendancePass::LeaveFor(WINDOW_KEY reward) {
+    out_other_window = true;
+    CloseSelf();
+    GUIController::instance()->OpenWindow(reward);
 }
 
 void WINDOW_AttendancePass::OnClickBtnVip() {

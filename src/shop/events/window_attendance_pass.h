@@ -61,7 +61,7 @@ private:
     Routine Collect(bool is_vip, int day);
     void ResultCollect(std::optional<std::string> text);
     void ShowReward(const Json& reward);
-    void LeaveFor(WINDOW_KEY key);
+    void LeaveFor(WINDOW_KEY reward);
     void OnClickBtnVip();
     Routine GetEventPurchase();
     void onItemResult(std::optional<std::vector<std::string>> list);

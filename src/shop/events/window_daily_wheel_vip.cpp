@@ -1,0 +1,115 @@
+#include "shop/events/window_daily_wheel_vip.h"
+
+#include "framework/jobs/job.h"
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "hud/prizes/proc_wheel.h"
+#include "hud/proc_event.h"
+#include "model/db/account.h"
+#include "model/tables/json_util.h"
+#include "model/tables/shop_records.h"
+#include "platform/core/answer.h"
+#include "platform/widgets/ux_label.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+
+Handle<WINDOW_DailyWheelVIP> WINDOW_DailyWheelVIP::Register() {
+    return GUIController::instance()->RegistWindow<WINDOW_DailyWheelVIP>(
+        "ui/windows/window_wheel", "WINDOW_WHEELVIP", WINDOW_KEY::dailywheel_vip);
+}
+
+void WINDOW_DailyWheelVIP::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase_Package::Init(key, parent, sortingLayerName);
+    stage_.Bind(node(), *this);
+    obj_btn_buy = node()->Get("Offer/Panel/BtnBuy");
+    obj_btn_close = node()->Get("Offer/BtnClose");
+    obj_close_popup = node()->Get("Offer/AreYouSure");
+    obj_btn_popup_buy = obj_close_popup->Get("BtnSpin");
+    if (const Ref<InAppPackageInfo> item = findTableInAppItem(ITEM_PID))
+        obj_btn_buy->Get<UxLabel>("Label")->set_text(GetPrice(item->productname, item->priceusd));
+}
+
+void WINDOW_DailyWheelVIP::OpenWindow() {
+    WINDOWBase_Package::OpenWindow();
+    stage_.Reset(VipWheelStage::MODE_NONE);
+    _bFinishPurchase = true;
+    obj_close_popup->SetActive(false);
+    obj_btn_buy->SetActive(true);
+    obj_btn_close->SetActive(true);
+    node()->Get("Offer")->SetActive(true);
+    UI::Button::Attach(stage_.tf_btn_collect, {this, &WINDOW_DailyWheelVIP::OnClickCollect});
+    UI::Button::Attach(obj_btn_buy, {this, &WINDOW_DailyWheelVIP::OnClickBuy});
+    UI::Button::Attach(obj_btn_popup_buy, {this, &WINDOW_DailyWheelVIP::OnClickBuy});
+    UI::Button::Attach(obj_btn_close, {this, &WINDOW_DailyWheelVIP::OnClickClose});
+    SoundController::instance()->PlaySFX("E_Lobby_Com_Dailywheelshow");
+}
+
+void WINDOW_DailyWheelVIP::OnClickClose() {
+    if (obj_close_popup->activeSelf()) return CloseSelf();
+    obj_btn_buy->SetActive(false);
+    obj_close_popup->SetActive(true);
+}
+
+void WINDOW_DailyWheelVIP::OnClickBuy() {
+    Debug::Log("OnClickBuy");
+    if (!_bFinishPurchase) return;
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
+    const Ref<InAppPackageInfo> item = findTableInAppItem(ITEM_PID);
+    if (!item) return;
+    _bFinishPurchase = false;
+    obj_close_popup->SetActive(false);
+    obj_btn_buy->SetActive(false);
+    obj_btn_close->SetActive(false);
+    Buy(item);
+    // A purchase that could not start has no outcome: the offer comes back at once.
+    if (!buying_) ShowOffer();
+}
+
+void WINDOW_DailyWheelVIP::ShowOffer() {
+    obj_btn_buy->SetActive(true);
+    obj_btn_close->SetActive(true);
+    _bFinishPurchase = true;
+}
+
+void WINDOW_DailyWheelVIP::BuyOK(bool bSucPurchase) {
+    if (!bSucPurchase) return ShowOffer();
+    Job::Make(SendWheelData());
+}
+
+Routine WINDOW_DailyWheelVIP::SendWheelData() {
+    const Ref<InAppPackageInfo> item = findTableInAppItem(ITEM_PID);
+    Answer<std::optional<std::string>> text;
+    co_yield ProcEvent::Post(
+        "always_purchase.php",
+        Json::Array({Format("{0}", DB::Account().usn.value()), item ? item->event_key : ""}),
+        text.Receiver());
+    ResultWheelData(text.value());
+}
+
+void WINDOW_DailyWheelVIP::ResultWheelData(std::optional<std::string> data) {
+    const std::optional<Json> reply = ProcEvent::Granted(data);
+    if (!reply || !(*reply)[1].isObject()) return ShowOffer();
+    const Json& wheel = (*reply)[1];
+    const auto money = [&](std::string_view name) {
+        return BigInteger::TryParse(JsonUtil::get_string(wheel[name]).value_or("0")).value_or(0);
+    };
+    stage_.SetResult(JsonUtil::get_int(wheel["idx"]), money("base"), money("win"));
+    node()->Get("Offer")->SetActive(false);
+    stage_.SetMode(VipWheelStage::MODE_APPEAR);
+}
+
+void WINDOW_DailyWheelVIP::OnFrame() {
+    WINDOWBase_Package::OnFrame();
+    if (!stage_.Step()) return;
+    stage_.SetMode(VipWheelStage::MODE_NONE);
+    CloseSelf();
+}
+
+void WINDOW_DailyWheelVIP::OnClickCollect() {
+    stage_.Collect();
+}
+
+void WINDOW_DailyWheelVIP::CloseWindow() {
+    ProcWheel::Close();
+    WINDOWBase_Package::CloseWindow();
+}

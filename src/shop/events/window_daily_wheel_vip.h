@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shop/events/vip_wheel_stage.h"
+#include "ui/window_base_package.h"
+
+// After the free daily wheel, a second spin for sale. Once the store's purchase is confirmed the event
+// service chooses the segment and credits the win with the tier's bonus; the wheel spins onto it, and collect
+// flies it to the top bar. Leaving takes two presses of the cross: the first offers the spin once more.
+class WINDOW_DailyWheelVIP final : public WINDOWBase_Package {
+public:
+    static constexpr std::string_view ITEM_PID = "vip_wheel_1";
+
+    static Handle<WINDOW_DailyWheelVIP> Register();
+
+    void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
+    void OpenWindow() override;
+    void CloseWindow() override;
+    void OnEscape() override {}
+    void OnFrame() override;
+    void BuyOK(bool bSucPurchase) override;
+
+private:
+    void OnClickBuy();
+    void OnClickClose();
+    void OnClickCollect();
+    // Back to the offer: buy and close shown, a purchase allowed.
+    void ShowOffer();
+    Routine SendWheelData();
+    void ResultWheelData(std::optional<std::string> data);
+
+    VipWheelStage stage_;
+    bool _bFinishPurchase = true;
+    Handle<Node> obj_btn_buy;
+    Handle<Node> obj_btn_close;
+    Handle<Node> obj_close_popup;
+    Handle<Node> obj_btn_popup_buy;
+};

@@ -1,0 +1,112 @@
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "net/lobby/store.h"
+#include "standin/lobby/daily.h"
+#include "standin/web/promotions.h"
+#include "support/game_tour.h"
+
+namespace {
+
+constexpr std::string_view kFreeCollect = "WINDOW_Wheel/.../BtnCollect";
+constexpr std::string_view kBuy = "WINDOW_WHEELVIP/Offer/Panel/BtnBuy";
+constexpr std::string_view kClose = "WINDOW_WHEELVIP/Offer/BtnClose";
+constexpr std::string_view kSpinAfterAll = "WINDOW_WHEELVIP/Offer/AreYouSure/BtnSpin";
+constexpr std::string_view kCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
+constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+
+// After the free wheel of a new day, the paid one is offered.
+class VipWheelTour : public GameTour {
+protected:
+    void SetUp() override {
+        standin::KeepDays(servers.casino());
+        Enrol(Veteran().With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+        Launch();
+        Tap(kGuestButton);
+        WaitFor("the free wheel's prize", [] { return CanTap(kFreeCollect); }, kLoadingLimit);
+        Wait(0.5);
+        Tap(kFreeCollect);
+        WaitFor("the VIP wheel", [] { return CanTap(kBuy); }, 5);
+        Wait(1);
+    }
+
+    void ExpectBalancesAsTheServers() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+
+    int PaidSpins() { return servers.player().State<standin::VipWheelSpins>().paid; }
+};
+
+TEST_F(VipWheelTour, APaidSpinStopsOnTheServicesSegmentAndPaysItsTotal) {
+    Shot("vip_wheel_offer");
+    EXPECT_EQ(TextOf(kBuy), "$ 1.99");
+    PressBack();
+    EXPECT_TRUE(CanTap(kBuy));
+
+    Tap(kBuy);
+    EXPECT_FALSE(IsShown(kClose));
+    Tap(kPay);
+    WaitUntilShown(kCollect, 20);
+    Wait(0.6);
+    Shot("vip_wheel_result");
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "VIP wheel");
+    EXPECT_EQ(TextOf("WINDOW_WHEELVIP/.../Label_Total"), Utils::GetMoneyCommaString(won.amount.ToString()));
+    EXPECT_EQ(PaidSpins(), 0);
+
+    const BigInteger before = DB::Account().balance.value();
+    Tap(kCollect);
+    Tap(kCollect);
+    WaitUntilGone("WINDOW_WHEELVIP", 4);
+    WaitForLobby();
+    Wait(2);
+    EXPECT_EQ(DB::Account().balance.value() - before, won.amount);
+    ExpectBalancesAsTheServers();
+}
+
+TEST_F(VipWheelTour, LeavingTakesTwoPressesAndTheSecondOfferCanStillBeTaken) {
+    Tap(kClose);
+    EXPECT_FALSE(IsShown(kBuy));
+    Wait(0.5);
+    Shot("vip_wheel_are_you_sure");
+    Tap(kSpinAfterAll);
+    Tap(kBackOut);
+    Tap(kBoxRight);
+    // A cancelled purchase brings the offer back.
+    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); });
+    Tap(kClose);
+    Tap(kClose);
+    WaitUntilGone("WINDOW_WHEELVIP");
+    WaitForLobby();
+    EXPECT_EQ(servers.CountWeb("always_purchase.php"), 0);
+    ExpectBalancesAsTheServers();
+}
+
+TEST_F(VipWheelTour, ARefusedReceiptOrAFailedSpinGoesBackToTheOfferAndPaysNothing) {
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    Tap(kBuy);
+    Tap(kPay);
+    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); });
+    EXPECT_EQ(servers.CountWeb("always_purchase.php"), 0);
+    EXPECT_EQ(PaidSpins(), 0);
+    ExpectBalancesAsTheServers();
+
+    // The store still holds that payment, and starts no other for the product: the offer stays.
+    Tap(kBuy);
+    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); });
+    Tap(kClose);
+    Tap(kClose);
+    WaitUntilGone("WINDOW_WHEELVIP");
+}
+
+TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {
+    servers.NextWeb("always_purchase.php").Answer("[1]");
+    Tap(kBuy);
+    Tap(kPay);
+    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); }, 5);
+    EXPECT_EQ(PaidSpins(), 1);
+    ExpectBalancesAsTheServers();
+}
+
+}  // namespace

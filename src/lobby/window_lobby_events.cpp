@@ -8,12 +8,13 @@
 #include "model/db/account.h"
 #include "model/tables/shop_records.h"
 #include "model/web_records.h"
-#include "platform/core/incidents.h"
 #include "platform/core/parse.h"
 #include "platform/scene/blueprint.h"
 #include "shop/events/event_row.h"
 #include "shop/events/window_attendance.h"
 #include "shop/events/window_attendance_pass.h"
+#include "shop/events/window_lottery.h"
+#include "shop/events/window_relay.h"
 #include "shop/packages/window_events_package.h"
 #include "shop/store/window_mega_spin.h"
 #include "ui/button.h"
@@ -126,7 +127,9 @@ void WINDOW_LOBBY::OpenEvent(std::string_view type) {
         case WINDOW_KEY::slot_mega_spins2: ShowMegaSpins(); break;
         case WINDOW_KEY::attendance: SetEventRow(WINDOW_Attendance::Register(), last); break;
         case WINDOW_KEY::attendance_vip: SetEventRow(WINDOW_AttendancePass::Register(), last); break;
-        default: NotBuilt(kind->window);
+        case WINDOW_KEY::evt_relay: SetEventRow(WINDOW_Relay::Register(), last); break;
+        case WINDOW_KEY::lottery: SetEventRow(WINDOW_Lottery::Register(), last); break;
+        default: break;
     }
     if (!OpenThen(kind->key)) EndEvent();
 }

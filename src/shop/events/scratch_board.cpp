@@ -66,7 +66,8 @@ void ScratchBoard::Reset() {
     for (const Cell& cell : cells_) {
         cell.prize->set_color(kPrizeColor);
         cell.losing->SetActive(true);
-        cell.surface->New();
+        // A surface is made when its card is first shown, and covered again then.
+        if (cell.surface->node()->activeInHierarchy()) cell.surface->New();
     }
     is_play.fill(true);
     if (rewardPulse_) rewardPulse_->set_enabled(false);

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "net/lobby/account.h"
+#include "net/lobby/store.h"
+#include "platform/core/calendar.h"
+#include "standin/web/promotions.h"
+#include "support/game_tour.h"
+
+namespace {
+
+constexpr std::string_view kLottery = "WINDOW_Mega";
+constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kClose = "WINDOW_Mega/Bg/BtnClose";
+constexpr std::string_view kBuy = "WINDOW_Mega/Bg/Card/BtnBuy";
+constexpr std::string_view kSkip = "WINDOW_Mega/Bg/Card/BtnSkip";
+constexpr std::string_view kBanner = "LobbyBanner/Mega";
+
+std::string Package(int number) {
+    return fmt::format("{}/Bg/Offer/Btn{}", kLottery, number);
+}
+
+// The stand-in's lottery runs in the third week of February 2027.
+class LotteryTour : public GameTour {
+protected:
+    void SetUp() override {
+        Calendar::Pin(DateTime(2027, 2, 16, 12, 0, 0));
+        LoginAs(Veteran());
+        WaitUntilShown(Package(2));
+        Wait(1);
+    }
+
+    standin::Promotion& Lottery() {
+        for (standin::Promotion& each : servers.player().State<standin::Promotions>().all) {
+            if (each.id == "lotto_feb") return each;
+        }
+        GiveUp("no lottery");
+    }
+
+    void ExpectBalancesAsTheServers() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
+    }
+
+    void Pay() {
+        Tap(kBuy);
+        Tap(kPay);
+        WaitUntilShown(kSkip, 5);
+        Wait(0.5);
+    }
+};
+
+TEST_F(LotteryTour, ABoughtPackageIsScratchedAndPaysWhatTheServiceDrew) {
+    Shot("lottery_offer");
+    EXPECT_THAT(TextOf("WINDOW_Mega/Bg/Offer/Label_Time"), testing::StartsWith("5D 11:"));
+    Tap(Package(2));
+    WaitUntilShown(kBuy);
+    Wait(0.5);
+    Shot("lottery_card");
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Value"), "3000%");
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), "300,000,000");
+    EXPECT_EQ(TextOf(kBuy), "$ 4.99");
+    // Before buying, the cross goes back to the three packages.
+    Tap(kClose);
+    WaitUntilShown(Package(1));
+    Tap(Package(2));
+
+    const BigInteger before = servers.Balance();
+    Pay();
+    EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "lottery");
+    EXPECT_EQ(servers.Balance() - before, won.amount);
+    EXPECT_FALSE(CanTap(kClose));
+    Tap(kSkip);
+    WaitFor("the count", [] { return CanTap(kClose); }, 10);
+    Wait(2.5);
+    Shot("lottery_paid");
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), Utils::GetMoneyCommaString(won.amount.ToString()));
+    ExpectBalancesAsTheServers();
+
+    // Untouched, it closes by itself and takes the balances from the lobby server again.
+    const int refreshes = servers.Count<CLLSRefrescashReq>();
+    WaitUntilGone(kLottery, 12);
+    WaitFor("the refresh", [&] { return servers.Count<CLLSRefrescashReq>() == refreshes + 1; });
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(Lottery().paidLottery, 0);
+}
+
+TEST_F(LotteryTour, ALotteryPaidForAndNotShownComesBackAtTheNextOpening) {
+    Tap(Package(3));
+    servers.NextWeb("lottery.php").FailWithStatus(500);
+    Tap(kBuy);
+    Tap(kPay);
+    WaitFor("the lottery's request", [&] { return servers.CountWeb("lottery.php") == 1; }, 5);
+    Wait(1);
+    EXPECT_EQ(Lottery().paidLottery, 3);
+    EXPECT_FALSE(IsShown(kBuy));
+    // The card has nothing to show: the cross leads back to the packages, and then out.
+    Tap(kClose);
+    WaitUntilShown(Package(1));
+    Tap(kClose);
+    WaitUntilGone(kLottery);
+    ExpectBalancesAsTheServers();
+
+    Tap(kBanner);
+    WaitUntilShown(kSkip, 5);
+    EXPECT_EQ(Lottery().paidLottery, 0);
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Value"), "4000%");
+    // The back key leaves at once, and the balance is the server's all the same.
+    PressBack();
+    WaitUntilGone(kLottery);
+    Wait(1);
+    ExpectBalancesAsTheServers();
+}
+
+TEST_F(LotteryTour, ARefusedReceiptOrACancelChangesNothing) {
+    Tap(Package(1));
+    WaitUntilShown(kBuy);
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    Tap(kBuy);
+    Tap(kPay);
+    Wait(2);
+    EXPECT_TRUE(CanTap(kBuy));
+    EXPECT_EQ(servers.CountWeb("lottery.php"), 0);
+    EXPECT_EQ(Lottery().paidLottery, 0);
+    ExpectBalancesAsTheServers();
+    Tap(kClose);
+    Tap(kClose);
+    WaitUntilGone(kLottery);
+}
+
+}  // namespace

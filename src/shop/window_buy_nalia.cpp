@@ -11,8 +11,8 @@
 #include "model/db/table.h"
 #include "model/db/window.h"
 #include "model/vipshop_iteminfo.h"
-#include "platform/core/incidents.h"
 #include "platform/core/random.h"
+#include "shop/vip/window_popup_mall.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -115,8 +115,11 @@ void WINDOW_BuyNalia::OnClickBtnGet() {
 
 void WINDOW_BuyNalia::OnClickBtnMore() {
     if (isBuy) return;
-    // "WINDOW_PopMall" of "ui/windows/window_popmall", as popmall. Its close takes over the end callback.
-    NotBuilt("WINDOW_PopupMall");
+    // The item mall's close takes over the end callback.
+    WINDOW_PopupMall::Register();
+    if (const auto mall = GUIController::instance()->OpenWindow(WINDOW_KEY::popmall))
+        mall->RegisterCloseCallback(std::exchange(_endCallback, nullptr));
+    CancelAllCalls();
     CloseSelf();
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kOffer = "WINDOW_BuyNalia";
 constexpr std::string_view kGet = "WINDOW_BuyNalia/Bg/BtnGet";
 constexpr std::string_view kPointedAt = "WINDOW_ToolTip/.../1_CopyBtn";
+constexpr std::string_view kMall = "WINDOW_PopMall";
+constexpr std::string_view kMallClose = "WINDOW_PopMall/Bg/BtnClose";
 
 class ItemOfferTour : public ClosetTour {
 protected:
@@ -54,6 +56,43 @@ TEST_F(ItemOfferTour, TheLobbyOffersOnceAVisit) {
     EnterCloset();
 }
 
+TEST_F(ItemOfferTour, MoreOpensTheItemMallWhichSellsAnItemAndCloses) {
+    LoginAs(Shopper({}, 4));
+    WaitUntilShown(kOffer);
+    Wait(1);
+    Tap("WINDOW_BuyNalia/Bg/BtnMore");
+    WaitUntilShown("WINDOW_PopMall/.../Object1/BtnGet");
+    Wait(0.6);
+    Shot("item_mall");
+    EXPECT_EQ(TextOf("WINDOW_PopMall/Bg/Title"), "VIP MALL");
+    // In the lobby it waits for the player.
+    Wait(9);
+    EXPECT_TRUE(IsShown(kMall));
+    Tap("WINDOW_PopMall/.../Object1/BtnGet");
+    Tap(kConfirm);
+    Tap(kGiftOk);
+    Tap("WINDOW_GradeUp/Bg/BtnOK");
+    WaitUntilGone(kMall, 5);
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().tierlevel.value(), 5);
+    EXPECT_FALSE(DB::Window().buyNaliaOpenPossible.value());
+}
+
+TEST_F(ItemOfferTour, TheItemMallClosesAndStaysWhileItsBuyWindowIsOpen) {
+    LoginAs(Shopper({}, 4));
+    Tap("WINDOW_BuyNalia/Bg/BtnMore");
+    Tap("WINDOW_PopMall/.../Object1/BtnGet");
+    WaitUntilShown(kConfirm);
+    // The back key closes the buy window first; then the mall goes, and the buy window with it.
+    Tap("WINDOW_BuyItem/Bg/BtnClose");
+    WaitUntilGone("WINDOW_BuyItem");
+    EXPECT_TRUE(IsShown(kMall));
+    Tap(kMallClose);
+    WaitUntilGone(kMall);
+    EXPECT_TRUE(DB::Window().buyitemPossible.value());
+    ExpectAccountsAgree();
+}
+
 TEST_F(ItemOfferTour, InARoomEveryWayOutEndsTheOfferOnce) {
     LoginAs(Shopper({}, 1));
     Tap("WINDOW_BuyNalia/Bg/BtnClose");
@@ -61,7 +100,8 @@ TEST_F(ItemOfferTour, InARoomEveryWayOutEndsTheOfferOnce) {
     const std::function<void()> waysOut[] = {
         [&] { Wait(8); },
         [&] { PressBack(); },
-        [&] { Tap("WINDOW_BuyNalia/Bg/BtnMore"); },
+        // The item mall that More opens closes by itself in a room.
+        [&] { Tap("WINDOW_BuyNalia/Bg/BtnMore"), WaitUntilShown(kMallClose), Wait(8.5); },
         [&] { Tap(kGet), Tap("WINDOW_BuyItem/Bg/BtnClose"); },
         [&] { Tap(kGet), Wait(0.5), TapAt({60, 300}); },
         [&] { Tap(kGet), Tap(kConfirm), Tap(kGiftOk), Tap("WINDOW_GradeUp/Bg/BtnOK"); },

@@ -51,6 +51,18 @@ protected:
     }
 };
 
+class MissedLotteryTour : public GameTour {};
+
+TEST_F(MissedLotteryTour, AMissedLotteryOfNoPackageShowsNothing) {
+    servers.NextWeb("lottery_miss.php").Answer(R"([0, ["5"], "10", "5", 7])");
+    Calendar::Pin(DateTime(2027, 2, 16, 12, 0, 0));
+    LoginAs(Veteran());
+    WaitUntilShown(Package(1));
+    Wait(1);
+    EXPECT_FALSE(IsShown("WINDOW_Mega/Bg/Card"));
+    EXPECT_TRUE(CanTap(kClose));
+}
+
 TEST_F(LotteryTour, ABoughtPackageIsScratchedAndPaysWhatTheServiceDrew) {
     Shot("lottery_offer");
     EXPECT_THAT(TextOf("WINDOW_Mega/Bg/Offer/Label_Time"), testing::StartsWith("5D 11:"));
@@ -77,7 +89,8 @@ TEST_F(LotteryTour, ABoughtPackageIsScratchedAndPaysWhatTheServiceDrew) {
     WaitFor("the count", [] { return CanTap(kClose); }, 10);
     Wait(2.5);
     Shot("lottery_paid");
-    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), Utils::GetMoneyCommaString(won.amount.ToString()));
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"),
+              Utils::GetMoneyCommaString(won.amount.ToString()));
     ExpectBalancesAsTheServers();
 
     // Untouched, it closes by itself and takes the balances from the lobby server again.
@@ -113,6 +126,17 @@ TEST_F(LotteryTour, ALotteryPaidForAndNotShownComesBackAtTheNextOpening) {
     WaitUntilGone(kLottery);
     Wait(1);
     ExpectBalancesAsTheServers();
+}
+
+TEST_F(LotteryTour, APrizeListLongerThanTheCardShowsItsFirstSix) {
+    Tap(Package(1));
+    servers.NextWeb("lottery.php")
+        .Answer(R"([0, ["1", "2", "3", "4", "5", "6", "7", "8"], "100000036", "100000000", 1])");
+    Pay();
+    Tap(kSkip);
+    WaitFor("the count", [] { return CanTap(kClose); }, 12);
+    Wait(1.5);
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), "100,000,021");
 }
 
 TEST_F(LotteryTour, ARefusedReceiptOrACancelChangesNothing) {

@@ -1,4 +1,5 @@
 #include "framework/utils/money.h"
+#include "hud/prizes/proc_wheel.h"
 #include "model/db/account.h"
 #include "net/lobby/store.h"
 #include "standin/lobby/daily.h"
@@ -98,6 +99,16 @@ TEST_F(VipWheelTour, ARefusedReceiptOrAFailedSpinGoesBackToTheOfferAndPaysNothin
     Tap(kClose);
     Tap(kClose);
     WaitUntilGone("WINDOW_WHEELVIP");
+}
+
+TEST_F(VipWheelTour, ASegmentThatIsNotOnTheWheelStopsAtTheFirst) {
+    servers.NextWeb("always_purchase.php")
+        .Answer(R"([0, {"idx": 15, "base": "20000000", "win": "20000000"}])");
+    Tap(kBuy);
+    Tap(kPay);
+    WaitUntilShown(kCollect, 20);
+    const float angle = FindShown("WINDOW_WHEELVIP/WHEEL/Wheel")->localEulerAngles().z;
+    EXPECT_NEAR(ProcWheel::GetDegree(angle), 3, 0.5);
 }
 
 TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {

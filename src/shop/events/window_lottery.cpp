@@ -212,8 +212,8 @@ void WINDOW_Lottery::OnCounted() {
 }
 
 void WINDOW_Lottery::OnClickClose() {
-    // While the result of a purchase is on its way, the page stays where it is.
-    if (isAsking_) return;
+    // While a purchase or its result is on its way, the page stays where it is.
+    if (isAsking_ || buying_) return;
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     if (isBeforePurchase_ && !is_first_page) return SetPage(0);
     CloseSelf();

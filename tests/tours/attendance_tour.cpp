@@ -335,6 +335,19 @@ TEST_F(AttendanceTour, ARefusedOrUnansweredWelcomeGiftCreditsNothing) {
     EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byIsWelcome, 0);
 }
 
+TEST_F(AttendanceTour, AWelcomeGiftLeftUntakenStillShowsInTheBalances) {
+    LogInOn(February(20),
+            Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; }));
+    WaitUntilShown(In(kWelcome, "BtnReward"));
+    Wait(1);
+    PressBack();
+    WaitUntilGone(kWelcome);
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
+              Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems).ToString()));
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byIsWelcome, 0);
+}
+
 TEST_F(AttendanceTour, AWelcomeGiftThatIsNotAnsweredLeavesTheWindowToTheBackKey) {
     servers.Next<CLLSGetWelcomeBonusReq>().Ignore();
     LogInOn(February(20),

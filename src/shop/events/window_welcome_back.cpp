@@ -1,7 +1,9 @@
 #include "shop/events/window_welcome_back.h"
 
 #include "framework/sound/sound_controller.h"
+#include "framework/utils/chip_effects.h"
 #include "lobby/window_lobby.h"
+#include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
@@ -10,7 +12,9 @@
 #include "platform/core/clock.h"
 #include "shop/events/event_rewards.h"
 #include "ui/button.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
+#include "ui/top_bar_base.h"
 
 Handle<WINDOW_WelcomeBack> WINDOW_WelcomeBack::Register() {
     return GUIController::instance()->RegistWindow<WINDOW_WelcomeBack>("ui/windows/777", "WINDOW_777",
@@ -47,21 +51,37 @@ void WINDOW_WelcomeBack::OnFrame() {
     if (is_button && DB::Packet().cllsGetWelcomeBonus.value()) Collect();
 }
 
-void WINDOW_WelcomeBack::Collect() {
+// A refusal carries no gift: nothing is shown as credited. Without a flight, the amounts only join the
+// balances.
+bool WINDOW_WelcomeBack::Credit(bool isFlying) {
     const Ref<CLLSGetWelcomeBonusAck> reply = DB::Packet().cllsGetWelcomeBonus.value();
     DB::Packet().cllsGetWelcomeBonus.set_value(nullptr);
     if (const auto login = DB::Packet().cllsLoginAck.value()) login->m_byIsWelcome = 0;
-    // A refusal carries no gift: nothing is shown as credited.
-    if (reply->m_Result != CLLSGetWelcomeBonusAck::ResultType::SUCCESS) return CloseSelf();
+    if (reply->m_Result != CLLSGetWelcomeBonusAck::ResultType::SUCCESS) return false;
+    const BigInteger chips = BigInteger::TryParse(reply->m_cash).value_or(0);
+    if (isFlying) {
+        EventRewards::FlyChips(btnReward_, SortingLayerName, chips);
+        EventRewards::FlyGems(btnReward_, SortingLayerName, reply->m_gem);
+    } else {
+        DB::Account().balance.set_value(DB::Account().balance.value() + chips);
+        DB::Account().gem.set_value(DB::Account().gem.value() + reply->m_gem);
+        Utils::SetBalaceText();
+        if (const auto bar = TopBarBase::Find())
+            EffectManager::SetValueText(INCREASETYPE::GEM_SHORT, bar->gem_label, DB::Account().gem.value());
+    }
+    LobbyServer::instance()->Send(New<CLLSRefreshExpBoostReq>());
+    return true;
+}
 
+void WINDOW_WelcomeBack::Collect() {
+    if (!Credit(true)) return CloseSelf();
     is_collect = true;
     time = 0;
-    EventRewards::FlyChips(btnReward_, SortingLayerName, BigInteger::TryParse(reply->m_cash).value_or(0));
-    EventRewards::FlyGems(btnReward_, SortingLayerName, reply->m_gem);
-    LobbyServer::instance()->Send(New<CLLSRefreshExpBoostReq>());
 }
 
 void WINDOW_WelcomeBack::CloseWindow() {
+    // The server gave the gift as the window opened: closed before the button, it still shows in the balance.
+    if (!is_collect && DB::Packet().cllsGetWelcomeBonus.value()) Credit(false);
     WINDOWBase::CloseWindow();
     if (const auto lobby = WINDOW_LOBBY::Find()) lobby->ProcessEvent();
 }

@@ -19,6 +19,8 @@ public:
 private:
     void OnClickGetReward();
     void Collect();
+    // Says whether the reply gave a gift.
+    bool Credit(bool isFlying);
 
     Handle<Node> btnReward_;
     bool is_button = false;

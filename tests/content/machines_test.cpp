@@ -85,13 +85,14 @@ PayLineLayout::Reels MakeReels(uint8_t id, Handle<Node> game, const Ref<SlotSymb
 // Each plain symbol in turn, with blanks between where there are any, and a long scatter on the last reel.
 SymbolKeys ResultFor(const ReelBase& reel, int spin) {
     const SlotSymbolConfig& config = *reel.symbolConfig;
-    if (config.LONG_SCATTER && reel.index == 4) return SymbolKeys(3, config.SCATTER);
+    const int rows = reel.symbolCountForPayline;
+    if (config.LONG_SCATTER && reel.index == 4) return SymbolKeys(rows, config.SCATTER);
     SymbolKeys choices = reel.usingSybmolKeys;
     std::erase_if(choices, [&](uint8_t key) {
         return key == config.EMPTY || key == config.EXWILD || reel.IsLongSymbol(key);
     });
     SymbolKeys keys;
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < rows; ++row) {
         const bool isBlank = config.EMPTY && (row + reel.index * (spin % 3)) % 2 == 0;
         keys.push_back(isBlank ? config.EMPTY : choices[(3 * reel.index + row + spin) % choices.size()]);
     }
@@ -113,9 +114,14 @@ void Spin(uint8_t id, const PayLineLayout::Reels& reels, const Ref<ReelSpeedInfo
     ASSERT_TRUE(RunUntil([&] { return reels.back()->isReadyForSpin(); }));
     for (const auto& reel : reels) {
         SymbolKeys shown;
-        for (int row = 1; row <= 3; ++row) shown.push_back(reel->GetSymbol(row)->keyOfCurrentView());
+        const int rows = reel->symbolCountForPayline;
+        for (int row = 1; row <= rows; ++row) shown.push_back(reel->GetSymbol(row)->keyOfCurrentView());
         EXPECT_EQ(shown, ResultFor(*reel, speed->speedLevel));
-        EXPECT_NEAR(reel->GetSymbol(2)->root->localPosition().y, 0, 0.01f);
+        // The rows stand about the middle of the window.
+        const float middle =
+            (reel->GetSymbol(1)->root->localPosition().y + reel->GetSymbol(rows)->root->localPosition().y) /
+            2;
+        EXPECT_NEAR(middle, 0, 0.01f);
     }
 }
 
@@ -127,7 +133,7 @@ void ShowWin(uint8_t id, Handle<Node> game, const PayLineLayout::Reels& reels) {
     layout.SetPayLineInfos(SlotTables::PayLines(id));
     if (layout.payLineInfos.empty())
         layout.payLineInfos = {New<PayLineInfo>(PayLineInfo{.indice = {1, 3, 2, 3, 1}})};
-    layout.LoadPayLineViewPool(reels, 1, 3, 0);
+    layout.LoadPayLineViewPool(reels, 1, reels.front()->symbolCountForPayline, 0);
 
     const int linked = std::ssize(reels) / 2 + 1;
     PayLineInfo& line = *layout.payLineInfos.front();

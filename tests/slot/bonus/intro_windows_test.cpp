@@ -47,8 +47,6 @@ const Member kMembers[] = {
      "E_Slot_GodOfThunder_Thor", Regist<WINDOW_GodOfThunder_Freespin>},
     {"slot/goldenvagas", "WINDOW_GoldenVagas_Bet30", golden_vegae_bet30, "BONUSGAME", "goldenvagas_bet30",
      "E_Slot_DoziveZazor_coinadd", Regist<WINDOW_GoldenVagas_bet30>},
-    {"slot/jungleking", "WINDOW_JungKing_Respin", jungleking_respin, "BONUSGAME", "goldenvagas_bet30",
-     "E_Slot_DoziveZazor_coinadd", Regist<WINDOW_JungKing_Respin>},
     {"slot/lampofginie", "WINDOW_LampofGenie_bet50", slot_log_lgb50, "BONUSGAME", "bet50_ani_open",
      "E_Slot_Genie_Carpet", Regist<WINDOW_LampofGenie_bet50>},
     {"slot/dodarizira", "WINDOW_PiggyBank_Freespin", slot_dodarizira_freespin, "BONUSGAME",

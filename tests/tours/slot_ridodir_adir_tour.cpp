@@ -147,6 +147,8 @@ TEST_F(CabaretTour, TheFreeGameIsPlayedOutAndTakenUpOnReturn) {
         Enter(CABARET_CASH);
         servers.NextSpin(FreeSpins());
         Spin();
+        // Either box shows the game drawn as the pick opened.
+        Tap("WINDOW_RidodirAdir_Freespin/panel_touch/touch_2");
         WaitFor("the pick", [] { return Cabaret()->freeGameType() != 0; }, kCycleLimit);
         if (Cabaret()->freeGameType() == RidodirAdirRules::FREE_TYPE_RESPIN) {
             WaitUntilShown(kBanner, 10);

@@ -69,4 +69,23 @@ inline RevealRange FirstReveal(int bucks, bool isFreeSpin) {
     return {isFreeSpin ? 3 : RESPIN_SYMBOL_MIN_COUNT, bucks <= 9 ? bucks + 1 : 9};
 }
 
+// How many of the jewels not yet shown a later stop reveals: as many as the respin table drew, but on the
+// last respin at least one while any is left, so that the series never ends short of the server's keys.
+inline int JewelsToReveal(int unrevealed, int drawn, bool isLastRespin) {
+    if (unrevealed <= 0) return 0;
+    return std::min(unrevealed, std::max(drawn, isLastRespin ? 1 : 0));
+}
+
+// Whether a series restarts the counter at none used of three. Outside free spins every series does; in them
+// the respin game's first series goes on counting, while one that finds no respins left starts afresh.
+inline bool RestartsCounter(bool isFreeSpin, int used, int allowed) {
+    return !isFreeSpin || used >= allowed;
+}
+
+// After a stop, whether the jewels that it showed are held for another respin. Only a series holds; a stop
+// that fills the window is held all the same, and the series ends there.
+inline bool HoldsAfterStop(bool isSlotRespin, int used, int allowed, bool fillsWindow) {
+    return isSlotRespin && (used < allowed || fillsWindow);
+}
+
 }  // namespace RidodirAdirRules

@@ -388,16 +388,15 @@ Routine SlotRidodirAdir::ResultPreWorkBeforeSpinStop(SymbolKeys keys) {
 // first series is already counting, and any other has none left from the last.
 SymbolKeys SlotRidodirAdir::InitRespin(const SymbolKeys& keys) {
     isSlotRespin_ = true;
-    if (!isFreeSpin()) {
-        isRespinEff_ = true;
+    if (RestartsCounter(isFreeSpin(), isCurrentRespinCount, isMaxRespinCount)) {
         isCurrentRespinCount = 0;
         isMaxRespinCount = kRespinsAllowed;
         SetNumber(kRespinsAllowed);
-    } else if (isCurrentRespinCount >= isMaxRespinCount) {
-        isCurrentRespinCount = 0;
-        isMaxRespinCount = kRespinsAllowed;
-        SetNumber(kRespinsAllowed);
-        objRespinCount->SetActive(true);
+        // The banner shows the counter outside free spins.
+        if (isFreeSpin())
+            objRespinCount->SetActive(true);
+        else
+            isRespinEff_ = true;
     }
     holdData->HoldListClear();
     copySymbolKeyList.clear();
@@ -431,14 +430,13 @@ SymbolKeys SlotRidodirAdir::SetRespinBucksSymbol(bool init) {
     return currentRespinSymbolKeyList;
 }
 
-// The last respin shows a jewel while any is left, so that the series never ends short of the server's keys.
+// From the respin table, for the respins left with this one.
 int SlotRidodirAdir::GetBucksViewCount() const {
     if (bucksIndexList.empty()) return 0;
     const int left = isMaxRespinCount - isCurrentRespinCount + 1;
     const Ref<SlotRespinTable> table = DB::Table().slotRespinInfo.value();
     const int hits = table ? table->GetHitSymbolCount_When_NumLeftRemainSpin(gameNo(), left) : 1;
-    const int least = isCurrentRespinCount >= isMaxRespinCount ? 1 : 0;
-    return std::min<int>(std::ssize(bucksIndexList), std::max(hits, least));
+    return JewelsToReveal(std::ssize(bucksIndexList), hits, isCurrentRespinCount >= isMaxRespinCount);
 }
 
 Routine SlotRidodirAdir::StateInSpinning() {
@@ -481,7 +479,8 @@ Routine SlotRidodirAdir::StateSpinStop() {
         SetBlurColor(true);
         isRespinEff_ = false;
     }
-    if (isSlotRespin_ && (isCurrentRespinCount < isMaxRespinCount || FillsTheWindow()))
+    if (HoldsAfterStop(isSlotRespin_, isCurrentRespinCount, isMaxRespinCount,
+                       isSlotRespin_ && FillsTheWindow()))
         StartJob(Respin());
     else
         EndRespin();

@@ -100,7 +100,8 @@ TEST_P(IntroWindowTour, PlaysItsClipToTheEndAndStaysThroughCloseAllAndBack) {
     EXPECT_FALSE(window->IsEndAnimation());
 
     gui->CloseWindowAll();
-    PressBack();
+    // What the room does with the back key; a bare shell has no room to hand the key on.
+    gui->CallEscape();
     RunFrames();
     EXPECT_TRUE(window->isActive()) << "neither closes it";
 

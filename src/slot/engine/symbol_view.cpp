@@ -8,6 +8,7 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite_animation_controller.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 
 REGISTER_COMPONENT(SymbolView);
@@ -18,6 +19,10 @@ using enum SLOT_GAME_ID;
 
 constexpr int kEffectSpriteDepth = 100;
 constexpr int kSpriteDepthStep = 10;
+
+bool IsEffectFrame(std::string_view name) {
+    return name == "appear" || name == "effect";
+}
 
 bool IsPlayedByAnimator(SLOT_GAME_ID game) {
     return game == PUMPKIN_FARM || game == NALIAS_WHEEL || game == KILLER_WHALE;
@@ -82,9 +87,16 @@ void SymbolView::FindSortingGroup(int startSortingOrder) {
 
 void SymbolView::FindSprites() {
     sprites.clear();
+    labels.clear();
     for (const Handle<Ux2DSprite>& sprite : node()->GetComponentsInChildren<Ux2DSprite>(Search::All)) {
         const std::string& name = sprite->node()->name;
-        sprites[name == "appear" || name == "effect" ? kEffectSpriteDepth : 0].push_back(sprite);
+        sprites[IsEffectFrame(name) ? kEffectSpriteDepth : 0].push_back(sprite);
+    }
+    for (const Handle<UxLabel>& label : node()->GetComponentsInChildren<UxLabel>(Search::All)) {
+        int group = 0;
+        for (Handle<Node> above = label->node()->parent(); above && above != node(); above = above->parent())
+            if (IsEffectFrame(above->name)) group = kEffectSpriteDepth;
+        labels[group].push_back(label);
     }
 }
 
@@ -132,6 +144,10 @@ void SymbolView::SetSpinStopDepth(int depth) {
         for (const auto& sprite : group)
             sprite->set_depth(depth + groupDepth + spriteDepth * kSpriteDepthStep);
     }
+    for (const auto& [groupDepth, group] : labels) {
+        for (const auto& label : group)
+            label->set_depth(depth + groupDepth + spriteDepth * kSpriteDepthStep + 1);
+    }
     if (sortingGroup) sortingGroup->sortingOrder = depth + startGroupSortingOrder;
 }
 
@@ -173,5 +189,6 @@ void SymbolView::DestroySceneNode() {
     payBox = payBox2 = {};
     exceptionSortingOrderList.clear();
     sprites.clear();
+    labels.clear();
     sortingGroup = nullptr;
 }

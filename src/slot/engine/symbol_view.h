@@ -12,6 +12,7 @@ class Animator;
 class SortingGroup;
 class Ux2DSprite;
 class Ux2DSpriteAnimationController;
+class UxLabel;
 class UxPanel;
 class UxTweenAlpha;
 class UxTweenScale;
@@ -71,6 +72,8 @@ public:
     std::vector<data_symbol_sort> exceptionSortingOrderList;  // every renderer, with its base order
 
     std::map<int, std::vector<Handle<Ux2DSprite>>> sprites;  // by their depth within the symbol
+    // Each in front of its frame's sprites, whatever depth the cell's row gives them.
+    std::map<int, std::vector<Handle<UxLabel>>> labels;
     int spriteDepth = 0;
     Handle<SortingGroup> sortingGroup;
     int startGroupSortingOrder = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/format.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "support/blueprints.h"
 
@@ -51,8 +52,8 @@ TEST(SymbolView, EachMachineHasItsOwnFurtherFrames) {
 
 TEST(SymbolView, KeepsItsPartsInOrderWhereverItIsPut) {
     const Handle<Node> symbol = FixtureBlueprint(R"(<Node name="Symbol" with="SortingGroup go_symbol_sort">
-          <Sprite name="default" sprite="coin"/>
-          <Sprite name="effect" sprite="coin"/>
+          <Sprite name="default" sprite="coin"><Label name="Amount"/></Sprite>
+          <Sprite name="effect" sprite="coin"><Node name="Box"><Label name="Amount"/></Node></Sprite>
           <Node name="Body" SpriteRenderer.sortingOrder="7"/>
           <Node name="Mask" SpriteMask.backSortingOrder="5" SpriteMask.frontSortingOrder="9"/>
         </Node>)")
@@ -66,6 +67,9 @@ TEST(SymbolView, KeepsItsPartsInOrderWhereverItIsPut) {
     view->SetSpinStopDepth(2);
     EXPECT_EQ(symbol->Get<Ux2DSprite>("default")->depth(), 32);
     EXPECT_EQ(symbol->Get<Ux2DSprite>("effect")->depth(), 132);
+    // Its texts stay in front of the frames that hold them.
+    EXPECT_EQ(symbol->Get<UxLabel>("default/Amount")->depth(), 33);
+    EXPECT_EQ(symbol->Get<UxLabel>("effect/Box/Amount")->depth(), 133);
     EXPECT_EQ(view->sortingGroup->sortingOrder, 252);
 
     EXPECT_EQ(view->SortSymbol(100), 104);

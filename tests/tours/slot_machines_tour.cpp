@@ -80,6 +80,7 @@ TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
         if (pick != kPicks.end()) {
             ASSERT_TRUE(Machine()->GetSlotFreeSpinCountList());
             WaitUntilShown(pick->second, 30);
+            PointOf(pick->second);  // once it has opened
             ShotOf("pick");
             Tap(pick->second);
             WaitForSpins(2);

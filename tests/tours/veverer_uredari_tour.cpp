@@ -1,7 +1,10 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
+#include "model/tables/slot_records.h"
+#include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
+#include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
@@ -100,6 +103,47 @@ TEST_F(BuffaloPlainsTour, TheHerdRunsOverTurningReelsFromThirtyFiveBetsAndTheWil
     EXPECT_LT(Win(), Bet() * 35);
     EXPECT_FALSE(IsShown(kHerd));
     ExpectSettled();
+}
+
+// The buffalo picked, from 1, gives its spins; the second free game of the room shows the pick again, which
+// the countdown makes when nobody touches it.
+TEST_F(BuffaloPlainsTour, EachFreeGameOpensThePickByTouchOrByItsCountdown) {
+    constexpr std::string_view kPicker = "WINDOW_VevererUredari_Freespin";
+    const auto countOf = [](int option) {
+        const Ref<SlotFreeSpinCnt> row = Machine()->GetSlotFreeSpinCountList();
+        return std::array{row->freespinCnt1, row->freespinCnt2, row->freespinCnt3}.at(option - 1);
+    };
+    Enter();
+    ASSERT_TRUE(Machine()->GetSlotFreeSpinCountList());
+    for (const bool touches : {true, false}) {
+        const int before = SpinCount();
+        servers.NextSpin(FreeSpins());
+        QueueSpins(12, NoFeature());
+        Spin();
+        WaitUntilShown(Format("{0}/idle/Wheel_blue", kPicker), 30);
+        const double shownAt = Clock::time();
+        EXPECT_FALSE(CanTap(Format("{0}/idle/Wheel_blue", kPicker))) << "not while it opens";
+        if (touches) {
+            Tap(Format("{0}/idle/Wheel_blue", kPicker));
+        } else {
+            PointOf(Format("{0}/idle/Wheel_blue", kPicker));
+            Shot("slot_41_pick_again");
+            WaitUntilShown("WINDOW_CountDown", 60);
+            EXPECT_NEAR(Clock::time() - shownAt, 50, 1.5);
+        }
+        WaitForSpins(before + 2);
+        const int option = servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex;
+        if (touches) EXPECT_EQ(option, 3);
+        ASSERT_GE(option, 1);
+        ASSERT_LE(option, 3);
+        EXPECT_FALSE(IsShown(kPicker));
+        WaitUntilIdle();
+        EXPECT_EQ(SpinCount(), before + 1 + countOf(option));
+        EXPECT_FALSE(Machine()->isFreeSpin());
+        ExpectSettled();
+        while (standin::TakeWish(servers.player())) {
+        }
+    }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ protected:
         TapWhenShown("WINDOW_Betting5Chips/Btns/BtnChip1");
         TapAt(BlackjackSpotPoint(BlackjackTable()->myPlayerIndex));
         WaitFor("the bet", [] { return !BlackjackTable()->totalBetMoney.isZero(); });
-        TapWhenShown("WINDOW_GAMEUI/Bets/butDeal");
+        TapWhenShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
         WaitFor("the payouts", reaches(DealerCardPick), kCycleLimit);
         // The next betting lays the same bet out again; leaving gives it back.
         WaitFor("the next betting", reaches(BettingWait), kCycleLimit);

@@ -4,6 +4,7 @@
 
 #include "clan/home/window_clan_main.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "model/db.h"
 #include "model/db/account.h"
@@ -17,6 +18,8 @@
 #include "platform/core/parse.h"
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/ux_label.h"
 #include "ui/gui_controller.h"
 #include "ui/sprite_load_helper.h"
 
@@ -208,6 +211,27 @@ std::string ClanCommon::GetClanRankName(int rank) {
     if (rank < 1 || rank > 14) return "";
     const std::vector<std::string> parts = Split(EnumName(eClan_Rank_Index{rank}), '_');
     return Format("{0} {1}", parts[0], std::string(ParseInt(parts[1]), 'I'));
+}
+
+void ClanCommon::SetRankReward(const std::vector<Handle<Node>>& nodes, int rank) {
+    const Ref<ClanRankRewardTable> row = DB::Table().ClanRankRewardTable.value()->at(rank);
+    const BigInteger* amounts[] = {&row->High, &row->Middle1, &row->Middle2, &row->Low};
+    for (size_t i = 0; i < nodes.size() && i < std::size(amounts); ++i)
+        if (const auto sum = nodes[i]->Get<UxLabel>("Label_Sum"))
+            sum->set_text(Utils::GetMoneyString(*amounts[i]));
+    if (nodes.size() < std::size(amounts)) return;
+    const Handle<Node> up = nodes.front()->Find("IcoUp");
+    const Handle<Node> down = nodes.back()->Find("IcoDown");
+    if (up) up->SetActive(rank != kTopStep);
+    if (down) down->SetActive(rank != kBottomStep);
+    if (rank != kTopStep && up) {
+        if (const auto label = up->Find("Label_Rank"))
+            label->GetComponent<UxLabel>()->set_text(GetClanRankName(rank + 1));
+    }
+    if (rank != kBottomStep && down) {
+        if (const auto label = down->Find("Label_Rank"))
+            label->GetComponent<UxLabel>()->set_text(GetClanRankName(rank - 1));
+    }
 }
 
 float ClanCommon::GetClanLevelExpRatio(std::string_view bank, int level) {

@@ -7,9 +7,11 @@
 
 #include "net/records/clan_records.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/handle.h"
 #include "platform/core/ordered_map.h"
 #include "platform/core/ref.h"
 
+class Node;
 class Sprite;
 
 // One member row, for lists that need more than the message's record.
@@ -96,6 +98,8 @@ public:
     static constexpr int kButtonMission = 2;
     static constexpr int kButtonDonation = 3;
     static constexpr int kButtonNothing = 10;
+    static constexpr int kBottomStep = 1;
+    static constexpr int kTopStep = 14;
 
     // None until the home first loads a clan.
     static inline Ref<PGUILD_INFO> m_MyClanInfo;
@@ -130,6 +134,8 @@ public:
     static int GetSymbolIndexBySpriteName(std::string_view name);
     static std::string GetSymbolSpriteNameByIndex(int index);
     static std::string GetClanRankName(int rank);
+    // The four reward rows of a rank step, from the highest place down, with the steps above and below.
+    static void SetRankReward(const std::vector<Handle<Node>>& nodes, int rank);
 
     static float GetClanLevelExpRatio(std::string_view bank, int level);
     static float GetClanLevelExpRatio(std::string_view bank);

@@ -21,7 +21,8 @@ struct ClanLevelRow {
     static constexpr std::string_view kTable = "Clan";
     int Level = 0;
     std::string _bank_LvUp;  // the column's name, whatever the case
-    JSON_FIELDS(Level, _bank_LvUp)
+    int Co_Leader_Max = 1;
+    JSON_FIELDS(Level, _bank_LvUp, Co_Leader_Max)
 };
 
 // The house's clans: four bots each, the first of them the master.
@@ -198,6 +199,15 @@ std::vector<Account*> MembersOf(Casino& casino, int clan) {
     for (Account* account : casino.accounts.All())
         if (account != founder && account->State<ClanMembership>().clan == clan) members.push_back(account);
     return members;
+}
+
+int CoMastersAllowed(Casino& casino, int clan) {
+    Account* founder = FounderOf(casino, clan);
+    if (!founder) return 0;
+    const int level = LevelOf(casino, founder->State<FoundedClan>().bank);
+    for (const ClanLevelRow& row : casino.tables.Rows<ClanLevelRow>())
+        if (row.Level == level) return row.Co_Leader_Max;
+    return 1;
 }
 
 Account* MasterOf(Casino& casino, int clan) {

@@ -87,6 +87,8 @@ inline constexpr int kRequestSeconds = 3 * 86400;
 Account* FounderOf(Casino& casino, int clan);
 // Every member, founder first.
 std::vector<Account*> MembersOf(Casino& casino, int clan);
+// How many co-leaders the clan's level allows.
+int CoMastersAllowed(Casino& casino, int clan);
 // The master of a clan; null for none.
 Account* MasterOf(Casino& casino, int clan);
 // The clan as the messages describe it.

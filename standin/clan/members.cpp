@@ -22,7 +22,6 @@ constexpr uint16_t kNotThatRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_US
 constexpr uint16_t kInAnother = static_cast<uint16_t>(GR_TYPE::GR_TYPE_ALREADY_OTHER_GUILD_MEMBER);
 // In the role change's reply: the clan has as many co-leaders as it may.
 constexpr uint16_t kTooManyCoMasters = 3;
-constexpr int kMaxCoMasters = 2;
 constexpr uint8_t kAccept = 0;
 constexpr uint8_t kReject = 1;
 constexpr int kInviteOnly = 2;
@@ -95,7 +94,7 @@ void ChangeRole(Session& session, const CLLSGuildJobUpdateReq& request) {
     const std::vector<Account*> members = MembersOf(session.casino, clan);
     const auto coMasters =
         std::ranges::count_if(members, [](Account* m) { return JobOf(*m) == kClanCoMaster; });
-    if (isPromotion && coMasters >= kMaxCoMasters) {
+    if (isPromotion && coMasters >= CoMastersAllowed(session.casino, clan)) {
         reply.m_Result = kTooManyCoMasters;
         return session.Send(reply);
     }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "avatar/row_picture.h"
 #include "clan/clan_common.h"
 #include "framework/jobs/job.h"
 #include "platform/core/routine.h"
-#include "avatar/row_picture.h"
 #include "ui/lists/scroll_item.h"
 #include "ui/window_base.h"
 

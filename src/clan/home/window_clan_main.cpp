@@ -7,6 +7,7 @@
 #include "clan/board/window_clan_board_list.h"
 #include "clan/board/window_clan_board_read.h"
 #include "clan/clan_common.h"
+#include "clan/donate/window_clan_donate.h"
 #include "clan/guild_network_control.h"
 #include "clan/members/window_clan_member_list.h"
 #include "flow/content/content_pack_manager.h"
@@ -39,6 +40,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "ui/button.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
 
@@ -57,6 +59,7 @@ constexpr int kWelcomeFontSize = 36;
 constexpr int kTopBarOverMembers = 10;
 constexpr int kCatcherSize = 2560;
 constexpr uint8_t kNoticePost = 1;
+constexpr float kSecondsABar = 3;
 
 GUIController& Gui() {
     return *GUIController::instance();
@@ -173,7 +176,7 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Ranking>");  // "WINDOW_GuildRank" of
                                                                    // "ui/windows/window_guild"
     Gui().RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList", WINDOW_KEY::clan_board_list);
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Donate>");  // "WINDOW_Donate"
+    Gui().RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate", WINDOW_KEY::clan_donate);
     Gui().RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
                                           WINDOW_KEY::chatwindow);
 
@@ -346,6 +349,63 @@ void WINDOW_Clan_Main::ApplyClanButton() {
     icons->Get("IcoBonus")->SetActive(state == ClanCommon::kButtonBonus);
     icons->Get("IcoMission")->SetActive(state == ClanCommon::kButtonMission);
     icons->Get("IcoDonate")->SetActive(state == ClanCommon::kButtonDonation);
+}
+
+namespace {
+
+// Not the home's own: what the player gave is taken from them even when the home closes meanwhile.
+Routine coDonationFlight(Handle<WINDOW_Clan_Main> home, Handle<Node> start, Handle<UxLabel> bank,
+                         int64_t money, int64_t gems, std::string donation) {
+    const BigInteger added = BigInteger::Parse(donation);
+    const BigInteger target = Bank() + added;
+    co_yield EffectManager::instance()->AddGemEffect(start, bank->node(), "UI", added, target, bank,
+                                                     {.bShowGainLabel = true,
+                                                      .bShowLabelIncrease = true,
+                                                      .increaseType = INCREASETYPE::CHIP_SHORT,
+                                                      .during = 1.f});
+    auto& account = DB::Account();
+    account.balance.set_value(account.balance.value() - BigInteger(money));
+    account.gem.set_value(account.gem.value() - BigInteger(gems));
+    if (const auto bar = WINDOW_TopBar::Find()) {
+        bar->UpdateChip(account.balance.value());
+        bar->UpdateGem(account.gem.value());
+    }
+    if (home) Job::Make(home->coAddClanExp(donation));
+}
+
+}  // namespace
+
+void WINDOW_Clan_Main::ExcuteDonate(Handle<Node> start, int64_t money, int64_t gems, std::string donation) {
+    Gui().CloseWindow(WINDOW_KEY::clan_donate);
+    Job::Make(coDonationFlight(this, std::move(start), m_lblBank, money, gems, std::move(donation)));
+}
+
+// The bar runs through a full fill for every level passed, at three seconds a fill.
+Routine WINDOW_Clan_Main::coAddClanExp(std::string amount) {
+    if (!ClanCommon::m_MyClanInfo) co_return;
+    const BigInteger before = Bank();
+    const BigInteger after = before + BigInteger::Parse(amount);
+    const int level = Clan().m_nGuildLevel;
+    // A bank past the last threshold is at the top level.
+    const int reached = ClanCommon::GetClanLevel(after.ToString());
+    const int newLevel = reached == 0 ? DB::Table().ClanTable.count() : reached;
+    const float from = ClanCommon::GetClanLevelExpRatio(before.ToString());
+    const float to = ClanCommon::GetClanLevelExpRatio(after.ToString());
+    const float span = (newLevel == level ? to : to + static_cast<float>(newLevel - level)) - from;
+    const float duration = span * kSecondsABar;
+    for (float elapsed = 0; elapsed < duration; elapsed += Clock::deltaTime()) {
+        float fill = from + elapsed * span / duration;
+        while (fill > 1) fill -= 1;
+        m_sprGraph->set_fillAmount(fill);
+        co_yield NextFrame;
+    }
+    if (!ClanCommon::m_MyClanInfo) co_return;
+    ClanCommon::m_MyClanInfo->m_wsz64GuildBank = after.ToString();
+    ClanCommon::m_MyClanInfo->m_nGuildLevel = newLevel;
+    m_sprGraph->set_fillAmount(to);
+    m_lblLevel->set_text(Format("Lv {0}", newLevel));
+    ShowAmount(m_lblBank, after);
+    if (IsOpen(WINDOW_KEY::clan_bonus)) NotBuilt("WINDOW_Clan_Bonus::UpdateBankPoint");
 }
 
 Routine WINDOW_Clan_Main::coRefreshClanInfomation() {

@@ -42,6 +42,9 @@ public:
     bool UpdateAdminButtonState();
     void ApplyClanButton();
 
+    // Flies a donation into the bank, takes it from the player, then fills the bank with it.
+    void ExcuteDonate(Handle<Node> start, int64_t money, int64_t gems, std::string donation);
+    Routine coAddClanExp(std::string amount);
     Routine coRefreshClanInfomation();
     Routine coSendClanBonusPacket();
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "avatar/row_picture.h"
 #include "clan/clan_common.h"
 #include "net/wire/packet_base.h"
 #include "platform/core/action.h"
 #include "platform/core/routine.h"
-#include "avatar/row_picture.h"
 #include "ui/window_base.h"
 
 namespace UI {

@@ -210,14 +210,17 @@ void WINDOW_Clan_MemberList::RecieveUpdateJobPacket(int64_t nUsn, int nJob) {
             return ExpelMember(nUsn);
         case Authority::Delegate:
             ShowBox(Format(Utils::GetTableText(Localize::GUILD_MEMBER_DELEGATE_SUCCESS), name),
-                    {this, [this, nUsn] {
-                         // Shown as it stands: it names nobody.
-                         ShowBox(Utils::GetTableText(Localize::GUILD_MEMBER_DISMISS_SUCCESS),
-                                 &CloseMemberInfo);
-                         DelegateMember(nUsn);
-                     }});
+                    {this, [this, nUsn] { Job::Make(coAfterDelegation(nUsn)); }});
             return;
     }
+}
+
+// The second box follows once the first has gone.
+Routine WINDOW_Clan_MemberList::coAfterDelegation(int64_t nUsn) {
+    co_yield NextFrame;
+    // Shown as it stands: it names nobody.
+    ShowBox(Utils::GetTableText(Localize::GUILD_MEMBER_DISMISS_SUCCESS), &CloseMemberInfo);
+    DelegateMember(nUsn);
 }
 
 bool Scroll_Member::IsInData(int index) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/routine.h"
 #include "avatar/row_picture.h"
+#include "platform/core/routine.h"
 #include "ui/lists/scroll_item.h"
 #include "ui/window_base.h"
 
@@ -44,6 +44,7 @@ public:
 
 private:
     void SetRole(int64_t nUsn, uint8_t job);
+    Routine coAfterDelegation(int64_t nUsn);
 
     Handle<UxLabel> m_lblTitle;
     Handle<UxLabel> m_lblMemberCount;

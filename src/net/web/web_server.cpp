@@ -17,6 +17,18 @@ std::string FormValue(const Json& value) {
 
 }  // namespace
 
+std::string WebServer::GuildRankInfoURL() {
+    return GameConfig::instance().BASE_URL + "/WebLobby/v100/Guild/RankingUpdateTime";
+}
+
+std::string WebServer::GuildRankURL() {
+    return GameConfig::instance().BASE_URL + "/WebLobby/v100/Guild/RankingList";
+}
+
+std::string WebServer::GuildSearchURL() {
+    return GameConfig::instance().BASE_URL + "/WebLobby/v100/Guild/Search";
+}
+
 std::string WebServer::GetParam(const Json& request) {
     std::string form = GameConfig::PostGameCode;
     for (const auto& [name, value] : request.members()) form += Format("&{0}={1}", name, FormValue(value));
@@ -33,8 +45,12 @@ Routine WebServer::Post(std::string url, std::string form, std::string findname,
         co_return;
     }
     const auto reply = FromJson<WebStruct>(*json);
-    if (reply.ResultCode == kSuccess) {
-        callback(findname == "ResultData" ? reply.ResultData : reply.ResultData.at(findname));
+    if (reply.ResultCode != kSuccess) {
+        Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", reply.ResultCode, reply.ResultMessage);
+    } else if (findname == "ResultData") {
+        callback(reply.ResultData);
+    } else if (const Json* part = reply.ResultData.isObject() ? reply.ResultData.Find(findname) : nullptr) {
+        callback(*part);
     } else {
         Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", reply.ResultCode, reply.ResultMessage);
     }

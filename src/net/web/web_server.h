@@ -17,6 +17,11 @@ public:
         JSON_FIELDS(ResultCode, ResultMessage, ResultData)
     };
 
+    // The clan addresses, under the web lobby's base as it stands at the call.
+    static std::string GuildRankInfoURL();
+    static std::string GuildRankURL();
+    static std::string GuildSearchURL();
+
     // Calls back with the member `findname` of the reply's data, or with all of it for "ResultData". A
     // failure is only logged.
     template <class T, JsonRecord Request>
@@ -26,7 +31,9 @@ public:
                           {NoOwner, [callback](const Json& data) { callback(FromJson<T>(data)); }}));
     }
 
-private:
+    // The form of a request: the game's code, then each field in order.
     static std::string GetParam(const Json& request);
+
+private:
     static Routine Post(std::string url, std::string form, std::string findname, Action<Json> callback);
 };

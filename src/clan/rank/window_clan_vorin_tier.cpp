@@ -1,0 +1,216 @@
+#include "clan/rank/window_clan_vorin_tier.h"
+
+#include "clan/clan_common.h"
+#include "clan/guild_module.h"
+#include "flow/content/content_pack_manager.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/money.h"
+#include "framework/utils/texts.h"
+#include "framework/utils/time_text.h"
+#include "model/db/account.h"
+#include "model/define/localize.h"
+#include "net/web/web_server.h"
+#include "platform/core/format.h"
+#include "platform/core/share_each.h"
+#include "platform/core/text.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+#include "ui/lists/scroll.h"
+#include "ui/sprite_load_helper.h"
+
+namespace {
+
+constexpr std::string_view kPack = "ui/windows/window_guild";
+constexpr int kRows = 9;
+constexpr int kMaxMembers = 100;
+constexpr std::string_view kClassNames[] = {"ClassD", "ClassC", "ClassB", "ClassA", "ClassS"};
+
+auto& Rows() {
+    return DB::Account().guildVorinRankList;
+}
+
+std::string PlaceBackground(int row) {
+    if (row == 1 || row == 2) return "BgRankV";
+    if (row >= 3 && row <= 5) return "BgRankG";
+    if (row == 6 || row == 7) return "BgRankY";
+    return "BgRankB";
+}
+
+}  // namespace
+
+void WINDOW_Clan_VorinTier::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    const Handle<Node> bg = node()->Get("Bg");
+    Ranking_Scroll = UI::Scroll::AttachBase<Scroll_ClanVorinRanking>(
+        bg->Get("Scroll View"), {.rowCount = kRows, .columnCount = 1, .listParent = this, .itemName = ""});
+    const Handle<Node> badge = ContentPackManager::LoadAsset<Blueprint>(kPack, "GuildRank")
+                                   ->Instantiate(bg->Get("VorinInfo/GuildRank"));
+    badge->set_localScale({1, 1, 1});
+    badge->set_localPosition({0, 0, 0});
+    badge->Get("Symbol")->SetActive(false);
+    RankIcon = badge->GetComponent<Ux2DSprite>();
+    RankIcon->set_sprite2D(GUILD_MODULE::GetGuildRank(kTopStep));
+    RankName = bg->Get<UxLabel>("VorinInfo/Label_Name");
+    SeasonEndTimer = bg->Get<UxLabel>("VorinInfo/Time/Label");
+    for (int i = 0; i < 4; ++i) RankRewards[i] = bg->Get(Format("VorinInfo/Rewards/Label_{0}", i + 1));
+    ProcessingObject = bg->Get("Label_Processing");
+    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_Clan_VorinTier::OnEscape}, UI::kCommonButton);
+    bg->Get<UxLabel>("Title")->set_text(Utils::GetTableText(Localize::GUILD_VORINTIER_TITLE));
+    bg->Get<UxLabel>("VorinInfo/Time/Label_EndIn")
+        ->set_text(Utils::GetTableText(Localize::GUILD_VORINTIER_SEASONEND));
+    const Handle<UxLabel> rewards = bg->Get<UxLabel>("VorinInfo/Rewards/Label_Rewards");
+    rewards->set_text(Utils::GetTableText(Localize::GUILD_VORINTIER_REWARD));
+    rewards->node()->Get<UxLabel>("Label_2")->set_text(
+        Utils::GetTableText(Localize::GUILD_VORINTIER_REWARD_RESET));
+}
+
+void WINDOW_Clan_VorinTier::SetDepth(int depth) {
+    WINDOWBase::SetDepth(depth);
+    if (Ranking_Scroll) Ranking_Scroll->panel()->set_depth(depth + 1);
+}
+
+void WINDOW_Clan_VorinTier::OpenWindow() {
+    WINDOWBase::OpenWindow();
+    GetRankList();
+    GetRankInfo();
+}
+
+void WINDOW_Clan_VorinTier::CloseWindow() {
+    WINDOWBase::CloseWindow();
+}
+
+void WINDOW_Clan_VorinTier::OnEscape() {
+    WINDOWBase::OnEscape();
+    GUIController::instance()->CloseWindow(key());
+}
+
+void WINDOW_Clan_VorinTier::GetRankList() {
+    ClanCommon::SetRankReward({RankRewards.begin(), RankRewards.end()}, kTopStep);
+    WebServer::instance()->Send<std::vector<GuildRankAck>>(
+        WebServer::GuildRankURL(), GuildRankReq{.Rank = kTopStep, .RankGroup = 1, .StartRank = 1},
+        "GuildRankList", {this, &WINDOW_Clan_VorinTier::OnRankList});
+}
+
+// No paging here: the first reply is the whole list.
+void WINDOW_Clan_VorinTier::OnRankList(std::vector<GuildRankAck> rows) {
+    Rows().Clear();
+    Rows().AddRange(*ShareEach(rows));
+    Ranking_Scroll->ResetWithDataStartIndex(0, true);
+    Ranking_Scroll->IsScrollLock();
+}
+
+void WINDOW_Clan_VorinTier::GetRankInfo() {
+    WebServer::instance()->Send<GuildRankInfoAck>(WebServer::GuildRankInfoURL(), GuildRankInfoReq{},
+                                                  "ResultData", {this, &WINDOW_Clan_VorinTier::OnRankInfo});
+}
+
+// One timer at a time.
+void WINDOW_Clan_VorinTier::OnRankInfo(GuildRankInfoAck info) {
+    if (!isActive()) return;
+    StopRoutines("coSeasonTimer");
+    StartRoutine(coSeasonTimer(info.UpdatePeriodTimeStamp, info.UpdateTimeStamp), "coSeasonTimer");
+}
+
+Routine WINDOW_Clan_VorinTier::coSeasonTimer(int period, int end) {
+    const int processing = period - kProcessingSeconds;
+    while (true) {
+        const int remaining = end - UTCTimer::instance().serverTime();
+        if (remaining < 0) {
+            // A season that has ended is asked about again, no more than once a second.
+            co_yield Seconds(1);
+            GetRankInfo();
+            co_return;
+        }
+        const bool isProcessing = processing < remaining;
+        ProcessingObject->SetActive(isProcessing);
+        Ranking_Scroll->node()->SetActive(!isProcessing);
+        SeasonEndTimer->set_text(isProcessing ? "00:00:00"
+                                              : ToLower(Utils::ToStringTime_hhmmss(remaining, true)));
+        co_yield Seconds(1);
+    }
+}
+
+void WINDOW_Clan_VorinTier::OnReciveGuildInfo() {
+    GetRankList();
+    GetRankInfo();
+    ProcessingObject->SetActive(false);
+    Ranking_Scroll->node()->SetActive(true);
+}
+
+bool Scroll_ClanVorinRanking::IsInData(int index) {
+    return Rows().count() > 0 && index >= 0 && index < Rows().count();
+}
+
+void Scroll_ClanVorinRanking::Init(int) {
+    guild_ranking = node()->Get<UxLabel>("BgRank/Label_Ranking");
+    guild_rank_bg = node()->Get<Ux2DSprite>("BgRank");
+    guild_rank = node()->Get<Ux2DSprite>("GuildRank");
+    guild_Symbol = node()->Get<Ux2DSprite>("GuildRank/Symbol");
+    guild_name = node()->Get<UxLabel>("Label_Name");
+    guild_member_count = node()->Get<UxLabel>("Members/Label_Member");
+    guild_rank_point = node()->Get<UxLabel>("Label_Point");
+    rank_up = node()->Get("RankUp");
+    rank_up_label = node()->Get<UxLabel>("RankUp/Label");
+    rank_down = node()->Get("RankDown");
+    rank_down_label = node()->Get<UxLabel>("RankDown/Label");
+    rank_equal = node()->Get("RankEqual");
+}
+
+void Scroll_ClanVorinRanking::OnUpdateData() {
+    const GuildRankAck& row = *Rows()[indexOfData()];
+    guild_ranking->set_text(std::to_string(row.RankRow));
+    guild_rank->set_sprite2D(GUILD_MODULE::GetGuildRank(WINDOW_Clan_VorinTier::kTopStep));
+    guild_Symbol->set_sprite2D(
+        GUILD_MODULE::GetSymbol(row.Simbol, UI::SpriteLoadHelper::SPRITE_ATLAS::GuildRank_UI));
+    // Another player's name for their clan is shown as it stands.
+    guild_name->set_text(UxText::Escape(row.Name));
+    guild_member_count->set_text(Format("{0}/{1}", row.MemCnt, kMaxMembers));
+    guild_rank_point->set_text(Utils::GetMoneyStringWithColor(
+        guild_rank_point, BigInteger::Parse(row.RankPoint), INCREASETYPE::CHIP_SHORT));
+    guild_rank_bg->set_sprite2D(UI::SpriteLoadHelper::Get2DSpriteFromAtlas(
+        UI::SpriteLoadHelper::SPRITE_ATLAS::Guild_UI, PlaceBackground(row.RankRow)));
+    const int moved = row.BeforeRankRow - row.RankRow;
+    rank_up->SetActive(moved > 0);
+    rank_down->SetActive(moved < 0);
+    rank_equal->SetActive(moved == 0);
+    if (moved > 0) rank_up_label->set_text(std::to_string(moved));
+    if (moved < 0) rank_down_label->set_text(std::to_string(-moved));
+}
+
+void WINDOW_Clan_ClassInfo::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
+    WINDOWBase::Init(key, parent, sortingLayerName);
+    const Handle<Node> bg = node()->Get("Bg");
+    m_lblTitle = bg->Get<UxLabel>("Title");
+    m_lblDesc = bg->Get<UxLabel>("Label");
+    for (int i = 0; i < kClasses; ++i) {
+        m_goMyRank[i] = bg->Get(Format("{0}/Label_MyRank", kClassNames[i]));
+        m_lblTrophyPoint[i] = bg->Get<UxLabel>(Format("{0}/Trophy/Label", kClassNames[i]));
+    }
+    m_lblTitle->set_text(Utils::GetTableText(Localize::CLAN_CLASS_INFORMATION));
+    m_lblDesc->set_text(Utils::GetTableText(Localize::CLAN_CLASS_INFORMATION_DESC));
+    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_Clan_ClassInfo::OnButtonDown_Close},
+                       UI::kCommonButton);
+}
+
+void WINDOW_Clan_ClassInfo::OpenWindow() {
+    WINDOWBase::OpenWindow();
+}
+
+void WINDOW_Clan_ClassInfo::CloseWindow() {
+    WINDOWBase::CloseWindow();
+}
+
+void WINDOW_Clan_ClassInfo::OnEscape() {
+    WINDOWBase::OnEscape();
+    OnButtonDown_Close();
+}
+
+void WINDOW_Clan_ClassInfo::OnButtonDown_Close() {
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_class_info);
+}

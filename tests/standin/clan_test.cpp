@@ -1,0 +1,206 @@
+#include "net/lobby/clan.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "net/lobby/clan_members.h"
+#include "net/lobby/clan_talk.h"
+#include "standin/account/bots.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "standin_test.h"
+
+namespace {
+
+using standin::ClanMembership;
+using standin::ClanRole;
+
+constexpr int kHouseClan = 7;
+constexpr int kNoRight = 5;
+constexpr int kNotThatRight = 6;
+
+// Logged in to the lobby as a member of a house clan, in the role given.
+class StandinClans : public StandinTest {
+protected:
+    struct Member {
+        std::unique_ptr<WireClient> lobby;
+        standin::Account& account;
+    };
+
+    Member Join(const std::string& device, int job, int clan = kHouseClan) {
+        auto lobby = std::make_unique<WireClient>(servers.casino(), Server::Lobby);
+        const CLLSLoginAck login = lobby->LogIn(device);
+        standin::Account& account = *servers.casino().accounts.Find(login.m_usn);
+        standin::MembersOf(servers.casino(), clan);  // makes the house's clans first
+        account.State<ClanMembership>().clan = clan;
+        account.State<ClanRole>().job = job;
+        return {std::move(lobby), account};
+    }
+
+    // Lucky Lola leads house clan 7, Ace Marco is its co-leader, Ruby Rose and Big Ben are members.
+    standin::Account& HouseBot(const std::string& name) {
+        standin::MembersOf(servers.casino(), kHouseClan);
+        return standin::Bot(servers.casino(), name);
+    }
+
+    static int JobOf(standin::Account& account) { return account.State<ClanRole>().job; }
+    static int ClanOf(standin::Account& account) { return account.State<ClanMembership>().clan; }
+};
+
+// A plain member is refused whatever the client sends, and nothing changes.
+TEST_F(StandinClans, AMemberMayNotManageTheClanWhateverItSends) {
+    Member me = Join("device", standin::kClanMember);
+    standin::Account& ruby = HouseBot("Ruby Rose");
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildExpellAck>(CLLSGuildExpellReq(ruby.usn))), kNoRight);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildJobUpdateAck>(CLLSGuildJobUpdateReq(ruby.usn, 1))), kNoRight);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildUpdateAck>(CLLSGuildUpdateReq(4, 2, 30, 7))), kNoRight);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildInviteInfoAck>(CLLSGuildInviteInfoReq())), kNoRight);
+    EXPECT_EQ(ClanOf(ruby), kHouseClan);
+    EXPECT_EQ(JobOf(ruby), standin::kClanMember);
+    const standin::FoundedClan& clan = HouseBot("Lucky Lola").State<standin::FoundedClan>();
+    EXPECT_EQ(clan.joinType, 1);
+    EXPECT_EQ(clan.symbol, 3);
+
+    // Nor does a member write a notice or delete a post; their own post they may write and edit.
+    me.lobby->Send(CLLSGuildBoardWriteReq(1, "Hear me", "Everyone listen"));
+    EXPECT_EQ(static_cast<int>(me.lobby->Await<CLLSGuildBoardWriteNt>().m_Result), 2);
+    const auto board = me.lobby->Ask<CLLSGuildBoardSelectAck>(CLLSGuildBoardSelectReq(0, 0));
+    ASSERT_FALSE(board.m_dataArray.empty());
+    const int64_t notice = board.m_dataArray.front().boardIdx;
+    me.lobby->Send(CLLSGuildBoardDeleteReq(notice));
+    EXPECT_EQ(static_cast<int>(me.lobby->Await<CLLSGuildBoardDeleteNt>().m_Result), 2);
+    me.lobby->Send(CLLSGuildBoardModifyReq(notice, "Mine now", "Not your post"));
+    EXPECT_EQ(static_cast<int>(me.lobby->Await<CLLSGuildBoardModifyNt>().m_Result), 2);
+    me.lobby->Send(CLLSGuildBoardWriteReq(2, "Hi all", "Nice to meet you"));
+    const GUILD_BOARD_DATA mine = me.lobby->Await<CLLSGuildBoardWriteNt>().writeData;
+    EXPECT_EQ(mine.writerUsn, me.account.usn);
+    me.lobby->Send(CLLSGuildBoardModifyReq(mine.boardIdx, "Hi again", "Nice to meet you all"));
+    EXPECT_EQ(me.lobby->Await<CLLSGuildBoardModifyNt>().m_title, "Hi again");
+}
+
+// A co-leader manages plain members only, and names nobody.
+TEST_F(StandinClans, ACoLeaderExpelsPlainMembersOnly) {
+    Member me = Join("device", standin::kClanCoMaster);
+    standin::Account& marco = HouseBot("Ace Marco");
+    standin::Account& ruby = HouseBot("Ruby Rose");
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildExpellAck>(CLLSGuildExpellReq(marco.usn))), kNotThatRight);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildExpellAck>(CLLSGuildExpellReq(HouseBot("Lucky Lola").usn))),
+              kNotThatRight);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildJobUpdateAck>(CLLSGuildJobUpdateReq(ruby.usn, 1))), kNoRight);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildExpellAck>(CLLSGuildExpellReq(ruby.usn))), 0);
+    EXPECT_EQ(ClanOf(ruby), 0);
+    EXPECT_EQ(ClanOf(marco), kHouseClan);
+    EXPECT_EQ(Code(me.lobby->Ask<CLLSGuildInviteInfoAck>(CLLSGuildInviteInfoReq())), 0);
+}
+
+// The master names as many co-leaders as the clan's level allows, and hands the lead to one of them: every
+// member hears only of the new master.
+TEST_F(StandinClans, TheMasterPromotesWithinTheLimitAndHandsOver) {
+    standin::Account& lola = HouseBot("Lucky Lola");
+    lola.State<ClanRole>().job = standin::kClanMember;
+    Member me = Join("device", standin::kClanMaster);
+    Member watcher = Join("watcher", standin::kClanMember);
+    standin::Account& marco = HouseBot("Ace Marco");
+    standin::Account& ben = HouseBot("Big Ben");
+    using Ack = CLLSGuildJobUpdateAck;
+    EXPECT_EQ(Code(me.lobby->Ask<Ack>(CLLSGuildJobUpdateReq(ben.usn, 2))), kNotThatRight);  // not a co-leader
+    // At level 1 there is one seat, and Marco has it.
+    EXPECT_EQ(Code(me.lobby->Ask<Ack>(CLLSGuildJobUpdateReq(ben.usn, 1))), 3);
+    EXPECT_EQ(JobOf(ben), standin::kClanMember);
+    EXPECT_EQ(Code(me.lobby->Ask<Ack>(CLLSGuildJobUpdateReq(marco.usn, 0))), 0);
+    EXPECT_EQ(watcher.lobby->Await<Ack>().m_i64JobUsn, marco.usn);
+    EXPECT_EQ(Code(me.lobby->Ask<Ack>(CLLSGuildJobUpdateReq(ben.usn, 1))), 0);
+    EXPECT_EQ(watcher.lobby->Await<Ack>().m_i64JobUsn, ben.usn);
+
+    const Ack handedOver = me.lobby->Ask<Ack>(CLLSGuildJobUpdateReq(ben.usn, 2));
+    EXPECT_EQ(Code(handedOver), 0);
+    EXPECT_EQ(handedOver.m_byJob, 2);
+    const Ack heard = watcher.lobby->Await<Ack>();
+    EXPECT_EQ(heard.m_i64JobUsn, ben.usn);
+    EXPECT_EQ(heard.m_byJob, 2);
+    EXPECT_EQ(JobOf(ben), standin::kClanMaster);
+    EXPECT_EQ(JobOf(me.account), standin::kClanMember);
+    EXPECT_EQ(watcher.lobby->unreadCount(), 0);
+    // The old master has no rights left.
+    EXPECT_EQ(Code(me.lobby->Ask<Ack>(CLLSGuildJobUpdateReq(lola.usn, 1))), kNoRight);
+}
+
+// A master leaves only when alone, and then the clan closes; any other member simply goes.
+TEST_F(StandinClans, AMasterLeavesOnlyTheLastAndClosesTheClan) {
+    WireClient lobby = Connect();
+    const CLLSLoginAck login = lobby.LogIn("device");
+    standin::Account& me = *servers.casino().accounts.Find(login.m_usn);
+    me.SetBalance(standin::Currency::Gems, 150, "test");
+    CLLSGuildCreateReq found;
+    found.m_szGuildName = "Lucky Stars";
+    found.m_sSimbol = 4;
+    found.m_byIsInvite = 2;
+    found.m_nConditionUserLevel = 30;
+    found.m_byGuildGuard = 14;
+    const auto founded = lobby.Ask<CLLSGuildCreateAck>(found);
+    ASSERT_EQ(Code(founded), 0);
+    EXPECT_EQ(me.Balance(standin::Currency::Gems), 50);
+    EXPECT_EQ(me.Ledger().back().amount, BigInteger(-100));
+    const int clan = founded.m_nGuildIndex;
+    EXPECT_EQ(ClanOf(me), clan);
+    EXPECT_EQ(JobOf(me), standin::kClanMaster);
+
+    // Bots ask to join an invite-only clan; one is let in, the other turned down.
+    const auto asking = lobby.Ask<CLLSGuildInviteInfoAck>(CLLSGuildInviteInfoReq());
+    ASSERT_EQ(asking.m_GuildInviteInfoList.size(), 2u);
+    EXPECT_GT(asking.m_GuildInviteInfoList[0].m_nExitTime, servers.casino().now());
+    const int64_t pixie = asking.m_GuildInviteInfoList[0].m_i64USN;
+    const int64_t hopper = asking.m_GuildInviteInfoList[1].m_i64USN;
+    using Select = CLLSGuildInviteSelectAck;
+    EXPECT_EQ(Code(lobby.Ask<Select>(CLLSGuildInviteSelectReq(pixie, 0))), 0);
+    EXPECT_EQ(Code(lobby.Ask<Select>(CLLSGuildInviteSelectReq(hopper, 1))), 0);
+    EXPECT_EQ(Code(lobby.Ask<Select>(CLLSGuildInviteSelectReq(hopper, 0))), 1);
+    EXPECT_EQ(ClanOf(*servers.casino().accounts.Find(pixie)), clan);
+    EXPECT_EQ(ClanOf(*servers.casino().accounts.Find(hopper)), 0);
+
+    // Same name, whatever the case; not enough gems for a second clan either way.
+    WireClient other = Connect();
+    standin::Account& rival = *servers.casino().accounts.Find(other.LogIn("other").m_usn);
+    rival.SetBalance(standin::Currency::Gems, 99, "test");
+    found.m_szGuildName = "Other Stars";
+    EXPECT_EQ(Code(other.Ask<CLLSGuildCreateAck>(found)), 2);
+    rival.SetBalance(standin::Currency::Gems, 100, "test");
+    found.m_szGuildName = "LUCKY STARS";
+    EXPECT_EQ(Code(other.Ask<CLLSGuildCreateAck>(found)), 3);
+    found.m_szGuildName = "Lucky;Stars";
+    EXPECT_EQ(Code(other.Ask<CLLSGuildCreateAck>(found)), 4);
+    EXPECT_EQ(rival.Balance(standin::Currency::Gems), 100);
+
+    EXPECT_EQ(Code(lobby.Ask<CLLSGuildLeaveAck>(CLLSGuildLeaveReq())), 4);
+    EXPECT_EQ(Code(lobby.Ask<CLLSGuildExpellAck>(CLLSGuildExpellReq(pixie))), 0);
+    EXPECT_EQ(Code(lobby.Ask<CLLSGuildLeaveAck>(CLLSGuildLeaveReq())), 0);
+    const auto left = lobby.Await<CLLSGuildIdUpdateAck>();
+    EXPECT_EQ(left.m_PGuildInfo.m_nGuildIndex, 0);
+    EXPECT_EQ(left.m_UpdateType, 2);
+    EXPECT_EQ(ClanOf(me), 0);
+    EXPECT_EQ(standin::FounderOf(servers.casino(), clan), nullptr);
+}
+
+// The first page holds the notices and the newest posts; later pages go back from the oldest one held.
+TEST_F(StandinClans, TheBoardPagesBackwardsByKind) {
+    Member me = Join("device", standin::kClanMember);
+    for (int i = 0; i < 25; ++i)
+        standin::BotPosts(servers.casino(), kHouseClan, 2, "Post", "Number " + std::to_string(i));
+    for (int i = 0; i < 25; ++i) me.lobby->Await<CLLSGuildBoardWriteNt>();
+    const auto first = me.lobby->Ask<CLLSGuildBoardSelectAck>(CLLSGuildBoardSelectReq(0, 0));
+    const auto notices =
+        std::ranges::count_if(first.m_dataArray, [](const auto& post) { return post.writeType == 1; });
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(first.m_dataArray.size(), 21u);
+    EXPECT_EQ(first.m_dataArray[1].contents, "Number 24");
+    const int64_t oldest = first.m_dataArray.back().boardIdx;
+    const auto older = me.lobby->Ask<CLLSGuildBoardSelectAck>(CLLSGuildBoardSelectReq(2, oldest));
+    ASSERT_EQ(older.m_dataArray.size(), 6u);  // four more of the bots', and the house's first post
+    EXPECT_TRUE(
+        std::ranges::all_of(older.m_dataArray, [&](const auto& post) { return post.boardIdx < oldest; }));
+    EXPECT_TRUE(
+        me.lobby->Ask<CLLSGuildBoardSelectAck>(CLLSGuildBoardSelectReq(2, older.m_dataArray.back().boardIdx))
+            .m_dataArray.empty());
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include "clan/clan_common.h"
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "model/db/packet.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/session.h"
+#include "standin/account/bots.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kHome = "WINDOW_Clan";
+constexpr std::string_view kMembers = "WINDOW_ClanMembers";
+constexpr std::string_view kInfo = "WINDOW_MemberInfo";
+constexpr std::string_view kAdmin = "WINDOW_ClanAdmin";
+constexpr std::string_view kCreate = "WINDOW_CreateClan";
+constexpr int kHouseClan = 7;
+
+class ClanAdminTour : public SlotTour {
+protected:
+    void WaitUntilIdle(double limit = kUsualLimit) {
+        WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
+        Wait(0.5);
+    }
+
+    void Ok() {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+
+    void ExpectBox(std::string_view text) {
+        WaitFor(text, [&] { return BoxText() == text; });
+    }
+
+    static std::string Path(std::string_view window, std::string_view path) {
+        return Format("{0}/Bg/{1}", window, path);
+    }
+
+    // The member list's row that shows this name.
+    std::string MemberRow(std::string_view name) {
+        for (int row = 1; row <= 8; ++row) {
+            const std::string path = Path(kMembers, Format("Scroll View/{0}", row));
+            if (IsShown(path) && TextOf(path + "/Label_Name") == name) return path;
+        }
+        ADD_FAILURE() << "No member row shows " << name;
+        return Path(kMembers, "no such row");
+    }
+
+    bool ShowsMember(std::string_view name) {
+        for (int row = 1; row <= 8; ++row) {
+            const std::string path = Path(kMembers, Format("Scroll View/{0}", row));
+            if (IsShown(path) && TextOf(path + "/Label_Name") == name) return true;
+        }
+        return false;
+    }
+
+    std::string RoleOf(std::string_view name) { return TextOf(MemberRow(name) + "/Label_Role"); }
+
+    standin::Account& ServerAccount(const std::string& name) { return standin::Bot(servers.casino(), name); }
+
+    static int ClanOf(standin::Account& account) { return account.State<standin::ClanMembership>().clan; }
+    static int JobOf(standin::Account& account) { return account.State<standin::ClanRole>().job; }
+
+    void ExpectGemsAsLedger() {
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
+                  Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
+    }
+
+    static Player CoLeader() {
+        return Veteran()
+            .Named("Me")
+            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
+            .With<standin::ClanRole>([](auto& role) {
+                role.job = standin::kClanCoMaster;
+                role.flags = 1;
+            });
+    }
+};
+
+TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
+    LoginAs(Veteran().Named("Me"));
+    const BigInteger gems = servers.Balance(standin::Currency::Gems);
+    Tap(kClanButton);
+    WaitUntilShown("WINDOW_JoinClan");
+    WaitUntilIdle();
+    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
+    WaitUntilShown(kCreate);
+    EXPECT_EQ(TextOf(Path(kCreate, "BgBtn/BtnCreate/IcoGem/Label")), "100");
+
+    // Names are checked before anything goes.
+    Tap(Path(kCreate, "GuildSymbol/EnteraName"));
+    Type("A");
+    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("A clan name needs at least two characters.");
+    Ok();
+    Tap(Path(kCreate, "GuildSymbol/EnteraName"));
+    Type(";B");
+    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("A clan name cannot hold \" # % & ' ; ? or |.");
+    Ok();
+    Tap(Path(kCreate, "GuildSymbol/EnteraName"));
+    PressKey(Key::Backspace);
+    PressKey(Key::Backspace);
+    Type("ces High and a name too long for it");
+    EXPECT_EQ(servers.Count<CLLSGuildCreateReq>(), 0);
+    // The symbol sent is the one shown, also after the picker was left without OK.
+    Tap(Path(kCreate, "GuildSymbol/Btn_Plus"));
+    WaitUntilShown("WINDOW_Symbol");
+    Tap("WINDOW_Symbol/Bg/Symbol/6");
+    Tap("WINDOW_Symbol/Bg/BgBtn/BtnOK");
+    WaitUntilGone("WINDOW_Symbol");
+    Tap(Path(kCreate, "GuildSymbol/Btn_Plus"));
+    WaitUntilShown("WINDOW_Symbol");
+    Tap("WINDOW_Symbol/Bg/Symbol/9");
+    Shot("clan_symbol");
+    Tap("WINDOW_Symbol/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Symbol");
+    Shot("clan_create");
+    // Unanswered, it founds nothing and charges nothing.
+    servers.Next<CLLSGuildCreateReq>().Ignore();
+    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    Wait(31);
+    EXPECT_TRUE(IsShown(kCreate));
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, 0);
+    ExpectGemsAsLedger();
+    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    ExpectBox("Your clan has been founded!");
+    const auto sent = servers.Received<CLLSGuildCreateReq>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].m_szGuildName, "Aces High and a name");
+    EXPECT_EQ(sent[1].m_sSimbol, 5);
+    EXPECT_EQ(sent[1].m_byIsInvite, 1);
+    EXPECT_EQ(sent[1].m_byGuildGuard, 14);
+    EXPECT_FALSE(IsShown(kCreate));
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems - 100);
+    ExpectGemsAsLedger();
+    Ok();
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Aces High and a name! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Clan"), "Aces High and a name");
+    EXPECT_EQ(TextOf("WINDOW_Clan/BtnMember/Label"), "1/100");
+    EXPECT_TRUE(IsShown(Path(kMembers, "BtnLeave")));
+    ExpectGemsAsLedger();
+
+    // Options: by request only; the bots then ask to join.
+    Tap("WINDOW_Clan/BtnSetting");
+    WaitUntilShown(kAdmin);
+    WaitUntilIdle();
+    EXPECT_FALSE(CanTap(Path(kAdmin, "Contents/Option/BtnApply")));
+    Tap(Path(kAdmin, "Contents/Option/Type/BtnRight"));
+    EXPECT_EQ(TextOf(Path(kAdmin, "Contents/Option/Type/Label")), "By request");
+    Tap(Path(kAdmin, "Contents/Option/Type/BtnRight"));
+    Tap(Path(kAdmin, "Contents/Option/Level/BtnLeft"));
+    EXPECT_EQ(TextOf(Path(kAdmin, "Contents/Option/Level/Label")), "Level 0");
+    Tap(Path(kAdmin, "Contents/Option/Guard/BtnRight"));
+    Tap(Path(kAdmin, "Contents/Option/Guard/BtnRight"));
+    EXPECT_EQ(TextOf(Path(kAdmin, "Contents/Option/Guard/Label")), "30 days");
+    Shot("clan_admin_options");
+    servers.Next<CLLSGuildUpdateReq>().Ignore();
+    Tap(Path(kAdmin, "Contents/Option/BtnApply"));
+    WaitUntilIdle(40);
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_TRUE(CanTap(Path(kAdmin, "Contents/Option/BtnApply")));
+    EXPECT_EQ(servers.player().State<standin::FoundedClan>().joinType, 1);
+    Tap(Path(kAdmin, "Contents/Option/BtnApply"));
+    ExpectBox("The clan's options have been changed.");
+    Ok();
+    EXPECT_FALSE(CanTap(Path(kAdmin, "Contents/Option/BtnApply")));
+    const standin::FoundedClan& clan = servers.player().State<standin::FoundedClan>();
+    EXPECT_EQ(clan.joinType, 2);
+    EXPECT_EQ(clan.guard, 30);
+    Tap(Path(kAdmin, "BtnClose"));
+    WaitUntilGone(kAdmin);
+
+    // The requests are asked for again at each opening.
+    Tap("WINDOW_Clan/BtnSetting");
+    WaitUntilShown(kAdmin);
+    WaitUntilIdle();
+    Tap(Path(kAdmin, "Tab/Tab_Request/Tab_Off"));
+    Wait(1.5);
+    EXPECT_TRUE(IsShown(Path(kAdmin, "Tab/Tab_Request/Tab_On")));
+    EXPECT_EQ(TextOf(Path(kAdmin, "Tab/Tab_Request/Label")), "Requests");
+    EXPECT_EQ(TextOf(Path(kAdmin, "Tab/Tab_Option/Label")), "Options");
+    EXPECT_TRUE(IsShown(Path(kAdmin, "Request_Scroll View/2")));
+    EXPECT_EQ(TextOf(Path(kAdmin, "Request_Scroll View/1/Label_Time")), "2 days left");
+    Shot("clan_admin_requests");
+    Tap(Path(kAdmin, "Request_Scroll View/1/BtnAccept"));
+    ExpectBox("Welcome aboard! The player has joined your clan.");
+    Ok();
+    EXPECT_FALSE(IsShown(Path(kAdmin, "Request_Scroll View/2")));
+    Tap(Path(kAdmin, "BtnClose"));
+    WaitUntilGone(kAdmin);
+    WaitUntilIdle();
+    EXPECT_EQ(TextOf("WINDOW_Clan/BtnMember/Label"), "2/100");
+    EXPECT_EQ(ClanOf(ServerAccount("Pixie Pat")), servers.player().State<standin::ClanMembership>().clan);
+
+    // Promoted, then given the lead: the rows keep their places.
+    Tap(MemberRow("Pixie Pat") + "/BtnMember");
+    WaitUntilShown(kInfo);
+    EXPECT_TRUE(IsShown(Path(kInfo, "BgBtn/BtnPromote")));
+    EXPECT_FALSE(IsShown(Path(kInfo, "BgBtn/BtnDelegate")));
+    Wait(0.6);
+    Shot("clan_member_info");
+    Tap(Path(kInfo, "BgBtn/BtnPromote"));
+    ExpectBox("Promote Pixie Pat to co-leader?");
+    Ok();
+    ExpectBox("Pixie Pat is now a co-leader.");
+    Ok();
+    WaitUntilGone(kInfo);
+    EXPECT_NE(RoleOf("Pixie Pat").find("Co-leader"), std::string::npos);
+    Tap(MemberRow("Pixie Pat") + "/BtnMember");
+    WaitUntilShown(kInfo);
+    Tap(Path(kInfo, "BgBtn/BtnDelegate"));
+    ExpectBox("Hand the lead of the clan over? You will become a regular member.");
+    Ok();
+    ExpectBox("Pixie Pat now leads the clan.");
+    Ok();
+    ExpectBox("The roles in the clan have been updated.");
+    Ok();
+    WaitUntilGone(kInfo);
+    EXPECT_NE(RoleOf("Pixie Pat").find("Leader"), std::string::npos);
+    EXPECT_NE(RoleOf("Me").find("Member"), std::string::npos);
+    EXPECT_FALSE(IsShown(MemberRow("Pixie Pat") + "/BtnMember"));
+    EXPECT_FALSE(IsShown("WINDOW_Clan/BtnSetting"));
+    EXPECT_EQ(JobOf(ServerAccount("Pixie Pat")), standin::kClanMaster);
+    EXPECT_EQ(JobOf(servers.player()), standin::kClanMember);
+    Shot("clan_members_handed_over");
+
+    Tap(Path(kMembers, "BtnLeave"));
+    ExpectBox("Do you really want to leave the clan?");
+    Ok();
+    ExpectBox("You have left the clan.");
+    Ok();
+    WaitUntilShown("WINDOW_JoinClan");
+    EXPECT_FALSE(IsShown(kHome));
+    EXPECT_FALSE(IsShown(kMembers));
+    EXPECT_EQ(ClanOf(servers.player()), 0);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, 0);
+    ExpectGemsAsLedger();
+}
+
+// What the server refuses, or leaves unanswered, changes nothing and leaves every window closable; what
+// another officer does is shown as it is.
+TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
+    LoginAs(CoLeader());
+    Tap(kClanButton);
+    WaitUntilShown(kHome);
+    WaitUntilIdle();
+    // A co-leader manages plain members only.
+    EXPECT_FALSE(IsShown(MemberRow("Lucky Lola") + "/BtnMember"));
+    EXPECT_FALSE(IsShown(MemberRow("Ace Marco") + "/BtnMember"));
+    EXPECT_FALSE(IsShown(MemberRow("Me") + "/BtnMember"));
+    EXPECT_TRUE(IsShown(MemberRow("Me") + "/BgMine"));
+    Shot("clan_members");
+
+    Tap(MemberRow("Ruby Rose") + "/BtnMember");
+    WaitUntilShown(kInfo);
+    EXPECT_TRUE(IsShown(Path(kInfo, "BgBtn/BtnExpel")));
+    EXPECT_FALSE(IsShown(Path(kInfo, "BgBtn/BtnPromote")));
+    servers.Next<CLLSGuildExpellReq>().Ignore();
+    Tap(Path(kInfo, "BgBtn/BtnExpel"));
+    ExpectBox("Expel Ruby Rose from the clan?");
+    Ok();
+    EXPECT_TRUE(IsShown(kLoading));
+    WaitUntilIdle(40);
+    Tap(Path(kInfo, "BtnClose"));
+    WaitUntilGone(kInfo);
+    EXPECT_TRUE(ShowsMember("Ruby Rose"));
+
+    servers.Next<CLLSGuildExpellReq>().Refuse<CLLSGuildExpellAck>(6);
+    Tap(MemberRow("Ruby Rose") + "/BtnMember");
+    WaitUntilShown(kInfo);
+    Tap(Path(kInfo, "BgBtn/BtnExpel"));
+    Ok();
+    ExpectBox("Invalid Error : (Code : 6)");
+    Ok();
+    EXPECT_TRUE(ShowsMember("Ruby Rose"));
+    Tap(Path(kInfo, "BtnClose"));
+    WaitUntilGone(kInfo);
+
+    // Sent as if the client allowed it: a co-leader names nobody.
+    LobbyServer::instance()->Send(New<CLLSGuildJobUpdateReq>(ServerAccount("Ruby Rose").usn, 1));
+    ExpectBox("Invalid Error : (Code : 5)");
+    Ok();
+    EXPECT_EQ(JobOf(ServerAccount("Ruby Rose")), standin::kClanMember);
+    EXPECT_NE(RoleOf("Ruby Rose").find("Member"), std::string::npos);
+
+    // The leader expels Big Ben meanwhile: he goes from the list, and nobody is told of a promotion.
+    standin::BotExpels(servers.casino(), kHouseClan, ServerAccount("Big Ben").usn);
+    WaitFor("Big Ben to go", [&] { return !ShowsMember("Big Ben"); });
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_TRUE(ShowsMember("Ruby Rose"));
+
+    // And then the player.
+    standin::BotExpels(servers.casino(), kHouseClan, servers.player().usn);
+    ExpectBox("You have been removed from the clan.");
+    Ok();
+    EXPECT_FALSE(IsShown(kHome));
+    EXPECT_FALSE(IsShown(kMembers));
+    EXPECT_TRUE(CanTap(kClanButton));
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "clan/clan_common.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/clan_talk.h"
+#include "platform/widgets/ux_input.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kHome = "WINDOW_Clan";
+constexpr std::string_view kList = "WINDOW_ClanBoardList";
+constexpr std::string_view kReader = "WINDOW_ClanBoardRead";
+constexpr std::string_view kWriter = "WINDOW_ClanBoardWrite";
+constexpr int kHouseClan = 7;
+
+class ClanBoardTour : public SlotTour {
+protected:
+    static Player Member(int job) {
+        return Veteran()
+            .Named("Me")
+            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
+            .With<standin::ClanRole>([job](auto& role) {
+                role.job = job;
+                role.flags = 1;
+            });
+    }
+
+    void OpenHome() {
+        Tap(kClanButton);
+        WaitUntilShown(kHome);
+        WaitFor("the clan", [] { return !IsShown(kLoading); });
+        Wait(0.5);
+    }
+
+    void Ok() {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+
+    void ExpectBox(std::string_view text) {
+        WaitFor(text, [&] { return BoxText() == text; });
+    }
+
+    static std::string In(std::string_view window, std::string_view path) {
+        return Format("{0}/Bg/{1}", window, path);
+    }
+
+    static std::string Row(int row) { return In(kList, Format("Scroll View/{0}", row)); }
+
+    // The text that a list row shows, whichever its kind.
+    std::string RowText(int row) {
+        const std::string group = IsShown(Row(row) + "/Notice") ? "/Notice" : "/List";
+        return TextOf(Row(row) + group + "/Label_Contents");
+    }
+
+    void Write(std::string_view title, std::string_view contents) {
+        Tap(In(kWriter, "Notice/To"));
+        Type(title);
+        Tap(In(kWriter, "Notice/Contents"));
+        Type(contents);
+    }
+};
+
+TEST_F(ClanBoardTour, APostIsWrittenReadEditedPagedAndDeleted) {
+    LoginAs(Member(standin::kClanCoMaster));
+    OpenHome();
+    // The head of the board, as its writers wrote it.
+    EXPECT_EQ(TextOf("WINDOW_Clan/ClanBoard/Scroll View/1/List_Notice/Title"), "Donate for the level");
+    EXPECT_EQ(TextOf("WINDOW_Clan/ClanBoard/Scroll View/2/List/Title"), "Hello everyone");
+    EXPECT_FALSE(IsShown("WINDOW_Clan/ClanBoard/Label_Empty"));
+
+    Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
+    WaitUntilShown(kList);
+    EXPECT_EQ(RowText(1), "Every chip in the bank brings our next level bonus closer.");
+    Tap(In(kList, "BtnWrite"));
+    WaitUntilShown(kWriter);
+    Write("Hi", "Markup stays [b]as typed[/b]");
+    Tap(In(kWriter, "BtnWrite"));
+    ExpectBox("A title needs at least three characters.");
+    Ok();
+    EXPECT_EQ(servers.Count<CLLSGuildBoardWriteReq>(), 0);
+    Tap(In(kWriter, "Notice/To"));
+    Type("!!");
+    Shot("clan_board_write");
+    Tap(In(kWriter, "BtnWrite"));
+    WaitUntilGone(kWriter);
+    WaitFor("the post", [&] { return RowText(2) == "Markup stays [b]as typed[/b]"; });
+    EXPECT_EQ(servers.Received<CLLSGuildBoardWriteReq>().back().m_writeType, 2);
+    EXPECT_EQ(TextOf(Row(2) + "/List/Label_Name"), "Me");
+    Shot("clan_board_list");
+
+    Tap(Row(2));
+    WaitUntilShown(kReader);
+    EXPECT_EQ(TextOf(In(kReader, "Scroll View/Label_Title")), "Hi!!");
+    EXPECT_TRUE(IsShown(In(kReader, "BtnModify")));
+    EXPECT_TRUE(IsShown(In(kReader, "BtnDelete")));
+    EXPECT_TRUE(IsShown(Row(2) + "/List/On"));
+    Wait(0.6);
+    Shot("clan_board_read");
+
+    // Another member edits their own post meanwhile: the reader stays on this one.
+    CLLSGuildBoardModifyNt elsewhere;
+    elsewhere.m_boardIdx = 1;
+    elsewhere.m_title = "Hello everyone";
+    elsewhere.m_contents = "Edited by its writer";
+    servers.Push(elsewhere);
+    Wait(1);
+    EXPECT_EQ(TextOf(In(kReader, "Scroll View/Label_Title")), "Hi!!");
+
+    Tap(In(kReader, "BtnModify"));
+    WaitFor("the editor", [&] { return IsShown(kWriter) && TextOf(In(kWriter, "Title")) == "Edit Post"; });
+    EXPECT_EQ(FindShown(In(kWriter, "Notice/Contents"))->GetComponent<UxInput>()->value(),
+              "Markup stays [b]as typed[/b]");
+    Tap(In(kWriter, "Notice/Contents"));
+    Type(" and edited");
+    Tap(In(kWriter, "BtnWrite"));
+    WaitFor("the edit", [&] {
+        return TextOf(In(kReader, "Scroll View/Label_Title/Label_Contents")) ==
+               "Markup stays [b]as typed[/b] and edited";
+    });
+    Tap(In(kReader, "BtnOK"));
+    WaitUntilGone(kReader);
+    EXPECT_FALSE(IsShown(Row(3) + "/List/On"));
+
+    // Deleted by its writer, who is an officer.
+    Tap(Row(1));
+    WaitUntilShown(kReader);
+    Tap(In(kReader, "BtnDelete"));
+    ExpectBox("Delete it for good?");
+    Ok();
+    WaitUntilGone(kReader);
+    WaitFor("the notice to go",
+            [&] { return RowText(1) != "Every chip in the bank brings our next level bonus closer."; });
+    EXPECT_EQ(servers.Received<CLLSGuildBoardDeleteReq>().size(), 1u);
+    PressBack();
+    WaitUntilGone(kList);
+    EXPECT_TRUE(IsShown(kHome));
+}
+
+// A plain member writes no notice, sees no delete button, and edits only their own posts.
+TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
+    LoginAs(Member(standin::kClanMember));
+    for (int i = 0; i < 25; ++i)
+        standin::BotPosts(servers.casino(), kHouseClan, 2, "Filler", Format("Filler number {0}", i));
+    OpenHome();
+    // The first page: the notice and the twenty newest posts.
+    EXPECT_EQ(ClanCommon::m_ClanBoardList.size(), 21u);
+    Tap("WINDOW_Clan/ClanBoard/Scroll View/1");
+    WaitUntilShown(kReader);
+    EXPECT_TRUE(IsShown(In(kReader, "Notice")));
+    EXPECT_EQ(TextOf(In(kReader, "Member/Label")), "");
+    EXPECT_FALSE(IsShown(In(kReader, "BtnModify")));
+    EXPECT_FALSE(IsShown(In(kReader, "BtnDelete")));
+    PressBack();
+    WaitUntilGone(kReader);
+
+    Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
+    WaitUntilShown(kList);
+    // Older posts come while the list is open, one page at a time, each kind below the oldest it holds.
+    Wait(10.5);
+    WaitFor("the older posts", [] { return !IsShown(kLoading); });
+    EXPECT_EQ(ClanCommon::m_ClanBoardList.size(), 27u);
+    const auto pages = servers.Received<CLLSGuildBoardSelectReq>();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1].m_writeType, 1);
+    EXPECT_EQ(pages[1].m_startBoardIdx, 2);
+    EXPECT_EQ(pages[2].m_writeType, 2);
+    EXPECT_EQ(ClanCommon::m_ClanBoardList.back()->title, "Hello everyone");
+
+    Tap(In(kList, "BtnWrite"));
+    WaitUntilShown(kWriter);
+    Tap(In(kWriter, "Notice/Tab/Notice/Off"));
+    EXPECT_TRUE(IsShown(In(kWriter, "Notice/Tab/Board/On")));
+    Write("Hello there", "Four");
+    Tap(In(kWriter, "BtnWrite"));
+    ExpectBox("A post needs at least five characters.");
+    Ok();
+    Tap(In(kWriter, "Notice/Contents"));
+    Type("!");
+    Tap(In(kWriter, "BtnWrite"));
+    WaitUntilGone(kWriter);
+    WaitFor("the post", [&] { return servers.Count<CLLSGuildBoardWriteReq>() == 1; });
+    EXPECT_EQ(servers.Received<CLLSGuildBoardWriteReq>()[0].m_writeType, 2);
+
+    // A notice forced through anyway is refused by the server, and nothing is added.
+    const size_t posts = ClanCommon::m_ClanBoardList.size();
+    LobbyServer::instance()->Send(New<CLLSGuildBoardWriteReq>(1, "Listen all", "Only officers may"));
+    Wait(1);
+    EXPECT_EQ(ClanCommon::m_ClanBoardList.size(), posts);
+    EXPECT_TRUE(CanTap(In(kList, "BtnClose")));
+}
+
+}  // namespace

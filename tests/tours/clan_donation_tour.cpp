@@ -1,0 +1,113 @@
+#include "clan/clan_common.h"
+#include "framework/utils/money.h"
+#include "model/db/account.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/clan_rewards.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "support/slot_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
+constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kHome = "WINDOW_Clan";
+constexpr std::string_view kDonate = "WINDOW_Donate";
+constexpr int kHouseClan = 7;
+
+class ClanDonationTour : public SlotTour {
+protected:
+    static Player Member() {
+        return Veteran()
+            .Named("Me")
+            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
+            .With<standin::ClanRole>([](auto& role) { role.flags = 1; });
+    }
+
+    void OpenHome() {
+        Tap(kClanButton);
+        WaitUntilShown(kHome);
+        WaitFor("the clan", [] { return !IsShown(kLoading); });
+        Wait(0.5);
+    }
+
+    // The clan bonus window leads here; it is not there yet.
+    void OpenDonation() {
+        GUIController::instance()->OpenWindow(WINDOW_KEY::clan_donate);
+        WaitUntilShown(kDonate);
+        Wait(0.5);
+    }
+
+    static std::string In(std::string_view path) { return Format("{0}/Bg/{1}", kDonate, path); }
+
+    void ExpectMoneyAsLedger() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+};
+
+TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne) {
+    LoginAs(Member());
+    standin::FounderOf(servers.casino(), kHouseClan)->State<standin::FoundedClan>().bank = "495000000";
+    const BigInteger chips = servers.Balance(), gems = servers.Balance(standin::Currency::Gems);
+    OpenHome();
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Lv"), "Lv 1");
+    OpenDonation();
+    // The first time, the member is marked as having seen it.
+    WaitFor("the flag", [&] { return servers.Count<CLLSGuildMemberFlagUpdateReq>() == 1; });
+    EXPECT_EQ(servers.Received<CLLSGuildMemberFlagUpdateReq>()[0].m_nGMFlag, 2);
+    EXPECT_FALSE(CanTap(In("Donate/BtnDonate")));
+
+    // Halfway along both: at level 1, 5M chips and 5 gems, worth 5.5M.
+    Tap(In("Donate/Chips/Amount"));
+    Tap(In("Donate/Gems/Amount"));
+    EXPECT_EQ(TextOf(In("Donate/Chips/Chips/Label")), "5.000M") << TextOf(In("Donate/Chips/Points/Label"));
+    EXPECT_EQ(TextOf(In("Donate/Gems/Gems/Label")), "5");
+    EXPECT_EQ(TextOf(In("Donate/Gems/Points/Label")), "500,000");
+    EXPECT_EQ(TextOf(In("Donate/Total/TotalPoints")), "5.500M");
+    Shot("clan_donate");
+    Tap(In("Donate/BtnDonate"));
+    WaitUntilGone(kDonate);
+    const auto sent = servers.Received<CLLSGuildDonationReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].m_szChips, "5000000");
+    EXPECT_EQ(sent[0].m_i64Gems, 5);
+    // The bar fills past the level, and the level follows.
+    WaitFor("the new level", [&] { return TextOf("WINDOW_Clan/Label_Lv") == "Lv 2"; }, 10);
+    EXPECT_EQ(servers.Balance(), chips - 5'000'000);
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems - 5);
+    ExpectMoneyAsLedger();
+    EXPECT_EQ(ClanCommon::m_MyClanInfo->m_wsz64GuildBank, "500500000");
+
+    // Until the next donation, a countdown.
+    OpenDonation();
+    EXPECT_TRUE(IsShown(In("Complete")));
+    EXPECT_FALSE(IsShown(In("Donate")));
+    EXPECT_TRUE(TextOf(In("Complete/Time/Label")).starts_with("22:59:"));
+    EXPECT_EQ(TextOf(In("Complete/Label")), "Thank you! Your donation is in the clan bank.");
+    Shot("clan_donate_waiting");
+    Tap(In("Complete/BtnClose"));
+    WaitUntilGone(kDonate);
+
+    // What the server does not answer, or refuses, costs nothing.
+    servers.player().State<standin::ClanRole>().nextDonation = 0;
+    ClanCommon::m_MyMemberInfo->m_tDonationInitTime = 0;
+    OpenDonation();
+    servers.Next<CLLSGuildDonationReq>().Ignore();
+    Tap(In("Donate/Chips/Amount"));
+    Tap(In("Donate/BtnDonate"));
+    WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+    EXPECT_TRUE(IsShown(kDonate));
+    ExpectMoneyAsLedger();
+    servers.Next<CLLSGuildDonationReq>().Refuse<CLLSGuildDonationAck>(8);
+    Tap(In("Donate/BtnDonate"));
+    WaitFor("the refusal", [] { return !IsShown(kLoading); });
+    EXPECT_TRUE(IsShown(kDonate));
+    ExpectMoneyAsLedger();
+    PressBack();
+    WaitUntilGone(kDonate);
+}
+
+}  // namespace

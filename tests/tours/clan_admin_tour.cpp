@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "clan/clan_common.h"
 #include "framework/utils/money.h"
 #include "model/db/account.h"
@@ -7,58 +9,33 @@
 #include "net/lobby/clan_members.h"
 #include "net/lobby/session.h"
 #include "standin/account/bots.h"
-#include "standin/clan/clans.h"
-#include "standin/clan/talk.h"
-#include "support/slot_tour.h"
+#include "support/clan_tour.h"
 
 namespace {
 
-constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
-constexpr std::string_view kLoading = "LoadingCircle";
-constexpr std::string_view kHome = "WINDOW_Clan";
 constexpr std::string_view kMembers = "WINDOW_ClanMembers";
 constexpr std::string_view kInfo = "WINDOW_MemberInfo";
 constexpr std::string_view kAdmin = "WINDOW_ClanAdmin";
 constexpr std::string_view kCreate = "WINDOW_CreateClan";
-constexpr int kHouseClan = 7;
 
-class ClanAdminTour : public SlotTour {
+class ClanAdminTour : public ClanTour {
 protected:
-    void WaitUntilIdle(double limit = kUsualLimit) {
-        WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
-        Wait(0.5);
-    }
-
-    void Ok() {
-        Tap(kBoxRight);
-        Wait(0.5);
-    }
-
-    void ExpectBox(std::string_view text) {
-        WaitFor(text, [&] { return BoxText() == text; });
-    }
-
-    static std::string Path(std::string_view window, std::string_view path) {
-        return Format("{0}/Bg/{1}", window, path);
+    std::optional<std::string> FindMemberRow(std::string_view name) {
+        for (int row = 1; row <= 8; ++row) {
+            const std::string path = In(kMembers, Format("Scroll View/{0}", row));
+            if (IsShown(path) && TextOf(path + "/Label_Name") == name) return path;
+        }
+        return std::nullopt;
     }
 
     // The member list's row that shows this name.
     std::string MemberRow(std::string_view name) {
-        for (int row = 1; row <= 8; ++row) {
-            const std::string path = Path(kMembers, Format("Scroll View/{0}", row));
-            if (IsShown(path) && TextOf(path + "/Label_Name") == name) return path;
-        }
+        if (const auto row = FindMemberRow(name)) return *row;
         ADD_FAILURE() << "No member row shows " << name;
-        return Path(kMembers, "no such row");
+        return In(kMembers, "no such row");
     }
 
-    bool ShowsMember(std::string_view name) {
-        for (int row = 1; row <= 8; ++row) {
-            const std::string path = Path(kMembers, Format("Scroll View/{0}", row));
-            if (IsShown(path) && TextOf(path + "/Label_Name") == name) return true;
-        }
-        return false;
-    }
+    bool ShowsMember(std::string_view name) { return FindMemberRow(name).has_value(); }
 
     std::string RoleOf(std::string_view name) { return TextOf(MemberRow(name) + "/Label_Role"); }
 
@@ -72,16 +49,6 @@ protected:
         EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
                   Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
     }
-
-    static Player CoLeader() {
-        return Veteran()
-            .Named("Me")
-            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
-            .With<standin::ClanRole>([](auto& role) {
-                role.job = standin::kClanCoMaster;
-                role.flags = 1;
-            });
-    }
 };
 
 TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
@@ -92,31 +59,31 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     WaitUntilIdle();
     Tap("WINDOW_JoinClan/Top/BtnCreateNew");
     WaitUntilShown(kCreate);
-    EXPECT_EQ(TextOf(Path(kCreate, "BgBtn/BtnCreate/IcoGem/Label")), "100");
+    EXPECT_EQ(TextOf(In(kCreate, "BgBtn/BtnCreate/IcoGem/Label")), "100");
 
     // Names are checked before anything goes.
-    Tap(Path(kCreate, "GuildSymbol/EnteraName"));
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
     Type("A");
-    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
     ExpectBox("A clan name needs at least two characters.");
     Ok();
-    Tap(Path(kCreate, "GuildSymbol/EnteraName"));
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
     Type(";B");
-    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
     ExpectBox("A clan name cannot hold \" # % & ' ; ? or |.");
     Ok();
-    Tap(Path(kCreate, "GuildSymbol/EnteraName"));
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
     PressKey(Key::Backspace);
     PressKey(Key::Backspace);
     Type("ces High and a name too long for it");
     EXPECT_EQ(servers.Count<CLLSGuildCreateReq>(), 0);
     // The symbol sent is the one shown, also after the picker was left without OK.
-    Tap(Path(kCreate, "GuildSymbol/Btn_Plus"));
+    Tap(In(kCreate, "GuildSymbol/Btn_Plus"));
     WaitUntilShown("WINDOW_Symbol");
     Tap("WINDOW_Symbol/Bg/Symbol/6");
     Tap("WINDOW_Symbol/Bg/BgBtn/BtnOK");
     WaitUntilGone("WINDOW_Symbol");
-    Tap(Path(kCreate, "GuildSymbol/Btn_Plus"));
+    Tap(In(kCreate, "GuildSymbol/Btn_Plus"));
     WaitUntilShown("WINDOW_Symbol");
     Tap("WINDOW_Symbol/Bg/Symbol/9");
     Shot("clan_symbol");
@@ -125,7 +92,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     Shot("clan_create");
     // Unanswered, it founds nothing and charges nothing.
     servers.Next<CLLSGuildCreateReq>().Ignore();
-    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
     ExpectBox("Found this clan for 100 gems?");
     Ok();
     Wait(31);
@@ -133,7 +100,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_FALSE(IsShown(kBox));
     EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, 0);
     ExpectGemsAsLedger();
-    Tap(Path(kCreate, "BgBtn/BtnCreate"));
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
     ExpectBox("Found this clan for 100 gems?");
     Ok();
     ExpectBox("Your clan has been founded!");
@@ -152,56 +119,56 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     Ok();
     EXPECT_EQ(TextOf("WINDOW_Clan/Label_Clan"), "Aces High and a name");
     EXPECT_EQ(TextOf("WINDOW_Clan/BtnMember/Label"), "1/100");
-    EXPECT_TRUE(IsShown(Path(kMembers, "BtnLeave")));
+    EXPECT_TRUE(IsShown(In(kMembers, "BtnLeave")));
     ExpectGemsAsLedger();
 
     // Options: by request only; the bots then ask to join.
     Tap("WINDOW_Clan/BtnSetting");
     WaitUntilShown(kAdmin);
     WaitUntilIdle();
-    EXPECT_FALSE(CanTap(Path(kAdmin, "Contents/Option/BtnApply")));
-    Tap(Path(kAdmin, "Contents/Option/Type/BtnRight"));
-    EXPECT_EQ(TextOf(Path(kAdmin, "Contents/Option/Type/Label")), "By request");
-    Tap(Path(kAdmin, "Contents/Option/Type/BtnRight"));
-    Tap(Path(kAdmin, "Contents/Option/Level/BtnLeft"));
-    EXPECT_EQ(TextOf(Path(kAdmin, "Contents/Option/Level/Label")), "Level 0");
-    Tap(Path(kAdmin, "Contents/Option/Guard/BtnRight"));
-    Tap(Path(kAdmin, "Contents/Option/Guard/BtnRight"));
-    EXPECT_EQ(TextOf(Path(kAdmin, "Contents/Option/Guard/Label")), "30 days");
+    EXPECT_FALSE(CanTap(In(kAdmin, "Contents/Option/BtnApply")));
+    Tap(In(kAdmin, "Contents/Option/Type/BtnRight"));
+    EXPECT_EQ(TextOf(In(kAdmin, "Contents/Option/Type/Label")), "By request");
+    Tap(In(kAdmin, "Contents/Option/Type/BtnRight"));
+    Tap(In(kAdmin, "Contents/Option/Level/BtnLeft"));
+    EXPECT_EQ(TextOf(In(kAdmin, "Contents/Option/Level/Label")), "Level 0");
+    Tap(In(kAdmin, "Contents/Option/Guard/BtnRight"));
+    Tap(In(kAdmin, "Contents/Option/Guard/BtnRight"));
+    EXPECT_EQ(TextOf(In(kAdmin, "Contents/Option/Guard/Label")), "30 days");
     Shot("clan_admin_options");
     servers.Next<CLLSGuildUpdateReq>().Ignore();
-    Tap(Path(kAdmin, "Contents/Option/BtnApply"));
+    Tap(In(kAdmin, "Contents/Option/BtnApply"));
     WaitUntilIdle(40);
     EXPECT_FALSE(IsShown(kBox));
-    EXPECT_TRUE(CanTap(Path(kAdmin, "Contents/Option/BtnApply")));
+    EXPECT_TRUE(CanTap(In(kAdmin, "Contents/Option/BtnApply")));
     EXPECT_EQ(servers.player().State<standin::FoundedClan>().joinType, 1);
-    Tap(Path(kAdmin, "Contents/Option/BtnApply"));
+    Tap(In(kAdmin, "Contents/Option/BtnApply"));
     ExpectBox("The clan's options have been changed.");
     Ok();
-    EXPECT_FALSE(CanTap(Path(kAdmin, "Contents/Option/BtnApply")));
+    EXPECT_FALSE(CanTap(In(kAdmin, "Contents/Option/BtnApply")));
     const standin::FoundedClan& clan = servers.player().State<standin::FoundedClan>();
     EXPECT_EQ(clan.joinType, 2);
     EXPECT_EQ(clan.guard, 30);
-    Tap(Path(kAdmin, "BtnClose"));
+    Tap(In(kAdmin, "BtnClose"));
     WaitUntilGone(kAdmin);
 
     // The requests are asked for again at each opening.
     Tap("WINDOW_Clan/BtnSetting");
     WaitUntilShown(kAdmin);
     WaitUntilIdle();
-    Tap(Path(kAdmin, "Tab/Tab_Request/Tab_Off"));
+    Tap(In(kAdmin, "Tab/Tab_Request/Tab_Off"));
     Wait(1.5);
-    EXPECT_TRUE(IsShown(Path(kAdmin, "Tab/Tab_Request/Tab_On")));
-    EXPECT_EQ(TextOf(Path(kAdmin, "Tab/Tab_Request/Label")), "Requests");
-    EXPECT_EQ(TextOf(Path(kAdmin, "Tab/Tab_Option/Label")), "Options");
-    EXPECT_TRUE(IsShown(Path(kAdmin, "Request_Scroll View/2")));
-    EXPECT_EQ(TextOf(Path(kAdmin, "Request_Scroll View/1/Label_Time")), "2 days left");
+    EXPECT_TRUE(IsShown(In(kAdmin, "Tab/Tab_Request/Tab_On")));
+    EXPECT_EQ(TextOf(In(kAdmin, "Tab/Tab_Request/Label")), "Requests");
+    EXPECT_EQ(TextOf(In(kAdmin, "Tab/Tab_Option/Label")), "Options");
+    EXPECT_TRUE(IsShown(In(kAdmin, "Request_Scroll View/2")));
+    EXPECT_EQ(TextOf(In(kAdmin, "Request_Scroll View/1/Label_Time")), "2 days left");
     Shot("clan_admin_requests");
-    Tap(Path(kAdmin, "Request_Scroll View/1/BtnAccept"));
+    Tap(In(kAdmin, "Request_Scroll View/1/BtnAccept"));
     ExpectBox("Welcome aboard! The player has joined your clan.");
     Ok();
-    EXPECT_FALSE(IsShown(Path(kAdmin, "Request_Scroll View/2")));
-    Tap(Path(kAdmin, "BtnClose"));
+    EXPECT_FALSE(IsShown(In(kAdmin, "Request_Scroll View/2")));
+    Tap(In(kAdmin, "BtnClose"));
     WaitUntilGone(kAdmin);
     WaitUntilIdle();
     EXPECT_EQ(TextOf("WINDOW_Clan/BtnMember/Label"), "2/100");
@@ -210,11 +177,11 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     // Promoted, then given the lead: the rows keep their places.
     Tap(MemberRow("Pixie Pat") + "/BtnMember");
     WaitUntilShown(kInfo);
-    EXPECT_TRUE(IsShown(Path(kInfo, "BgBtn/BtnPromote")));
-    EXPECT_FALSE(IsShown(Path(kInfo, "BgBtn/BtnDelegate")));
+    EXPECT_TRUE(IsShown(In(kInfo, "BgBtn/BtnPromote")));
+    EXPECT_FALSE(IsShown(In(kInfo, "BgBtn/BtnDelegate")));
     Wait(0.6);
     Shot("clan_member_info");
-    Tap(Path(kInfo, "BgBtn/BtnPromote"));
+    Tap(In(kInfo, "BgBtn/BtnPromote"));
     ExpectBox("Promote Pixie Pat to co-leader?");
     Ok();
     ExpectBox("Pixie Pat is now a co-leader.");
@@ -223,7 +190,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_NE(RoleOf("Pixie Pat").find("Co-leader"), std::string::npos);
     Tap(MemberRow("Pixie Pat") + "/BtnMember");
     WaitUntilShown(kInfo);
-    Tap(Path(kInfo, "BgBtn/BtnDelegate"));
+    Tap(In(kInfo, "BgBtn/BtnDelegate"));
     ExpectBox("Hand the lead of the clan over? You will become a regular member.");
     Ok();
     ExpectBox("Pixie Pat now leads the clan.");
@@ -239,7 +206,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_EQ(JobOf(servers.player()), standin::kClanMember);
     Shot("clan_members_handed_over");
 
-    Tap(Path(kMembers, "BtnLeave"));
+    Tap(In(kMembers, "BtnLeave"));
     ExpectBox("Do you really want to leave the clan?");
     Ok();
     ExpectBox("You have left the clan.");
@@ -255,10 +222,8 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
 // What the server refuses, or leaves unanswered, changes nothing and leaves every window closable; what
 // another officer does is shown as it is.
 TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
-    LoginAs(CoLeader());
-    Tap(kClanButton);
-    WaitUntilShown(kHome);
-    WaitUntilIdle();
+    LoginAs(HouseClanMember(standin::kClanCoMaster));
+    OpenHome();
     // A co-leader manages plain members only.
     EXPECT_FALSE(IsShown(MemberRow("Lucky Lola") + "/BtnMember"));
     EXPECT_FALSE(IsShown(MemberRow("Ace Marco") + "/BtnMember"));
@@ -268,27 +233,27 @@ TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
 
     Tap(MemberRow("Ruby Rose") + "/BtnMember");
     WaitUntilShown(kInfo);
-    EXPECT_TRUE(IsShown(Path(kInfo, "BgBtn/BtnExpel")));
-    EXPECT_FALSE(IsShown(Path(kInfo, "BgBtn/BtnPromote")));
+    EXPECT_TRUE(IsShown(In(kInfo, "BgBtn/BtnExpel")));
+    EXPECT_FALSE(IsShown(In(kInfo, "BgBtn/BtnPromote")));
     servers.Next<CLLSGuildExpellReq>().Ignore();
-    Tap(Path(kInfo, "BgBtn/BtnExpel"));
+    Tap(In(kInfo, "BgBtn/BtnExpel"));
     ExpectBox("Expel Ruby Rose from the clan?");
     Ok();
     EXPECT_TRUE(IsShown(kLoading));
     WaitUntilIdle(40);
-    Tap(Path(kInfo, "BtnClose"));
+    Tap(In(kInfo, "BtnClose"));
     WaitUntilGone(kInfo);
     EXPECT_TRUE(ShowsMember("Ruby Rose"));
 
     servers.Next<CLLSGuildExpellReq>().Refuse<CLLSGuildExpellAck>(6);
     Tap(MemberRow("Ruby Rose") + "/BtnMember");
     WaitUntilShown(kInfo);
-    Tap(Path(kInfo, "BgBtn/BtnExpel"));
+    Tap(In(kInfo, "BgBtn/BtnExpel"));
     Ok();
     ExpectBox("Invalid Error : (Code : 6)");
     Ok();
     EXPECT_TRUE(ShowsMember("Ruby Rose"));
-    Tap(Path(kInfo, "BtnClose"));
+    Tap(In(kInfo, "BtnClose"));
     WaitUntilGone(kInfo);
 
     // Sent as if the client allowed it: a co-leader names nobody.

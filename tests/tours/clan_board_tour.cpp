@@ -2,52 +2,16 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan_talk.h"
 #include "platform/widgets/ux_input.h"
-#include "standin/clan/clans.h"
-#include "standin/clan/talk.h"
-#include "support/slot_tour.h"
+#include "support/clan_tour.h"
 
 namespace {
 
-constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
-constexpr std::string_view kLoading = "LoadingCircle";
-constexpr std::string_view kHome = "WINDOW_Clan";
 constexpr std::string_view kList = "WINDOW_ClanBoardList";
 constexpr std::string_view kReader = "WINDOW_ClanBoardRead";
 constexpr std::string_view kWriter = "WINDOW_ClanBoardWrite";
-constexpr int kHouseClan = 7;
 
-class ClanBoardTour : public SlotTour {
+class ClanBoardTour : public ClanTour {
 protected:
-    static Player Member(int job) {
-        return Veteran()
-            .Named("Me")
-            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
-            .With<standin::ClanRole>([job](auto& role) {
-                role.job = job;
-                role.flags = 1;
-            });
-    }
-
-    void OpenHome() {
-        Tap(kClanButton);
-        WaitUntilShown(kHome);
-        WaitFor("the clan", [] { return !IsShown(kLoading); });
-        Wait(0.5);
-    }
-
-    void Ok() {
-        Tap(kBoxRight);
-        Wait(0.5);
-    }
-
-    void ExpectBox(std::string_view text) {
-        WaitFor(text, [&] { return BoxText() == text; });
-    }
-
-    static std::string In(std::string_view window, std::string_view path) {
-        return Format("{0}/Bg/{1}", window, path);
-    }
-
     static std::string Row(int row) { return In(kList, Format("Scroll View/{0}", row)); }
 
     // The text that a list row shows, whichever its kind.
@@ -64,8 +28,8 @@ protected:
     }
 };
 
-TEST_F(ClanBoardTour, APostIsWrittenReadEditedPagedAndDeleted) {
-    LoginAs(Member(standin::kClanCoMaster));
+TEST_F(ClanBoardTour, APostIsWrittenReadEditedAndDeleted) {
+    LoginAs(HouseClanMember(standin::kClanCoMaster));
     OpenHome();
     // The head of the board, as its writers wrote it.
     EXPECT_EQ(TextOf("WINDOW_Clan/ClanBoard/Scroll View/1/List_Notice/Title"), "Donate for the level");
@@ -142,7 +106,7 @@ TEST_F(ClanBoardTour, APostIsWrittenReadEditedPagedAndDeleted) {
 
 // A plain member writes no notice, sees no delete button, and edits only their own posts.
 TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
-    LoginAs(Member(standin::kClanMember));
+    LoginAs(HouseClanMember(standin::kClanMember));
     for (int i = 0; i < 25; ++i)
         standin::BotPosts(servers.casino(), kHouseClan, 2, "Filler", Format("Filler number {0}", i));
     OpenHome();

@@ -3,35 +3,15 @@
 #include "model/db/account.h"
 #include "net/lobby/clan_members.h"
 #include "net/lobby/clan_rewards.h"
-#include "standin/clan/clans.h"
-#include "standin/clan/talk.h"
-#include "support/slot_tour.h"
+#include "support/clan_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
 
-constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
-constexpr std::string_view kLoading = "LoadingCircle";
-constexpr std::string_view kHome = "WINDOW_Clan";
 constexpr std::string_view kDonate = "WINDOW_Donate";
-constexpr int kHouseClan = 7;
 
-class ClanDonationTour : public SlotTour {
+class ClanDonationTour : public ClanTour {
 protected:
-    static Player Member() {
-        return Veteran()
-            .Named("Me")
-            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
-            .With<standin::ClanRole>([](auto& role) { role.flags = 1; });
-    }
-
-    void OpenHome() {
-        Tap(kClanButton);
-        WaitUntilShown(kHome);
-        WaitFor("the clan", [] { return !IsShown(kLoading); });
-        Wait(0.5);
-    }
-
     // The clan bonus window leads here; it is not there yet.
     void OpenDonation() {
         GUIController::instance()->OpenWindow(WINDOW_KEY::clan_donate);
@@ -39,7 +19,7 @@ protected:
         Wait(0.5);
     }
 
-    static std::string In(std::string_view path) { return Format("{0}/Bg/{1}", kDonate, path); }
+    static std::string In(std::string_view path) { return ClanTour::In(kDonate, path); }
 
     void ExpectMoneyAsLedger() {
         EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
@@ -49,7 +29,7 @@ protected:
 };
 
 TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne) {
-    LoginAs(Member());
+    LoginAs(HouseClanMember(standin::kClanMember));
     standin::FounderOf(servers.casino(), kHouseClan)->State<standin::FoundedClan>().bank = "495000000";
     const BigInteger chips = servers.Balance(), gems = servers.Balance(standin::Currency::Gems);
     OpenHome();
@@ -63,7 +43,7 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     // Halfway along both: at level 1, 5M chips and 5 gems, worth 5.5M.
     Tap(In("Donate/Chips/Amount"));
     Tap(In("Donate/Gems/Amount"));
-    EXPECT_EQ(TextOf(In("Donate/Chips/Chips/Label")), "5.000M") << TextOf(In("Donate/Chips/Points/Label"));
+    EXPECT_EQ(TextOf(In("Donate/Chips/Chips/Label")), "5.000M");
     EXPECT_EQ(TextOf(In("Donate/Gems/Gems/Label")), "5");
     EXPECT_EQ(TextOf(In("Donate/Gems/Points/Label")), "500,000");
     EXPECT_EQ(TextOf(In("Donate/Total/TotalPoints")), "5.500M");

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/format.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
+#include "support/slot_tour.h"
+
+// A tour of the clan windows, from the lobby's clan button.
+class ClanTour : public SlotTour {
+protected:
+    static constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
+    static constexpr std::string_view kLoading = "LoadingCircle";
+    static constexpr std::string_view kHome = "WINDOW_Clan";
+    // Lucky Lola leads it, Ace Marco is its co-leader, Ruby Rose and Big Ben are members.
+    static constexpr int kHouseClan = 7;
+
+    // A veteran called "Me" in the house's open clan, in that role, who has been welcomed there.
+    static Player HouseClanMember(int job) {
+        return Veteran()
+            .Named("Me")
+            .With<standin::ClanMembership>([](auto& membership) { membership.clan = kHouseClan; })
+            .With<standin::ClanRole>([job](auto& role) {
+                role.job = job;
+                role.flags = 1;
+            });
+    }
+
+    void WaitUntilIdle(double limit = kUsualLimit) {
+        WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
+        Wait(0.5);
+    }
+
+    void OpenHome() {
+        Tap(kClanButton);
+        WaitUntilShown(kHome);
+        WaitUntilIdle();
+    }
+
+    void Ok() {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+
+    void ExpectBox(std::string_view text) {
+        WaitFor(text, [&] { return BoxText() == text; });
+    }
+
+    // A path under the pop-up's "Bg".
+    static std::string In(std::string_view window, std::string_view path) {
+        return Format("{0}/Bg/{1}", window, path);
+    }
+};

@@ -66,10 +66,11 @@ struct OddsRow {
     int gameID = 0;
     uint8_t key = 0;
     bool isLong = false;
+    int tall = 0;
     bool alone = false;
     std::vector<int> weights;
     std::vector<int> freeWeights;
-    JSON_FIELDS(gameID, key, isLong, alone, weights, freeWeights)
+    JSON_FIELDS(gameID, key, isLong, tall, alone, weights, freeWeights)
 };
 
 struct FeatureRow {
@@ -129,6 +130,7 @@ Machine::Machine(Tables& tables, int id) {
     const std::vector<OddsRow> odds = RowsOf<OddsRow>(tables, id);
     for (const OddsRow& row : odds) {
         symbols_[row.key].isLong = row.isLong;
+        symbols_[row.key].tall = row.tall;
         symbols_[row.key].isAlone = row.alone;
     }
     for (int reel = 0; reel < reels_; ++reel) {
@@ -210,6 +212,7 @@ Outcome Machine::Draw(RandomSource& random, SpinMode mode) const {
     }
     // A long symbol that free spins turn fills its reel first, and turns whole.
     FillWholeReels(keys);
+    StandTallSymbols(keys);
     if (mode.isFree) {
         for (const uint8_t turned : turnedKeys_)
             std::ranges::replace(keys, turned, mainKeys_.at(mode.mainIndex - 1));
@@ -232,6 +235,21 @@ void Machine::FillWholeReels(Keys& keys) const {
         if (!symbol.isLong && !symbol.expands) continue;
         std::fill_n(keys.begin() + cell / rows_ * rows_, rows_, symbol.isLong ? key : wildKey_);
         keys[cell] = key;
+    }
+}
+
+// A tall symbol stands whole over the cells above its lowest, unless the top edge cuts it.
+void Machine::StandTallSymbols(Keys& keys) const {
+    for (int top = 0; top + rows_ <= std::ssize(keys); top += rows_) {
+        for (int row = rows_ - 1; row >= 0;) {
+            const uint8_t key = keys[top + row];
+            const int tall = symbols_[key].tall;
+            if (tall == 0) {
+                --row;
+                continue;
+            }
+            for (int part = 0; part < tall && row >= 0; ++part) keys[top + row--] = key;
+        }
     }
 }
 

@@ -81,6 +81,7 @@ private:
         int group = 0;
         int times = 1;  // of the win of a wild's run; the bets that bucks pay
         bool isLong = false;
+        int tall = 0;          // the cells that it stands over, from its lowest up
         bool isAlone = false;  // at the head of a line, the wilds after it do not lengthen its run
         bool expands = false;
         int winTimes = 1;  // while it is on the screen, of the win on lines or ways
@@ -90,6 +91,7 @@ private:
     void ReadSymbols(Tables& tables, int id);
     Strip MakeStrip(const std::map<uint8_t, int>& weights, RandomSource& random) const;
     void FillWholeReels(Keys& keys) const;
+    void StandTallSymbols(Keys& keys) const;
     void CentreBonusSymbols(Keys& keys) const;
     int Count(const Keys& keys, Kind kind) const;
     int64_t PayOfLine(const Keys& keys, const std::vector<int>& line) const;

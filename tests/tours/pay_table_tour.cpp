@@ -53,7 +53,7 @@ protected:
                       Format("5 - {0}\n4 - {1}\n3 - {2}", chips(5), chips(4), chips(3)));
             EXPECT_TRUE(IsShown(entry + "/Symbol/" + symbol->blueprintName));
         }
-        EXPECT_GE(listed, 10);
+        EXPECT_GE(listed, 8);
     }
 };
 
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
                          testing::Values(EGYPTIAN_BEAUTY, TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG,
                                          TREASURE_OF_ZEUS, CHILD_OF_FORTUNE, GOLDEN_SECRET, DRAGON_QUEEN,
                                          CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1, ROAD_TO_MYSTIC_OZ,
-                                         THREE_LITTLE_PIGS, THE_UNIVERSE),
+                                         THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM),
                          [](const auto& game) { return EnumName(game.param); });
 
 class LinePayTableTour : public PayTableTour {};

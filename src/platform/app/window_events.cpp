@@ -27,6 +27,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_i: return Key::I;
         case SDLK_k: return Key::K;
         case SDLK_l: return Key::L;
+        case SDLK_a: return Key::A;
         case SDLK_o: return Key::O;
         case SDLK_p: return Key::P;
         default: return Key::None;

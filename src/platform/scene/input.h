@@ -23,6 +23,7 @@ enum class Key {
     Home,
     End,
     F10,
+    A,
     I,
     K,
     L,

@@ -10,7 +10,6 @@
 #include "slot/bonus/window_buffalo_rush_freespin.h"
 #include "slot/bonus/window_burning_seven_freespin.h"
 #include "slot/bonus/window_christmas_gifts_santa.h"
-#include "slot/bonus/window_div_adode_freespin.h"
 #include "slot/bonus/window_rio_carnival_effect.h"
 #include "slot/bonus/window_shoot_the_cannon_freespin.h"
 #include "slot/bonus/window_tales_of_tree1_griffb.h"
@@ -80,36 +79,6 @@ TEST_F(EffectWindowTour, BurningSevensIntroEndsOneAndAHalfSecondsAfterEachOpen) 
         if (open == 0) gui->CloseWindow(slot_burning7_freespin);
     }
     EXPECT_EQ(window->node()->GetComponent<UxPanel>()->sortingLayerName(), "BONUSGAME") << "its own layer";
-    gui->CloseWindowAll();
-    RunFrames();
-    EXPECT_FALSE(window->isActive()) << "closing all closes it";
-}
-
-TEST_F(EffectWindowTour, TheSirenWailsSlowlyForTwoFullReelsAndFastForThree) {
-    const auto window =
-        Regist<WIMDOW_SlotDivAdode_Freespin>("divadode", "WINDOW_DivAdode_Freespin", slot_selectFreespin);
-    const Handle<Node> siren = window->m_aniSiren->node();
-    gui->OpenWindow(slot_selectFreespin);
-    EXPECT_FALSE(siren->activeSelf());
-
-    window->PlayAin(2);
-    EXPECT_TRUE(Plays("E_Slot_Xtraffic_Siren1x2x"));
-    EXPECT_FALSE(siren->activeSelf()) << "it comes a moment after its sound";
-    Wait(0.1);
-    EXPECT_TRUE(siren->activeSelf());
-    EXPECT_EQ(window->m_aniSiren->stateName(), "cv_siren_ani");
-    Wait(0.5);
-    Shot("effect_siren");
-
-    gui->CloseWindow(slot_selectFreespin);
-    RunFrames();
-    EXPECT_FALSE(siren->activeSelf());
-    gui->OpenWindow(slot_selectFreespin);
-    window->PlayAin(3);
-    EXPECT_TRUE(siren->activeSelf());
-    EXPECT_EQ(window->m_aniSiren->stateName(), "cv_siren_fastani");
-    EXPECT_TRUE(Plays("E_Slot_Xtraffic_Siren3x"));
-
     gui->CloseWindowAll();
     RunFrames();
     EXPECT_FALSE(window->isActive()) << "closing all closes it";

@@ -109,14 +109,17 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .kind = kind->second,
                   .group = int(xml.Number(node, "group", 0, 1, 255)),
                   .times = int(xml.Number(node, "times", 1, 2, 5)),
-                  .isLong = node.attribute("long").as_bool(),
+                  .isLong = node.attribute("long").as_bool() || node.attribute("tall"),
+                  .tall = int(xml.Number(node, "tall", 0, 2, 3)),
                   .isAlone = node.attribute("alone").as_bool(),
+                  .nudges = node.attribute("nudge").as_bool(),
                   .isPlaced = node.attribute("placed").as_bool(),
                   .pays = Pays(node),
                   .weights = Weights(node, "weight", std::vector<int>(reels)),
                   .freeWeights = {},
                   .ownBlueprint = node.attribute("blueprint").value()};
     symbol.freeWeights = Weights(node, "free", symbol.weights);
+    if (symbol.nudges && symbol.kind != SymbolKind::Wild) xml.Fail(node, "only a wild nudges");
     // The reels frame every run of a ways machine, whatever the pay table says.
     if (lines.empty() && symbol.kind == SymbolKind::Normal && (symbol.pays.empty() || symbol.pays[2] == 0))
         xml.Fail(node, "on a machine without lines, every plain symbol pays for three");

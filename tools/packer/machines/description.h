@@ -15,16 +15,20 @@ struct Symbol {
     std::string name;
     SymbolKind kind = SymbolKind::Normal;
     int group = 0;
-    int times = 1;             // what a wild multiplies a win by; the bets that a bucks symbol pays
-    bool isLong = false;       // fills its reel
-    bool isAlone = false;      // the wilds after it on a line do not lengthen its run
-    bool isPlaced = false;     // on no strip: only the server puts it on the reels
-    std::vector<int> pays;     // for runs of 1 to 5; empty when it has none
+    int times = 1;          // what a wild multiplies a win by; the bets that a bucks symbol pays
+    bool isLong = false;    // fills its reel, or stands `tall` cells
+    int tall = 0;           // cells that it stands over from its lowest up, cut only by the reels' top edge
+    bool isAlone = false;   // the wilds after it on a line do not lengthen its run
+    bool nudges = false;    // a wild whose reel, when full of it, lands off and slides into place
+    bool isPlaced = false;  // on no strip: only the server puts it on the reels
+    std::vector<int> pays;  // for runs of 1 to 5; empty when it has none
     std::vector<int> weights;  // by reel
     std::vector<int> freeWeights;
     std::string ownBlueprint;  // where the machine's class looks the symbol up by another name
 
     std::string blueprint() const { return ownBlueprint.empty() ? "Symbol_" + name : ownBlueprint; }
+    // The pictures of a long symbol, from its lowest.
+    int parts() const { return tall > 0 ? tall : 3; }
 };
 
 struct GroupPay {

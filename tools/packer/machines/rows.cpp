@@ -18,7 +18,7 @@ constexpr int kAllWays = 250;
 
 // The game's numbers for a symbol's type, and for what its first value means.
 enum SymbolType { kNormal = 1, kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9, kBucks = 12 };
-enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kMultiplies = 7 };
+enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kNudges = 6, kMultiplies = 7 };
 
 SymbolType TypeOf(SymbolKind kind) {
     switch (kind) {
@@ -118,6 +118,7 @@ private:
         for (const Symbol& symbol : machine_.symbols) {
             const bool multiplies = symbol.times > 1 && symbol.kind != SymbolKind::Bucks;
             const int value = symbol.kind == SymbolKind::ExpandingWild ? kExpandsAsWild
+                              : symbol.nudges                          ? kNudges
                               : multiplies                             ? kMultiplies
                                                                        : 0;
             rows.push_back({symbol.name, symbol.key, symbol.group, TypeOf(symbol.kind), value,
@@ -209,9 +210,10 @@ private:
         }
         Table("[Slot Feature Table]", "gameID freeSpins shared turned mains wheels");
         Row({free.count, free.isShared, free.turned, free.mains, machine_.wheels});
-        Table("[Slot Odds Table]", "gameID key isLong alone weights freeWeights");
+        Table("[Slot Odds Table]", "gameID key isLong tall alone weights freeWeights");
         for (const Symbol& symbol : machine_.symbols)
-            Row({symbol.key, symbol.isLong, symbol.isAlone, symbol.weights, symbol.freeWeights});
+            Row({symbol.key, symbol.isLong && symbol.tall == 0, symbol.tall, symbol.isAlone, symbol.weights,
+                 symbol.freeWeights});
     }
 
     void RoomRules() { text_ += RoomRulesTable({{machine_.id, machine_.roomRules}}); }

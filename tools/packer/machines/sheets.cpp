@@ -13,8 +13,9 @@ namespace packer::machines {
 namespace {
 
 // A symbol's other attributes go to the shape that draws it.
-const std::set<std::string_view> kRuleAttributes = {"name",   "type", "look", "group", "long",      "pays",
-                                                    "weight", "free", "use",  "alone", "blueprint", "placed"};
+const std::set<std::string_view> kRuleAttributes = {"name",      "type",   "look", "group", "long",
+                                                    "pays",      "weight", "free", "use",   "alone",
+                                                    "blueprint", "placed", "nudge"};
 
 // The game lays out its cells by the number of reels.
 // A machine of five reels takes the cells of its <display>.
@@ -102,7 +103,7 @@ std::string SymbolArt(const Description& machine) {
             AddSprites(symbol, symbol.blueprint(), {}, sheet);
             continue;
         }
-        for (int part = 0; part < 3; ++part)
+        for (int part = 0; part < symbol.parts(); ++part)
             AddSprites(symbol, fmt::format("{}_{}", symbol.blueprint(), part), {{"part", Text(part)}}, sheet);
     }
     if (const Symbol* wild = machine.Find(SymbolKind::ExpandingWild))
@@ -127,7 +128,9 @@ std::string SymbolBlueprints(const Description& machine) {
     for (const Symbol& symbol : machine.symbols) {
         const std::string templates =
             fmt::format("{}{} {}", TemplateOf(symbol), animated, symbol.xml.attribute("use").value());
-        Add(list, "Node", {{"name", symbol.blueprint()}, {"use", std::string(Trim(templates))}});
+        pugi::xml_node node =
+            Add(list, "Node", {{"name", symbol.blueprint()}, {"use", std::string(Trim(templates))}});
+        if (symbol.isLong) node.append_attribute("parts") = symbol.parts();
     }
     return Print(document);
 }

@@ -24,6 +24,8 @@ Handle<Node> Place(SLOT_GAME_ID game, std::string_view blueprintName, Handle<Nod
     const Handle<Node> copy = blueprint->Instantiate(slot);
     copy->name = blueprintName;
     Utils::ResetTransform(copy);
+    // A long symbol is drawn in parts, which would all lie over one another: its second stands for it.
+    if (copy->Find("expanding_1")) ShowOnlyPart(copy, 1);
     return copy;
 }
 

@@ -46,6 +46,8 @@ void Fill(Handle<WINDOW_Slot_PayTable2> window, const Machine& machine, const Bi
     machine.localize(window->node());
 }
 
+}  // namespace
+
 void OpenDataDriven(const Machine& machine, const BigInteger& bet) {
     const auto gui = GUIController::instance();
     const auto window = gui->RegistWindow<WINDOW_Slot_PayTable_Ex>(kCommonPack, "WINDOW_PayTable_ex", kKey);
@@ -61,6 +63,8 @@ void OpenDataDriven(const Machine& machine, const BigInteger& bet) {
     machine.localize(window->node());
     gui->OpenWindow(kKey);
 }
+
+namespace {
 
 std::vector<int64_t> ZuruMultiples(const PayInfos& pays) {
     std::vector<int64_t> multiples;

@@ -26,5 +26,7 @@ struct Machine {
 };
 
 void Open(const Machine& machine, const BigInteger& bet);
+// The pay table that makes its pages from the machine's data alone, whatever the machine's own.
+void OpenDataDriven(const Machine& machine, const BigInteger& bet);
 
 }  // namespace PayTables

@@ -60,6 +60,8 @@ constexpr Guide kGuides[] = {
      .scatter = "SLOT_PAYTALBE_SHOTTHECANNON_SCATTER", .scatterRow = 11, .scatterPays = kScatterPaysOnDark},
     {.game = BUFFALO_RUSH, .wild = "PAYTABLE_Buffalo_WILD", .scatter = "SLOT_PAYTALBE_BUFFALO__SCATTER",
      .rules = "PAYTALBE_Buffalo_RULE"},
+    {.game = CAR_VROOM, .wild = "SLOT_PAYTALBE_DIVADODE_WILD", .scatter = "SLOT_PAYTALBE_DIVADODE_SCATTER",
+     .freeSpins = "8", .scatterRow = 9},
 };
 // clang-format on
 
@@ -122,8 +124,11 @@ void WINDOW_Slot_PayTable2::RefreshPays() {
     using namespace PayTexts;
     for (int row = 0; row < std::min<int>(slotCount_, _payinfo.size()); ++row) {
         const Handle<Node> entry = layout_->Get(Format("Symbol{0}", row + 1));
+        const Multiples& multiples = _payinfo[row]->multiples;
+        // A wild among the symbols pays nothing of its own.
+        const bool pays = std::ranges::any_of(multiples, [](uint16_t multiple) { return multiple != 0; });
         entry->Get<UxLabel>("Label")->set_text(
-            TopThree(kThreeLines, _payinfo[row]->multiples, Scale::PayBox(_betMoney)));
+            pays ? TopThree(kThreeLines, multiples, Scale::PayBox(_betMoney)) : std::string());
         if (const Handle<Node> slot = entry->Get("Symbol"); slot->childCount() == 0)
             RaiseDefaultFrame(
                 PayTableSymbols::Place(_curGameID, _symbolInfo.at(row + 1)->blueprintName, slot));

@@ -145,6 +145,13 @@ SpinReelAck Spin(Session& session, const SpinReelReq& request) {
     return reply;
 }
 
+void AnswerSpin(Session& session, const SpinReelReq& request) {
+    const SpinReelAck reply = Spin(session, request);
+    session.Send(reply);
+    if (reply.m_Result != SpinResult::SUCCESS) return;
+    if (const auto seat = SlotSeat::Of(session)) Raise(SpinAnswered{*seat});
+}
+
 template <class Reply, SLOT_STATE stage, auto notInThatStage>
 void EndStage(Session& session) {
     const auto seat = SlotSeat::Of(session);
@@ -209,7 +216,7 @@ constexpr auto kNotInBonus =
     SlotBonusGameEndAck::QZMMPacketResultType::RET_SLOT_BONUSGAME_END_ERR_NOT_BONUSGAME_STATE;
 
 const Handlers kHandlers{
-    On<SpinReelReq>(Spin),
+    On<SpinReelReq>(AnswerSpin),
     On<SLotSpinEndReq>(EndStage<SLotSpinEndAck, eSLOT_STATE_SPIN, kNotSpinning>),
     On<SlotBonusGameStartReq>(StartBonus),
     On<CLGSRespinStartReq>(StartRespin),

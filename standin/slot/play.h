@@ -32,6 +32,11 @@ struct SpinDrawn {
     const SlotSeat& seat;
 };
 
+// Raised once the spin's reply has gone, for a machine that sends more after it.
+struct SpinAnswered {
+    const SlotSeat& seat;
+};
+
 // Raised when chips reach the account: for free spins once, after the last.
 struct SlotWinPaid {
     const SlotSeat& seat;

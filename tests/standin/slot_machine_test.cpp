@@ -12,6 +12,7 @@
 #include "standin/slot/christmas_gifts.h"
 #include "standin/slot/diamond_spin.h"
 #include "standin/slot/duviru_revor.h"
+#include "standin/slot/god_of_thunder.h"
 #include "standin/slot/lampof_ginie.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
@@ -143,6 +144,13 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
             if (paidSpin && !isFree) outcome = paidSpin(std::move(outcome), random);
             if (isFree && id == duviru_revor::kGame)
                 outcome = machine.Judge(duviru_revor::BurnWildReels(machine, outcome.keys));
+            // Each of its free spins plays its four mini machines.
+            if (isFree && id == god_of_thunder::kGame) {
+                for (const Outcome& mini : god_of_thunder::DrawMiniSlots(machine, random, outcome, {true, 0}))
+                    sample.pay += mini.pay();
+                sample.freeSpins += outcome.winsFreeSpins();
+                continue;
+            }
             sample.pay += outcome.pay();
             sample.freeSpins += outcome.winsFreeSpins();
             sample.bonus += outcome.winsBonus();

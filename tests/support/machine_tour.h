@@ -25,26 +25,35 @@ protected:
     // The cells that the machine points at earn, by the servers' reckoning, all that the screen does.
     void ExpectMatchesArePaid() {
         const standin::Machine& rules = Rules(Room()->slotGameId());
-        standin::Keys keys = Room()->_resultSlotReel->m_SymbolList;
-        // Burning sevens pay as their partners.
-        if (Room()->slotGameId() == SLOT_GAME_ID::BURNING7) keys = standin::burning_seven::Normal(keys);
-        const int64_t pay = rules.Judge(keys).runPay;
-        ASSERT_EQ(Machine()->hasAnyMatch(), pay > 0) << testing::PrintToString(keys);
-        if (pay == 0) return;
-        standin::Keys matched(keys.size());
-        for (const auto [reel, row] : Machine()->matchedSymbolPositions) {
-            const int cell = reel * Machine()->PaylineSymbolCount + row - 1;
-            matched.at(cell) = keys.at(cell);
+        for (const auto& [machine, result] : ShownResults()) {
+            standin::Keys keys = result->m_SymbolList;
+            // Burning sevens pay as their partners.
+            if (Room()->slotGameId() == SLOT_GAME_ID::BURNING7) keys = standin::burning_seven::Normal(keys);
+            const int64_t pay = rules.Judge(keys).runPay;
+            ASSERT_EQ(machine->hasAnyMatch(), pay > 0) << testing::PrintToString(keys);
+            if (pay == 0) continue;
+            standin::Keys matched(keys.size());
+            for (const auto [reel, row] : machine->matchedSymbolPositions) {
+                const int cell = reel * machine->PaylineSymbolCount + row - 1;
+                matched.at(cell) = keys.at(cell);
+            }
+            EXPECT_EQ(rules.Judge(matched).runPay, pay) << testing::PrintToString(keys);
         }
-        EXPECT_EQ(rules.Judge(matched).runPay, pay) << testing::PrintToString(keys);
     }
 
     // For the reels to have stopped on the reply to that spin, and its win to be on show.
     void WaitForWinOfSpin(int count) {
         WaitForSpins(count);
+        // A machine that splits into several has stopped when each of them has, and has shown its stop.
         WaitFor(
             "the reels to stop",
-            [] { return Machine()->isReadyForSpin() && Machine()->reelStopInfos.empty(); }, 30);
+            [] {
+                return Machine()->isReadyForSpin() &&
+                       std::ranges::all_of(ShownResults(), [](const ShownResult& shown) {
+                           return shown.machine->isReadyForSpin() && shown.machine->reelStopInfos.empty();
+                       });
+            },
+            30);
         Wait(0.3);
     }
 };

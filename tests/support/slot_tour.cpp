@@ -133,8 +133,20 @@ BigInteger SlotTour::ShownBalance() {
     return balance;
 }
 
-std::vector<uint8_t> SlotTour::ShownKeys() {
-    const Handle<SlotBase> machine = Room()->_slot;
+std::vector<SlotTour::ShownResult> SlotTour::ShownResults() {
+    const Handle<SlotBase> main = Room()->_slot;
+    const auto& results = Room()->_resultSlotReelList;
+    // The last spin was split until the next one starts, even once the free spins that split it are over.
+    if (results.empty()) return {{main, Room()->_resultSlotReel}};
+    std::vector<ShownResult> shown;
+    for (const Handle<SlotBase>& mini : main->node()->GetComponentsInChildren<SlotBase>(Search::All)) {
+        if (mini != main && shown.size() < results.size()) shown.push_back({mini, results[shown.size()]});
+    }
+    return shown;
+}
+
+std::vector<uint8_t> SlotTour::ShownKeys(Handle<SlotBase> machine) {
+    if (!machine) machine = ShownResults().back().machine;
     std::vector<uint8_t> keys;
     for (const Ref<ReelBase>& reel : machine->reels) {
         for (int row = 1; row <= machine->PaylineSymbolCount; ++row)
@@ -149,25 +161,30 @@ void SlotTour::ExpectSettled() {
 }
 
 void SlotTour::ExpectReelsShowTheResult() {
-    const Handle<SlotBase> machine = Room()->_slot;
-    const int rows = machine->PaylineSymbolCount;
-    SymbolKeys shown = ShownKeys();
-    SymbolKeys expected = Room()->_resultSlotReel->m_SymbolList;
-    // The cabaret's jewels of less than 8 bets show in gold, under a key of their own.
-    if (Room()->slotGameId() == SLOT_GAME_ID::CABARET_CASH)
-        std::ranges::replace(shown, RidodirAdirRules::KEY_BUCKS2, RidodirAdirRules::KEY_BUCKS1);
-    // What stands beside an expanding wild is the machine's choice.
-    for (size_t top = 0; top + rows <= expected.size(); top += rows) {
-        const std::span reel(expected.begin() + top, rows);
-        if (std::ranges::count(reel, machine->EXWILD()) > 0)
-            std::copy_n(shown.begin() + top, rows, reel.begin());
-        // Black Knight's free spins show a reel of three single knights (2) as its long knight (1).
-        const std::span shownReel(shown.begin() + top, rows);
+    for (const auto& [machine, result] : ShownResults()) {
+        const int rows = machine->PaylineSymbolCount;
+        SymbolKeys shown = ShownKeys(machine);
+        SymbolKeys expected = result->m_SymbolList;
+        // The cabaret's jewels of less than 8 bets show in gold, under a key of their own.
+        if (Room()->slotGameId() == SLOT_GAME_ID::CABARET_CASH)
+            std::ranges::replace(shown, RidodirAdirRules::KEY_BUCKS2, RidodirAdirRules::KEY_BUCKS1);
         const auto all = [](std::span<const uint8_t> keys, uint8_t key) {
             return std::ranges::count(keys, key) == std::ssize(keys);
         };
-        if (Room()->slotGameId() == SLOT_GAME_ID::BLAK_KNIGHT && all(reel, 2) && all(shownReel, 1))
-            std::ranges::copy(shownReel, reel.begin());
+        for (size_t top = 0; top + rows <= expected.size() && top + rows <= shown.size(); top += rows) {
+            const std::span reel(expected.begin() + top, rows);
+            const std::span shownReel(shown.begin() + top, rows);
+            // What stands beside an expanding wild is the machine's choice, and one that grows from a reel of
+            // wilds stands over it.
+            const bool grown = machine->EXWILD() != 0 &&
+                               std::ranges::count(shownReel, machine->EXWILD()) > 0 &&
+                               all(reel, machine->WILD());
+            if (std::ranges::count(reel, machine->EXWILD()) > 0 || grown)
+                std::ranges::copy(shownReel, reel.begin());
+            // Black Knight's free spins show a reel of three single knights (2) as its long knight (1).
+            if (Room()->slotGameId() == SLOT_GAME_ID::BLAK_KNIGHT && all(reel, 2) && all(shownReel, 1))
+                std::ranges::copy(shownReel, reel.begin());
+        }
+        EXPECT_EQ(shown, expected);
     }
-    EXPECT_EQ(shown, expected);
 }

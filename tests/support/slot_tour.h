@@ -46,8 +46,15 @@ protected:
 
     // The player's chips, which the top bar has to be showing.
     BigInteger ShownBalance();
-    // Reel by reel, each from the top.
-    static std::vector<uint8_t> ShownKeys();
+    // Reel by reel, each from the top: of the room's machine, or of one of the mini machines that it splits
+    // into.
+    static std::vector<uint8_t> ShownKeys(Handle<SlotBase> machine = nullptr);
+    // Each machine that shows a result, with it: the room's, or while it is split, each mini machine.
+    struct ShownResult {
+        Handle<SlotBase> machine;
+        Ref<RESULT_SLOT_REEL> result;
+    };
+    static std::vector<ShownResult> ShownResults();
     static Handle<SlotController> Room() { return SlotController::instance(); }
     static BigInteger Bet() { return Room()->GetBettingMoney(); }
 

@@ -43,8 +43,6 @@ const Member kMembers[] = {
      "goldenvagas_bet30", "E_Slot_VevererUredari_Buffalo30", Regist<WINDOW_VevererUredari_bet50>},
     {"slot/ridodiradir", "WINDOW_RidodirAdir_bet30", slot_lot_pay, "BONUSGAME", "Nomal",
      "E_Slot_DoziveZazor_coinadd", Regist<WINDOW_RidodirAdir_bet30>},
-    {"slot/godofthunder", "WINDOW_GodofThunder_Freespin", slot_godofthunder_freespin, "UI", "",
-     "E_Slot_GodOfThunder_Thor", Regist<WINDOW_GodOfThunder_Freespin>},
     {"slot/goldenvagas", "WINDOW_GoldenVagas_Bet30", golden_vegae_bet30, "BONUSGAME", "goldenvagas_bet30",
      "E_Slot_DoziveZazor_coinadd", Regist<WINDOW_GoldenVagas_bet30>},
     {"slot/lampofginie", "WINDOW_LampofGenie_bet50", slot_log_lgb50, "BONUSGAME", "bet50_ani_open",

@@ -23,12 +23,14 @@ struct Geometry {
     explicit Geometry(const Description& machine)
         : isClassic(machine.reels == 3),
           cellWidth(isClassic ? 240 : machine.Section("display").attribute("cellWidth").as_int(164)),
+          cellHeight(isClassic ? 164 : machine.Section("display").attribute("cellHeight").as_int(164)),
           spacing(isClassic ? 87.5 : machine.Section("display").attribute("cellSpacing").as_double(164)),
           pitch(isClassic ? 261 : cellWidth + 14),
           height(isClassic ? 358 : int(spacing * machine.rows)) {}
 
     bool isClassic;
     int cellWidth;
+    int cellHeight;
     double spacing;  // from row to row
     int pitch;       // from reel to reel
     int height;      // of the reels' window
@@ -56,6 +58,7 @@ void AddTheme(const Description& machine, pugi::xml_node parent) {
                                                   {"machineTitle", machine.title},
                                                   {"reels", Text(machine.reels)},
                                                   {"cellWidth", Text(geometry.cellWidth)},
+                                                  {"cellHeight", Text(geometry.cellHeight)},
                                                   {"pitch", Text(geometry.pitch)},
                                                   {"reelHeight", Text(geometry.height)}}));
     CopyChildren(machine.Section("scenery"),

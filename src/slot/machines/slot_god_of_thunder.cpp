@@ -1,0 +1,661 @@
+#include "slot/machines/slot_god_of_thunder.h"
+
+#include <algorithm>
+
+#include "framework/log/debug.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/sorting.h"
+#include "model/db.h"
+#include "model/db/table.h"
+#include "model/tables/machine_records.h"
+#include "model/tables/slot_records.h"
+#include "net/records/slot_records.h"
+#include "platform/core/random.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/tweens/tweens.h"
+#include "platform/widgets/ux_panel.h"
+#include "slot/bonus/window_intro_animation.h"
+#include "slot/engine/content_pack_names.h"
+#include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_animation_type.h"
+#include "slot/engine/symbol_base.h"
+#include "slot/engine/symbol_view.h"
+#include "slot/machines/reel_god_of_thunder.h"
+#include "slot/room/machine_registry.h"
+#include "slot/room/slot_controller.h"
+#include "slot/room/window_slot_ui.h"
+#include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
+
+namespace {
+
+using namespace SYMBOL_ANIMATION_TYPE;
+
+constexpr Vector2 kSymbolSize{172, 118};
+constexpr float kSymbolSpacing = 118;
+
+// In seconds.
+constexpr float kChangeEffectDelay = 0.36f;
+constexpr float kChangeModeDelay = 0.8f;
+constexpr float kLightning = 2;
+constexpr float kStopStep = 0.45f;
+constexpr float kAfterSmallWin = 0.9f;
+constexpr float kThorBeforeSpin = 1.5f;
+constexpr float kAfterThor = 0.8f;
+constexpr float kAppear = 0.6f;
+constexpr float kSourcePlays = 1.5f;
+constexpr float kFlight = 0.6f;
+constexpr float kLanding = 0.2f;
+constexpr float kTargetPlays = 1.5f;
+
+constexpr int kThorTimes = 30;
+constexpr int kSmallWinTimes = 5;
+constexpr int kCoverDepth = 200;
+constexpr int kClonesPerReel = 3;
+
+constexpr std::string_view kLightningSound = "E_Slot_GodOfThunder_Lightning";
+
+const std::pair<std::string_view, std::string_view> kOncePerSpin[] = {
+    {"Appear", "E_Slot_GodOfThunder_ExWildOpen"},
+    {"Start", "E_Slot_GodOfThunder_CloneWild"},
+    {"Move", "E_Slot_GodOfThunder_ExWild"},
+    {"End", "E_Slot_GodOfThunder_CloneWild"},
+};
+
+// Each mini machine's answer, all of them asked.
+template <class F>
+bool InvokeMiniSlots(const std::vector<Handle<SlotGodOfThunder>>& slots, F call) {
+    bool all = true;
+    for (const Handle<SlotGodOfThunder>& slot : slots) {
+        if (slot) all = call(*slot) && all;
+    }
+    return all;
+}
+
+}  // namespace
+
+void SlotGodOfThunder::Describe(Fields& fields) {
+    SlotBase::Describe(fields);
+    fields.Add("isMainSlot", isMainSlot);
+    fields.Add("miniSlots", miniSlots);
+    fields.Add("cloneWildBlueprint", cloneWildBlueprint);
+}
+
+void SlotGodOfThunder::Init() {
+    InitInternal(kGame, "GodOfThunder");
+    _symbolSize = kSymbolSize;
+    _symbolSpacing = kSymbolSpacing;
+    PaylineSymbolCount = slotInfo->column;
+    reelHaveExwild.fill(false);
+    m_notExposureSymbols = {KEY_EXWILD};
+    if (!isMainSlot) return;
+
+    _slotGameWindowAssetName = "WINDOW_GodofThunder";
+    _slotBackgroundAssetName = "WINDOW_GodofThunder_Background";
+    miniSlotIndex = -1;
+    mainSlot = this;
+    overlaySymbolKey = kOverlayKey;
+    cloneWildList.clear();
+    for (const auto& [key, sound] : kOncePerSpin) playSoundOnce[std::string(key)] = false;
+    for (int index = 0; index < std::ssize(miniSlots); ++index) {
+        const Handle<SlotGodOfThunder> mini = miniSlots[index];
+        mini->Init();
+        mini->miniSlotIndex = index;
+        mini->mainSlot = this;
+    }
+}
+
+void SlotGodOfThunder::SetupReels() {
+    InitReels([](int) -> Ref<ReelBase> { return New<ReelGodOfThunder>(); });
+}
+
+void SlotGodOfThunder::InitReels(ReelConstructor reelConstructor, uint8_t /*ignoreSymbolWhenInit*/) {
+    const Ref<SlotReelConfig> config = DB::Table().slotReelConfigTable[gameNo()];
+    const std::string_view group = isMainSlot ? "Reels" : "Reels_free";
+    for (int index = 0; index < std::ssize(config->usingSymbols); ++index) {
+        const Ref<ReelBase> reel = reelConstructor(index);
+        reel->overlaySymbolKey = overlaySymbolKey;
+        reel->Init(index, *config, symbolInfos, root->Get(Format("{0}/Reel_{1}", group, index)),
+                   _symbolConfig);
+        reel.As<ReelGodOfThunder>()->thisMiniSlotIndex = miniSlotIndex;
+        AddReel(reel);
+    }
+}
+
+void SlotGodOfThunder::InitPanels(Handle<Node> go) {
+    if (isMainSlot || !root) return;
+    panel = go->GetComponent<UxPanel>();
+    if (const Handle<Node> guide = root->Find("GuidePanel_free")) {
+        guide->set_localPosition(guide->localPosition().WithZ(-10));
+        guidePanel = guide->GetComponent<UxPanel>();
+    }
+}
+
+Routine SlotGodOfThunder::LoadAndInitAllSymbolViewsByContentPack(std::string pack) {
+    if (isMainSlot && root) {
+        if (const Handle<Node> guide = root->Find("GuidePanel2"))
+            guideLinePanel = guide->GetComponent<UxPanel>();
+    }
+    co_yield SlotBase::LoadAndInitAllSymbolViewsByContentPack(std::move(pack));
+}
+
+Routine SlotGodOfThunder::InitAsync(Handle<Node> go) {
+    co_yield SlotBase::InitAsync(go);
+    SetSpriteDepth(EXWILD(), 1);
+    SetSpriteDepth(SCATTER(), 2);
+    if (!isMainSlot) co_return;
+
+    winAppearThor = GUIController::instance()->RegistWindow<WINDOW_GodOfThunder_Freespin>(
+        ContentPackNames::Blueprint(GAME_ID), "WINDOW_GodofThunder_Freespin",
+        WINDOW_KEY::slot_godofthunder_freespin);
+    changeSlotModeEffect = root->Find("Cover_FX");
+    if (changeSlotModeEffect) changeSlotModeEffect->SetActive(false);
+    defaultBack = root->Find("Back_Default");
+    mainModeReels = root->Find("Reels");
+    guidePanel2 = root->Find("GuidePanel2");
+    if (const Handle<Node> guide = root->Find("FreePanel/Freespin"))
+        minislotsGuidePanel = guide->GetComponent<UxPanel>();
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) co_yield mini->InitAsync(mini->node());
+    InitCloneWilds();
+    if (changeSlotModeEffect) Utils::SetDepth(changeSlotModeEffect, kCoverDepth, "UIEFFECT");
+}
+
+Routine SlotGodOfThunder::StartAsync(SLOT_STATE slotState, bool isFreeSpin) {
+    idx_sort_start = 0;
+    SortSymbol(0);
+    if (!isMainSlot) co_return;
+    if (const auto room = SlotController::instance(); room && room->_windowSlotUi) {
+        if (const Handle<UxPanel> win = room->_windowSlotUi->GetWinPanel())
+            win->set_sortingLayerName("UIEFFECT");
+    }
+    co_yield SlotBase::StartAsync(slotState, isFreeSpin);
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) co_yield mini->StartAsync(slotState, isFreeSpin);
+    co_yield DelaySpinStopAnimations();
+}
+
+void SlotGodOfThunder::Terminate() {
+    SlotBase::Terminate();
+    if (!isMainSlot) return;
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) {
+        if (mini) mini->Terminate();
+    }
+}
+
+void SlotGodOfThunder::OnTeardown() {
+    winAppearThor = nullptr;
+    changeSlotModeEffect = defaultBack = guidePanel2 = mainModeReels = nullptr;
+    minislotsGuidePanel = guideLinePanel = nullptr;
+    cloneWilds.clear();
+    cloneWildList.clear();
+    exwildSymbols.clear();
+    if (isMainSlot) {
+        for (const Handle<SlotGodOfThunder>& mini : miniSlots) {
+            if (mini) mini->OnTeardown();
+        }
+    }
+    miniSlots.clear();
+    SlotBase::OnTeardown();
+}
+
+void SlotGodOfThunder::OnFrame() {
+    if (!reels.empty()) SortSymbol(idx_sort_start);
+}
+
+// The settings that every mini machine shares with the main one.
+
+void SlotGodOfThunder::SetReelSpeedInfo(Ref<ReelSpeedInfo> info) {
+    SlotBase::SetReelSpeedInfo(info);
+    if (isMainSlot)
+        InvokeMiniSlots(miniSlots, [&](SlotGodOfThunder& mini) { return mini.SetReelSpeedInfo(info), true; });
+}
+
+void SlotGodOfThunder::SetPayInfos(std::vector<Ref<PayInfo>> payInfos) {
+    if (isMainSlot)
+        InvokeMiniSlots(miniSlots, [&](SlotGodOfThunder& mini) { return mini.SetPayInfos(payInfos), true; });
+    SlotBase::SetPayInfos(std::move(payInfos));
+}
+
+void SlotGodOfThunder::SetPayLineColors(const std::vector<Color>& payLineColors) {
+    SlotBase::SetPayLineColors(payLineColors);
+    if (isMainSlot)
+        InvokeMiniSlots(miniSlots,
+                        [&](SlotGodOfThunder& mini) { return mini.SetPayLineColors(payLineColors), true; });
+}
+
+// Only the last mini machine tells the room that the spin has stopped.
+void SlotGodOfThunder::SetOnSpinStopped(Action<> callback) {
+    SlotBase::SetOnSpinStopped(callback);
+    if (isMainSlot && !miniSlots.empty() && miniSlots.back())
+        miniSlots.back()->SlotBase::SetOnSpinStopped(callback);
+}
+
+// A spin.
+
+bool SlotGodOfThunder::isReadyForSpin() const {
+    if (!onMiniMode) return SlotBase::isReadyForSpin();
+    return std::ranges::all_of(miniSlots, [](const Handle<SlotGodOfThunder>& mini) {
+        return mini && mini->fsm && mini->fsm->currentState() == STATE::READY_FOR_SPIN;
+    });
+}
+
+bool SlotGodOfThunder::SpinStart() {
+    if (!FansOut()) return SlotBase::SpinStart();
+    for (auto& [key, played] : playSoundOnce) played = false;
+    if (!InvokeMiniSlots(miniSlots, [](SlotGodOfThunder& mini) { return mini.SpinStart(); })) return false;
+    shouldSkip = false;
+    return true;
+}
+
+bool SlotGodOfThunder::SpinSkip() {
+    const bool hasStops = onMiniMode ? std::ranges::all_of(miniSlots,
+                                                           [](const Handle<SlotGodOfThunder>& mini) {
+                                                               return mini && !mini->reelStopInfos.empty();
+                                                           })
+                                     : !reelStopInfos.empty();
+    if (!hasStops || preAnimationSpinning != PRE_EFFECT_ANIMATION_TYPE::NONE) return false;
+    shouldSkip = true;
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) {
+        if (mini) mini->shouldSkip = true;
+    }
+    return true;
+}
+
+bool SlotGodOfThunder::SpinStop(std::vector<Ref<RESULT_SLOT_REEL>> results) {
+    if (results.size() != miniSlots.size()) {
+        Debug::LogError(
+            Format("List<RESULT_SLOT_REEL> 개수와 미니 슬롯 개수가 다름. Count : {0}", results.size()));
+        return false;
+    }
+    CheckHappenCloneWild(results);
+    bool all = true;
+    for (size_t index = 0; index < miniSlots.size(); ++index)
+        all = miniSlots[index]->SlotBase::SpinStop(results[index]->m_SymbolList) && all;
+    return all;
+}
+
+Routine SlotGodOfThunder::PreSpinStop(Ref<RESULT_SLOT_REEL> result, BigInteger bet) {
+    if (!result || bet <= 0) co_return;
+    const BigInteger win = BigInteger::Parse(result->m_iResultSlotWinMoney);
+    if (bet * kThorTimes > win) {
+        SystemUIManager::instance()->WindowBlock(false);
+        co_return;
+    }
+    co_yield WatchThorWindow();
+}
+
+// The four wins are added in full, however large.
+Routine SlotGodOfThunder::PreSpinStop(std::vector<Ref<RESULT_SLOT_REEL>> results, BigInteger bet) {
+    if (std::ssize(results) != std::ssize(miniSlots) || bet <= 0) co_return;
+    BigInteger win;
+    for (const Ref<RESULT_SLOT_REEL>& result : results) {
+        if (!result) co_return;
+        win += BigInteger::Parse(result->m_iResultSlotWinMoney);
+    }
+    noShowWinEffect = win > 0 && win < bet * kSmallWinTimes;
+    if (bet * kThorTimes > win) {
+        SystemUIManager::instance()->WindowBlock(false);
+        co_return;
+    }
+    co_yield WatchThorWindow();
+}
+
+Routine SlotGodOfThunder::WatchThorWindow() {
+    const auto gui = GUIController::instance();
+    if (gui->GetWindow(WINDOW_KEY::slot_godofthunder_freespin))
+        gui->CloseWindow(WINDOW_KEY::slot_godofthunder_freespin);
+    gui->OpenWindow(WINDOW_KEY::slot_godofthunder_freespin);
+    StartJob(CloseThorWindowAtItsEnd());
+    co_yield Seconds(kAfterThor);
+    SystemUIManager::instance()->WindowBlock(false);
+}
+
+Routine SlotGodOfThunder::CloseThorWindowAtItsEnd() {
+    for (;; co_yield NextFrame) {
+        if (!winAppearThor) co_return;
+        if (!winAppearThor->isActive() || !winAppearThor->IsEndAnimation()) continue;
+        GUIController::instance()->CloseWindow(WINDOW_KEY::slot_godofthunder_freespin);
+        StartJob(OnChangeSlotModeEffect());
+        co_return;
+    }
+}
+
+void SlotGodOfThunder::EndSpin() {
+    if (!FansOut()) return SlotBase::EndSpin();
+    isEndSpin = false;
+    StartJob(WaitUntilAllMiniSlotREADY());
+}
+
+Routine SlotGodOfThunder::WaitUntilAllMiniSlotREADY() {
+    co_yield WaitUntil([this] {
+        return std::ranges::all_of(miniSlots, [](const Handle<SlotGodOfThunder>& mini) {
+            return mini && mini->fsm->currentState() == STATE::READY_FOR_SPIN && mini->finishedExEffect;
+        });
+    });
+    if (noShowWinEffect) co_yield Seconds(kAfterSmallWin);
+    isEndSpin = true;
+}
+
+Routine SlotGodOfThunder::DelaySpinStopAnimations() {
+    if (!FansOut()) co_return;
+    co_yield WaitUntil([this] {
+        return std::ranges::all_of(
+            miniSlots, [](const Handle<SlotGodOfThunder>& mini) { return !mini || mini->finishedExEffect; });
+    });
+}
+
+Routine SlotGodOfThunder::StateSpinStart() {
+    isExpansion = false;
+    finishedExEffect = false;
+    spinStop = false;
+    for (const Ref<SymbolBase>& cell : std::exchange(exwildSymbols, {})) cell->ResetParentOfCurrentView();
+    co_yield SlotBase::StateSpinStart();
+}
+
+// The result that a room is entered with is laid out at once; in a spin each mini machine waits its turn.
+Routine SlotGodOfThunder::ResultPreWorkBeforeSpinStop(SymbolKeys keys) {
+    _symbolKeysForDisplay = std::move(keys);
+    if (!isMainSlot && fsm->currentState() == STATE::IN_SPINNING) co_yield Seconds(miniSlotIndex * kStopStep);
+    CalculateReelStopInfos();
+}
+
+bool SlotGodOfThunder::InitSymbolKeys(SymbolKeys keys) {
+    const auto room = SlotController::instance();
+    if (room && room->_resultSlotReel && room->_resultSlotReel->m_bIsFreeSpin && !isFreeSpin()) {
+        set_isFreeSpin(true);
+        if (isMainSlot) SetMiniMode(true);
+    }
+    if (!FansOut()) return SlotBase::InitSymbolKeys(std::move(keys));
+    const bool all =
+        InvokeMiniSlots(miniSlots, [&](SlotGodOfThunder& mini) { return mini.InitSymbolKeys(keys); });
+    InvokeMiniSlots(miniSlots, [](SlotGodOfThunder& mini) { return mini.ChangeExWild(); });
+    return all;
+}
+
+// Showing the wins, on each mini machine while they play.
+
+void SlotGodOfThunder::StartAnimationForAllMatchedSymbols() {
+    if (!FansOut()) return SlotBase::StartAnimationForAllMatchedSymbols();
+    InvokeMiniSlots(miniSlots,
+                    [](SlotGodOfThunder& mini) { return mini.StartAnimationForAllMatchedSymbols(), true; });
+}
+
+bool SlotGodOfThunder::ShowAllMatchedPayRect() {
+    if (!FansOut()) return SlotBase::ShowAllMatchedPayRect();
+    return InvokeMiniSlots(miniSlots, [](SlotGodOfThunder& mini) { return mini.ShowAllMatchedPayRect(); });
+}
+
+void SlotGodOfThunder::HideAllMatchedPayRect() {
+    if (!FansOut()) return SlotBase::HideAllMatchedPayRect();
+    InvokeMiniSlots(miniSlots, [](SlotGodOfThunder& mini) { return mini.HideAllMatchedPayRect(), true; });
+}
+
+void SlotGodOfThunder::AnimateSymbolsMatchByMatch() {
+    if (!FansOut()) return SlotBase::AnimateSymbolsMatchByMatch();
+    InvokeMiniSlots(miniSlots,
+                    [](SlotGodOfThunder& mini) { return mini.AnimateSymbolsMatchByMatch(), true; });
+}
+
+void SlotGodOfThunder::StopAnimateSymbolsMatchByMatch() {
+    if (!FansOut()) return SlotBase::StopAnimateSymbolsMatchByMatch();
+    InvokeMiniSlots(miniSlots,
+                    [](SlotGodOfThunder& mini) { return mini.StopAnimateSymbolsMatchByMatch(), true; });
+}
+
+void SlotGodOfThunder::PlayScatterAnimation() {
+    if (!FansOut()) return SlotBase::PlayScatterAnimation();
+    InvokeMiniSlots(miniSlots, [](SlotGodOfThunder& mini) { return mini.PlayScatterAnimation(), true; });
+}
+
+// Free spins: the mini machines come and go with a flash of lightning.
+
+void SlotGodOfThunder::SetMiniMode(bool on) {
+    onMiniMode = on;
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) {
+        if (!mini) continue;
+        mini->onMiniMode = on;
+        mini->node()->SetActive(on);
+    }
+    for (const Handle<Node>& node : {defaultBack, guidePanel2, mainModeReels}) {
+        if (node) node->SetActive(!on);
+    }
+    if (guidePanel) guidePanel->node()->SetActive(!on);
+    if (minislotsGuidePanel) minislotsGuidePanel->node()->SetActive(on);
+}
+
+Routine SlotGodOfThunder::OnChangeSlotModeEffect() {
+    if (changeSlotModeEffect) changeSlotModeEffect->SetActive(true);
+    SoundController::instance()->PlaySFX(kLightningSound);
+    co_yield Seconds(kLightning);
+    if (changeSlotModeEffect) changeSlotModeEffect->SetActive(false);
+    SoundController::instance()->StopSFX(kLightningSound);
+}
+
+Routine SlotGodOfThunder::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo) {
+    set_isFreeSpin(true);
+    if (!isMainSlot) co_return;
+    multiSlotCount = static_cast<int>(miniSlots.size());
+    TweenFreeSpinBackgroundAlpha(false);
+    StartJob(OnChangeSlotModeEffect());
+    co_yield Seconds(kChangeEffectDelay);
+    InvokeMiniSlots(miniSlots, [](SlotGodOfThunder& mini) { return mini.FillAllReelsWithExwild(), true; });
+    SetMiniMode(true);
+    SoundController::instance()->StopBGM();
+    SoundController::instance()->PlayBGM(slotBgm._freeSpin, true, 1);
+    co_yield Seconds(kChangeModeDelay);
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots)
+        StartJob(mini->FreeSpinStartAsync(isSkip, changeSymbolNo));
+}
+
+Routine SlotGodOfThunder::FreeSpinEndAsync() {
+    set_isFreeSpin(false);
+    if (!isMainSlot) co_return;
+    multiSlotCount = 0;
+    co_yield Seconds(kChangeModeDelay);
+    StartJob(OnChangeSlotModeEffect());
+    co_yield Seconds(kChangeEffectDelay);
+    SetMiniMode(false);
+    if (const auto room = SlotController::instance()) room->IsMegaSpin = false;
+    PlayBGM(true);
+    TweenFreeSpinBackgroundAlpha(true);
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) StartJob(mini->FreeSpinEndAsync());
+}
+
+Routine SlotGodOfThunder::PlayFreeSpinStartEffect() {
+    if (!isMainSlot || !winAppearThor) co_return;
+    SetAnimationsForScatterSymbols(DEFAULT);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::slot_godofthunder_freespin);
+    StartJob(CloseThorWindow());
+    co_yield Seconds(kThorBeforeSpin);
+}
+
+Routine SlotGodOfThunder::CloseThorWindow() {
+    co_yield Seconds(winAppearThor ? winAppearThor->duration : 0);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::slot_godofthunder_freespin);
+}
+
+// The tall wilds and their flights.
+
+void SlotGodOfThunder::CheckHappenCloneWild(const std::vector<Ref<RESULT_SLOT_REEL>>& results) {
+    cloneWildList.clear();
+    makingCloneWildCount = 0;
+    if (results.empty() || !results.front()) return;
+    const SymbolKeys& keys = results.front()->m_SymbolList;
+    const int rows = PaylineSymbolCount;
+    for (int reel = 0; reel < std::ssize(reels) && (reel + 1) * rows <= std::ssize(keys); ++reel) {
+        const auto first = keys.begin() + reel * rows;
+        if (!std::all_of(first, first + rows, [this](uint8_t key) { return key == WILD(); })) continue;
+        CloneWildSet record{.sourceIndexSet = {Random::Range(0, static_cast<int>(miniSlots.size())), reel}};
+        for (int slot = 0; slot < std::ssize(miniSlots); ++slot) {
+            if (slot != record.sourceIndexSet.slotIndex) record.targetIndexSets.push_back({slot, reel});
+        }
+        cloneWildList.push_back(std::move(record));
+    }
+}
+
+void SlotGodOfThunder::FillAllReelsWithExwild() {
+    for (const Ref<ReelBase>& reel : reels)
+        reel->GetSymbol(kExWildRow)->CoercionSetViewByKey(EXWILD(), DEFAULT);
+}
+
+bool SlotGodOfThunder::ChangeExWild() {
+    for (const Ref<ReelBase>& reel : reels) {
+        if (reel->GetPayLineSymbolCount(kExWildRow, WILD()) >= slotInfo->column)
+            reel->GetSymbol(kExWildRow)->CoercionSetViewByKey(EXWILD(), DEFAULT);
+    }
+    return true;
+}
+
+void SlotGodOfThunder::PlayCloneWildSFX(const std::string& key) {
+    const auto found = playSoundOnce.find(key);
+    if (found == playSoundOnce.end() || found->second) return;
+    found->second = true;
+    for (const auto& [name, sound] : kOncePerSpin) {
+        if (name == key) SoundController::instance()->PlaySFX(sound);
+    }
+}
+
+bool SlotGodOfThunder::CheckAllSpinStop() const {
+    if (!mainSlot) return true;
+    return std::ranges::all_of(mainSlot->miniSlots,
+                               [](const Handle<SlotGodOfThunder>& mini) { return !mini || mini->spinStop; });
+}
+
+Routine SlotGodOfThunder::SpinStopAnimation() {
+    spinStop = true;
+    if (std::ranges::any_of(reels, [](const Ref<ReelBase>& reel) { return reel->NeedToPlayNudgeEffect(); }))
+        co_yield PlayNudgeWildEffect();
+    if (!isFreeSpin()) {
+        finishedExEffect = true;
+        co_return;
+    }
+    if (!isMainSlot) co_yield WaitUntil([this] { return CheckAllSpinStop(); });
+    if (EXWILD() != 0) co_yield PlayExpandingWildEffect();
+    if (const uint8_t key = GetAllWinSymbolNo()) co_yield PlayAllWinEffect(key);
+}
+
+Routine SlotGodOfThunder::PlayExpandingWildEffect() {
+    isExpansion = false;
+    finishedExEffect = false;
+    reelHaveExwild.fill(false);
+    makeCloneWildFinished.clear();
+    bool any = false;
+    for (int reel = 0; reel < std::min<int>(std::ssize(reels), std::ssize(reelHaveExwild)); ++reel) {
+        reelHaveExwild[reel] = reels[reel]->GetPayLineSymbolCount(kExWildRow, WILD()) >= slotInfo->column;
+        any = any || reelHaveExwild[reel];
+    }
+    if (!any) {
+        finishedExEffect = true;
+        co_return;
+    }
+    for (int reel = 0; reel < std::ssize(reelHaveExwild); ++reel) {
+        if (!reelHaveExwild[reel]) continue;
+        const Ref<SymbolBase> cell = reels[reel]->GetSymbol(kExWildRow);
+        cell->CoercionSetViewByKey(EXWILD(), APPEAR);
+        exwildSymbols.push_back(cell);
+        if (mainSlot) mainSlot->PlayCloneWildSFX("Appear");
+    }
+    co_yield Seconds(kAppear);
+    for (const Ref<SymbolBase>& cell : exwildSymbols) cell->StartAnimation(DEFAULT);
+
+    if (!isMainSlot && mainSlot) {
+        for (int record = 0; record < std::ssize(mainSlot->cloneWildList); ++record) {
+            if (mainSlot->cloneWildList[record].sourceIndexSet.slotIndex != miniSlotIndex) continue;
+            const size_t entry = makeCloneWildFinished.size();
+            makeCloneWildFinished.push_back(false);
+            mainSlot->StartJob(mainSlot->MakeCloneWilds(record, {this, [this, entry] {
+                                                                     if (entry < makeCloneWildFinished.size())
+                                                                         makeCloneWildFinished[entry] = true;
+                                                                 }}));
+        }
+    }
+    co_yield WaitUntil([this] { return std::ranges::all_of(makeCloneWildFinished, std::identity()); });
+    finishedExEffect = true;
+}
+
+Routine SlotGodOfThunder::MakeCloneWilds(int record, Action<> onFinished) {
+    moveCloneWildFinished.clear();
+    for (const Handle<SlotGodOfThunder>& mini : miniSlots) {
+        if (mini) mini->isExpansion = true;
+    }
+    const CloneWildSet clone = cloneWildList.at(record);
+    const Ref<SymbolBase> source = GetSymbolByIndexSet(clone.sourceIndexSet);
+    const Handle<SlotGodOfThunder> sourceSlot = MiniSlot(clone.sourceIndexSet.slotIndex);
+    if (source && sourceSlot) source->SetParentOfCurrentView(sourceSlot->paylinePanel->node());
+    PlayCloneWildSFX("Start");
+    if (source) source->StartAnimation(PAYLINE);
+    co_yield Seconds(kSourcePlays);
+    if (source) source->StartAnimation(DEFAULT);
+    for (const IndexSet& target : clone.targetIndexSets) {
+        const size_t entry = moveCloneWildFinished.size();
+        moveCloneWildFinished.push_back(false);
+        StartJob(MoveCloneWild(makingCloneWildCount++, clone.sourceIndexSet, target),
+                 {this, [this, entry] {
+                      if (entry < moveCloneWildFinished.size()) moveCloneWildFinished[entry] = true;
+                  }});
+    }
+    co_yield WaitUntil([this] { return std::ranges::all_of(moveCloneWildFinished, std::identity()); });
+    onFinished();
+}
+
+Routine SlotGodOfThunder::MoveCloneWild(int clone, IndexSet source, IndexSet target) {
+    const Handle<SlotGodOfThunder> targetSlot = MiniSlot(target.slotIndex);
+    const Ref<SymbolBase> cell = GetSymbolByIndexSet(target);
+    if (!targetSlot || !cell) co_return;
+    const Handle<Node> flyer = clone < std::ssize(cloneWilds) ? cloneWilds[clone] : nullptr;
+    if (flyer) {
+        SetActiveCloneWilds(clone, true);
+        flyer->set_position(GetWorldPositionByIndexSet(source));
+        Tweens::Move(flyer, GetWorldPositionByIndexSet(target), kFlight).SetEase(Ease::OutQuad);
+        PlayCloneWildSFX("Move");
+        co_yield Seconds(kFlight);
+        flyer->set_position(GetWorldPositionByIndexSet(target));
+    }
+    targetSlot->reels.at(target.reelIndex)->SetReelByKey(WILD());
+    cell->CoercionSetViewByKey(EXWILD(), DEFAULT);
+    co_yield Seconds(kLanding);
+    cell->StartAnimation(PAYLINE);
+    PlayCloneWildSFX("End");
+    co_yield Seconds(kTargetPlays);
+    cell->StartAnimation(DEFAULT);
+    targetSlot->exwildSymbols.push_back(cell);
+    cell->SetParentOfCurrentView(targetSlot->paylinePanel->node());
+    if (flyer) SetActiveCloneWilds(clone, false);
+}
+
+// A flight for each reel and each other mini machine.
+void SlotGodOfThunder::InitCloneWilds() {
+    const Handle<Node> parent = root->Find("FreePanel/CloneWilds");
+    if (!cloneWildBlueprint || !parent || miniSlots.empty()) return;
+    const Vector3 scale = miniSlots.front()->node()->localScale();
+    for (int index = 0; index < std::ssize(reels) * kClonesPerReel; ++index) {
+        const Handle<Node> clone = cloneWildBlueprint->Instantiate(parent);
+        clone->set_localScale(scale);
+        clone->GetOrAddComponent<SymbolView>()->SetSymbolView(gameNo());
+        clone->SetActive(false);
+        cloneWilds.push_back(clone);
+    }
+}
+
+void SlotGodOfThunder::SetActiveCloneWilds(int index, bool on) {
+    if (index < 0 || index >= std::ssize(cloneWilds)) return;
+    cloneWilds[index]->SetActive(on);
+    if (const Handle<Node> part = cloneWilds[index]->Find("expanding_0")) part->SetActive(on);
+}
+
+Handle<SlotGodOfThunder> SlotGodOfThunder::MiniSlot(int index) const {
+    return index >= 0 && index < std::ssize(miniSlots) ? miniSlots[index] : nullptr;
+}
+
+Ref<SymbolBase> SlotGodOfThunder::GetSymbolByIndexSet(const IndexSet& cell) const {
+    const Handle<SlotGodOfThunder> slot = MiniSlot(cell.slotIndex);
+    if (!slot || cell.reelIndex < 0 || cell.reelIndex >= std::ssize(slot->reels)) return nullptr;
+    return slot->reels[cell.reelIndex]->GetSymbol(cell.symbolIndex);
+}
+
+Vector3 SlotGodOfThunder::GetWorldPositionByIndexSet(const IndexSet& cell) const {
+    const Ref<SymbolBase> symbol = GetSymbolByIndexSet(cell);
+    return symbol ? symbol->root->position() : Vector3();
+}
+
+REGISTER_MACHINE(SlotGodOfThunder);

@@ -61,6 +61,15 @@ struct ChoiceRow {
     bool offersChoice() const { return type == 1 || type == 3 || type == 4; }
 };
 
+// Where a machine has rows here, its bucks pay by their number on the screen, not each its own.
+struct BucksCountRow {
+    static constexpr std::string_view kTable = "GoldBonus_ScatterBucks";
+    int gameID = 0;
+    int index = 0;  // the bucks
+    int multiplier = 0;
+    JSON_FIELDS(gameID, index, multiplier)
+};
+
 struct OddsRow {
     static constexpr std::string_view kTable = "Slot Odds Table";
     int gameID = 0;
@@ -109,6 +118,8 @@ Machine::Machine(Tables& tables, int id) {
     payUnit = game->paylineCnt;
     betRange = game->BettingRangeType;
     ReadSymbols(tables, id);
+    for (const BucksCountRow& row : RowsOf<BucksCountRow>(tables, id))
+        bucksByCount_[row.index] = row.multiplier;
     for (const LineRow& line : RowsOf<LineRow>(tables, id)) lines_.push_back(line.rows);
 
     const FeatureRow features = RowsOf<FeatureRow>(tables, id).at(0);

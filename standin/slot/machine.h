@@ -94,6 +94,7 @@ private:
     void StandTallSymbols(Keys& keys) const;
     void CentreBonusSymbols(Keys& keys) const;
     int Count(const Keys& keys, Kind kind) const;
+    int64_t PayOfBucks(const Keys& keys) const;
     int64_t PayOfLine(const Keys& keys, const std::vector<int>& line) const;
     int64_t PayOfWays(const Keys& keys) const;
 
@@ -105,6 +106,7 @@ private:
     uint8_t scatterKey_ = 0;
     uint8_t emptyKey_ = 0;
     std::map<int, Pays> groupPays_;
+    std::map<int, int> bucksByCount_;  // in bets, where they pay by their number
     std::vector<std::vector<int>> lines_;
     std::vector<Strip> strips_;
     std::vector<Strip> freeStrips_;

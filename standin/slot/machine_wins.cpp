@@ -20,12 +20,23 @@ Outcome Machine::Judge(Keys keys) const {
         outcome.scatterPay = scatter.pays[std::min(outcome.scatters, reels_)];
         outcome.bonuses = std::min(Count(keys, Kind::Bonus), Outcome::kTrigger);
         // Each bucks symbol pays its bets, wherever it stands.
-        for (const uint8_t key : keys) {
-            if (symbols_[key].kind == Kind::Bucks) outcome.bucksPay += int64_t{symbols_[key].times} * payUnit;
-        }
+        outcome.bucksPay = PayOfBucks(keys);
     }
     outcome.keys = std::move(keys);
     return outcome;
+}
+
+int64_t Machine::PayOfBucks(const Keys& keys) const {
+    if (bucksByCount_.empty()) {
+        int64_t pay = 0;
+        for (const uint8_t key : keys) {
+            if (symbols_[key].kind == Kind::Bucks) pay += int64_t{symbols_[key].times} * payUnit;
+        }
+        return pay;
+    }
+    const int count = std::min(Count(keys, Kind::Bucks), bucksByCount_.rbegin()->first);
+    const auto found = bucksByCount_.find(count);
+    return found == bucksByCount_.end() ? 0 : int64_t{found->second} * payUnit;
 }
 
 int Machine::Count(const Keys& keys, Kind kind) const {

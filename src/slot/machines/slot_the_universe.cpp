@@ -2,7 +2,6 @@
 
 #include "framework/sound/sound_controller.h"
 #include "platform/core/color.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "slot/bonus/window_slot_the_universe_freespin.h"
@@ -42,9 +41,9 @@ public:
 
     void InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window) override {
         SlotBase::InitSlotBackgroundWindow(window);
+        // The worlds stay on the window's own layer: the room has no camera for another, which would hide
+        // them.
         _universe_default = window->node()->Get("universe_default");
-        const int layer = Layers::Named("Scatter");
-        _universe_default->Visit(Search::All, [layer](Node& node) { node.layer = layer; });
         for (size_t i = 0; i < _galaxys.size(); ++i) _galaxys[i] = _universe_default->Get(kGalaxies[i]);
         _freespin_Tint_Effect = window->node()->Get("FreespinTint");
         _freespin_Tint_Effect_Exit = window->node()->Get("FreespinTintExit");

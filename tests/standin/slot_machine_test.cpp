@@ -11,6 +11,7 @@
 #include "standin/slot/burning_seven.h"
 #include "standin/slot/christmas_gifts.h"
 #include "standin/slot/diamond_spin.h"
+#include "standin/slot/dodar_izira.h"
 #include "standin/slot/duviru_revor.h"
 #include "standin/slot/god_of_thunder.h"
 #include "standin/slot/lampof_ginie.h"
@@ -366,6 +367,24 @@ TEST(StandinBurningSeven, BurningSymbolsPayAsTheirPartnersAndBurningReelsBeside)
     EXPECT_EQ(BurningPay(PackedTables(), two), 0) << "two reels burn, and pay nothing of their own";
 }
 
+TEST(StandinDodarIzira, PigsOnTheFirstThreeReelsPayTheirMultipliersAndBanksFillTheGauge) {
+    using namespace dodar_izira;
+    const Keys three = {11, 1, 2, 3, 11, 4, 5, 6, 11, 7, 8, 1, 2, 3, 11};
+    EXPECT_TRUE(Multiplies(three, 3));
+    RandomSource random(1);
+    const std::vector<int> drawn = DrawMultipliers(random, three);
+    ASSERT_EQ(drawn.size(), 4u) << "one for each pig, the fifth reel's too";
+    EXPECT_EQ(PigWin(three, 3, {10, 20, 50, 200}, 1000), BigInteger(28000));
+    Keys gap = three;
+    gap[4] = 1;
+    EXPECT_FALSE(Multiplies(gap, 3));
+    EXPECT_EQ(PigWin(gap, 3, {10, 20, 50}, 1000), BigInteger(0));
+    for (const auto& [gauge, bonuses, after] :
+         {std::tuple{0, 0, 0}, {0, 2, 20}, {80, 2, 90}, {90, 1, 90}, {40, 3, 100}}) {
+        EXPECT_EQ(GaugeAfter(gauge, bonuses), after) << gauge << " " << bonuses;
+    }
+}
+
 // SPINS=1000000 gives figures to tune a machine by.
 TEST(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
@@ -379,6 +398,15 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
             : id == ridodir_adir::kGame  ? ReturnOfRidodirAdir(machine, count)
             : id == burning_seven::kGame ? ReturnOfBurningSeven(machine, count)
             : id == lampof_ginie::kGame  ? ReturnOfLampofGinie(machine, count)
+            : id == dodar_izira::kGame
+                ? ReturnOf(id, machine, count,
+                           [&](Outcome outcome, RandomSource& random) {
+                               const auto multipliers = dodar_izira::DrawMultipliers(random, outcome.keys);
+                               outcome.bucksPay += dodar_izira::PigWin(outcome.keys, machine.rows(),
+                                                                       multipliers, machine.payUnit)
+                                                       .ToInt64();
+                               return outcome;
+                           })
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

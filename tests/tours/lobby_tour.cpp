@@ -48,6 +48,11 @@ TEST_F(LobbyWindowTour, ThePlayerTapsThroughToAMachineAndBackTwice) {
         LeaveMachine();
 
         WaitUntilShown("WINDOW_SLOTS");
+        // The list is where the player left it, and the large buttons lie at its start.
+        for (int drags = 0; drags < 10 && !CanTap("WINDOW_SLOTS/.../Favorite"); ++drags) {
+            Drag("WINDOW_SLOTS/Backdrop", {400, 0});
+            Wait(2);
+        }
         Tap("WINDOW_SLOTS/.../Favorite");
         EXPECT_EQ(TextOf("WINDOW_Channel/.../LabelSlot"), "Treasure of Zeus");
         PressBack();

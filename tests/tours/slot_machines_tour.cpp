@@ -131,7 +131,7 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     WILD_NALIA,      CHILD_OF_FORTUNE, GOLDEN_SECRET,       DRAGON_QUEEN,     CHILD_OF_HAPPINESS,
     LIFE_OF_AFRICA1, BLAZING_WILD,     BUFFALO_RUSH,        BLAK_KNIGHT,      BUFFALO_FREEDOM,
     BURNING7,        CABARET_CASH,     CHRISTMAS_GIFTS,     IMMORTAL_VAMPIRE, JUNGLE_KING,
-    CAR_VROOM,       GOD_OF_THUNDER};
+    CAR_VROOM,       GOD_OF_THUNDER,   PIGGY_MONEY,         KILLER_WHALE};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);

@@ -17,10 +17,14 @@ constexpr int kMaxPay = 65535;
 constexpr int kMaxCount = 1000;
 constexpr size_t kMaxChoices = 5;
 
-const std::map<std::string, SymbolKind> kKinds = {
-    {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
-    {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"empty", SymbolKind::Empty},
-    {"bucks", SymbolKind::Bucks}};
+const std::map<std::string, SymbolKind> kKinds = {{"normal", SymbolKind::Normal},
+                                                  {"wild", SymbolKind::Wild},
+                                                  {"expanding", SymbolKind::ExpandingWild},
+                                                  {"scatter", SymbolKind::Scatter},
+                                                  {"bonus", SymbolKind::Bonus},
+                                                  {"empty", SymbolKind::Empty},
+                                                  {"bucks", SymbolKind::Bucks},
+                                                  {"multiplier", SymbolKind::Multiplier}};
 
 const std::set<std::string_view> kSections = {
     "theme",    "scenery", "symbol", "group",      "wheel",    "freeSpins", "settings", "game",

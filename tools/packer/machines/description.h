@@ -7,7 +7,7 @@
 
 namespace packer::machines {
 
-enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, Empty, Bucks };
+enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, Empty, Bucks, Multiplier };
 
 struct Symbol {
     pugi::xml_node xml;

@@ -17,7 +17,16 @@ using Json = nlohmann::json;
 constexpr int kAllWays = 250;
 
 // The game's numbers for a symbol's type, and for what its first value means.
-enum SymbolType { kNormal = 1, kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9, kBucks = 12 };
+enum SymbolType {
+    kNormal = 1,
+    kWild = 2,
+    kExpanding = 3,
+    kBonus = 7,
+    kScatter = 8,
+    kEmpty = 9,
+    kBucks = 12,
+    kMultiplier = 14
+};
 enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kNudges = 6, kMultiplies = 7 };
 
 SymbolType TypeOf(SymbolKind kind) {
@@ -28,6 +37,7 @@ SymbolType TypeOf(SymbolKind kind) {
         case SymbolKind::Bonus: return kBonus;
         case SymbolKind::Empty: return kEmpty;
         case SymbolKind::Bucks: return kBucks;
+        case SymbolKind::Multiplier: return kMultiplier;
         default: return kNormal;
     }
 }

@@ -12,6 +12,7 @@
 #include "standin/slot/christmas_gifts.h"
 #include "standin/slot/diamond_spin.h"
 #include "standin/slot/dodar_izira.h"
+#include "standin/slot/dozive_zazor.h"
 #include "standin/slot/duviru_revor.h"
 #include "standin/slot/god_of_thunder.h"
 #include "standin/slot/lampof_ginie.h"
@@ -348,6 +349,41 @@ double ReturnOfLampofGinie(const Machine& machine, int spins) {
     return (paid + free + bonus) / unit;
 }
 
+// Its coins pay by their number, its free spins are of the option picked, each as often, and its bonus is
+// drawn as the stand-in draws it.
+double ReturnOfDoziveZazor(const Machine& machine, int spins) {
+    using namespace dozive_zazor;
+    RandomSource random(1);
+    const BigInteger bet = 1000;
+    const auto payOf = [&](const Outcome& outcome) {
+        return double(outcome.pay() - outcome.bucksPay) + double(CoinPay(outcome.keys)) * machine.payUnit;
+    };
+    double paid = 0, free = 0, bonus = 0;
+    int series = 0, bonuses = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = machine.Draw(random, {});
+        paid += payOf(outcome);
+        if (outcome.winsBonus()) {
+            ++bonuses;
+            const auto drawn = DrawBonusResult(PackedTables(), {kGame, bet, 0, {}}, random);
+            bonus +=
+                double(BigInteger::Parse(drawn->m_iResultBonusWinMoney).ToInt64()) / 1000 * machine.payUnit;
+        }
+        if (!outcome.winsFreeSpins()) continue;
+        const int pick = ++series % std::ssize(machine.choiceCounts) + 1;
+        for (int left = machine.choiceCounts.at(pick - 1); left > 0; --left) {
+            const Outcome spun = machine.Draw(random, {true, pick});
+            free += payOf(spun);
+            if (spun.winsFreeSpins()) left += machine.choiceCounts.at(pick - 1);
+        }
+    }
+    const double unit = double(machine.payUnit) * spins;
+    fmt::print("spins {:.3f} + free spins {:.3f}, in {:.0f} spins + bonus {:.3f}, in {:.0f} spins",
+               paid / unit, free / unit, series ? double(spins) / series : 0.0, bonus / unit,
+               bonuses ? double(spins) / bonuses : 0.0);
+    return (paid + free + bonus) / unit;
+}
+
 TEST(StandinBurningSeven, BurningSymbolsPayAsTheirPartnersAndBurningReelsBeside) {
     using namespace burning_seven;
     const Machine machine(PackedTables(), kGame);
@@ -407,6 +443,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
                                                        .ToInt64();
                                return outcome;
                            })
+            : id == dozive_zazor::kGame ? ReturnOfDoziveZazor(machine, count)
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

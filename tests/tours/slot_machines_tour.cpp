@@ -131,7 +131,7 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     WILD_NALIA,      CHILD_OF_FORTUNE, GOLDEN_SECRET,       DRAGON_QUEEN,     CHILD_OF_HAPPINESS,
     LIFE_OF_AFRICA1, BLAZING_WILD,     BUFFALO_RUSH,        BLAK_KNIGHT,      BUFFALO_FREEDOM,
     BURNING7,        CABARET_CASH,     CHRISTMAS_GIFTS,     IMMORTAL_VAMPIRE, JUNGLE_KING,
-    CAR_VROOM,       GOD_OF_THUNDER,   PIGGY_MONEY,         KILLER_WHALE};
+    CAR_VROOM,       GOD_OF_THUNDER,   PIGGY_MONEY,         KILLER_WHALE,     GOLDEN_AGENT};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);
@@ -281,8 +281,8 @@ TEST_F(MachineTour, LightningStrikesBeforeZeusPaysAHundredBets) {
 
 TEST_F(MachineTour, TheLobbyOffersTheQueenTheDragonQueenAndTheChildrenToPlay) {
     LoginAs(Veteran());
-    for (const SLOT_GAME_ID game :
-         {EGYPTIAN_BEAUTY, CHILD_OF_SUCCESS, CHILD_OF_FORTUNE, DRAGON_QUEEN, CHILD_OF_HAPPINESS}) {
+    for (const SLOT_GAME_ID game : {EGYPTIAN_BEAUTY, CHILD_OF_SUCCESS, CHILD_OF_FORTUNE, DRAGON_QUEEN,
+                                    CHILD_OF_HAPPINESS, GOLDEN_AGENT, LAMP_OF_GINIE, GOLDEN_VEGAS}) {
         const std::string cell = ScrollToMachine(game);
         Wait(0.5);
         EXPECT_FALSE(IsShown(cell + "/StickerComing")) << EnumName(game);

@@ -14,7 +14,7 @@ Routine ExpandingWildMachine::StartAsync(SLOT_STATE slotState, bool isFreeSpin) 
     for (const Ref<ReelBase>& reel : reels) {
         const int wilds =
             reel->GetPayLineSymbolCount(kFirstRow, WILD()) + reel->GetPayLineSymbolCount(kFirstRow, EXWILD());
-        if (isFreeSpin && wilds > 0) StartExpansionAnimation(reel->index, 0, true);
+        if (isFreeSpin && wilds > 0) StartExpansionAnimation(reel->index, expansion.offsetY, true);
     }
     co_yield SlotBase::StartAsync(slotState, isFreeSpin);
     co_yield NextFrame;
@@ -31,7 +31,7 @@ Routine ExpandingWildMachine::PlayExpandingWildEffect() {
     for (const int reel : wildReels) ResetParentOfSymbolKey(reel, EXWILD(), kFirstRow);
     std::erase_if(wildReels, [last = GetMaxColumnOfMatchedPayLine()](int reel) { return reel > last; });
     if (wildReels.empty()) co_return;
-    for (const int reel : wildReels) StartExpansionAnimation(reel);
+    for (const int reel : wildReels) StartExpansionAnimation(reel, expansion.offsetY);
     OnExpanding();
     SoundController::instance()->PlaySFX(expansion.expandSound);
     co_yield Seconds(expansion.expandSeconds);

@@ -14,6 +14,7 @@ protected:
         bool liftsWilds = false;  // over the dimmer, as they appear
         float expandSeconds = 0;
         float holdSeconds = 0;  // once the reels have turned wild
+        float offsetY = 0;      // the height at which its expansion stands
     };
 
     Routine PlayExpandingWildEffect() override;

@@ -117,6 +117,21 @@ TEST_F(LampofGinieTour, APlainLampPaysItsScaleAndTheBoardLeavesOnTime) {
     ExpectSettled();
 }
 
+// Its scroll then stops on its first prize, which the board shows, though the server's win is paid.
+TEST_F(LampofGinieTour, AScaleThatTheScrollLacksStopsOnItsFirstPrize) {
+    Enter(LAMP_OF_GINIE);
+    const BigInteger before = ShownBalance();
+    servers.NextSpin(Bonus());
+    Spin();
+    WaitForSpins(1);
+    GiveBonus({7}, Bet() * 7);
+    WaitUntilShown(Format("{0}/LampofGenie_Bigbonus", kBoard), 30);
+    EXPECT_EQ(TextOf(Label("LampofGenie_Bigbonus")), Utils::GetMoneyCommaString(Bet() * 30));
+    WaitUntilIdle();
+    ExpectSettled();
+    EXPECT_EQ(ShownBalance(), before - Bet() + Bet() * 7);
+}
+
 TEST_F(LampofGinieTour, ABoardLeftInTheMiddleIsPlayedOutOnReturn) {
     EarlierRun([&] {
         Enter(LAMP_OF_GINIE);

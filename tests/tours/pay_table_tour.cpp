@@ -131,7 +131,8 @@ TEST_P(LinePayTableTour, SaysWhatTheServersPayAndDrawsEveryLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LinePayTableTour,
-                         testing::Values(NALIAS_WHEEL, NALIAS_WHEEL_ONE, WILD_NALIA, DIMOND_SPIN),
+                         testing::Values(NALIAS_WHEEL, NALIAS_WHEEL_ONE, WILD_NALIA, DIMOND_SPIN,
+                                         JACKPOT_STAR),
                          [](const auto& game) { return EnumName(game.param); });
 
 }  // namespace

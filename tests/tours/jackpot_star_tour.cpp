@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "framework/sound/sound_controller.h"
+#include "framework/utils/money.h"
+#include "model/game_config.h"
+#include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "slot/engine/reel_stop_info.h"
+#include "slot/room/bonus_rules.h"
+#include "support/incidents.h"
+#include "support/machine_tour.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+
+constexpr std::string_view kBoxes = "WINDOW_JackpotStar_BonusGame/Anchor/Root/JackpotStarPanel";
+constexpr std::string_view kWin = "WINDOW_JackpotStar_BonusGame/Anchor/Root/JackpotPanel";
+constexpr std::string_view kIntro = "WINDOW_JackpotStar_BonusGame/Anchor/Root/RisingJackPotstar";
+constexpr std::string_view kTopJackpot = "WINDOW_JackpotStar/Anchor/Root/GuidePanel/line_fx_0{0}";
+constexpr uint8_t kStar = 8;
+
+class JackpotStarTour : public MachineTour {
+protected:
+    // The lit box, if one is.
+    static std::optional<int> Lit() {
+        for (int k = 1; k <= 3; ++k) {
+            if (IsShown(Format("{0}/Select_Back/sel_back{1}", kBoxes, k))) return k - 1;
+        }
+        return std::nullopt;
+    }
+    static std::optional<int> LitTopJackpot() {
+        for (int k = 1; k <= 3; ++k) {
+            if (IsShown(Format(kTopJackpot, k))) return k - 1;
+        }
+        return std::nullopt;
+    }
+
+    // The server's types 1, 2 and 3 are the boxes 2, 1 and 0.
+    int BoxOfTheResult() const { return 3 - drawn.m_BonusResultList.at(0).m_byType; }
+    void KeepTheDraw() {
+        servers.Edit<SlotBonusGameStartAck>(
+            [this](SlotBonusGameStartAck& reply) { drawn = reply.m_ResultSlotBonus; });
+    }
+
+    // Three stars, and the run of the boxes to its win.
+    void PlayBoxes(std::string_view shot = {}) {
+        servers.NextSpin(Bonus());
+        KeepTheDraw();
+        const BigInteger before = ShownBalance();
+        Spin();
+        WaitUntilShown(kBoxes, 40);
+        if (!shot.empty()) {
+            Wait(2.2);
+            Shot(Format("slot_43_{0}_running", shot));
+        }
+        WaitUntilShown(kWin, 40);
+        const int box = BoxOfTheResult();
+        EXPECT_EQ(Lit(), box);
+        for (int k = 0; k < 3; ++k) {
+            const bool isDark =
+                IsShown(Format("{0}/JackptStar_Selectbox/JackpotStar_star0{1}/black", kBoxes, k + 1));
+            EXPECT_EQ(isDark, k != box) << k;
+        }
+        EXPECT_EQ(LitTopJackpot(), box) << "the machine's banner of that jackpot";
+        Wait(3.2);
+        if (!shot.empty()) Shot(Format("slot_43_{0}_won", shot));
+        EXPECT_EQ(TextOf(Format("{0}/.../Money", kWin)),
+                  Utils::Get_LongMoneyString(BonusRules::WinOf(drawn), false, false));
+        WaitUntilIdle();
+        ExpectSettled();
+        EXPECT_FALSE(IsShown(kBoxes));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        EXPECT_GT(ShownBalance(), before - Bet());
+    }
+
+    RESULT_SLOT_BONUS drawn;
+};
+
+TEST_F(JackpotStarTour, ThreeStarsOpenTheBoxesAndTheHighlightStopsOnTheServersJackpot) {
+    Enter(JACKPOT_STAR);
+    ShotOf("entered");
+    for (int run = 0; run < 3; ++run) PlayBoxes(run == 0 ? "star_boxes" : "");
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 3);
+    ASSERT_TRUE(LitTopJackpot()) << "until the next spin";
+    ShotOf("top_jackpot");
+
+    Play(WinOf(1));
+    EXPECT_FALSE(LitTopJackpot());
+    ExpectMatchesArePaid();
+}
+
+TEST_F(JackpotStarTour, BoxesLeftInTheMiddleArePlayedOutOnReturnWithoutTheRisingStar) {
+    EarlierRun([&] {
+        Enter(JACKPOT_STAR);
+        servers.NextSpin(Bonus());
+        Spin();
+        WaitUntilShown(kBoxes, 40);
+    });
+
+    servers.Edit<EnterSlotRoomAck>([this](EnterSlotRoomAck& reply) { drawn = reply.m_ResultSlotBonus; });
+    Launch();
+    ReturnToMachine();
+    WaitUntilShown(kBoxes, 40);
+    EXPECT_FALSE(IsShown(kIntro));
+    WaitUntilShown(kWin, 40);
+    EXPECT_EQ(Lit(), BoxOfTheResult());
+    WaitUntilIdle();
+    ExpectSettled();
+    EXPECT_EQ(servers.Count<SlotBonusGameStartReq>(), 0);
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+    Play(WinOf(1));
+    ExpectSettled();
+}
+
+TEST_F(JackpotStarTour, ADamagedResultEndsTheRunAtOnceAndPays) {
+    Enter(JACKPOT_STAR);
+    GameConfig::instance().useReporter = true;
+    LogCapture log;
+    const std::pair<std::function<void(RESULT_SLOT_BONUS&)>, std::string_view> damages[] = {
+        {[](auto& result) { result.m_BonusResultList.clear(); }, "Count is 0, not 1"},
+        {[](auto& result) { result.m_BonusResultList.resize(2); }, "Count is 2, not 1"},
+        {[](auto& result) { result.m_BonusResultList.at(0).m_byType = 7; },
+         "The jackpot of type 7 has no box"},
+    };
+    for (const auto& [damage, logged] : damages) {
+        servers.Edit<SlotBonusGameStartAck>(
+            [&](SlotBonusGameStartAck& reply) { damage(reply.m_ResultSlotBonus); });
+        Play(Bonus());
+        EXPECT_EQ(log.Count(logged), 1) << logged;
+        EXPECT_FALSE(IsShown(kBoxes));
+        EXPECT_FALSE(LitTopJackpot());
+        ExpectSettled();
+    }
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 3);
+}
+
+// Keys reel by reel, each from the top. Tension follows the lines, whatever the engine's count would say.
+TEST_F(JackpotStarTour, StarsAlongALinePutTheNextReelUnderTension) {
+    Enter(JACKPOT_STAR);
+    const struct {
+        standin::Keys keys;
+        bool second;
+        bool third;
+    } cases[] = {
+        {{1, 2, 3, 4, 5, 6, 1, 2, 3}, false, false},
+        {{kStar, 2, 3, 4, 5, 6, 1, 2, 3}, true, false},  // the first reel only
+        {{kStar, 2, 3, kStar, 5, 6, 1, 2, 3}, true, true},
+        {{4, kStar, 3, 5, 5, 6, 1, 2, 3}, true, false},      // the middle line
+        {{kStar, 2, 3, 4, 5, kStar, 1, 2, 3}, true, false},  // on no line together
+    };
+    for (const auto& [keys, second, third] : cases) {
+        servers.NextSpin(GivenKeys(keys));
+        Spin();
+        WaitFor("the stop", [] { return !Machine()->reelStopInfos.empty(); }, 30);
+        EXPECT_EQ(Machine()->reelStopInfos[1]->bonusTensionInfo.isTension, second)
+            << testing::PrintToString(keys);
+        EXPECT_EQ(Machine()->reelStopInfos[2]->bonusTensionInfo.isTension, third)
+            << testing::PrintToString(keys);
+        EXPECT_FALSE(Machine()->reelStopInfos[0]->bonusTensionInfo.isTension);
+        WaitUntilIdle();
+        ExpectSettled();
+    }
+}
+
+TEST_F(JackpotStarTour, EachSpinPlaysTheNextOfFiveTunes) {
+    Enter(JACKPOT_STAR);
+    Play(Loss());
+    std::vector<bool> heard;
+    for (const int tune : {2, 3, 4, 5, 1, 2}) {
+        servers.NextSpin(Loss());
+        Spin();
+        heard.push_back(
+            SoundController::instance()->isSFXPlaying(Format("B_Slot_Jackpotstar_spin{0}", tune)));
+        WaitUntilIdle();
+    }
+    EXPECT_THAT(heard, testing::Each(true));
+}
+
+}  // namespace

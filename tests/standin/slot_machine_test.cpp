@@ -16,6 +16,7 @@
 #include "standin/slot/duviru_revor.h"
 #include "standin/slot/god_of_thunder.h"
 #include "standin/slot/lampof_ginie.h"
+#include "standin/slot/nine_jackpot.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/wishes.h"
 
@@ -421,6 +422,43 @@ TEST(StandinDodarIzira, PigsOnTheFirstThreeReelsPayTheirMultipliersAndBanksFillT
     }
 }
 
+// Its bucks pay the jackpot of their count; free spins are played as they come.
+double ReturnOfNineJackpot(const Machine& machine, int spins) {
+    RandomSource random(1);
+    double paid = 0;
+    int series = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = nine_jackpot::Paid(machine, machine.Draw(random, {}));
+        paid += double(outcome.pay());
+        if (!outcome.winsFreeSpins()) continue;
+        ++series;
+        for (int free = 0; free < machine.freeSpinCount; ++free)
+            paid += double(nine_jackpot::Paid(machine, machine.Draw(random, {true, 0})).pay());
+    }
+    fmt::print("free spins in {:.0f} spins", series ? double(spins) / series : 0.0);
+    return paid / machine.payUnit / spins;
+}
+
+TEST(StandinNineJackpot, FiveBucksOrMoreWinTheJackpotOfTheirCount) {
+    using namespace nine_jackpot;
+    const Machine machine(PackedTables(), kGame);
+    const struct {
+        Keys keys;
+        int jackpot;
+    } cases[] = {
+        {{kBucks, 1, kBucks, 2, kBucks, 3, kBucks, 4, 5}, 0},
+        {{kBucks, 1, kBucks, 2, kBucks, 3, kBucks, kBucksWild, 5}, 10},
+        {{kBucks, kBucks, kBucks, kBucks, kBucks, kBucks, 1, 2, 3}, 25},
+        {Keys(9, kBucks), 1000},
+        {Keys(9, kBucksWild), 1000},
+    };
+    for (const auto& [keys, jackpot] : cases) {
+        EXPECT_EQ(JackpotOf(keys), jackpot) << testing::PrintToString(keys);
+        const Outcome outcome = Paid(machine, machine.Judge(keys));
+        EXPECT_EQ(outcome.bucksPay, int64_t{jackpot} * machine.payUnit) << testing::PrintToString(keys);
+    }
+}
+
 // SPINS=1000000 gives figures to tune a machine by.
 TEST(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
@@ -444,6 +482,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
                                return outcome;
                            })
             : id == dozive_zazor::kGame ? ReturnOfDoziveZazor(machine, count)
+            : id == nine_jackpot::kGame ? ReturnOfNineJackpot(machine, count)
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

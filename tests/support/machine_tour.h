@@ -6,6 +6,7 @@
 #include "slot/engine/slot_base.h"
 #include "standin/slot/burning_seven.h"
 #include "standin/slot/machine.h"
+#include "standin/slot/nine_jackpot.h"
 #include "support/slot_tour.h"
 
 // A tour of one machine, which compares what it shows with what the servers drew.
@@ -29,15 +30,24 @@ protected:
             standin::Keys keys = result->m_SymbolList;
             // Burning sevens pay as their partners.
             if (Room()->slotGameId() == SLOT_GAME_ID::BURNING7) keys = standin::burning_seven::Normal(keys);
-            const int64_t pay = rules.Judge(keys).runPay;
+            // Nine Jackpot's bucks pay the jackpot of their count.
+            const bool isNineJackpot = Room()->slotGameId() == SLOT_GAME_ID::NINE_JACKPOT;
+            const auto payOf = [&](const standin::Keys& shown) {
+                if (!isNineJackpot) return rules.Judge(shown).runPay;
+                const standin::Outcome outcome = standin::nine_jackpot::Paid(rules, rules.Judge(shown));
+                return outcome.runPay + outcome.bucksPay;
+            };
+            const int64_t pay = payOf(keys);
             ASSERT_EQ(machine->hasAnyMatch(), pay > 0) << testing::PrintToString(keys);
             if (pay == 0) continue;
             standin::Keys matched(keys.size());
-            for (const auto [reel, row] : machine->matchedSymbolPositions) {
+            std::set<IntPosition> shown = machine->matchedSymbolPositions;
+            if (isNineJackpot) shown.merge(std::set(machine->scatterBucksPositions));
+            for (const auto [reel, row] : shown) {
                 const int cell = reel * machine->PaylineSymbolCount + row - 1;
                 matched.at(cell) = keys.at(cell);
             }
-            EXPECT_EQ(rules.Judge(matched).runPay, pay) << testing::PrintToString(keys);
+            EXPECT_EQ(payOf(matched), pay) << testing::PrintToString(keys);
         }
     }
 

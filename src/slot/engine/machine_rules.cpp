@@ -1,6 +1,7 @@
 #include "slot/engine/machine_rules.h"
 
 #include "model/tables/slot_records.h"
+#include "slot/engine/slot_tables.h"
 #include "slot/engine/symbol_animation_type.h"
 
 namespace MachineRules {
@@ -13,8 +14,15 @@ constexpr int kClassicReelCount = 3;
 }  // namespace
 
 CellShape CellShapeOf(SLOT_GAME_ID game, int reelCount) {
-    // Every other cell of a classic reel is empty, so its symbols overlap their neighbours.
-    if (reelCount == kClassicReelCount) return {{240, 164}, 87.5f};
+    // Every other cell of a classic reel is empty, so its symbols overlap their neighbours. Three reels
+    // without blanks take the cells of their display.
+    const auto hasBlanks = [game] {
+        for (const auto& [key, symbol] : SlotTables::Symbols(static_cast<uint8_t>(game))) {
+            if (symbol->type == SYMBOL_VIEW_TYPE::EMPTY) return true;
+        }
+        return false;
+    };
+    if (reelCount == kClassicReelCount && hasBlanks()) return {{240, 164}, 87.5f};
     const SlotRoomRules rules = SlotRoomRules::Of(game);
     return {{rules.cellWidth, rules.cellHeight}, rules.cellSpacing};
 }

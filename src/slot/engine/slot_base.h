@@ -116,8 +116,8 @@ public:
     virtual void UpdateMatchedInfoAll();
     virtual void UpdateMatchedInfo(Ref<PayLineInfo> line);
     // With `keyWithoutWilds`, a line that starts with that key does not take the wilds after it into its run
-    // of that key.
-    void MatchLine(Ref<PayLineInfo> line, uint8_t keyWithoutWilds);
+    // of that key. A line ends at scatter bucks unless `stopsAtScatterBucks` is false.
+    void MatchLine(Ref<PayLineInfo> line, uint8_t keyWithoutWilds, bool stopsAtScatterBucks = true);
     void UpdatePayBoxMatchedInfo();
     void UpdateScatterBucksWinInfo();
     int GetMatchedScatterBucksCount() const { return static_cast<int>(scatterBucksPositions.size()); }

@@ -37,7 +37,7 @@ void SlotBase::UpdateMatchedInfo(Ref<PayLineInfo> line) {
     MatchLine(std::move(line), 0);
 }
 
-void SlotBase::MatchLine(Ref<PayLineInfo> line, uint8_t keyWithoutWilds) {
+void SlotBase::MatchLine(Ref<PayLineInfo> line, uint8_t keyWithoutWilds, bool stopsAtScatterBucks) {
     line->ClearMatchedInfo();
     uint8_t firstKey = 0;
     const int rows = reels.at(0)->symbolCountForPayline;
@@ -54,7 +54,7 @@ void SlotBase::MatchLine(Ref<PayLineInfo> line, uint8_t keyWithoutWilds) {
             Debug::LogErrorFormat("____ !!! Err UpdateMatchedInfo Not Find SymbolKey = {0}", key);
             return;
         }
-        if (symbol->type == SYMBOL_VIEW_TYPE::SCATTER_BUCKS) break;
+        if (stopsAtScatterBucks && symbol->type == SYMBOL_VIEW_TYPE::SCATTER_BUCKS) break;
         if (reel == 0) firstKey = key;
         matcher.Take(*symbol, keyWithoutWilds == 0 || firstKey != keyWithoutWilds);
     }

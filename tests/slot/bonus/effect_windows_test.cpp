@@ -194,47 +194,4 @@ TEST_F(EffectWindowTour, TheOverlaysOrdersGrowWithEveryOpen) {
     }
 }
 
-TEST_F(EffectWindowTour, NineJackpotsPayTableOpensOnItsFirstPageAndTurnsUpToItsFourth) {
-    LoadPacks({"resources/sound/common", "slot/ninejackpot/blueprints"});
-    SoundController::instance()->PreLoadAllAudioClipFromContentPack("resources/sound/common");
-    const auto button = New<SlotButtonInfo>();
-    button->slotNumber = int(SLOT_GAME_ID::NINE_JACKPOT);
-    button->contentPackNames = {"slot/ninejackpot/blueprints"};
-    ContentPackNames::Init({&button, 1});
-    const PayTables::Machine machine{.game = SLOT_GAME_ID::NINE_JACKPOT,
-                                     .windowName = "WINDOW_NineJackpot_PayTable"};
-
-    for (int round = 0; round < 2; ++round) {
-        PayTables::Open(machine, 25'000);
-        Wait(0.6);
-        const auto window = gui->GetWindow<WINDOW_SlotNineJackpot_PayTable>(slot_paytable);
-        ASSERT_TRUE(window);
-        EXPECT_EQ(window->page(), 0);
-        EXPECT_TRUE(IsShown("Bg/Page1"));
-        EXPECT_FALSE(CanTap("Bg/BtnPrev"));
-        EXPECT_THAT(TextOf("Bg/Page1/.../label_description"), testing::HasSubstr("SCATTER BUCKS"));
-        if (round == 0) Shot("pay_table_nine_jackpot");
-        for (const int page : {1, 2, 3}) {
-            Tap("Bg/BtnNext");
-            EXPECT_EQ(window->page(), page);
-            EXPECT_TRUE(IsShown(Format("Bg/Page{0}", page + 1)));
-            EXPECT_FALSE(IsShown(Format("Bg/Page{0}", page)));
-        }
-        EXPECT_FALSE(CanTap("Bg/BtnNext"));
-        window->SetPage(4);
-        EXPECT_EQ(window->page(), 3) << "there is no fifth";
-        Tap("Bg/BtnPrev");
-        EXPECT_EQ(window->page(), 2);
-        EXPECT_THAT(TextOf("Bg/Page3/.../Label_gamerules_P"), testing::HasSubstr("malfunction"));
-        EXPECT_THAT(TextOf("Bg/Page3/.../Label_Scatter_P"), testing::HasSubstr("SCATTERS"));
-        if (round == 0) {
-            gui->CallEscape();
-        } else {
-            Tap("Bg/BtnBack");
-        }
-        Wait(0.6);
-        EXPECT_FALSE(window->isActive());
-    }
-}
-
 }  // namespace

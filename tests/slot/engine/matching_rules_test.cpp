@@ -138,8 +138,9 @@ TEST(ScreenMatching, BucksCountOnlyFromTheMachinesLeast) {
     const auto bucks = [](std::string_view screen, SLOT_GAME_ID game) {
         return FindScatterBucks(Keys(screen), 3, Symbols(), MachineRules::LeastBucks(game));
     };
-    EXPECT_EQ(bucks("$AW AM? AAJ wAA", NINE_JACKPOT),
-              (std::set<IntPosition>{{0, 1}, {1, 2}, {2, 3}, {3, 1}}));
+    EXPECT_EQ(bucks("$AW AM? AAJ wA$", NINE_JACKPOT),
+              (std::set<IntPosition>{{0, 1}, {1, 2}, {2, 3}, {3, 1}, {3, 3}}));
+    EXPECT_EQ(bucks("$AW AM? AAJ wAA", NINE_JACKPOT).size(), 0u) << "its jackpots start at five";
     EXPECT_EQ(bucks("$$$ AAA", NINE_JACKPOT).size(), 0u);
     EXPECT_EQ(bucks("$$$ AAA", GOLD_BONUS).size(), 3u);
     EXPECT_EQ(bucks("$$A AAA", GOLD_BONUS).size(), 0u);

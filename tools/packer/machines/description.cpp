@@ -118,6 +118,7 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .isAlone = node.attribute("alone").as_bool(),
                   .nudges = node.attribute("nudge").as_bool(),
                   .isPlaced = node.attribute("placed").as_bool(),
+                  .isBucksWild = node.attribute("bucks").as_bool(),
                   .pays = Pays(node),
                   .weights = Weights(node, "weight", std::vector<int>(reels)),
                   .freeWeights = {},

@@ -21,7 +21,8 @@ struct Symbol {
     bool isAlone = false;   // the wilds after it on a line do not lengthen its run
     bool nudges = false;    // a wild whose reel, when full of it, lands off and slides into place
     bool isPlaced = false;  // on no strip: only the server puts it on the reels
-    std::vector<int> pays;  // for runs of 1 to 5; empty when it has none
+    bool isBucksWild = false;  // a wild that counts among the bucks symbols too
+    std::vector<int> pays;     // for runs of 1 to 5; empty when it has none
     std::vector<int> weights;  // by reel
     std::vector<int> freeWeights;
     std::string ownBlueprint;  // where the machine's class looks the symbol up by another name

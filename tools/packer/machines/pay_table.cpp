@@ -147,7 +147,7 @@ std::string PayTableName(const Description& machine) {
 }
 
 std::string PayTableTexts(const Description& machine) {
-    if (machine.lines.empty()) return "";
+    if (machine.lines.empty() || machine.Section("payTable").attribute("own").as_bool()) return "";
     const auto [trigger, prize] = FeatureTexts(machine);
     return fmt::format(
         "{0}_{1}1 = {2}\n"
@@ -160,8 +160,9 @@ std::string PayTableTexts(const Description& machine) {
         KeyPrefix(machine), FeatureKeyWord(machine), trigger, prize, WildText(machine), machine.lines.size());
 }
 
+// A machine whose pack holds a pay table of its own, under the same name, says so with <payTable own="true">.
 void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
-    if (machine.lines.empty()) return;
+    if (machine.lines.empty() || machine.Section("payTable").attribute("own").as_bool()) return;
     const SymbolKind feature = machine.wheels.empty() ? SymbolKind::Scatter : SymbolKind::Bonus;
     pugi::xml_node window =
         Add(blueprints, "Window",

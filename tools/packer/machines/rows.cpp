@@ -27,7 +27,7 @@ enum SymbolType {
     kBucks = 12,
     kMultiplier = 14
 };
-enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kNudges = 6, kMultiplies = 7 };
+enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kNudges = 6, kMultiplies = 7, kBucksWild = 8 };
 
 SymbolType TypeOf(SymbolKind kind) {
     switch (kind) {
@@ -130,6 +130,7 @@ private:
             const int value = symbol.kind == SymbolKind::ExpandingWild ? kExpandsAsWild
                               : symbol.nudges                          ? kNudges
                               : multiplies                             ? kMultiplies
+                              : symbol.isBucksWild                     ? kBucksWild
                                                                        : 0;
             rows.push_back({symbol.name, symbol.key, symbol.group, TypeOf(symbol.kind), value,
                             symbol.times > 1 ? symbol.times : 0, 1, symbol.pays.empty() ? 0 : symbol.key,

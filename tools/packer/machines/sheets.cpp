@@ -13,15 +13,15 @@ namespace packer::machines {
 namespace {
 
 // A symbol's other attributes go to the shape that draws it.
-const std::set<std::string_view> kRuleAttributes = {"name",      "type",   "look", "group", "long",
-                                                    "pays",      "weight", "free", "use",   "alone",
-                                                    "blueprint", "placed", "nudge"};
+const std::set<std::string_view> kRuleAttributes = {"name",      "type",   "look",  "group", "long",
+                                                    "pays",      "weight", "free",  "use",   "alone",
+                                                    "blueprint", "placed", "nudge", "bucks"};
 
-// The game lays out its cells by the number of reels.
-// A machine of five reels takes the cells of its <display>.
+// The game lays out its cells by the number of reels: three with blanks between their symbols stand close,
+// and any other takes the cells of its <display>.
 struct Geometry {
     explicit Geometry(const Description& machine)
-        : isClassic(machine.reels == 3),
+        : isClassic(machine.reels == 3 && machine.Find(SymbolKind::Empty)),
           cellWidth(isClassic ? 240 : machine.Section("display").attribute("cellWidth").as_int(164)),
           cellHeight(isClassic ? 164 : machine.Section("display").attribute("cellHeight").as_int(164)),
           spacing(isClassic ? 87.5 : machine.Section("display").attribute("cellSpacing").as_double(164)),

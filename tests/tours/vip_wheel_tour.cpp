@@ -2,6 +2,7 @@
 #include "hud/prizes/proc_wheel.h"
 #include "model/db/account.h"
 #include "net/lobby/store.h"
+#include "platform/device/desktop/desktop_store.h"
 #include "standin/lobby/daily.h"
 #include "standin/web/promotions.h"
 #include "support/game_tour.h"
@@ -118,6 +119,26 @@ TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {
     WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); }, 5);
     EXPECT_EQ(PaidSpins(), 1);
     ExpectBalancesAsTheServers();
+}
+
+// A store that cannot be reached starts no purchase, and the offer comes back with its way out.
+class VipWheelWithoutStoreTour : public VipWheelTour {
+protected:
+    void SetUp() override {
+        DesktopStore::Instance().initializationFailure = Store::InitializationFailure::PurchasingUnavailable;
+        VipWheelTour::SetUp();
+    }
+};
+
+TEST_F(VipWheelWithoutStoreTour, APurchaseThatCannotStartBringsTheOfferBack) {
+    Tap(kBuy);
+    Tap(kBoxRight);
+    EXPECT_TRUE(CanTap(kBuy));
+    PressBack();
+    Tap(kClose);
+    Tap(kClose);
+    WaitUntilGone("WINDOW_WHEELVIP");
+    EXPECT_EQ(PaidSpins(), 0);
 }
 
 }  // namespace

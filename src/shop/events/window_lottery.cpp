@@ -52,6 +52,7 @@ void WINDOW_Lottery::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     btnBuy_ = card_->Get("BtnBuy");
     btnSkip_ = card_->Get("BtnSkip");
     labelOver_ = card_->Get("Label_over");
+    go_fx = card_->Get("fire_fx");
     ul_time = offer_->Get<UxLabel>("Label_Time");
     UI::Button::Attach(btnClose_, {this, &WINDOW_Lottery::OnClickClose}, {.addScaleAni = false});
     UI::Button::Attach(btnBuy_, {this, &WINDOW_Lottery::OnClickBuy}, {.addScaleAni = false});
@@ -92,6 +93,7 @@ void WINDOW_Lottery::OpenWindow() {
     isBeforePurchase_ = true;
     time = 0;
     SetPage(0);
+    go_fx->SetActive(true);
 }
 
 void WINDOW_Lottery::SetPage(int page) {
@@ -215,7 +217,11 @@ void WINDOW_Lottery::OnClickClose() {
     // While a purchase or its result is on its way, the page stays where it is.
     if (isAsking_ || buying_) return;
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    if (isBeforePurchase_ && !is_first_page) return SetPage(0);
+    if (isBeforePurchase_ && !is_first_page) {
+        SetPage(0);
+        go_fx->SetActive(true);
+        return;
+    }
     CloseSelf();
 }
 

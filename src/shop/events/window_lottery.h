@@ -54,6 +54,6 @@ private:
     BigInteger original;
     BigInteger total;
     float time = 0;
-    Handle<Node> offer_, card_, btnClose_, btnBuy_, btnSkip_, labelOver_;
+    Handle<Node> offer_, card_, btnClose_, btnBuy_, btnSkip_, labelOver_, go_fx;
     Handle<UxLabel> ul_time;
 };

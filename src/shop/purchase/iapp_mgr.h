@@ -78,7 +78,6 @@ private:
     Store::ProcessingResult ProcessPurchase(StorePurchase purchase);
     void OnPurchaseFailed(std::string productId, Store::PurchaseFailure reason);
 
-    void Send(const StorePurchase& purchase);
     void Confirm();
     void SendWaiting();
     // Ends the wait for a verdict, once it came or its time ran out.

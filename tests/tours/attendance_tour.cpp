@@ -221,6 +221,53 @@ TEST_F(AttendanceTour, ThePassSellsItsVipDaysAndTheMissedOnesAreCaughtUpOn) {
     WaitUntilGone(kPass);
 }
 
+// Left open, the pass offers each day of its free track in its own phase, once, with the wheel on the fourth
+// and the scratch card on the seventh, and closes when its week is over.
+TEST_F(AttendanceTour, ThePassRunsThroughItsWeek) {
+    LogInOn(February(8));  // its first phase
+    WaitUntilShown(PassDay("Free", 1));
+    const BigInteger chips = servers.Balance();
+    const BigInteger gems = servers.Balance(standin::Currency::Gems);
+    for (int day = 1; day <= 7; ++day) {
+        if (day > 1) {
+            Calendar::Pin(February(day + 7));
+            WaitFor("the next day", [&] { return CanTap(PassDay("Free", day)); }, 3);
+        }
+        EXPECT_FALSE(IsShown(In(kPass, "BtnClose")));
+        EXPECT_FALSE(CanTap(PassDay("Free", day + 1)));
+        if (day == 4) {
+            Tap(PassDay("Free", day));
+            WaitUntilShown(kWheelCollect, 15);
+            Tap(kWheelCollect);
+        } else if (day == 7) {
+            Tap(PassDay("Free", day));
+            WaitUntilShown("WINDOW_Scratch/Bg/Pack02/BtnSkip");
+            Wait(0.6);
+            Tap("WINDOW_Scratch/Bg/Pack02/BtnSkip");
+            WaitFor("the count", [&] { return CanTap(In("WINDOW_Scratch", "BtnClose")); }, 10);
+            Wait(1.5);
+            Tap(In("WINDOW_Scratch", "BtnClose"));
+        } else {
+            Take(PassDay("Free", day));
+        }
+        WaitUntilShown(In(kPass, "BtnClose"), 4);
+        Wait(1.5);
+        EXPECT_FALSE(CanTap(PassDay("Free", day)));
+        ExpectBalancesAsTheServers();
+        EXPECT_EQ(Promotion("pass_feb").step, day);
+    }
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems) - gems, BigInteger(8));
+    int paid = 0;
+    for (const standin::LedgerEntry& entry : servers.player().Ledger())
+        paid += entry.reason.starts_with("attendance");
+    EXPECT_EQ(paid, 7);
+    EXPECT_GT(servers.Balance() - chips, BigInteger(6'000'000));
+    EXPECT_EQ(TextOf(In(kPass, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
+
+    Calendar::Pin(February(15));
+    WaitUntilGone(kPass, 3);
+}
+
 TEST_F(AttendanceTour, AFailedPassCollectLeavesItClosable) {
     LogInOn(February(10));
     WaitUntilShown(PassDay("Free", 1));

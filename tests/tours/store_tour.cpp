@@ -6,6 +6,7 @@
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
 #include "platform/device/desktop/desktop_store.h"
+#include "platform/io/stored_settings.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "standin/shop/purchases.h"
 #include "support/slot_tour.h"
@@ -322,6 +323,22 @@ TEST_F(StoreQueueTour, AnUnknownItemDoesNotHoldThePurchaseBack) {
     EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
     EXPECT_EQ(PurchaseEntries(), 1);
     EXPECT_TRUE(CanTap(kChipButton));
+}
+
+// A receipt that cannot be read is not sent, and does not hold the lobby either.
+TEST_F(StoreQueueTour, AnUnreadableOneLeavesTheLobbyFree) {
+    PayAndQuit();
+    const StorePurchase kept = DesktopStore::Instance().Unconfirmed().at(0);
+    StoredSettings::SetString("Store.Unconfirmed",
+                              Json::Array({Json::Object({{"productId", kept.productId},
+                                                         {"transactionId", kept.transactionId},
+                                                         {"receipt", R"({"Payload": "no order"})"}})})
+                                  .Dump());
+    const int sent = servers.Count<CLLSBuyItemReq>();
+    LoginAsGuest();
+    Wait(2);
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), sent);
+    ExpectTheLobbyFreeAndThePurchaseKept();
 }
 
 TEST_F(StoreQueueTour, AnUnansweredOneLeavesTheLobbyFreeAfterItsTime) {

@@ -7,7 +7,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/blackjack/dealer.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
@@ -29,7 +29,7 @@ void BlackjackTour::TapSpot(int hole) {
 }
 
 void BlackjackTour::PickChip(int slot) {
-    Tap(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
+    Tap(Format("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip{0}", slot));
 }
 
 void BlackjackTour::Decide(std::string_view decision) {
@@ -46,7 +46,7 @@ void BlackjackTour::Decide(std::string_view decision) {
 }
 
 void BlackjackTour::DragChip(int slot, int hole) {
-    const Handle<Node> chip = WaitUntilShown(Format("WINDOW_Betting5Chips/Btns/BtnChip{0}", slot));
+    const Handle<Node> chip = WaitUntilShown(Format("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip{0}", slot));
     const Vector2 from = GUIController::instance()->camera->WorldToScreenPoint(chip->position()).xy();
     Touch(from, SpotPoint(hole), 0.8);
 }
@@ -69,7 +69,7 @@ void BlackjackTour::LeaveTable() {
 
 void BlackjackTour::WaitForBetting() {
     WaitForState(eBlackJackState::BettingWait);
-    WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+    WaitFor("the chips", [] { return IsShown("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip1"); }, 10);
     Wait(1);
 }
 

@@ -11,7 +11,7 @@
 #include "standin/account/profile.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 
@@ -25,7 +25,7 @@ protected:
         LoginAs(std::move(player));
         EnterBlackjackTable();
         WaitForState(eBlackJackState::BettingWait);
-        WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+        WaitFor("the chips", [] { return IsShown("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip1"); }, 10);
         Wait(1);
         for (standin::Account* seated : RoomOfPlayer()->seats) {
             if (seated && seated->State<standin::Profile>().isBot) bot = seated;

@@ -6,7 +6,7 @@
 #include "standin/account/profile.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/window_game_ui.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
     // decision is asked for; the dealer stands on 17.
     void BetAndDeal() {
         WaitForState(eBlackJackState::BettingWait);
-        WaitFor("the chips", [] { return IsShown("WINDOW_Betting5Chips/Btns/BtnChip1"); }, 10);
+        WaitFor("the chips", [] { return IsShown("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip1"); }, 10);
         Wait(1);
         PickChip(1);
         TapSpot(Table()->myPlayerIndex);

@@ -4,7 +4,7 @@
 #include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
 #include "support/pictures.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_button_message.h"
+#include "tables/common/chip_ladder.h"
 #include "ui/button.h"
 
 namespace {
@@ -34,40 +35,11 @@ int StepAtLeast(const BigInteger& money) {
 REGISTER_COMPONENT(WINDOW_Betting5Chips);
 
 const std::vector<std::string>& WINDOW_Betting5Chips::name_chips() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> made{"Chips_50", "Chips_100", "Chips_500"};
-        for (const std::string_view suffix : {"K", "M", "B", "T", "aa", "bb", "cc"}) {
-            for (const int n : {1, 5, 10, 50, 100, 500}) made.push_back(Format("Chips_{0}{1}", n, suffix));
-        }
-        return made;
-    }();
-    return names;
+    return ChipLadder::Names();
 }
 
 const std::vector<BigInteger>& WINDOW_Betting5Chips::value_chips() {
-    static const std::vector<BigInteger> values = [] {
-        constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kParsing{
-            {{"K", "000"},
-             {"M", "000000"},
-             {"B", "000000000"},
-             {"T", "000000000000"},
-             {"aa", "000000000000000"},
-             {"bb", "000000000000000000"},
-             {"cc", "000000000000000000000"}}};
-        std::vector<BigInteger> made;
-        for (const std::string& name : name_chips()) {
-            std::string text = name.substr(std::string_view("Chips_").size());
-            for (const auto& [suffix, zeros] : kParsing) {
-                if (const size_t at = text.find(suffix); at != std::string::npos) {
-                    text.replace(at, suffix.size(), zeros);
-                    break;
-                }
-            }
-            made.push_back(BigInteger::Parse(text));
-        }
-        return made;
-    }();
-    return values;
+    return ChipLadder::Values();
 }
 
 void WINDOW_Betting5Chips::Describe(Fields& fields) {

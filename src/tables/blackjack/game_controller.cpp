@@ -14,7 +14,6 @@
 #include "platform/core/incidents.h"
 #include "platform/render/screen.h"
 #include "platform/scene/blueprint.h"
-#include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -89,16 +88,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     gui->OpenWindow(WINDOW_KEY::chat);
     gameUI = gui->RegistWindow<WINDOW_BlackJackGameUI>(kTablePack, "WINDOW_GAMEUI", WINDOW_KEY::blackjackui);
     gui->OpenWindow(WINDOW_KEY::blackjackui);
-    // The chip selector of the card tables.
-    bet4Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kCommonPack, "WINDOW_Betting5Chips",
-                                                        WINDOW_KEY::betting5chips);
-    gui->OpenWindow(WINDOW_KEY::betting5chips);
-    if (bet4Chips) {
-        if (gameUI) gameUI->betting4Chips = bet4Chips;
-        bet4Chips->node()->SetActive(false);
-        // Part of the table: neither the back key nor a window that closes the others takes it away.
-        bet4Chips->isClose = false;
-    }
+    if (gameUI) bet4Chips = gameUI->betting4Chips;
     topBar = WINDOW_TopBar::Open();
     if (topBar) {
         topBar->LobbyButton_Enable(true);

@@ -20,7 +20,7 @@ namespace BlackJackStates {
 class StateBase;
 }
 class WINDOW_BlackJackGameUI;
-class WINDOW_Betting5Chips;
+class Betting4Chips;
 class WINDOW_LevelUp;
 class WINDOW_TopBar;
 
@@ -210,7 +210,7 @@ public:
     Quaternion inCameraRotation, outCameraRotation;
     Handle<WINDOW_BlackJackGameUI> gameUI;
     Handle<WINDOW_TopBar> topBar;
-    Handle<WINDOW_Betting5Chips> bet4Chips;
+    Handle<Betting4Chips> bet4Chips;
     Handle<BlackJackTableManager> tableMgr;
     Handle<BlackJackScene> scene;
     Handle<WINDOW_LevelUp> window_levelUp;

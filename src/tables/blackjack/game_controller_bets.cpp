@@ -6,7 +6,7 @@
 #include "model/db/blackjack.h"
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"

@@ -13,7 +13,7 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -165,7 +165,7 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
     gameUI->ResetMinMaxBet();
     if (const Handle<Animator> intro = gameUI->playerInfos.at(myPlayerIndex).startHoleAnim)
         intro->set_enabled(true);
-    if (bet4Chips) bet4Chips->ChagnedTotalMoney(Balance(), true);
+    if (bet4Chips) bet4Chips->ApplyBtns();
     NotBuilt("BlackJackBettingArea::InitBetArea");
     currTurnIndex = ack->m_sCurrentTurn;
     currCardSetIndex = ack->m_sCurrentTurn_CardSet;

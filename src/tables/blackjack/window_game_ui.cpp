@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "flow/content/content_pack_manager.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/money.h"
 #include "framework/utils/scene_tree.h"
@@ -11,9 +12,11 @@
 #include "model/define/localize.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "platform/scene/blueprint.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/game_controller.h"
 #include "ui/button.h"
 
@@ -124,6 +127,15 @@ void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     for (int hole = 0; hole < 3; ++hole)
         btnChips.at(hole) = FindChildByTreePath(root, {"Btn_Chips_P", Format("Btn_Chips{0}", hole + 1)});
     for (int hole = 0; hole < 3; ++hole) BindSeat(hole);
+    if (const auto strip =
+            ContentPackManager::LoadAsset<Blueprint>("resources/table/common", "Betting4Chips")) {
+        const Handle<Node> made = strip->Instantiate();
+        made->name = "Betting4Chips";
+        betting4Chips = made->AddComponent<Betting4Chips>();
+        betting4Chips->Init();
+        made->SetActive(false);
+        AddChild(made, 0);
+    }
 
     HideActionControls();
     for (const Handle<Node>& hidden :

@@ -19,7 +19,7 @@ class UxSlider;
 class UxTexture;
 class UxTweenAlpha;
 class UxWidget;
-class WINDOW_Betting5Chips;
+class Betting4Chips;
 struct CHARACTER_INFO;
 
 // The table's HUD: the bet, decision and insurance buttons, the table's limits, the total bet or win, the
@@ -170,7 +170,7 @@ public:
     Handle<Node> charge, butAnother;
     Handle<UxTweenAlpha> warningGlow;
     Handle<Node> shuffle, lastCard, pleaseWait, msgInsurance, msgPlaying;
-    Handle<WINDOW_Betting5Chips> betting4Chips;
+    Handle<Betting4Chips> betting4Chips;
     std::array<Handle<Node>, 3> btnChips;
     Ref<Sprite> infoBgMine, infoBgPlayer;
     // The table's camera, over whose picture the spots' labels stand.

@@ -28,7 +28,7 @@
 #include "platform/widgets/ux_slider.h"
 #include "platform/widgets/ux_texture.h"
 #include "social/invite/window_invite_list.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -396,7 +396,7 @@ void WINDOW_BlackJackGameUI::Update3DUI(int playerIndex, Vector3 target) {
 
 void WINDOW_BlackJackGameUI::BettingChipsActive(int holeIndex, bool value) {
     if (!IsSeat(holeIndex)) return;
-    if (betting4Chips) betting4Chips->node()->SetActive(value);
+    if (betting4Chips) betting4Chips->SetActive(value);
     for (const PlayerInfo& info : playerInfos) Show(info.btnInvite, false);
     Show(playerInfos[holeIndex].btnInvite, value);
     if (value && betting4Chips && btnChips[holeIndex])

@@ -17,7 +17,7 @@
 #include "platform/widgets/ux_texture.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"

@@ -21,7 +21,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/scene/input.h"
 #include "platform/scene/tweens/ux_tweens.h"
-#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -85,7 +85,7 @@ BettingWaitState::BettingWaitState(Handle<BlackJackGameController> bc) : PacketP
     isInitBetting = true;
     betIndex = -1;
     if (bc->bet4Chips) {
-        bc->bet4Chips->onStartDrag = {bc.get(), [this](Handle<Node> chip, int) { OnStartDrag(chip, 0); }};
+        bc->bet4Chips->onStartDrag = {bc.get(), [this](Handle<Node> chip) { OnStartDrag(chip, 0); }};
         bc->bet4Chips->onEndDrag = {bc.get(), [this] { OnEndDrag(); }};
     }
     arrow = bc->node()->Find("ArrowF");
@@ -124,15 +124,14 @@ void BettingWaitState::Start(float playTime) {
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
         if (ui) ui->PlayerInfoActive(hole, true);
     }
-    if (bc->bet4Chips) {
-        bc->bet4Chips->node()->SetActive(true);
-        bc->bet4Chips->ChagnedTotalMoney(Balance(), false);
-    }
+    if (ui) ui->BettingChipsActive(bc->myPlayerIndex, true);
     if (bc->IsBetReserve() && bc->isBetAck) {
         if (!isCameraMove) ShowBetButtons();
     } else if (isShared) {
         NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
     }
+    if (bc->bet4Chips && bc->totalMoney < bc->bet4Chips->MinBetMoney())
+        bc->tableMgr->BettingCancle(bc->myPlayerIndex, bc->myPlayerIndex);
     isInitBetting = false;
 }
 
@@ -326,7 +325,7 @@ void BettingWaitState::End(eBlackJackState newState) {
         NotBuilt("WINDOW_BlackJackGameUI::HistoryActive and BlackJackSoundPlayers::SFXNotice");
         if (bc->gameUI) bc->gameUI->BettingChipsActive(bc->myPlayerIndex, false);
         isInitBetting = true;
-        if (bc->bet4Chips) bc->bet4Chips->node()->SetActive(false);
+        if (bc->bet4Chips) bc->bet4Chips->SetActive(false);
         if (isDrag) OnEndDrag();
     }
     const Handle<WINDOW_BlackJackGameUI> ui = bc->gameUI;

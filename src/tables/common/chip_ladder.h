@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/big_integer.h"
+
+// The chips of the card tables: 45 denominations from 50 to 5 x 10^23, alternately x2 and x5, each named
+// like its icon in the atlas "Chips" ("Chips_50" .. "Chips_500cc"). Rung i's 3D chip is "Chip" + (i + 1).
+namespace ChipLadder {
+
+constexpr int kRungs = 45;
+
+const std::vector<std::string>& Names();
+const std::vector<BigInteger>& Values();
+// "Chips_5K" is 5000: the first group suffix that the name holds, K to cc, stands for its zeros.
+BigInteger ValueOfName(std::string_view name);
+
+}  // namespace ChipLadder

@@ -128,3 +128,26 @@ TEST_F(BlackjackGesturesTour, ADrinkDearerThanTheShownBalanceTakesBackTheBetFirs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlackjackGesturesTour, AnEmoticonOfTheStripShowsOverTheOwnSeatAndFreesTheStripWhenItEnds) {
+    Enter(Veteran());
+    // With others at the table the strip is up until the player bets.
+    const std::string strip = "WINDOW_GAMEUI/BottomRight/EmoticonBJ/Bg";
+    WaitFor("the emoticon strip", [&] { return IsShown(strip + "/Emoticons/Slot_0"); }, 10);
+    Wait(0.5);
+    Shot("blackjack_emoticon_strip");
+    Tap(strip + "/Emoticons/Slot_0");
+    EXPECT_TRUE(IsShown(strip + "/Bg block"));
+    WaitFor("the emoticon over the seat", [] { return IsShown("WINDOW_Dummy/.../Emo_hurry"); }, 5);
+    Shot("blackjack_emoticon_sent");
+    WaitUntilGone(strip + "/Bg block", 15);
+    EXPECT_TRUE(IsShown(strip + "/Emoticons/Slot_0"));
+    // The player's bet slides it away.
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    WaitUntilGone(strip, 5);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "hud/window_top_bar.h"
+#include "platform/core/format.h"
 #include "model/db/game.h"
 #include "platform/scene/scenes.h"
 #include "standin/blackjack/dealer.h"
@@ -47,6 +48,12 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     WaitForBetting();
     EXPECT_EQ(Table()->totalBetMoney, chip);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    // The round heads the history, which shows while betting: the player's 18 won, the dealer stood on 17.
+    const int seat = Table()->myPlayerIndex + 1;
+    EXPECT_EQ(TextOf(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/History/Slot1/BgValue1/Label", seat)), "18");
+    EXPECT_EQ(TextOf("WINDOW_GAMEUI/History_Dealer_P/History_Dealer/BgValue1/Label"), "17");
+    EXPECT_FALSE(IsShown(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/History/Slot2/BgValue2", seat)));
+    Shot("blackjack_history");
 }
 
 TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {

@@ -153,7 +153,7 @@ void BlackJackGameController::MyClearBet() {
     for (const Handle<Node>& button : {gameUI->butClearBet, gameUI->butDeal, gameUI->warningButGlow,
                                        gameUI->butRebetl2, gameUI->butRebetX2, gameUI->butMaxBet})
         button->SetActive(false);
-    if (GetPlayerCount() > 1) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    if (GetPlayerCount() > 1 && gameUI) gameUI->OpenEmoticonBJ(true);
 }
 
 void BlackJackGameController::ClearBet(int betIndex) {
@@ -169,7 +169,7 @@ void BlackJackGameController::ClearBet(int betIndex) {
         gameUI->butClearBet->SetActive(false);
         gameUI->butDeal->SetActive(false);
         gameUI->warningButGlow->SetActive(false);
-        if (GetPlayerCount() > 1) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+        if (GetPlayerCount() > 1 && gameUI) gameUI->OpenEmoticonBJ(true);
     }
     gameUI->butRebetl2->SetActive(IsBetDivision());
     const bool multiple = IsBetMultiple();
@@ -201,7 +201,7 @@ void BlackJackGameController::StartGame() {
     if (gameUI) gameUI->AnotherActive(false);
     isBetAck = false;
     ChangedState(eBlackJackState::Wait, 0);
-    if (GetPlayerCount() > 1) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    if (GetPlayerCount() > 1 && gameUI) gameUI->OpenEmoticonBJ(true);
 }
 
 void BlackJackGameController::UpdateBalance(const BigInteger& /*value*/) {

@@ -47,7 +47,7 @@ void BlackJackGameController::TurnInfoBJRoomBr(const TempTurnInfoBJRoomBr& packe
             }
             if (currTurnIndex >= 0 && currTurnIndex < kHoles &&
                 gameUI->playerInfos[currTurnIndex].COMMANDER_USN == DB::Account().usn.value())
-                NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+                gameUI->OpenEmoticonBJ(false);
             if (old == -1 && changed) {
                 Debug::Log(Format(" waitTime {0}", waitTime));
                 if (currTurnIndex >= 0 && currTurnIndex < kHoles)
@@ -153,7 +153,7 @@ void BlackJackGameController::StartCardBJRoomBr(Ref<TempStartCardBJRoomBr> packe
     for (int bettor = 0; bettor < kHoles; ++bettor) {
         if (GetPlayerBettingSum(bettor).sign() > 0) delay += 0.1f;
     }
-    if (isBetSuccess) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    if (isBetSuccess && gameUI) gameUI->OpenEmoticonBJ(false);
     ChangedState(eBlackJackState::Deal, delay);
 }
 
@@ -315,7 +315,7 @@ void BlackJackGameController::ResultBJBr(const TempResultBJBr& packet) {
             if (sum >= 2 && sum <= 21) resultGame.isAllBust = false;
         }
     }
-    NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    if (gameUI) gameUI->OpenEmoticonBJ(true);
     if (currTurnIndex >= 0 && currTurnIndex < kHoles) {
         if (isStandRequest) {
             NotBuilt("BlackJackSoundPlayers::Stand");
@@ -348,7 +348,7 @@ void BlackJackGameController::ResultBJBr(const TempResultBJBr& packet) {
 }
 
 void BlackJackGameController::ResetCardDeckBr(const TempResetCardDeckBr&) {
-    NotBuilt("WINDOW_BlackJackGameUI::HistoryInit");
+    if (gameUI) gameUI->HistoryInit();
     receiveCardCounts.fill(decNum * 4);
     totalReceiveCardCount = 0;
     remainCardCount = kShoeCards;

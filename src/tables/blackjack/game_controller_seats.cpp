@@ -199,6 +199,27 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
         if (gameUI->playerInfos[hole].USN != 0)
             emoticonChatMgr->EnterPlayer(hole, gameUI->playerInfos[hole].USN);
     }
+    const std::array<const std::vector<BJ_RESULT_HISTORY>*, 4> histories{
+        &ack->m_ResultHistory_0, &ack->m_ResultHistory_1, &ack->m_ResultHistory_2,
+        &ack->m_ResultHistory_dealer};
+    for (int list = 0; list < std::ssize(histories); ++list) {
+        for (const BJ_RESULT_HISTORY& round : *histories[list]) {
+            std::vector<int> sums, types;
+            for (size_t k = 0; k < round.m_byWinType.size(); ++k) {
+                if (round.m_byWinType[k] == 0) continue;
+                sums.push_back(round.m_ResultCardSum[k]);
+                types.push_back(round.m_byWinType[k]);
+            }
+            if (sums.empty()) {
+                gameUI->AddHistory(list, {-1}, {-1}, 1);
+                continue;
+            }
+            const int count = sums.size() > 2 ? 4 : static_cast<int>(sums.size());
+            sums.resize(count);
+            types.resize(count);
+            gameUI->AddHistory(list, sums, types, count);
+        }
+    }
     if (std::ranges::any_of(ack->m_stHoLeInfos,
                             [](const BJ_HOLE_INFO& info) {
                                 return !info.m_Cards_0.empty() || !info.m_BettingInfo_CartSet.empty();

@@ -2,6 +2,7 @@
 
 #include "chat/bubbles/bubble_like.h"
 #include "chat/bubbles/like_record.h"
+#include "chat/emoticons/window_emoticon.h"
 #include "chat/gestures/emoticon_chat_manager.h"
 #include "flow/info/game_info_control.h"
 #include "framework/jobs/job.h"
@@ -138,16 +139,20 @@ void BlackJackGameController::CLGSEmoticonBr(Ref<::CLGSEmoticonBr> message) {
     const int seat = GetPlayerIndex(message->m_usn_Sender);
     if (seat < 0 || !emoticonChatMgr) return;
     const bool isMine = seat == myPlayerIndex && message->m_usn_Sender == DB::Account().usn.value();
-    const Action<> end =
-        isMine ? Action<>{this, &BlackJackGameController::OnEmoticonDelete}
-               : Action<>{this, [] { NotBuilt("WINDOW_Emoticon::isEmoticonUsing at the table"); }};
+    const Action<> end = isMine ? Action<>{this, &BlackJackGameController::OnEmoticonDelete}
+                                : Action<>{this, [this] {
+                                               if (gameUI && gameUI->window_Emoticon)
+                                                   gameUI->window_Emoticon->isEmoticonUsing = false;
+                                           }};
     emoticonChatMgr->FireEmoticon(seat, EMOTICONINDEX{message->m_sEmoticon}, EMOTICONCOLOR{message->m_sColor},
                                   end);
     if (isMine) AchievementManager::instance()->AddCount(MISSION_TYPE_1::EMOTICON, 0, 0, 0, 1, false);
 }
 
 void BlackJackGameController::OnEmoticonDelete() {
-    NotBuilt("WINDOW_BlackJackGameUI::SetEmoticonDisable and WINDOW_Emoticon::isEmoticonUsing");
+    if (!gameUI) return;
+    if (gameUI->window_Emoticon) gameUI->window_Emoticon->isEmoticonUsing = false;
+    gameUI->SetEmoticonDisable(false);
 }
 
 void BlackJackGameController::CLGSServeDrinkBJRoomBr(Ref<::CLGSServeDrinkBJRoomBr> message) {

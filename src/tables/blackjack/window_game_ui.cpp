@@ -127,6 +127,8 @@ void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     for (int hole = 0; hole < 3; ++hole)
         btnChips.at(hole) = FindChildByTreePath(root, {"Btn_Chips_P", Format("Btn_Chips{0}", hole + 1)});
     for (int hole = 0; hole < 3; ++hole) BindSeat(hole);
+    BindHistory();
+    BindEmoticons();
     if (const auto strip =
             ContentPackManager::LoadAsset<Blueprint>("resources/table/common", "Betting4Chips")) {
         const Handle<Node> made = strip->Instantiate();
@@ -136,13 +138,15 @@ void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
         made->SetActive(false);
         AddChild(made, 0);
     }
+    bOpened = false;
+    trans_emo = FindChildByTreePath(root, {"BottomRight", "EmoticonBJ", "Bg", "Emoticons"});
+    SetEmoticon();
 
     HideActionControls();
     for (const Handle<Node>& hidden :
          {shuffle, lastCard, pleaseWait, msgInsurance, msgPlaying, charge, countDown, titleWinMoney})
         Show(hidden, false);
     if (warningGlow) Show(warningGlow->node(), false);
-    bOpened = false;
 }
 
 void WINDOW_BlackJackGameUI::Notify(Handle<BlackJackGameController> controller) {

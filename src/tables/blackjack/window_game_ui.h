@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/big_integer.h"
 #include "platform/core/vector.h"
@@ -19,6 +20,9 @@ class UxSlider;
 class UxTexture;
 class UxTweenAlpha;
 class UxWidget;
+class UxTweenPosition;
+class WINDOW_Emoticon;
+enum class EMOTICONCOLOR : int32_t;
 class Betting4Chips;
 struct CHARACTER_INFO;
 
@@ -156,6 +160,25 @@ public:
     enum class Decision { Hit, Stand, Double, Split };
     void ShowDecision(Decision decision, int level, float percent);
 
+    // The results history: the last five rounds of the shoe at each hole and the dealer (3), newest first.
+    // A round is a total and a win type a hand; `cardSetCount` is 1, 2 or 4 (three hands padded with 0s).
+    void HistoryInit();
+    void AddHistory(int playerIndex, const std::vector<int>& cardSum, const std::vector<int>& winType,
+                    int cardSetCount);
+    void HistoryActive(bool value);
+
+    // The emoticons: the picker's button, and the strip of the table's own that slides in while the player
+    // waits for others.
+    void OpenEmoticonBJ(bool bOpen);
+    void SetEmoticonDisable(bool bDisable);
+    void SetEmoticonBJColor(EMOTICONCOLOR colorindex);
+    void EmoticonColorChanged(EMOTICONCOLOR color);
+    void SetEmoticon();
+    void LoadEmoticon_Event(Handle<Node> emoticon);
+    void EmoticonFinished();
+    void OnClickEmoticon();
+    void OnButtonDown_SelectEmoticon(int sortIndex);
+
     std::array<PlayerInfo, 3> playerInfos;
     Handle<Node> butSkip, butDone, butRebetX2, butRebetl2, butMaxBet, butDeal, butClearBet, warningButGlow;
     Handle<Node> countDown;
@@ -171,6 +194,30 @@ public:
     Handle<UxTweenAlpha> warningGlow;
     Handle<Node> shuffle, lastCard, pleaseWait, msgInsurance, msgPlaying;
     Handle<Betting4Chips> betting4Chips;
+
+    // The labels of one round in one layout: one, two or four hands.
+    struct LabelArray {
+        std::vector<Handle<UxLabel>> label;
+    };
+    // A layout's labels, by hole and round.
+    struct HistoryLevel {
+        std::array<std::array<LabelArray, 5>, 3> historyLabels;
+    };
+    std::array<Handle<Node>, 3> playerHistories;
+    Handle<Node> dealerHistory;
+    std::array<std::array<Handle<Node>, 5>, 4> markBlackJacks;
+    std::array<Handle<UxLabel>, 5> historyLabelsD;
+    std::array<HistoryLevel, 3> historyLevels;
+    bool isHistoryInfo = false;
+
+    Handle<Node> _emoticonButton;
+    std::array<Handle<Node>, 3> _emoticonButtonIcon;
+    Handle<Node> trans_emo, EmoticonBJ, blockBG;
+    Handle<WINDOW_Emoticon> window_Emoticon;
+    Handle<Ux2DSprite> colorLine;
+    float bgWidth = 0;
+    float bgY = -104;
+    Handle<UxTweenPosition> bgTween;
     std::array<Handle<Node>, 3> btnChips;
     Ref<Sprite> infoBgMine, infoBgPlayer;
     // The table's camera, over whose picture the spots' labels stand.
@@ -180,6 +227,8 @@ public:
 
 private:
     void BindSeat(int hole);
+    void BindHistory();
+    void BindEmoticons();
     void OnSeatSprites(bool isLoaded);
     Routine ChargeOpenAnimation();
     Ref<Job> chargeJob;

@@ -127,8 +127,9 @@ void BettingWaitState::Start(float playTime) {
     if (ui) ui->BettingChipsActive(bc->myPlayerIndex, true);
     if (bc->IsBetReserve() && bc->isBetAck) {
         if (!isCameraMove) ShowBetButtons();
-    } else if (isShared) {
-        NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+        if (ui) ui->OpenEmoticonBJ(false);
+    } else if (isShared && ui) {
+        ui->OpenEmoticonBJ(true);
     }
     if (bc->bet4Chips && bc->totalMoney < bc->bet4Chips->MinBetMoney())
         bc->tableMgr->BettingCancle(bc->myPlayerIndex, bc->myPlayerIndex);
@@ -167,7 +168,7 @@ void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
         isCameraMove = true;
         startCameraPosition = bc->mainCamera->node()->position();
         startCameraRotation = bc->mainCamera->node()->rotation();
-        NotBuilt("WINDOW_BlackJackGameUI::HistoryActive: the results history");
+        if (ui) ui->HistoryActive(true);
         if (ui) ui->BettingChipsActive(bc->myPlayerIndex, true);
     }
     bc->currGameState = static_cast<uint8_t>(eBlackJackState::BettingWait);
@@ -211,7 +212,10 @@ void BettingWaitState::Update() {
         if (progress >= 1) {
             progress = 1;
             isCameraMove = false;
-            if (bc->IsBetReserve() && bc->isBetAck) ShowBetButtons();
+            if (bc->IsBetReserve() && bc->isBetAck) {
+                ShowBetButtons();
+                if (bc->gameUI) bc->gameUI->OpenEmoticonBJ(false);
+            }
         }
         const float t = std::clamp(progress, 0.0f, 1.0f);
         const Handle<Node> camera = bc->mainCamera->node();
@@ -316,13 +320,14 @@ void BettingWaitState::BettingReq(int index, bool isThrow, BigInteger money) {
     }
     bc->BettingMoney(money + bc->totalBetMoney, true);
     ShowBetButtons();
-    NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    if (bc->gameUI) bc->gameUI->OpenEmoticonBJ(false);
 }
 
 void BettingWaitState::End(eBlackJackState newState) {
     StateBase::End(newState);
     if (newState != bc->gameState()) {
-        NotBuilt("WINDOW_BlackJackGameUI::HistoryActive and BlackJackSoundPlayers::SFXNotice");
+        if (bc->gameUI) bc->gameUI->HistoryActive(false);
+        NotBuilt("BlackJackSoundPlayers::SFXNotice");
         if (bc->gameUI) bc->gameUI->BettingChipsActive(bc->myPlayerIndex, false);
         isInitBetting = true;
         if (bc->bet4Chips) bc->bet4Chips->SetActive(false);

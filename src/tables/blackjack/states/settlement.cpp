@@ -106,7 +106,43 @@ void CalculateState::Start(float playTime) {
         AchievementManager::instance()->AddCount(MISSION_TYPE_1::CHIP, 1, 0, 1, result.addMoney[i], false);
         break;
     }
-    NotBuilt("WINDOW_BlackJackGameUI::AddHistory: the results history");
+    AddRoundToHistory();
+}
+
+void CalculateState::AddRoundToHistory() {
+    const Handle<WINDOW_BlackJackGameUI> ui = bc->gameUI;
+    if (!ui) return;
+    const BlackJackTableManager& table = *bc->tableMgr;
+    const int dealer = DealerTotal(table);
+    const bool dealerBlackJack = table.GetCardCount(kDealer, 0) == 2 && dealer == 21;
+    ui->AddHistory(kDealer, {dealer}, {dealerBlackJack ? 8 : dealer > 21 ? 1 : 2}, 1);
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        std::vector<int> sums, types;
+        for (int hand = 0; hand < 4 && !table.IsSurrender(hole); ++hand) {
+            if (table.GetCardCount(hole, hand) == 0) continue;
+            const int mine = table.GetCardSum(hole, hand);
+            const uint8_t r = bc->resultGame.gameResult.at(hole * 4 + hand);
+            sums.push_back(mine);
+            if (IsBlackJack(table, hole, hand)) {
+                types.push_back(r == kPush ? 9 : 7);
+            } else if (mine > 21) {
+                types.push_back(3);
+            } else if (r == kLose || r == kPush || r == kWin) {
+                // The server's result decides: a drawn 21 loses to the dealer's blackjack.
+                types.push_back(r == kLose ? 4 : r == kPush ? 5 : 6);
+            } else {
+                types.push_back(dealer <= 21 && dealer > mine ? 4 : dealer == mine ? 5 : 6);
+            }
+        }
+        if (sums.empty()) {
+            ui->AddHistory(hole, {-1}, {-1}, 1);
+            continue;
+        }
+        const int count = sums.size() > 2 ? 4 : static_cast<int>(sums.size());
+        sums.resize(count);
+        types.resize(count);
+        ui->AddHistory(hole, sums, types, count);
+    }
 }
 
 void CalculateState::Finish() {
@@ -164,7 +200,7 @@ void CalculateState::Finish() {
         // Any other byte goes on to the chips too: the settlement never stops on a hand.
         bc->ChangedState(eBlackJackState::Calculate_Chip, next);
     }
-    if (--result.playerCount == 0 && bc->isBetSuccess) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    if (--result.playerCount == 0 && bc->isBetSuccess && bc->gameUI) bc->gameUI->OpenEmoticonBJ(false);
 }
 
 void Calculate_ChipState::Finish() {

@@ -240,6 +240,10 @@ public:
     using StateBase::StateBase;
     void Start(float playTime) override;
     void Finish() override;
+
+private:
+    // The round's entries of the results history: the dealer's, then each hole's hands.
+    void AddRoundToHistory();
 };
 
 class Calculate_ChipState final : public StateBase {

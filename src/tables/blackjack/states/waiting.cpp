@@ -68,7 +68,7 @@ void PlayWaitState::Start(float playTime) {
             ui->SetTimer(seat, bc->myPlayerIndex, playTime, kTurnSeconds);
     }
     if (commander != bc->GetMyUSN() || bc->GetMyUSN() == 0) {
-        if (bc->GetPlayerCount() > 1) NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+        if (bc->GetPlayerCount() > 1) ui->OpenEmoticonBJ(true);
         return;
     }
     bc->isDoubleDownRequest = false;
@@ -92,7 +92,7 @@ void PlayWaitState::Start(float playTime) {
     const bool mayGiveUp = count == 2 && table.GetCardNumber(BlackJackGameController::kDealer, 0, 1) != 14 &&
                            hand == 0 && !table.IsSplit(hole);
     if (mayGiveUp) ui->Surrender(hole, true);
-    NotBuilt("WINDOW_BlackJackGameUI::OpenEmoticonBJ");
+    ui->OpenEmoticonBJ(false);
 }
 
 void PlayWaitState::End(eBlackJackState newState) {

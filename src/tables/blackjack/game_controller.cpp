@@ -15,6 +15,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/blueprint.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -107,8 +108,11 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
 
     tableMgr = node()->AddComponent<BlackJackTableManager>();
     tableMgr->gameUI = gameUI;
+    // The table takes its card sounds from the sound player as it starts.
+    node()->AddComponent<BlackJackSoundPlayers>();
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Init();
     tableMgr->Init();
-    NotBuilt("BlackJackBettingArea, BlackJackSoundPlayers and BlackJackParticleEmitter");
+    NotBuilt("BlackJackBettingArea and BlackJackParticleEmitter");
     emoticonChatMgr = node()->AddComponent<EmoticonChatManager>();
     emoticonChatMgr->Init(layer);
     for (int seat = 1; gameUI && seat <= kHoles; ++seat) {

@@ -10,6 +10,7 @@
 #include "shop/offers/window_special_offer.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
@@ -20,7 +21,7 @@ namespace {
 enum Select : uint8_t { kSplit = 1, kDouble = 2, kHit = 3, kStand = 4 };
 
 void Click() {
-    NotBuilt("BlackJackSoundPlayers::ButtonClick");
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
 }
 
 }  // namespace

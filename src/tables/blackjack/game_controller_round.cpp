@@ -11,6 +11,7 @@
 #include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -31,7 +32,7 @@ void BlackJackGameController::TurnInfoBJRoomBr(const TempTurnInfoBJRoomBr& packe
     switch (status) {
         case eBlackJackState::PlayWait: {
             if (isStandRequest) {
-                NotBuilt("BlackJackSoundPlayers::Stand");
+                if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Stand();
                 isStandRequest = false;
             }
             const int old = currTurnIndex;
@@ -188,7 +189,7 @@ void BlackJackGameController::AddCardBJRoomBr(Ref<TempAddCardBJRoomBr> packet) {
     }
     bettingWaitInfos.clear();
     if (gameState() == eBlackJackState::LookerSplitWait) {
-        NotBuilt("BlackJackSoundPlayers::Split");
+        if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Split();
         tableMgr->SplitChip(packet->m_sCurrentTurn);
         scene->InsertPacket(0, packet);
         return ChangedState(eBlackJackState::SplitWait, 0.6f);
@@ -199,9 +200,14 @@ void BlackJackGameController::AddCardBJRoomBr(Ref<TempAddCardBJRoomBr> packet) {
         return ChangedState(eBlackJackState::LastCard, 1.75f);
     }
     ReceiveCard(packet->m_nAddCard);
-    if (packet->m_nDoubleDown || tableMgr->GetCardCount(currTurnIndex < 0 ? 0 : currTurnIndex,
-                                                        currCardSetIndex < 0 ? 0 : currCardSetIndex) >= 2)
-        NotBuilt("BlackJackSoundPlayers::DoubleDown and Hit");
+    if (const auto sounds = BlackJackSoundPlayers::instance) {
+        if (packet->m_nDoubleDown) {
+            sounds->DoubleDown();
+        } else if (tableMgr->GetCardCount(currTurnIndex < 0 ? 0 : currTurnIndex,
+                                          currCardSetIndex < 0 ? 0 : currCardSetIndex) >= 2) {
+            sounds->Hit();
+        }
+    }
     tableMgr->AddCard(packet->m_sCurrentTurn, packet->m_nAddCard, packet->m_sCurrentTurn_CardSet,
                       packet->m_nDoubleDown, 0);
     if (packet->m_nDoubleDown) return ChangedState(eBlackJackState::AddCard, 2);
@@ -318,7 +324,7 @@ void BlackJackGameController::ResultBJBr(const TempResultBJBr& packet) {
     if (gameUI) gameUI->OpenEmoticonBJ(true);
     if (currTurnIndex >= 0 && currTurnIndex < kHoles) {
         if (isStandRequest) {
-            NotBuilt("BlackJackSoundPlayers::Stand");
+            if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Stand();
             isStandRequest = false;
         }
         tableMgr->PlayOff(currTurnIndex, currCardSetIndex, false);

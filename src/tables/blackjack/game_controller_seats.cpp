@@ -15,6 +15,7 @@
 #include "platform/widgets/ux_label.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 
@@ -35,7 +36,10 @@ void BlackJackGameController::Betting(int targetIndex, int cardSetIndex, int bet
                                       float delayTime, bool isBlackJack, bool isReset) {
     if (money.isZero() || !tableMgr || betPlayerIndex < 0) return;
     Ref<AudioClip> sound;
-    if (!isSet) NotBuilt("BlackJackSoundPlayers::sfxChipsBetLarge and sfxChipsBetSmall");
+    if (!isSet && BlackJackSoundPlayers::instance)
+        sound = money > Utils::RateMultiplication(Balance(), 0.25f)
+                    ? BlackJackSoundPlayers::instance->sfxChipsBetLarge
+                    : BlackJackSoundPlayers::instance->sfxChipsBetSmall;
     const BigInteger current =
         tableMgr->GetBettingSum(targetIndex, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble);
     if (current == money && !isWin) return;

@@ -6,6 +6,7 @@
 #include "platform/scene/blueprint.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/hand_total.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
@@ -86,7 +87,10 @@ void BlackJackTableManager::Init() {
     chipObjs.clear();
     for (int k = 1; k <= 45; ++k)
         chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Chip{0}", k)));
-    NotBuilt("BlackJackSoundPlayers: the card sounds");
+    if (const auto sounds = BlackJackSoundPlayers::instance) {
+        sfxCardsSingleDeal1 = sounds->sfxCardsSingleDeal1;
+        sfxCardsLetterMix1 = sounds->sfxCardsLetterMix1;
+    }
     const auto score = ContentPackManager::LoadAsset<Blueprint>(kTablePack, "BlackJackCardScore");
     const auto layer = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
     for (HoleInfo& hole : holeInfos) {

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/blueprint.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 
@@ -321,20 +322,39 @@ void BlackJackTableManager::AddChipGroup(int holeIndex, int betPlayerIndex, int 
         if (chip) values.push_back(chip->ChipMoney);
     }
     if (values.empty()) return;
-    NotBuilt("BlackJackSoundPlayers: the sounds of a payout");
-    for (const BigInteger& value : values)
+    Ref<AudioClip> sound;
+    if (const auto sounds = BlackJackSoundPlayers::instance)
+        sound = Utils::RateMultiplication(DB::Account().balance.value(), 0.25) <
+                        GetBettingSum(holeIndex, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble)
+                    ? sounds->sfxChipsWinLarge
+                    : sounds->sfxChipsWinSmall;
+    for (const BigInteger& value : values) {
         AddChip(holeIndex, value, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble, isWin, false, false,
-                delayTime, nullptr);
+                delayTime, sound);
+        sound = nullptr;
+    }
 }
 
 bool BlackJackTableManager::SubChipGroup(int holeIndex, int betPlayerIndex, int myPlayerIndex, int groupIndex,
                                          bool isWin, bool isPair, float delayTime) {
     const int slot = isPair ? betPlayerIndex : ConvertBetIndex(betPlayerIndex, myPlayerIndex);
     const Handle<Node> destination = chipMovePaths.at(isWin ? betPlayerIndex : 3);
+    Ref<AudioClip> sound;
+    if (const auto sounds = BlackJackSoundPlayers::instance) {
+        const BigInteger sum = isPair ? GetBettingPairSum(holeIndex, myPlayerIndex)
+                                      : GetBettingSum(holeIndex, betPlayerIndex, myPlayerIndex,
+                                                      groupIndex / 2, groupIndex % 2 == 1);
+        sound = !isWin ? sounds->sfxChipsRake
+                : Utils::RateMultiplication(DB::Account().balance.value(), 0.25) < sum
+                    ? sounds->sfxChipsWinLarge
+                    : sounds->sfxChipsWinSmall;
+    }
     for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, groupIndex, slot)) {
         if (!chip) continue;
         chip->Delete = true;
         chip->AddPosAndRot(destination->position(), destination->rotation(), 0.2f);
+        if (sound) chip->AddSoundEvent(0.2f, sound);
+        sound = nullptr;
         chip->Play(delayTime);
     }
     return true;

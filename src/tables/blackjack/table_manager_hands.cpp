@@ -1,5 +1,6 @@
 #include "platform/core/incidents.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 
@@ -60,7 +61,11 @@ void BlackJackTableManager::PlayOn(int holeIndex, int cardSetIndex, bool isSet) 
     if (display)
         display->AddPath(on->position() + SplitOffset(holeIndex), hole.gameSetPathOn->rotation(), 1, 7, 0,
                          true, isSet);
-    if (hole.playCardInfos.at(cardSetIndex).size() == 2 && !isSet) NotBuilt("BlackJackSoundPlayers::Number");
+    if (hole.playCardInfos.at(cardSetIndex).size() == 2 && !isSet && BlackJackSoundPlayers::instance) {
+        int soft = 0;
+        const int total = GetCardSum2(holeIndex, cardSetIndex, soft);
+        BlackJackSoundPlayers::instance->Number(total, soft);
+    }
 }
 
 void BlackJackTableManager::PlayOff(int holeIndex, int cardSetIndex, bool isSet) {

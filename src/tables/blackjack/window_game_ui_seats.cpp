@@ -29,6 +29,7 @@
 #include "platform/widgets/ux_texture.h"
 #include "social/invite/window_invite_list.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -429,7 +430,7 @@ void WINDOW_BlackJackGameUI::OnChangeSurrender(int holeIndex) {
     if (!info.surrender || !info.surrender->activeSelf() || !info.surrenderBar ||
         info.surrenderBar->value() < kSurrenderAt)
         return;
-    NotBuilt("BlackJackSoundPlayers::Surrender");
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Surrender();
     // Hidden before the request, so that one slide sends one.
     info.surrender->SetActive(false);
     info.surrenderBar->set_value(0);
@@ -501,13 +502,14 @@ void WINDOW_BlackJackGameUI::WarningGlow(bool value) {
         Show(countDown, true);
         if (const auto animator = Utils::GetComponent<Animator>(countDown))
             animator->Play("CountDown", kCountDownFrom);
-        NotBuilt("BlackJackSoundPlayers::CountDown");
+        if (const auto sounds = BlackJackSoundPlayers::instance) sounds->CountDown(true);
         if (butDeal && butDeal->activeSelf()) Show(warningButGlow, true);
         return;
     }
     Show(countDown, false);
     glow->SetActive(false);
     Show(warningButGlow, false);
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->CountDown(false);
 }
 
 void WINDOW_BlackJackGameUI::WarningButGlowActive(bool value) {

@@ -42,7 +42,8 @@ protected:
         LoadPacks({"ui/windows/window_ui", "ui/windows/window_chat", "ui/windows/window_chatwrite",
                    "resources/common", "resources/table/common", "resources/table/blackjack",
                    "scenes/blackjackscene", "ui/windows/bubblelike", "ui/emoticon",
-                   "resources/sound/emoticon"});
+                   "resources/sound/emoticon", "ui/windows/window_emoticon", "resources/sound/table/common",
+                   "resources/sound/table/blackjack", "resources/sound/table/blackjackvm02"});
         DB::Account().usn.set_value(kMe);
         DB::Account().balance.set_value(50'000'000);
         DB::Account().level.set_value(25);

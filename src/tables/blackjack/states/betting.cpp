@@ -22,6 +22,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -327,7 +328,7 @@ void BettingWaitState::End(eBlackJackState newState) {
     StateBase::End(newState);
     if (newState != bc->gameState()) {
         if (bc->gameUI) bc->gameUI->HistoryActive(false);
-        NotBuilt("BlackJackSoundPlayers::SFXNotice");
+        if (const auto sounds = BlackJackSoundPlayers::instance) sounds->SFXNotice();
         if (bc->gameUI) bc->gameUI->BettingChipsActive(bc->myPlayerIndex, false);
         isInitBetting = true;
         if (bc->bet4Chips) bc->bet4Chips->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -14,6 +15,12 @@
 namespace BlackJackStates {
 
 namespace {
+
+// What a card counts as to the dealer's voice: the ace 11, the pictures 10; -1 stays none.
+int CardValue(int rank) {
+    if (rank == 14) return 11;
+    return rank > 10 ? 10 : rank;
+}
 
 constexpr int kDealer = BlackJackGameController::kDealer;
 
@@ -32,7 +39,7 @@ void CameraInState::Start(float playTime) {
         startCameraRotation = bc->mainCamera->node()->rotation();
     }
     NotBuilt("BlackJackBettingArea::SetActiveArea");
-    if (bc->isBetSuccess) NotBuilt("BlackJackSoundPlayers::GoodLuck");
+    if (bc->isBetSuccess && BlackJackSoundPlayers::instance) BlackJackSoundPlayers::instance->GoodLuck();
     if (bc->gameUI) bc->gameUI->PleaseWaitClose();
 }
 
@@ -85,7 +92,7 @@ void DealState::Finish() {
         }
     }
     if (n >= 1) {
-        NotBuilt("BlackJackSoundPlayers::UserBlackJack");
+        if (const auto sounds = BlackJackSoundPlayers::instance) sounds->UserBlackJack();
         return bc->ChangedState(eBlackJackState::PlaySelectWait, 2);
     }
     bc->ChangedState(eBlackJackState::Wait, 0);
@@ -137,7 +144,7 @@ void FocusCardOpenWaitState::Finish() {
     const bool isBlackJack =
         bc->tableMgr->GetCardCount(kDealer, 0) == 2 && bc->tableMgr->GetCardSum(kDealer, 0) == 21;
     if (!isBlackJack) return bc->ChangedState(eBlackJackState::DealerCardOpen, 0);
-    NotBuilt("BlackJackSoundPlayers::DealerBlackJack");
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->DealerBlackJack();
     bc->ChangedState(
         bc->resultPair.isPair ? eBlackJackState::InsuranceOrEvenResultWait : eBlackJackState::Calculate, 1);
 }
@@ -152,7 +159,14 @@ void AddCardState::Finish() {
     int soft = 0;
     const int total = bc->tableMgr->GetCardSum2(hole, hand, soft);
     const bool isAceSplit = bc->tableMgr->GetCardNumber(hole, hand, 0) == 14 && bc->tableMgr->IsSplit(hole);
-    NotBuilt("BlackJackSoundPlayers::UserNumer");
+    if (const auto sounds = BlackJackSoundPlayers::instance) {
+        const BlackJackTableManager& table = *bc->tableMgr;
+        const int count = table.GetCardCount(hole, hand);
+        const int last = table.GetCardNumber(hole, hand, count - 1);
+        const int dealer2 = table.GetCardNumber(kDealer, 0, 1);
+        sounds->UserNumer(total, CardValue(last), isAceSplit ? 0 : soft, count,
+                          table.IsDoubleDown(hole, hand), table.IsSplit(hole), CardValue(dealer2));
+    }
     if (total > 21 || isAceSplit) return bc->ChangedState(eBlackJackState::PlaySelectWait, 1);
     if (total == 21) return bc->ChangedState(eBlackJackState::PlaySelectWait, 1.5f);
     if (bc->tableMgr->IsDoubleDown(hole, hand)) return bc->ChangedState(eBlackJackState::PlaySelectWait, 1);
@@ -162,7 +176,7 @@ void AddCardState::Finish() {
 void SplitWaitState::Finish() {
     if (bc->currTurnIndex >= 0 && bc->currTurnIndex < BlackJackGameController::kHoles)
         bc->tableMgr->Split(bc->currTurnIndex);
-    NotBuilt("BlackJackSoundPlayers::SFXSplit");
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->SFXSplit();
     bc->ChangedState(eBlackJackState::Split, 0.5f);
 }
 

@@ -4,6 +4,7 @@
 #include "model/db/account.h"
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -30,8 +31,20 @@ bool IsBlackJack(const BlackJackTableManager& table, int hole, int hand) {
 }  // namespace
 
 void SpeakDealerTotal(BlackJackGameController& bc) {
-    if (bc.resultGame.isAllBust) return;
-    NotBuilt("BlackJackSoundPlayers: the dealer's spoken total");
+    const Handle<BlackJackSoundPlayers> sounds = BlackJackSoundPlayers::instance;
+    if (bc.resultGame.isAllBust || !sounds) return;
+    int soft = 0;
+    const int total = bc.tableMgr->GetCardSum2(bc.currTurnIndex, bc.currCardSetIndex, soft);
+    if (total > 16) soft = 0;
+    const bool all = bc.resultGame.isWinPlayerAll;
+    switch (total) {
+        case 17: return sounds->DealerNum17(all);
+        case 18: return sounds->DealerNum18(all);
+        case 19: return sounds->DealerNum19(all);
+        case 20: return sounds->DealerNum20(all);
+        case 21: return sounds->DealerNum21();
+        default: return sounds->Number(total, soft);
+    }
 }
 
 void DealerCardOpenState::Start(float playTime) {
@@ -45,7 +58,7 @@ void DealerCardOpenState::Start(float playTime) {
 void DealerCardOpenState::Finish() {
     const BlackJackTableManager& table = *bc->tableMgr;
     if (table.GetCardCount(kDealer, 0) == 2 && DealerTotal(table) == 21) {
-        NotBuilt("BlackJackSoundPlayers::DealerBlackJack");
+        if (const auto sounds = BlackJackSoundPlayers::instance) sounds->DealerBlackJack();
         return bc->ChangedState(eBlackJackState::DealerAddCard, 1.5f);
     }
     SpeakDealerTotal(*bc);
@@ -70,7 +83,7 @@ void DealerAddCardState::Finish() {
     }
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) bc->tableMgr->ResultGame(hole);
     if (DealerTotal(*bc->tableMgr) > 21) {
-        NotBuilt("BlackJackSoundPlayers::DealerBust");
+        if (const auto sounds = BlackJackSoundPlayers::instance) sounds->DealerBust();
         return bc->ChangedState(eBlackJackState::Calculate, 1.5f);
     }
     bc->ChangedState(eBlackJackState::Calculate, 0.5f);
@@ -175,10 +188,11 @@ void CalculateState::Finish() {
         bc->ChangedState(eBlackJackState::Calculate_Card, 0);
     } else {
         if (IsBlackJack(table, hole, s)) {
-            NotBuilt(r == kWin ? "BlackJackSoundPlayers::Win" : "BlackJackSoundPlayers::Push");
+            if (const auto sounds = BlackJackSoundPlayers::instance)
+                r == kWin ? sounds->Win(true) : sounds->Push();
             next = 0.4f;
         } else if (r == kLose && mine > 21) {
-            NotBuilt("BlackJackSoundPlayers::Lose");
+            if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Lose();
         } else {
             table.ResultGameSet(hole, s, dealer);
             if (r == 0) {
@@ -195,7 +209,11 @@ void CalculateState::Finish() {
             } else if (r == kPush || r == kWin) {
                 next = 0.4f;
             }
-            NotBuilt("BlackJackSoundPlayers: the sound of a hand's result");
+            if (const auto sounds = BlackJackSoundPlayers::instance) {
+                if (r == kLose) sounds->Lose();
+                if (r == kPush) sounds->Push();
+                if (r == kWin) sounds->Win(false);
+            }
         }
         // Any other byte goes on to the chips too: the settlement never stops on a hand.
         bc->ChangedState(eBlackJackState::Calculate_Chip, next);
@@ -273,7 +291,7 @@ void DealerCardPickState::Finish() {
 void ShuffleState::Start(float playTime) {
     StateBase::Start(playTime);
     if (bc->gameUI) bc->gameUI->ShuffleActive(true);
-    NotBuilt("BlackJackSoundPlayers::SfxCardShuffle");
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->SfxCardShuffle();
 }
 
 void ShuffleState::Finish() {

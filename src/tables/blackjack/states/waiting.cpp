@@ -11,6 +11,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "tables/blackjack/advice.h"
 #include "tables/blackjack/const_blackjack.h"
+#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -74,7 +75,7 @@ void PlayWaitState::Start(float playTime) {
     bc->isDoubleDownRequest = false;
     bc->isSplitRequest = false;
     const bool canDouble = count == 2;
-    if (canDouble) NotBuilt("BlackJackSoundPlayers::SFXMyTurn");
+    if (canDouble && BlackJackSoundPlayers::instance) BlackJackSoundPlayers::instance->SFXMyTurn();
     const bool canSplit = IsPossibleSplit(table, hole, hand);
     const BlackJackAdvice::Hand played{
         .total = total,
@@ -141,7 +142,8 @@ void InsuranceOrEvenWaitState::Start(float playTime) {
     }
     if (ui->label_insurance_evenmoney)
         ui->label_insurance_evenmoney->set_text(isEvenMoney ? "EVEN MONEY?" : "INSURANCE?");
-    NotBuilt(isEvenMoney ? "BlackJackSoundPlayers::Evenmoney" : "BlackJackSoundPlayers::Insurance");
+    if (const auto sounds = BlackJackSoundPlayers::instance)
+        isEvenMoney ? sounds->Evenmoney() : sounds->Insurance();
 }
 
 void InsuranceOrEvenWaitState::Update() {

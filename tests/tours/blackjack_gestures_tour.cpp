@@ -151,3 +151,25 @@ TEST_F(BlackjackGesturesTour, AnEmoticonOfTheStripShowsOverTheOwnSeatAndFreesThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlackjackGesturesTour, ASeatOpensItsPlayersInteractionAndTheOwnSeatTheOwnProfile) {
+    Enter(Veteran());
+    const int theirs = Table()->GetPlayerIndex(bot->usn);
+    ASSERT_GE(theirs, 0);
+    Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer", theirs + 1));
+    WaitUntilShown("WINDOW_Interaction/Bg");
+    Wait(0.5);
+    Shot("blackjack_interaction");
+    EXPECT_EQ(DB::Server().userProfileInfo.value()->m_usn, bot->usn);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::interaction);
+    WaitUntilGone("WINDOW_Interaction/Bg");
+    Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer", Table()->myPlayerIndex + 1));
+    WaitUntilShown("WINDOW_Profile");
+    Wait(0.5);
+    Shot("blackjack_own_profile");
+    EXPECT_FALSE(IsShown("WINDOW_Interaction/Bg"));
+}
+
+}  // namespace

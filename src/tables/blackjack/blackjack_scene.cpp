@@ -8,6 +8,7 @@
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
+#include "lobby/window_profile.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -18,17 +19,25 @@
 #include "net/game/account.h"
 #include "net/game/chat.h"
 #include "net/lobby/account.h"
+#include "platform/core/clock.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/incidents.h"
+#include "platform/core/waits.h"
 #include "platform/scene/scenes.h"
 #include "shop/offer_info.h"
+#include "social/interaction/window_interaction.h"
+#include "social/profile/window_edit_profile_image.h"
 #include "social/profile/window_my_profile.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/snapshots.h"
+#include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
 namespace {
+
+// How long a profile asked for from a seat is waited for.
+constexpr double kProfileSeconds = 30;
 
 constexpr int kLoadingTasks = 9;
 const std::vector<std::string> kMusic{"B_Table_Bj_gameroom1", "B_Table_Bj_gameroom2", "B_Table_Bj_gameroom3"};
@@ -203,11 +212,20 @@ bool BlackJackScene::OnSceneStart() {
         DB::Packet().enterBJRoomAck.Set(nullptr, false);
     }
     SoundController::instance()->PlayJukeBox(1, kMusic);
-    NotBuilt("WINDOW_EditProfileImage::onEditProfileImage");
+    WINDOW_EditProfileImage::onEditProfileImage().Add(this, &BlackJackScene::OnEditProfileImage);
     return true;
 }
 
+void BlackJackScene::OnCLLSGetUserInfoAck(Ref<CLLSGetUserInfoAck>) {
+    isUserInfoArrived = true;
+}
+
+void BlackJackScene::OnEditProfileImage(bool /*wear*/) {
+    if (controller) controller->OnEditProfileImage();
+}
+
 void BlackJackScene::OnSceneEnd() {
+    WINDOW_EditProfileImage::onEditProfileImage().Remove(this, &BlackJackScene::OnEditProfileImage);
     MainScene::instance()->onEscape.Remove(this, &BlackJackScene::OnEscape);
     if (controller) controller->node()->Destroy();
     controller = nullptr;
@@ -289,16 +307,36 @@ void BlackJackScene::ShowProfile(int64_t usn) {
 }
 
 Routine BlackJackScene::RequestProfile(int64_t usn) {
-    const auto reply = New<CLLSGetUserInfoAck>();
-    // The reply comes within the connection's time limit or not at all: either way the touch lock goes.
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserInfoReq>(usn), reply);
+    // The lobby connection keeps every user-info reply in the model; a silent one frees the touch after 30 s.
+    isUserInfoArrived = false;
+    DB::Packet().cllsGetUserInfoAck.onNotify.Add(this, &BlackJackScene::OnCLLSGetUserInfoAck);
+    LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn));
+    const double giveUpAt = Clock::time() + kProfileSeconds;
+    co_yield WaitUntil([&] { return isUserInfoArrived || Clock::time() >= giveUpAt; });
+    DB::Packet().cllsGetUserInfoAck.onNotify.Remove(this, &BlackJackScene::OnCLLSGetUserInfoAck);
     isUserInfoReq = false;
     MainScene::instance()->SetActiveLoadingCircle(false);
-    if (!reply->answered() || reply->m_Result != CLLSGetUserInfoAck::ResultType::SUCCESS) co_return;
+    const Ref<CLLSGetUserInfoAck> reply = DB::Packet().cllsGetUserInfoAck.value();
+    if (!isUserInfoArrived || !reply || reply->m_Result != CLLSGetUserInfoAck::ResultType::SUCCESS ||
+        reply->m_UserInfo.m_usn != usn)
+        co_return;
     DB::Server().userProfileInfo.set_value(New<USER_PROFILE_INFO>(reply->m_UserInfo));
     if (reply->m_UserInfo.m_usn == DB::Account().usn.value()) {
         WINDOW_MyProfile::Show();
-    } else if (controller && controller->GetPlayerIndex(usn) != -1) {
-        NotBuilt("WINDOW_Interaction: the interaction popup at the seat");
+    } else if (controller && controller->GetPlayerIndex(usn) != -1 &&
+               !GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::otherProfile)) {
+        WINDOW_Interaction::Regist();
+        GUIController::instance()->OpenWindow(WINDOW_KEY::interaction);
+        const auto popup = GUIController::instance()->GetWindow<WINDOW_Interaction>(WINDOW_KEY::interaction);
+        if (!popup) co_return;
+        const Handle<BlackJackGameController> table = controller;
+        popup->SetCallback({table.get(), [table] {
+                                if (!WINDOW_Profile::s_Refresh_UI || !table || !table->gameUI) return;
+                                WINDOW_Profile::s_Refresh_UI = false;
+                                table->gameUI->SetActiveEdge(true, table->profileClickIndex);
+                            }});
+        if (controller->gameUI)
+            popup->SetPosition(
+                controller->gameUI->playerInfos.at(controller->profileClickIndex).interactionPos);
     }
 }

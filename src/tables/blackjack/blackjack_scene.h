@@ -26,6 +26,7 @@ public:
     void ClearPackets() { packetQueue.clear(); }
 
     void ShowProfile(int64_t usn);
+    void OnEditProfileImage(bool wear);
     void OnEscape();
 
     Handle<BlackJackGameController> controller;
@@ -53,7 +54,9 @@ private:
     void OnEnterReply(Ref<EnterBJRoomAck> reply);
     void CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> reply);
     Routine RequestProfile(int64_t usn);
+    void OnCLLSGetUserInfoAck(Ref<CLLSGetUserInfoAck> reply);
 
     std::deque<Ref<TempPacket>> packetQueue;
     bool isUserInfoReq = false;
+    bool isUserInfoArrived = false;
 };

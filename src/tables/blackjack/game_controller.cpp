@@ -14,7 +14,9 @@
 #include "platform/core/incidents.h"
 #include "platform/render/screen.h"
 #include "platform/scene/blueprint.h"
+#include "tables/blackjack/betting_area.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -111,8 +113,11 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     // The table takes its card sounds from the sound player as it starts.
     node()->AddComponent<BlackJackSoundPlayers>();
     if (const auto sounds = BlackJackSoundPlayers::instance) sounds->Init();
+    betArea = node()->AddComponent<BlackJackBettingArea>();
+    node()->AddComponent<BlackJackParticleEmitter>();
     tableMgr->Init();
-    NotBuilt("BlackJackBettingArea and BlackJackParticleEmitter");
+    betArea->Init();
+    if (const auto effects = BlackJackParticleEmitter::instance) effects->Init();
     emoticonChatMgr = node()->AddComponent<EmoticonChatManager>();
     emoticonChatMgr->Init(layer);
     for (int seat = 1; gameUI && seat <= kHoles; ++seat) {

@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "tables/blackjack/snapshots.h"
 
+class BlackJackBettingArea;
 class BlackJackScene;
 class BlackJackTableManager;
 class BubbleLike;
@@ -212,6 +213,7 @@ public:
     Handle<WINDOW_TopBar> topBar;
     Handle<Betting4Chips> bet4Chips;
     Handle<BlackJackTableManager> tableMgr;
+    Handle<BlackJackBettingArea> betArea;
     Handle<BlackJackScene> scene;
     Handle<WINDOW_LevelUp> window_levelUp;
     Handle<EmoticonChatManager> emoticonChatMgr;

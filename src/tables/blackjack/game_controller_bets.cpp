@@ -8,6 +8,7 @@
 #include "platform/core/incidents.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
@@ -226,7 +227,7 @@ void BlackJackGameController::ClearAll() {
     evenMoneyInfos.clear();
     // The dealer's cards go too: after an entry in mid-round they would count in the next hand.
     for (int hole = 0; hole <= kDealer; ++hole) tableMgr->ClearAll(hole);
-    NotBuilt("BlackJackParticleEmitter::Clear");
+    if (const auto effects = BlackJackParticleEmitter::instance) effects->Clear();
     if (gameUI) {
         for (auto& info : gameUI->playerInfos) info.COMMANDER_USN = 0;
     }

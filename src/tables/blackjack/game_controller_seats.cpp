@@ -14,6 +14,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/betting_area.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
@@ -170,7 +171,7 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
     if (const Handle<Animator> intro = gameUI->playerInfos.at(myPlayerIndex).startHoleAnim)
         intro->set_enabled(true);
     if (bet4Chips) bet4Chips->ApplyBtns();
-    NotBuilt("BlackJackBettingArea::InitBetArea");
+    if (betArea) betArea->InitBetArea(myPlayerIndex);
     currTurnIndex = ack->m_sCurrentTurn;
     currCardSetIndex = ack->m_sCurrentTurn_CardSet;
     totalReceiveCardCount = 0;
@@ -294,7 +295,7 @@ void BlackJackGameController::CLGSSeatInBJRoomBr(const TempSeatInBJRoomBr& packe
     for (int b = 0; b < kHoles; ++b) {
         if (b != myPlayerIndex) tableMgr->MoveChipGroup(hole, b, myPlayerIndex, myPlayerIndex);
     }
-    NotBuilt("BlackJackBettingArea::AddMyPlayer");
+    if (betArea) betArea->AddMyPlayer(hole);
     BettingCancle(hole);
     for (const int seat : HolesOf(packet.m_usn)) gameUI->SetMultiPlay(seat, true);
 }
@@ -328,7 +329,7 @@ void BlackJackGameController::CLGSSeatOutBJRoomBr(const TempSeatOutBJRoomBr& pac
             if (!timer || !timer->node()->activeSelf()) GlowActive(myPlayerIndex);
             gameUI->BettingChipsActive(myPlayerIndex, true);
         }
-        NotBuilt("BlackJackBettingArea::SubMyPlayer");
+        if (betArea) betArea->SubMyPlayer(hole);
         if (HolesOf(me).size() == 1) {
             for (int h = 0; h < kHoles; ++h) {
                 if (gameUI->playerInfos[h].USN == 0 || h == myPlayerIndex) gameUI->SetMultiPlay(h, false);

@@ -19,6 +19,8 @@ public:
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool on);
+    // At rest in play, the glow follows the card.
+    void OnAnimate() override;
 
     int CardNumber = 0;  // the rank; 0 for the cut card, 1 for the burnt card
     bool IsDoubleDown = false;
@@ -52,6 +54,9 @@ public:
     int chipKey = 0;
     int chipKeyGorup = 0;
     Handle<Node> MyChipEffect;
+
+    // The bottom chip of the player's own stack carries its glow.
+    void OnAnimate() override;
 };
 
 // The stacks of one chip group of a hole, one list per bettor slot.
@@ -179,6 +184,9 @@ public:
     Ref<AudioClip> sfxCardsSingleDeal1, sfxCardsLetterMix1;
 
 private:
+    // The bursts where a flight of chips lands: `size` is the stack's, by the hands on the hole.
+    void LandingEffects(BlackJackChip& chip, Vector3 at, float size, int slot, bool isDouble, bool isWin,
+                        int cardSetIndex);
     Handle<BlackJackCard> NewCard(int holeIndex, int32_t cardIndex);
     void ShowCutCard(Handle<BlackJackCard> card, float delayTime);
     std::vector<int> Ranks(int holeIndex, int cardSetIndex) const;

@@ -6,6 +6,7 @@
 #include "platform/scene/blueprint.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/hand_total.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -37,6 +38,14 @@ Vector3 At(Handle<Node> anchor, Vector3 v) {
 REGISTER_COMPONENT(BlackJackCard);
 REGISTER_COMPONENT(BlackJackChip);
 REGISTER_COMPONENT(BlackJackTableManager);
+
+void BlackJackCard::OnAnimate() {
+    GOAnimation::OnAnimate();
+    if (isPlay() || !isOn || !CardGlow) return;
+    CardGlow->SetActive(true);
+    CardGlow->set_rotation(node()->rotation());
+    CardGlow->set_position(node()->position() + node()->rotation() * v3_glow_modify);
+}
 
 void BlackJackCard::SetIsOn(bool on) {
     isOn = on;
@@ -164,7 +173,8 @@ void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float de
     }
     if (holeIndex < 3 && gameController && gameUI &&
         gameController->GetMyUSN() == gameUI->playerInfos.at(holeIndex).COMMANDER_USN)
-        NotBuilt("BlackJackParticleEmitter::GetCardGlow");
+        if (const auto effects = BlackJackParticleEmitter::instance)
+            card->CardGlow = effects->GetCardGlow(cardGlowIndex++);
     const Handle<Node> anchor = hole.playPathOff;
     const Vector3 offset{0.2f * n - 0.1f, 0.01f - 0.01f * n, 0};
     card->AddTransform(At(anchor, offset), anchor->rotation() * rot, anchor->localScale(), 0.25f);

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/blueprint.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -75,6 +76,28 @@ Handle<BlackJackChip> BlackJackTableManager::CreateChipInfo(const BigInteger& mo
     return chip;
 }
 
+void BlackJackChip::OnAnimate() {
+    GOAnimation::OnAnimate();
+    if (Order != 0 || BetIndex != 0 || !MyChipEffect) return;
+    MyChipEffect->set_position(node()->position() - Vector3{0, 0.03f * Scale, 0});
+    MyChipEffect->set_localScale(Vector3::All(Scale));
+    MyChipEffect->SetActive(true);
+}
+
+void BlackJackTableManager::LandingEffects(BlackJackChip& chip, Vector3 at, float size, int slot,
+                                           bool isDouble, bool isWin, int cardSetIndex) {
+    const Handle<BlackJackParticleEmitter> effects = BlackJackParticleEmitter::instance;
+    if (!effects) return;
+    const float scale = slot == 0 ? size : size / 2;
+    const Handle<Node> burst = isDouble && !isWin ? effects->doubleDownTemplate : effects->chipAddTemplate;
+    if (burst) chip.AddParticleEvent(0.3f, burst, at, scale, 3);
+    const bool isOthersHole =
+        gameController && gameUI && gameController->GetMyUSN() != gameUI->playerInfos.at(chip.holeIndex).USN;
+    if (slot == 0 && size > 0.7f && isOthersHole && !isWin && cardSetIndex == 0 && !isDouble &&
+        effects->sideBetTemplate)
+        chip.AddParticleEvent(0.3f, effects->sideBetTemplate, at + Vector3{0, 0.6f, 0}, 1, 3);
+}
+
 void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int betPlayerIndex,
                                     int myPlayerIndex, int cardSetIndex, bool isDouble, bool isWin,
                                     bool isBlackJack, bool isSet, float delayTime, Ref<AudioClip> sound) {
@@ -131,9 +154,13 @@ void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int 
         chip->AddTransform(target, path->rotation() * r1 * r2, scale, 0.05f);
         if (sound) {
             chip->AddSoundEvent(0.3f, sound);
-            NotBuilt("BlackJackParticleEmitter: the landing effect of a chip");
+            LandingEffects(*chip, target, a, slot, isDouble, isWin, cardSetIndex);
         }
         chip->Play(delayTime);
+    }
+    if (chip->Order == 0 && slot == 0) {
+        if (const auto effects = BlackJackParticleEmitter::instance)
+            chip->MyChipEffect = effects->MyChip(chip->node(), holeIndex * 12 + group, chip->Scale, isSet);
     }
     if (!IsBettingWait(gameController) || !gameUI) return;
     if (betPlayerIndex == myPlayerIndex) {
@@ -222,6 +249,8 @@ void BlackJackTableManager::OnChipAnimEnd(Handle<GOAnimation> go) {
     if (!chip) return;
     auto& list = ListOf(chip->holeIndex, chip->GroupIndex, chip->BetIndex);
     if (chip->Delete) {
+        if (const auto effects = BlackJackParticleEmitter::instance)
+            effects->ClearChip(chip->holeIndex * 12 + chip->GroupIndex);
         chip->node()->Destroy();
         std::erase(list, chip);
         return;

@@ -7,6 +7,7 @@
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/define/const_value.h"
+#include "model/define/emoticon_enums.h"
 #include "model/define/social_enums.h"
 #include "model/tables/room_records.h"
 #include "net/records/friend_records.h"
@@ -14,14 +15,18 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_texture.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/betting_area.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -441,4 +446,144 @@ TEST_F(BlackJackTableTest, AFriendsSeatIsEdgedInTheColourOfTheFriendship) {
     // The player's own seat is no friend's.
     ui.SetActiveEdge(true, table->myPlayerIndex);
     EXPECT_FALSE(ui.playerInfos[table->myPlayerIndex].friendEdge->activeSelf());
+}
+
+TEST_F(BlackJackTableTest, TheHistoryKeepsFiveRoundsInTheLayoutOfEachAndShowsOnlyOnceFilled) {
+    Enter();
+    WINDOW_BlackJackGameUI& ui = *table->gameUI;
+    const auto label = [&](int layout, int slot, int i) {
+        return ui.historyLevels.at(layout).historyLabels.at(0).at(slot).label.at(i);
+    };
+    ui.HistoryInit();
+    ui.HistoryActive(true);
+    EXPECT_FALSE(ui.playerHistories[0]->activeSelf());  // nothing since the reshuffle
+    for (int round = 1; round <= 6; ++round) ui.AddHistory(0, {10 + round}, {6}, 1);
+    EXPECT_EQ(label(0, 0, 0)->text(), "16");
+    EXPECT_EQ(label(0, 4, 0)->text(), "12");  // the first round is gone
+    // Two split hands, won and bust, then three padded to four.
+    ui.AddHistory(0, {19, 23}, {6, 3}, 2);
+    EXPECT_TRUE(label(1, 0, 0)->node()->parent()->activeSelf());
+    EXPECT_FALSE(label(0, 0, 0)->node()->parent()->activeSelf());
+    EXPECT_TRUE(label(0, 1, 0)->node()->parent()->activeSelf());  // the older round keeps its layout
+    EXPECT_EQ(label(1, 0, 0)->text(), "19");
+    EXPECT_EQ(label(1, 0, 0)->color(), (Color{0.69f, 1, 0.168f}));
+    EXPECT_EQ(label(1, 0, 1)->text(), "B");
+    EXPECT_EQ(label(1, 0, 1)->color(), (Color{1, 0.235f, 0.235f}));
+    ui.AddHistory(0, {20, 18, 17, 0}, {6, 4, 5, 0}, 4);
+    EXPECT_EQ(label(2, 0, 3)->text(), "");
+    EXPECT_EQ(label(2, 0, 3)->color(), (Color{1, 1, 1}));
+    // An empty seat, a blackjack, a push of blackjacks, the dealer's blackjack.
+    ui.AddHistory(0, {-1}, {-1}, 1);
+    EXPECT_EQ(label(0, 0, 0)->text(), "-");
+    EXPECT_FALSE(ui.markBlackJacks[0][0]->activeSelf());
+    ui.AddHistory(0, {21}, {7}, 1);
+    EXPECT_TRUE(ui.markBlackJacks[0][0]->activeSelf());
+    EXPECT_EQ(label(0, 0, 0)->color(), (Color{0.968f, 0.956f, 0.125f}));
+    ui.AddHistory(0, {21}, {9}, 1);
+    EXPECT_EQ(label(0, 0, 0)->color(), (Color{0.8f, 0.8f, 0.8f}));
+    EXPECT_TRUE(ui.markBlackJacks[0][1]->activeSelf());
+    ui.AddHistory(3, {21}, {8}, 1);
+    EXPECT_TRUE(ui.markBlackJacks[3][0]->activeSelf());
+    EXPECT_EQ(ui.historyLabelsD[0]->text(), "21");
+    ui.AddHistory(3, {24}, {1}, 1);
+    EXPECT_EQ(ui.historyLabelsD[0]->text(), "B");
+    EXPECT_TRUE(ui.markBlackJacks[3][1]->activeSelf());
+    ui.HistoryActive(true);
+    EXPECT_TRUE(ui.playerHistories[0]->activeSelf());
+    EXPECT_TRUE(ui.dealerHistory->activeSelf());
+    ui.HistoryInit();
+    EXPECT_FALSE(ui.playerHistories[0]->activeSelf());
+    EXPECT_FALSE(label(0, 1, 0)->node()->activeSelf());
+}
+
+TEST_F(BlackJackTableTest, TheEmoticonStripSlidesOnceEachWayAndIsCoveredByAPickUntilItEnds) {
+    Enter();
+    WINDOW_BlackJackGameUI& ui = *table->gameUI;
+    // With another player at the table the bets open it; a closed strip is gone at the end of its slide.
+    EXPECT_TRUE(ui.bOpened);
+    ui.OpenEmoticonBJ(false);
+    RunSeconds(1);
+    EXPECT_FALSE(ui.EmoticonBJ->activeSelf());
+    ui.OpenEmoticonBJ(false);
+    EXPECT_FALSE(ui.EmoticonBJ->activeSelf());
+    ui.OpenEmoticonBJ(true);
+    ui.OpenEmoticonBJ(true);
+    EXPECT_TRUE(ui.bOpened);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(ui.EmoticonBJ->localPosition().y, 0);
+    ui.OnButtonDown_SelectEmoticon(23);  // not one of the table's
+    EXPECT_FALSE(ui.blockBG->activeSelf());
+    ui.OnButtonDown_SelectEmoticon(0);
+    EXPECT_TRUE(ui.blockBG->activeSelf());
+    table->OnEmoticonDelete();
+    EXPECT_FALSE(ui.blockBG->activeSelf());
+    ui.SetEmoticonDisable(true);
+    ui.OpenEmoticonBJ(false);
+    RunSeconds(1);
+    EXPECT_FALSE(ui.EmoticonBJ->activeSelf());
+    ui.OpenEmoticonBJ(true);  // opening again lifts the cover
+    EXPECT_FALSE(ui.blockBG->activeSelf());
+    // The picker's colour shows on the button's icon and the strip's line.
+    ui.EmoticonColorChanged(EMOTICONCOLOR::Pink);
+    EXPECT_FALSE(ui._emoticonButtonIcon[0]->activeSelf());
+    EXPECT_TRUE(ui._emoticonButtonIcon[2]->activeSelf());
+    EXPECT_EQ(ui.colorLine->color(), Define::ConstValue::EmoticonColor[2]);
+    // In the tutorial the strip stays shut.
+    ui.OpenEmoticonBJ(false);
+    RunSeconds(1);
+    DB::Game().isTutorialEnter.set_value(true);
+    ui.OpenEmoticonBJ(true);
+    EXPECT_FALSE(ui.bOpened);
+    DB::Game().isTutorialEnter.set_value(false);
+}
+
+TEST_F(BlackJackTableTest, TheSpotsFollowTheSeatsAndTheGlowsAreReusedByIndex) {
+    Enter();
+    BlackJackBettingArea& area = *table->betArea;
+    area.InitBetArea(1);
+    EXPECT_TRUE(area.sideBetArea[0]->activeSelf());
+    EXPECT_FALSE(area.betArea[0]->activeSelf());
+    EXPECT_TRUE(area.betArea[1]->activeSelf());
+    EXPECT_TRUE(area.sideBetArea[2]->activeSelf());
+    for (const Handle<Node>& effect : area.effects) EXPECT_FALSE(effect->activeSelf());
+    area.AddMyPlayer(0);
+    EXPECT_TRUE(area.betArea[0]->activeSelf());
+    EXPECT_FALSE(area.sideBetArea[0]->activeSelf());
+    area.SetActiveArea(true);
+    for (const Handle<Node>& effect : area.effects) EXPECT_TRUE(effect->activeSelf());
+
+    BlackJackParticleEmitter& effects = *BlackJackParticleEmitter::instance;
+    const Handle<Node> at = table->tableMgr->GetChipPath(1);
+    const Handle<Node> glow = effects.MyChip(at, 12, 1, true);
+    EXPECT_EQ(effects.MyChip(at, 12, 0.5f, true), glow);
+    EXPECT_FLOAT_EQ(glow->localScale().x, 0.5f);
+    EXPECT_NE(effects.MyChip(at, 13, 1, true), glow);
+    effects.ClearChip(12);
+    EXPECT_FALSE(glow->activeSelf());
+    const Handle<Node> card = effects.GetCardGlow(0);
+    card->SetActive(true);
+    EXPECT_EQ(effects.GetCardGlow(0), card);
+    EXPECT_FALSE(card->activeSelf());
+    // A second emitter does not take the first one's place.
+    Node::Create("Another")->AddComponent<BlackJackParticleEmitter>();
+    EXPECT_EQ(BlackJackParticleEmitter::instance.get(), &effects);
+}
+
+TEST_F(BlackJackTableTest, AWinLabelRisesWithItsPlusInTheLabelsColourAndGoes) {
+    Enter();
+    BlackJackParticleEmitter& effects = *BlackJackParticleEmitter::instance;
+    const Vector3 at = table->tableMgr->GetChipPath(1)->position();
+    effects.WinMoney(at.x, at.y, at.z, 12'500);
+    const Handle<Node> label = GUIController::instance()
+                                   ->GetWindow<WINDOWBase>(WINDOW_KEY::dummy)
+                                   ->node()
+                                   ->FindDescendant("WinAmount(Clone)");
+    ASSERT_TRUE(label);
+    const Handle<UxLabel> text = label->GetComponentInChildren<UxLabel>();
+    EXPECT_TRUE(text->text().starts_with("[ffffff][b]+")) << text->text();
+    const float from = label->position().y;
+    RunSeconds(1.5);
+    EXPECT_NEAR(label->position().y, from + 0.1f, 1e-4);
+    RunSeconds(2);
+    EXPECT_FALSE(label);
 }

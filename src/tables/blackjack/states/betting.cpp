@@ -22,6 +22,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/betting_area.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -147,7 +148,7 @@ void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
         ui->TitleTotalbetActive(true);
         ui->TitleWinMoneyActive(false);
     }
-    NotBuilt("BlackJackBettingArea::SetActiveArea");
+    if (bc->betArea) bc->betArea->SetActiveArea(true);
     bc->currTurnIndex = -1;
     bc->currCardSetIndex = -1;
     bc->totalMoney = Balance();

@@ -6,7 +6,9 @@
 #include "net/records/mission_codes.h"
 #include "platform/core/clock.h"
 #include "platform/core/incidents.h"
+#include "tables/blackjack/betting_area.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -38,7 +40,7 @@ void CameraInState::Start(float playTime) {
         startCameraPosition = bc->mainCamera->node()->position();
         startCameraRotation = bc->mainCamera->node()->rotation();
     }
-    NotBuilt("BlackJackBettingArea::SetActiveArea");
+    if (bc->betArea) bc->betArea->SetActiveArea(false);
     if (bc->isBetSuccess && BlackJackSoundPlayers::instance) BlackJackSoundPlayers::instance->GoodLuck();
     if (bc->gameUI) bc->gameUI->PleaseWaitClose();
 }
@@ -199,7 +201,10 @@ void SurrenderState::Start(float playTime) {
             bc->Betting(hole, 0, p, half, false, true, false, 0.55f, false, true);
             if (p == bc->myPlayerIndex && stake.sign() > 0) {
                 bc->TotalMoney(Balance() + half);
-                NotBuilt("BlackJackParticleEmitter::WinMoney");
+                if (const auto effects = BlackJackParticleEmitter::instance) {
+                    const Vector3 at = bc->tableMgr->GetChipFinalPosition(hole, 0);
+                    effects->WinMoney(at.x, at.y, at.z, half);
+                }
             }
             bc->tableMgr->SubChipGroup(hole, p, bc->myPlayerIndex, 1, true, false, 0.7f);
             bc->tableMgr->SubChipGroup(hole, p, bc->myPlayerIndex, 0, false, false, 1.15f);

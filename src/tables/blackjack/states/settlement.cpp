@@ -4,6 +4,7 @@
 #include "model/db/account.h"
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -232,9 +233,11 @@ void Calculate_ChipState::Finish() {
         const bool isMe = p == me;
         if (r == kWin) {
             BigInteger stake = table.GetBettingSum(hole, p, me, s, false);
+            BigInteger won;
             if (table.IsDoubleDown(hole, s)) {
                 stake = (stake + table.GetBettingSum(hole, p, me, s, true)) * 2;
                 if (isMe && stake.sign() > 0) bc->TotalMoney(Balance() + stake);
+                won = stake;
                 table.AddChipGroup(hole, p, me, s, false, true, 0);
                 table.AddChipGroup(hole, p, me, s, true, true, 0);
                 table.SubChipGroup(hole, p, me, g + 3, true, false, 0.5f);
@@ -243,6 +246,7 @@ void Calculate_ChipState::Finish() {
             } else if (!IsBlackJack(table, hole, s)) {
                 table.AddChipGroup(hole, p, me, s, false, true, 0);
                 if (isMe && stake.sign() > 0) bc->TotalMoney(Balance() + stake * 2);
+                won = stake * 2;
                 table.SubChipGroup(hole, p, me, g + 1, true, false, 0.5f);
                 table.SubChipGroup(hole, p, me, g + 2, true, false, 0.5f);
             } else {
@@ -250,6 +254,7 @@ void Calculate_ChipState::Finish() {
                 if (isMe && stake.sign() > 0) {
                     const BigInteger amount = Utils::RateMultiplication(stake, BlackJackBonusValue) + stake;
                     bc->TotalMoney(Balance() + amount);
+                    won = amount;
                     bc->Betting(hole, s, p, amount, false, true, false, 0, true, true);
                 } else {
                     bc->Betting(hole, s, p, Utils::RateMultiplication(stake, 0.5), false, true, false, 0,
@@ -258,7 +263,12 @@ void Calculate_ChipState::Finish() {
                 table.SubChipGroup(hole, p, me, g + 1, true, false, 0.5f);
                 table.SubChipGroup(hole, p, me, g + 2, true, false, 0.5f);
             }
-            if (isMe && stake.sign() > 0) NotBuilt("BlackJackParticleEmitter::WinMoney");
+            if (isMe && stake.sign() > 0) {
+                if (const auto effects = BlackJackParticleEmitter::instance) {
+                    const Vector3 at = table.GetChipFinalPosition(hole, s);
+                    effects->WinMoney(at.x, at.y, at.z, won);
+                }
+            }
             table.SubChipGroup(hole, p, me, g, true, false, 0.75f);
         } else if (r == kPush) {
             const BigInteger stake = table.GetBettingSum(hole, p, me, s, false);

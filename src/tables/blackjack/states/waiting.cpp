@@ -11,6 +11,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "tables/blackjack/advice.h"
 #include "tables/blackjack/const_blackjack.h"
+#include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
@@ -220,7 +221,10 @@ void EvenMoney::Start(float /*playTime*/) {
         // The balance has the payout already, from the server's message.
         if (paid.m_USN == bc->GetMyUSN()) {
             bc->BettingMoney(bc->totalBetMoney - stake, false);
-            NotBuilt("BlackJackParticleEmitter::WinMoney");
+            if (const auto effects = BlackJackParticleEmitter::instance) {
+                const Vector3 at = table.GetChipFinalPosition(hole, 0);
+                effects->WinMoney(at.x, at.y, at.z, stake * 2);
+            }
         } else if (ui) {
             for (const int seat : bc->HolesOf(paid.m_USN))
                 ui->SetPlayerMoney(seat, ui->playerInfos[seat].money + stake * 2);

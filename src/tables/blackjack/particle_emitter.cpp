@@ -1,0 +1,173 @@
+#include "tables/blackjack/particle_emitter.h"
+
+#include "flow/content/content_pack_manager.h"
+#include "framework/utils/money.h"
+#include "platform/render/camera.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_label.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/win_amount.h"
+#include "ui/gui_controller.h"
+
+REGISTER_COMPONENT(BlackJackParticleEmitter);
+
+namespace {
+
+constexpr std::string_view kTablePack = "resources/table/blackjack";
+constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr float kGlowBelow = 0.03f;
+constexpr float kChoiceBelow = 0.04f;
+constexpr float kCardGlowScale = 20;
+constexpr float kRise = 0.1f;
+constexpr float kWinAmountSeconds = 3;
+
+Ref<Blueprint> Load(std::string_view pack, std::string_view name) {
+    return ContentPackManager::LoadAsset<Blueprint>(pack, name);
+}
+
+}  // namespace
+
+void BlackJackParticleEmitter::OnCreated() {
+    if (!instance) instance = this;
+}
+
+void BlackJackParticleEmitter::OnTeardown() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void BlackJackParticleEmitter::Init() {
+    dust = Load(kTablePack, "Effect_Dust");
+    chipChoice = Load(kTablePack, "Effect_Chip_choice_X9");
+    myChip = Load(kCommonPack, "Effect_Mychips");
+    chipADD = Load(kCommonPack, "Effect_Chip_add");
+    doubleDown = Load(kCommonPack, "Effect_Double");
+    effectSideBet = Load(kTablePack, "Effect_SideBet");
+    cardGlow = Load(kTablePack, "CardGlow");
+    winAmountBlueprint = Load(kCommonPack, "WinAmount");
+    for (auto [blueprint, made] :
+         {std::pair{chipADD, &chipAddTemplate}, std::pair{doubleDown, &doubleDownTemplate},
+          std::pair{effectSideBet, &sideBetTemplate}}) {
+        if (!blueprint) continue;
+        *made = blueprint->Instantiate(node());
+        (*made)->SetActive(false);
+    }
+}
+
+void BlackJackParticleEmitter::OneShot(const Ref<Blueprint>& blueprint, Handle<Node> tf, Vector3 offset,
+                                       float scale, bool isScaled, float seconds) {
+    if (!blueprint || !tf) return;
+    const Handle<Node> made = blueprint->Instantiate();
+    made->set_position(tf->position() + offset);
+    made->set_rotation(tf->rotation());
+    if (isScaled) {
+        for (const Handle<Node>& child : made->children()) child->set_localScale(Vector3::All(scale));
+    }
+    made->DestroyAfter(seconds);
+}
+
+void BlackJackParticleEmitter::Dust(Handle<Node> tf) {
+    OneShot(dust, tf, {}, 1, false, 5);
+}
+
+void BlackJackParticleEmitter::SideBet(Handle<Node> tf) {
+    OneShot(effectSideBet, tf, {0, 0.6f, 0}, 1, false, 3);
+}
+
+void BlackJackParticleEmitter::ChipADD(Handle<Node> tf, float scale) {
+    OneShot(chipADD, tf, {}, scale, true, 3);
+}
+
+void BlackJackParticleEmitter::DoubleDown(Handle<Node> tf, float scale) {
+    OneShot(doubleDown, tf, {}, scale, true, 3);
+}
+
+void BlackJackParticleEmitter::ChipChoice(Handle<Node> tf) {
+    if (!tf) return;
+    if (!chipChoisceInstance && chipChoice) chipChoisceInstance = chipChoice->Instantiate();
+    if (!chipChoisceInstance) return;
+    chipChoisceInstance->SetActive(true);
+    chipChoisceInstance->set_position(tf->position() - Vector3{0, kChoiceBelow, 0});
+    chipChoisceInstance->set_rotation(tf->rotation());
+    chipChoisceInstance->set_localScale(tf->localScale());
+}
+
+void BlackJackParticleEmitter::SetActiveChipChoice(bool value) {
+    if (chipChoisceInstance) chipChoisceInstance->SetActive(value);
+}
+
+Handle<Node> BlackJackParticleEmitter::MyChip(Handle<Node> tf, int index, float scale, bool isActive) {
+    if (!tf) return nullptr;
+    const Vector3 at = tf->position() - Vector3{0, kGlowBelow * scale, 0};
+    for (MyChipEffectInfo& info : myChipEffectInfos) {
+        if (info.index != index || !info.particle) continue;
+        info.particle->set_position(at);
+        info.particle->set_localScale(Vector3::All(scale));
+        info.particle->SetActive(isActive);
+        info.scale = scale;
+        return info.particle;
+    }
+    if (!myChip) return nullptr;
+    const Handle<Node> made = myChip->Instantiate();
+    made->set_position(at);
+    made->set_localScale(Vector3::All(scale));
+    made->SetActive(isActive);
+    myChipEffectInfos.push_back({.index = index, .scale = scale, .particle = made});
+    return made;
+}
+
+void BlackJackParticleEmitter::ClearChip(int index) {
+    for (const MyChipEffectInfo& info : myChipEffectInfos) {
+        if (info.index != index) continue;
+        if (info.particle) info.particle->SetActive(false);
+        return;
+    }
+}
+
+Handle<Node> BlackJackParticleEmitter::GetCardGlow(int index) {
+    for (const CardGlowInfo& info : cardGlowInfos) {
+        if (info.index != index || !info.cardGlow) continue;
+        info.cardGlow->SetActive(false);
+        return info.cardGlow;
+    }
+    if (!cardGlow) return nullptr;
+    const Handle<Node> made = cardGlow->Instantiate();
+    made->set_localScale(Vector3::All(kCardGlowScale));
+    made->SetActive(false);
+    cardGlowInfos.push_back({.index = index, .cardGlow = made});
+    return made;
+}
+
+void BlackJackParticleEmitter::WinMoney(float x, float y, float z, const BigInteger& winAmount) {
+    const Handle<BlackJackGameController> table = node()->GetComponent<BlackJackGameController>();
+    const Handle<Camera> main = table ? table->mainCamera : nullptr;
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
+    if (!winAmountBlueprint || !main || !ui || !stage) return;
+    Vector3 viewport = main->WorldToViewportPoint({x, y, z});
+    viewport.z = 1;
+    Vector3 at = ui->ViewportToWorldPoint(viewport);
+    at.z = 0;
+    const Handle<Node> made = winAmountBlueprint->Instantiate();
+    made->set_localRotation({});
+    stage->AddChild(made, 1);
+    made->set_position(at);
+    made->set_localScale(Vector3::All(1));
+    made->GetOrAddComponent<BlackJackWinAmount>()->SetMoney(winAmount);
+    const Handle<UxTweenPosition> rise = made->GetOrAddComponent<UxTweenPosition>();
+    rise->worldSpace = true;
+    rise->from = at;
+    rise->to = at + Vector3{0, kRise, 0};
+    rise->set_enabled(true);
+    rise->Replay();
+    made->DestroyAfter(kWinAmountSeconds);
+}
+
+void BlackJackParticleEmitter::Clear() {
+    for (const MyChipEffectInfo& info : myChipEffectInfos) {
+        if (info.particle) info.particle->SetActive(false);
+    }
+    for (const CardGlowInfo& info : cardGlowInfos) {
+        if (info.cardGlow) info.cardGlow->SetActive(false);
+    }
+}

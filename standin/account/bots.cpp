@@ -36,6 +36,16 @@ Account& Bot(Casino& casino, const std::string& name) {
     return known ? *known : MakeBot(casino, credential);
 }
 
+std::vector<Account*> Crowd(Casino& casino) {
+    GatherCrowd(casino);
+    std::vector<Account*> crowd;
+    for (const char* title : kCrowdTitles)
+        for (const char* name : kCrowdNames)
+            crowd.push_back(
+                casino.accounts.Find(Credential{Credential::Kind::Bot, fmt::format("{} {}", title, name)}));
+    return crowd;
+}
+
 void GatherCrowd(Casino& casino) {
     int count = 0;
     for (const char* title : kCrowdTitles) {

@@ -14,5 +14,7 @@ Account& Bot(Casino& casino, const std::string& name);
 
 // More of them, of every tier, who take no seats and only fill the rankings.
 void GatherCrowd(Casino& casino);
+// The crowd, gathered if need be, always in the same order.
+std::vector<Account*> Crowd(Casino& casino);
 
 }  // namespace standin

@@ -118,6 +118,13 @@ void Load(Session& session, const CLLSGuildLoadReq& request) {
 
     CLLSGuildInfoAck reply;
     Account* founder = FounderOf(session.casino, wanted);
+    CLLSGuildMemberInfoAck ranked;
+    if (!founder &&
+        DescribeRankedClan(session.casino, wanted, reply.m_GuildInfo, ranked.m_GuildMemberInfoList)) {
+        session.Send(reply);
+        if (!request.m_bOnlyGuildInfo) session.Send(ranked);
+        return;
+    }
     if (!founder) {
         reply.m_Result = CLLSGuildInfoAck::ResultType::RET_GUILD_NOT_EXIST;
         return session.Send(reply);

@@ -94,6 +94,9 @@ Account* MasterOf(Casino& casino, int clan);
 // The clan as the messages describe it.
 PGUILD_INFO Describe(Casino& casino, const FoundedClan& clan);
 PGUILD_MEMBER_INFO DescribeMember(Account& account);
+// A clan of the house that only takes part in the rankings, with its members; false for no such clan.
+bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
+                        std::vector<PGUILD_MEMBER_INFO>& members);
 
 // A player asks to join an invite-only clan; the request lapses after a while.
 void AskToJoin(Account& account, int clan);

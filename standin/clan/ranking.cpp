@@ -1,9 +1,11 @@
 // The clan rankings of the web lobby: each rank step's first group, made of the clans of that step and of
-// the house's ranking clans, by ranking points; and the end of the weekly season.
+// the house's ranking clans, by ranking points; and the end of the weekly season. A ranking clan of the
+// house can be looked at like any other: its members are the crowd.
 #include <algorithm>
 
 #include "platform/core/big_integer.h"
 #include "platform/core/parse.h"
+#include "standin/account/bots.h"
 #include "standin/clan/clans.h"
 #include "standin/clan/talk.h"
 #include "standin/core/handlers.h"
@@ -12,11 +14,15 @@ namespace standin {
 namespace {
 
 constexpr int kSeasonSeconds = 7 * 86400;
+// After a season the ranking is worked out for an hour, which the period counts too.
+constexpr int kProcessingSeconds = 3600;
 // 1970-01-01 was a Thursday: seasons end on Mondays at midnight.
 constexpr int kSeasonOffset = 4 * 86400;
 constexpr int kPageRows = 20;
 constexpr int kHouseRanked = 30;
 constexpr int kSteps = 14;
+// The house's ranking clans are numbered from here, a hundred to a step.
+constexpr int kRankedBase = 100000;
 constexpr const char* kAdjectives[] = {"Lucky", "Golden", "Royal", "Silver", "Wild", "Midnight"};
 constexpr const char* kNouns[] = {"Tigers", "Aces", "Comets", "Jokers", "Foxes"};
 
@@ -31,14 +37,28 @@ struct Ranked {
     BigInteger points;
 };
 
+struct HouseRanked {
+    int symbol;
+    std::string name;
+    int members;
+    int level;
+    BigInteger points;
+};
+
+// The i-th ranking clan of the house on a step.
+HouseRanked HouseRankedOf(int step, int i) {
+    const int n = i + step * 7;
+    return {n % 15,
+            std::string(kAdjectives[n % std::size(kAdjectives)]) + " " + kNouns[(n / 6) % std::size(kNouns)],
+            3 + n % 8, 1 + n % 20, BigInteger(step * 10000 + (kHouseRanked - i) * 250)};
+}
+
 std::vector<Ranked> GroupOf(Casino& casino, int step) {
     std::vector<Ranked> group;
     for (int i = 0; i < kHouseRanked; ++i) {
-        const int n = i + step * 7;
-        group.push_back(
-            {-(step * 100 + i), 0, 0, n % 15,
-             std::string(kAdjectives[n % std::size(kAdjectives)]) + " " + kNouns[(n / 6) % std::size(kNouns)],
-             20 + n % 80, 1 + n % 20, BigInteger(step * 10000 + (kHouseRanked - i) * 250)});
+        HouseRanked clan = HouseRankedOf(step, i);
+        group.push_back({kRankedBase + step * 100 + i, 0, 0, clan.symbol, std::move(clan.name), clan.members,
+                         clan.level, std::move(clan.points)});
     }
     FounderOf(casino, 1);  // makes the house's clans
     for (Account* account : casino.accounts.All()) {
@@ -61,8 +81,8 @@ std::vector<Ranked> GroupOf(Casino& casino, int step) {
 WebReply SeasonEnd(Casino& casino, const WebRequest&) {
     const int now = casino.now();
     const int end = ((now - kSeasonOffset) / kSeasonSeconds + 1) * kSeasonSeconds + kSeasonOffset;
-    return WebReply::Success(
-        Json::Object({{"UpdateTimeStamp", end}, {"UpdatePeriodTimeStamp", kSeasonSeconds}}));
+    return WebReply::Success(Json::Object(
+        {{"UpdateTimeStamp", end}, {"UpdatePeriodTimeStamp", kSeasonSeconds + kProcessingSeconds}}));
 }
 
 // Pages of twenty from the 1-based place asked for; past the end, none.
@@ -75,7 +95,7 @@ WebReply RankingList(Casino& casino, const WebRequest& request) {
         for (int place = start; place < start + kPageRows && place <= static_cast<int>(group.size());
              ++place) {
             const Ranked& clan = group[place - 1];
-            rows.Add(Json::Object({{"GuildIndex", std::max(clan.index, 0)},
+            rows.Add(Json::Object({{"GuildIndex", clan.index},
                                    {"RankRow", clan.place},
                                    {"Simbol", clan.symbol},
                                    {"Name", clan.name},
@@ -87,6 +107,41 @@ WebReply RankingList(Casino& casino, const WebRequest& request) {
     }
     return WebReply::Success(Json::Object({{"GuildRankList", rows}}));
 }
+
+}  // namespace
+
+bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
+                        std::vector<PGUILD_MEMBER_INFO>& members) {
+    const int step = (index - kRankedBase) / 100;
+    const int i = (index - kRankedBase) % 100;
+    if (index < kRankedBase || step < 1 || step > kSteps || i >= kHouseRanked) return false;
+    const HouseRanked clan = HouseRankedOf(step, i);
+    info = PGUILD_INFO{};
+    info.m_nGuildIndex = index;
+    info.m_wszGuildName = clan.name;
+    info.m_nGuildLevel = clan.level;
+    info.m_sSimbol = static_cast<int16_t>(clan.symbol);
+    info.m_sRank = static_cast<int16_t>(step);
+    info.m_sRankGroup = 1;
+    info.m_wszRankPoint = clan.points.ToString();
+    info.m_byIsInvite = 2;
+    // Halfway to the next level.
+    info.m_wsz64GuildBank =
+        (BigInteger(clan.level) * BigInteger(clan.level) * BigInteger(500'000'000) - BigInteger(250'000'000))
+            .ToString();
+    const std::vector<Account*> crowd = Crowd(casino);
+    members.clear();
+    for (int m = 0; m < clan.members; ++m) {
+        PGUILD_MEMBER_INFO member = DescribeMember(*crowd.at((i * 5 + m) % crowd.size()));
+        member.m_byJob = static_cast<uint8_t>(m == 0 ? kClanMaster : kClanMember);
+        member.m_wszContributeChips = std::to_string((clan.members - m) * 2'000'000);
+        member.m_wszRankPoint = std::to_string((clan.members - m) * 40);
+        members.push_back(std::move(member));
+    }
+    return true;
+}
+
+namespace {
 
 const Handlers kHandlers{
     OnWeb("/WebLobby/v100/Guild/RankingUpdateTime", SeasonEnd),

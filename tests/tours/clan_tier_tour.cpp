@@ -1,6 +1,6 @@
 #include "clan/rank/window_clan_vorin_tier.h"
 #include "framework/utc_timer.h"
-#include "support/slot_tour.h"
+#include "support/clan_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -8,13 +8,14 @@ namespace {
 constexpr std::string_view kTier = "WINDOW_VorinTier";
 constexpr int kWeek = 7 * 86400;
 
-class ClanTierTour : public SlotTour {
+class ClanTierTour : public ClanTour {
 protected:
-    // Nothing in the game opens these yet: the ranking's information window will.
-    template <class Window>
-    static void Open(std::string_view asset, WINDOW_KEY key) {
-        GUIController::instance()->RegistWindow<Window>("ui/windows/window_guild", asset, key);
-        GUIController::instance()->OpenWindow(key);
+    // From the clan home, through the ranking and the overview of the ranks.
+    void VisitTopStep() {
+        Tap("WINDOW_Clan/BtnRanking");
+        WaitUntilShown("WINDOW_GuildRank/Bg/RankInfo");
+        Tap("WINDOW_GuildRank/Bg/RankInfo/Label_Name/Ico");
+        Tap("WINDOW_RankInfo/Bg/Rank/Rank6/BtnVisit");
     }
 
     static std::string Row(int row, std::string_view path) {
@@ -23,12 +24,14 @@ protected:
 };
 
 TEST_F(ClanTierTour, TheTopStepListsItsClansWithTheSeasonTimeAndRewards) {
-    LoginAs(Veteran());
-    Open<WINDOW_Clan_VorinTier>("WINDOW_VorinTier", WINDOW_KEY::guild_vorin_tier);
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    VisitTopStep();
     WaitUntilShown(Row(1, "Label_Name"));
+    // The own clan's group was asked for first, by the ranking.
     const auto lists = servers.ReceivedWeb("Guild/RankingList");
-    ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(lists[0].body, "GameCode=K730V&Rank=14&RankGroup=1&StartRank=1");
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[1].body, "GameCode=K730V&Rank=14&RankGroup=1&StartRank=1");
     EXPECT_EQ(servers.ReceivedWeb("Guild/RankingUpdateTime").at(0).body,
               "GameCode=K730V&Rank=0&RankGroup=0&StartRank=0");
     EXPECT_EQ(TextOf(Row(1, "BgRank/Label_Ranking")), "1");
@@ -42,7 +45,7 @@ TEST_F(ClanTierTour, TheTopStepListsItsClansWithTheSeasonTimeAndRewards) {
     // All twenty rows of the reply scroll by; the end asks for nothing more.
     Drag(Format("{0}/Bg/Drag", kTier), {0, 900}, 0.4);
     Wait(2);
-    EXPECT_EQ(servers.ReceivedWeb("Guild/RankingList").size(), 1u);
+    EXPECT_EQ(servers.ReceivedWeb("Guild/RankingList").size(), 2u);
     Shot("clan_vorin_tier");
     PressBack();
     WaitUntilGone(kTier);
@@ -51,10 +54,15 @@ TEST_F(ClanTierTour, TheTopStepListsItsClansWithTheSeasonTimeAndRewards) {
 // In the season's last hour the list makes way for a notice; a season that has ended is asked about again,
 // once a second at most.
 TEST_F(ClanTierTour, TheSeasonsLastHourHidesTheList) {
-    LoginAs(Veteran());
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    Tap("WINDOW_Clan/BtnRanking");
+    WaitUntilShown("WINDOW_GuildRank/Bg/Scroll View");
+    Tap("WINDOW_GuildRank/Bg/RankInfo/Label_Name/Ico");
     const int now = UTCTimer::instance().serverTime();
-    servers.NextWeb("Guild/RankingUpdateTime").Edit({{"UpdateTimeStamp", now + kWeek - 60}});
-    Open<WINDOW_Clan_VorinTier>("WINDOW_VorinTier", WINDOW_KEY::guild_vorin_tier);
+    servers.NextWeb("Guild/RankingUpdateTime")
+        .Edit({{"UpdateTimeStamp", now + kWeek - 60}, {"UpdatePeriodTimeStamp", kWeek}});
+    Tap("WINDOW_RankInfo/Bg/Rank/Rank6/BtnVisit");
     WaitUntilShown(Format("{0}/Bg/Label_Processing", kTier));
     EXPECT_FALSE(IsShown(Format("{0}/Bg/Scroll View", kTier)));
     EXPECT_EQ(TextOf(Format("{0}/Bg/VorinInfo/Time/Label", kTier)), "00:00:00");
@@ -62,18 +70,23 @@ TEST_F(ClanTierTour, TheSeasonsLastHourHidesTheList) {
     PressBack();
     WaitUntilGone(kTier);
 
-    servers.NextWeb("Guild/RankingUpdateTime").Edit({{"UpdateTimeStamp", now - 10}});
-    Open<WINDOW_Clan_VorinTier>("WINDOW_VorinTier", WINDOW_KEY::guild_vorin_tier);
+    const int before = servers.CountWeb("Guild/RankingUpdateTime");
+    servers.EveryWeb("Guild/RankingUpdateTime").Edit({{"UpdateTimeStamp", now - 10}});
+    Tap("WINDOW_RankInfo/Bg/Rank/Rank6/BtnVisit");
     Wait(5);
-    const int asked = servers.CountWeb("Guild/RankingUpdateTime");
-    EXPECT_GE(asked, 3);
-    EXPECT_LE(asked, 3 + 1);
+    const int asked = servers.CountWeb("Guild/RankingUpdateTime") - before;
+    EXPECT_GE(asked, 4);
+    EXPECT_LE(asked, 5 + 1);
+    servers.BehaveAgain();
     WaitUntilShown(Row(1, "Label_Name"));
 }
 
+// Nothing in the game opens it.
 TEST_F(ClanTierTour, TheClassesAreExplained) {
     LoginAs(Veteran());
-    Open<WINDOW_Clan_ClassInfo>("WINDOW_ClassInfo", WINDOW_KEY::clan_class_info);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_ClassInfo>(
+        "ui/windows/window_guild", "WINDOW_ClassInfo", WINDOW_KEY::clan_class_info);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_class_info);
     WaitUntilShown("WINDOW_ClassInfo/Bg/ClassS");
     EXPECT_EQ(TextOf("WINDOW_ClassInfo/Bg/Title"), "Clan Classes");
     Shot("clan_class_info");

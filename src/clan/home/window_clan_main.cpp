@@ -10,6 +10,7 @@
 #include "clan/donate/window_clan_donate.h"
 #include "clan/guild_network_control.h"
 #include "clan/members/window_clan_member_list.h"
+#include "clan/rank/window_clan_ranking.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
@@ -172,9 +173,9 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
 
     Gui().RegistWindow<WINDOW_Clan_Admin>(kPack, "WINDOW_ClanAdmin", WINDOW_KEY::clan_admin);
     Gui().RegistWindow<WINDOW_Clan_MemberList>(kPack, "WINDOW_ClanMembers", WINDOW_KEY::clan_member_list);
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Bonus>");    // "WINDOW_ClanBonus"
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Ranking>");  // "WINDOW_GuildRank" of
-                                                                   // "ui/windows/window_guild"
+    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Bonus>");  // "WINDOW_ClanBonus"
+    Gui().RegistWindow<WINDOW_Clan_Ranking>("ui/windows/window_guild", "WINDOW_GuildRank",
+                                            WINDOW_KEY::guild_rank);
     Gui().RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList", WINDOW_KEY::clan_board_list);
     Gui().RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate", WINDOW_KEY::clan_donate);
     Gui().RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
@@ -444,7 +445,7 @@ void WINDOW_Clan_Main::OnButtonDown_Member() {
 void WINDOW_Clan_Main::OnButtonDown_Ranking() {
     PlayClick();
     Gui().CloseWindow(WINDOW_KEY::clan_bonus);
-    NotBuilt("WINDOW_Clan_Ranking");
+    m_windowRanking = Gui().OpenWindow(WINDOW_KEY::guild_rank).As<WINDOW_Clan_Ranking>();
 }
 
 void WINDOW_Clan_Main::OnButtonDown_Admin() {

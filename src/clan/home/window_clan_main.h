@@ -16,6 +16,7 @@ class Button;
 class Ux2DSprite;
 class UxLabel;
 class WINDOW_TopBar;
+class WINDOW_Clan_Ranking;
 
 // The clan home: the player's own clan, or another one read-only, with the way to every other clan window.
 // It loads the clan while still hidden and shows itself only once everything it needs has come; a load
@@ -77,6 +78,7 @@ private:
     int m_nAnotherClanIndex = 0;
     int m_nNewChattingCnt = 0;
     Handle<WINDOW_TopBar> m_windowTopbar;
+    Handle<WINDOW_Clan_Ranking> m_windowRanking;
 
     Handle<UxLabel> m_lblName;
     Handle<UxLabel> m_lblLevel;

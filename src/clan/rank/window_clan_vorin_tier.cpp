@@ -2,17 +2,15 @@
 
 #include "clan/clan_common.h"
 #include "clan/guild_module.h"
+#include "clan/rank/ranking_common.h"
 #include "flow/content/content_pack_manager.h"
-#include "framework/utc_timer.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
-#include "framework/utils/time_text.h"
 #include "model/db/account.h"
 #include "model/define/localize.h"
 #include "net/web/web_server.h"
 #include "platform/core/format.h"
 #include "platform/core/share_each.h"
-#include "platform/core/text.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text/markup.h"
@@ -33,13 +31,6 @@ constexpr std::string_view kClassNames[] = {"ClassD", "ClassC", "ClassB", "Class
 
 auto& Rows() {
     return DB::Account().guildVorinRankList;
-}
-
-std::string PlaceBackground(int row) {
-    if (row == 1 || row == 2) return "BgRankV";
-    if (row >= 3 && row <= 5) return "BgRankG";
-    if (row == 6 || row == 7) return "BgRankY";
-    return "BgRankB";
 }
 
 }  // namespace
@@ -114,26 +105,10 @@ void WINDOW_Clan_VorinTier::GetRankInfo() {
 void WINDOW_Clan_VorinTier::OnRankInfo(GuildRankInfoAck info) {
     if (!isActive()) return;
     StopRoutines("coSeasonTimer");
-    StartRoutine(coSeasonTimer(info.UpdatePeriodTimeStamp, info.UpdateTimeStamp), "coSeasonTimer");
-}
-
-Routine WINDOW_Clan_VorinTier::coSeasonTimer(int period, int end) {
-    const int processing = period - kProcessingSeconds;
-    while (true) {
-        const int remaining = end - UTCTimer::instance().serverTime();
-        if (remaining < 0) {
-            // A season that has ended is asked about again, no more than once a second.
-            co_yield Seconds(1);
-            GetRankInfo();
-            co_return;
-        }
-        const bool isProcessing = processing < remaining;
-        ProcessingObject->SetActive(isProcessing);
-        Ranking_Scroll->node()->SetActive(!isProcessing);
-        SeasonEndTimer->set_text(isProcessing ? "00:00:00"
-                                              : ToLower(Utils::ToStringTime_hhmmss(remaining, true)));
-        co_yield Seconds(1);
-    }
+    StartRoutine(
+        RunSeasonTimer(info.UpdatePeriodTimeStamp, info.UpdateTimeStamp, kProcessingSeconds, ProcessingObject,
+                       Ranking_Scroll->node(), SeasonEndTimer, {this, &WINDOW_Clan_VorinTier::GetRankInfo}),
+        "coSeasonTimer");
 }
 
 void WINDOW_Clan_VorinTier::OnReciveGuildInfo() {
@@ -174,13 +149,9 @@ void Scroll_ClanVorinRanking::OnUpdateData() {
     guild_rank_point->set_text(Utils::GetMoneyStringWithColor(
         guild_rank_point, BigInteger::Parse(row.RankPoint), INCREASETYPE::CHIP_SHORT));
     guild_rank_bg->set_sprite2D(UI::SpriteLoadHelper::Get2DSpriteFromAtlas(
-        UI::SpriteLoadHelper::SPRITE_ATLAS::Guild_UI, PlaceBackground(row.RankRow)));
-    const int moved = row.BeforeRankRow - row.RankRow;
-    rank_up->SetActive(moved > 0);
-    rank_down->SetActive(moved < 0);
-    rank_equal->SetActive(moved == 0);
-    if (moved > 0) rank_up_label->set_text(std::to_string(moved));
-    if (moved < 0) rank_down_label->set_text(std::to_string(-moved));
+        UI::SpriteLoadHelper::SPRITE_ATLAS::Guild_UI, RankPlaceBackground(row.RankRow)));
+    ShowRankMovement(row.BeforeRankRow, row.RankRow, rank_up, rank_up_label, rank_down, rank_down_label,
+                     rank_equal);
 }
 
 void WINDOW_Clan_ClassInfo::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {

@@ -34,7 +34,6 @@ public:
 private:
     void OnRankList(std::vector<GuildRankAck> rows);
     void OnRankInfo(GuildRankInfoAck info);
-    Routine coSeasonTimer(int period, int end);
 
     Handle<UI::Scroll> Ranking_Scroll;
     Handle<Ux2DSprite> RankIcon;

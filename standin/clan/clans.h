@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/records/clan_records.h"
+#include "platform/core/big_integer.h"
 #include "platform/core/json_record.h"
 #include "standin/core/casino.h"
 
@@ -76,6 +77,28 @@ struct ClanBoard {
     JSON_FIELDS(posts, lastId)
 };
 
+// A bonus that waits for a member. What the two values hold depends on the kind.
+struct ClanBonus {
+    int id = 0;
+    int kind = 0;
+    std::string value1;
+    std::string value2;
+    std::string reward = "0";
+    int lapse = 0;
+    JSON_FIELDS(id, kind, value1, value2, reward, lapse)
+};
+struct ClanBonuses {
+    static constexpr std::string_view kName = "clanBonuses";
+    std::vector<ClanBonus> bonuses;
+    int lastId = 0;
+    JSON_FIELDS(bonuses, lastId)
+};
+inline constexpr int kClanBonusRank = 1;
+inline constexpr int kClanBonusLevelUp = 2;
+inline constexpr int kClanBonusJackpot = 3;
+inline constexpr int kClanBonusMission = 4;
+inline constexpr int kClanBonusGift = 5;
+
 inline constexpr int kClanMaster = 2;
 inline constexpr int kClanCoMaster = 1;
 inline constexpr int kClanMember = 0;
@@ -116,6 +139,11 @@ void TellMembers(Casino& casino, int clan, const Message& message, int64_t excep
 }
 // Takes a member out of their clan, by their own will or not, and tells them so when they are there.
 void RemoveFromClan(Account& account, uint8_t reason);
+
+// A bonus for the member to collect, for a week.
+void GiveClanBonus(Account& account, int kind, std::string value1, std::string value2, BigInteger reward);
+// A donation gives the other members a gift and, when the clan reaches a level, everyone its share.
+void OnDonated(Casino& casino, Account& donor, int levelBefore, int levelAfter, const BigInteger& total);
 
 // What a clan's bots do by themselves; a test can ask them to.
 void BotPosts(Casino& casino, int clan, int kind, std::string title, std::string contents);

@@ -59,6 +59,7 @@ CLLSGuildDonationAck Donate(Session& session, const CLLSGuildDonationReq& reques
         }
         const BigInteger total = BigInteger(*chips) + BigInteger(request.m_i64Gems) * BigInteger(kPointsAGem);
         clan.bank = (BigInteger::Parse(clan.bank) + total).ToString();
+        OnDonated(session.casino, account, level, Describe(session.casino, clan).m_nGuildLevel, total);
         role.contributed = (BigInteger::Parse(role.contributed) + total).ToString();
         role.nextDonation = session.casino.now() + kWaitSeconds;
         reply.m_szChips = std::to_string(*chips);

@@ -5,7 +5,6 @@ namespace standin {
 namespace {
 
 const Handlers kHandlers{
-    On<CLLSGuildBonusListReq>(DescribeAccount<CLLSGuildBonusListAck>),
     On<CLLSGuildMissionInfoReq>(DescribeAccount<CLLSGuildMissionInfoAck>),
 };
 

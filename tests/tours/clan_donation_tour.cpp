@@ -4,7 +4,6 @@
 #include "net/lobby/clan_members.h"
 #include "net/lobby/clan_rewards.h"
 #include "support/clan_tour.h"
-#include "ui/gui_controller.h"
 
 namespace {
 
@@ -12,9 +11,14 @@ constexpr std::string_view kDonate = "WINDOW_Donate";
 
 class ClanDonationTour : public ClanTour {
 protected:
-    // The clan bonus window leads here; it is not there yet.
+    // From the clan bonus window, which the home opens.
     void OpenDonation() {
-        GUIController::instance()->OpenWindow(WINDOW_KEY::clan_donate);
+        if (!IsShown("WINDOW_ClanBonus")) {
+            Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
+            WaitUntilShown("WINDOW_ClanBonus/Top/BtnDonate");
+            WaitUntilIdle();
+        }
+        Tap("WINDOW_ClanBonus/Top/BtnDonate");
         WaitUntilShown(kDonate);
         Wait(0.5);
     }

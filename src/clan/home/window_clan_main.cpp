@@ -6,6 +6,7 @@
 #include "clan/admin/window_clan_admin.h"
 #include "clan/board/window_clan_board_list.h"
 #include "clan/board/window_clan_board_read.h"
+#include "clan/bonus/window_clan_bonus.h"
 #include "clan/clan_common.h"
 #include "clan/donate/window_clan_donate.h"
 #include "clan/guild_network_control.h"
@@ -173,7 +174,7 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
 
     Gui().RegistWindow<WINDOW_Clan_Admin>(kPack, "WINDOW_ClanAdmin", WINDOW_KEY::clan_admin);
     Gui().RegistWindow<WINDOW_Clan_MemberList>(kPack, "WINDOW_ClanMembers", WINDOW_KEY::clan_member_list);
-    NotBuilt("GUIController::RegistWindow<WINDOW_Clan_Bonus>");  // "WINDOW_ClanBonus"
+    Gui().RegistWindow<WINDOW_Clan_Bonus>(kPack, "WINDOW_ClanBonus", WINDOW_KEY::clan_bonus);
     Gui().RegistWindow<WINDOW_Clan_Ranking>("ui/windows/window_guild", "WINDOW_GuildRank",
                                             WINDOW_KEY::guild_rank);
     Gui().RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList", WINDOW_KEY::clan_board_list);
@@ -406,7 +407,8 @@ Routine WINDOW_Clan_Main::coAddClanExp(std::string amount) {
     m_sprGraph->set_fillAmount(to);
     m_lblLevel->set_text(Format("Lv {0}", newLevel));
     ShowAmount(m_lblBank, after);
-    if (IsOpen(WINDOW_KEY::clan_bonus)) NotBuilt("WINDOW_Clan_Bonus::UpdateBankPoint");
+    if (const auto bonus = Gui().GetWindow<WINDOW_Clan_Bonus>(WINDOW_KEY::clan_bonus))
+        bonus->UpdateBankPoint();
 }
 
 Routine WINDOW_Clan_Main::coRefreshClanInfomation() {
@@ -429,7 +431,7 @@ Routine WINDOW_Clan_Main::coSendClanBonusPacket() {
     shell->SetActiveLoadingCircle(false);
     if (!bonuses->answered()) co_return;
     ClanCommon::m_ClanBonusInfoList = *ShareEach(bonuses->m_GuildBonusList);
-    NotBuilt("WINDOW_Clan_Bonus");  // "WINDOW_ClanBonus"
+    if (!IsOpen(WINDOW_KEY::clan_bonus)) Gui().OpenWindow(WINDOW_KEY::clan_bonus);
     ClanCommon::ActiveClanBonusToolTip();
 }
 

@@ -1,0 +1,116 @@
+#include "clan/clan_common.h"
+#include "model/db/account.h"
+#include "net/lobby/clan_rewards.h"
+#include "support/clan_tour.h"
+
+namespace {
+
+constexpr std::string_view kBonus = "WINDOW_ClanBonus";
+
+class ClanBonusTour : public ClanTour {
+protected:
+    // Two gifts, one of them from a player whose name looks like markup, a level's share and a jackpot's.
+    static Player WithBonuses() {
+        return HouseClanMember(standin::kClanMember).Then([](standin::Account& account) {
+            standin::GiveClanBonus(account, standin::kClanBonusGift, "Ace Marco", "", BigInteger(1000));
+            standin::GiveClanBonus(account, standin::kClanBonusLevelUp, "4", "", BigInteger(5'000'000));
+            standin::GiveClanBonus(account, standin::kClanBonusGift, "[b]Ruby[/b]", "", BigInteger(2500));
+            standin::GiveClanBonus(account, standin::kClanBonusJackpot, "Big Ben", "4", BigInteger(750'000));
+        });
+    }
+
+    void OpenBonus() {
+        Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
+        WaitUntilShown(In(1, "BtnReceive"));
+        WaitUntilIdle();
+    }
+
+    static std::string In(int row, std::string_view path) {
+        return Format("{0}/Scroll View/Bonus{1}/{2}", kBonus, row, path);
+    }
+
+    void ExpectMoneyAsLedger() {
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+
+    static std::vector<int> Rows() {
+        std::vector<int> ids;
+        for (const auto& bonus : ClanCommon::m_ClanBonusInfoList) ids.push_back(bonus->m_nBonusID);
+        return ids;
+    }
+};
+
+// The gifts gather in one row that pays them together; the rest are collected all at once.
+TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
+    LoginAs(WithBonuses());
+    const BigInteger chips = servers.Balance();
+    OpenHome();
+    EXPECT_TRUE(IsShown("WINDOW_Clan/BgBtn/BtnClanBonus/Group_Ico/IcoBonus"));
+    OpenBonus();
+    EXPECT_EQ(TextOf(In(1, "Label_Title")), "A Gift for You");
+    EXPECT_EQ(TextOf(In(1, "Chips/Label")), "3,500");
+    EXPECT_EQ(TextOf(In(2, "Label_Details")), "Your clan has reached level 4!");
+    EXPECT_EQ(TextOf(In(4, "Label_Details")), "Big Ben hit the Mega Jackpot and shares it with the clan.");
+    EXPECT_TRUE(IsShown(In(4, "BgIMG/IcoJackpot")));
+    EXPECT_EQ(TextOf(In(1, "Label_Expire")), "6 days left");
+    EXPECT_EQ(TextOf(Format("{0}/Top/BankPoints/Label", kBonus)), "▲ 5%");
+    // One line a gift, the names as they were written.
+    Tap(In(1, "Label_Details/BtnDetailsMore"));
+    WaitUntilShown(In(1, "DetailsMore/Label"));
+    EXPECT_EQ(TextOf(In(1, "DetailsMore/Label")), "A gift from Ace Marco.\nA gift from [b]Ruby[/b].");
+    Wait(0.5);
+    Shot("clan_bonus");
+
+    Tap(In(1, "BtnReceive"));
+    WaitUntilIdle(5);
+    const auto first = servers.Received<CLLSGuildBonusRecvReq>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].m_nBonusIDList, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(servers.Balance(), chips + 3500);
+    ExpectMoneyAsLedger();
+    EXPECT_EQ(Rows(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(TextOf(In(2, "Label_Title")), "Clan Reward");
+
+    Tap(Format("{0}/Bottom/BtnReceive All", kBonus));
+    WaitUntilIdle(5);
+    EXPECT_EQ(servers.Received<CLLSGuildBonusRecvReq>().back().m_nBonusIDList, (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(servers.Balance(), chips + 3500 + 5'750'000);
+    ExpectMoneyAsLedger();
+    EXPECT_TRUE(Rows().empty());
+    WaitUntilShown(Format("{0}/Label_Empty", kBonus));
+    EXPECT_FALSE(IsShown("WINDOW_Clan/BgBtn/BtnClanBonus/Group_Ico/IcoBonus"));
+    Shot("clan_bonus_empty");
+
+    // With nothing left, collecting all asks for nothing and pays nothing.
+    Tap(Format("{0}/Bottom/BtnReceive All", kBonus));
+    WaitUntilIdle(5);
+    EXPECT_TRUE(servers.Received<CLLSGuildBonusRecvReq>().back().m_nBonusIDList.empty());
+    ExpectMoneyAsLedger();
+    Tap(Format("{0}/Top/BtnClose", kBonus));
+    WaitUntilGone(kBonus);
+}
+
+// A request that is not answered or is refused credits nothing and keeps the rows; touch comes back.
+TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
+    LoginAs(WithBonuses());
+    OpenHome();
+    OpenBonus();
+    servers.Next<CLLSGuildBonusRecvReq>().Ignore();
+    Tap(In(2, "BtnReceive"));
+    WaitUntilShown(kLoading);
+    WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+    ExpectMoneyAsLedger();
+    EXPECT_EQ(Rows().size(), 4u);
+    EXPECT_TRUE(IsShown(In(2, "BtnReceive")));
+
+    servers.Next<CLLSGuildBonusRecvReq>().Refuse<CLLSGuildBonusRecvAck>(8);
+    Tap(Format("{0}/Bottom/BtnReceive All", kBonus));
+    WaitUntilIdle(5);
+    ExpectMoneyAsLedger();
+    EXPECT_EQ(Rows().size(), 4u);
+    PressBack();
+    WaitUntilGone(kBonus);
+}
+
+}  // namespace

@@ -99,6 +99,28 @@ inline constexpr int kClanBonusJackpot = 3;
 inline constexpr int kClanBonusMission = 4;
 inline constexpr int kClanBonusGift = 5;
 
+// A clan's mission under way: what the clan has done of it, who did what, when it ends, and the highest
+// star that it has paid (-1 for none).
+struct ClanContribution {
+    int64_t usn = 0;
+    std::string amount = "0";
+    JSON_FIELDS(usn, amount)
+};
+struct ClanMissionRun {
+    int id = 0;
+    std::string done = "0";
+    int end = 0;
+    int star = -1;
+    std::vector<ClanContribution> contributions;
+    JSON_FIELDS(id, done, end, star, contributions)
+};
+struct ClanMissions {
+    static constexpr std::string_view kName = "clanMissions";
+    std::vector<ClanMissionRun> runs;
+    int next = 0;
+    JSON_FIELDS(runs, next)
+};
+
 inline constexpr int kClanMaster = 2;
 inline constexpr int kClanCoMaster = 1;
 inline constexpr int kClanMember = 0;
@@ -144,6 +166,10 @@ void RemoveFromClan(Account& account, uint8_t reason);
 void GiveClanBonus(Account& account, int kind, std::string value1, std::string value2, BigInteger reward);
 // A donation gives the other members a gift and, when the clan reaches a level, everyone its share.
 void OnDonated(Casino& casino, Account& donor, int levelBefore, int levelAfter, const BigInteger& total);
+
+// The missions of an existing clan: those that have ended make way for the next, so that there are always
+// three, in the order of the table.
+std::vector<ClanMissionRun>& MissionsOf(Casino& casino, int clan);
 
 // What a clan's bots do by themselves; a test can ask them to.
 void BotPosts(Casino& casino, int clan, int kind, std::string title, std::string contents);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "net/lobby/clan_members.h"
+#include "net/lobby/clan_rewards.h"
 #include "net/lobby/clan_talk.h"
 #include "standin/account/bots.h"
 #include "standin/clan/clans.h"
@@ -201,6 +202,52 @@ TEST_F(StandinClans, TheBoardPagesBackwardsByKind) {
     EXPECT_TRUE(
         me.lobby->Ask<CLLSGuildBoardSelectAck>(CLLSGuildBoardSelectReq(2, older.m_dataArray.back().boardIdx))
             .m_dataArray.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A member always has three missions of the table, each ending later; one that ends makes way for the next.
+TEST_F(StandinClans, MissionsAreNeverMissingAndRenewOnTheirEnd) {
+    Member me = Join("device", standin::kClanMember);
+    const auto first = me.lobby->Ask<CLLSGuildMissionInfoAck>(CLLSGuildMissionInfoReq());
+    EXPECT_EQ(first.m_Result, 0);
+    ASSERT_EQ(first.m_vecPGuildMission.size(), 3u);
+    const int now = servers.casino().now();
+    for (const PGUILD_MISSION_INFO& mission : first.m_vecPGuildMission) {
+        EXPECT_GE(mission.m_nGuildMissionID, 1);
+        EXPECT_LE(mission.m_nGuildMissionID, 6);
+        EXPECT_GT(mission.m_nDeleteTime, now);
+    }
+    standin::MissionsOf(servers.casino(), kHouseClan).at(0).end = now;
+    const auto later = me.lobby->Ask<CLLSGuildMissionInfoAck>(CLLSGuildMissionInfoReq());
+    ASSERT_EQ(later.m_vecPGuildMission.size(), 3u);
+    EXPECT_EQ(later.m_vecPGuildMission[0].m_nGuildMissionID, first.m_vecPGuildMission[1].m_nGuildMissionID);
+    EXPECT_EQ(later.m_vecPGuildMission[2].m_nGuildMissionID, 4);
+    for (const PGUILD_MISSION_INFO& mission : later.m_vecPGuildMission)
+        EXPECT_GT(mission.m_nDeleteTime, servers.casino().now());
+
+    // Without a clan there are none, and that is said.
+    me.account.State<ClanMembership>().clan = 0;
+    EXPECT_EQ(me.lobby->Ask<CLLSGuildMissionInfoAck>(CLLSGuildMissionInfoReq()).m_Result, 2);
+}
+
+// Bonuses are paid once: asking for none pays nothing, asking again for those paid is refused.
+TEST_F(StandinClans, BonusesArePaidOnce) {
+    Member me = Join("device", standin::kClanMember);
+    standin::GiveClanBonus(me.account, standin::kClanBonusGift, "Ace Marco", "", BigInteger(1000));
+    standin::GiveClanBonus(me.account, standin::kClanBonusLevelUp, "2", "", BigInteger(5000));
+    const BigInteger before = me.account.Balance();
+    const auto none = me.lobby->Ask<CLLSGuildBonusRecvAck>(CLLSGuildBonusRecvReq(std::vector<int32_t>{}));
+    EXPECT_EQ(none.m_Result, 0);
+    EXPECT_EQ(none.m_wszRewardMoney, "0");
+    const auto both = me.lobby->Ask<CLLSGuildBonusRecvAck>(CLLSGuildBonusRecvReq({1, 2}));
+    EXPECT_EQ(both.m_wszRewardMoney, "6000");
+    EXPECT_EQ(me.account.Balance(), before + 6000);
+    EXPECT_EQ(me.lobby->Ask<CLLSGuildBonusRecvAck>(CLLSGuildBonusRecvReq({1})).m_Result, 8);
+    EXPECT_EQ(me.account.Balance(), before + 6000);
+    EXPECT_TRUE(me.lobby->Ask<CLLSGuildBonusListAck>(CLLSGuildBonusListReq()).m_GuildBonusList.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ protected:
     static constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
     static constexpr std::string_view kLoading = "LoadingCircle";
     static constexpr std::string_view kHome = "WINDOW_Clan";
+    static constexpr std::string_view kMissions = "WINDOW_Mission";
     // Lucky Lola leads it, Ace Marco is its co-leader, Ruby Rose and Big Ben are members.
     static constexpr int kHouseClan = 7;
 
@@ -30,10 +31,14 @@ protected:
         Wait(0.5);
     }
 
-    void OpenHome() {
+    // While a mission is unfinished its window opens over the home, and is closed unless asked for.
+    void OpenHome(bool keepMissions = false) {
         Tap(kClanButton);
         WaitUntilShown(kHome);
         WaitUntilIdle();
+        if (keepMissions || !IsShown(kMissions)) return;
+        Tap("WINDOW_Mission/Bg/BtnClose");
+        WaitUntilGone(kMissions);
     }
 
     void Ok() {

@@ -6,7 +6,7 @@
 #include "clan/clan_common.h"
 #include "clan/donate/window_clan_donate.h"
 #include "clan/home/window_clan_main.h"
-#include "platform/core/incidents.h"
+#include "clan/mission/window_clan_mission.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
@@ -257,7 +257,7 @@ void WINDOW_Clan_Bonus::OnButtonDown_Donate() {
 }
 
 void WINDOW_Clan_Bonus::OnButtonDown_Mission() {
-    NotBuilt("WINDOW_Clan_Mission");  // "WINDOW_Mission"
+    WINDOW_Clan_Mission::Show();
 }
 
 void WINDOW_Clan_Bonus::OnButtonDown_RecieveAll() {

@@ -11,6 +11,7 @@
 #include "clan/donate/window_clan_donate.h"
 #include "clan/guild_network_control.h"
 #include "clan/members/window_clan_member_list.h"
+#include "clan/mission/window_clan_mission.h"
 #include "clan/rank/window_clan_ranking.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
@@ -263,7 +264,7 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
         // Unless the server took it, the welcome shows again next time.
         if (flag->answered() && flag->m_Result == 0) me->m_nGMFlag |= flag->m_nGMFlag;
     } else if (IsOwnClan() && HasUnfinishedMission()) {
-        NotBuilt("WINDOW_Clan_Mission");  // "WINDOW_Mission", opened over the home
+        WINDOW_Clan_Mission::Show();
     }
 
     auto& unread = DB::Window().chat_NewMasgCount;

@@ -1,0 +1,149 @@
+#include <cmath>
+
+#include "clan/clan_common.h"
+#include "clan/guild_network_control.h"
+#include "clan/mission/clan_mission_item.h"
+#include "net/lobby/clan_rewards.h"
+#include "platform/io/stored_settings.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "support/clan_tour.h"
+
+namespace {
+
+constexpr int kAnySlot = 1;
+// Of its 200M, a thousand short of the second star.
+constexpr std::string_view kNearlySecondStar = "89999000";
+
+class ClanMissionTour : public ClanTour {
+protected:
+    // The first mission of the house's clan, to bet on any machine, at that progress.
+    std::vector<standin::ClanMissionRun>& Missions() {
+        return standin::MissionsOf(servers.casino(), kHouseClan);
+    }
+
+    void SetProgress(std::string_view done, int star) {
+        standin::ClanMissionRun& run = Missions().at(0);
+        ASSERT_EQ(run.id, kAnySlot);
+        run.done = std::string(done);
+        run.star = star;
+    }
+
+    static std::string Row(int row, std::string_view path) {
+        return Format("WINDOW_Mission/Bg/mission/Items/{0}/{1}", row, path);
+    }
+
+    static float StarAlpha(std::string_view path) {
+        return FindShown(path)->Get<Ux2DSprite>("Star")->alpha();
+    }
+};
+
+// The mission leads to the slot machines; play there counts, and back at the clan its new star comes in,
+// once. The leaders show who played.
+TEST_F(ClanMissionTour, AMissionLeadsToItsGameAndItsNewStarShowsOnce) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    SetProgress(kNearlySecondStar, 0);
+    OpenHome(true);
+    WaitUntilShown(Row(1, "Star_On/Left"));
+    EXPECT_FALSE(IsShown(Row(1, "Star_On/Center")));
+    EXPECT_EQ(TextOf(Row(1, "Label")), "Bet 200.0M on any slot machine");
+    EXPECT_TRUE(IsShown(Row(1, "IMG2")));
+    const std::string left = TextOf(Row(1, "Time/Label_Time"));
+    EXPECT_TRUE(left.starts_with("23:5") || left == "24:00:00") << left;
+    EXPECT_EQ(StoredSettings::GetString(ClanMissionItem::StoreKey(0)), "1/0/89999000");
+    Wait(1);
+    Shot("clan_missions");
+
+    Tap(Row(1, "IMG2"));
+    WaitUntilGone(kHome);
+    WaitUntilShown("WINDOW_SLOTS/Scroll View");
+    EnterMachine(SLOT_GAME_ID::BLAK_KNIGHT);
+    Spin();
+    SlotTour::WaitUntilIdle();
+    EXPECT_EQ(Missions().at(0).star, 1);
+    LeaveMachine();
+    if (IsShown("WINDOW_SLOTS")) {
+        PressBack();
+        WaitUntilGone("WINDOW_SLOTS");
+    }
+
+    // The new star plays in as the window comes; the one before is simply there.
+    Tap(kClanButton);
+    WaitUntilShown(Row(1, "Star_On/Center"));
+    EXPECT_LT(StarAlpha(Row(1, "Star_On/Center")), 1.f);
+    EXPECT_EQ(StarAlpha(Row(1, "Star_On/Left")), 1.f);
+    EXPECT_TRUE(StoredSettings::GetString(ClanMissionItem::StoreKey(0)).starts_with("1/1/"));
+    Wait(1);
+    EXPECT_EQ(StarAlpha(Row(1, "Star_On/Center")), 1.f);
+
+    // Its details: the prizes, then who played for it.
+    Tap(Row(1, "BtnInfo"));
+    WaitUntilShown("WINDOW_Mission/Bg/Info/Prizes/Prize_1/Label/Label_Progress");
+    EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Prize_1/Label/Label_Progress"), "Done");
+    EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Prize_1/Member/Chips"), "500,000");
+    Wait(2);
+    const float ratio = ClanCommon::GetMissionProgressRatio("200000000", Missions().at(0).done);
+    EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Graph/BgGraph/Arrow/Label"),
+              Format("{0}%", static_cast<int>(std::nearbyint(ratio * 100.f))));
+    EXPECT_TRUE(IsShown("WINDOW_Mission/Bg/Info/Prizes/Graph/Star_On/2"));
+    Shot("clan_mission_prizes");
+    Tap("WINDOW_Mission/Bg/Info/Tab/Leaders/Off");
+    WaitUntilShown("WINDOW_Mission/Bg/Info/Leaders/1/Label_Name");
+    EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Leaders/1/Label_Name"), "Me");
+    EXPECT_TRUE(IsShown("WINDOW_Mission/Bg/Info/Leaders/1/Ico"));
+    EXPECT_FALSE(IsShown("WINDOW_Mission/Bg/Info/Leaders/2/Ico"));
+    Shot("clan_mission_leaders");
+
+    // Back to the list, and out: shown again, nothing plays any more.
+    PressBack();
+    WaitUntilShown(Row(1, "Star_On/Center"));
+    Wait(0.1);
+    EXPECT_EQ(StarAlpha(Row(1, "Star_On/Center")), 1.f);
+    PressBack();
+    WaitUntilGone(kMissions);
+    EXPECT_FALSE(static_cast<bool>(GuildNetworkControl::instance()->OnCLLSGuildMissionInfoAck_CallBack));
+}
+
+// A grade kept for another mission at that place counts as none; the prizes' graph starts from nothing.
+TEST_F(ClanMissionTour, AnotherMissionsStoredGradeCountsAsNone) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    SetProgress("30000000", 0);
+    StoredSettings::SetString(ClanMissionItem::StoreKey(0), "99/2/999999999");
+    OpenHome(true);
+    WaitUntilShown(Row(1, "Star_On/Left"));
+    EXPECT_EQ(StoredSettings::GetString(ClanMissionItem::StoreKey(0)), "1/0/30000000");
+    StoredSettings::SetString(ClanMissionItem::StoreKey(0), "99/2/999999999");
+    PressBack();
+    WaitUntilGone(kMissions);
+    Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
+    Tap("WINDOW_ClanBonus/Bottom/BtnClanMission");
+    WaitUntilShown(Row(1, "BtnInfo"));
+    StoredSettings::SetString(ClanMissionItem::StoreKey(0), "99/2/999999999");
+    Tap(Row(1, "BtnInfo"));
+    WaitUntilShown("WINDOW_Mission/Bg/Info/Prizes/Graph/BgGraph/Arrow/Label");
+    EXPECT_FALSE(IsShown("WINDOW_Mission/Bg/Info/Prizes/Graph/Star_On/3"));
+    Wait(2);
+    EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Graph/BgGraph/Arrow/Label"), "15%");
+}
+
+// With no mission the window asks again, but no more than once a second; a refusal keeps what it shows.
+TEST_F(ClanMissionTour, NoMissionAsksAgainOnceASecondAndARefusalKeepsTheRows) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    servers.Every<CLLSGuildMissionInfoReq>().Answer(CLLSGuildMissionInfoAck{});
+    const int before = servers.Count<CLLSGuildMissionInfoReq>();
+    Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
+    Tap("WINDOW_ClanBonus/Bottom/BtnClanMission");
+    WaitUntilShown(kMissions);
+    Wait(5);
+    const int asked = servers.Count<CLLSGuildMissionInfoReq>() - before;
+    EXPECT_GE(asked, 3);
+    EXPECT_LE(asked, 6);
+    servers.BehaveAgain();
+    servers.Next<CLLSGuildMissionInfoReq>().Refuse<CLLSGuildMissionInfoAck>(1);
+    Wait(2);
+    EXPECT_TRUE(IsShown(Row(1, "Label")));
+    PressBack();
+    WaitUntilGone(kMissions);
+}
+
+}  // namespace

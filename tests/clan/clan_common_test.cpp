@@ -53,14 +53,14 @@ TEST_F(ClanSums, TheLobbyButtonPointsAtBonusThenMissionThenDonation) {
     ClanCommon::m_MyClanInfo->m_nGuildLevel = 3;
     ClanCommon::m_MyMemberInfo = New<PGUILD_MEMBER_INFO>();
     ClanCommon::m_MyMemberInfo->m_tDonationInitTime = UTCTimer::instance().serverTime() + 60;
-    Mission(1, "1000000", "999000");
+    Mission(901, "1000000", "999000");
     ClanCommon::m_ClanBonusInfoList.push_back(New<PGUILD_BONUS_INFO>());
     EXPECT_EQ(ClanCommon::GetStateClanButton(true), 1);
     ClanCommon::m_ClanBonusInfoList.clear();
     EXPECT_EQ(ClanCommon::GetStateClanButton(true), 2);
 
     DB::Account().guildMissionList.Clear();
-    Mission(2, "1000000", "1000000");
+    Mission(902, "1000000", "1000000");
     EXPECT_EQ(ClanCommon::GetStateClanButton(true), 10);
     ClanCommon::m_MyMemberInfo->m_tDonationInitTime = 0;
     EXPECT_EQ(ClanCommon::GetStateClanButton(true), 3);

@@ -83,6 +83,10 @@ TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt
     EXPECT_EQ(servers.Count<CLLSGuildMemberFlagUpdateReq>(), 1);
     EXPECT_EQ(servers.Count<CLLSGuildBonusListReq>(), 2);
     EXPECT_EQ(TextOf(Home("BtnMember/Label")), "5/100");
+    // Welcomed, the member is shown the clan's unfinished missions over the home.
+    WaitUntilShown("WINDOW_Mission");
+    PressBack();
+    WaitUntilGone("WINDOW_Mission");
     PressBack();
     WaitUntilGone(kHome);
     EXPECT_TRUE(CanTap(kClanButton));

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kTopBarAbove = 10;
+
 constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kRows = 7;
 constexpr uint8_t kDefaultSearch = 0;
@@ -88,8 +90,9 @@ void WINDOW_Clan_Join::SetDepth(int depth) {
 
 void WINDOW_Clan_Join::OpenWindow() {
     WINDOWBase::OpenWindow();
+    // Just above the window and its list, wholly, and below whatever opens over it.
     if (const auto bar = WINDOW_TopBar::Open()) {
-        bar->SetDepth(currDepth());
+        bar->SetDepth(currDepth() + kTopBarAbove);
         bar->LobbyButton_Enable(true);
     }
     WINDOW_TopBar::onClickLobby().Add(this, &WINDOW_Clan_Join::OnClickLobby);

@@ -61,7 +61,8 @@ BigInteger Amount(const std::string& text) {
 
 // Chips in the rich-text form that this list's labels take.
 std::string Chips(const BigInteger& amount) {
-    return Utils::GetMoneyStringWithColor(nullptr, amount, INCREASETYPE::CHIP_SHORT, true);
+    constexpr bool bugui = true;
+    return Utils::GetMoneyStringWithColor(nullptr, amount, INCREASETYPE::CHIP_SHORT, bugui);
 }
 
 // A player's name is shown as they wrote it.
@@ -135,7 +136,12 @@ void WINDOW_Clan_Bonus::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> top = node()->Get("Top");
     const Handle<Node> bottom = node()->Get("Bottom");
+    // The title and the captions keep the layout's texts.
+    m_lblTitle = top->Get<UxLabel>("Label");
     m_lblBankPoint = top->Get<UxLabel>("BankPoints/Label");
+    m_lblDonateCaption = top->Get<UxLabel>("BtnDonate/Label");
+    m_lblMissionCaption = bottom->Get<UxLabel>("BtnClanMission/Label");
+    m_lblRecieveAllCaption = bottom->Get<UxLabel>("BtnReceive All/Label");
     m_btnDonate = UI::Button::Attach(top->Get("BtnDonate"), {this, &WINDOW_Clan_Bonus::OnButtonDown_Donate},
                                      UI::kCommonButton);
     UI::Button::Attach(top->Get("BtnClose"), {this, &WINDOW_Clan_Bonus::OnButtonDown_Close},
@@ -293,9 +299,12 @@ void ScrollItem_Bonus::Init(const PGUILD_BONUS_INFO& data) {
     m_goContentGroup = row->Get("DetailsMore");
     m_lblContent = row->Get<UxLabel>("DetailsMore/Label");
     m_btnRecieve = row->Get("BtnReceive");
+    m_lblRecieveCaption = row->Get<UxLabel>("BtnReceive/Label");
+    m_transform = row;
     m_goRewardChipGroup = row->Get("Chips");
     m_lblRewardChip = row->Get<UxLabel>("Chips/Label");
     m_goRewardGemGroup = row->Get("Gems");
+    m_lblRewardGem = row->Get<UxLabel>("Gems/Label");
     m_Collider = row->GetComponent<BoxCollider>();
     UI::Button::Attach(m_btnDetail, {this, &ScrollItem_Bonus::OnButtonDown_Detail}, UI::kCommonButton);
     UI::Button::Attach(m_btnRecieve, {this, &ScrollItem_Bonus::OnButtonDown_Recieve}, UI::kCommonButton);
@@ -404,7 +413,7 @@ void ScrollItem_Bonus::OnButtonDown_Detail() {
 
 namespace {
 
-Routine coReceiveRow(Handle<ScrollItem_Bonus> row, std::vector<int32_t> ids, Handle<Node> start) {
+Routine coSendRecieveBonus(Handle<ScrollItem_Bonus> row, std::vector<int32_t> ids, Handle<Node> start) {
     const auto received = New<bool>(false);
     co_yield coReceive(ids, start, received);
     if (*received && row) row->deleteItem(row);
@@ -415,5 +424,5 @@ Routine coReceiveRow(Handle<ScrollItem_Bonus> row, std::vector<int32_t> ids, Han
 }  // namespace
 
 void ScrollItem_Bonus::OnButtonDown_Recieve() {
-    Job::Make(coReceiveRow(this, m_BonusIDList, m_btnRecieve));
+    Job::Make(coSendRecieveBonus(this, m_BonusIDList, m_btnRecieve));
 }

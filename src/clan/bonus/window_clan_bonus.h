@@ -49,10 +49,14 @@ private:
     Routine coSendRecieveAllBonus();
     void ClearRows();
 
+    Handle<UxLabel> m_lblTitle;
     Handle<UxLabel> m_lblBankPoint;
     Handle<UI::Button> m_btnDonate;
+    Handle<UxLabel> m_lblDonateCaption;
     Handle<UI::Button> m_btnMission;
+    Handle<UxLabel> m_lblMissionCaption;
     Handle<UI::Button> m_btnRecieveAll;
+    Handle<UxLabel> m_lblRecieveAllCaption;
     Handle<Node> m_scrollview;
     std::vector<Handle<ScrollItem_Bonus>> m_scrollItem;
     Handle<ScrollItem_Bonus> m_BonusItem;
@@ -93,9 +97,12 @@ private:
     Handle<Node> m_goContentGroup;
     Handle<UxLabel> m_lblContent;
     Handle<Node> m_btnRecieve;
+    Handle<UxLabel> m_lblRecieveCaption;
     Handle<Node> m_goRewardChipGroup;
     Handle<UxLabel> m_lblRewardChip;
     Handle<Node> m_goRewardGemGroup;
+    Handle<UxLabel> m_lblRewardGem;
+    Handle<Node> m_transform;
     Handle<BoxCollider> m_Collider;
     Rect m_Bounds;
     PGUILD_BONUS_INFO m_data;

@@ -272,8 +272,8 @@ void Scroll_GuildRanking::Init(int) {
 }
 
 void Scroll_GuildRanking::OnUpdateData() {
-    const GuildRankAck& row = *Rows()[indexOfData()];
-    m_guildIndex = row.GuildIndex;
+    RankData = *Rows()[indexOfData()];
+    const GuildRankAck& row = RankData;
     const bool isOwn = OwnClan() && row.GuildIndex == OwnClan()->m_nGuildIndex;
     Utils::ChangeColor(BG, isOwn ? kOwnRow : kOtherRow);
     guild_ranking->set_text(std::to_string(row.RankRow));
@@ -293,5 +293,5 @@ void Scroll_GuildRanking::OnUpdateData() {
 }
 
 void Scroll_GuildRanking::OnButtonDown_Rank() {
-    OnClickRank(m_guildIndex);
+    OnClickRank(RankData.GuildIndex);
 }

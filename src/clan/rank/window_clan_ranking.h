@@ -88,5 +88,5 @@ private:
     Handle<UxLabel> rank_down_label;
     Handle<Node> rank_equal;
     Handle<Ux2DSprite> BG;
-    int m_guildIndex = 0;
+    GuildRankAck RankData;
 };

@@ -8,6 +8,7 @@
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -177,6 +178,33 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
     WaitForReturn();
     EXPECT_EQ(ShownBalance(), start);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlackjackTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewardAtTheNextBetting) {
+    LoginAs(Veteran().WithChips(150'000));
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger chip = BetChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    // The player's 10 and 6 stand against the dealer's 10 and 9.
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(9, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForState(eBlackJackState::DealerCardPick, 60);
+    EXPECT_EQ(ShownBalance(), BigInteger(150'000) - chip);
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 60);
+    Shot("blackjack_all_in");
+    ASSERT_GT(servers.Balance(), BigInteger(150'000) - chip);
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tables/blackjack/game_controller.h"
 
+#include "chat/drinks/window_free_send_drink.h"
 #include "chat/gestures/emoticon_chat_manager.h"
 #include "chat/window_chat.h"
 #include "flow/content/content_pack_manager.h"
@@ -104,7 +105,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
         layer->isClose = false;
     }
     CreateBubbleLike();
-    NotBuilt("WINDOW_FreeSendDrink at the table");
+    WINDOW_FreeSendDrink::Regist();
     window_levelUp = WINDOW_LevelUp::Register();
     if (gameUI) gameUI->Notify(this);
 

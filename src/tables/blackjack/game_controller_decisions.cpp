@@ -152,6 +152,6 @@ void BlackJackGameController::ShowSpecialOffer(Ref<Parameter> winpar) {
 void BlackJackGameController::ShowBuy() {
     if (topBar) {
         topBar->RegisterCloseCallback({this, &BlackJackGameController::CheckReserveToLeave});
-        NotBuilt("WINDOW_TopBar::OnShowShop from the table");
+        topBar->OnShowShop();
     }
 }

@@ -48,7 +48,8 @@ protected:
                    "resources/common", "resources/table/common", "resources/table/blackjack",
                    "scenes/blackjackscene", "ui/windows/bubblelike", "ui/emoticon",
                    "resources/sound/emoticon", "ui/windows/window_emoticon", "resources/sound/table/common",
-                   "resources/sound/table/blackjack", "resources/sound/table/blackjackvm02"});
+                   "resources/sound/table/blackjack", "resources/sound/table/blackjackvm02",
+                   "ui/windows/window_freesenddrink"});
         DB::Account().usn.set_value(kMe);
         DB::Account().balance.set_value(50'000'000);
         DB::Account().level.set_value(25);

@@ -13,6 +13,8 @@
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/tables/room_records.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
@@ -160,7 +162,13 @@ void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
     if (DB::Packet().clgSSpecialBonusNt.value()) {
         GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::SPECIALUSER_MONEY);
     } else if (lock && Balance() < lock->minBet) {
-        NotBuilt("BettingWaitState: the all-in reward or the special offer of a player short of the minimum");
+        const auto login = DB::Packet().cllsLoginAck.value();
+        if (login && (login->m_wGameFlag & Common::GF_ALL_IN_REWARD)) {
+            bc->ShowSpecialOffer(nullptr);
+        } else {
+            GameAccessControl::instance()->AllInReward(
+                {bc.get(), [this](uint8_t result) { OnAllInReward(result); }});
+        }
     }
     if (bc->GetPlayerCount() > 1 && ui) {
         for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
@@ -195,6 +203,16 @@ void BettingWaitState::Rebet() {
         if (bet == bc->GetMaxBetting() && bc->gameUI) bc->gameUI->BetMaxActive(hole, true);
         bc->BettingMoney(bet + bc->totalBetMoney, true);
     }
+}
+
+void BettingWaitState::OnAllInReward(uint8_t result) {
+    if (result != 0) return bc->ShowSpecialOffer(nullptr);
+    const Handle<BlackJackGameController> table = bc;
+    GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALL_IN_POPUP1,
+                                                {table.get(), [table](bool) {
+                                                     if (table && table->bet4Chips)
+                                                         table->bet4Chips->ApplyBtns();
+                                                 }});
 }
 
 void BettingWaitState::ShowBetButtons() {

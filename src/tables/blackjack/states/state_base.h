@@ -61,6 +61,8 @@ public:
     void Betting(int index);
     void BettingReq(int index, bool isThrow, BigInteger money);
     void ShowBetButtons();
+    // The all-in reward's answer: the mascot's chips, or the special offer.
+    void OnAllInReward(uint8_t result);
 
     bool isCameraMove = false;
     float progress = 0;

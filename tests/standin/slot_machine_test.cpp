@@ -18,6 +18,7 @@
 #include "standin/slot/lampof_ginie.h"
 #include "standin/slot/nine_jackpot.h"
 #include "standin/slot/ridodir_adir.h"
+#include "standin/slot/shoot_the_cannon.h"
 #include "standin/slot/wishes.h"
 
 namespace {
@@ -147,6 +148,8 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
             if (paidSpin && !isFree) outcome = paidSpin(std::move(outcome), random);
             if (isFree && id == duviru_revor::kGame)
                 outcome = machine.Judge(duviru_revor::BurnWildReels(machine, outcome.keys));
+            if (isFree && id == shoot_the_cannon::kGame)
+                outcome = machine.Judge(shoot_the_cannon::FireCannons(machine, outcome.keys));
             // Each of its free spins plays its four mini machines.
             if (isFree && id == god_of_thunder::kGame) {
                 for (const Outcome& mini : god_of_thunder::DrawMiniSlots(machine, random, outcome, {true, 0}))

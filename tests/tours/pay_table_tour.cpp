@@ -41,6 +41,12 @@ protected:
 
 class WaysPayTableTour : public PayTableTour {
 protected:
+    // The shared window, or one of the same design in the machine's own pack.
+    static std::string Window(std::string_view below = {}) {
+        const std::string own = Room()->_slot->GetSlotPayTableWindowName();
+        return Format("{0}{1}", own.empty() ? "WINDOW_PayTable" : own, below);
+    }
+
     void ExpectChipsAsPaid() {
         int listed = 0;
         for (const auto& [key, symbol] : Room()->_slot->GetSlotSymbolInfo()) {
@@ -48,7 +54,7 @@ protected:
             const auto chips = [&](int length) {
                 return Utils::GetMoneyString(Rules().Win(JudgeRun(key, length), Bet()));
             };
-            const std::string entry = Format("WINDOW_PayTable/Bg/Page1/.../Symbol{0}", ++listed);
+            const std::string entry = Window(Format("/Bg/Page1/.../Symbol{0}", ++listed));
             EXPECT_EQ(TextOf(entry + "/Label"),
                       Format("5 - {0}\n4 - {1}\n3 - {2}", chips(5), chips(4), chips(3)));
             EXPECT_TRUE(IsShown(entry + "/Symbol/" + symbol->blueprintName));
@@ -61,11 +67,11 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
     Open();
     ExpectChipsAsPaid();
     ShotOf(1);
-    EXPECT_FALSE(CanTap("WINDOW_PayTable/Bg/BtnPrev"));
-    Tap("WINDOW_PayTable/Bg/BtnNext");
+    EXPECT_FALSE(CanTap(Window("/Bg/BtnPrev")));
+    Tap(Window("/Bg/BtnNext"));
     Wait(0.3);
     ShotOf(2);
-    EXPECT_FALSE(CanTap("WINDOW_PayTable/Bg/BtnNext"));
+    EXPECT_FALSE(CanTap(Window("/Bg/BtnNext")));
     // Where the player picks, the count is the option's.
     EXPECT_THAT(FindShown("WildScatter/Scatter/Label")->GetComponent<UxLabel>()->text(),
                 HasSubstr(Rules().choiceCounts.empty() ? Format(" {0} free spins", Rules().freeSpinCount)
@@ -73,23 +79,23 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
     const bool scatterPays = JudgeRun(Room()->_slot->SCATTER(), 5).scatterPay > 0;
     EXPECT_EQ(TextOf("WildScatter/Scatter/Label_Pays").empty(), !scatterPays);
     PressBack();
-    WaitUntilGone("WINDOW_PayTable");
+    WaitUntilGone(Window());
 
     const BigInteger before = Bet();
     Tap(CanTap(kBetDown) ? kBetDown : kBetUp);
     ASSERT_NE(Bet(), before);
     Open();
-    Tap("WINDOW_PayTable/Bg/BtnPrev");
+    Tap(Window("/Bg/BtnPrev"));
     ExpectChipsAsPaid();
-    Tap("WINDOW_PayTable/Bg/BtnBack");
-    WaitUntilGone("WINDOW_PayTable");
+    Tap(Window("/Bg/BtnBack"));
+    WaitUntilGone(Window());
 }
 
 INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
                          testing::Values(EGYPTIAN_BEAUTY, TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG,
                                          TREASURE_OF_ZEUS, CHILD_OF_FORTUNE, GOLDEN_SECRET, DRAGON_QUEEN,
                                          CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1, ROAD_TO_MYSTIC_OZ,
-                                         THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM),
+                                         THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM, SHOOT_THE_CANNON),
                          [](const auto& game) { return EnumName(game.param); });
 
 class LinePayTableTour : public PayTableTour {};

@@ -11,7 +11,6 @@
 #include "slot/bonus/window_burning_seven_freespin.h"
 #include "slot/bonus/window_christmas_gifts_santa.h"
 #include "slot/bonus/window_rio_carnival_effect.h"
-#include "slot/bonus/window_shoot_the_cannon_freespin.h"
 #include "slot/bonus/window_tales_of_tree1_griffb.h"
 #include "slot/bonus/window_zuzuvi_virev_bigwhale.h"
 #include "slot/engine/content_pack_names.h"
@@ -82,37 +81,6 @@ TEST_F(EffectWindowTour, BurningSevensIntroEndsOneAndAHalfSecondsAfterEachOpen) 
     gui->CloseWindowAll();
     RunFrames();
     EXPECT_FALSE(window->isActive()) << "closing all closes it";
-}
-
-TEST_F(EffectWindowTour, TheShipFiresOneCannonForEachCountOfFullReels) {
-    const auto window = Regist<WIMDOW_SlotShootTheCannon_Freespin>(
-        "shootthecannon", "WINDOW_ShootTheCannon_Ship", slot_selectFreespin);
-    gui->OpenWindow(slot_selectFreespin);
-    window->PlayAin(0);
-    EXPECT_EQ(window->_ani_Ship->stateName(), "sootthecannon_ship_ani") << "its default";
-    EXPECT_FALSE(Plays("E_Slot_STCannon_Ship"));
-    Wait(1);
-    Shot("effect_ship");
-
-    // More than four full reels sail and fire as four.
-    for (const auto [type, state, cannon] :
-         {std::tuple{4, "sootthecannon_shipopen04_ani", "E_Slot_STCannon_Cannon4"},
-          {1, "sootthecannon_shipopen01_ani", "E_Slot_STCannon_Cannon1"},
-          {6, "sootthecannon_shipopen04_ani", "E_Slot_STCannon_Cannon4"}}) {
-        const float delay = WIMDOW_SlotShootTheCannon_Freespin::kBeforeCannon.at(std::min(type, 4) - 1);
-        for (const std::string_view name : WIMDOW_SlotShootTheCannon_Freespin::_cannonSoundNames)
-            SoundController::instance()->StopSFX(name);
-        SoundController::instance()->StopSFX("E_Slot_STCannon_Ship");
-        window->PlayAin(type);
-        EXPECT_EQ(window->_ani_Ship->stateName(), state);
-        EXPECT_TRUE(Plays("E_Slot_STCannon_Ship"));
-        Wait(delay - 0.05);
-        EXPECT_FALSE(Plays(cannon)) << type;
-        Wait(0.1);
-        EXPECT_TRUE(Plays(cannon)) << type;
-        Wait(2);
-    }
-    ExpectOnlyItsMachineClosesIt(window);
 }
 
 TEST_F(EffectWindowTour, TheReindeerRunWithOrWithoutSantaAndSantaFliesAlone) {

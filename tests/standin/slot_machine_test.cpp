@@ -15,6 +15,7 @@
 #include "standin/slot/dozive_zazor.h"
 #include "standin/slot/duviru_revor.h"
 #include "standin/slot/god_of_thunder.h"
+#include "standin/slot/honey_bee.h"
 #include "standin/slot/lampof_ginie.h"
 #include "standin/slot/nine_jackpot.h"
 #include "standin/slot/ridodir_adir.h"
@@ -462,6 +463,72 @@ TEST(StandinNineJackpot, FiveBucksOrMoreWinTheJackpotOfTheirCount) {
     }
 }
 
+double ReturnOfHoneyBee(const Machine& machine, int spins) {
+    RandomSource random(1);
+    double paid = 0;
+    int series = 0;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = honey_bee::Paid(machine, machine.Draw(random, {}));
+        paid += double(outcome.pay());
+        if (!outcome.winsFreeSpins()) continue;
+        ++series;
+        const std::vector<int> picks = honey_bee::DrawPicks(random);
+        for (int free = 0; free < honey_bee::FreeSpinsOf(picks); ++free)
+            paid += double(honey_bee::Paid(machine, machine.Draw(random, {true, 0})).pay()) *
+                    honey_bee::MultiplierOf(picks);
+    }
+    fmt::print("free spins in {:.0f} spins", series ? double(spins) / series : 0.0);
+    return paid / machine.payUnit / spins;
+}
+
+TEST(StandinHoneyBee, ReelsFullOfHoneySideBySideWinTheJackpotOfTheirNumber) {
+    using namespace honey_bee;
+    const Machine machine(PackedTables(), kGame);
+    // Four rows a reel; 14 to 19 are the honey.
+    const Keys plain = {1, 2, 3, 4};
+    const Keys honey = {14, 15, 16, 19};
+    const auto screen = [&](std::initializer_list<bool> full) {
+        Keys keys;
+        for (const bool isHoney : full)
+            keys.insert(keys.end(), (isHoney ? honey : plain).begin(), (isHoney ? honey : plain).end());
+        return keys;
+    };
+    const struct {
+        Keys keys;
+        int jackpot;
+    } cases[] = {
+        {screen({true, true, false, true, true}), 0},
+        {screen({false, true, true, true, false}), 20},
+        {screen({true, true, true, true, false}), 100},
+        {screen({true, true, true, true, true}), 500},
+        {[&] {
+             Keys keys = screen({true, true, true, false, false});
+             keys[2] = 13;
+             return keys;
+         }(),
+         0},
+    };
+    for (const auto& [keys, jackpot] : cases) {
+        EXPECT_EQ(Paid(machine, machine.Judge(keys)).bucksPay, int64_t{jackpot} * machine.payUnit)
+            << testing::PrintToString(keys);
+    }
+}
+
+TEST(StandinHoneyBee, ThePicksAreAtMostNineAndHoldSomeSpins) {
+    using namespace honey_bee;
+    RandomSource random(7);
+    std::set<int> seen;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const std::vector<int> picks = DrawPicks(random);
+        ASSERT_LE(picks.size(), size_t{kMostPicks});
+        ASSERT_GT(FreeSpinsOf(picks), 0);
+        seen.insert(picks.begin(), picks.end());
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 10, 11}));
+    EXPECT_EQ(FreeSpinsOf({2, 10, 5, 11}), 7);
+    EXPECT_EQ(MultiplierOf({2, 10, 5, 11}), 6);
+}
+
 // SPINS=1000000 gives figures to tune a machine by.
 TEST(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
@@ -486,6 +553,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
                            })
             : id == dozive_zazor::kGame ? ReturnOfDoziveZazor(machine, count)
             : id == nine_jackpot::kGame ? ReturnOfNineJackpot(machine, count)
+            : id == honey_bee::kGame    ? ReturnOfHoneyBee(machine, count)
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

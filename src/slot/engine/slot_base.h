@@ -369,6 +369,8 @@ protected:
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayLine();
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayBox();
     virtual float GetPayLineBlackAlpha() const { return kPayLineBlackAlpha; }
+    // One match along its line, for `duration`, and then a short rest.
+    Routine ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex, float duration);
     // A matched cell: its win frame over the dimmer, and back.
     void Highlight(IntPosition cell);
     void Restore(IntPosition cell);
@@ -480,7 +482,6 @@ private:
     Routine HighlightAllMatches(float seconds);
     Routine LoopOverMatches(float duration);
     std::vector<Routine> ShowsOfOnePass(float duration);
-    Routine ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex, float duration);
     Routine ShowBoxes(PayBoxMatch boxes, int colorIndex, float duration);
     Routine ShowBucksInFrames(float duration, float addWaitTime);
     std::vector<Handle<Node>> ActiveExpansions(int lastReel) const;

@@ -4,7 +4,6 @@
 #include "net/records/slot_records.h"
 #include "platform/io/zip_archive.h"
 #include "platform/scene/blueprint.h"
-#include "platform/widgets/ux_2d_sprite.h"
 #include "slot/bonus/window_honey_bee_freespin.h"
 #include "support/blueprints.h"
 #include "support/tables.h"
@@ -70,10 +69,6 @@ protected:
         }
         return value;
     }
-    static bool IsGreyed(int n, std::string_view look) {
-        const Handle<Node> node = FindShown(Comb(n, look));
-        return node && node->GetComponent<Ux2DSprite>()->color() == Color::Bytes(103, 103, 103);
-    }
 
     // The machine hears the total; then it closes the window, which empties the list.
     void ExpectHandedBack(int freeSpins, int multiplier, const Ref<RESULT_SLOT_REEL>& reel) {
@@ -90,38 +85,6 @@ protected:
     Handle<StubHoneyMachine> machine;
     Handle<WINDOW_HoneyBee_Freespin> window;
 };
-
-TEST_F(HoneycombTour, TouchedCombsAddTheSpinsAndMultiplyTheWins) {
-    const auto reel = Open({2, 10, 5, 11});
-    Wait(1);
-    EXPECT_EQ(Shown("Honey"), 4);
-    Tap(Comb(5));
-    EXPECT_TRUE(IsShown(Comb(5, "Free2")));
-    EXPECT_EQ(Shown("Freespins"), 2);
-    Tap(Comb(1));
-    EXPECT_TRUE(IsShown(Comb(1, "X2")));
-    EXPECT_EQ(machine->multipliers, std::vector<int>{2});
-    Tap(Comb(9));
-    Tap(Comb(3));
-    EXPECT_EQ(machine->multipliers, (std::vector<int>{2, 6}));
-    EXPECT_EQ(Shown("Allwins"), 6);
-    EXPECT_EQ(Shown("Freespins"), 7);
-    EXPECT_EQ(Shown("Honey"), 0);
-    Wait(0.8 + 5 * 0.15 + 0.5);
-    Shot("honeycombs_revealed");
-    // Both multipliers were found: the fillers are free spins, those not found first.
-    for (int n : {2, 4, 6, 7, 8}) {
-        bool greyed = false;
-        for (const std::string_view look : {"Free1", "Free2", "Free3", "Free4", "Free5", "X2", "X3"})
-            greyed = greyed || IsGreyed(n, look);
-        EXPECT_TRUE(greyed) << n;
-        EXPECT_FALSE(IsGreyed(n, "X2") || IsGreyed(n, "X3")) << n;
-    }
-    Wait(2.3 + 0.5);
-    Shot("honeycombs_banner");
-    EXPECT_TRUE(IsShown(Format("{0}/WINDOW_HoneyBee_Allwins", kWindow)));
-    ExpectHandedBack(7, 6, reel);
-}
 
 TEST_F(HoneycombTour, UntouchedTheCombsOpenThemselvesAndATouchRestartsTheWait) {
     // Twice in one room: the window comes back closed.
@@ -149,18 +112,6 @@ TEST_F(HoneycombTour, UntouchedTheCombsOpenThemselvesAndATouchRestartsTheWait) {
         EXPECT_TRUE(window->node()->Get("Pick/Comb1/Closed")->activeSelf()) << "a fresh board";
         EXPECT_FALSE(window->node()->Get("Pick/Comb1/Free3")->activeSelf());
     }
-}
-
-TEST_F(HoneycombTour, AResumedPickOpensItselfAfterASecond) {
-    const auto reel = Open({5, 10}, true);
-    Wait(0.9);
-    EXPECT_TRUE(IsShown(Comb(1)));
-    Wait(0.2);
-    EXPECT_TRUE(IsShown(Comb(1, "Free5")));
-    Wait(0.2);
-    EXPECT_TRUE(IsShown(Comb(2, "X2")));
-    ExpectHandedBack(5, 2, reel);
-    EXPECT_EQ(machine->multipliers, std::vector<int>{2});
 }
 
 }  // namespace

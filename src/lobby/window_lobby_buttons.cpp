@@ -22,6 +22,7 @@
 #include "model/define/string_value.h"
 #include "net/lobby/session.h"
 #include "platform/core/incidents.h"
+#include "social/matching/window_matching.h"
 #include "social/search/window_friend_search.h"
 #include "ui/button.h"
 #include "ui/storefront.h"
@@ -91,7 +92,7 @@ void WINDOW_LOBBY::OnButtonDown_EnterSlotNew(int, bool isPatched) {
 void WINDOW_LOBBY::OnButtonDown_EnterSlotCouple(int gameNo, bool isPatched) {
     if (!isPatched || !MayEnter(gameNo)) return;
     TopBarLink::CloseBuyNalia();
-    NotBuilt("WINDOW_Matching");  // "WINDOW_CMatching" of "ui/windows/window_mettingroom"
+    WINDOW_Matching::Regist();
     OpenThen(WINDOW_KEY::meetingroom);
     PlayClick();
 }

@@ -18,6 +18,7 @@ Account& MakeBot(Casino& casino, const Credential& credential) {
     Raise(AccountSeasoned{bot});
     bot.State<Profile>().nickname = credential.id;
     SetLevel(bot, casino.random.Range(5, 200));
+    bot.State<Profile>().tier = 1 + static_cast<int>(bot.usn % 5);
     bot.SetBalance(Currency::Chips, BigInteger(casino.random.Range(200, 90'000)) * 125'000, "set up");
     return bot;
 }

@@ -2,6 +2,7 @@
 #include "net/lobby/friends.h"
 #include "standin/account/profile.h"
 #include "standin/rooms/entry.h"
+#include "standin/social/couples.h"
 
 namespace standin {
 namespace {
@@ -25,7 +26,7 @@ void Follow(Session& session, const CLGSFollowEnterRoomReq& request) {
 void Invite(Session& session, const CLGSUserInviteReq& request) {
     Casino& casino = session.casino;
     Account& host = session.account();
-    const Room* room = casino.State<Rooms>().RoomOf(host);
+    Room* room = casino.State<Rooms>().RoomOf(host);
     if (!room) return;
 
     CLLSUserInviteBr invitation;
@@ -40,9 +41,10 @@ void Invite(Session& session, const CLGSUserInviteReq& request) {
 
     CLLSUserInviteAck outcome;
     for (const int64_t usn : request.m_UserList) {
+        Account* invited = casino.accounts.Find(usn);
         if (Session* guest = casino.SessionOf(usn, Server::Lobby)) {
             guest->Send(invitation);
-        } else {
+        } else if (!invited || !BotTakesInvitation(*room, *invited)) {
             outcome.m_Result = CLLSUserInviteAck::ResultType::RET_USER_INVITE_ERR_FRIEND_NOT_CONNECT;
         }
     }

@@ -1,12 +1,31 @@
+#include "standin/social/couples.h"
+
+#include "net/game/slot.h"
 #include "net/lobby/matching.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/rooms/room.h"
+#include "standin/social/matching_profile.h"
 
 namespace standin {
 namespace {
 
 constexpr double kSecondsUntilBotJoins = 4;
+constexpr double kBotThinking = 3;
+
+// What a bot says when a friend asks it to a couple slot goes by its place in the house's list: yes, no, and
+// nothing at all, by turns.
+enum class BotAnswer { Yes, No, Silence };
+
+BotAnswer AnswerOf(Casino& casino, const Account& bot) {
+    const std::vector<Account*> bots = Bots(casino);
+    const auto place = std::ranges::find(bots, &bot) - bots.begin();
+    return static_cast<BotAnswer>(place % 3);
+}
+
+bool AreSuited(Account& one, Account& other) {
+    return &one != &other && Wants(one, other) && Wants(other, one);
+}
 
 // What a lobby connection is waiting for.
 struct Wish {
@@ -17,7 +36,7 @@ struct Wish {
 
 Session* FindWaiting(Casino& casino, const auto& matches) {
     for (const auto& session : casino.Sessions(Server::Lobby)) {
-        if (session->isLoggedIn() && session->State<Wish>().machine != 0 && matches(session->State<Wish>()))
+        if (session->isLoggedIn() && session->State<Wish>().machine != 0 && matches(*session))
             return session.get();
     }
     return nullptr;
@@ -48,18 +67,36 @@ void WaitForBot(Session& session, Account& bot) {
     });
 }
 
+// Someone who suits the player, and whom the player suits, waiting for the same machine, or else a bot.
+// Without one the player waits until he cancels.
 void SeekAnybody(Session& session, const CLLSStartSlotMatchingReq& request) {
+    using Reply = CLLSStartSlotMatchingAck;
     Casino& casino = session.casino;
+    Account& player = session.account();
     session.State<Wish>() = {};
-    const auto isOpen = [&](const Wish& wish) {
-        return wish.machine == request.m_nGameNo && wish.partner == 0;
+    if (!MayBePaired(player))
+        return session.Send(Refusal<Reply>(Reply::ResultType::RET_START_SLOT_MATCHING_INVALID));
+    const auto isOpen = [&](Session& other) {
+        const Wish& wish = other.State<Wish>();
+        return wish.machine == request.m_nGameNo && wish.partner == 0 && AreSuited(other.account(), player);
     };
-    if (Session* other = FindWaiting(casino, isOpen)) return Match(*other, session.account());
+    if (Session* other = FindWaiting(casino, isOpen)) return Match(*other, player);
 
     session.State<Wish>() = {request.m_nGameNo, 0, casino.time()};
     std::vector<Account*> bots = Bots(casino);
     casino.random.Shuffle(bots);
-    WaitForBot(session, *bots.front());
+    std::erase_if(bots, [&](Account* bot) { return !AreSuited(player, *bot); });
+    if (!bots.empty()) WaitForBot(session, *bots.front());
+}
+
+void RefuseLater(Session& session) {
+    using Reply = CLLSStartSlotMatchingTogetherFriendAck;
+    session.After(kBotThinking, [since = session.State<Wish>().since](Session& session) {
+        if (!session.isLoggedIn() || session.State<Wish>().since != since) return;
+        session.State<Wish>() = {};
+        session.Send(
+            Refusal<Reply>(Reply::ResultType::RET_START_SLOT_MATCHING_TOGETHER_FRIEND_INVITE_REJECT));
+    });
 }
 
 void AskFriend(Session& session, const CLLSStartSlotMatchingTogetherFriendReq& request) {
@@ -69,14 +106,21 @@ void AskFriend(Session& session, const CLLSStartSlotMatchingTogetherFriendReq& r
     const int64_t usn = request.m_iInviteFriendUsn;
     Account* partner = casino.accounts.Find(usn);
     Session* theirs = casino.SessionOf(usn, Server::Lobby);
-    if (!partner || theirs == &session || (!theirs && !partner->State<Profile>().isBot))
+    if (!partner || theirs == &session || (!theirs && !partner->State<Profile>().isBot) ||
+        !MayBePaired(session.account()) || !MayBePaired(*partner))
         return session.Send(Refusal<Reply>(RET_START_SLOT_MATCHING_TOGETHER_FRIEND_INVALID));
-    if (FindWaiting(casino, [&](const Wish& wish) { return wish.partner == usn; }))
+    if (FindWaiting(casino, [&](Session& other) { return other.State<Wish>().partner == usn; }))
         return session.Send(Refusal<Reply>(RET_START_SLOT_MATCHING_TOGETHER_FRIEND_ALREADY_INVITEED));
 
     session.State<Wish>() = {request.m_nGameNo, usn, casino.time()};
     session.Send(Reply());
-    if (!theirs) return WaitForBot(session, *partner);
+    if (!theirs) {
+        switch (AnswerOf(casino, *partner)) {
+            case BotAnswer::Yes: return WaitForBot(session, *partner);
+            case BotAnswer::No: return RefuseLater(session);
+            case BotAnswer::Silence: return;
+        }
+    }
 
     CLLSInviteSlotMatchingReq invitation;
     invitation.m_usn = session.account().usn;
@@ -100,18 +144,55 @@ void HearAnswer(Session& session, const CLLSInviteSlotMatchingAck& answer) {
     }
 }
 
+// Those whom the player might meet, both ways.
+CLLSGetSlotMatchingUserListAck ListSuited(Session& session) {
+    CLLSGetSlotMatchingUserListAck reply;
+    Account& player = session.account();
+    const auto add = [&](Account& other) {
+        if (!AreSuited(player, other)) return;
+        USER_PROFILE_LIST_INFO& info = reply.m_UserList.emplace_back();
+        info.m_usn = other.usn;
+        info.m_nTierLevel = other.State<Profile>().tier;
+        info.m_wLevel = static_cast<uint16_t>(other.State<Profile>().level);
+        info.m_szNickName = other.State<Profile>().nickname;
+        info.m_CharacterInfo = other.Describe<CHARACTER_INFO>();
+    };
+    for (const auto& other : session.casino.Sessions(Server::Lobby)) {
+        if (other->isLoggedIn()) add(other->account());
+    }
+    for (Account* bot : Bots(session.casino)) add(*bot);
+    return reply;
+}
+
 CLLSSlotMatchingCancelAck Cancel(Session& session) {
     session.State<Wish>() = {};
     return {};
 }
 
 const Handlers kHandlers{
-    On<CLLSStartSlotMatchingReq>(SeekAnybody),
-    On<CLLSStartSlotMatchingTogetherFriendReq>(AskFriend),
-    On<CLLSInviteSlotMatchingAck>(HearAnswer),
-    On<CLLSSlotMatchingCancelReq>(Cancel),
+    On<CLLSStartSlotMatchingReq>(SeekAnybody),      On<CLLSStartSlotMatchingTogetherFriendReq>(AskFriend),
+    On<CLLSInviteSlotMatchingAck>(HearAnswer),      On<CLLSSlotMatchingCancelReq>(Cancel),
+    On<CLLSGetSlotMatchingUserListReq>(ListSuited),
 };
 
 }  // namespace
+
+bool BotTakesInvitation(Room& room, Account& bot) {
+    if (room.kind.type != GAME_ROOM_TYPE::eGAME_ROOM_TYPE_MATCH || !bot.State<Profile>().isBot) return false;
+    if (AnswerOf(room.casino, bot) != BotAnswer::Yes) return true;
+    Casino& casino = room.casino;
+    const int number = room.number;
+    const int64_t usn = bot.usn;
+    casino.After(kSecondsUntilBotJoins, [&casino, number, usn] {
+        Room* room = casino.State<Rooms>().Find(number);
+        Account* bot = casino.accounts.Find(usn);
+        if (!room || !bot || room->isFull() || room->SeatOf(bot) >= 0) return;
+        room->Seat(*bot);
+        EnterSlotRoomBr news;
+        news.m_EnterMember = bot->Describe<GAME_ROOM_MEMBER>();
+        room->Broadcast(news, bot);
+    });
+    return true;
+}
 
 }  // namespace standin

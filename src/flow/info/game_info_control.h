@@ -77,7 +77,7 @@ public:
     Routine GetMyProfileUserInfo();
     // DB::Window().useTypeOfProfile2 says whose; `usn` counts only for a friend's.
     Routine GetOtherProfileUserInfo(int64_t usn = 0);
-    // The caller takes `onNotify` off userProfileInfo again.
+    // The caller takes `onNotify` off userProfileInfo again when the profile comes; it goes when none does.
     void OpenFriendProfile(int64_t usn, Action<Ref<USER_PROFILE_INFO>> onNotify);
 
     // Refills the account's friends. It waits for the last page without a time limit.
@@ -100,6 +100,7 @@ private:
     bool CheckSilverTutorial(NALIA_POPUP_TYPE type, const Action<bool>& callback);
     bool CheckSocialInvitation(NALIA_POPUP_TYPE type, const Action<bool>& callback);
 
+    Routine AskFriendProfile(int64_t usn, Action<Ref<USER_PROFILE_INFO>> onNotify);
     Routine BuyNaliaShow(Action<bool> callback);
     void OnBuyNaliaEnd(const Action<bool>& callback);
 

@@ -106,8 +106,14 @@ Routine GameInfoControl::GetOtherProfileUserInfo(int64_t usn) {
 void GameInfoControl::OpenFriendProfile(int64_t usn, Action<Ref<USER_PROFILE_INFO>> onNotify) {
     SoundController::instance()->PlaySFX("E_Casino_Com_Uibutton");
     DB::Window().useTypeOfProfile2.set_value(PROFILE_USERINFO_TYPE::FRIENDLIST_USER);
-    DB::Server().userProfileInfo.onNotify.Add(std::move(onNotify));
-    StartRoutine(GetOtherProfileUserInfo(usn));
+    DB::Server().userProfileInfo.onNotify.Add(onNotify);
+    StartRoutine(AskFriendProfile(usn, std::move(onNotify)));
+}
+
+Routine GameInfoControl::AskFriendProfile(int64_t usn, Action<Ref<USER_PROFILE_INFO>> onNotify) {
+    co_yield GetOtherProfileUserInfo(usn);
+    // A refusal sets no profile, and the next one that arrives, someone else's, would open this one too.
+    DB::Server().userProfileInfo.onNotify.Remove(onNotify);
 }
 
 Routine GameInfoControl::GetFriendListInfo(Action<> callback) {

@@ -31,6 +31,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "social/interaction/window_interaction.h"
 #include "social/invite/window_invite_list.h"
+#include "social/matching/window_cinvite.h"
 #include "social/profile/window_my_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -88,7 +89,7 @@ void WINDOW_Slot_UI::InitSeats() {
     vorinHelper->SetUseWaterOrBlank(false);
     vorinHelper->onClickCharacter.Add(this, &WINDOW_Slot_UI::OnClickVorinCharacter);
 
-    NotBuilt("WINDOW_CInvite");  // registered from "ui/windows/window_mettingroom"
+    if (IsCoupleRoom()) WINDOW_CInvite::Regist();
 }
 
 void WINDOW_Slot_UI::OpenSeats() {
@@ -131,7 +132,8 @@ void WINDOW_Slot_UI::OnClick_Invite() {
     _isShowCoupleSlotMessage = false;
     IsInGameInvite = true;
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    NotBuilt("WINDOW_CInvite::invitecallback");  // OnUserInvite, once the window has been opened
+    GUIController::instance()->OpenWindow(WINDOW_KEY::ingameinvite);
+    WINDOW_CInvite::invitecallback() = {this, &WINDOW_Slot_UI::OnUserInvite};
 }
 
 void WINDOW_Slot_UI::OnUserInvite(const std::string& invite_nickname) {

@@ -164,6 +164,7 @@ void WINDOW_LOBBY::OpenWindow() {
     ShowMachine(tournamentView_, SlotPlayCounter::instance().GetTournamentSlot());
     StartRoutine(CountDownTournament(node()->Get<UxLabel>("Games/Slot/Slot_Tournament/Time/Label"),
                                      {this, &WINDOW_LOBBY::DownloadButtonUpdate}));
+    StartRoutine(CheckSocialFriendInviteButton_Routine());
     CheckQuestComplate();
     CheckClanNotice();
     GetInBoxListReq(false);

@@ -104,6 +104,10 @@ private:
     void OnButtonDown_CharacterShop();
     void OnButtonDown_Forum();
     void OnButtonDown_Clan();
+    // The buddies who joined through the player's link, shown while the invite-friends event runs.
+    void OnButtonClick_SocialBuddy();
+    Routine RequestSocialList_Routine();
+    Routine CheckSocialFriendInviteButton_Routine();
 
     void OnButtonDown_Inbox();
     void GetInBoxListAck(const Ref<CLLSGetInboxAck>& ack);

@@ -7,6 +7,7 @@
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/native/native_plugin_controller.h"
+#include "framework/utc_timer.h"
 #include "framework/utils/updates.h"
 #include "hud/missions/window_quest.h"
 #include "hud/window_top_bar.h"
@@ -20,8 +21,11 @@
 #include "model/db/server.h"
 #include "model/db/table.h"
 #include "model/define/string_value.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/buddies.h"
 #include "net/lobby/session.h"
 #include "platform/core/incidents.h"
+#include "social/buddy/window_social_buddy_list.h"
 #include "social/matching/window_matching.h"
 #include "social/search/window_friend_search.h"
 #include "ui/button.h"
@@ -55,6 +59,7 @@ void WINDOW_LOBBY::AttachButtons() {
         {"Bottom/Quest", &WINDOW_LOBBY::OnButtonDown_TodoList},
         {"Bottom/Support", &WINDOW_LOBBY::OnButtonDown_Forum},
         {"Bottom/Guild", &WINDOW_LOBBY::OnButtonDown_Clan},
+        {"LeftMine/BtnSocialBuddy", &WINDOW_LOBBY::OnButtonClick_SocialBuddy},
     };
     for (const auto& [path, handler] : kButtons) UI::Button::Attach(node()->Get(path), {this, handler});
     UI::Button::Attach(node()->Get("LeftMine/Character/Line"),
@@ -95,6 +100,35 @@ void WINDOW_LOBBY::OnButtonDown_EnterSlotCouple(int gameNo, bool isPatched) {
     WINDOW_Matching::Regist();
     OpenThen(WINDOW_KEY::meetingroom);
     PlayClick();
+}
+
+void WINDOW_LOBBY::OnButtonClick_SocialBuddy() {
+    WINDOW_SocialBuddyList::Regist();
+    StartRoutine(RequestSocialList_Routine());
+    PlayClick();
+}
+
+Routine WINDOW_LOBBY::RequestSocialList_Routine() {
+    const auto reply = New<CLLSSocialFriendInviteListAck>();
+    co_yield LobbyServerUtil::Send_Routine(New<CLLSSocialFriendInviteListReq>(), reply);
+    WINDOW_SocialBuddyList::m_socialFriendInviteList() =
+        reply->answered() ? New<std::vector<SOCIAL_FRIEND_INVITE_INFO>>(reply->m_socialFriendInviteList)
+                          : nullptr;
+    const Handle<GUIController> windows = GUIController::instance();
+    windows->CloseWindow(WINDOW_KEY::Social_buddy_list);
+    const Handle<WINDOWBase> list = windows->OpenWindow(WINDOW_KEY::Social_buddy_list);
+    if (const auto bar = windows->GetWindow<WINDOWBase>(WINDOW_KEY::topbar); list && bar)
+        list->SetDepth(bar->currDepth());
+}
+
+Routine WINDOW_LOBBY::CheckSocialFriendInviteButton_Routine() {
+    const Handle<Node> button = node()->Get("LeftMine/BtnSocialBuddy");
+    while (true) {
+        const auto event = DB::Packet().cllsSocialFriendInviteEventTimeNt.value();
+        const int now = UTCTimer::instance().serverTime();
+        button->SetActive(event && now >= event->eventStartTime && now <= event->eventEndTime);
+        co_yield Seconds(1);
+    }
 }
 
 void WINDOW_LOBBY::OnButtonDown_EnterTournament(int gameNo, bool isPatched) {

@@ -38,6 +38,7 @@
 #include "platform/io/stored_settings.h"
 #include "shop/events/window_welcome_back.h"
 #include "shop/store/window_buy_chip.h"
+#include "social/buddy/window_social_buddy_event.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 #include "ui/windows/window_fb_connect_success.h"
@@ -298,7 +299,7 @@ bool WINDOW_LOBBY::CheckSocialFriendEventPopup() {
     const int now = UTCTimer::instance().serverTime();
     if (!event || now < event->eventStartTime || now > event->inviteEndTime) return false;
 
-    NotBuilt("WINDOW_SocialBuddyEvent");  // "WINDOW_Buddy" of "ui/windows/window_friends"
+    WINDOW_SocialBuddyEvent::Regist();
     GUIController::instance()->CloseWindow(WINDOW_KEY::Social_buddy_event);
     return static_cast<bool>(OpenThen(WINDOW_KEY::Social_buddy_event, Resume()));
 }

@@ -8,6 +8,7 @@
 #include "standin/account/profile.h"
 #include "standin/core/handlers.h"
 #include "standin/lobby/daily.h"
+#include "standin/social/buddies.h"
 #include "standin/social/friend_graph.h"
 
 namespace standin {
@@ -94,6 +95,7 @@ CLLSGetStarFriendGiftAllAck Collect(Session& session, const CLLSGetStarFriendGif
 CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& request) {
     using enum CLLSStarFriendGiftAck::ResultType;
     StarFriends& stars = session.account().State<StarFriends>();
+    if (request.m_bIsSocialFriend) return GiftBuddies(session, request);
     if (!request.m_bAll) return GiftOne(session, request);
     if (stars.friends.empty() || session.casino.now() < stars.nextGiftTime)
         return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOBODY_GIFT);

@@ -21,6 +21,11 @@ constexpr float kPauseBeforeClose = 1.5f;
 
 }  // namespace
 
+std::vector<Ref<FRIEND_INFO>>& WINDOW_Reward::friendList() {
+    static std::vector<Ref<FRIEND_INFO>> list;
+    return list;
+}
+
 void WINDOW_Reward::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     UI::Button::Attach(node()->Get("Bg/BtnCollect"), {this, &WINDOW_Reward::OnButtonDown_Collect},

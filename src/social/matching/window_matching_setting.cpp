@@ -101,22 +101,23 @@ void WINDOW_MatchingSetting::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     UI::Button::Attach(AreaButton_On, {this, &WINDOW_MatchingSetting::Click_GPS_On});
     UI::Button::Attach(AreaButton_Off, {this, &WINDOW_MatchingSetting::Click_GPS_Off});
 
-    const auto bindSwitch = [&](std::string_view name, Switch& parts) {
-        const Handle<Node> root = match->Get(Format("Show/{0}", name));
-        parts.background = root->Get<Ux2DSprite>("Bg");
-        parts.knob = root->Get<Ux2DSprite>("Bg/Btn");
-        parts.icon = root->Get<UxWidget>("Ico");
-        parts.label = root->Get<UxWidget>("Label");
-    };
-    bindSwitch("Men", men_);
-    bindSwitch("Women", women_);
+    const Handle<Node> men = match->Get("Show/Men");
+    const Handle<Node> women = match->Get("Show/Women");
+    Match_Men = men->Get<Ux2DSprite>("Bg");
+    Match_Women = women->Get<Ux2DSprite>("Bg");
+    Match_Men_Select_Icon = men->Get<Ux2DSprite>("Bg/Btn");
+    Match_Women_Select_Icon = women->Get<Ux2DSprite>("Bg/Btn");
+    Men_Icon = men->Get<UxWidget>("Ico");
+    Women_Icon = women->Get<UxWidget>("Ico");
+    Men_Label = men->Get<UxWidget>("Label");
+    Women_Label = women->Get<UxWidget>("Label");
     Select_OnBG = CoupleSprite("BgOn");
     Select_OffBG = CoupleSprite("BgOff");
     Select_OnIcon = CoupleSprite("BtnOn");
     Select_OffIcon = CoupleSprite("BtnOff");
-    UI::Button::Attach(men_.background->node(), {this, &WINDOW_MatchingSetting::OnClickMen},
+    UI::Button::Attach(Match_Men->node(), {this, &WINDOW_MatchingSetting::OnClickMen},
                        {.addScaleAni = false});
-    UI::Button::Attach(women_.background->node(), {this, &WINDOW_MatchingSetting::OnClickWomen},
+    UI::Button::Attach(Match_Women->node(), {this, &WINDOW_MatchingSetting::OnClickWomen},
                        {.addScaleAni = false});
 
     const Handle<Node> age = match->Get("Age");
@@ -235,19 +236,22 @@ void WINDOW_MatchingSetting::ClickGender(GENDER gender) {
     Click_BG();
 }
 
-void WINDOW_MatchingSetting::PaintSwitch(const Switch& parts, bool isOn, Color onColor) {
-    parts.background->set_sprite2D(isOn ? Select_OnBG : Select_OffBG);
-    parts.knob->node()->set_localPosition({isOn ? kKnobX : -kKnobX, 0, 0});
-    parts.knob->set_sprite2D(isOn ? Select_OnIcon : Select_OffIcon);
-    parts.icon->set_color(isOn ? onColor : Matching_Define::Default_Color);
-    parts.label->set_color(isOn ? onColor : Matching_Define::Default_Color);
+void WINDOW_MatchingSetting::PaintSwitch(Handle<Ux2DSprite> background, Handle<Ux2DSprite> knob,
+                                         Handle<UxWidget> icon, Handle<UxWidget> label, bool isOn,
+                                         Color onColor) {
+    background->set_sprite2D(isOn ? Select_OnBG : Select_OffBG);
+    knob->node()->set_localPosition({isOn ? kKnobX : -kKnobX, 0, 0});
+    knob->set_sprite2D(isOn ? Select_OnIcon : Select_OffIcon);
+    icon->set_color(isOn ? onColor : Matching_Define::Default_Color);
+    label->set_color(isOn ? onColor : Matching_Define::Default_Color);
 }
 
 void WINDOW_MatchingSetting::OnClickMen() {
     Click_BG();
     Click();
     Match_Men_On = !Match_Men_On;
-    PaintSwitch(men_, Match_Men_On, Matching_Define::Male_Color);
+    PaintSwitch(Match_Men, Match_Men_Select_Icon, Men_Icon, Men_Label, Match_Men_On,
+                Matching_Define::Male_Color);
     // One of the two stays on.
     if (!Match_Men_On && !Match_Women_On) OnClickWomen();
 }
@@ -256,7 +260,8 @@ void WINDOW_MatchingSetting::OnClickWomen() {
     Click_BG();
     Click();
     Match_Women_On = !Match_Women_On;
-    PaintSwitch(women_, Match_Women_On, Matching_Define::Female_Color);
+    PaintSwitch(Match_Women, Match_Women_Select_Icon, Women_Icon, Women_Label, Match_Women_On,
+                Matching_Define::Female_Color);
     if (!Match_Men_On && !Match_Women_On) OnClickMen();
 }
 

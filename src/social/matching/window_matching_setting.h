@@ -55,17 +55,13 @@ public:
     int scroll_count = 0;
 
 private:
-    struct Switch {
-        Handle<Ux2DSprite> background, knob;
-        Handle<UxWidget> icon, label;
-    };
-
     void Get_MatchingInfo();
     void SetMySetting();
     void SetMatching();
     void SetMyYear();
     void PaintGender(Handle<Node> button, const Ref<Sprite>& lit, Color color, bool isChosen);
-    void PaintSwitch(const Switch& parts, bool isOn, Color onColor);
+    void PaintSwitch(Handle<Ux2DSprite> background, Handle<Ux2DSprite> knob, Handle<UxWidget> icon,
+                     Handle<UxWidget> label, bool isOn, Color onColor);
     void OnChangeSetColorBar();
     void OnChangeGPS(bool on);
     Routine CheckGPS();
@@ -80,7 +76,9 @@ private:
     std::array<Handle<UtilDrag>, 3> _DragYear;
     Handle<Node> AreaButton_On, AreaButton_Off;
     Handle<UxLabel> GPS_Label;
-    Switch men_, women_;
+    Handle<Ux2DSprite> Match_Men, Match_Women;
+    Handle<Ux2DSprite> Match_Men_Select_Icon, Match_Women_Select_Icon;
+    Handle<UxWidget> Men_Icon, Women_Icon, Men_Label, Women_Label;
     Ref<Sprite> Select_OnBG, Select_OffBG, Select_OnIcon, Select_OffIcon;
     Handle<UxSlider> Matching_Age_Bar_1, Matching_Age_Bar_2;
     Handle<UxLabel> Matching_Age_Label_1, Matching_Age_Label_2;

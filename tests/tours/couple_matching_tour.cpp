@@ -6,7 +6,7 @@
 #include "net/game/rooms.h"
 #include "net/lobby/matching.h"
 #include "net/lobby/session.h"
-#include "platform/widgets/ux_slider.h"
+#include "platform/widgets/ux_label.h"
 #include "slot/room/window_slot_ui.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
@@ -43,6 +43,8 @@ protected:
             standin::Relate(account, *bots.at(kSaysYes), kStars);
             standin::Relate(account, *bots.at(kSaysNo), kFriend);
             standin::Relate(account, *bots.at(kSaysNothing), kFriend);
+            // Others' names show as they are.
+            bots.at(kSaysNothing)->State<standin::Profile>().nickname = "[ff0000]Duke[-] [b]";
         });
     }
 
@@ -64,10 +66,14 @@ protected:
         Wait(0.6);
     }
 
+    static std::string Shown(const std::string& label) {
+        return FindShown(label)->GetComponent<UxLabel>()->processedText();
+    }
+
     std::string FriendRow(const std::string& name) {
         for (int row = 1; row <= 8; ++row) {
             const std::string path = Format("WINDOW_CFriends/Bg/Scroll View/Player{0}", row);
-            if (IsShown(path) && TextOf(path + "/Label") == name) return path;
+            if (IsShown(path) && Shown(path + "/Label") == name) return path;
         }
         ADD_FAILURE() << "No row shows " << name;
         return "WINDOW_CFriends/no such row";
@@ -276,11 +282,12 @@ TEST_F(CoupleInviteTour, AFriendOrAMatchedPlayerIsInvitedIntoTheRoom) {
     Shot("couple_invite");
     EXPECT_EQ(TextOf("WINDOW_CInvite/Bg/Friends/Label"), "FRIENDS ONLINE (3/3)");
     EXPECT_EQ(TextOf("WINDOW_CInvite/Bg/Friends/Scroll View/Player1/Label"), NameOf(kSaysYes));
+    EXPECT_EQ(Shown("WINDOW_CInvite/Bg/Friends/Scroll View/Player3/Label"), NameOf(kSaysNothing));
     // Only friends among those whom the server matched.
     for (int row = 1; row <= 5; ++row) {
         const std::string path = Format("WINDOW_CInvite/Bg/OtherPlayers/Scroll View/Player{0}", row);
         if (!IsShown(path)) continue;
-        const std::string name = TextOf(path + "/Label");
+        const std::string name = Shown(path + "/Label");
         EXPECT_TRUE(name == NameOf(kSaysYes) || name == NameOf(kSaysNo) || name == NameOf(kSaysNothing))
             << name;
     }

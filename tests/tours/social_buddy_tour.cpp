@@ -6,7 +6,9 @@
 #include "platform/core/calendar.h"
 #include "platform/core/date_time.h"
 #include "platform/core/format.h"
+#include "platform/widgets/ux_label.h"
 #include "social/buddy/window_social_buddy_list.h"
+#include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/social/buddies.h"
 #include "support/game_tour.h"
@@ -23,9 +25,12 @@ constexpr int kBuddies = 4;
 // Inviting is open on the 13th and 14th of every month.
 class SocialBuddyTour : public GameTour {
 protected:
+    // The second buddy's name looks like markup, and shows as it is.
     void LogInDuringTheEvent() {
         Calendar::Pin(DateTime(2026, 4, 13, 12));
-        LoginAs(Veteran());
+        LoginAs(Veteran().Then([](standin::Account& account) {
+            standin::Bots(account.casino).at(7)->State<standin::Profile>().nickname = "[b]Kenji[-]";
+        }));
         WaitUntilShown(kEvent, 60);
         Wait(1);
     }
@@ -35,6 +40,14 @@ protected:
         WaitUntilShown(kList);
         WaitFor("the buddies", [] { return IsShown("WINDOW_BuddyList/Bg/WBg/List/Object1"); });
         Wait(0.5);
+    }
+
+    static std::string Shown(std::string_view label) {
+        return FindShown(label)->GetComponent<UxLabel>()->processedText();
+    }
+    std::string ShownBox() {
+        WaitUntilShown(kBox);
+        return Shown("Canvas/.../MessageBox/BG/Text");
     }
 
     static std::string Row(int row) { return Format("WINDOW_BuddyList/Bg/WBg/List/Object{0}", row); }
@@ -78,8 +91,9 @@ TEST_F(SocialBuddyTour, TheEventShowsTheStepsReachedAndTheListGiftsABuddyAndThen
               Utils::Int64ToDateTime(ServersBuddy(1).joined).ToString("MM-dd-yyyy"));
     EXPECT_FALSE(IsShown(Row(5)));
 
+    EXPECT_EQ(Shown(Row(2) + "/Label_Name"), "[b]Kenji[-]");
     Tap(Row(2) + "/BtnGift");
-    EXPECT_EQ(BoxText(), "Your gift is on its way to " + NameOf(2) + ".");
+    EXPECT_EQ(ShownBox(), "Your gift is on its way to [b]Kenji[-].");
     Tap(kBoxRight);
     WaitUntilShown(Row(2) + "/Cooltime", 2);
     EXPECT_FALSE(IsShown(Row(2) + "/BtnGift"));

@@ -3,7 +3,9 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/server.h"
 #include "net/game/rooms.h"
+#include "net/lobby/account.h"
 #include "net/lobby/matching.h"
 #include "net/lobby/session.h"
 #include "platform/widgets/ux_label.h"
@@ -237,6 +239,38 @@ TEST_F(CoupleMatchingTour, AFriendRefusesStaysSilentAndThenPlaysTogether) {
     WaitUntilIdle();
     Shot("couple_playing");
     ExpectSettled();
+}
+
+TEST_F(CoupleMatchingTour, ARowsPictureOpensTheFriendsProfileAndARefusalLeavesNoneToOpenLater) {
+    Login(WithFriends());
+    OpenEntry();
+    OpenFriends();
+    servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);
+    Tap(FriendRow(NameOf(kSaysNo)) + "/BgIMG");
+    WaitFor("the refusal", [] { return !IsShown("LoadingCircle"); });
+    Wait(1);
+    EXPECT_FALSE(GUIController::instance()->GetWindow(WINDOW_KEY::otherProfile));
+
+    // The refused request's row opens nothing when the player's own profile comes.
+    Tap("WINDOW_CFriends/Bg/BtnClose");
+    WaitUntilGone(kFriends);
+    Tap("WINDOW_CMatching/Bg/BtnClose");
+    WaitUntilGone(kEntry);
+    Tap("WINDOW_Lobby/LeftMine/BtnProfile");
+    WaitUntilShown("WINDOW_Profile");
+    Wait(1);
+    EXPECT_TRUE(GUIController::instance()->GetWindow(WINDOW_KEY::myprofile));
+    EXPECT_FALSE(GUIController::instance()->GetWindow(WINDOW_KEY::otherProfile));
+    PressBack();
+    WaitUntilGone("WINDOW_Profile");
+
+    OpenEntry();
+    OpenFriends();
+    Tap(FriendRow(NameOf(kSaysYes)) + "/BgIMG");
+    WaitUntilShown("WINDOW_Profile");
+    Wait(1);
+    EXPECT_TRUE(GUIController::instance()->GetWindow(WINDOW_KEY::otherProfile));
+    EXPECT_EQ(DB::Server().userProfileInfo.value()->m_usn, BotAt(kSaysYes).usn);
 }
 
 }  // namespace

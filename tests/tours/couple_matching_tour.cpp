@@ -12,6 +12,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
+#include "standin/lobby/gem_rewards.h"
 #include "standin/rooms/room.h"
 #include "standin/social/friend_graph.h"
 #include "standin/social/matching_profile.h"
@@ -271,6 +272,37 @@ TEST_F(CoupleMatchingTour, ARowsPictureOpensTheFriendsProfileAndARefusalLeavesNo
     Wait(1);
     EXPECT_TRUE(GUIController::instance()->GetWindow(WINDOW_KEY::otherProfile));
     EXPECT_EQ(DB::Server().userProfileInfo.value()->m_usn, BotAt(kSaysYes).usn);
+}
+
+TEST_F(CoupleMatchingTour, TodaysGemWaitsInTheCoupleWindowWhenItIsItsPlace) {
+    Login(Veteran().With<standin::DailyGem>([](auto& gem) {
+        gem = {.claimedDay = 0, .place = static_cast<int>(WINDOW_GEM::window_slot_couple)};
+    }));
+    const BigInteger gems = servers.Balance(standin::Currency::Gems);
+    OpenEntry();
+    Wait(1);
+    Shot("couple_entry_gem");
+    Tap("WINDOW_CMatching/Bg/Gem/.../PopGem/Gem/Ico");
+    WaitFor("the gem", [&] { return servers.Balance(standin::Currency::Gems) > gems; });
+    Tap("WINDOW_CMatching/Bg/BtnClose");
+    WaitUntilGone(kEntry);
+}
+
+TEST_F(CoupleMatchingTour, AFriendOfNoTierIsCountedButCannotBeAsked) {
+    Login(Veteran().Then([](standin::Account& account) {
+        standin::Account& bot = *standin::Bots(account.casino).at(kSaysYes);
+        standin::Relate(account, bot, kFriend);
+        bot.State<standin::Profile>().tier = 0;
+    }));
+    OpenEntry();
+    Tap("WINDOW_CMatching/Bg/BtnFriends");
+    WaitUntilShown("WINDOW_CFriends/Bg/EmptyMessage");
+    Wait(0.5);
+    Shot("couple_friends_none");
+    EXPECT_EQ(TextOf("WINDOW_CFriends/Bg/Label"), "FRIENDS ONLINE (0/1)");
+    EXPECT_FALSE(IsShown("WINDOW_CFriends/Bg/Scroll View/Player1"));
+    PressBack();
+    WaitUntilGone(kFriends);
 }
 
 }  // namespace

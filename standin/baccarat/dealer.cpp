@@ -9,6 +9,7 @@
 #include "standin/account/bots.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
+#include "standin/clan/clans.h"
 #include "standin/core/account.h"
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
@@ -276,6 +277,7 @@ BettingBaccaratRoomAck Bet(Session& session, const BettingBaccaratRoomReq& reque
         return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
     if (!account.Debit(Currency::Chips, total, "baccarat bet"))
         return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_ENOUGH_MONEY);
+    CountClanBet(account, kClanMissionBaccarat, 0, total);
     held.insert(held.end(), wanted.begin(), wanted.end());
 
     BettingBaccaratRoomBr news;

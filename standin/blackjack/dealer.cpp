@@ -10,6 +10,7 @@
 #include "platform/core/json_record.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
+#include "standin/clan/clans.h"
 #include "standin/core/account.h"
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
@@ -772,6 +773,7 @@ void Bet(Session& session, const BettingBJRoomReq& request) {
     if (total > before && !account.Debit(Currency::Chips, total - before, "blackjack bet"))
         return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
     if (before > total) account.Credit(Currency::Chips, before - total, "blackjack bet lowered");
+    if (total > before) CountClanBet(account, kClanMissionBlackjack, 0, total - before);
     dealer.bets[account.usn] = wanted;
 
     session.Send(BettingBJRoomAck{});

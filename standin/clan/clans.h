@@ -170,6 +170,11 @@ void OnDonated(Casino& casino, Account& donor, int levelBefore, int levelAfter, 
 // The missions of an existing clan: those that have ended make way for the next, so that there are always
 // three, in the order of the table.
 std::vector<ClanMissionRun>& MissionsOf(Casino& casino, int clan);
+// A member's bet in a game counts for the missions of that game.
+inline constexpr int kClanMissionBlackjack = 2;
+inline constexpr int kClanMissionSlot = 3;
+inline constexpr int kClanMissionBaccarat = 4;
+void CountClanBet(Account& account, int gameType, int machine, const BigInteger& bet);
 
 // What a clan's bots do by themselves; a test can ask them to.
 void BotPosts(Casino& casino, int clan, int kind, std::string title, std::string contents);

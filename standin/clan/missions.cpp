@@ -1,5 +1,5 @@
 // A clan's missions: three at a time from the mission table, each to bet so many chips in its game by a
-// day or two. Play at the machines counts for the slot missions. Each star reached pays every member a
+// day or two. Bets at the machines and the card tables count for them. Each star reached pays every member a
 // bonus and the clan bank and ranking their share; a mission that has ended makes way for the next.
 #include <algorithm>
 
@@ -15,7 +15,6 @@ namespace standin {
 namespace {
 
 constexpr size_t kRunning = 3;
-constexpr int kSlot = 3;
 // Missions that start together end an hour apart.
 constexpr int kStagger = 3600;
 // The stars, at these percents of the target.
@@ -104,32 +103,35 @@ CLLSGuildMissionContributionInfoAck Contributions(Session& session,
 }
 
 // A paid spin's bet counts for the slot missions of the player's clan that ask for that machine or any.
-void CountBet(const SpinDrawn& event) {
+void CountSpin(const SpinDrawn& event) {
     const SlotSeat& seat = event.seat;
-    if (seat.round.isFree) return;
-    Casino& casino = seat.account.casino;
-    const int clan = seat.account.State<ClanMembership>().clan;
-    if (!FounderOf(casino, clan)) return;
-    for (ClanMissionRun& run : MissionsOf(casino, clan)) {
-        const MissionRow* row = RowOf(casino, run.id);
-        if (!row || row->Type_1 != kSlot || (row->Type_3 != 0 && row->Type_3 != seat.room.kind.machine))
-            continue;
-        run.done = (BigInteger::Parse(run.done.empty() ? "0" : run.done) + seat.round.bet).ToString();
-        auto part = std::ranges::find(run.contributions, seat.account.usn, &ClanContribution::usn);
-        if (part == run.contributions.end())
-            part = run.contributions.insert(run.contributions.end(), {seat.account.usn, "0"});
-        part->amount = (BigInteger::Parse(part->amount) + seat.round.bet).ToString();
-        Pay(casino, clan, *row, run, StarOf(row->_value, run.done));
-    }
+    if (!seat.round.isFree)
+        CountClanBet(seat.account, kClanMissionSlot, seat.room.kind.machine, seat.round.bet);
 }
 
 const Handlers kHandlers{
     On<CLLSGuildMissionInfoReq>(List),
     On<CLLSGuildMissionContributionInfoReq>(Contributions),
-    When<SpinDrawn>(CountBet),
+    When<SpinDrawn>(CountSpin),
 };
 
 }  // namespace
+
+void CountClanBet(Account& account, int gameType, int machine, const BigInteger& bet) {
+    Casino& casino = account.casino;
+    const int clan = account.State<ClanMembership>().clan;
+    if (!FounderOf(casino, clan) || bet <= BigInteger(0)) return;
+    for (ClanMissionRun& run : MissionsOf(casino, clan)) {
+        const MissionRow* row = RowOf(casino, run.id);
+        if (!row || row->Type_1 != gameType || (row->Type_3 != 0 && row->Type_3 != machine)) continue;
+        run.done = (BigInteger::Parse(run.done.empty() ? "0" : run.done) + bet).ToString();
+        auto part = std::ranges::find(run.contributions, account.usn, &ClanContribution::usn);
+        if (part == run.contributions.end())
+            part = run.contributions.insert(run.contributions.end(), {account.usn, "0"});
+        part->amount = (BigInteger::Parse(part->amount) + bet).ToString();
+        Pay(casino, clan, *row, run, StarOf(row->_value, run.done));
+    }
+}
 
 std::vector<ClanMissionRun>& MissionsOf(Casino& casino, int clan) {
     ClanMissions& missions = FounderOf(casino, clan)->State<ClanMissions>();

@@ -228,6 +228,20 @@ TEST_F(StandinClans, MissionsAreNeverMissingAndRenewOnTheirEnd) {
     for (const PGUILD_MISSION_INFO& mission : later.m_vecPGuildMission)
         EXPECT_GT(mission.m_nDeleteTime, servers.casino().now());
 
+    // A bet counts for the missions of its game only, and a star pays every member and the clan.
+    standin::CountClanBet(me.account, standin::kClanMissionBlackjack, 0, BigInteger(8'000'000));
+    const auto& runs = standin::MissionsOf(servers.casino(), kHouseClan);
+    const auto blackjack = std::ranges::find(runs, 3, &standin::ClanMissionRun::id);
+    ASSERT_NE(blackjack, runs.end());
+    EXPECT_EQ(blackjack->done, "8000000");
+    EXPECT_EQ(blackjack->star, 0);
+    EXPECT_EQ(std::ranges::find(runs, 2, &standin::ClanMissionRun::id)->done, "0");
+    const auto bonuses = me.lobby->Ask<CLLSGuildBonusListAck>(CLLSGuildBonusListReq()).m_GuildBonusList;
+    ASSERT_EQ(bonuses.size(), 1u);
+    EXPECT_EQ(bonuses[0].m_sBonusType, standin::kClanBonusMission);
+    EXPECT_EQ(bonuses[0].m_wszContentValue2, "3");
+    EXPECT_EQ(HouseBot("Big Ben").State<standin::ClanBonuses>().bonuses.size(), 1u);
+
     // Without a clan there are none, and that is said.
     me.account.State<ClanMembership>().clan = 0;
     EXPECT_EQ(me.lobby->Ask<CLLSGuildMissionInfoAck>(CLLSGuildMissionInfoReq()).m_Result, 2);

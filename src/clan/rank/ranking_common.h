@@ -7,7 +7,9 @@
 #include "platform/core/routine.h"
 
 class Node;
+class Ux2DSprite;
 class UxLabel;
+struct GuildRankAck;
 
 // The time left in a ranking season, each second. While the season that ended is being worked out (its
 // last `processingSeconds` of a `period`), a notice takes the list's place. Once it is over, `askAgain` asks
@@ -19,6 +21,22 @@ Routine RunSeasonTimer(int period, int end, int processingSeconds, Handle<Node> 
 // seventh, blue beyond.
 std::string RankPlaceBackground(int row);
 
-// How far a clan moved since the last update, on its up, down and unchanged marks.
-void ShowRankMovement(int before, int now, Handle<Node> up, Handle<UxLabel> upLabel, Handle<Node> down,
-                      Handle<UxLabel> downLabel, Handle<Node> equal);
+// The widgets of a clan's row in a ranking.
+struct RankRowViews {
+    Handle<UxLabel> place;
+    Handle<Ux2DSprite> placeBackground;
+    Handle<Ux2DSprite> badge;
+    Handle<Ux2DSprite> symbol;
+    Handle<UxLabel> name;
+    Handle<UxLabel> members;
+    Handle<UxLabel> points;
+    Handle<Node> up;
+    Handle<UxLabel> upLabel;
+    Handle<Node> down;
+    Handle<UxLabel> downLabel;
+    Handle<Node> equal;
+};
+
+// A clan of a ranking on the step given: its place and how it moved, badge, symbol, name, members and
+// points. Another player's name for their clan is shown as it stands.
+void ShowRankRow(const GuildRankAck& row, int step, const RankRowViews& views);

@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::string_view kPack = "ui/windows/window_guild";
 constexpr int kRows = 15;
-constexpr int kMaxMembers = 100;
 constexpr int kTipAbove = 5;
 constexpr std::string_view kOwnRow = "#D8F875FF";
 constexpr std::string_view kOtherRow = "#FFFFFFFF";
@@ -276,20 +275,10 @@ void Scroll_GuildRanking::OnUpdateData() {
     const GuildRankAck& row = RankData;
     const bool isOwn = OwnClan() && row.GuildIndex == OwnClan()->m_nGuildIndex;
     Utils::ChangeColor(BG, isOwn ? kOwnRow : kOtherRow);
-    guild_ranking->set_text(std::to_string(row.RankRow));
     // Every clan of the list is on the own clan's step.
-    guild_rank->set_sprite2D(GUILD_MODULE::GetGuildRank(OwnStep()));
-    guild_Symbol->set_sprite2D(
-        GUILD_MODULE::GetSymbol(row.Simbol, UI::SpriteLoadHelper::SPRITE_ATLAS::GuildRank_UI));
-    // Another player's name for their clan is shown as it stands.
-    guild_name->set_text(UxText::Escape(row.Name));
-    guild_member_count->set_text(Format("{0}/{1}", row.MemCnt, kMaxMembers));
-    guild_rank_point->set_text(Utils::GetMoneyStringWithColor(
-        guild_rank_point, BigInteger::Parse(row.RankPoint), INCREASETYPE::CHIP_SHORT));
-    guild_rank_bg->set_sprite2D(UI::SpriteLoadHelper::Get2DSpriteFromAtlas(
-        UI::SpriteLoadHelper::SPRITE_ATLAS::Guild_UI, RankPlaceBackground(row.RankRow)));
-    ShowRankMovement(row.BeforeRankRow, row.RankRow, rank_up, rank_up_label, rank_down, rank_down_label,
-                     rank_equal);
+    ShowRankRow(row, OwnStep(),
+                {guild_ranking, guild_rank_bg, guild_rank, guild_Symbol, guild_name, guild_member_count,
+                 guild_rank_point, rank_up, rank_up_label, rank_down, rank_down_label, rank_equal});
 }
 
 void Scroll_GuildRanking::OnButtonDown_Rank() {

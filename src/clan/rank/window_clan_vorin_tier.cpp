@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::string_view kPack = "ui/windows/window_guild";
 constexpr int kRows = 9;
-constexpr int kMaxMembers = 100;
 constexpr std::string_view kClassNames[] = {"ClassD", "ClassC", "ClassB", "ClassA", "ClassS"};
 
 auto& Rows() {
@@ -90,6 +89,8 @@ void WINDOW_Clan_VorinTier::GetRankList() {
 
 // No paging here: the first reply is the whole list.
 void WINDOW_Clan_VorinTier::OnRankList(std::vector<GuildRankAck> rows) {
+    // A reply for a window that has closed meanwhile changes nothing.
+    if (!isActive()) return;
     Rows().Clear();
     Rows().AddRange(*ShareEach(rows));
     Ranking_Scroll->ResetWithDataStartIndex(0, true);
@@ -138,20 +139,9 @@ void Scroll_ClanVorinRanking::Init(int) {
 }
 
 void Scroll_ClanVorinRanking::OnUpdateData() {
-    const GuildRankAck& row = *Rows()[indexOfData()];
-    guild_ranking->set_text(std::to_string(row.RankRow));
-    guild_rank->set_sprite2D(GUILD_MODULE::GetGuildRank(WINDOW_Clan_VorinTier::kTopStep));
-    guild_Symbol->set_sprite2D(
-        GUILD_MODULE::GetSymbol(row.Simbol, UI::SpriteLoadHelper::SPRITE_ATLAS::GuildRank_UI));
-    // Another player's name for their clan is shown as it stands.
-    guild_name->set_text(UxText::Escape(row.Name));
-    guild_member_count->set_text(Format("{0}/{1}", row.MemCnt, kMaxMembers));
-    guild_rank_point->set_text(Utils::GetMoneyStringWithColor(
-        guild_rank_point, BigInteger::Parse(row.RankPoint), INCREASETYPE::CHIP_SHORT));
-    guild_rank_bg->set_sprite2D(UI::SpriteLoadHelper::Get2DSpriteFromAtlas(
-        UI::SpriteLoadHelper::SPRITE_ATLAS::Guild_UI, RankPlaceBackground(row.RankRow)));
-    ShowRankMovement(row.BeforeRankRow, row.RankRow, rank_up, rank_up_label, rank_down, rank_down_label,
-                     rank_equal);
+    ShowRankRow(*Rows()[indexOfData()], WINDOW_Clan_VorinTier::kTopStep,
+                {guild_ranking, guild_rank_bg, guild_rank, guild_Symbol, guild_name, guild_member_count,
+                 guild_rank_point, rank_up, rank_up_label, rank_down, rank_down_label, rank_equal});
 }
 
 void WINDOW_Clan_ClassInfo::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {

@@ -113,4 +113,20 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
     WaitUntilGone(kBonus);
 }
 
+// Rows far below the view are switched off, and come back on as the list is dragged to them.
+TEST_F(ClanBonusTour, RowsOutOfViewAreOffUntilScrolledTo) {
+    LoginAs(HouseClanMember(standin::kClanMember).Then([](standin::Account& account) {
+        for (int i = 1; i <= 9; ++i)
+            standin::GiveClanBonus(account, standin::kClanBonusLevelUp, std::to_string(i), "", BigInteger(1000));
+    }));
+    OpenHome();
+    OpenBonus();
+    EXPECT_TRUE(IsShown(In(1, "BtnReceive")));
+    EXPECT_FALSE(IsShown(In(9, "Label_Title")));
+    Drag(Format("{0}/Scroll View/Bonus3", kBonus), {0, 700}, 0.3);
+    Wait(1.5);
+    EXPECT_TRUE(IsShown(In(9, "Label_Title")));
+    EXPECT_FALSE(IsShown(In(1, "Label_Title")));
+}
+
 }  // namespace

@@ -8,8 +8,27 @@
 namespace standin {
 namespace {
 
+constexpr int64_t kBlackjackFirstRound = 500;
+constexpr int64_t kBlackjackSecondRound = 10'000;
+
+// The blackjack tutorial's rounds, as the table pays them: 500 on the first, 10,000 on the second; its last
+// stage also brings the lesson's reward, which the lobby pushes.
+void RewardBlackjack(const TutorialStageCompleted& event) {
+    const BigInteger lesson = Define::ConstValue::TUTO_REWARD.at(static_cast<size_t>(event.type));
+    if (event.stage == 1) {
+        event.account.Credit(Currency::Chips, lesson, "tutorial");
+        event.reply.m_iRewardMoney = lesson.ToString();
+    } else if (event.stage == 2) {
+        event.account.Credit(Currency::Chips, kBlackjackFirstRound, "tutorial round");
+    } else if (event.stage == Common::TUTORIAL_MAX_STAGE_BLACKJACK) {
+        event.account.Credit(Currency::Chips, kBlackjackSecondRound, "tutorial round");
+        event.account.Credit(Currency::Chips, lesson, "tutorial");
+    }
+}
+
 void Reward(const TutorialStageCompleted& event) {
     using enum TUTORIAL_TYPE;
+    if (event.type == eTUTORIAL_TYPE_BLACKJACK) return RewardBlackjack(event);
     if (event.stage != 1) return;
     if (event.type == eTUTORIAL_TYPE_SLOTS || event.type == eTUTORIAL_TYPE_BACCARAT) {
         const BigInteger chips = Define::ConstValue::TUTO_REWARD.at(static_cast<size_t>(event.type));

@@ -1,8 +1,10 @@
 #include "standin/account/tutorials.h"
 
+#include "model/define/const_value.h"
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "net/records/account_codes.h"
+#include "net/records/common.h"
 #include "standin/account/tutorial_stage.h"
 #include "standin/core/handlers.h"
 
@@ -55,9 +57,18 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     reply.m_byTutorialType = request.m_byTutorialType;
     reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType},
                              request.m_byStage);
-    if (reply.m_Result == Result::SUCCESS)
-        Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType},
-                                     request.m_byStage, reply});
+    if (reply.m_Result != Result::SUCCESS) return reply;
+    Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType},
+                                 request.m_byStage, reply});
+    // The end of the blackjack lesson brings its reward, which the mascot waits for.
+    if (TUTORIAL_TYPE{request.m_byTutorialType} == TUTORIAL_TYPE::eTUTORIAL_TYPE_BLACKJACK &&
+        request.m_byStage == Common::TUTORIAL_MAX_STAGE_BLACKJACK) {
+        CLLSTutorialRewardRq reward;
+        reward.byTutorialType = Common::TUTORIAL_TYPE_BLACKJACK;
+        reward.m_iRewardMoney =
+            std::to_string(Define::ConstValue::TUTO_REWARD.at(Common::TUTORIAL_TYPE_BLACKJACK));
+        session.Send(reward);
+    }
     return reply;
 }
 

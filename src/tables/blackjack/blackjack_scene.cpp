@@ -30,6 +30,7 @@
 #include "social/profile/window_my_profile.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/snapshots.h"
+#include "tables/blackjack/tutorial.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
@@ -192,9 +193,9 @@ Routine BlackJackScene::OnSceneLoadingAsync() {
         controller->Init(this);
         break;
     }
-    if (DB::Game().isTutorialEnter.value()) {
+    if (DB::Game().isTutorialEnter.value() && controller) {
         packetQueue.clear();
-        NotBuilt("BlackJackTutorial2::InitBJTutorial");
+        controller->node()->AddComponent<BlackJackTutorial2>()->InitBJTutorial();
     }
     DB::Account().balance.onNotify.Add(this, &BlackJackScene::OnChangedBalance);
     CharacterRenderer::instance()->Capture();

@@ -227,7 +227,10 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
     }
     if (std::ranges::any_of(ack->m_stHoLeInfos,
                             [](const BJ_HOLE_INFO& info) {
-                                return !info.m_Cards_0.empty() || !info.m_BettingInfo_CartSet.empty();
+                                return !info.m_Cards_0.empty() ||
+                                       std::ranges::any_of(info.m_BettingInfo_CartSet, [](const auto& bet) {
+                                           return !bet.m_szBigInteger.empty() && bet.m_szBigInteger != "0";
+                                       });
                             }) ||
         !ack->m_DealerCards.empty())
         NotBuilt("BlackJackTableManager::SetCard: a round under way, rebuilt on entry");

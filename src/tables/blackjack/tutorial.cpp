@@ -1,0 +1,615 @@
+#include "tables/blackjack/tutorial.h"
+
+#include "flow/access/game_access_control.h"
+#include "flow/info/game_info_control.h"
+#include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
+#include "framework/utc_timer.h"
+#include "framework/utils/bets.h"
+#include "framework/utils/texts.h"
+#include "model/db/account.h"
+#include "model/db/blackjack.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/define/localize.h"
+#include "net/game/blackjack_play.h"
+#include "net/game/blackjack_table.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
+#include "platform/core/random.h"
+#include "platform/core/waits.h"
+#include "platform/render/camera.h"
+#include "platform/scene/box_collider.h"
+#include "platform/scene/fields.h"
+#include "platform/widgets/ux_button_color.h"
+#include "platform/widgets/ux_button_message.h"
+#include "platform/widgets/ux_widget.h"
+#include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/betting_area.h"
+#include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/sound_players.h"
+#include "tables/blackjack/states/state_base.h"
+#include "tables/blackjack/window_game_ui.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
+#include "ui/windows/window_tooltip_controller.h"
+
+REGISTER_COMPONENT(BlackJackTutorial2);
+
+namespace {
+
+using State = BlackJackTutorial2::State;
+using enum TOOLTIPTYPE;
+
+constexpr float kDimAlpha = 150.0f / 255;
+constexpr int kFaceDown = BlackJackGameController::kFaceDown;
+// No turn of the tutorial runs out.
+constexpr int kTurnSeconds = 10000;
+constexpr Vector3 kAboveButton{0, 60, 0};
+
+std::string Text(Localize id) {
+    return Utils::GetTableText(id);
+}
+
+void Show(const Handle<Node>& node, bool value) {
+    if (node) node->SetActive(value);
+}
+
+// The button of a look that the table shows, else the given one.
+Handle<Node> Shown(const std::array<Handle<Node>, WINDOW_BlackJackGameUI::kLevels>& looks, int fallback) {
+    for (const Handle<Node>& look : looks) {
+        if (look && look->activeInHierarchy()) return look;
+    }
+    return looks.at(fallback);
+}
+
+}  // namespace
+
+void BlackJackTutorial2::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Method("DragStart1", this, &BlackJackTutorial2::DragStart1);
+    fields.Method("DragStart2", this, &BlackJackTutorial2::DragStart2);
+}
+
+void BlackJackTutorial2::InitBJTutorial() {
+    const auto gui = GUIController::instance();
+    gui->RegistWindow<WINDOWBase>("resources/table/blackjack", "WINDOW_BACKGROUND",
+                                  WINDOW_KEY::blackjack_backgorund);
+    _tooltipController = WINDOW_ToolTipController::Register();
+    if (_tooltipController) _tooltipController->SetBlackAlpha(kDimAlpha);
+    _Window_GameUI = gui->GetWindow<WINDOW_BlackJackGameUI>(WINDOW_KEY::blackjackui);
+    _BJController = node()->GetComponent<BlackJackGameController>();
+    _BJBetArea = node()->GetComponent<BlackJackBettingArea>();
+    if (!_Window_GameUI || !_BJController || !_BJBetArea)
+        return Debug::LogError("Blackjack tutorial: no table");
+    _BJSelectedChip = _Window_GameUI->betting4Chips;
+
+    gui->OpenWindow(WINDOW_KEY::blackjack_backgorund);
+    if (const auto background = gui->GetWindow<WINDOWBase>(WINDOW_KEY::blackjack_backgorund)) {
+        background->isClose = false;
+        for (int j = 0; j < 3; ++j) {
+            _uiBtnTouchToBet[j] = background->node()->Get(Format("TouchToBet{0}", j + 1));
+            UI::Button::Attach(_uiBtnTouchToBet[j], {this, [this, j] { BettingReq(j); }}, UI::kCommonButton);
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        if (const Handle<Node> insurance = _Window_GameUI->playerInfos[j].butInsurance)
+            UI::Button::Attach(insurance, {this, [this, j] { InsuranceClick(j); }}, UI::kCommonButton);
+    }
+
+    WINDOW_BlackJackGameUI& ui = *_Window_GameUI;
+    BlackJackGameController* table = _BJController.get();
+    const auto swap = [](const Handle<Node>& button, const Action<>& theirs, Action<> mine) {
+        const auto handler = button ? button->GetComponent<UI::Button>() : nullptr;
+        if (!handler) return;
+        // The button stays as it is; only what its click does changes.
+        handler->onClick->Remove(theirs);
+        handler->AddCallback(std::move(mine));
+    };
+    swap(ui.butClearBet, {table, &BlackJackGameController::MyClearBet},
+         {this, &BlackJackTutorial2::MyClearBet});
+    swap(ui.butDeal, {table, &BlackJackGameController::StartGame}, {this, &BlackJackTutorial2::Deal});
+    swap(ui.butRebetX2, {table, &BlackJackGameController::RebetX2}, {this, &BlackJackTutorial2::RebetX2});
+    for (int v = 0; v < WINDOW_BlackJackGameUI::kLevels; ++v) {
+        swap(ui.butHits[v], {table, &BlackJackGameController::Hit}, {this, &BlackJackTutorial2::Hit});
+        swap(ui.butStands[v], {table, &BlackJackGameController::Stand}, {this, &BlackJackTutorial2::Stand});
+        swap(ui.butDoubles[v], {table, &BlackJackGameController::DoubleDown},
+             {this, &BlackJackTutorial2::DoubleDown});
+    }
+
+    if (_BJSelectedChip) {
+        for (int i = 0; i < Betting4Chips::kButtons; ++i) {
+            const Handle<Node> chip = _BJSelectedChip->buts.at(i);
+            if (!chip) continue;
+            _uiBtnChip[i] = chip;
+            _colBtnChip[i] = chip->GetComponent<BoxCollider>();
+            for (const Handle<UxButtonMessage>& message : chip->GetComponents<UxButtonMessage>()) {
+                if (message->functionName == "DragStart1" || message->functionName == "DragStart2")
+                    message->target = node();
+            }
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        for (int e = 0; e < 3; ++e) {
+            _goSidebetEffect[k][e] = _BJBetArea->effects.at(4 * k + 1 + e);
+            _goBetEffect[k][e] = _BJBetArea->effects.at(12 + 4 * k + 1 + e);
+        }
+    }
+    StartRoutine(Begin());
+}
+
+// The first step's mascot waits for the table to be on screen: what opens while the scene loads goes with it.
+Routine BlackJackTutorial2::Begin() {
+    co_yield WaitUntil([] { return !MainScene::instance() || !MainScene::instance()->IsLoading(); });
+    ChangeState(State::EnterRoom);
+}
+
+void BlackJackTutorial2::ShowSpots() {
+    for (int k = 0; k < 3; ++k) {
+        Show(_BJBetArea->betArea[k], k == myPlayerIndex);
+        Show(_BJBetArea->sideBetArea[k], k != myPlayerIndex);
+    }
+}
+
+void BlackJackTutorial2::ToolTipOpen(Handle<Node> go, Vector3 addpos, std::string_view strTooltip,
+                                     Pivot pivot, TOOLTIPTYPE type, bool isBetting) {
+    SystemUIManager::instance()->WindowBlock(false);
+    if (!_tooltipController) return;
+    GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
+    if (type == NEXT) {
+        _tooltipController->NextToolTipOpen(go, addpos, strTooltip, pivot,
+                                            {this, &BlackJackTutorial2::NextState});
+        return;
+    }
+    RaiseOverMask(
+        _tooltipController->TouchToolTipOpen(go, addpos, {}, strTooltip, pivot, true, isBetting, type));
+}
+
+// A copy of a table control, a chip or a spot, keeps the depth it had on the table, which the overlay's dim
+// may cover: it is lifted over the dim.
+void BlackJackTutorial2::RaiseOverMask(Handle<Node> copy) {
+    if (!copy || !_tooltipController) return;
+    const auto dim = _tooltipController->node()->Get<UxWidget>("Black");
+    if (!dim) return;
+    for (const Handle<UxWidget>& widget : copy->GetComponentsInChildren<UxWidget>(Search::All))
+        widget->set_depth(dim->depth() + 1 + widget->depth());
+}
+
+void BlackJackTutorial2::ToolTipButtonAdd(Handle<Node> go, Vector3 addpos, int index, bool isTouch,
+                                          TOOLTIPTYPE type) {
+    if (_tooltipController)
+        RaiseOverMask(_tooltipController->CircleButtonAdd(go, addpos, index, true, isTouch, type));
+}
+
+void BlackJackTutorial2::EnableChip(int n, bool isTouchable) {
+    const Handle<Node> chip = _uiBtnChip.at(n - 1);
+    if (!chip) return;
+    if (const auto button = chip->GetComponent<UxButtonColor>()) {
+        button->set_enabled(true);
+        button->set_isEnabled(true);
+    }
+    if (const Handle<BoxCollider> collider = _colBtnChip.at(n - 1)) collider->set_enabled(isTouchable);
+}
+
+void BlackJackTutorial2::EnableButton(const Handle<Node>& button) {
+    if (!button) return;
+    button->SetActive(true);
+    if (const auto color = button->GetComponent<UxButtonColor>()) {
+        color->set_enabled(true);
+        color->set_isEnabled(true);
+    }
+}
+
+void BlackJackTutorial2::NextState() {
+    if (_tooltipController) _tooltipController->TooltipClose();
+    GUIController::instance()->CloseWindow(WINDOW_KEY::tooltip);
+    if (_TutorialState == State::TutorialEnd) return;
+    ChangeState(static_cast<State>(static_cast<int>(_TutorialState) + 1));
+}
+
+void BlackJackTutorial2::ChangeState(State state) {
+    _TutorialState = state;
+    SystemUIManager::instance()->WindowBlock(true);
+    ShowSpots();
+    Enter();
+}
+
+void BlackJackTutorial2::Enter() {
+    WINDOW_BlackJackGameUI& ui = *_Window_GameUI;
+    const bool isFirst = curGameCount == 1;
+    const auto touchToBet = [this](int hole) { return _uiBtnTouchToBet.at(hole); };
+    switch (_TutorialState) {
+        case State::EnterRoom:
+            EnterBJRoomAck();
+            GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::BLACKJACK_TUTORIAL_GOODLUCK,
+                                                        {this, &BlackJackTutorial2::NaliaNext});
+            return;
+        case State::GameCount1_SelectChipDesc:
+            EnableChip(1);
+            return ToolTipOpen(_uiBtnChip[0], {}, Text(Localize::BLACKJACK_TUTORIAL_SelectChip),
+                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+        case State::GameCount1_BetDesc:
+            EnableButton(touchToBet(1));
+            EnableChip(1);
+            for (const Handle<Node>& glow : _goBetEffect[1]) Show(glow, true);
+            ToolTipOpen(touchToBet(1), {}, Text(Localize::BLACKJACK_TUTORIAL_Bet), Pivot::BottomLeft,
+                        CIRCLE_AND_ARROW, true);
+            Show(_BJBetArea->betArea[1], false);
+            return;
+        case State::GameCount1_DealClickDesc:
+        case State::GameCount2_DealClickDesc:
+            EnableButton(ui.butDeal);
+            ToolTipOpen(ui.butDeal, {},
+                        Text(isFirst ? Localize::BLACKJACK_TUTORIAL_DealClick1
+                                     : Localize::BLACKJACK_TUTORIAL_DealClick2),
+                        Pivot::BottomRight, CIRCLE_AND_ARROW);
+            return EnableChip(isFirst ? 1 : 2, false);
+        case State::GameCount1_DealClick:
+        case State::GameCount2_DealClick:
+            BettingBJRoomBr();
+            StartCardBJRoomBr();
+            return TurnInfoBJRoomBr(_TutorialState == State::GameCount1_DealClick ? 1 : 0, 0,
+                                    static_cast<int>(eBlackJackState::PlayWait));
+        case State::GameCount1_HitClickDesc: {
+            const Handle<Node> hit = Shown(ui.butHits, 3);
+            EnableButton(hit);
+            return ToolTipOpen(hit, kAboveButton, Text(Localize::BLACKJACK_TUTORIAL_HitClick),
+                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+        }
+        case State::GameCount1_HitClick: AddCardBJRoomBr(1, 0, false); return NextState();
+        case State::GameCount1_GameResult:
+        case State::GameCount2_GameResult:
+            ResultBJBr();
+            TurnInfoBJRoomBr(1, 0, static_cast<int>(eBlackJackState::BettingWait));
+            return ReportRound(_TutorialState == State::GameCount1_GameResult ? 2 : 3);
+        case State::GameCount2_DealerHistoryDesc:
+            // The second round begins here, whether or not the first one's report has been answered.
+            curGameCount = 2;
+            ToolTipOpen(nullptr, {0, -30, 0}, Text(Localize::BLACKJACK_TUTORIAL_DealerHistory), Pivot::Center,
+                        NEXT);
+            return EnableChip(2, false);
+        case State::GameCount2_ClearClickDesc:
+            EnableButton(ui.butClearBet);
+            ToolTipOpen(ui.butClearBet, {}, Text(Localize::BLACKJACK_TUTORIAL_ClearClick), Pivot::BottomRight,
+                        CIRCLE_AND_ARROW);
+            return EnableChip(1, false);
+        case State::GameCount2_ClearClick:
+        case State::GameCount2_DoubleBattingClick: EnableChip(1, false); return NextState();
+        case State::GameCount2_ChangeChipDesc:
+            EnableChip(2);
+            return ToolTipOpen(_uiBtnChip[1], {}, Text(Localize::BLACKJACK_TUTORIAL_ChangeChip),
+                               Pivot::BottomLeft, CIRCLE_AND_ARROW);
+        case State::GameCount2_BetDesc:
+            EnableChip(2);
+            for (int e = 0; e < 3; ++e) {
+                Show(_goSidebetEffect[0][e], true);
+                Show(_goSidebetEffect[2][e], true);
+                Show(_goBetEffect[1][e], true);
+            }
+            for (int hole = 0; hole < 3; ++hole) EnableButton(touchToBet(hole));
+            ToolTipOpen(touchToBet(1), {}, Text(Localize::BLACKJACK_TUTORIAL_BettingChip), Pivot::TopLeft,
+                        CIRCLE_AND_ARROW, true);
+            ToolTipButtonAdd(touchToBet(0), {}, 0, true, CIRCLE_AND_ARROW);
+            ToolTipButtonAdd(touchToBet(2), {}, 2, true, CIRCLE_AND_ARROW);
+            Show(_BJBetArea->betArea[1], false);
+            Show(_BJBetArea->sideBetArea[0], false);
+            Show(_BJBetArea->sideBetArea[2], false);
+            return;
+        case State::GameCount2_BettingChipEnd: EnableChip(2, false); return NextState();
+        case State::GameCount2_DoubleBattingClickDesc:
+            EnableButton(ui.butRebetX2);
+            ToolTipOpen(ui.butRebetX2, {}, Text(Localize::BLACKJACK_TUTORIAL_DoubleBattingClick),
+                        Pivot::BottomRight, CIRCLE_AND_ARROW);
+            return EnableChip(1, false);
+        case State::GameCount2_BlackJackDesc:
+            return ToolTipOpen(nullptr, {50, 0, 0}, Text(Localize::BLACKJACK_TUTORIAL_BlackJack), Pivot::Left,
+                               NEXT);
+        case State::GameCount2_StandClickDesc: {
+            TurnInfoBJRoomBr(0, 0, static_cast<int>(eBlackJackState::PlayWait));
+            const Handle<Node> stand = ui.butStands[4];
+            EnableButton(stand);
+            return ToolTipOpen(stand, kAboveButton, Text(Localize::BLACKJACK_TUTORIAL_StandClick),
+                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+        }
+        case State::GameCount2_StandClick:
+            return TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::PlayWait));
+        case State::GameCount2_DoubleDownClickDesc:
+            for (const Handle<Node>& look : ui.butDoubles) Show(look, false);
+            EnableButton(ui.butDoubles[4]);
+            return ToolTipOpen(ui.butDoubles[4], kAboveButton,
+                               Text(Localize::BLACKJACK_TUTORIAL_DoubleDownClick), Pivot::BottomRight,
+                               CIRCLE_AND_ARROW);
+        case State::GameCount2_DoubleDownClick:
+            SelectDoubleDownBJRoomBr(2, 0);
+            TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::LookerDoubleWait));
+            return AddCardBJRoomBr(2, 0, true);
+        case State::TutorialEndDesc:
+            GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::BLACKJACK_TUTORIAL_COMPLETE,
+                                                        {this, &BlackJackTutorial2::NaliaNext});
+            return EnableChip(2, false);
+        case State::TutorialEnd: return TutorialEnd();
+        default: return;
+    }
+}
+
+bool BlackJackTutorial2::IsTableIn(int state) const {
+    return _BJController && _BJController->currGameState == state;
+}
+
+void BlackJackTutorial2::OnFrame() {
+    if (!_BJController || !_BJBetArea) return;
+    const Handle<Camera> main = _BJController->mainCamera;
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    for (int h = 0; h < 3; ++h) {
+        const Handle<Node> button = _uiBtnTouchToBet[h];
+        const Handle<Node> spot = _BJBetArea->betArea[h];
+        if (!button || !spot || !main) continue;
+        Vector3 viewport = main->WorldToViewportPoint(spot->position());
+        viewport.z = 0;
+        Vector3 at = ui ? ui->ViewportToWorldPoint(viewport) : viewport;
+        at.z = 0;
+        button->set_position(at);
+    }
+    using enum eBlackJackState;
+    const auto is = [this](eBlackJackState state) { return IsTableIn(static_cast<int>(state)); };
+    switch (_TutorialState) {
+        case State::GameCount2_DoubleDownClick:
+            if (is(Wait)) NextState();
+            return;
+        case State::GameCount1_GameResult:
+        case State::GameCount2_GameResult:
+            if (is(BettingWait)) NextState();
+            return;
+        case State::GameCount1_DealClick:
+        case State::GameCount2_DealClick:
+        case State::GameCount2_StandClick:
+            if (is(PlayWait)) NextState();
+            return;
+        default: return;
+    }
+}
+
+void BlackJackTutorial2::ReportRound(uint8_t stage) {
+    if (const auto login = DB::Packet().cllsLoginAck.value())
+        login->m_byBlackjackTutorialCompletedStage = static_cast<uint8_t>(curGameCount);
+    // The round goes on by the script; the answer changes nothing here.
+    GameAccessControl::instance()->sendStartTutorial(
+        Common::TUTORIAL_TYPE_BLACKJACK, {NoOwner, [](const Ref<CLLSTutorialCompleteAck>&) {}}, stage);
+}
+
+void BlackJackTutorial2::DragStart1() {
+    if (_BJSelectedChip) _BJSelectedChip->SetSelectedMoney(_BJSelectedChip->selectedMoneys.at(1), true);
+    NextState();
+}
+
+void BlackJackTutorial2::DragStart2() {
+    if (_BJSelectedChip) _BJSelectedChip->SetSelectedMoney(_BJSelectedChip->selectedMoneys.at(2), true);
+    NextState();
+}
+
+void BlackJackTutorial2::BettingReq(int index) {
+    if (!_BJController || !_BJSelectedChip || index < 0 || index > 2) return;
+    auto& betting =
+        static_cast<BlackJackStates::BettingWaitState&>(_BJController->State(eBlackJackState::BettingWait));
+    betting.BettingReq(index, true, _BJSelectedChip->SelectedMoney);
+    if (BettingCheck()) return NextState();
+    BettingChipDisable();
+}
+
+bool BlackJackTutorial2::BettingCheck() {
+    if (curGameCount == 1) return true;
+    bool isAll = true;
+    for (int h = 0; h < 3; ++h) {
+        if (_BJController->betMoneys[h].isZero()) {
+            isAll = false;
+            continue;
+        }
+        if (_tooltipController) _tooltipController->ToolTipButtonRemove(h);
+        Show(h == myPlayerIndex ? _BJBetArea->betArea[h] : _BJBetArea->sideBetArea[h], true);
+    }
+    return isAll;
+}
+
+void BlackJackTutorial2::BettingChipDisable() {
+    for (const Handle<Node>& chip : _uiBtnChip) {
+        if (const auto button = chip ? chip->GetComponent<UxButtonColor>() : nullptr)
+            button->set_isEnabled(false);
+    }
+    EnableChip(curGameCount == 1 ? 1 : 2);
+}
+
+void BlackJackTutorial2::Deal() {
+    if (_BJController->GetPlayerCount() > 2) _Window_GameUI->PleaseWaitOpen();
+    _BJController->ChangedState(eBlackJackState::Wait, 0);
+    NextState();
+}
+
+void BlackJackTutorial2::Hit() {
+    if (!IsTableIn(static_cast<int>(eBlackJackState::PlayWait))) return;
+    PlaySelectBJRoomAck();
+    NextState();
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
+}
+
+void BlackJackTutorial2::Stand() {
+    if (!IsTableIn(static_cast<int>(eBlackJackState::PlayWait))) return;
+    PlaySelectBJRoomAck();
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
+    _BJController->isStandRequest = true;
+    NextState();
+}
+
+void BlackJackTutorial2::DoubleDown() {
+    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
+    if (!IsTableIn(static_cast<int>(eBlackJackState::PlayWait)) || _BJController->isDoubleDownRequest) return;
+    PlaySelectBJRoomAck();
+    _BJController->isDoubleDownRequest = true;
+    NextState();
+}
+
+void BlackJackTutorial2::RebetX2() {
+    BigInteger total;
+    for (int h = 0; h < 3; ++h) {
+        BigInteger& bet = _BJController->betMoneys[h];
+        bet = bet * 2;
+        total += bet;
+        if (bet.sign() > 0)
+            _BJController->Betting(h, 0, myPlayerIndex, bet, false, false, false, 0, false, false);
+    }
+    _BJController->BettingMoney(total, true);
+    _Window_GameUI->DealActive(true);
+    _Window_GameUI->ClearBetActive(true);
+    _Window_GameUI->RebetX2Active(_BJController->IsBetMultiple());
+    _Window_GameUI->Rebetl2Active(_BJController->IsBetDivision());
+    NextState();
+}
+
+void BlackJackTutorial2::MyClearBet() {
+    _BJController->MyClearBet();
+    NextState();
+}
+
+void BlackJackTutorial2::InsuranceClick(int index) {
+    if (index < 0 || index > 2) return;
+    Show(_Window_GameUI->playerInfos[index].butInsurance, false);
+    InsuranceOK(index);
+}
+
+void BlackJackTutorial2::InsuranceOK(int playerIndex) {
+    if (const Handle<Node> button = _Window_GameUI->playerInfos.at(playerIndex).butInsurance) {
+        if (const auto color = button->GetComponent<UxButtonColor>()) color->set_isEnabled(false);
+    }
+    if (_BJController->insuranceCount-- == 1) return NextState();
+    _Window_GameUI->SkipActive(false);
+    _Window_GameUI->DoneActive(true);
+    if (_tooltipController) _tooltipController->ToolTipButtonRemove(playerIndex);
+}
+
+int32_t BlackJackTutorial2::Card(int rank) const {
+    return rank << 4 | Random::Range(0, 4);
+}
+
+void BlackJackTutorial2::Queue(Ref<TempPacket> packet) {
+    if (_BJController && _BJController->scene) _BJController->scene->InsertPacket(-1, std::move(packet));
+}
+
+void BlackJackTutorial2::EnterBJRoomAck() {
+    const auto ack = New<::EnterBJRoomAck>();
+    ack->m_sRoomNo = 1;
+    ack->m_sHoleNo = static_cast<int16_t>(myPlayerIndex);
+    ack->m_byRoomStatus = static_cast<uint8_t>(eBlackJackState::BettingWait);
+    ack->m_sCurrentTurn = -1;
+    ack->m_CardDeckCount.fill(24);
+    const auto& account = DB::Account();
+    const Ref<CHARACTER_INFO> character = account.characterInfos.value();
+    for (int h = 0; h < 3; ++h) {
+        BJ_HOLE_INFO& hole = ack->m_stHoLeInfos[h];
+        const bool isMine = h == myPlayerIndex;
+        hole.m_usn = isMine ? account.usn.value() : 0;
+        hole.m_nTotalMoney = isMine ? account.balance.value().ToString() : "0";
+        hole.m_szNickName = isMine ? account.nickname.value() : "";
+        for (int i = 0; i < 12; ++i) hole.m_BettingInfo_CartSet.push_back({static_cast<uint8_t>(h), "0"});
+        GAME_USER_INFO user;
+        user.m_szPlatformID = "0";
+        user.m_iTotalMoney = "0";
+        user.m_iTotalComp = "0";
+        if (isMine) {
+            user.m_usn = account.usn.value();
+            user.m_szNickName = account.nickname.value();
+            user.m_wLevel = static_cast<uint16_t>(account.level.value());
+            user.m_iTotalMoney = account.balance.value().ToString();
+            user.m_iTotalComp = account.comp.value().ToString();
+            if (character) user.m_CharacterInfo = *character;
+        }
+        ack->m_UserList.push_back(user);
+    }
+    _BJController->EnterBJRoomAck(ack);
+}
+
+void BlackJackTutorial2::BettingBJRoomBr() {
+    ::BettingBJRoomBr message;
+    message.m_usn = DB::Account().usn.value();
+    for (uint8_t h = 0; h < 3; ++h)
+        message.m_BettingMoneyList.push_back({h, _BJController->betMoneys[h].ToString()});
+    Queue(New<TempBettingBJRoomBr>(message));
+}
+
+void BlackJackTutorial2::StartCardBJRoomBr() {
+    ::StartCardBJRoomBr message;
+    const int64_t me = DB::Account().usn.value();
+    if (curGameCount == 1) {
+        message.m_HoleCommander_usn = {0, me, 0};
+        message.m_nStartCard = {Card(10), Card(5), kFaceDown, Card(7), Card(7)};
+    } else {
+        message.m_HoleCommander_usn = {me, me, me};
+        message.m_nStartCard = {Card(8),  Card(11), Card(10), Card(3), kFaceDown,
+                                Card(13), Card(14), Card(8),  Card(5)};
+    }
+    Queue(New<TempStartCardBJRoomBr>(message));
+}
+
+void BlackJackTutorial2::TurnInfoBJRoomBr(int currentTurn, int currentTurn_CardSet, int state) {
+    ::TurnInfoBJRoomBr message;
+    message.m_byRoomStatus = static_cast<uint8_t>(state);
+    if (state != static_cast<int>(eBlackJackState::CardFocus))
+        message.m_nNextTurnTime = UTCTimer::instance().serverTime() + kTurnSeconds;
+    message.m_sCurrentTurn = static_cast<int16_t>(currentTurn);
+    message.m_sCurrentTurn_CardSet = static_cast<int16_t>(currentTurn_CardSet);
+    Queue(New<TempTurnInfoBJRoomBr>(message));
+}
+
+void BlackJackTutorial2::AddCardBJRoomBr(int currentTurn, int currentTurn_CardSet, bool bDoubleDown) {
+    ::AddCardBJRoomBr message;
+    message.m_sCurrentTurn = static_cast<int16_t>(currentTurn);
+    message.m_sCurrentTurn_CardSet = static_cast<int16_t>(currentTurn_CardSet);
+    message.m_nAddCard = Card(curGameCount == 1 ? 9 : 13);
+    message.m_nDoubleDown = bDoubleDown;
+    Queue(New<TempAddCardBJRoomBr>(message));
+}
+
+void BlackJackTutorial2::ResultBJBr() {
+    ::ResultBJBr message;
+    const int64_t me = DB::Account().usn.value();
+    constexpr uint8_t kWon = 4;
+    if (curGameCount == 1) {
+        // The dealer's up card first and then the second, as the settlement reads them: 7 and 10 stand.
+        message.m_nDealerCard = {Card(7), Card(10)};
+        message.m_GameResult[4] = kWon;
+        message.m_ResultUserInfo.push_back(
+            {.m_usn = me, .m_iAddMoney = "2000", .m_iAddComp = "", .m_iAddExp = 0});
+    } else {
+        message.m_nDealerCard = {Card(8), Card(5), Card(12)};
+        message.m_GameResult[0] = message.m_GameResult[4] = message.m_GameResult[8] = kWon;
+        message.m_ResultUserInfo.push_back(
+            {.m_usn = me, .m_iAddMoney = "90000", .m_iAddComp = "", .m_iAddExp = 0});
+    }
+    Queue(New<TempResultBJBr>(message));
+}
+
+void BlackJackTutorial2::SelectDoubleDownBJRoomBr(int currentTurn, int currentTurn_CardSet) {
+    ::SelectDoubleDownBJRoomBr message;
+    message.m_sHoleNo = static_cast<int16_t>(currentTurn);
+    message.m_sHole_CardSet = static_cast<int16_t>(currentTurn_CardSet);
+    message.m_usn = DB::Account().usn.value();
+    message.m_AddBetMoney = _BJController->betMoneys.at(currentTurn).ToString();
+    Queue(New<TempSelectDoubleDownBJRoomBr>(message));
+}
+
+void BlackJackTutorial2::PlaySelectBJRoomAck() {
+    ::PlaySelectBJRoomAck message;
+    Queue(New<TempPlaySelectBJRoomAck>(message));
+}
+
+void BlackJackTutorial2::TutorialEnd() {
+    if (const auto login = DB::Packet().cllsLoginAck.value())
+        login->m_byBlackjackTutorialCompletedStage = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
+    DB::Game().isTutorialEnter.set_value(false);
+    for (int h = 0; h < 3; ++h) _BJController->ClearBet(h);
+    SystemUIManager::instance()->WindowBlock(false);
+    const auto access = GameAccessControl::instance();
+    if (DB::Account().balance.value() < Utils::GetBlackJackSingleMinBet()) return access->GoToLobby();
+    DB::Blackjack().quickEnterSingleRoom.set_value(DB::Blackjack().enterBJTutorialSingleRoom.value());
+    access->QuickEnter(GameAccessControl::kBlackjack, 0, 1, SLOT_ENTER_TYPE::NONE);
+}

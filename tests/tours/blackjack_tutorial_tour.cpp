@@ -1,0 +1,122 @@
+#include "flow/shell/main_scene.h"
+#include "model/db/game.h"
+#include "model/db/packet.h"
+#include "net/lobby/session.h"
+#include "platform/core/format.h"
+#include "platform/scene/scenes.h"
+#include "standin/account/tutorials.h"
+#include "support/blackjack_tour.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/tutorial.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using Step = BlackJackTutorial2::State;
+
+constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
+constexpr std::string_view kCopy = "WINDOW_ToolTip/.../1_CopyBtn";
+
+class BlackjackTutorialTour : public BlackjackTour {
+protected:
+    static Handle<BlackJackTutorial2> Tutorial() {
+        const Handle<BlackJackGameController> table = Table();
+        return table ? table->node()->GetComponent<BlackJackTutorial2>() : nullptr;
+    }
+    void WaitForStep(Step step, double limit = 30) {
+        WaitFor(EnumName(step), [step] { return Tutorial() && Tutorial()->_TutorialState == step; }, limit);
+        Wait(0.6);
+    }
+    int ServerStage() { return servers.player().State<standin::Tutorials>().blackjack; }
+    uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage; }
+
+    void AnswerMascot() {
+        WaitUntilShown("WINDOW_Nalia2", 20);
+        WaitFor(
+            "the mascot's answer",
+            [this] {
+                for (const char* button : {"BtnBlue", "BtnPink", "BtnRed"}) {
+                    const std::string path = Format("WINDOW_Nalia2/.../{0}", button);
+                    if (CanTap(path)) {
+                        Tap(path);
+                        Wait(0.8);
+                        break;
+                    }
+                }
+                return !IsShown("WINDOW_Nalia2");
+            },
+            40);
+    }
+    // Taps the highlighted control of a step.
+    void TapHint(Step step, std::string_view shot = {}) {
+        WaitForStep(step);
+        WaitUntilShown(kCopy);
+        Wait(0.4);
+        if (!shot.empty()) Shot(std::string(shot));
+        Tap(kCopy);
+    }
+};
+
+TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
+    LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    AnswerMascot();
+    WaitFor(
+        "the tutorial's table",
+        [] { return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial(); },
+        kLoadingLimit);
+    EXPECT_EQ(ServerStage(), 1);
+    AnswerMascot();
+
+    // Round 1: a chip, the player's spot, deal, hit to 21.
+    TapHint(Step::GameCount1_SelectChipDesc, "blackjack_tutorial_chip");
+    TapHint(Step::GameCount1_BetDesc, "blackjack_tutorial_bet");
+    EXPECT_EQ(Table()->betMoneys[1], BigInteger(500));
+    TapHint(Step::GameCount1_DealClickDesc);
+    TapHint(Step::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
+    WaitFor("21", [] { return Table()->tableMgr->GetCardSum(1, 0) == 21; }, 30);
+    WaitForStep(Step::GameCount2_DealerHistoryDesc, 60);
+    WaitFor("the second stage", [this] { return ServerStage() == 2; });
+    EXPECT_EQ(StoredStage(), 2);  // one below the stage sent, and the reply's one more
+    // The round won 500; the bet is laid out again and not yet placed.
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    WaitUntilShown(kNext);
+    Shot("blackjack_tutorial_history");
+    Tap(kNext);
+
+    // Round 2: clear, a bigger chip on all three spots, twice the bets, deal, stand on the blackjack, double.
+    TapHint(Step::GameCount2_ClearClickDesc);
+    TapHint(Step::GameCount2_ChangeChipDesc);
+    WaitForStep(Step::GameCount2_BetDesc);
+    for (const int hole : {1, 0, 2}) {
+        const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
+        WaitUntilShown(copy);
+        Tap(copy);
+        Wait(0.5);
+    }
+    TapHint(Step::GameCount2_DoubleBattingClickDesc);
+    for (int hole = 0; hole < 3; ++hole) EXPECT_EQ(Table()->betMoneys[hole], BigInteger(2'000)) << hole;
+    TapHint(Step::GameCount2_DealClickDesc);
+    WaitForStep(Step::GameCount2_BlackJackDesc, 60);
+    WaitUntilShown(kNext);
+    Tap(kNext);
+    TapHint(Step::GameCount2_StandClickDesc);
+    TapHint(Step::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
+    WaitForStep(Step::TutorialEndDesc, 90);
+    WaitFor("the last stage", [this] { return ServerStage() == 3; });
+    Shot("blackjack_tutorial_end");
+    AnswerMascot();
+    WaitFor(
+        "a real table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table() &&
+                   !Tutorial() && !DB::Game().isTutorialEnter.value();
+        },
+        kLoadingLimit);
+    WaitForBetting();
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+}  // namespace

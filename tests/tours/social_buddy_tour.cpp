@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/jobs/job.h"
 #include "framework/utils/time_text.h"
 #include "model/db/account.h"
 #include "net/lobby/buddies.h"
@@ -12,6 +13,7 @@
 #include "standin/account/profile.h"
 #include "standin/social/buddies.h"
 #include "support/game_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -147,6 +149,28 @@ TEST_F(SocialBuddyTour, ARefusedOrUnansweredGiftChangesNothing) {
     ExpectNothingChanged(balance);
     Tap("WINDOW_BuddyList/Bg/BtnClose");
     WaitUntilGone(kList);
+}
+
+TEST_F(SocialBuddyTour, TheListCanAskForItselfAndShowsNoneWithoutAnAnswer) {
+    LogInDuringTheEvent();
+    Tap("WINDOW_Buddy/Bg/BtnClose");
+    WaitUntilGone(kEvent);
+    servers.Next<CLLSSocialFriendInviteListReq>().Ignore();
+    Tap(kBuddyButton);
+    WaitUntilShown(kList, 40);
+    Wait(1.5);
+    EXPECT_EQ(TextOf("WINDOW_BuddyList/Bg/WBg/Label_Number"), "Buddies: 0");
+    EXPECT_FALSE(IsShown(Row(1)));
+    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS"));
+
+    const auto list =
+        GUIController::instance()->GetWindow<WINDOW_SocialBuddyList>(WINDOW_KEY::Social_buddy_list);
+    const Ref<Job> asking = Job::Make(list->OpenWindow_Routine());
+    WaitFor("the list", [&] { return !asking->isRunning(); });
+    Wait(1.5);
+    EXPECT_EQ(TextOf("WINDOW_BuddyList/Bg/WBg/Label_Number"), "Buddies: 4");
+    EXPECT_TRUE(CanTap(Row(4) + "/BtnGift"));
+    EXPECT_FALSE(IsShown(std::string(kGiftAll) + "/DS"));
 }
 
 TEST_F(SocialBuddyTour, OnceInvitingEndsBothInviteButtonsTurnOff) {

@@ -35,10 +35,10 @@ public:
     void OnButtonDown_Close();
     void OnButtonDown_RewardDetail();
     void OnButtonDown_SendGiftAll();
+    // Asks for the list itself and shows it, in an open window; the lobby asks for it instead.
+    Routine OpenWindow_Routine();
 
 private:
-    // Asks for the list itself; nothing opens the window this way.
-    Routine OpenWindow_Routine();
     void ShowList();
     Routine CheckSendAllGiftButton_Routine();
     Routine CheckInviteButton_Routine();

@@ -113,11 +113,26 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
     WaitUntilGone(kBonus);
 }
 
+// A clan at the top level takes no donations: the donate button says so.
+TEST_F(ClanBonusTour, AClanAtTheTopLevelTakesNoDonation) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    standin::FounderOf(servers.casino(), kHouseClan)->State<standin::FoundedClan>().bank = "250000000000";
+    OpenHome();
+    Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
+    WaitUntilShown(Format("{0}/Label_Empty", kBonus));
+    Tap(Format("{0}/Top/BtnDonate", kBonus));
+    ExpectBox("Your clan is at the highest level: the bank takes no more donations.");
+    Ok();
+    EXPECT_FALSE(IsShown("WINDOW_Donate"));
+    EXPECT_TRUE(IsShown(kBonus));
+}
+
 // Rows far below the view are switched off, and come back on as the list is dragged to them.
 TEST_F(ClanBonusTour, RowsOutOfViewAreOffUntilScrolledTo) {
     LoginAs(HouseClanMember(standin::kClanMember).Then([](standin::Account& account) {
         for (int i = 1; i <= 9; ++i)
-            standin::GiveClanBonus(account, standin::kClanBonusLevelUp, std::to_string(i), "", BigInteger(1000));
+            standin::GiveClanBonus(account, standin::kClanBonusLevelUp, std::to_string(i), "",
+                                   BigInteger(1000));
     }));
     OpenHome();
     OpenBonus();

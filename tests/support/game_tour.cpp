@@ -139,6 +139,24 @@ void GameTour::EnterBlackjackTable() {
         kLoadingLimit);
 }
 
+void GameTour::AnswerMascot(double limit) {
+    WaitUntilShown("WINDOW_Nalia2", 20);
+    WaitFor(
+        "the mascot's answer",
+        [this] {
+            for (const char* button : {"BtnBlue", "BtnPink", "BtnRed"}) {
+                const std::string path = Format("WINDOW_Nalia2/.../{0}", button);
+                if (CanTap(path)) {
+                    Tap(path);
+                    Wait(0.8);
+                    break;
+                }
+            }
+            return !IsShown("WINDOW_Nalia2");
+        },
+        limit);
+}
+
 void GameTour::LeaveBlackjack() {
     Tap("WINDOW_UI/.../Btn_Lobby");
     WaitForLobby();

@@ -47,6 +47,8 @@ protected:
     void EnterBlackjackTable();
     // From the table while no bet of the player's is on it or waiting, back to the lobby.
     void LeaveBlackjack();
+    // Answers the mascot until she has gone, whatever her buttons say.
+    void AnswerMascot(double limit = 30);
     // The blackjack room's table, once it is set up.
     static Handle<BlackJackGameController> BlackjackTable();
     // Where the player sees a bet spot of the table, 0 to 2.

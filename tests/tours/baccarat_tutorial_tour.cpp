@@ -32,24 +32,6 @@ protected:
     uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage; }
     int ServerStage() { return servers.player().State<standin::Tutorials>().baccarat; }
 
-    // Answers the mascot until she has gone, whatever her buttons say.
-    void AnswerMascot() {
-        WaitUntilShown("WINDOW_Nalia2", 20);
-        WaitFor(
-            "the mascot's answer",
-            [this] {
-                for (const char* button : {"BtnBlue", "BtnPink", "BtnRed"}) {
-                    const std::string path = Format("WINDOW_Nalia2/.../{0}", button);
-                    if (CanTap(path)) {
-                        Tap(path);
-                        Wait(0.8);
-                        break;
-                    }
-                }
-                return !IsShown("WINDOW_Nalia2");
-            },
-            30);
-    }
     void Continue(Step step, std::string_view shot = {}) {
         WaitForStep(step);
         WaitUntilShown(kNext);

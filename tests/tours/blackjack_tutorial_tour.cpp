@@ -30,23 +30,6 @@ protected:
     int ServerStage() { return servers.player().State<standin::Tutorials>().blackjack; }
     uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage; }
 
-    void AnswerMascot() {
-        WaitUntilShown("WINDOW_Nalia2", 20);
-        WaitFor(
-            "the mascot's answer",
-            [this] {
-                for (const char* button : {"BtnBlue", "BtnPink", "BtnRed"}) {
-                    const std::string path = Format("WINDOW_Nalia2/.../{0}", button);
-                    if (CanTap(path)) {
-                        Tap(path);
-                        Wait(0.8);
-                        break;
-                    }
-                }
-                return !IsShown("WINDOW_Nalia2");
-            },
-            40);
-    }
     // Taps the highlighted control of a step.
     void TapHint(Step step, std::string_view shot = {}) {
         WaitForStep(step);
@@ -62,13 +45,15 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
     WaitUntilShown("WINDOW_Channel");
     Tap("WINDOW_Channel/.../Standard");
-    AnswerMascot();
+    AnswerMascot(40);
     WaitFor(
         "the tutorial's table",
-        [] { return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial(); },
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
+        },
         kLoadingLimit);
     EXPECT_EQ(ServerStage(), 1);
-    AnswerMascot();
+    AnswerMascot(40);
 
     // Round 1: a chip, the player's spot, deal, hit to 21.
     TapHint(Step::GameCount1_SelectChipDesc, "blackjack_tutorial_chip");
@@ -107,7 +92,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     WaitForStep(Step::TutorialEndDesc, 90);
     WaitFor("the last stage", [this] { return ServerStage() == 3; });
     Shot("blackjack_tutorial_end");
-    AnswerMascot();
+    AnswerMascot(40);
     WaitFor(
         "a real table",
         [] {

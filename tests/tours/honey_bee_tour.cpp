@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "model/db/account.h"
 #include "net/game/slot.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
@@ -251,6 +254,29 @@ TEST_F(HoneyBeeTour, ThePayTableSaysWhatTheServersPay) {
     EXPECT_THAT(TextOf("Popup/Page/Page_2/WildScatter/Scatter/Label"), testing::HasSubstr("free spins"));
     PressBack();
     WaitUntilGone("Popup/Page");
+}
+
+// Keys too few, too many or unknown are logged; no run is framed for reels that the result leaves out, and
+// the room pays and can be left.
+TEST_F(HoneyBeeTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(HONEY_BEE);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList = {kHoney, kHoney + 1, kHoney + 2, kHoney + 3}; },
+        [](auto& result) { result.m_SymbolList.resize(30, kHoney); },
+        [](auto& result) {
+            result.m_SymbolList = Screen({true, true, true, false, false});
+            result.m_SymbolList[5] = 200;
+        },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        for (const int width : {3, 4, 5})
+            EXPECT_FALSE(IsShown(Format("{0}/AnimationPanel/Line_win_{1}", kRoot, width))) << width;
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 }  // namespace

@@ -322,8 +322,9 @@ private:
         int run = 0;
         for (int i = 0; i < std::ssize(reels) && i < kReels; ++i) {
             if (run >= 2) jackpotTensionInfos[i] = true;
-            bool isFull = true;
-            for (int cell = i * rows; cell < i * rows + rows && cell < std::ssize(keys); ++cell) {
+            // A reel that the result has too few keys for shows no run.
+            bool isFull = i * rows + rows <= std::ssize(keys);
+            for (int cell = i * rows; isFull && cell < i * rows + rows; ++cell) {
                 const Ref<SymbolInfo> symbol = symbolInfos.GetOr(keys[cell]);
                 if (!symbol || symbol->type != SYMBOL_VIEW_TYPE::NORMAL || symbol->checkPayTable != 0)
                     isFull = false;

@@ -132,7 +132,7 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     LIFE_OF_AFRICA1, BLAZING_WILD,     BUFFALO_RUSH,        BLAK_KNIGHT,      BUFFALO_FREEDOM,
     BURNING7,        CABARET_CASH,     CHRISTMAS_GIFTS,     IMMORTAL_VAMPIRE, JUNGLE_KING,
     CAR_VROOM,       GOD_OF_THUNDER,   PIGGY_MONEY,         KILLER_WHALE,     GOLDEN_AGENT,
-    NINE_JACKPOT,    SHOOT_THE_CANNON};
+    NINE_JACKPOT,    SHOOT_THE_CANNON, TALES_OF_TREE1};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);

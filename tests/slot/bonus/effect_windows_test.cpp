@@ -11,7 +11,6 @@
 #include "slot/bonus/window_burning_seven_freespin.h"
 #include "slot/bonus/window_christmas_gifts_santa.h"
 #include "slot/bonus/window_rio_carnival_effect.h"
-#include "slot/bonus/window_tales_of_tree1_griffb.h"
 #include "slot/bonus/window_zuzuvi_virev_bigwhale.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/features/pay_table/pay_tables.h"
@@ -123,18 +122,6 @@ TEST_F(EffectWindowTour, TheScreenTakesNoTouchWhileTheWhaleSwims) {
     window->DisableWhale();
     EXPECT_TRUE(MainScene::instance()->isTouchable());
     EXPECT_FALSE(IsShown("WINDOW_EVENT_BIGWHALE/Big_whale"));
-    ExpectOnlyItsMachineClosesIt(window);
-}
-
-TEST_F(EffectWindowTour, TheGriffinBeatsItsWingsWhenOpenedAndPlaysWhatItsMachineAsks) {
-    const auto window = Regist<WINDOW_SlotTalesofTree1_Griffb>(
-        "talesoftree1", "WINDOW_Slottalesoftree1_griffb", slot_griffb, false);
-    gui->OpenWindow(slot_griffb);
-    EXPECT_EQ(window->animator->stateName(), "TalesofTree_griff_wing");
-    window->Play("TalesofTree_griff_sign");
-    EXPECT_EQ(window->animator->stateName(), "TalesofTree_griff_sign");
-    Wait(0.4);
-    Shot("effect_griffin");
     ExpectOnlyItsMachineClosesIt(window);
 }
 

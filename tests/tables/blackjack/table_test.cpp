@@ -588,3 +588,36 @@ TEST_F(BlackJackTableTest, AWinLabelRisesWithItsPlusInTheLabelsColourAndGoes) {
     RunSeconds(2);
     EXPECT_FALSE(label);
 }
+
+namespace {
+
+TEST_F(BlackJackTableTest, ADrawnTwentyOneThatLosesToTheDealersBlackjackIsHistoryAsALoss) {
+    Enter(State::Wait);
+    QueueBets(kMe, {0, 500'000, 0});
+    RunSeconds(1);
+    StartCardBJRoomBr cards;
+    cards.m_HoleCommander_usn = {0, kMe, 0};
+    cards.m_nStartCard = {Card(2), Card(10), Card(13, 1), Card(6, 2)};
+    Queue<TempStartCardBJRoomBr>(cards);
+    RunSeconds(5);
+    QueueTurn(State::PlayWait, 1, 0);
+    RunSeconds(1);
+    AddCardBJRoomBr drawn;
+    drawn.m_sCurrentTurn = 1;
+    drawn.m_nAddCard = Card(5, 3);
+    Queue<TempAddCardBJRoomBr>(drawn);
+    RunSeconds(3);
+    ASSERT_EQ(table->tableMgr->GetCardSum(1, 0), 21);
+    ResultBJBr result;
+    result.m_nDealerCard = {Card(13, 1), Card(14, 2)};
+    result.m_GameResult = {0, 0, 0, 0, 2};  // lost
+    Queue<TempResultBJBr>(result);
+    WaitFor("the round in the history", [&] { return table->gameUI->isHistoryInfo; }, 20);
+    const auto& mine = table->gameUI->historyLevels[0].historyLabels[1][0].label[0];
+    EXPECT_EQ(mine->text(), "21");
+    EXPECT_EQ(mine->color(), (Color{1, 0.235f, 0.235f}));
+    EXPECT_FALSE(table->gameUI->markBlackJacks[1][0]->activeSelf());
+    EXPECT_TRUE(table->gameUI->markBlackJacks[3][0]->activeSelf());  // the dealer's blackjack
+}
+
+}  // namespace

@@ -8,6 +8,7 @@ namespace standin {
 namespace {
 
 enum SymbolType { kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9, kBucks = 12 };
+constexpr int kKeptWhole = 1;
 constexpr int kExpandsAsWild = 2;
 
 struct GameRow {
@@ -170,6 +171,12 @@ void Machine::ReadSymbols(Tables& tables, int id) {
                 if (wildKey_ == 0) wildKey_ = row.key;
                 break;
             case kExpanding:
+                // One that its reel keeps whole pays as any other.
+                if (row.value1 == kKeptWhole) {
+                    symbol.kind = Kind::Plain;
+                    plainKeys_.push_back(row.key);
+                    break;
+                }
                 symbol.expands = row.value1 == kExpandsAsWild;
                 symbol.winTimes = std::max(row.value2, 1);
                 if (symbol.expands) symbol.kind = Kind::Wild;
@@ -243,7 +250,8 @@ void Machine::FillWholeReels(Keys& keys) const {
     for (int cell = 0; cell < reels_ * rows_; ++cell) {
         const uint8_t key = keys[cell];
         const Symbol& symbol = symbols_[key];
-        if (!symbol.isLong && !symbol.expands) continue;
+        // A tall wild stands over its own cells instead.
+        if ((!symbol.isLong && !symbol.expands) || (symbol.expands && symbol.tall > 0)) continue;
         std::fill_n(keys.begin() + cell / rows_ * rows_, rows_, symbol.isLong ? key : wildKey_);
         keys[cell] = key;
     }

@@ -204,8 +204,9 @@ public:
     CircularBuffer<uint8_t> symbolKeyBuffer{kKeyRingSize};
     SymbolKeys symbolKeysForSkipAndStop;  // the pending result
     int countForSpinStop = 0;
-    int expandingChangeCount = 0;  // the parts that have entered of the long symbol now entering
-    int nudgeCount = 0;            // the rows that the result has yet to slide down; negative is up
+    int longSymbolSize = LONG_SYMBOL_SIZE;  // the cells of each of its long symbols
+    int expandingChangeCount = 0;           // the parts that have entered of the long symbol now entering
+    int nudgeCount = 0;                     // the rows that the result has yet to slide down; negative is up
 
     // Set before SetOverlaySymbol: this symbol is also drawn above the top cell while the reel jumps.
     uint8_t overlaySymbolKey = 0;

@@ -108,7 +108,7 @@ uint8_t ReelBase::DrawFiller(const SymbolKeys& additionalIgnoreKeys) const {
 }
 
 uint8_t ReelBase::GenerateRandomSymbolKeyWhileSpinning(int leftCount) {
-    const bool hasNoRoomForLong = leftCount != 0 && leftCount < LONG_SYMBOL_SIZE;
+    const bool hasNoRoomForLong = leftCount != 0 && leftCount < longSymbolSize;
     if (hasNoRoomForLong && !longSymbols.empty()) return DrawFiller(longSymbols);
     const SlotSymbolConfig& config = *symbolConfig;
     if (nudgeCount != 0) return DrawFiller({config.WILD, config.SCATTER, config.NUDGE_WILD});
@@ -119,7 +119,7 @@ void ReelBase::PushNextSymbolKeyWhenSpinning(int leftCount) {
     const uint8_t last = symbolKeyBuffer.Last();
     if (EMPTY() != 0 && last != EMPTY()) {
         symbolKeyBuffer.Put(EMPTY());
-    } else if (IsLongSymbol(last) && expandingChangeCount > 0 && expandingChangeCount < LONG_SYMBOL_SIZE) {
+    } else if (IsLongSymbol(last) && expandingChangeCount > 0 && expandingChangeCount < longSymbolSize) {
         symbolKeyBuffer.Put(last);
     } else {
         symbolKeyBuffer.Put(GenerateRandomSymbolKeyWhileSpinning(leftCount));

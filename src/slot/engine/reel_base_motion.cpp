@@ -219,7 +219,7 @@ void ReelBase::MoveBottomToTop(std::string_view animationType) {
     if (expandingChangeCount == 0 && !IsLongSymbol(key)) return;
     cell->expandingIndex = expandingChangeCount;
     cell->StartAnimation(animationType);
-    if (++expandingChangeCount >= LONG_SYMBOL_SIZE) expandingChangeCount = 0;
+    if (++expandingChangeCount >= longSymbolSize) expandingChangeCount = 0;
 }
 
 void ReelBase::MoveTopToBottom(std::string_view animationType) {
@@ -235,7 +235,7 @@ void ReelBase::MoveTopToBottom(std::string_view animationType) {
 
     if (!IsLongSymbol(key)) return;
     const bool continuesAbove = above->keyOfCurrentView() == key && above->expandingIndex != 0;
-    cell->expandingIndex = (continuesAbove ? above->expandingIndex : LONG_SYMBOL_SIZE) - 1;
+    cell->expandingIndex = (continuesAbove ? above->expandingIndex : longSymbolSize) - 1;
     cell->StartAnimation(DEFAULT);
 }
 

@@ -114,7 +114,7 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .group = int(xml.Number(node, "group", 0, 1, 255)),
                   .times = int(xml.Number(node, "times", 1, 2, 5)),
                   .isLong = node.attribute("long").as_bool() || node.attribute("tall"),
-                  .tall = int(xml.Number(node, "tall", 0, 2, 3)),
+                  .tall = int(xml.Number(node, "tall", 0, 2, 4)),
                   .isAlone = node.attribute("alone").as_bool(),
                   .nudges = node.attribute("nudge").as_bool(),
                   .isPlaced = node.attribute("placed").as_bool(),
@@ -124,7 +124,8 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
                   .freeWeights = {},
                   .ownBlueprint = node.attribute("blueprint").value()};
     symbol.freeWeights = Weights(node, "free", symbol.weights);
-    if (symbol.nudges && symbol.kind != SymbolKind::Wild) xml.Fail(node, "only a wild nudges");
+    if (symbol.nudges && symbol.kind != SymbolKind::Wild && symbol.tall == 0)
+        xml.Fail(node, "only a wild or a tall symbol nudges");
     // The reels frame every run of a ways machine, whatever the pay table says.
     if (lines.empty() && symbol.kind == SymbolKind::Normal && (symbol.pays.empty() || symbol.pays[2] == 0))
         xml.Fail(node, "on a machine without lines, every plain symbol pays for three");

@@ -27,7 +27,14 @@ enum SymbolType {
     kBucks = 12,
     kMultiplier = 14
 };
-enum SymbolValue { kExpandsAsWild = 2, kIsLongScatter = 4, kNudges = 6, kMultiplies = 7, kBucksWild = 8 };
+enum SymbolValue {
+    kKeptWhole = 1,
+    kExpandsAsWild = 2,
+    kIsLongScatter = 4,
+    kNudges = 6,
+    kMultiplies = 7,
+    kBucksWild = 8
+};
 
 SymbolType TypeOf(SymbolKind kind) {
     switch (kind) {
@@ -132,9 +139,14 @@ private:
                               : multiplies                             ? kMultiplies
                               : symbol.isBucksWild                     ? kBucksWild
                                                                        : 0;
-            rows.push_back({symbol.name, symbol.key, symbol.group, TypeOf(symbol.kind), value,
-                            symbol.times > 1 ? symbol.times : 0, 1, symbol.pays.empty() ? 0 : symbol.key,
-                            symbol.blueprint()});
+            // A tall plain symbol that nudges is one that its reel keeps whole.
+            const bool isKeptWhole = symbol.nudges && symbol.kind == SymbolKind::Normal;
+            rows.push_back({symbol.name, symbol.key, symbol.group,
+                            isKeptWhole ? kExpanding : TypeOf(symbol.kind), isKeptWhole ? kKeptWhole : value,
+                            isKeptWhole        ? kKeptWhole
+                            : symbol.times > 1 ? symbol.times
+                                               : 0,
+                            1, symbol.pays.empty() ? 0 : symbol.key, symbol.blueprint()});
         }
         // It takes a row of its own, which no reel uses, to say that the scatter is long.
         if (const Symbol* scatter = machine_.Find(SymbolKind::Scatter); scatter && scatter->isLong)

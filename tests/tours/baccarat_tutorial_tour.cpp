@@ -1,3 +1,5 @@
+#include <array>
+
 #include "flow/shell/main_scene.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -130,6 +132,11 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_EQ(Manager()->baccaratUI->mainTableNumber(), 2);
     AnswerMascot();
     const size_t hands = Manager()->baccaratUI->boards()->tableHistory(2).size();
+    const auto counts = [] {
+        const auto boards = Manager()->baccaratUI->boards();
+        return std::array{boards->bankerCount, boards->playerCount, boards->tieCount};
+    };
+    const auto countsBefore = counts();
     Continue(Step::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
     WaitForStep(Step::Step2_Table2BoardTap);
     // Left alone, the step taps for the player.
@@ -141,6 +148,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Continue(Step::Step2_BigBoardPatternMsg);
     EXPECT_EQ(Manager()->baccaratUI->boards()->tableHistory(2).size(), hands) << "both marks were taken back";
     EXPECT_EQ(Manager()->baccaratUI->boards()->GetMainHistory().size(), hands);
+    EXPECT_EQ(counts(), countsBefore) << "the counters forget the marks too";
     Continue(Step::Step2_BigBoardBankerBettingMsg);
 
     // The second game: two third cards, the second squeezed as well.
@@ -172,6 +180,32 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0) << "the tutorial's bets stay here";
     // The tutorial's winnings were only ever shown.
     EXPECT_GT(ShownBalance(), servers.Balance());
+}
+
+// A bet the balance cannot carry is dropped: nothing is squeezed, and the lesson goes on once the game is
+// over.
+TEST_F(BaccaratTutorialTour, AFirstGameWithoutTheBetStillLeadsToTheBoards) {
+    // A player who has entered the tutorial's room before is taken back to it at login.
+    Enrol(Veteran().WithChips(10).With<standin::Tutorials>([](auto& stages) { stages.baccarat = 1; }));
+    Launch();
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+    PickTheRoom();
+    WaitForStep(Step::Step1_Nalia_countMsg);
+    AnswerMascot();
+    Continue(Step::Step1_Spot_Msg);
+    Continue(Step::Step1_Betting_Msg);
+    WaitForStep(Step::Step1_Betting_Banker);
+    Tap(kCopy);
+    WaitForStep(Step::Step1_Betting_CountDown, 5);
+    EXPECT_TRUE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
+    WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    AnswerMascot();
+    Continue(Step::Step2_BarMsg);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
@@ -130,6 +131,25 @@ TEST_F(BaccaratTableTest, ABankerWinPaysTwiceTheStakeEvenWhereThreeQuartersOfACh
     Table(1)->AddChipGroup(50, C::Banker, 0, 0, false, true);
     Table(1)->AddChipGroup(50, C::BankerBonus, 0, 1.3f, false, false);
     EXPECT_EQ(Balance(), before + 100);
+}
+
+// Both third cards wait for a cut card that comes out of the shoe before them.
+TEST_F(BaccaratTableTest, BothThirdCardsAreOpenedOnlyAfterTheCutCardBeforeThem) {
+    Enter();
+    const int32_t two = 2 * 16, three = 3 * 16;
+    for (const bool withCut : {false, true}) {
+        Table(1)->playCardInfo = {two, three, two, three};
+        if (withCut) Table(1)->playCardInfo.push_back(C::kCutCard);
+        Table(1)->playCardInfo.insert(Table(1)->playCardInfo.end(), {two, three});
+        Table(1)->currCardIndex = 4;
+        Table(1)->ChangedState(GameState::AllAddCard, 1.1f);
+        const StateBase& state = *Table(1)->states.at(static_cast<size_t>(GameState::AllAddCard));
+        EXPECT_FLOAT_EQ(state.totalPlayTime, withCut ? 1.6f + 2.6f : 1.6f);
+        RunSeconds(1.8);
+        EXPECT_EQ(Table(1)->gameState() == GameState::AllAddCard, withCut);
+        RunSeconds(3);
+        EXPECT_NE(Table(1)->gameState(), GameState::AllAddCard);
+    }
 }
 
 TEST_F(BaccaratTableTest, ARebetThatTheBalanceCannotPayDoesNothing) {

@@ -46,6 +46,10 @@ constexpr int kZoomAbove = 210;
 // A stand-in for every other player: the room shows one seat for them all, by the member count.
 constexpr int64_t kOthersSeat = 1;
 constexpr int kMarkKeepOff = 50;
+// Where others' emoticons may stand on a side table's strip: over its road, clear of the title and state
+// labels to its right.
+constexpr int kStripEmoticonLeft = -151;
+constexpr int kStripEmoticonRight = 33;
 
 int64_t MyUsn() {
     return DB::Account().usn.value();
@@ -335,7 +339,7 @@ Vector3 WINDOW_BaccaratUI::GetEmoticonPosition(int table) {
             if (IsOntheMainRoadMark(at)) return {at.x, at.y, 0};
         }
     }
-    int low = -151, high = 145;
+    int low = kStripEmoticonLeft, high = kStripEmoticonRight;
     if (const Handle<Node> cell = boards_->lastStripCell(table)) {
         const Handle<Node> parent = cell->parent();
         cell->SetParent(_lite_tableBg.at(table - 1)->node(), Keep::World);

@@ -33,6 +33,7 @@ constexpr int kOthersSeat = 0;
 constexpr int kMySeat = 1;
 constexpr int kShortNameLength = 8;
 constexpr int kDrinkDepthBelow = 2;
+constexpr float kStripEmoticonScale = 0.6f;
 
 int64_t MyUsn() {
     return DB::Account().usn.value();
@@ -92,6 +93,8 @@ void WINDOW_BaccaratUI::CLGSEmoticonBr(const Ref<::CLGSEmoticonBr>& message) {
     const Handle<Node> item = _emoticonChatMgr->FireBaccaratEmoticon(holder, emoticon, color, nullptr);
     if (!item) return;
     item->set_localPosition(GetEmoticonPosition(table));
+    // A side table's strip is low: its emoticons are drawn smaller, to stand within it.
+    if (!onMain) item->set_localScale(Vector3::All(kStripEmoticonScale));
     std::vector<Handle<Node>>& list = onMain ? _mainTableEmoticonList : _otherTableEmoticonList.at(table - 1);
     list.push_back(item);
     EmoticonChatManager::SetEmoticonEndCallback(

@@ -56,8 +56,9 @@ protected:
     }
 };
 
-TEST_F(KnightWheelTour, LandsOnTheServersMultiplierTwiceAndAfterAReturn) {
-    PlayUntouched(0, false, "knight_silver");
+// The silver wheel is played by its machine (golden_knight_tour.cpp); the gold one, which extend-bonus
+// symbols open, is played here.
+TEST_F(KnightWheelTour, TheGoldWheelLandsOnTheServersMultiplierAlsoAfterAReturn) {
     PlayUntouched(1, false, "knight_gold");
     Reenter();
     PlayUntouched(1, true, "knight_gold_resumed");

@@ -1,0 +1,174 @@
+#include <cmath>
+
+#include "framework/sound/sound_controller.h"
+#include "net/game/slot.h"
+#include "net/records/slot_records.h"
+#include "platform/core/clock.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_panel.h"
+#include "slot/bonus/window_derevu_rereru_wheel.h"
+#include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_view.h"
+#include "support/machine_tour.h"
+#include "ui/gui_controller.h"
+
+namespace {
+
+using enum SLOT_GAME_ID;
+
+// Keys of Golden Knight: 1 the gold knight and 2 the silver one, both four cells tall; 3 the wild, 4 to 7 and
+// 10 to 13 plain symbols, 8 the castle of free spins and 9 the crown of the bonus.
+constexpr uint8_t kGold = 1;
+constexpr uint8_t kSilver = 2;
+constexpr uint8_t kScatter = 8;
+constexpr uint8_t kCrown = 9;
+constexpr std::string_view kMachine = "WINDOW_DerevuRereru/Anchor/Root";
+constexpr std::string_view kSilverWheel = "WINDOW_DerevuRereru_Wheel_Silver";
+constexpr double kSoon = 2 * Clock::kFrameSeconds;
+
+std::string Border(int reel) {
+    return Format("{0}/AnimationPanel/Line_reel_{1}", kMachine, reel);
+}
+
+// Knights on the first `count` reels, and plain symbols that pay nothing after them.
+standin::Keys KnightsOn(int count) {
+    standin::Keys keys;
+    for (int reel = 0; reel < 5; ++reel) {
+        if (reel < count) {
+            keys.insert(keys.end(), 4, reel % 2 == 0 ? kGold : kSilver);
+        } else {
+            keys.insert(keys.end(), {uint8_t(10 + reel % 2), 12, 13, 4});
+        }
+    }
+    return keys;
+}
+
+class GoldenKnightTour : public MachineTour {};
+
+TEST_F(GoldenKnightTour, KnightsFromTheLeftLightTheReelAfterThem) {
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(GOLDEN_KNIGHT);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(cell + "/StickerComing")) << "it plays";
+    EnterMachine(GOLDEN_KNIGHT);
+
+    // The reel after the last knight from the left: only the fourth and fifth have a border.
+    for (const auto [knights, border] : {std::pair{3, 3}, {4, 4}, {0, 0}, {5, 0}, {2, 0}, {3, 3}}) {
+        servers.NextSpin(GivenKeys(KnightsOn(knights)));
+        Spin();
+        WaitForWinOfSpin(SpinCount());
+        EXPECT_EQ(IsShown(Border(3)), border == 3) << knights;
+        EXPECT_EQ(IsShown(Border(4)), border == 4) << knights;
+        ExpectReelsShowTheResult();
+        ExpectMatchesArePaid();
+        if (knights == 4) ShotOf("knight_border");
+        WaitUntilIdle();
+        ExpectSettled();
+    }
+    // The next spin puts it out.
+    servers.NextSpin(Loss());
+    Spin();
+    WaitFor("the reels to turn", [] { return !Machine()->reels[0]->isReadyForSpin(); });
+    EXPECT_FALSE(IsShown(Border(3)));
+    WaitUntilIdle();
+}
+
+// The scatters each have a panel of their own, numbered reel by reel, cell by cell, then the reel's overlay.
+TEST_F(GoldenKnightTour, EachScatterHasAPanelOfItsOwn) {
+    Enter(GOLDEN_KNIGHT);
+    int depth = 0;
+    for (const Ref<ReelBase>& reel : Machine()->reels) {
+        for (const Ref<SymbolBase>& cell : reel->symbols) {
+            const Handle<UxPanel> panel = cell->GetSymbolView(kScatter)->node()->GetComponent<UxPanel>();
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(panel->depth(), depth++);
+            EXPECT_EQ(panel->sortingLayerName(), "GAME");
+        }
+        const Handle<Node> overlay = reel->root->Get("Symbol_Overlay");
+        ASSERT_EQ(overlay->childCount(), 1);
+        EXPECT_EQ(overlay->Child(0)->GetComponent<UxPanel>()->depth(), depth++);
+    }
+    // The silver knight has the colours of its reel.
+    for (int reel = 0; reel < 5; ++reel) {
+        const Handle<SymbolView> view = Machine()->reels[reel]->symbols[0]->GetSymbolView(kSilver);
+        if (view) EXPECT_EQ(view->node()->name, Format("Derevurereru_Knight_{0}", reel + 1));
+    }
+    servers.NextSpin(
+        GivenKeys({kScatter, 4, 5, 6, 10, kScatter, 11, 12, 4, 5, kScatter, 6, 10, 11, 12, 13, 4, 5, 6, 7}));
+    QueueSpins(Rules(GOLDEN_KNIGHT).freeSpinCount, Loss());
+    Spin();
+    WaitForWinOfSpin(2);
+    ShotOf("free_spin");
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._freeSpin));
+    WaitUntilIdle();
+    ExpectSettled();
+}
+
+TEST_F(GoldenKnightTour, TheKnightRidesInBeforeAndAfterTheSilverWheel) {
+    constexpr std::string_view kRide = "WINDOW_DerevuRereru/.../WINDOW_DerevuRereru_Freespin_silver";
+    Enter(GOLDEN_KNIGHT);
+    const BigInteger before = ShownBalance();
+    servers.NextSpin(
+        GivenKeys({4, 5, 6, 7, kCrown, 10, 11, 12, 13, kCrown, 4, 5, 6, 7, kCrown, 10, 11, 12, 13, 4}));
+    Spin();
+    WaitUntilShown(kRide, 30);
+    const double rideAt = Clock::time();
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying("E_Slot_DerevuRererus_BonusStart"));
+    Wait(0.6);
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying("E_Slot_DerevuRererus_BonusHit"));
+    ShotOf("knight_rides");
+    WaitUntilGone(kRide, 5);
+    const float ride = Machine()
+                           ->node()
+                           ->Get<Animator>("Anchor/Root/FreespinPanel/WINDOW_DerevuRereru_Freespin_silver")
+                           ->firstClipLength();
+    EXPECT_NEAR(Clock::time() - rideAt, ride, kSoon);
+
+    WaitUntilShown(kSilverWheel, 30);
+    EXPECT_TRUE(IsShown("WINDOW_DerevuRereru/Anchor/Root/Reels")) << "the machine stays in view";
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._bonusGame));
+    Wait(1);
+    ShotOf("silver_wheel");
+    Tap(Format("{0}/.../Segment3", kSilverWheel));
+    Wait(0.1);
+    const auto wheel = GUIController::instance()->GetWindow<WINDOW_DerevuRereru_Wheel>(
+        WINDOW_KEY::derevurereru_bonus_wheel_silver);
+    ASSERT_TRUE(wheel->wheelSpinning);
+    WaitFor("the prize", [&] { return wheel->wheelSpinFinished; }, 15);
+    const int value = wheel->wheelResult->m_BonusResultList.at(0).m_nValue;
+    EXPECT_EQ(wheel->wheelValues_Sliver.at(wheel->currentPieceIndex), value);
+    ShotOf("silver_prize");
+
+    // Closing, the wheel sends the knight again.
+    WaitUntilShown(kRide, 60);
+    WaitUntilIdle();
+    EXPECT_EQ(ShownBalance(), before - Bet() + Bet() * value);
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._main));
+    ExpectSettled();
+}
+
+TEST_F(GoldenKnightTour, AWheelLeftTurningIsPlayedOutOnReturnAndAKnightStandsWhole) {
+    EarlierRun([&] {
+        Enter(GOLDEN_KNIGHT);
+        servers.NextSpin(GivenKeys({kGold, kGold, kGold, kGold, kCrown, 10, 11, 12, 13, kCrown,
+                                    4,     5,     6,     7,     kCrown, 10, 11, 12, 13, 4}));
+        Spin();
+        WaitUntilShown(kSilverWheel, 60);
+    });
+    Launch();
+    ReturnToMachine();
+    // The first reel's knight stands over its four cells.
+    const Ref<ReelBase> first = Machine()->reels[0];
+    for (int cell = 0; cell < 4; ++cell) EXPECT_EQ(first->symbols[cell]->expandingIndex, 3 - cell) << cell;
+    WaitUntilShown(kSilverWheel, 30);
+    Wait(1);
+    ShotOf("wheel_on_return");
+    WaitUntilIdle(90);
+    ExpectSettled();
+    Play(WinOf(1));
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
+}  // namespace

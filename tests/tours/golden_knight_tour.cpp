@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 
 #include "framework/sound/sound_controller.h"
+#include "model/db/account.h"
 #include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
@@ -169,6 +171,28 @@ TEST_F(GoldenKnightTour, AWheelLeftTurningIsPlayedOutOnReturnAndAKnightStandsWho
     Play(WinOf(1));
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+// Keys too few, too many or unknown, and knights that do not stand whole from the bottom, are logged; the
+// room pays and can be left.
+TEST_F(GoldenKnightTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(GOLDEN_KNIGHT);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList = {kGold, kGold, 4, 5}; },
+        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 4, kSilver); },
+        [](auto& result) { result.m_SymbolList.assign(20, 200); },
+        [](auto& result) {
+            result.m_SymbolList = {4,  kGold, 5, kGold, kSilver, 6, kSilver, 7,  10, 11,
+                                   12, 13,    4, 5,     6,       7, 10,      11, 12, 13};
+        },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 }  // namespace

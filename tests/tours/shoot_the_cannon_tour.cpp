@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "framework/sound/sound_controller.h"
+#include "model/db/account.h"
+#include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
 #include "platform/render/sprite_renderer.h"
@@ -162,6 +166,28 @@ TEST_F(ShootTheCannonTour, TheExpansionsMasksFollowTheMachinesDepth) {
     RunFrames(1);
     EXPECT_EQ(mask->frontSortingOrder, 0) << "nothing changed";
     EXPECT_EQ(ship->sortingOrder, after);
+}
+
+// In free spins too, keys too few, too many or unknown are logged; the room pays and can be left.
+TEST_F(ShootTheCannonTour, ADamagedFreeSpinIsPaidAndTheRoomCanBeLeft) {
+    Enter(SHOOT_THE_CANNON);
+    servers.NextSpin(FreeSpins());
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList = {kWild, kWild}; },
+        [](auto& result) { result.m_SymbolList = {kWild, kWild, kWild, kWild}; },
+        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 3, kWild); },
+        [](auto& result) { result.m_SymbolList.assign(15, 200); },
+    };
+    QueueSpins(Rules(SHOOT_THE_CANNON).freeSpinCount, WinOf(1));
+    Spin();
+    for (int spin = 0; spin < std::ssize(damages); ++spin) {
+        servers.Edit<SpinReelAck>([&, spin](SpinReelAck& reply) { damages[spin](reply.m_ResultSlotReel); });
+        WaitForWinOfSpin(spin + 2);
+    }
+    WaitUntilIdle();
+    ExpectSettled();
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 }  // namespace

@@ -257,11 +257,13 @@ protected:
     }
 
 private:
-    // Reels whose three keys are all the wild.
+    // Reels whose three keys are all the wild. Keys beyond the last reel, as a damaged result may bring, are
+    // no reel's.
     std::vector<uint8_t> WildReelsOf(const SymbolKeys& keys) const {
         std::vector<uint8_t> wild;
         if (keys.size() <= 2) return wild;
-        for (size_t top = 0; top + kKeysOfReel <= keys.size(); top += kKeysOfReel) {
+        const size_t cells = std::min(keys.size(), reels.size() * kKeysOfReel);
+        for (size_t top = 0; top + kKeysOfReel <= cells; top += kKeysOfReel) {
             const auto reel = keys.begin() + static_cast<std::ptrdiff_t>(top);
             if (std::all_of(reel, reel + kKeysOfReel, [this](uint8_t key) { return key == WILD(); }))
                 wild.push_back(static_cast<uint8_t>(top / kKeysOfReel));

@@ -14,6 +14,7 @@
 #include "model/tables/room_records.h"
 #include "net/game/account.h"
 #include "net/lobby/session.h"
+#include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tween.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -150,6 +151,39 @@ TEST_F(BaccaratTableTest, BothThirdCardsAreOpenedOnlyAfterTheCutCardBeforeThem) 
         RunSeconds(3);
         EXPECT_NE(Table(1)->gameState(), GameState::AllAddCard);
     }
+}
+
+// Limits that span fewer than five chips still give a strip on the ladder; one highlight marks the chip to be
+// bet, wherever the arrows move the strip, and a chip that stays in its slot is not made anew.
+TEST_F(BaccaratTableTest, TheChipStripStaysOnTheLadderAndHighlightsTheValueBet) {
+    Enter();
+    WINDOW_Betting5Chips& chips = *manager->bet5Chips;
+    EXPECT_GE(chips.idx_bet_max, chips.idx_bet_min);
+    EXPECT_LE(chips.idx_bet_max, WINDOW_Betting5Chips::kSteps - WINDOW_Betting5Chips::kSlots);
+    const auto highlighted = [&] {
+        std::vector<int> slots;
+        for (int slot = 0; slot < WINDOW_Betting5Chips::kSlots; ++slot)
+            if (chips.node()->Get(Format("Btns/Effect{0}", slot + 1))->activeSelf()) slots.push_back(slot);
+        return slots;
+    };
+    chips.SetSelectedMoney(chips.selectedMoneys.at(1), false);
+    const BigInteger chosen = chips.SelectedMoney;
+    for (int press = 0; press < 6; ++press) chips.OnButtonNext();
+    EXPECT_EQ(chips.idx_set_bet_start, chips.idx_bet_max);
+    for (int press = 0; press < 6; ++press) chips.OnButtonPrev();
+    EXPECT_EQ(chips.idx_set_bet_start, chips.idx_bet_min);
+    EXPECT_EQ(chips.SelectedMoney, chosen);
+    const auto at = std::ranges::find(chips.selectedMoneys, chosen);
+    ASSERT_NE(at, chips.selectedMoneys.end());
+    EXPECT_EQ(highlighted(), std::vector<int>{static_cast<int>(at - chips.selectedMoneys.begin())});
+
+    // A change of balance, as a payout brings, keeps the chips, and so the one in the player's hand.
+    const Handle<Node> kept = chips.chipObj(0);
+    DB::Account().balance.set_value(Balance() + 1'000'000);
+    chips.ApplyBtns();
+    RunFrames();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(chips.chipObj(0), kept);
 }
 
 TEST_F(BaccaratTableTest, ARebetThatTheBalanceCannotPayDoesNothing) {

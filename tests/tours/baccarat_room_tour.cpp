@@ -155,3 +155,26 @@ TEST_F(BaccaratRoomTour, EveryVisitToTheRoomGivesItsPacksBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A connection lost with a bet on the table: the room can be left, and after logging in again the balance
+// shown is the server's.
+TEST_F(BaccaratRoomTour, ALostConnectionLeavesTheRoomAndTheBalanceAsTheServerKeptIt) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("BankerBet");
+    WaitFor("the bet's verdict", [] { return Manager()->waitBetMoney.empty(); }, 10);
+    servers.CutConnections(Server::Game);
+    WaitUntilShown(kBox, 30);
+    Tap(kBoxRight);
+    WaitFor("the room to go", [] { return Scenes::active() != "BaccaratScene"; }, kLoadingLimit);
+
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+}  // namespace

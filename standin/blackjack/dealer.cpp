@@ -841,8 +841,41 @@ void DescribeBlackjackTable(Room& room, ::EnterBJRoomAck& reply) {
     const bool isBetting = dealer.status == Common::DEF_ROOM_STATUS_BETTING_WAIT;
     reply.m_byRoomStatus = isBetting ? dealer.status : Common::DEF_ROOM_STATUS_WAIT;
     reply.m_nNextTurnTime = dealer.nextTurnTime;
-    reply.m_sCurrentTurn = -1;
-    reply.m_sCurrentTurn_CardSet = -1;
+    reply.m_sCurrentTurn = isBetting ? -1 : dealer.turnHole;
+    reply.m_sCurrentTurn_CardSet = isBetting ? -1 : dealer.turnHand;
+    const bool isSettled = dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;
+    if (!isBetting && !isSettled && !dealer.dealerCards.empty()) {
+        // The hands and stakes on the table; of the dealer only the up card.
+        reply.m_DealerCards = {dealer.dealerCards.front()};
+        for (int h = 0; h < kHoles; ++h) {
+            const BlackjackHole& hole = dealer.holes.at(h);
+            BJ_HOLE_INFO& info = reply.m_stHoLeInfos.at(h);
+            const std::array<std::vector<int32_t>*, 4> lists{&info.m_Cards_0, &info.m_Cards_1,
+                                                             &info.m_Cards_2, &info.m_Cards_3};
+            // One entry per bettor and hand, at the position of its index, so that the double flags line up.
+            std::array<BIGINTEGER_INFO, 12> bets{};
+            bool isAnyBet = false;
+            for (size_t i = 0; i < hole.hands.size() && i < lists.size(); ++i) {
+                const BlackjackHand& hand = hole.hands[i];
+                *lists[i] = hand.cards;
+                for (const auto& [usn, stake] : hand.stakes) {
+                    Account* bettor = Present(room, usn);
+                    const int seat = bettor ? room.SeatOf(bettor) : h;
+                    if (seat < 0 || seat >= kHoles) continue;
+                    const size_t at = static_cast<size_t>(seat) * 4 + i;
+                    bets.at(at).m_szBigInteger = stake.ToString();
+                    info.m_DoubleDownInfo_CartSet.at(at) = hand.isDoubled;
+                    isAnyBet = true;
+                }
+            }
+            if (!isAnyBet) continue;
+            for (size_t at = 0; at < bets.size(); ++at) {
+                bets[at].m_byIndex = static_cast<uint8_t>(at);
+                if (bets[at].m_szBigInteger.empty()) bets[at].m_szBigInteger = "0";
+            }
+            info.m_BettingInfo_CartSet.assign(bets.begin(), bets.end());
+        }
+    }
     reply.m_CardDeckCount.fill(0);
     for (const int32_t card : dealer.shoe) {
         const int rank = card >> 4;

@@ -30,10 +30,11 @@ void Welcome(Session& session, Room& room) {
     for (size_t seat = 0; seat < room.seats.size(); ++seat) {
         if (!room.seats[seat]) continue;
         const auto& user = reply.m_UserList.emplace_back(room.seats[seat]->Describe<GAME_USER_INFO>());
-        reply.m_stHoLeInfos.at(seat) = {.m_usn = user.m_usn,
-                                        .m_nCommander_usn = user.m_usn,
-                                        .m_nTotalMoney = user.m_iTotalMoney,
-                                        .m_szNickName = user.m_szNickName};
+        BJ_HOLE_INFO& hole = reply.m_stHoLeInfos.at(seat);
+        hole.m_usn = user.m_usn;
+        hole.m_nCommander_usn = user.m_usn;
+        hole.m_nTotalMoney = user.m_iTotalMoney;
+        hole.m_szNickName = user.m_szNickName;
     }
     session.Send(reply);
 

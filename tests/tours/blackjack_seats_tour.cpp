@@ -1,8 +1,10 @@
+#include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_slider.h"
 #include "standin/account/profile.h"
+#include "standin/blackjack/dealer.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/table_manager.h"
@@ -146,6 +148,71 @@ TEST_F(BlackjackSeatsTour, AFreeSeatIsTakenBesideTheOwnAndGivenBack) {
     // The player's own seat asks friends to the table.
     Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", table->myPlayerIndex + 1));
     WaitUntilShown("WINDOW_InviteList");
+}
+
+TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAndPlaysTheNextRound) {
+    standin::Room& room =
+        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+    const int number = room.number;
+    int botHole = -1;
+    for (int seat = 0; seat < std::ssize(room.seats); ++seat) {
+        if (room.seats[seat]) botHole = seat;
+    }
+    ASSERT_GE(botHole, 0);
+    const int64_t botUsn = room.seats[botHole]->usn;
+    // The bot holds 10 and 6 and hits a 3; the dealer shows 9 over 8.
+    NextDeal({Card(13), Card(10), Card(9, 1), Card(6, 2), Card(8, 3), Card(3, 1)});
+    standin::StartBlackjackDealer(room);
+    const auto dealer = [&]() -> standin::BlackjackDealer* {
+        standin::Room* open = servers.casino().State<standin::Rooms>().Find(number);
+        return open ? &open->State<standin::BlackjackDealer>() : nullptr;
+    };
+    WaitFor(
+        "the bot's turn", [&] { return dealer() && dealer()->status == Common::DEF_ROOM_STATUS_PLAY_WAIT; },
+        60);
+    const BigInteger stake = dealer()->bets.at(botUsn).at(botHole);
+    ASSERT_GT(stake.sign(), 0);
+
+    EnterBlackjackTable();
+    ASSERT_EQ(RoomOfPlayer()->number, number);
+    const Handle<BlackJackGameController> table = Table();
+    const Handle<BlackJackTableManager> cards = table->tableMgr;
+    WaitFor("the round laid", [&] { return cards->GetCardCount(botHole, 0) >= 2; }, 10);
+    // Laid at once, without a flight: the bot's hand, its stake and the dealer's up card, face down.
+    EXPECT_EQ(cards->GetCardNumber(botHole, 0, 0), 10);
+    EXPECT_EQ(cards->GetCardNumber(botHole, 0, 1), 6);
+    EXPECT_EQ(cards->GetBettingSum(botHole, botHole, table->myPlayerIndex, 0, false), stake);
+    ASSERT_EQ(cards->GetCardCount(BlackJackTableManager::kDealer, 0), 1);
+    EXPECT_EQ(cards->GetCardNumber(BlackJackTableManager::kDealer, 0, 0), 9);
+    EXPECT_TRUE(cards->holeInfos[BlackJackTableManager::kDealer].playCardInfos[0][0]->IsBack);
+    // The cards on the table are out of the shoe already, and not counted twice.
+    EXPECT_EQ(table->gameUI->CardRemain(), 312 - table->totalReceiveCardCount);
+    Wait(0.5);
+    Shot("blackjack_mid_round_entry");
+
+    // The round plays out: the bot hits to 19, the up card turns and the dealer stands on 17.
+    WaitFor("the bot's hit", [&] { return cards->GetCardCount(botHole, 0) == 3; }, 20);
+    EXPECT_EQ(cards->GetCardSum(botHole, 0), 19);
+    WaitForState(eBlackJackState::DealerCardPick, 60);
+    EXPECT_EQ(cards->GetCardNumber(BlackJackTableManager::kDealer, 0, 0), 9);
+    EXPECT_FALSE(cards->holeInfos[BlackJackTableManager::kDealer].playCardInfos[0][0]->IsBack);
+    EXPECT_EQ(cards->GetCardSum(BlackJackTableManager::kDealer, 0), 17);
+
+    // The next round is the player's too.
+    WaitForBetting();
+    EXPECT_EQ(cards->GetCardCount(botHole, 0), 0);
+    start = ShownBalance();
+    EXPECT_EQ(start, servers.Balance());
+    bet = BetChip(2);
+    TapSpot(table->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(12, 1)}, {Card(10, 2), Card(8, 3)}, Card(10, 1), Card(8), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + bet);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ public:
 
     // Room entry and seats.
     void EnterBJRoomAck(Ref<::EnterBJRoomAck> ack);
+    // Lays the cards, bets and insurance of a round under way, from the entry reply.
+    void LayRoundUnderWay(const ::EnterBJRoomAck& ack, eBlackJackState status);
     void EnterBJRoomBr(const TempEnterBJRoomBr& packet);
     void LeaveBJRoomBr(const TempLeaveBJRoomBr& packet);
     void ChangeHoleCommanderBJRoomBr(const TempChangeHoleCommanderBJRoomBr& packet);

@@ -332,6 +332,8 @@ void BlackJackGameController::ResultBJBr(const TempResultBJBr& packet) {
     }
     currTurnIndex = kDealer;
     currCardSetIndex = 0;
+    // A player who came in mid-round has the dealer's up card lying face down.
+    tableMgr->TurnUp(kDealer);
     const bool dealerHasTwo = tableMgr->GetCardCount(kDealer, 0) == 2;
     const auto dealSecond = [&] {
         tableMgr->AddCard(kDealer, packet.m_nDealerCard[1], 0, false, 0);

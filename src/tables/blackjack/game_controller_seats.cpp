@@ -225,15 +225,6 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
             gameUI->AddHistory(list, sums, types, count);
         }
     }
-    if (std::ranges::any_of(ack->m_stHoLeInfos,
-                            [](const BJ_HOLE_INFO& info) {
-                                return !info.m_Cards_0.empty() ||
-                                       std::ranges::any_of(info.m_BettingInfo_CartSet, [](const auto& bet) {
-                                           return !bet.m_szBigInteger.empty() && bet.m_szBigInteger != "0";
-                                       });
-                            }) ||
-        !ack->m_DealerCards.empty())
-        NotBuilt("BlackJackTableManager::SetCard: a round under way, rebuilt on entry");
     const float seconds = static_cast<float>(ack->m_nNextTurnTime - UTCTimer::instance().serverTime());
     waitTime = seconds;
     ChangedState(status, status == eBlackJackState::BettingWait ? seconds - 1 : seconds);
@@ -241,6 +232,57 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
         gameUI->MsgPlayingActive(true);
         if (gameUI->totalObj) gameUI->totalObj->SetActive(false);
         if (!DB::Blackjack().quickEnterSingleRoom.value()) gameUI->AnotherActive(true);
+    }
+    LayRoundUnderWay(*ack, status);
+}
+
+void BlackJackGameController::LayRoundUnderWay(const ::EnterBJRoomAck& ack, eBlackJackState status) {
+    if (!tableMgr) return;
+    const bool isResult = status == eBlackJackState::Result;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        const BJ_HOLE_INFO& info = ack.m_stHoLeInfos.at(hole);
+        const std::array<std::vector<int32_t>, 4> hands{info.m_Cards_0, info.m_Cards_1, info.m_Cards_2,
+                                                        info.m_Cards_3};
+        std::vector<bool> doubled(4, false);
+        for (int entry = 0; entry < std::ssize(info.m_DoubleDownInfo_CartSet); ++entry)
+            if (info.m_DoubleDownInfo_CartSet[entry]) doubled[entry % 4] = true;
+        const int inPlay = currTurnIndex == hole && !isResult ? currCardSetIndex : -1;
+        tableMgr->SetCard(hole, hands, doubled, inPlay);
+    }
+    tableMgr->SetCard(kDealer, {ack.m_DealerCards, {}, {}, {}}, {}, isResult ? 0 : -1);
+    int onTable = 0;
+    for (int hole = 0; hole <= kDealer; ++hole) {
+        for (int hand = 0; hand < 4; ++hand) onTable += tableMgr->GetCardCount(hole, hand);
+    }
+    remainCardCount = kShoeCards - totalReceiveCardCount;
+    if (gameUI) {
+        gameUI->SetCardRemain(remainCardCount);
+        gameUI->SetCardUse(totalReceiveCardCount - onTable);
+    }
+    if (isResult) return;
+    for (int hole = 0; hole < kHoles; ++hole) {
+        const BJ_HOLE_INFO& info = ack.m_stHoLeInfos.at(hole);
+        for (int k = 0; k < std::ssize(info.m_BettingInfo_CartSet); ++k) {
+            const BIGINTEGER_INFO& bet = info.m_BettingInfo_CartSet[k];
+            const int hand = bet.m_byIndex & 3, bettor = bet.m_byIndex >> 2;
+            const BigInteger amount = Money(bet.m_szBigInteger);
+            const bool isDouble =
+                k < std::ssize(info.m_DoubleDownInfo_CartSet) && info.m_DoubleDownInfo_CartSet[k];
+            if (isDouble) {
+                const BigInteger half = amount / 2;
+                Betting(hole, hand, bettor, half, false, false, true, 0, false, true);
+                Betting(hole, hand, bettor, half, true, false, true, 0, false, true);
+            } else {
+                Betting(hole, hand, bettor, amount, false, false, true, 0, false, true);
+            }
+        }
+    }
+    if (status == eBlackJackState::InsuranceOrEvenResultWait) return;
+    const std::array<const std::vector<BJ_INSURANCE_BETTING_INFO>*, 3> insurance{
+        &ack.m_Insurance_0_Hole, &ack.m_Insurance_1_Hole, &ack.m_Insurance_2_Hole};
+    for (int hole = 0; hole < kHoles; ++hole) {
+        for (const BJ_INSURANCE_BETTING_INFO& entry : *insurance[hole])
+            BettingPair(hole, GetPlayerIndex(entry.m_usn), Money(entry.m_iBettingMoney), false, true);
     }
 }
 

@@ -99,6 +99,14 @@ public:
                  float offsetDelayTime);
     void BurnCard();
     float SubCard(int holeIndex, int cardSetIndex, float delayTime);
+    // Lays a hole's hands at once, as they stand in a round under way: every card already counted.
+    // `isDoubleDown` may be empty; `cardSetIndex` is the hand in play, or -1 for none.
+    void SetCard(int holeIndex, const std::array<std::vector<int32_t>, 4>& cards,
+                 const std::vector<bool>& isDoubleDown, int cardSetIndex);
+    // Puts a card of another code in place of the card at `index` of a hand.
+    void ChangedCard(int holeIndex, int32_t cardIndex, int cardSetIndex, int index);
+    // Turns the hole's face-down cards up where they lie.
+    void TurnUp(int holeIndex);
     void MoveToGroup(int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale, int cardSetIndex,
                      int cardCnt, float delayTime, int sizeLevel, bool isSet);
     static bool GetCardOffset(int index, int cardCnt, Vector3& pos, Quaternion& rot, int sizeLevel);

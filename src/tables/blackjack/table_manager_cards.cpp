@@ -253,6 +253,89 @@ void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSe
         display->SetCardCount(static_cast<int>(hand.size()), false);
 }
 
+void BlackJackTableManager::SetCard(int holeIndex, const std::array<std::vector<int32_t>, 4>& cards,
+                                    const std::vector<bool>& isDoubleDown, int cardSetIndex) {
+    HoleInfo& hole = holeInfos.at(holeIndex);
+    for (int i = 0; i < 4; ++i) {
+        if (cards[i].empty()) continue;
+        hole.isPlayGame[i] = true;
+        for (int k = 0; k < std::ssize(cards[i]); ++k) {
+            const Handle<BlackJackCard> card = NewCard(holeIndex, cards[i][k]);
+            if (!card) continue;
+            if (k == 2 && i < std::ssize(isDoubleDown)) card->IsDoubleDown = isDoubleDown[i];
+            card->IsAdd = true;
+            card->groupIndex = i;
+            hole.playCardInfos[i].push_back(card);
+            if (holeIndex != kDealer) continue;
+            // The dealer's cards lie at rest at once; before the result the first one lies face down.
+            Quaternion rot = AboutY(static_cast<float>(4 * k - 2));
+            if (k == 0 && cardSetIndex == -1) {
+                card->IsBack = true;
+                rot = rot * AboutZ(180);
+            }
+            const Handle<Node> anchor = hole.playPathOff;
+            card->node()->set_position(At(anchor, {0.2f * k - 0.1f, 0.01f - 0.01f * k, 0}));
+            card->node()->set_rotation(anchor->rotation() * rot);
+            card->node()->set_localScale(anchor->localScale());
+            card->NoShadow = false;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (hole.playCardInfos[i].empty()) continue;
+        if (holeIndex == kDealer && cardSetIndex != 0) continue;
+        if (const Handle<BlackJackCardScore> display = hole.gameSetInfos[i]) {
+            display->Init();
+            display->InitPath(hole.playPathOff->position(), hole.gameSetPathOff->rotation(), 1, 2, i, false,
+                              true, 0);
+            display->IsSplit = IsSplit(holeIndex);
+            display->SetCardCount(static_cast<int>(hole.playCardInfos[i].size()), true);
+            int soft = 0;
+            const int total = GetCardSum2(holeIndex, i, soft);
+            display->SetCardSum(total, soft, 0);
+        }
+        if (i == cardSetIndex)
+            PlayOn(holeIndex, cardSetIndex, true);
+        else
+            PlayOff(holeIndex, i, true);
+    }
+    // The dealer has no total to show before the result.
+    if (cardSetIndex == -1 && holeIndex != kDealer) GameEnd(holeIndex);
+}
+
+void BlackJackTableManager::ChangedCard(int holeIndex, int32_t cardIndex, int cardSetIndex, int index) {
+    auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
+    if (index < 0 || index >= std::ssize(hand) || !hand[index]) return;
+    const Handle<BlackJackCard> old = hand[index];
+    const Handle<BlackJackCard> card = NewCard(holeIndex, cardIndex);
+    if (!card) return;
+    card->node()->set_position(old->node()->position());
+    card->node()->set_rotation(old->node()->rotation());
+    card->node()->set_localScale(old->node()->localScale());
+    card->IsBack = old->IsBack;
+    card->IsDoubleDown = old->IsDoubleDown;
+    card->IsAdd = true;
+    card->isUpdateSum = true;
+    card->groupIndex = cardSetIndex;
+    card->NoShadow = false;
+    hand[index] = card;
+    old->node()->Destroy();
+}
+
+void BlackJackTableManager::TurnUp(int holeIndex) {
+    for (auto& hand : holeInfos.at(holeIndex).playCardInfos) {
+        for (const Handle<BlackJackCard>& card : hand) {
+            if (!card || !card->IsBack) continue;
+            card->IsBack = false;
+            const Handle<Node> n = card->node();
+            card->AddTransform(n->position() + Vector3{0, 0.1f, 0}, n->rotation() * AboutZ(90),
+                               n->localScale(), 0.1f);
+            card->AddTransform(n->position(), n->rotation() * AboutZ(180), n->localScale(), 0.1f);
+            if (sfxCardsSingleDeal1) card->AddSoundEvent(0, sfxCardsSingleDeal1);
+            card->Play(0);
+        }
+    }
+}
+
 void BlackJackTableManager::BurnCard() {
     const Handle<Node> made = CreateCard(2);
     if (!made) return;

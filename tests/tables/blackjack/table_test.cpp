@@ -620,4 +620,35 @@ TEST_F(BlackJackTableTest, ADrawnTwentyOneThatLosesToTheDealersBlackjackIsHistor
     EXPECT_TRUE(table->gameUI->markBlackJacks[3][0]->activeSelf());  // the dealer's blackjack
 }
 
+TEST_F(BlackJackTableTest, AHoleRebuiltAtOnceKeepsItsHandsFlagsAndCountAndACardIsReplacedInPlace) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> cards = table->tableMgr;
+    const int remain = table->gameUI->CardRemain();
+    cards->SetCard(1, {{{Card(8), Card(3), Card(10)}, {Card(8, 1), Card(5)}, {}, {}}},
+                   {true, false, false, false}, 1);
+    RunSeconds(1);
+    ASSERT_EQ(cards->GetCardCount(1, 0), 3);
+    ASSERT_EQ(cards->GetCardCount(1, 1), 2);
+    EXPECT_TRUE(cards->IsSplit(1));
+    EXPECT_TRUE(cards->IsDoubleDown(1, 0));
+    EXPECT_FALSE(cards->IsDoubleDown(1, 1));
+    EXPECT_EQ(cards->GetCardSum(1, 0), 21);
+    // The hand in play lies at the play position, the other at rest; none is counted again.
+    EXPECT_TRUE(cards->holeInfos[1].playCardInfos[1][0]->IsOn());
+    EXPECT_FALSE(cards->holeInfos[1].playCardInfos[0][0]->IsOn());
+    EXPECT_EQ(table->gameUI->CardRemain(), remain);
+
+    const Vector3 where = cards->holeInfos[1].playCardInfos[1][1]->node()->position();
+    cards->ChangedCard(1, Card(9, 2), 1, 1);
+    RunSeconds(1);
+    ASSERT_EQ(cards->GetCardCount(1, 1), 2);
+    EXPECT_EQ(cards->GetCardNumber(1, 1, 1), 9);
+    EXPECT_EQ(cards->GetCardSum(1, 1), 17);
+    EXPECT_EQ(cards->holeInfos[1].playCardInfos[1][1]->node()->position(), where);
+    EXPECT_EQ(table->gameUI->CardRemain(), remain);
+    // Out of range changes nothing.
+    cards->ChangedCard(1, Card(2), 1, 5);
+    EXPECT_EQ(cards->GetCardCount(1, 1), 2);
+}
+
 }  // namespace

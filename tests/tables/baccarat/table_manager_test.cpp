@@ -219,10 +219,31 @@ TEST_F(BaccaratTableTest, ASnapshotThatCannotBeAppliedIsDroppedAndTheQueueGoesOn
     BettingBaccaratRoomBr good;
     good.m_usn = kOther;
     good.m_BettingInfoList = {{3, "100000"}};
+    // A table out of range, a state without a name and a short list of cards, on the tables that are not bet
+    // on.
+    BaccaratTurnInfoRoomBr noTable;
+    noTable.m_byTableNo = 9;
+    noTable.m_byStatus = 1;
+    BaccaratTurnInfoRoomBr noState;
+    noState.m_byTableNo = 1;
+    noState.m_byStatus = 7;
+    BaccaratGameInfoBr shortCards;
+    shortCards.byTableNo = 2;
+    shortCards.m_nBackerCard = {5 * 16};
+    shortCards.m_nPlayerCard = {};
+    BaccaratGameInfoBr farCards;
+    farCards.byTableNo = 7;
+    farCards.m_nBackerCard = {5 * 16, 6 * 16};
+    farCards.m_nPlayerCard = {5 * 16, 6 * 16};
     scene->AddPacketBaccaratTutorial(New<TempBettingBaccaratRoomBr>(bad));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratTurnInfoRoomBr>(noTable));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratTurnInfoRoomBr>(noState));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(shortCards));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(farCards));
     scene->AddPacketBaccaratTutorial(New<TempBettingBaccaratRoomBr>(good));
-    RunFrames(3);
+    RunFrames(10);
     EXPECT_EQ(scene->queuedPackets(), 0u);
+    for (const int table : {2, 3}) EXPECT_EQ(Table(table)->gameState(), GameState::Betting) << table;
     EXPECT_EQ(OnTable(C::Tie, Table(1)->StackOf(C::Tie, kOther)), BigInteger(100'000));
 }
 

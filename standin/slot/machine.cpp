@@ -18,7 +18,8 @@ struct GameRow {
     int cells = 0;
     int paylineCnt = 0;
     int BettingRangeType = 0;
-    JSON_FIELDS(id, reels, cells, paylineCnt, BettingRangeType)
+    int free_cells = 0;
+    JSON_FIELDS(id, reels, cells, paylineCnt, BettingRangeType, free_cells)
 };
 
 struct SymbolRow {
@@ -43,6 +44,13 @@ struct PayRow {
 
 struct LineRow {
     static constexpr std::string_view kTable = "Slot pay line table";
+    int gameID = 0;
+    std::vector<int> rows;
+    JSON_FIELDS(gameID, rows)
+};
+
+struct FreeLineRow {
+    static constexpr std::string_view kTable = "Slot pay line free table";
     int gameID = 0;
     std::vector<int> rows;
     JSON_FIELDS(gameID, rows)
@@ -116,12 +124,16 @@ Machine::Machine(Tables& tables, int id) {
     if (!game) throw Fault(fmt::format("There is no machine {}", id));
     reels_ = game->reels;
     rows_ = game->cells;
+    freeRows_ = game->free_cells > 0 ? game->free_cells : rows_;
     payUnit = game->paylineCnt;
     betRange = game->BettingRangeType;
     ReadSymbols(tables, id);
     for (const BucksCountRow& row : RowsOf<BucksCountRow>(tables, id))
         bucksByCount_[row.index] = row.multiplier;
     for (const LineRow& line : RowsOf<LineRow>(tables, id)) lines_.push_back(line.rows);
+    if (freeRows_ != rows_) {
+        for (const FreeLineRow& line : RowsOf<FreeLineRow>(tables, id)) freeLines_.push_back(line.rows);
+    }
 
     const FeatureRow features = RowsOf<FeatureRow>(tables, id).at(0);
     freeSpinCount = features.freeSpins;
@@ -222,11 +234,12 @@ Machine::Strip Machine::MakeStrip(const std::map<uint8_t, int>& weights, RandomS
 }
 
 Outcome Machine::Draw(RandomSource& random, SpinMode mode) const {
-    Keys keys(reels_ * rows_);
+    const int rows = mode.isFree || mode.isTall ? freeRows_ : rows_;
+    Keys keys(reels_ * rows);
     uint8_t* cell = keys.data();
     for (const Strip& strip : mode.isFree ? freeStrips_ : strips_) {
         const int stop = AnyIndex(strip, random);
-        for (int row = 0; row < rows_; ++row) *cell++ = strip[(stop + row) % strip.size()];
+        for (int row = 0; row < rows; ++row) *cell++ = strip[(stop + row) % strip.size()];
     }
     // A long symbol that free spins turn fills its reel first, and turns whole.
     FillWholeReels(keys);
@@ -247,20 +260,22 @@ Keys Machine::Redraw(RandomSource& random, Keys keys, int reel) const {
 }
 
 void Machine::FillWholeReels(Keys& keys) const {
-    for (int cell = 0; cell < reels_ * rows_; ++cell) {
+    const int rows = CellsOfReel(keys);
+    for (int cell = 0; cell < std::ssize(keys); ++cell) {
         const uint8_t key = keys[cell];
         const Symbol& symbol = symbols_[key];
         // A tall wild stands over its own cells instead.
         if ((!symbol.isLong && !symbol.expands) || (symbol.expands && symbol.tall > 0)) continue;
-        std::fill_n(keys.begin() + cell / rows_ * rows_, rows_, symbol.isLong ? key : wildKey_);
+        std::fill_n(keys.begin() + cell / rows * rows, rows, symbol.isLong ? key : wildKey_);
         keys[cell] = key;
     }
 }
 
 // A tall symbol stands whole over the cells above its lowest, unless the top edge cuts it.
 void Machine::StandTallSymbols(Keys& keys) const {
-    for (int top = 0; top + rows_ <= std::ssize(keys); top += rows_) {
-        for (int row = rows_ - 1; row >= 0;) {
+    const int rows = CellsOfReel(keys);
+    for (int top = 0; top + rows <= std::ssize(keys); top += rows) {
+        for (int row = rows - 1; row >= 0;) {
             const uint8_t key = keys[top + row];
             const int tall = symbols_[key].tall;
             if (tall == 0) {

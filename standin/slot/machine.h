@@ -37,6 +37,7 @@ struct Outcome {
 struct SpinMode {
     bool isFree = false;
     int mainIndex = 0;
+    bool isTall = false;  // a paid spin on the board of free spins, where that is taller
 };
 
 // One machine's strips and rules, as its rows in the tables give them.
@@ -63,6 +64,12 @@ public:
     uint8_t wild() const { return wildKey_; }
     uint8_t scatter() const { return scatterKey_; }
     int rows() const { return rows_; }
+    // Of the board that free spins play on: taller on some machines, and with lines of its own.
+    int freeRows() const { return freeRows_; }
+    // The cells of a reel, by the board that the keys fill.
+    int CellsOfReel(const Keys& keys) const {
+        return std::ssize(keys) == reels_ * freeRows_ ? freeRows_ : rows_;
+    }
 
     int betRange = 1;
     int payUnit = 1;  // the pay that equals the bet
@@ -95,11 +102,12 @@ private:
     void CentreBonusSymbols(Keys& keys) const;
     int Count(const Keys& keys, Kind kind) const;
     int64_t PayOfBucks(const Keys& keys) const;
-    int64_t PayOfLine(const Keys& keys, const std::vector<int>& line) const;
+    int64_t PayOfLine(const Keys& keys, int rows, const std::vector<int>& line) const;
     int64_t PayOfWays(const Keys& keys) const;
 
     int reels_ = 0;
     int rows_ = 0;
+    int freeRows_ = 0;
     std::array<Symbol, 256> symbols_;  // by key
     std::vector<uint8_t> plainKeys_;
     uint8_t wildKey_ = 0;
@@ -108,6 +116,7 @@ private:
     std::map<int, Pays> groupPays_;
     std::map<int, int> bucksByCount_;  // in bets, where they pay by their number
     std::vector<std::vector<int>> lines_;
+    std::vector<std::vector<int>> freeLines_;  // where the free board is taller
     std::vector<Strip> strips_;
     std::vector<Strip> freeStrips_;
     std::vector<uint8_t> turnedKeys_;

@@ -6,8 +6,11 @@ namespace standin {
 
 Outcome Machine::Judge(Keys keys) const {
     Outcome outcome;
-    if (std::ssize(keys) == reels_ * rows_) {
-        for (const std::vector<int>& line : lines_) outcome.runPay += PayOfLine(keys, line);
+    const bool isTall = freeRows_ != rows_ && std::ssize(keys) == reels_ * freeRows_;
+    if (std::ssize(keys) == reels_ * rows_ || isTall) {
+        const int rows = isTall ? freeRows_ : rows_;
+        for (const std::vector<int>& line : isTall ? freeLines_ : lines_)
+            outcome.runPay += PayOfLine(keys, rows, line);
         if (lines_.empty()) outcome.runPay = PayOfWays(keys);
         for (const uint8_t key : keys) {
             const int times = symbols_[key].winTimes;
@@ -16,7 +19,7 @@ Outcome Machine::Judge(Keys keys) const {
         if (outcome.multiplier > 0) outcome.runPay *= outcome.multiplier;
 
         const Symbol& scatter = symbols_[scatterKey_];
-        outcome.scatters = Count(keys, Kind::Scatter) / (scatter.isLong ? rows_ : 1);
+        outcome.scatters = Count(keys, Kind::Scatter) / (scatter.isLong ? rows : 1);
         outcome.scatterPay = scatter.pays[std::min(outcome.scatters, reels_)];
         outcome.bonuses = std::min(Count(keys, Kind::Bonus), Outcome::kTrigger);
         // Each bucks symbol pays its bets, wherever it stands.
@@ -46,12 +49,12 @@ int Machine::Count(const Keys& keys, Kind kind) const {
 }
 
 // Wilds at the start of a line stand for the first symbol after them, or else for themselves.
-int64_t Machine::PayOfLine(const Keys& keys, const std::vector<int>& line) const {
+int64_t Machine::PayOfLine(const Keys& keys, int rows, const std::vector<int>& line) const {
     std::array<const Symbol*, 5> cells{};
     const Symbol* firstWild = nullptr;
     int wilds = 0;
     for (int reel = 0; reel < reels_; ++reel) {
-        cells.at(reel) = &symbols_[keys[reel * rows_ + line[reel] - 1]];
+        cells.at(reel) = &symbols_[keys.at(reel * rows + line.at(reel) - 1)];
         if (cells[reel]->kind == Kind::Wild && wilds++ == 0) firstWild = cells[reel];
     }
     const auto payOfRun = [&](const Pays& pays, auto matches, bool takesWilds = true) {

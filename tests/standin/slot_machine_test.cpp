@@ -18,6 +18,7 @@
 #include "standin/slot/honey_bee.h"
 #include "standin/slot/lampof_ginie.h"
 #include "standin/slot/nine_jackpot.h"
+#include "standin/slot/raroze_vuziv.h"
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/shoot_the_cannon.h"
 #include "standin/slot/wishes.h"
@@ -130,12 +131,14 @@ TEST(StandinMachine, TheGoldenWildOfChildOfHappinessFillsOnlyTheMiddleReelInFree
     EXPECT_GT(golden, 30);
 }
 
-// What a machine's own feature makes of a paid spin.
+// What a machine's own feature makes of a paid spin, and of a free one.
 using PaidSpin = std::function<Outcome(Outcome, RandomSource&)>;
+using FreeSpin = std::function<Outcome(Outcome, RandomSource&, SpinMode)>;
 
 // Spins and features are sampled apart: a feature is too rare for a short run to meet it often enough. A
 // bonus game is worth what the stand-in draws for it, or else the bet times a face of each wheel.
-double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidSpin = {}) {
+double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidSpin = {},
+                const FreeSpin& freeSpin = {}) {
     RandomSource random(1);
     struct Sample {
         double pay = 0;
@@ -145,8 +148,10 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
     const auto sample = [&](int count, bool isFree, int pick = 0) {
         Sample sample;
         for (int spin = 0; spin < count; ++spin) {
-            Outcome outcome = machine.Draw(random, {isFree, pick ? pick : machine.DrawMainIndex(random)});
+            const SpinMode mode{isFree, pick ? pick : machine.DrawMainIndex(random)};
+            Outcome outcome = machine.Draw(random, mode);
             if (paidSpin && !isFree) outcome = paidSpin(std::move(outcome), random);
+            if (freeSpin && isFree) outcome = freeSpin(std::move(outcome), random, mode);
             if (isFree && id == duviru_revor::kGame)
                 outcome = machine.Judge(duviru_revor::BurnWildReels(machine, outcome.keys));
             if (isFree && id == shoot_the_cannon::kGame)
@@ -554,6 +559,15 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
             : id == dozive_zazor::kGame ? ReturnOfDoziveZazor(machine, count)
             : id == nine_jackpot::kGame ? ReturnOfNineJackpot(machine, count)
             : id == honey_bee::kGame    ? ReturnOfHoneyBee(machine, count)
+            : id == raroze_vuziv::kGame
+                ? ReturnOf(
+                      id, machine, count,
+                      [&](Outcome outcome, RandomSource& random) {
+                          return raroze_vuziv::Staged(machine, random, {}, std::move(outcome));
+                      },
+                      [&](Outcome outcome, RandomSource& random, SpinMode mode) {
+                          return raroze_vuziv::Staged(machine, random, mode, std::move(outcome));
+                      })
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

@@ -165,6 +165,8 @@ void SlotTour::ExpectReelsShowTheResult() {
         const int rows = machine->PaylineSymbolCount;
         SymbolKeys shown = ShownKeys(machine);
         SymbolKeys expected = result->m_SymbolList;
+        // Medusa Queen's tall board makes way for the normal one once its free games or rising spin are over.
+        if (Room()->slotGameId() == SLOT_GAME_ID::MEDUSA_QUEEN && shown.size() < expected.size()) continue;
         // The cabaret's jewels of less than 8 bets show in gold, under a key of their own.
         if (Room()->slotGameId() == SLOT_GAME_ID::CABARET_CASH)
             std::ranges::replace(shown, RidodirAdirRules::KEY_BUCKS2, RidodirAdirRules::KEY_BUCKS1);

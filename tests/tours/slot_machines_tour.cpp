@@ -54,7 +54,8 @@ TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
 // The machines whose free spins begin with the player's pick, and what the tour touches there.
 const std::map<SLOT_GAME_ID, std::string_view> kPicks = {
     {BUFFALO_FREEDOM, "WINDOW_VevererUredari_Freespin/idle/Wheel_red"},
-    {CABARET_CASH, "WINDOW_RidodirAdir_Freespin/panel_touch/touch_1"}};
+    {CABARET_CASH, "WINDOW_RidodirAdir_Freespin/panel_touch/touch_1"},
+    {MEDUSA_QUEEN, "WINDOW_RarozeVuziv_Freespin/idle/Wheel_4"}};
 
 TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
     // The servers restart between the runs: their machine is looked up afresh.
@@ -132,7 +133,8 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     LIFE_OF_AFRICA1, BLAZING_WILD,     BUFFALO_RUSH,        BLAK_KNIGHT,      BUFFALO_FREEDOM,
     BURNING7,        CABARET_CASH,     CHRISTMAS_GIFTS,     IMMORTAL_VAMPIRE, JUNGLE_KING,
     CAR_VROOM,       GOD_OF_THUNDER,   PIGGY_MONEY,         KILLER_WHALE,     GOLDEN_AGENT,
-    NINE_JACKPOT,    SHOOT_THE_CANNON, TALES_OF_TREE1,      RIO_CARNIVAL,     GOLDEN_KNIGHT};
+    NINE_JACKPOT,    SHOOT_THE_CANNON, TALES_OF_TREE1,      RIO_CARNIVAL,     GOLDEN_KNIGHT,
+    MEDUSA_QUEEN};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);

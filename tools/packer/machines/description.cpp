@@ -35,9 +35,9 @@ const std::set<std::string_view> kSections = {
 Description::Description(const SourceFile& source)
     : xml(source, "machine"), name(source.name.substr(0, source.name.find('.'))) {
     const pugi::xml_node root = xml.root();
-    xml.AllowOnly(
-        root, {"id", "title", "blurb", "class", "playable", "builtIn", "new", "window", "background", "sound",
-               "mood", "atlasPack", "windowPack", "needs", "reels", "rows", "lines", "betRange", "megaspin"});
+    xml.AllowOnly(root, {"id",     "title",      "blurb", "class",    "playable",  "builtIn",    "new",
+                         "window", "background", "sound", "mood",     "atlasPack", "windowPack", "needs",
+                         "reels",  "rows",       "lines", "freeRows", "freeLines", "betRange",   "megaspin"});
     for (pugi::xml_node child : root.children())
         if (!kSections.contains(child.name()))
             xml.Fail(child, fmt::format("a machine has no <{}>", child.name()));
@@ -50,6 +50,7 @@ Description::Description(const SourceFile& source)
     sellsMegaSpins = root.attribute("megaspin").as_bool();
     reels = int(xml.Number(root, "reels", 5, 3, kLongestRun));
     rows = int(xml.Number(root, "rows", 3, 1, 8));
+    freeRows = int(xml.Number(root, "freeRows", rows, 1, 8));
     betRange = int(xml.Number(root, "betRange", 1, 1, 2));
     ReadNames();
     ReadLines();
@@ -94,13 +95,20 @@ void Description::ReadNames() {
 }
 
 void Description::ReadLines() {
-    lines = Split(xml.root().attribute("lines").value());
-    for (const std::string& line : lines) {
-        auto isRow = [&](char digit) { return digit >= '1' && digit <= '0' + rows; };
-        if (std::ssize(line) != reels || !std::ranges::all_of(line, isRow))
-            xml.Fail(xml.root(),
-                     fmt::format("the line {} needs a row from 1 to {} for each reel", line, rows));
-    }
+    const auto read = [&](const char* attribute, int rowCount) {
+        std::vector<std::string> read = Split(xml.root().attribute(attribute).value());
+        for (const std::string& line : read) {
+            auto isRow = [&](char digit) { return digit >= '1' && digit <= '0' + rowCount; };
+            if (std::ssize(line) != reels || !std::ranges::all_of(line, isRow))
+                xml.Fail(xml.root(),
+                         fmt::format("the line {} needs a row from 1 to {} for each reel", line, rowCount));
+        }
+        return read;
+    };
+    lines = read("lines", rows);
+    freeLines = read("freeLines", freeRows);
+    if (freeRows != rows && (lines.empty() || freeLines.empty()))
+        xml.Fail(xml.root(), "a machine whose free board is taller has lines on both boards");
 }
 
 Symbol Description::ReadSymbol(pugi::xml_node node) const {

@@ -80,8 +80,10 @@ public:
 
     int reels = 0;
     int rows = 0;
-    std::vector<std::string> lines;  // a digit a reel; none pays on all ways
-    std::vector<Symbol> symbols;     // in the order of their keys, from 1
+    int freeRows = 0;                    // of the board that free games may play on, if it is taller
+    std::vector<std::string> lines;      // a digit a reel; none pays on all ways
+    std::vector<std::string> freeLines;  // those of the taller board
+    std::vector<Symbol> symbols;         // in the order of their keys, from 1
     std::vector<GroupPay> groups;
     FreeSpins freeSpins;
     std::vector<std::vector<int>> wheels;  // a face is listed as often as it is likely

@@ -106,8 +106,8 @@ private:
              0,
              0,
              m.reels,
-             m.rows,
-             lines,
+             m.freeRows,
+             m.freeLines.empty() ? lines : int(m.freeLines.size()),
              motion,
              fmt::format("SLOT_EXPLAIN_{}", m.id),
              m.title});
@@ -181,14 +181,18 @@ private:
     }
 
     void Lines() {
+        const auto write = [&](const std::vector<std::string>& lines) {
+            int key = 0;
+            for (const std::string& line : lines) {
+                std::vector<int> rows;
+                for (char digit : line) rows.push_back(digit - '0');
+                Row({++key, 1}, rows);
+            }
+        };
         Table("[Slot pay line free table]", "gameID key type rows...");
+        write(machine_.freeLines);
         Table("[Slot pay line table]", "gameID key type rows...");
-        int key = 0;
-        for (const std::string& line : machine_.lines) {
-            std::vector<int> rows;
-            for (char digit : line) rows.push_back(digit - '0');
-            Row({++key, 1}, rows);
-        }
+        write(machine_.lines);
     }
 
     std::vector<int> KeysWhere(auto matches) const {

@@ -21,12 +21,15 @@ struct Card {
     std::vector<int> pays;
 };
 
+// A long symbol is drawn in parts; its middle one stands for it.
+std::string SpriteOf(const Symbol& symbol) {
+    return symbol.isLong ? symbol.blueprint() + "_1" : symbol.blueprint();
+}
+
 std::vector<Card> CardsOf(const Description& machine) {
     std::vector<Card> cards;
-    // A long symbol is drawn in parts; its middle one stands for it.
     for (const Symbol& symbol : machine.symbols)
-        if (!symbol.pays.empty())
-            cards.push_back({{symbol.isLong ? symbol.blueprint() + "_1" : symbol.blueprint()}, symbol.pays});
+        if (!symbol.pays.empty()) cards.push_back({{SpriteOf(symbol)}, symbol.pays});
     for (const GroupPay& group : machine.groups) {
         Card& card = cards.emplace_back(Card{{}, group.pays});
         for (const Symbol& symbol : machine.symbols)
@@ -99,7 +102,7 @@ std::string FeatureKeyWord(const Description& machine) {
 
 std::string SpriteOf(const Description& machine, SymbolKind kind) {
     const Symbol* symbol = machine.Find(kind);
-    return symbol ? symbol->blueprint() : "";
+    return symbol ? SpriteOf(*symbol) : "";
 }
 
 std::string FeatureSprite(const Description& machine, SymbolKind kind) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
+#include "model/db/account.h"
 #include "model/game_config.h"
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
@@ -155,6 +156,23 @@ TEST_F(FairyTour, TheLobbyOffersItAndTheFairysWindowIsMadeOnFirstUse) {
     Play(GivenKeys(FiveFairies(3)));
     EXPECT_TRUE(GUIController::instance()->CheckRegistWindow(WINDOW_KEY::slot_greenhatfairy_Leprechaun));
     LeaveMachine();
+}
+
+TEST_F(FairyTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(GREEN_HAT_FAIRY);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList.resize(4); },
+        [](auto& result) { result.m_SymbolList.resize(21, kWild); },
+        [](auto& result) { result.m_SymbolList.assign(15, 200); },
+        [](auto& result) { result.m_SymbolList.assign(15, kWild); },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 TEST_F(FairyTour, ItsPayTableHasThreePagesAndEveryLine) {

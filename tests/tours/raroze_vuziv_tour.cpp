@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/engine/reel_base.h"
+#include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/machines/raroze_vuziv_hold_data.h"
 #include "slot/machines/slot_raroze_vuziv.h"
 #include "standin/slot/raroze_vuziv.h"
@@ -226,6 +227,16 @@ TEST_F(RarozeVuzivTour, ARisingResultShownOnEntryGivesWayToTheNextSpin) {
     EXPECT_FALSE(Queen()->isRisingSpin());
     ExpectSettled();
     ExpectMatchesArePaid();
+
+    // The entry skipped the room's start: the board and the tall reels' speed were set up all the same.
+    servers.NextSpin(GivenKeys(Tall(12)));
+    Spin();
+    WaitFor("the gaze", [] { return Board().active() == 12; }, 30);
+    WaitForWinOfSpin(SpinCount());
+    ExpectReelsShowTheResult();
+    WaitUntilIdle();
+    ExpectBoard(false);
+    ExpectSettled();
 }
 
 TEST_F(RarozeVuzivTour, ASpeedChangeReachesBothBoardsAndLeavingEndsThem) {
@@ -251,6 +262,29 @@ TEST_F(RarozeVuzivTour, ASpeedChangeReachesBothBoardsAndLeavingEndsThem) {
         EXPECT_FALSE(reel->fsm.isRunning());
         EXPECT_FALSE(reel->root);
     }
+}
+
+TEST_F(RarozeVuzivTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(MEDUSA_QUEEN);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList.resize(4); },
+        // Too many for the normal board, and too few for the tall one.
+        [](auto& result) { result.m_SymbolList.resize(25, rules::kWild); },
+        [](auto& result) {
+            result.m_SymbolList = Tall(12);
+            result.m_SymbolList.resize(48, rules::kWildReel);
+        },
+        [](auto& result) { result.m_SymbolList.assign(40, 200); },
+        [](auto& result) { result.m_SymbolList.assign(20, 200); },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        ExpectBoard(false);
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 TEST_F(RarozeVuzivTour, ItsPayTableListsThePaysAndTheLinesOfBothBoards) {

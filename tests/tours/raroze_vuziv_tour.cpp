@@ -58,6 +58,14 @@ protected:
     }
 };
 
+TEST_F(RarozeVuzivTour, TheLobbyOffersItToPlay) {
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(MEDUSA_QUEEN);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(cell + "/StickerComing")) << "it plays";
+    Shot("lobby_medusa_queen");
+}
+
 TEST_F(RarozeVuzivTour, ARisingSpinGrowsTheBoardMidSpinStrikesItsWildsAndComesBack) {
     Enter(MEDUSA_QUEEN);
     ExpectBoard(false);

@@ -1,6 +1,8 @@
+#include "flow/shell/main_scene.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "net/game/baccarat.h"
+#include "net/game/rooms.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"
 #include "standin/account/profile.h"
@@ -175,6 +177,21 @@ TEST_F(BaccaratRoomTour, ALostConnectionLeavesTheRoomAndTheBalanceAsTheServerKep
     Tap(kGuestButton);
     WaitForLobby();
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// A leave that the server says was done already is not asked again: its note leads to the baccarat lobby.
+TEST_F(BaccaratRoomTour, ALeaveDoneAlreadyLeadsToTheBaccaratLobby) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    servers.Next<LeaverGameRoomReq>().Refuse<LeaveGameRoomAck>(1);
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitUntilShown(kBox, 20);
+    Tap(kBoxRight);
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+    EXPECT_EQ(servers.Count<LeaverGameRoomReq>(), 1);
 }
 
 }  // namespace

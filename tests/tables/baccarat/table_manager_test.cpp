@@ -388,6 +388,29 @@ TEST_F(BaccaratTableTest, TheInfoWindowsNotesKeepTheirCourse) {
     EXPECT_TRUE(info.playerCardScore->activeSelf() && info.cardCountObj->activeSelf());
 }
 
+// A squeeze clears the windows over the room, but a level-up whose reward is not collected stays.
+TEST_F(BaccaratTableTest, ASqueezeLeavesAnUncollectedLevelUpOpen) {
+    Enter();
+    CLGSUserLevelUpNt notice;
+    notice.m_usn = kMe;
+    notice.m_sLevel = 26;
+    notice.m_RewardMoney = "0";
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.5);
+    Table(1)->levelUp = New<TempUserLevelUp>(notice);
+    Table(1)->ChangedState(GameState::ClearTable, 0);
+    RunSeconds(2);
+    const auto isOpen = [] {
+        for (const auto& window : GUIController::instance()->openWindows())
+            if (window && window->key() == WINDOW_KEY::levelup) return true;
+        return false;
+    };
+    ASSERT_TRUE(isOpen());
+    manager->CloseWindowsOverRoom();
+    RunSeconds(1);
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses) {
     Enter();
     const auto levelUp = [&](int table, int16_t level) {

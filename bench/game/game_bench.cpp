@@ -102,7 +102,7 @@ protected:
             };
         };
         WaitFor("the betting", reaches(BettingWait), kCycleLimit);
-        TapWhenShown("WINDOW_Betting5Chips/Btns/BtnChip1");
+        TapWhenShown("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip1");
         TapAt(BlackjackSpotPoint(BlackjackTable()->myPlayerIndex));
         WaitFor("the bet", [] { return !BlackjackTable()->totalBetMoney.isZero(); });
         TapWhenShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");

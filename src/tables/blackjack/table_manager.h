@@ -107,6 +107,11 @@ public:
     void ChangedCard(int holeIndex, int32_t cardIndex, int cardSetIndex, int index);
     // Turns the hole's face-down cards up where they lie.
     void TurnUp(int holeIndex);
+    // The dealer's hand drawn to the play position and tipped for a look under the first card, opened
+    // there, or closed and sent back to rest. Any other hole is left alone.
+    void CardFocus(int holeIndex, float delayTime);
+    void FocusCardOpen(int holeIndex);
+    void FocusCardClose(int holeIndex);
     void MoveToGroup(int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale, int cardSetIndex,
                      int cardCnt, float delayTime, int sizeLevel, bool isSet);
     static bool GetCardOffset(int index, int cardCnt, Vector3& pos, Quaternion& rot, int sizeLevel);
@@ -197,6 +202,7 @@ private:
                         int cardSetIndex);
     Handle<BlackJackCard> NewCard(int holeIndex, int32_t cardIndex);
     void ShowCutCard(Handle<BlackJackCard> card, float delayTime);
+    void DealerSlot(int index, Vector3& position, Quaternion& rotation) const;
     std::vector<int> Ranks(int holeIndex, int cardSetIndex) const;
     Quaternion RestRotation(int holeIndex) const;
     void Compact(Handle<BlackJackChip> go, std::vector<Handle<BlackJackChip>>& list);

@@ -651,4 +651,71 @@ TEST_F(BlackJackTableTest, AHoleRebuiltAtOnceKeepsItsHandsFlagsAndCountAndACardI
     EXPECT_EQ(cards->GetCardCount(1, 1), 2);
 }
 
+// Where card `index` of a fan of `count` lies at an anchor, and which way its face looks.
+struct Slot {
+    Vector3 position, up;
+};
+Slot FanSlot(Handle<Node> anchor, int index, int count, bool isBack) {
+    Vector3 pos;
+    Quaternion rot;
+    BlackJackTableManager::GetCardOffset(index, count, pos, rot, 0);
+    if (isBack) rot = rot * Quaternion::Euler({0, 0, 180});
+    return {anchor->position() - anchor->rotation() * pos, anchor->rotation() * rot * Vector3{0, 1, 0}};
+}
+
+void ExpectAt(Handle<BlackJackCard> card, const Slot& slot) {
+    const Vector3 at = card->node()->position(), up = card->node()->rotation() * Vector3{0, 1, 0};
+    EXPECT_NEAR(at.x, slot.position.x, 1e-3f);
+    EXPECT_NEAR(at.y, slot.position.y, 1e-3f);
+    EXPECT_NEAR(at.z, slot.position.z, 1e-3f);
+    EXPECT_NEAR(up.x, slot.up.x, 1e-3f);
+    EXPECT_NEAR(up.y, slot.up.y, 1e-3f);
+    EXPECT_NEAR(up.z, slot.up.z, 1e-3f);
+}
+
+TEST_F(BlackJackTableTest, TheDealersHandIsFocusedOpenedAndClosedAndNoOtherHoleMoves) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> cards = table->tableMgr;
+    cards->SetCard(1, {{{Card(8), Card(3)}, {}, {}, {}}}, {}, 0);
+    cards->SetCard(BlackJackTableManager::kDealer, {{{Card(10), Card(7)}, {}, {}, {}}}, {}, -1);
+    RunSeconds(1);
+    const HoleInfo& dealer = cards->holeInfos[BlackJackTableManager::kDealer];
+    const auto& hand = dealer.playCardInfos[0];
+    ASSERT_EQ(hand.size(), 2u);
+    ASSERT_TRUE(hand[0]->IsBack);
+
+    // A player's hole is no dealer: nothing of it moves.
+    const auto& player = cards->holeInfos[1].playCardInfos[0];
+    const Vector3 before = player[0]->node()->position();
+    cards->CardFocus(1, 0);
+    cards->FocusCardOpen(1);
+    cards->FocusCardClose(1);
+    RunSeconds(1);
+    EXPECT_EQ(player[0]->node()->position(), before);
+    EXPECT_FALSE(player[0]->isPlay());
+
+    // Drawn to the play position: the face-down card still face down, tipped up at the end.
+    cards->CardFocus(BlackJackTableManager::kDealer, 0);
+    RunSeconds(1);
+    EXPECT_TRUE(hand[0]->IsBack);
+    ExpectAt(hand[1], FanSlot(dealer.playPathOn, 1, 2, false));
+    EXPECT_NEAR(hand[0]->node()->position().x, FanSlot(dealer.playPathOn, 0, 2, true).position.x, 1e-3f);
+
+    // Opened: the first card rises as it turns, then lies face up on its slot; the total is the hand's.
+    cards->FocusCardOpen(BlackJackTableManager::kDealer);
+    RunSeconds(0.35);
+    EXPECT_GT(hand[0]->node()->position().y, FanSlot(dealer.playPathOn, 0, 2, false).position.y + 0.1f);
+    RunSeconds(1);
+    EXPECT_FALSE(hand[0]->IsBack);
+    ExpectAt(hand[0], FanSlot(dealer.playPathOn, 0, 2, false));
+    ExpectAt(hand[1], FanSlot(dealer.playPathOn, 1, 2, false));
+    EXPECT_EQ(cards->GetCardSum(BlackJackTableManager::kDealer, 0), 17);
+
+    // Closed: back at rest, in the fan of the whole hand, the first card still face up.
+    cards->FocusCardClose(BlackJackTableManager::kDealer);
+    RunSeconds(1);
+    ExpectAt(hand[0], FanSlot(dealer.playPathOff, 0, 2, false));
+    ExpectAt(hand[1], FanSlot(dealer.playPathOff, 1, 2, false));
+}
+
 }  // namespace

@@ -134,7 +134,7 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     BURNING7,        CABARET_CASH,     CHRISTMAS_GIFTS,     IMMORTAL_VAMPIRE, JUNGLE_KING,
     CAR_VROOM,       GOD_OF_THUNDER,   PIGGY_MONEY,         KILLER_WHALE,     GOLDEN_AGENT,
     NINE_JACKPOT,    SHOOT_THE_CANNON, TALES_OF_TREE1,      RIO_CARNIVAL,     GOLDEN_KNIGHT,
-    MEDUSA_QUEEN,    GREEN_HAT_FAIRY};
+    MEDUSA_QUEEN,    GREEN_HAT_FAIRY,  PUMPKIN_FARM};
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);

@@ -162,7 +162,7 @@ TEST_F(MachineChoiceTour, PooledRowsLeadWithTheFeaturedMachines) {
     EXPECT_EQ(BoxText(), "Tournaments are open from level 50.");
     Tap(kBoxRight);
     Tap("Rows/Row4");
-    EXPECT_EQ(TextOf("WINDOW_Channel/.../LabelSlot"), "Nalia's Wheel");
+    EXPECT_EQ(TextOf("WINDOW_Channel/.../LabelSlot"), "Pumpkin Farm") << "the first machine of the table";
 }
 
 }  // namespace

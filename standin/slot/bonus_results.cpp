@@ -249,7 +249,7 @@ RESULT_SLOT_BONUS VegasSpins(Tables& tables, const BonusDraw& draw, RandomSource
 // multiplier of the bet, or free spins.
 RESULT_SLOT_BONUS GoldFish(Tables& tables, const BonusDraw& draw, RandomSource& random) {
     constexpr int kExtraPicks = 2;
-    constexpr int kFreeSpins = 4;
+    constexpr int kFreeSpins = Machine::kBonusFreeSpins;
     constexpr int kClams = 9;
     constexpr int kPicks = 3;
     constexpr int kLines = 25;
@@ -257,7 +257,7 @@ RESULT_SLOT_BONUS GoldFish(Tables& tables, const BonusDraw& draw, RandomSource& 
     constexpr int kExtraOneIn = 8;
     Result result;
     if (draw.variant == 1) {
-        const int value = AnyOf(Wheel(tables, "ReZidodeVuze"), random);
+        const int value = draw.wheelValue.value_or(AnyOf(Wheel(tables, "ReZidodeVuze"), random));
         result.Add(value == 0 ? kFreeSpins : 0, value);
         return result.Paying(draw.bet * value);
     }

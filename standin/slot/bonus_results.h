@@ -18,6 +18,7 @@ struct BonusDraw {
     BigInteger bet;
     int variant = 0;
     Keys trigger;
+    std::optional<int> wheelValue{};  // for a test, where the game is a wheel
 };
 
 // None for a game whose bonus is not drawn here.

@@ -7,7 +7,15 @@
 namespace standin {
 namespace {
 
-enum SymbolType { kWild = 2, kExpanding = 3, kBonus = 7, kScatter = 8, kEmpty = 9, kBucks = 12 };
+enum SymbolType {
+    kWild = 2,
+    kExpanding = 3,
+    kBonus = 7,
+    kScatter = 8,
+    kEmpty = 9,
+    kBucks = 12,
+    kExtendBonus = 13
+};
 constexpr int kKeptWhole = 1;
 constexpr int kExpandsAsWild = 2;
 
@@ -68,6 +76,7 @@ struct ChoiceRow {
     JSON_FIELDS(gameID, type, freespinCnt1, freespinCnt2, freespinCnt3, freespinCnt4, freespinCnt5)
 
     bool offersChoice() const { return type == 1 || type == 3 || type == 4; }
+    bool isBonusPrize() const { return type == 2; }
 };
 
 // Where a machine has rows here, its bucks pay by their number on the screen, not each its own.
@@ -142,6 +151,7 @@ Machine::Machine(Tables& tables, int id) {
     mainKeys_ = features.mains;
     wheels_ = features.wheels;
     for (const ChoiceRow& row : RowsOf<ChoiceRow>(tables, id)) {
+        if (row.isBonusPrize()) bonusFreeSpinCount = row.freespinCnt1;
         if (!row.offersChoice()) continue;
         choiceCounts = {row.freespinCnt1, row.freespinCnt2, row.freespinCnt3, row.freespinCnt4,
                         row.freespinCnt5};
@@ -198,6 +208,7 @@ void Machine::ReadSymbols(Tables& tables, int id) {
                 scatterKey_ = row.key;
                 break;
             case kBonus: symbol.kind = Kind::Bonus; break;
+            case kExtendBonus: symbol.kind = Kind::ExtendBonus; break;
             case kBucks:
                 symbol.kind = Kind::Bucks;
                 symbol.times = std::max(row.value2, 1);
@@ -217,8 +228,8 @@ Machine::Strip Machine::MakeStrip(const std::map<uint8_t, int>& weights, RandomS
     Strip common, rare;
     for (const auto& [key, weight] : weights) {
         const Symbol& symbol = symbols_[key];
-        const bool isRare =
-            symbol.expands || symbol.isAlone || symbol.kind == Kind::Scatter || symbol.kind == Kind::Bonus;
+        const bool isRare = symbol.expands || symbol.isAlone || symbol.kind == Kind::Scatter ||
+                            symbol.kind == Kind::Bonus || symbol.kind == Kind::ExtendBonus;
         Strip& list = isRare ? rare : common;
         list.insert(list.end(), weight, key);
     }

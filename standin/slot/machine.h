@@ -25,12 +25,15 @@ struct Outcome {
     int64_t bucksPay = 0;    // likewise
     int scatters = 0;
     int bonuses = 0;
+    int extendBonuses = 0;
     int multiplier = 0;  // of the win on lines or ways, when a symbol on the screen multiplies it
 
     int64_t pay() const { return runPay + scatterPay + bucksPay; }
     bool winsFreeSpins() const { return scatters >= kTrigger; }
     bool winsBonus() const { return bonuses >= kTrigger; }
-    bool startsFeature() const { return winsFreeSpins() || winsBonus(); }
+    // The bonus game's other kind, where a machine has one.
+    bool winsExtendBonus() const { return extendBonuses >= kTrigger; }
+    bool startsFeature() const { return winsFreeSpins() || winsBonus() || winsExtendBonus(); }
 };
 
 // Which strips turn, and in free spins which of the machine's main symbols was drawn, from 1.
@@ -77,9 +80,12 @@ public:
     // Where the player picks one of these before the free spins, the spins of each option, from option 1.
     std::vector<int> choiceCounts;
     bool sharesFreeSpins = false;
+    // Won by a bonus game whose first entry is of kBonusFreeSpins, not by scatters.
+    int bonusFreeSpinCount = 0;
+    static constexpr int kBonusFreeSpins = 4;
 
 private:
-    enum class Kind { Plain, Wild, Scatter, Bonus, Empty, Bucks };
+    enum class Kind { Plain, Wild, Scatter, Bonus, ExtendBonus, Empty, Bucks };
     using Pays = std::array<int, 6>;  // by the length of the run
     using Strip = std::vector<uint8_t>;
 

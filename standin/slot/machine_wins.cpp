@@ -22,6 +22,7 @@ Outcome Machine::Judge(Keys keys) const {
         outcome.scatters = Count(keys, Kind::Scatter) / (scatter.isLong ? rows : 1);
         outcome.scatterPay = scatter.pays[std::min(outcome.scatters, reels_)];
         outcome.bonuses = std::min(Count(keys, Kind::Bonus), Outcome::kTrigger);
+        outcome.extendBonuses = std::min(Count(keys, Kind::ExtendBonus), Outcome::kTrigger);
         // Each bucks symbol pays its bets, wherever it stands.
         outcome.bucksPay = PayOfBucks(keys);
     }

@@ -80,8 +80,10 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
     round.win = machine.Win(*outcome, round.bet);
     round.multiplier = outcome->multiplier;
     round.scatters = outcome->scatters;
-    if (outcome->winsBonus()) {
-        const BonusDraw draw{seat.room.kind.machine, round.bet, 0, round.keys};
+    if (outcome->winsBonus() || outcome->winsExtendBonus()) {
+        const int variant = outcome->winsBonus() ? 0 : 1;
+        const BonusDraw draw{seat.room.kind.machine, round.bet, variant, round.keys,
+                             wish ? wish->wheelValue : std::nullopt};
         const std::optional<RESULT_SLOT_BONUS> drawn =
             wish && !wish->faces.empty() ? std::nullopt
                                          : DrawBonusResult(seat.session.casino.tables, draw, random);
@@ -90,6 +92,7 @@ void Draw(const SlotSeat& seat, const std::optional<SpinWish>& wish) {
         } else {
             round.bonusFaces = wish && !wish->faces.empty() ? wish->faces : machine.DrawWheels(random);
         }
+        round.bonusVariant = variant;
     }
     if (!outcome->winsFreeSpins() || machine.sharesFreeSpins) return;
     if (machine.choiceCounts.empty()) {
@@ -251,6 +254,8 @@ void FinishStage(const SlotSeat& seat) {
         round.jackpotType = 0;
     } else if (round.stage == eSLOT_STATE_BONUSGAME) {
         Book(seat, round.bonusWin(), "slot bonus");
+        if (!round.bonusTypes.empty() && round.bonusTypes.front() == Machine::kBonusFreeSpins)
+            round.freeSpinsLeft += seat.machine.bonusFreeSpinCount;
         TellRoomOfWin(seat, round.bonusWin(), SLOT_RESULT::eSLOT_RESULT_BIG_BONUS);
         round.ClearBonus();
     } else if (round.stage == eSLOT_STATE_RESPIN) {

@@ -40,7 +40,8 @@ RESULT_SLOT_REEL Round::DescribeSpin() const {
     spin.m_iResultSlotWinMoney = win.ToString();
     spin.m_nWinMoney_MultiplierValue = multiplier;
     spin.m_byScatterSymbolCount = scatters;
-    spin.m_byBonusSymbolCount = hasBonus() ? Outcome::kTrigger : 0;
+    spin.m_byBonusSymbolCount = hasBonus() && bonusVariant == 0 ? Outcome::kTrigger : 0;
+    spin.m_bonusExtendSymbolCount = hasBonus() && bonusVariant == 1 ? Outcome::kTrigger : 0;
     spin.m_byJackpotType = jackpotType;
     spin.m_igage = gauge;
     spin.m_bIsRespin = hasRespin();
@@ -87,6 +88,7 @@ void Round::TakeBonus(const RESULT_SLOT_BONUS& drawn) {
 
 void Round::ClearBonus() {
     bonusFaces.clear();
+    bonusVariant = 0;
     bonusTypes.clear();
     bonusValues.clear();
     bonusPrize = 0;

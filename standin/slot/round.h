@@ -40,6 +40,7 @@ struct Round {
     int multiplier = 0;  // of the win, if the machine shows one
     int scatters = 0;
     std::vector<int> bonusFaces;
+    int bonusVariant = 0;  // 1 for the bonus game of extend-bonus symbols
     // A bonus game of the machine's own, as its generator drew it (bonus_results.h): an entry each, and its
     // win.
     std::vector<int> bonusTypes;
@@ -63,8 +64,9 @@ struct Round {
     BigInteger paid;
 
     JSON_FIELDS(place, stage, bet, isFree, isMarkedFree, keys, win, multiplier, scatters, bonusFaces,
-                bonusTypes, bonusValues, bonusPrize, jackpotType, jackpotWin, gauge, multipliers, respinKeys,
-                respinMultiple, respinWin, freeSpinsLeft, mainIndex, awaitsPick, staked, pending, paid)
+                bonusVariant, bonusTypes, bonusValues, bonusPrize, jackpotType, jackpotWin, gauge,
+                multipliers, respinKeys, respinMultiple, respinWin, freeSpinsLeft, mainIndex, awaitsPick,
+                staked, pending, paid)
 };
 
 }  // namespace standin

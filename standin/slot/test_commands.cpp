@@ -51,7 +51,8 @@ std::optional<std::string> ObeyTestCommand(Session& session, const std::string& 
     Account& account = session.account();
 
     if (command == "free" || command == "addfree") return Wish(account, FreeSpins(), "free spins");
-    if (command == "bonus" || command == "bonusextend") return Wish(account, Bonus(), "a bonus");
+    if (command == "bonus") return Wish(account, Bonus(), "a bonus");
+    if (command == "bonusextend") return Wish(account, ExtendBonus(), "the other bonus");
     if (command == "highreel") return Wish(account, WinOf(5), "a big win");
     if (command == "allwin") return Wish(account, WinOf(20), "a win of the top tier");
     if (command == "jackpotbonus") return QueueJackpot(account, kLowestJackpot);

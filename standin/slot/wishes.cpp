@@ -23,6 +23,7 @@ bool Grants(const Outcome& outcome, const SpinWish& wish, int payUnit) {
             return !outcome.startsFeature() && outcome.pay() > 0 && outcome.pay() >= wish.times * payUnit;
         case FreeSpins: return outcome.scatters == Outcome::kTrigger && outcome.runPay == 0;
         case Bonus: return outcome.winsBonus() && outcome.runPay == 0;
+        case ExtendBonus: return outcome.winsExtendBonus() && !outcome.winsBonus() && outcome.runPay == 0;
         default: return !outcome.startsFeature();
     }
 }

@@ -10,12 +10,13 @@ class Account;
 
 // What a spin is made to show. But for given keys, the strips are drawn again until they show it.
 struct SpinWish {
-    enum class Kind { Loss, Win, NoFeature, FreeSpins, Bonus, Keys };
+    enum class Kind { Loss, Win, NoFeature, FreeSpins, Bonus, ExtendBonus, Keys };
 
     Kind kind = Kind::Loss;
     double times = 0;
     Keys keys{};
     std::vector<int> faces{};
+    std::optional<int> wheelValue{};  // where the bonus game is a wheel that the server stops
 };
 
 inline SpinWish Loss() {
@@ -35,6 +36,11 @@ inline SpinWish FreeSpins() {
 // Likewise. Without faces the wheels are left to chance.
 inline SpinWish Bonus(std::vector<int> faces = {}) {
     return {.kind = SpinWish::Kind::Bonus, .faces = std::move(faces)};
+}
+// Three extend-bonus symbols, with no win on lines or ways; the wheel of their bonus game, if given, stops on
+// that value.
+inline SpinWish ExtendBonus(std::optional<int> wheelValue = std::nullopt) {
+    return {.kind = SpinWish::Kind::ExtendBonus, .wheelValue = wheelValue};
 }
 inline SpinWish GivenKeys(Keys keys) {
     return {.kind = SpinWish::Kind::Keys, .keys = std::move(keys)};

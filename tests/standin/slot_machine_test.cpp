@@ -108,7 +108,10 @@ TEST(StandinMachine, EveryMachineCanBeMadeToShowEachWinTierAndItsFeature) {
         }
         // The wing balls start that one's free spins; the other has respins.
         if (id == angel_demon::kGame || id == diamond_spin::kGame) continue;
-        EXPECT_TRUE(Fulfil(machine.freeSpinCount ? FreeSpins() : Bonus(), machine, random, {})) << id;
+        // Free spins that a bonus game wins come from extend-bonus symbols, not scatters.
+        const bool hasScatters = machine.freeSpinCount > 0 && machine.bonusFreeSpinCount == 0;
+        EXPECT_TRUE(Fulfil(hasScatters ? FreeSpins() : Bonus(), machine, random, {})) << id;
+        if (machine.bonusFreeSpinCount > 0) EXPECT_TRUE(Fulfil(ExtendBonus(), machine, random, {})) << id;
     }
 }
 
@@ -144,6 +147,7 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
         double pay = 0;
         double freeSpins = 0;  // the chance of a spin to win them
         double bonus = 0;
+        double extendBonus = 0;
     };
     const auto sample = [&](int count, bool isFree, int pick = 0) {
         Sample sample;
@@ -166,8 +170,10 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
             sample.pay += outcome.pay();
             sample.freeSpins += outcome.winsFreeSpins();
             sample.bonus += outcome.winsBonus();
+            sample.extendBonus += outcome.winsExtendBonus() && !outcome.winsBonus();
         }
-        return Sample{sample.pay / machine.payUnit / count, sample.freeSpins / count, sample.bonus / count};
+        return Sample{sample.pay / machine.payUnit / count, sample.freeSpins / count, sample.bonus / count,
+                      sample.extendBonus / count};
     };
     const Sample paid = sample(spins, false);
     const int featureSamples = spins / 8;
@@ -203,7 +209,23 @@ double ReturnOf(int id, const Machine& machine, int spins, const PaidSpin& paidS
     fmt::print(
         "spins {:.3f} + free spins of {:.1f} bets in {:.0f} spins + a bonus of {:.1f} bets in {:.0f} spins",
         paid.pay, freeSpins, 1 / paid.freeSpins, bonus, 1 / paid.bonus);
-    return paid.pay + paid.freeSpins * freeSpins + paid.bonus * bonus;
+    if (paid.extendBonus == 0) return paid.pay + paid.freeSpins * freeSpins + paid.bonus * bonus;
+
+    // The other bonus pays, or wins free spins at the spins' mean.
+    const double meanFreeSpin = sample(featureSamples, true).pay;
+    double extendBonus = 0;
+    for (int draw = 0; draw < featureSamples; ++draw) {
+        const std::optional<RESULT_SLOT_BONUS> drawn =
+            DrawBonusResult(PackedTables(), {id, bet, 1, {}}, random);
+        if (!drawn) continue;
+        const bool winsFreeSpins = drawn->m_BonusResultList.at(0).m_byType == Machine::kBonusFreeSpins;
+        extendBonus +=
+            (winsFreeSpins ? meanFreeSpin * machine.bonusFreeSpinCount
+                           : double(BigInteger::Parse(drawn->m_iResultBonusWinMoney).ToInt64()) / 1000) /
+            featureSamples;
+    }
+    fmt::print(" + the other of {:.1f} bets in {:.0f} spins", extendBonus, 1 / paid.extendBonus);
+    return paid.pay + paid.freeSpins * freeSpins + paid.bonus * bonus + paid.extendBonus * extendBonus;
 }
 
 // Its free spins come from the gauge, which the spins before fill: they are played as they come.

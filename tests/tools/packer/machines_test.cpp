@@ -28,6 +28,23 @@ TEST(PackerMachines, TheRoomsRulesAreChecked) {
     }
 }
 
+TEST(PackerMachines, FreeSpinsFromTheBonusGameNeedItsExtendBonusSymbolsAndNoScatter) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<freeSpins count="10" from="bonus"/>)", "free spins from the bonus take extend-bonus symbols"},
+        {R"(<symbol name="W" type="extendBonus"/><freeSpins count="10" from="bonus" choices="5 8"/>)",
+         "free spins from the bonus take extend-bonus symbols, and no choices"},
+        {R"(<freeSpins count="10"/>)", "<freeSpins> and a scatter symbol go together"},
+    };
+    for (const auto& [rules, error] : cases) {
+        const PackedContent content({{"machines/demo.machine.xml", Format(kMachine, rules)}});
+        EXPECT_THAT(content.errors(), HasSubstr(error)) << rules;
+    }
+    const PackedContent content(
+        {{"machines/demo.machine.xml", Format(kMachine, R"(<symbol name="W" type="extendBonus" weight="1"/>
+  <freeSpins count="10" from="bonus"/>)")}});
+    EXPECT_THAT(content.errors(), testing::Not(HasSubstr("free spins")));
+}
+
 TEST(PackerMachines, AMachineThatIsDescribedHasNoAwaitedRules) {
     const PackedContent content(
         {{"machines/demo.machine.xml", Format(kMachine, "")},

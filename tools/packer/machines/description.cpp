@@ -17,14 +17,10 @@ constexpr int kMaxPay = 65535;
 constexpr int kMaxCount = 1000;
 constexpr size_t kMaxChoices = 5;
 
-const std::map<std::string, SymbolKind> kKinds = {{"normal", SymbolKind::Normal},
-                                                  {"wild", SymbolKind::Wild},
-                                                  {"expanding", SymbolKind::ExpandingWild},
-                                                  {"scatter", SymbolKind::Scatter},
-                                                  {"bonus", SymbolKind::Bonus},
-                                                  {"empty", SymbolKind::Empty},
-                                                  {"bucks", SymbolKind::Bucks},
-                                                  {"multiplier", SymbolKind::Multiplier}};
+const std::map<std::string, SymbolKind> kKinds = {
+    {"normal", SymbolKind::Normal},   {"wild", SymbolKind::Wild},   {"expanding", SymbolKind::ExpandingWild},
+    {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"extendBonus", SymbolKind::ExtendBonus},
+    {"empty", SymbolKind::Empty},     {"bucks", SymbolKind::Bucks}, {"multiplier", SymbolKind::Multiplier}};
 
 const std::set<std::string_view> kSections = {
     "theme",    "scenery", "symbol", "group",      "wheel",    "freeSpins", "settings", "game",
@@ -141,15 +137,19 @@ Symbol Description::ReadSymbol(pugi::xml_node node) const {
 }
 
 void Description::ReadFreeSpins(pugi::xml_node node) {
-    if (bool(node) != bool(Find(SymbolKind::Scatter)))
+    const bool isBonusPrize = std::string_view(node.attribute("from").value()) == "bonus";
+    if (!isBonusPrize && bool(node) != bool(Find(SymbolKind::Scatter)))
         xml.Fail(xml.root(), "<freeSpins> and a scatter symbol go together");
     if (!node) return;
-    xml.AllowOnly(node, {"count", "shared", "turn", "into", "choices"});
+    xml.AllowOnly(node, {"count", "shared", "turn", "into", "choices", "from"});
     freeSpins = {.count = int(xml.Number(node, "count", 10, 1, kMaxCount)),
                  .isShared = node.attribute("shared").as_bool(),
                  .turned = Numbers(node, "turn", int(symbols.size())),
                  .mains = Numbers(node, "into", int(symbols.size())),
-                 .choices = Numbers(node, "choices", kMaxCount)};
+                 .choices = Numbers(node, "choices", kMaxCount),
+                 .isBonusPrize = isBonusPrize};
+    if (isBonusPrize && (!Find(SymbolKind::ExtendBonus) || !freeSpins.choices.empty()))
+        xml.Fail(node, "free spins from the bonus take extend-bonus symbols, and no choices");
     if (freeSpins.turned.empty() != freeSpins.mains.empty()) xml.Fail(node, "`turn` and `into` go together");
     // A pick waits for its count, so none may be 0.
     if (freeSpins.choices.size() > kMaxChoices || std::ranges::count(freeSpins.choices, 0) > 0)

@@ -7,7 +7,7 @@
 
 namespace packer::machines {
 
-enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, Empty, Bucks, Multiplier };
+enum class SymbolKind { Normal, Wild, ExpandingWild, Scatter, Bonus, ExtendBonus, Empty, Bucks, Multiplier };
 
 struct Symbol {
     pugi::xml_node xml;
@@ -39,10 +39,11 @@ struct GroupPay {
 
 struct FreeSpins {
     int count = 0;
-    bool isShared = false;     // won for the whole room
-    std::vector<int> turned;   // the keys that turn into the main symbol
-    std::vector<int> mains;    // the keys that may be drawn as the main symbol
-    std::vector<int> choices;  // the spins of each option that the player may pick, if any
+    bool isShared = false;      // won for the whole room
+    std::vector<int> turned;    // the keys that turn into the main symbol
+    std::vector<int> mains;     // the keys that may be drawn as the main symbol
+    std::vector<int> choices;   // the spins of each option that the player may pick, if any
+    bool isBonusPrize = false;  // won in the bonus game, not by scatters
 };
 
 // A *.machine.xml file, checked. docs/machines.md has the format.

@@ -25,6 +25,7 @@ enum SymbolType {
     kScatter = 8,
     kEmpty = 9,
     kBucks = 12,
+    kExtendBonus = 13,
     kMultiplier = 14
 };
 enum SymbolValue {
@@ -42,6 +43,7 @@ SymbolType TypeOf(SymbolKind kind) {
         case SymbolKind::ExpandingWild: return kExpanding;
         case SymbolKind::Scatter: return kScatter;
         case SymbolKind::Bonus: return kBonus;
+        case SymbolKind::ExtendBonus: return kExtendBonus;
         case SymbolKind::Empty: return kEmpty;
         case SymbolKind::Bucks: return kBucks;
         case SymbolKind::Multiplier: return kMultiplier;
@@ -226,14 +228,16 @@ private:
         int index = 0;
         for (int key : free.mains) Row({++index, key});
 
-        if (!free.choices.empty()) {
+        // A row of a choice is of type 1; one of type 2 holds the spins that the bonus game wins.
+        if (!free.choices.empty() || free.isBonusPrize) {
             constexpr int kChoiceRow = 1;
+            constexpr int kBonusPrizeRow = 2;
             constexpr int kScattersForFreeSpins = 3;
-            std::vector<int> counts = free.choices;
+            std::vector<int> counts = free.isBonusPrize ? std::vector{free.count} : free.choices;
             counts.resize(5);
             Table("[Slot_FreespinCnt Table]",
                   "gameID type scatterCnt freespinCnt1 freespinCnt2 freespinCnt3 freespinCnt4 freespinCnt5");
-            Row({kChoiceRow, kScattersForFreeSpins}, counts);
+            Row({free.isBonusPrize ? kBonusPrizeRow : kChoiceRow, kScattersForFreeSpins}, counts);
         }
         Table("[Slot Feature Table]", "gameID freeSpins shared turned mains wheels");
         Row({free.count, free.isShared, free.turned, free.mains, machine_.wheels});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -202,7 +203,7 @@ private:
                         int cardSetIndex);
     Handle<BlackJackCard> NewCard(int holeIndex, int32_t cardIndex);
     void ShowCutCard(Handle<BlackJackCard> card, float delayTime);
-    void DealerSlot(int index, Vector3& position, Quaternion& rotation) const;
+    void EachDealerSlot(const std::function<void(int, BlackJackCard&, Vector3, Quaternion)>& move);
     std::vector<int> Ranks(int holeIndex, int cardSetIndex) const;
     Quaternion RestRotation(int holeIndex) const;
     void Compact(Handle<BlackJackChip> go, std::vector<Handle<BlackJackChip>>& list);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "flow/content/content_pack_manager.h"
 #include "platform/core/format.h"
@@ -336,82 +337,68 @@ void BlackJackTableManager::TurnUp(int holeIndex) {
     }
 }
 
-// The place and turn of card `index` in the dealer's fan at the play position.
-void BlackJackTableManager::DealerSlot(int index, Vector3& position, Quaternion& rotation) const {
+// Calls `move` for each of the dealer's cards with the place and turn of its slot in the fan at the play
+// position.
+void BlackJackTableManager::EachDealerSlot(
+    const std::function<void(int, BlackJackCard&, Vector3, Quaternion)>& move) {
     const HoleInfo& dealer = holeInfos[kDealer];
     const Handle<Node> on = dealer.playPathOn;
-    Vector3 pos;
-    Quaternion rot;
-    GetCardOffset(index, static_cast<int>(dealer.playCardInfos[0].size()), pos, rot, 0);
-    const Handle<BlackJackCard>& card = dealer.playCardInfos[0].at(index);
-    if (card && card->IsBack) rot = rot * AboutZ(180);
-    position = on->position() - on->rotation() * pos;
-    rotation = on->rotation() * rot;
+    const auto& hand = dealer.playCardInfos[0];
+    for (int i = 0; i < std::ssize(hand); ++i) {
+        if (!hand[i]) continue;
+        Vector3 pos;
+        Quaternion rot;
+        GetCardOffset(i, static_cast<int>(hand.size()), pos, rot, 0);
+        if (hand[i]->IsBack) rot = rot * AboutZ(180);
+        move(i, *hand[i], on->position() - on->rotation() * pos, on->rotation() * rot);
+    }
 }
 
 void BlackJackTableManager::CardFocus(int holeIndex, float delayTime) {
     if (holeIndex != kDealer) return;
-    const auto& hand = holeInfos[kDealer].playCardInfos[0];
-    for (int i = 0; i < std::ssize(hand); ++i) {
-        const Handle<BlackJackCard>& card = hand[i];
-        if (!card) continue;
-        Vector3 pos;
-        Quaternion rot;
-        DealerSlot(i, pos, rot);
-        const Vector3 scale = card->node()->localScale();
-        card->AddTransform(pos, rot, scale, 0.2f);
-        if (i == 0) card->AddTransform(pos, rot * AboutY(15), scale, 0.2f);
-        card->Play(delayTime);
-    }
+    EachDealerSlot([&](int i, BlackJackCard& card, Vector3 pos, Quaternion rot) {
+        const Vector3 scale = card.node()->localScale();
+        card.AddTransform(pos, rot, scale, 0.2f);
+        if (i == 0) card.AddTransform(pos, rot * AboutY(15), scale, 0.2f);
+        card.Play(delayTime);
+    });
     if (const auto sounds = BlackJackSoundPlayers::instance) sounds->CardSlide();
 }
 
 void BlackJackTableManager::FocusCardOpen(int holeIndex) {
     if (holeIndex != kDealer) return;
-    const auto& hand = holeInfos[kDealer].playCardInfos[0];
     const auto sounds = BlackJackSoundPlayers::instance;
-    for (int i = 0; i < std::ssize(hand); ++i) {
-        const Handle<BlackJackCard>& card = hand[i];
-        if (!card) continue;
-        Vector3 pos;
-        Quaternion rot;
-        DealerSlot(i, pos, rot);
-        const Vector3 scale = card->node()->localScale();
+    EachDealerSlot([&](int i, BlackJackCard& card, Vector3 pos, Quaternion rot) {
+        const Vector3 scale = card.node()->localScale();
         if (i == 0) {
             const Quaternion open = rot * AboutZ(-180);
-            card->AddTransform(pos, rot, scale, 0.2f);
-            card->AddTransform(pos + Vector3{0, 0.3f, 0}, open, scale, 0.2f);
-            card->AddTransform(pos, open, scale, 0.1f);
-            if (sounds && sounds->sfxCardsFold) card->AddSoundEvent(0.3f, sounds->sfxCardsFold);
-            card->IsBack = false;
+            card.AddTransform(pos, rot, scale, 0.2f);
+            card.AddTransform(pos + Vector3{0, 0.3f, 0}, open, scale, 0.2f);
+            card.AddTransform(pos, open, scale, 0.1f);
+            if (sounds && sounds->sfxCardsFold) card.AddSoundEvent(0.3f, sounds->sfxCardsFold);
+            card.IsBack = false;
         } else {
             const Vector3 aside = pos + rot * Vector3{0.75f, 0, 0};
-            card->AddTransform(aside, rot, scale, 0.2f);
-            card->AddTransform(aside, rot, scale, 0.5f);
-            card->AddTransform(pos, rot, scale, 0.1f);
+            card.AddTransform(aside, rot, scale, 0.2f);
+            card.AddTransform(aside, rot, scale, 0.5f);
+            card.AddTransform(pos, rot, scale, 0.1f);
         }
-        card->Play(0);
-    }
+        card.Play(0);
+    });
     PlayOn(kDealer, 0, false);
 }
 
 void BlackJackTableManager::FocusCardClose(int holeIndex) {
     if (holeIndex != kDealer) return;
-    HoleInfo& dealer = holeInfos[kDealer];
-    const auto& hand = dealer.playCardInfos[0];
-    for (int i = 0; i < std::ssize(hand); ++i) {
-        const Handle<BlackJackCard>& card = hand[i];
-        if (!card) continue;
-        Vector3 pos;
-        Quaternion rot;
-        DealerSlot(i, pos, rot);
-        card->AddTransform(pos, rot, card->node()->localScale(), 0.2f);
-        card->Play(0);
-    }
+    EachDealerSlot([](int, BlackJackCard& card, Vector3 pos, Quaternion rot) {
+        card.AddTransform(pos, rot, card.node()->localScale(), 0.2f);
+        card.Play(0);
+    });
     if (const auto sounds = BlackJackSoundPlayers::instance) sounds->CardSlide();
+    const HoleInfo& dealer = holeInfos[kDealer];
     const Handle<Node> off = dealer.playPathOff;
     MoveToGroup(kDealer, off->position(), off->rotation(), off->localScale(), 0,
-                static_cast<int>(hand.size()), 0.2f, 0, false);
+                static_cast<int>(dealer.playCardInfos[0].size()), 0.2f, 0, false);
 }
 
 void BlackJackTableManager::BurnCard() {

@@ -151,6 +151,48 @@ TEST_F(StoreTour, ARefusedARepeatedAndAnUnansweredReceiptCreditNothing) {
     Tap(kBoxRight);
 }
 
+// A receipt the game cannot read is never sent, and the store stays usable; the purchase is kept, unpaid.
+TEST_F(StoreTour, AReceiptThatCannotBeReadLeavesTheStoreUsable) {
+    LogIn();
+    Tap(kChipButton);
+    servers.NextWeb("/store/purchases").Answer(R"({"orderId": "GPA.1", "payload": {"signature": "s"}})");
+    Buy(ChipRow(1));
+    Wait(1);
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+    EXPECT_FALSE(IsShown(kResult));
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    Tap(kStoreClose);
+    WaitUntilGone(kStore);
+    EXPECT_EQ(PurchaseEntries(), 0);
+    EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
+    ExpectBalancesAsTheServers();
+}
+
+// A receipt that cannot be sent leaves nothing busy behind the lost connection's message, and is judged and
+// credited once at the next start.
+TEST_F(StoreTour, AReceiptThatCannotBeSentIsCreditedOnceAtTheNextStart) {
+    EarlierRun([&] {
+        LogIn();
+        Tap(kChipButton);
+        Tap(ChipRow(2));
+        WaitUntilShown(kPay);
+        servers.TakeDown(Server::Lobby);
+        Tap(kPay);
+        WaitUntilShown(kBoxRight);
+        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown("LoadingCircle"));
+        EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
+        servers.BringUp(Server::Lobby);
+    });
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+    LoginAsGuest();
+    TakeResult();
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 1);
+    EXPECT_EQ(PurchaseEntries(), 1);
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+    ExpectBalancesAsTheServers();
+}
+
 // The store delivers a purchase that an earlier run did not confirm, and the lobby has the server judge it.
 TEST_F(StoreTour, APaymentThatWasNotJudgedIsCreditedAtTheNextStart) {
     EarlierRun([&] {

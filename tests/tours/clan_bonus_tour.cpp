@@ -1,6 +1,7 @@
 #include "clan/clan_common.h"
 #include "model/db/account.h"
 #include "net/lobby/clan_rewards.h"
+#include "platform/core/scheduler.h"
 #include "support/clan_tour.h"
 
 namespace {
@@ -34,6 +35,13 @@ protected:
         EXPECT_EQ(ShownBalance(), servers.Balance());
     }
 
+    // The rows' expiry countdowns that are still running.
+    static long Countdowns() {
+        return std::ranges::count_if(Scheduler::DescribeRunning(), [](const std::string& line) {
+            return line.find("ScrollItem_Bonus::coUpdateTime") != std::string::npos;
+        });
+    }
+
     static std::vector<int> Rows() {
         std::vector<int> ids;
         for (const auto& bonus : ClanCommon::m_ClanBonusInfoList) ids.push_back(bonus->m_nBonusID);
@@ -54,6 +62,7 @@ TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
     EXPECT_EQ(TextOf(In(4, "Label_Details")), "Big Ben hit the Mega Jackpot and shares it with the clan.");
     EXPECT_TRUE(IsShown(In(4, "BgIMG/IcoJackpot")));
     EXPECT_EQ(TextOf(In(1, "Label_Expire")), "6 days left");
+    EXPECT_EQ(Countdowns(), 3);
     EXPECT_EQ(TextOf(Format("{0}/Top/BankPoints/Label", kBonus)), "▲ 5%");
     // One line a gift, the names as they were written.
     Tap(In(1, "Label_Details/BtnDetailsMore"));
@@ -71,6 +80,8 @@ TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
     ExpectMoneyAsLedger();
     EXPECT_EQ(Rows(), (std::vector<int>{2, 4}));
     EXPECT_EQ(TextOf(In(2, "Label_Title")), "Clan Reward");
+    // A row's countdown ends with the row.
+    WaitFor("the received row's countdown to end", [] { return Countdowns() == 2; }, 3);
 
     Tap(Format("{0}/Bottom/BtnReceive All", kBonus));
     WaitUntilIdle(5);
@@ -80,6 +91,7 @@ TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
     EXPECT_TRUE(Rows().empty());
     WaitUntilShown(Format("{0}/Label_Empty", kBonus));
     EXPECT_FALSE(IsShown("WINDOW_Clan/BgBtn/BtnClanBonus/Group_Ico/IcoBonus"));
+    WaitFor("the countdowns to end", [] { return Countdowns() == 0; }, 3);
     Shot("clan_bonus_empty");
 
     // With nothing left, collecting all asks for nothing and pays nothing.
@@ -109,8 +121,11 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
     WaitUntilIdle(5);
     ExpectMoneyAsLedger();
     EXPECT_EQ(Rows().size(), 4u);
+    EXPECT_EQ(Countdowns(), 3);
     PressBack();
     WaitUntilGone(kBonus);
+    // Closing the window ends its rows' countdowns.
+    WaitFor("the countdowns to end", [] { return Countdowns() == 0; }, 3);
 }
 
 // A clan at the top level takes no donations: the donate button says so.

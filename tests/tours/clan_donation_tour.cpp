@@ -1,9 +1,13 @@
 #include "clan/clan_common.h"
+#include "clan/home/window_clan_main.h"
+#include "framework/jobs/job.h"
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "net/lobby/clan_members.h"
 #include "net/lobby/clan_rewards.h"
+#include "platform/core/scheduler.h"
 #include "support/clan_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -24,6 +28,13 @@ protected:
     }
 
     static std::string In(std::string_view path) { return ClanTour::In(kDonate, path); }
+
+    // The countdowns to the next donation that are running.
+    static long Countdowns() {
+        return std::ranges::count_if(Scheduler::DescribeRunning(), [](const std::string& line) {
+            return line.find("WINDOW_Clan_Donate::coDelayTime") != std::string::npos;
+        });
+    }
 
     void ExpectMoneyAsLedger() {
         EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
@@ -65,8 +76,9 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     ExpectMoneyAsLedger();
     EXPECT_EQ(ClanCommon::m_MyClanInfo->m_wsz64GuildBank, "500500000");
 
-    // Until the next donation, a countdown.
+    // Until the next donation, a countdown, one however often the window is opened.
     OpenDonation();
+    EXPECT_EQ(Countdowns(), 1);
     EXPECT_TRUE(IsShown(In("Complete")));
     EXPECT_FALSE(IsShown(In("Donate")));
     EXPECT_TRUE(TextOf(In("Complete/Time/Label")).starts_with("22:59:"));
@@ -74,6 +86,7 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     Shot("clan_donate_waiting");
     Tap(In("Complete/BtnClose"));
     WaitUntilGone(kDonate);
+    WaitFor("the countdown to stop", [] { return Countdowns() == 0; }, 3);
 
     // What the server does not answer, or refuses, costs nothing.
     servers.player().State<standin::ClanRole>().nextDonation = 0;
@@ -92,6 +105,20 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     ExpectMoneyAsLedger();
     PressBack();
     WaitUntilGone(kDonate);
+}
+
+// A bank that passes the last threshold is at the top level, not at none.
+TEST_F(ClanDonationTour, ABankPastTheLastThresholdIsAtTheTopLevel) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    standin::FounderOf(servers.casino(), kHouseClan)->State<standin::FoundedClan>().bank = "199999000000";
+    OpenHome();
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Lv"), "Lv 20");
+    const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
+    ASSERT_TRUE(home);
+    Job::Make(home->coAddClanExp("5000000"));
+    WaitFor("the bank", [] { return ClanCommon::m_MyClanInfo->m_wsz64GuildBank == "200004000000"; }, 10);
+    EXPECT_EQ(ClanCommon::m_MyClanInfo->m_nGuildLevel, 20);
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Lv"), "Lv 20");
 }
 
 }  // namespace

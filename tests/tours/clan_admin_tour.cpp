@@ -164,6 +164,14 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_TRUE(IsShown(In(kAdmin, "Request_Scroll View/2")));
     EXPECT_EQ(TextOf(In(kAdmin, "Request_Scroll View/1/Label_Time")), "2 days left");
     Shot("clan_admin_requests");
+    // An answer that the server leaves unanswered changes nothing.
+    servers.Next<CLLSGuildInviteSelectReq>().Ignore();
+    Tap(In(kAdmin, "Request_Scroll View/1/BtnAccept"));
+    EXPECT_TRUE(IsShown(kLoading));
+    WaitUntilIdle(40);
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_TRUE(IsShown(In(kAdmin, "Request_Scroll View/2")));
+    EXPECT_EQ(ClanOf(ServerAccount("Pixie Pat")), 0);
     Tap(In(kAdmin, "Request_Scroll View/1/BtnAccept"));
     ExpectBox("Welcome aboard! The player has joined your clan.");
     Ok();

@@ -123,8 +123,14 @@ TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
 
     Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
     WaitUntilShown(kList);
-    // Older posts come while the list is open, one page at a time, each kind below the oldest it holds.
-    Wait(10.5);
+    // Older posts come as the list is scrolled to its end and every 10 s while it is open, one page at a
+    // time, each kind below the oldest it holds.
+    servers.Next<CLLSGuildBoardSelectReq>().Delay(12);
+    Drag(Row(3), {0, 1600}, 0.3);
+    Wait(1.5);
+    EXPECT_EQ(servers.Count<CLLSGuildBoardSelectReq>(), 2);
+    // The 10-second poll falls while that page is on its way, and asks for nothing more.
+    Wait(10);
     WaitFor("the older posts", [] { return !IsShown(kLoading); });
     EXPECT_EQ(ClanCommon::m_ClanBoardList.size(), 27u);
     const auto pages = servers.Received<CLLSGuildBoardSelectReq>();

@@ -11,6 +11,7 @@
 #include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
+#include "model/tables/reserved_records.h"
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "platform/core/format.h"
@@ -258,6 +259,17 @@ int ClanCommon::GetClanLevel(std::string_view bank) {
     for (const auto& [key, row] : *DB::Table().ClanTable.value())
         if (row->Bank_LvUp > amount) return row->Level;
     return 0;
+}
+
+Ref<ClanBattleRankingRewardInfoTable> ClanCommon::GetClanBattleRewardData(int classType, int rank) {
+    for (const auto& row : DB::Table().ClanBattleRanRewardInfo.items())
+        if (row && row->class_type == classType && row->ranking == rank) return row;
+    return nullptr;
+}
+
+int ClanCommon::GetClanBattleRewardPoint(int classType, int rank) {
+    const auto row = GetClanBattleRewardData(classType, rank);
+    return row ? row->point : 0;
 }
 
 void ClanCommon::LoadClanBoardListState() {

@@ -13,6 +13,7 @@
 
 class Node;
 class Sprite;
+struct ClanBattleRankingRewardInfoTable;
 
 // One member row, for lists that need more than the message's record.
 struct Guild_Data {
@@ -141,6 +142,9 @@ public:
     static float GetClanLevelExpRatio(std::string_view bank);
     // 0 when the bank is at or above every threshold.
     static int GetClanLevel(std::string_view bank);
+    // The battle reward of a class's place; 0 or none when the table has no such row.
+    static int GetClanBattleRewardPoint(int classType, int rank);
+    static Ref<ClanBattleRankingRewardInfoTable> GetClanBattleRewardData(int classType, int rank);
 
     static void LoadClanBoardListState();
     static void SaveBoardListState();

@@ -11,6 +11,7 @@
 #include "net/lobby/session.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
+#include "platform/core/parse.h"
 #include "platform/core/text.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
@@ -59,8 +60,34 @@ Ref<Sprite> GUILD_MODULE::GetSymbol(int symbol, UI::SpriteLoadHelper::SPRITE_ATL
         atlas, DB::Table().ClanSymbol.value()->at(symbol)->symbol_name);
 }
 
+std::string GUILD_MODULE::GetRankingName(int rank) {
+    if (rank < 1 || rank >= static_cast<int>(GUILD_RANK_INDEX::END)) return "";
+    const std::vector<std::string> parts = Split(EnumName(GUILD_RANK_INDEX{rank}), '_');
+    return Format("{0} {1}", parts.at(0), std::string(ParseInt(parts.at(1)), 'I'));
+}
+
+namespace {
+
+std::string SortValue(uint8_t job, const std::string& rankPoints, const std::string& nickName) {
+    const size_t width = 4;
+    const std::string padded =
+        rankPoints.size() < width ? std::string(width - rankPoints.size(), '0') + rankPoints : rankPoints;
+    return Format("{0}/{1}/{2}", static_cast<int>(job), padded, nickName);
+}
+
+}  // namespace
+
+std::string GUILD_MODULE::GetMemberSortValue(const PGUILD_MEMBER_INFO& info) {
+    return SortValue(info.m_byJob, info.m_wszRankPoint, info.m_wszNickName);
+}
+
+std::string GUILD_MODULE::GetMemberSortValue(const Guild_Data& data) {
+    return Format("{0}/{1}", SortValue(data.m_byJob, data.m_nRankPoint, data.m_wszNickName),
+                  data.isbutton ? 0 : 1);
+}
+
 Ref<Sprite> GUILD_MODULE::GetGuildRank(int rank) {
-    const std::string name = EnumName(ClanCommon::eClan_Rank_Index{rank});
+    const std::string name = EnumName(GUILD_RANK_INDEX{rank});
     const std::string family = ToLower(name.substr(0, name.find('_')));
     const std::string title = family.empty() ? "" : ToUpper(family.substr(0, 1)) + family.substr(1);
     return UI::SpriteLoadHelper::Get2DSpriteFromAtlas(UI::SpriteLoadHelper::SPRITE_ATLAS::GuildRank_UI,

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "clan/guild_module.h"
 #include "framework/utc_timer.h"
 #include "model/db.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/db/table.h"
+#include "model/tables/reserved_records.h"
 #include "net/lobby/session.h"
 #include "platform/io/stored_settings.h"
 #include "support/tables.h"
@@ -133,6 +135,9 @@ TEST_F(ClanSums, TextsAndLookups) {
     EXPECT_EQ(ClanCommon::GetClanRankName(2), "JADE III");
     EXPECT_EQ(ClanCommon::GetClanRankName(14), "VORIN I");
     EXPECT_EQ(ClanCommon::GetClanRankName(15), "");
+    EXPECT_EQ(GUILD_MODULE::GetRankingName(5), "CRYSTAL III");
+    EXPECT_EQ(GUILD_MODULE::GetRankingName(1), "CLASSIC I");
+    EXPECT_EQ(GUILD_MODULE::GetRankingName(0), "");
     EXPECT_EQ(ClanCommon::GetConditionAutoBanishDay(ClanCommon::CLAN_CONDITION_AUTO_BAN_DAYS{9}), 14);
     EXPECT_EQ(ClanCommon::GetConditionLevelRestrictIndex(45),
               ClanCommon::CLAN_CONDITION_LEVEL_RESTRICT::LEVEL_0);
@@ -144,6 +149,31 @@ TEST_F(ClanSums, TextsAndLookups) {
     EXPECT_EQ(ClanCommon::m_sortMemberList.Compare(a, b), 1);
     b.m_byJob = 0, a.m_byJob = 2;
     EXPECT_EQ(ClanCommon::m_sortMemberList.Compare(a, b), -1);
+}
+
+TEST_F(ClanSums, MemberSortKeysAndBattleRewards) {
+    PGUILD_MEMBER_INFO lola{.m_wszNickName = "Lola", .m_wszRankPoint = "15", .m_byJob = 2};
+    EXPECT_EQ(GUILD_MODULE::GetMemberSortValue(lola), "2/0015/Lola");
+    lola.m_wszRankPoint = "123456";
+    Guild_Data row(0, lola);
+    EXPECT_EQ(GUILD_MODULE::GetMemberSortValue(row), "2/123456/Lola/1");
+    row.isbutton = true;
+    EXPECT_EQ(GUILD_MODULE::GetMemberSortValue(row), "2/123456/Lola/0");
+
+    // Nothing publishes the battle rewards: a lookup finds none until a row is there.
+    EXPECT_EQ(ClanCommon::GetClanBattleRewardPoint(2, 1), 0);
+    EXPECT_FALSE(ClanCommon::GetClanBattleRewardData(2, 1));
+    auto& rewards = DB::Table().ClanBattleRanRewardInfo;
+    const auto kept = rewards.list();
+    rewards.set_list(New<std::vector<Ref<ClanBattleRankingRewardInfoTable>>>());
+    rewards.Add(New<ClanBattleRankingRewardInfoTable>(
+        ClanBattleRankingRewardInfoTable{.class_type = 2, .ranking = 3, .point = 40}));
+    rewards.Add(New<ClanBattleRankingRewardInfoTable>(
+        ClanBattleRankingRewardInfoTable{.class_type = 2, .ranking = 1, .point = 90}));
+    EXPECT_EQ(ClanCommon::GetClanBattleRewardPoint(2, 1), 90);
+    EXPECT_EQ(ClanCommon::GetClanBattleRewardData(2, 3)->point, 40);
+    EXPECT_EQ(ClanCommon::GetClanBattleRewardPoint(1, 1), 0);
+    rewards.set_list(kept);
 }
 
 }  // namespace

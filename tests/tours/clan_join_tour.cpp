@@ -132,7 +132,9 @@ TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
         {Result::RET_LEVEL_NOT_ENOUGH, "Your level is too low for this clan."},
         {Result::RET_MEMBER_OVERFLOW, "This clan has no room for another member."},
         {Result::RET_INVITE_OVERFLOW, "You have sent as many join requests as you can."},
-        {Result::RET_INVITE_REJECT_USER, "Clan Join Error : RET_INVITE_REJECT_USER"},
+        {Result::RET_INVITE_REJECT_USER,
+         "This clan has turned down your request, so you cannot ask to join it again."},
+        {Result::RET_INVALID, "Clan Join Error : RET_INVALID"},
     };
     for (const auto& [result, text] : refusals) {
         servers.Next<CLLSGuildJoinReq>().Refuse<CLLSGuildJoinAck>(result);

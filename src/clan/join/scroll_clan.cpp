@@ -151,6 +151,7 @@ Routine Scroll_Clan::coSendRecieveJoinPacket() {
         case Result::RET_LEVEL_NOT_ENOUGH: ShowBox(Utils::GetTableText("GUILD_JOIN_LEVEL_NOT_ENOUGH")); break;
         case Result::RET_MEMBER_OVERFLOW: ShowBox(Utils::GetTableText("GUILD_JOIN_MEMBER_OVERFLOW")); break;
         case Result::RET_INVITE_OVERFLOW: ShowBox(Utils::GetTableText("GUILD_JOIN_INVITE_OVERFLOW")); break;
+        case Result::RET_INVITE_REJECT_USER: ShowBox(Utils::GetTableText("CLAN_RE_REQUEST_REJECT")); break;
         default: ShowBox(Format("Clan Join Error : {0}", EnumName(reply->m_Result)));
     }
 }

@@ -1,4 +1,5 @@
 #include "clan/join/window_clan_join.h"
+#include "clan/join/window_guild_search.h"
 #include "framework/jobs/job.h"
 #include "model/db/packet.h"
 #include "net/connections/lobby_server.h"
@@ -8,6 +9,7 @@
 #include "standin/clan/clans.h"
 #include "standin/clan/talk.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -245,6 +247,48 @@ TEST_F(ClanJoinTour, AMemberCannotJoinAnotherClanEvenByADirectRequest) {
     EXPECT_EQ(reply->m_Result, CLLSGuildJoinAck::ResultType::RET_INVALID);
     EXPECT_EQ(ServersClan(), kOpenClan);
     EXPECT_TRUE(servers.player().State<standin::ClanRequests>().clans.empty());
+}
+
+// Nothing in the game opens the four-filter window: this opens it. Its steppers go round, and its search
+// hands the four values on and leaves it open.
+TEST_F(ClanJoinTour, TheFilterStepperWindowGoesRoundItsValues) {
+    LoginAs(Veteran());
+    const auto window = GUIController::instance()->RegistWindow<WINDOW_GuildSearch>(
+        "ui/windows/window_clan", "WINDOW_GuildSearch", WINDOW_KEY::guild_search);
+    const auto filters = New<std::vector<WINDOW_GuildSearch::Filters>>();
+    window->SetSearchData({NoOwner, [filters](WINDOW_GuildSearch::Filters f) { filters->push_back(f); }});
+    GUIController::instance()->OpenWindow(WINDOW_KEY::guild_search);
+    const std::string bg = "WINDOW_GuildSearch/Bg/";
+    WaitUntilShown(bg + "BgBtn/BtnSearch");
+    EXPECT_EQ(TextOf(bg + "Title"), "Search Filters");
+    EXPECT_EQ(TextOf(bg + "Member/Label_Member"), "Members");
+
+    const struct {
+        std::string_view option;
+        std::string_view button;
+        std::string_view shows;
+    } steps[] = {
+        {"Level", "BtnLeft", "Level 20"}, {"Level", "BtnRight", "Level 1"}, {"Level", "BtnRight", "Level 2"},
+        {"Rank", "BtnLeft", "VORIN"},     {"Rank", "BtnRight", "CLASSIC"},  {"Rank", "BtnRight", "JADE"},
+        {"Member", "BtnRight", "5"},      {"Member", "BtnRight", "10"},     {"Member", "BtnLeft", "5"},
+        {"Member", "BtnLeft", "1"},       {"Member", "BtnLeft", "100"},     {"Member", "BtnRight", "1"},
+        {"Type", "BtnRight", "Anyone"},   {"Type", "BtnLeft", "Any clan"},  {"Type", "BtnLeft", "By request"},
+    };
+    EXPECT_EQ(TextOf(bg + "Level/Label"), "Level 1");
+    EXPECT_EQ(TextOf(bg + "Type/Label"), "Any clan");
+    for (const auto& step : steps) {
+        Tap(Format("{0}{1}/{2}", bg, step.option, step.button));
+        EXPECT_EQ(TextOf(Format("{0}{1}/Label", bg, step.option)), step.shows)
+            << step.option << " " << step.button;
+    }
+    Wait(0.5);
+    Shot("clan_filters");
+    Tap(bg + "BgBtn/BtnSearch");
+    ASSERT_EQ(filters->size(), 1u);
+    EXPECT_EQ(filters->front(), (WINDOW_GuildSearch::Filters{2, 1, 1, 2}));
+    EXPECT_TRUE(IsShown("WINDOW_GuildSearch"));
+    PressBack();
+    WaitUntilGone("WINDOW_GuildSearch");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct CLLSGetUserRankInfoAck;
 struct EVENT_SHOP_INFO;
 struct FRIEND_INFO;
 struct GuildRankAck;
+struct GuildSearchAck;
 struct Guild_Data;
 struct Guild_Mission_Achivement;
 struct INVENTORY_INFO;
@@ -128,6 +129,7 @@ public:
     SubjectList<Ref<Guild_Mission_Achivement>> guildMissionContrivutionList;
     SubjectList<Ref<GuildRankAck>> guildRankList;
     SubjectList<Ref<GuildRankAck>> guildVorinRankList;
+    SubjectList<Ref<GuildSearchAck>> guild_User_SearchList;  // the web search's rows; nothing sends it
     SubjectValue<int> Co_LeaderCount;
     SubjectValue<int> MyMemberFlag;
     SubjectValue<WINDOW_KEY> isOpenGuild;

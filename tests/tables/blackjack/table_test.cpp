@@ -63,7 +63,7 @@ protected:
     }
 
     // The player on hole 1, another player on hole 0, the table in the given status.
-    void Enter(State status = State::BettingWait) {
+    void Enter(State status = State::BettingWait, std::vector<int32_t> dealerCards = {}) {
         Scenes::Load(*ContentPackManager::LoadAsset<SceneAsset>("scenes/blackjackscene", "BlackjackScene"));
         RunFrames();
         for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
@@ -77,6 +77,7 @@ protected:
         reply->m_CardDeckCount.fill(24);
         reply->m_stHoLeInfos[0] = {.m_usn = kOther, .m_nTotalMoney = "7000000", .m_szNickName = "Other"};
         reply->m_stHoLeInfos[1] = {.m_usn = kMe, .m_nTotalMoney = "50000000", .m_szNickName = "Me"};
+        reply->m_DealerCards = std::move(dealerCards);
         table->EnterBJRoomAck(reply);
         RunFrames(2);
     }
@@ -294,6 +295,15 @@ TEST_F(BlackJackTableTest, ANewRoomsReplyAndTheLeaveReplyEmptyTheQueue) {
     QueueTurn(State::BettingWait);
     DB::Packet().enterBJRoomAck.set_value(nullptr);
     EXPECT_EQ(scene->queuedPackets(), 1u);
+}
+
+TEST_F(BlackJackTableTest, TheDealersCardsOfARoundEnteredAtItsResultAreGoneAtTheNextBetting) {
+    Enter(State::Result, {Card(10), Card(7, 1)});
+    ASSERT_EQ(table->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 2);
+    QueueTurn(State::BettingWait);
+    RunSeconds(2);
+    ASSERT_EQ(table->gameState(), State::BettingWait);
+    EXPECT_EQ(table->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 0);
 }
 
 TEST_F(BlackJackTableTest, CardsCountOnceAndShowTheirFaces) {

@@ -1,0 +1,181 @@
+#include "net/game/rooms.h"
+#include "platform/scene/scenes.h"
+#include "standin/rooms/room.h"
+#include "support/blackjack_tour.h"
+#include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/table_manager.h"
+#include "tables/blackjack/window_game_ui.h"
+
+namespace {
+
+constexpr std::string_view kButtons = "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/";
+
+// The bet controls, three hands by splitting, a bet on another player's seat and a move to another table.
+class BlackjackBetsTour : public BlackjackTour {
+protected:
+    BlackjackBetsTour() { LoginAs(Veteran()); }
+
+    static std::string Button(std::string_view name) { return std::string(kButtons) + std::string(name); }
+    static BigInteger MyBet() { return Table()->betMoneys.at(Table()->myPlayerIndex); }
+    void Deal() { Tap(Button("Btn1_Deal")); }
+
+    // A seat that a bot holds.
+    static int OtherSeat() {
+        const Handle<BlackJackGameController> table = Table();
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+            const int64_t usn = table->gameUI->playerInfos.at(hole).USN;
+            if (usn != 0 && usn != table->GetMyUSN()) return hole;
+        }
+        return -1;
+    }
+};
+
+TEST_F(BlackjackBetsTour, TwiceMaxAndHalfChangeTheBetWithinTheLimitsAndTheNextBettingLaysItAgain) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    ASSERT_EQ(MyBet(), chip);
+    Tap(Button("Btn2_RebetX2"));
+    Wait(0.3);
+    EXPECT_EQ(MyBet(), chip * 2);
+    EXPECT_EQ(ShownBalance(), start - chip * 2);
+    // Doubled until twice the bet passes the table's maximum, when the maximum is offered instead.
+    const BigInteger max = Table()->GetMaxBetting();
+    for (int press = 0; press < 20 && IsShown(Button("Btn2_RebetX2")); ++press) {
+        Tap(Button("Btn2_RebetX2"));
+        Wait(0.3);
+    }
+    ASSERT_LE(MyBet(), max);
+    ASSERT_GT(MyBet() * 2, max);
+    if (MyBet() < max) {
+        Tap(Button("Btn2_MaxBet"));
+        Wait(0.3);
+    }
+    EXPECT_EQ(MyBet(), max);
+    EXPECT_FALSE(IsShown(Button("Btn2_MaxBet")));
+    Shot("blackjack_max_bet");
+    Tap(Button("Btn2_Rebet/2"));
+    Wait(0.3);
+    const BigInteger half = max / 2 - max / 2 % 100;
+    EXPECT_EQ(MyBet(), half);
+    EXPECT_EQ(Table()->totalBetMoney, half);
+    EXPECT_EQ(ShownBalance(), start - half);
+
+    // The player's 10 and 9 stand against the dealer's 10 and 7; the bots' 10 and 9 stand too.
+    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Deal();
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + half);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    WaitForBetting();
+    EXPECT_EQ(MyBet(), half);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+TEST_F(BlackjackBetsTour, ThreeHandsBySplittingOneDoubledSettleAsTheLedgerHasThem) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    const int me = Table()->myPlayerIndex;
+    TapSpot(me);
+    Wait(0.5);
+    // Eights split twice; the first hand's 8 and 3 are doubled to 21 with a 10, the second draws a 10 (18),
+    // the third a 9 (17); the dealer stands on 17.
+    DealInOrder(Card(13), {Card(8), Card(8, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
+                {Card(8, 2), Card(3), Card(10, 1), Card(10, 2), Card(9, 2)});
+    Deal();
+    const Handle<BlackJackTableManager> cards = Table()->tableMgr;
+    const auto turnWith = [&](int hand, int count) {
+        WaitFor(
+            "the hand's turn",
+            [&] {
+                return Table()->gameState() == eBlackJackState::PlayWait && Table()->currTurnIndex == me &&
+                       Table()->currCardSetIndex == hand && cards->GetCardCount(me, hand) == count;
+            },
+            30);
+        Wait(0.5);
+    };
+    WaitForMyTurn();
+    Decide("Split");
+    turnWith(0, 2);
+    EXPECT_EQ(cards->GetCardSum(me, 0), 16);
+    Decide("Split");
+    turnWith(0, 2);
+    EXPECT_EQ(cards->GetGameCount(me), 3);
+    EXPECT_EQ(cards->GetCardSum(me, 0), 11);
+    Shot("blackjack_three_hands");
+    Decide("Double");
+    WaitFor("the doubled card", [&] { return cards->IsDoubleDown(me, 0); }, 30);
+    EXPECT_EQ(cards->GetCardSum(me, 0), 21);
+    EXPECT_EQ(ShownBalance(), start - chip * 4);
+    turnWith(1, 2);
+    EXPECT_EQ(cards->GetCardSum(me, 1), 18);
+    Decide("Stand");
+    turnWith(2, 2);
+    EXPECT_EQ(cards->GetCardSum(me, 2), 17);
+    Shot("blackjack_third_hand");
+    Decide("Stand");
+    // Four stakes out: the doubled 21 returns two wins, the 18 one, the 17 its stake.
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip * 3);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackBetsTour, ABetOnAnotherPlayersSeatIsPlayedByThemAndPaidToThePlayer) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const int other = OtherSeat();
+    ASSERT_GE(other, 0);
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(other);
+    Wait(0.5);
+    EXPECT_EQ(Table()->betMoneys.at(other), chip);
+    EXPECT_EQ(MyBet(), BigInteger(0));
+    Shot("blackjack_side_bet");
+    // The other seats hold 10 and 9 and stand; the dealer stands on 17.
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Deal();
+    WaitFor("the chips on the other seat", [&] {
+        return Table()->tableMgr->GetBettingSum(other, Table()->myPlayerIndex, Table()->myPlayerIndex, 0,
+                                                false) == chip;
+    });
+    EXPECT_EQ(ShownBalance(), start - chip);
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackBetsTour, AnotherTableIsTakenWithTheBalanceOfTheLedger) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> before = Table();
+    const BigInteger start = ShownBalance();
+    Tap("WINDOW_GAMEUI/Btn_Another_P/Btn_Another");
+    WaitFor("another table", [&] { return !before && Table(); }, kLoadingLimit);
+    EXPECT_EQ(servers.Count<CLGSMoveRoomReq>(), 1);
+    EXPECT_NE(RoomOfPlayer(), nullptr);
+    WaitForBetting();
+    EXPECT_EQ(Scenes::active(), "BlackjackScene");
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    // The new table plays.
+    const BigInteger chip = BetChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(12, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(8), {});
+    Deal();
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+}  // namespace

@@ -78,6 +78,43 @@ TEST_F(FootballWorldTour, KicksLeftInTheMiddleArePlayedOutOnReturn) {
     ExpectSettled();
 }
 
+// Wilds pay, and are shown, only with a symbol that pays along them: never with the ball, nor alone.
+TEST_F(FootballWorldTour, WildsShowAndPayOnlyTheSymbolsThatPayAlongThem) {
+    static constexpr uint8_t kStriker = 1, kTen = 10, kWild = 11, kBall = 12;
+    Enter(FOOT_BALL_WORLD);
+    const standin::Machine& rules = Rules(FOOT_BALL_WORLD);
+    // The first reel never shows a wild.
+    const auto besideWilds = [](std::array<uint8_t, 3> first) {
+        standin::Keys keys(15, kWild);
+        std::ranges::copy(first, keys.begin());
+        return keys;
+    };
+    const struct {
+        standin::Keys keys;
+        size_t boxes;
+    } cases[] = {
+        {besideWilds({kBall, kBall, kStriker}), 13},
+        {besideWilds({kStriker, kBall, kTen}), 14},
+        {{kBall, kBall, kTen, kWild, kWild, kWild, kWild, kWild, kWild, 1, 2, 3, 4, 5, 6}, 7},
+    };
+    int spin = 0;
+    for (const auto& [keys, boxes] : cases) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        const BigInteger before = servers.Balance();
+        const BigInteger win = rules.Win(rules.Judge(keys), Bet());
+        EXPECT_GT(win, 0);
+        servers.NextSpin(GivenKeys(keys));
+        Spin();
+        WaitForWinOfSpin(++spin);
+        ExpectReelsShowTheResult();
+        EXPECT_EQ(Machine()->matchedSymbolPositions.size(), boxes);
+        ExpectMatchesArePaid();
+        WaitUntilIdle();
+        ExpectSettled();
+        EXPECT_EQ(servers.Balance(), before - Bet() + win);
+    }
+}
+
 TEST_F(FootballWorldTour, ItsPayTableTellsOfTheKicks) {
     Enter(FOOT_BALL_WORLD);
     Tap("WINDOW_GAMEUI/Slot_UI/PayTable");

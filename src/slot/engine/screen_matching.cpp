@@ -4,6 +4,7 @@
 
 #include "framework/log/debug.h"
 #include "platform/core/checked.h"
+#include "slot/engine/pay_line_matching.h"
 
 namespace {
 
@@ -63,10 +64,21 @@ bool IsBucks(const SymbolInfo& symbol) {
            symbol.type == SYMBOL_VIEW_TYPE::JACKPOT_BUCKS || symbol.IsWildOf(SYMBOL_WILD_VALUE::BUCKS_WILD);
 }
 
+// Scatters pay by their number wherever they stand, not along the reels.
+bool IsPaid(uint8_t key, const PayBoxMatch& boxes, const SymbolInfos& symbols,
+            std::span<const Ref<PayInfo>> pays) {
+    const Ref<SymbolInfo> symbol = symbols.GetOr(key);
+    if (symbol && symbol->type == SYMBOL_VIEW_TYPE::SCATTER) return true;
+    const Ref<PayInfo> pay = FindPayInfo(pays, key, false);
+    const int reels = LastReelOf(boxes) + 1;
+    return pay && reels >= 1 && reels <= std::ssize(pay->multiples) && pay->multiples[reels - 1] != 0;
+}
+
 }  // namespace
 
 std::vector<PayBoxMatch> MatchPayBoxes(std::span<const uint8_t> keys, int reelCount, int rows,
-                                       const SymbolInfos& symbols, bool scattersMatch) {
+                                       const SymbolInfos& symbols, std::span<const Ref<PayInfo>> pays,
+                                       bool scattersMatch) {
     const Screen screen{keys, reelCount, rows, symbols};
     Candidates candidates = FindCandidates(screen, scattersMatch);
     for (int reel = 0; reel < reelCount && !candidates.empty(); ++reel) {
@@ -83,6 +95,8 @@ std::vector<PayBoxMatch> MatchPayBoxes(std::span<const uint8_t> keys, int reelCo
                 [reel](uint8_t, const PayBoxMatch& boxes) { return LastReelOf(boxes) < reel; });
     }
 
+    candidates.EraseIf(
+        [&](uint8_t key, const PayBoxMatch& boxes) { return !IsPaid(key, boxes, symbols, pays); });
     std::vector<PayBoxMatch> matches = candidates.Values();
     for (PayBoxMatch& boxes : matches) boxes.front().lastLine = LastReelOf(boxes);
     std::ranges::stable_sort(matches, {},

@@ -65,7 +65,7 @@ void SlotBase::UpdatePayBoxMatchedInfo() {
     if (_isMatchInfoUpdated) return;
     UpdateScatterBucksWinInfo();
     _matchBoxInfos = MatchPayBoxes(_symbolKeysUntouched, reels.size(), reels.at(0)->symbolCountForPayline,
-                                   symbolInfos, SCATTER_SCORE_SLOT);
+                                   symbolInfos, _payInfos, SCATTER_SCORE_SLOT);
     if (_matchBoxInfos.empty()) return;
     matchedSymbolPositions.clear();
     for (const PayBoxMatch& boxes : _matchBoxInfos) {

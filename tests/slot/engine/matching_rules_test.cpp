@@ -118,13 +118,22 @@ TEST(ScreenMatching, BoxesEveryCellOfEachWay) {
         {"WCC WDD AEF GGG GGG", "01 11 21 >2 01 11 22 >2 01 11 23 >2 "},
         {"SAB SCD SEF GGG GGG", ""},
         {"SAB SCD SEF GGG GGG", "01 11 21 >2 ", true},
-        {"OAB OCD OEF GGG GGG", "01 11 21 >2 "},
+        // What nothing pays for shows no boxes: a bonus symbol, wilds alone, a symbol short of its pay.
+        {"OAB OCD OEF GGG GGG", ""},
+        {"OWW WWW WWW WWW WWW", ""},
+        {"WWW WWW WWW WWW WWW", ""},
+        {"AWW WWW WWW WWW WWW", "01 02 03 11 12 13 21 22 23 31 32 33 41 42 43 >4 "},
+        {"GAC GDE GFB ABC ABC", ""},
         {"$AB $CD $EF GGG GGG", ""},
         {"A?? ?A? ??A", "01 12 23 >2 "},
     };
+    // G pays only for five reels.
+    std::vector pays{New<PayInfo>(PayInfo{'G', false, {0, 0, 0, 0, 40}})};
+    for (const uint8_t key : std::string_view("ABCDEF"))
+        pays.push_back(New<PayInfo>(PayInfo{key, false, {0, 0, 5, 10, 20}}));
     for (const auto& [screen, expected, scattersMatch] : cases) {
         std::string boxes;
-        for (const PayBoxMatch& match : MatchPayBoxes(Keys(screen), 5, 3, Symbols(), scattersMatch)) {
+        for (const PayBoxMatch& match : MatchPayBoxes(Keys(screen), 5, 3, Symbols(), pays, scattersMatch)) {
             for (const MatchBoxInfo& box : match) boxes += Format("{0}{1} ", box.x, box.y);
             boxes += Format(">{0} ", match.front().lastLine);
         }

@@ -101,14 +101,15 @@ private:
     void SetUpTable(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info);
     void RestoreBets(Handle<BaccaratGameController> table, const BACCARAT_TABLE_INFO& info);
     void MakeHands();
-    void ShowLevelUpOf(Ref<TempUserLevelUp> levelUp, int table);
     // Tables whose round waits in ClearTable for a window to close; each goes on once, when it closes.
     std::vector<int> waitingChains_;
     // Tables whose round waits for the level-up window.
     std::vector<int> levelUpChains_;
+    // The highest level whose reward a strip's effect has taken: the player's level rises only when its
+    // effect runs, and the level-up window must not pay that level again meanwhile.
+    int16_t stripLevel_ = 0;
     void ContinueLevelUpChains();
     bool isChainWindowOpen_ = false;
     int standingWindows_ = 0;
-    void WaitForChainWindow(int table);
     void ContinueWaitingChains();
 };

@@ -139,7 +139,9 @@ public:
     static std::string GetGameStateString(BACCARAT_TABLE_GAME_STATE state);
     void DisableStateEffect();
     void ResetTween(Handle<UxTweenScale> scale, Handle<UxTweenAlpha> alpha, int table);
-    void OnEventLevelUp(Ref<TempUserLevelUp> packet, Action<BigInteger> eachCallback, Action<> endCallback);
+    // The crossed levels are those above the player's level and above `paidLevel`, which is paid elsewhere.
+    void OnEventLevelUp(Ref<TempUserLevelUp> packet, Action<BigInteger> eachCallback, Action<> endCallback,
+                        int paidLevel = 0);
     void LevelUpClose(bool bRewardedItem, int64_t addExp);
     void AccountLevelupRewardEffect(bool bChip, const BigInteger& reward, BACCARAT_TABLE_INFO_NUM table,
                                     int64_t addExp);

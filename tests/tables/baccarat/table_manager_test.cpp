@@ -438,6 +438,59 @@ TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses
     EXPECT_NE(Table(2)->gameState(), GameState::ClearTable);
 }
 
+// Two tables' level-ups, the second while the first one's level shows: both levels are paid, as the server
+// booked them.
+TEST_F(BaccaratTableTest, ALevelUpThatComesWhileAnotherShowsIsPaidToo) {
+    Enter();
+    DB::Account().gem.set_value(10);
+    const auto levelUp = [&](int table, int16_t level) {
+        CLGSUserLevelUpNt notice;
+        notice.m_usn = kMe;
+        notice.m_sLevel = level;
+        notice.m_RewardMoney = Format("{0}", level * 200'000);
+        Table(table)->levelUp = New<TempUserLevelUp>(notice);
+        Table(table)->ChangedState(GameState::ClearTable, 0);
+    };
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.5);
+    const BigInteger afterClear = Balance();
+    levelUp(1, 26);
+    RunSeconds(2);
+    ASSERT_TRUE(GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup));
+    levelUp(2, 27);
+    RunSeconds(2);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(1);
+    EXPECT_EQ(Balance() - afterClear, BigInteger(5'200'000 + 5'400'000));
+    EXPECT_EQ(DB::Account().gem.value(), BigInteger(12));
+}
+
+// A table out of focus pays its level-up with an effect on its strip while the player's bet on the focus
+// table plays; the focus table's own level-up, the next level, comes meanwhile. Each level is paid once.
+TEST_F(BaccaratTableTest, ALevelUpPaidOnAStripIsNotPaidAgainByTheNextOnesWindow) {
+    Enter();
+    RunSeconds(0.5);
+    DB::Account().gem.set_value(10);
+    const BigInteger before = Balance();
+    const auto levelUp = [&](int table, int16_t level) {
+        CLGSUserLevelUpNt notice;
+        notice.m_usn = kMe;
+        notice.m_sLevel = level;
+        notice.m_RewardMoney = Format("{0}", level * 200'000);
+        Table(table)->levelUp = New<TempUserLevelUp>(notice);
+        Table(table)->ChangedState(GameState::ClearTable, 0);
+    };
+    manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
+    levelUp(2, 26);
+    RunSeconds(1.5);
+    levelUp(1, 27);
+    RunSeconds(2);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(6);
+    EXPECT_EQ(Balance() - before, BigInteger(5'200'000 + 5'400'000));
+    EXPECT_EQ(DB::Account().gem.value(), BigInteger(12));
+}
+
 TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
     Enter();
     RunSeconds(0.5);  // the entry's swap, which would show a level-up waiting on the table at once

@@ -86,8 +86,9 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
     const Handle<BaccaratGameController> owner = tables.at(static_cast<size_t>(table));
     // Taken off its table at once, so that a focus change meanwhile does not show it a second time.
     const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
-    co_yield Seconds(kLevelUpWait);
     if (!levelUp) co_return;
+    stripLevel_ = std::max(stripLevel_, levelUp->m_sLevel);
+    co_yield Seconds(kLevelUpWait);
     using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
     LevelUpEachCall(levelUp->m_RewardMoney);
     if (baccaratUI)

@@ -6,6 +6,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
+#include "hud/missions/achievement_manager.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -14,6 +15,8 @@
 #include "model/tables/room_records.h"
 #include "net/game/account.h"
 #include "net/lobby/session.h"
+#include "net/records/account_records.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tween.h"
@@ -36,6 +39,10 @@ using GameState = C::GameState;
 
 constexpr int64_t kMe = 1000;
 constexpr int64_t kOther = 2000;
+
+constexpr int32_t Card(int rank) {
+    return rank << 4;
+}
 
 // A baccarat room without servers: the real scene, fed snapshots by hand.
 class BaccaratTableTest : public UiTour {
@@ -89,6 +96,28 @@ protected:
     }
 
     Handle<C> Table(int number) { return manager->tables.at(static_cast<size_t>(number - 1)); }
+
+    // Deals a table two hands that the drawing rules complete as they stand, and waits for the end of its
+    // round.
+    void Play(int number, std::vector<int32_t> player, std::vector<int32_t> banker, uint8_t score) {
+        BaccaratGameInfoBr cards;
+        cards.byTableNo = static_cast<uint8_t>(number - 1);
+        cards.m_nPlayerCard = std::move(player);
+        cards.m_nBackerCard = std::move(banker);
+        BaccaratGameResultBr result;
+        result.byTableNo = cards.byTableNo;
+        result.byResultType = score;
+        scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(cards));
+        scene->AddPacketBaccaratTutorial(New<TempBaccaratGameResultBr>(result));
+        WaitFor("the round's end", [&] { return Table(number)->gameState() == GameState::ClearTable; }, 90);
+        WaitFor("the next round", [&] { return Table(number)->gameState() < GameState::BettingCamera; });
+    }
+
+    // Opens betting on a table that waits for its next round.
+    void OpenBetting(int number) {
+        Table(number)->ChangedState(GameState::Betting, 30);
+        RunSeconds(0.5);
+    }
     BigInteger Balance() { return DB::Account().balance.value(); }
     BigInteger OnTable(uint8_t area, uint8_t stack = 0) { return Table(1)->GetBettingSum(area, stack); }
 
@@ -482,6 +511,7 @@ TEST_F(BaccaratTableTest, ALevelUpPaidOnAStripIsNotPaidAgainByTheNextOnesWindow)
     };
     manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
     levelUp(2, 26);
+    Table(2)->levelUp->m_RewardItemList = {105100101};
     RunSeconds(1.5);
     levelUp(1, 27);
     RunSeconds(2);
@@ -489,6 +519,97 @@ TEST_F(BaccaratTableTest, ALevelUpPaidOnAStripIsNotPaidAgainByTheNextOnesWindow)
     RunSeconds(6);
     EXPECT_EQ(Balance() - before, BigInteger(5'200'000 + 5'400'000));
     EXPECT_EQ(DB::Account().gem.value(), BigInteger(12));
+    // The strip's reward brings its items as the window would.
+    const auto items = DB::Account().inventoryInfos.items();
+    EXPECT_TRUE(std::ranges::any_of(items, [](const auto& item) { return item->m_nItemIndex == 105100101; }));
+}
+
+// Only a round that the player bet on tells the summary whether the Player won with 1, and it says so for a
+// plain win too; a win mission counts by the bets on the table that played, not on the table in focus.
+TEST_F(BaccaratTableTest, APlayerWinWithOneAndWinMissionsGoByTheTableThatPlayed) {
+    Enter();
+    RunSeconds(0.5);
+    AchievementManager& missions = *AchievementManager::instance();
+    missions.Init();
+    const auto tieMission = New<AchievementManager::MissionInfo>();
+    tieMission->missionType_1 = static_cast<int>(MISSION_TYPE_1::BACCARAT);
+    tieMission->missionType_2 = 1;  // the grade of the room
+    tieMission->missionType_4 =
+        static_cast<int>(MISSION_BACCARAT_FOURTH_TYPE::MISSION_BACCARAT_FOURTH_TYPE_WIN_BY_TIE);
+    tieMission->targetCnt = 100;
+    missions.wholeAchievementList.push_back(tieMission);
+    const auto tieWins = [&] { return tieMission->achieveCurCnt.ToInt64(); };
+    // The Player draws to 1, the Banker draws to 0.
+    const std::vector playerOne{Card(14), Card(13), Card(13)}, bankerNought{Card(13), Card(10), Card(10)};
+
+    Play(2, playerOne, bankerNought, 0x10);
+    EXPECT_FALSE(Table(2)->isPlayerWinBonus);
+    OpenBetting(2);
+    Table(2)->AddChip(C::Player, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Play(2, playerOne, bankerNought, 0x10);
+    EXPECT_TRUE(Table(2)->isPlayerWinBonus);
+    OpenBetting(2);
+    Table(2)->AddChip(C::Player, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Play(2, {Card(4), Card(3)}, bankerNought, 0x10);  // the Player stands on 7
+    EXPECT_FALSE(Table(2)->isPlayerWinBonus);
+
+    // A tie on a table with the player's Tie bet counts, one on a table without does not, whatever the table
+    // in focus holds.
+    const std::vector seven{Card(3), Card(4)};
+    Table(3)->AddChip(C::Tie, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Play(3, seven, seven, 0x30);
+    EXPECT_EQ(tieWins(), 1);
+    Table(1)->AddChip(C::Tie, kMe, 100'000, false, false, false, true, 0, nullptr);
+    OpenBetting(2);
+    Play(2, seven, seven, 0x30);
+    EXPECT_EQ(tieWins(), 1);
+}
+
+// The player's chips that wait for the turn or for a verdict stay as they are when their stack is gathered
+// into fewer chips: a refusal takes back the very chips that it names, and none is left to be paid.
+TEST_F(BaccaratTableTest, GatheringAStackLeavesTheChipsThatAwaitTheirVerdict) {
+    Enter();
+    RunSeconds(0.5);
+    for (const bool isWaiting : {true, false}) {
+        Table(2)->isBettingWait = isWaiting;
+        std::vector<Handle<BaccaratChip>> placed;
+        for (int chip = 0; chip < 16; ++chip) {
+            Table(2)->MyBetting(C::Tie, 50, false);
+            RunSeconds(0.1);
+        }
+        RunSeconds(2);
+        for (const auto& chip : Table(2)->bettingChips.at(C::Tie).at(0))
+            if (chip && chip->ChipMoney == 50) placed.push_back(chip);
+        EXPECT_EQ(placed.size(), 16u) << isWaiting;
+        for (const auto& chip : isWaiting ? Table(2)->waitBetChips : std::vector<Handle<BaccaratChip>>{})
+            EXPECT_TRUE(chip);
+        Table(2)->ClearUserChips(kMe);
+        manager->waitBetMoney.clear();
+        Table(2)->waitBetChips.clear();
+        RunSeconds(1);
+    }
+}
+
+// Others' emoticons find a place over a road that has no cell yet, and beside a strip's first cell, where
+// there is no room to its left.
+TEST_F(BaccaratTableTest, AnEmoticonFindsAPlaceOnAnEmptyRoadAndBesideAFirstCell) {
+    Enter();
+    RunSeconds(0.5);
+    WINDOW_BaccaratUI& hud = *manager->baccaratUI;
+    for (int draw = 0; draw < 100; ++draw) {
+        for (const int table : {1, 2, 3}) {
+            const Vector3 at = hud.GetEmoticonPosition(table);
+            EXPECT_TRUE(at.x >= -158 && at.x < 150) << table << " " << at.x;
+        }
+    }
+    hud.DrawNewMarker(0x10, 2);
+    RunSeconds(1);
+    const Handle<Node> cell = hud.boards()->lastStripCell(2);
+    ASSERT_TRUE(cell);
+    for (int draw = 0; draw < 100; ++draw) {
+        const Vector3 at = hud.GetEmoticonPosition(2);
+        EXPECT_TRUE(at.x >= -151 && at.x < 33) << at.x;
+    }
 }
 
 TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {

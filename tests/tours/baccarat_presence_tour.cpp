@@ -13,6 +13,7 @@
 #include "platform/core/format.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
@@ -210,6 +211,52 @@ TEST_F(BaccaratPresenceTour, ThePlayerListFollowsTheRoomAndOpensAProfileWithoutL
     WaitUntilGone("WINDOW_Profile");
     ClosePlayerList();
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Scrolled down a long list, the player sees the rows stay while members leave below them, and the list come
+// back to the last members once there are fewer than its first row showed.
+TEST_F(BaccaratPresenceTour, ThePlayerListScrollsBackWhenMembersLeaveFromAboveItsView) {
+    Enter();
+    std::vector<standin::Account*> comers;
+    for (standin::Account* bot : standin::Crowd(servers.casino())) {
+        if (Hud()->playUserList.size() >= 28) break;
+        if (servers.casino().State<standin::Rooms>().RoomOf(*bot)) continue;
+        standin::BaccaratBotEnters(ServerRoom(), *bot);
+        comers.push_back(bot);
+        Wait(0.2);
+    }
+    OpenPlayerList();
+    // The member on the first row in view.
+    const auto firstShown = [] {
+        const Handle<UI::Scroll> list = PlayerList()->scroll();
+        int first = -1;
+        for (const auto& row : list->ActiveItems())
+            if (row->node()->activeSelf() && list->panel()->IsVisible(row->node()->position()) &&
+                (first < 0 || row->indexOfData() < first))
+                first = row->indexOfData();
+        return first;
+    };
+    Drag("WINDOW_OtherPlayers/Bg/Scroll View", {0, 150}, 0.5);
+    Wait(1);
+    const int scrolled = firstShown();
+    ASSERT_GE(scrolled, 4);
+    ASSERT_LT(scrolled + 16, static_cast<int>(Hud()->playUserList.size()));
+    // One leaves from below the view's first row: the view stays.
+    standin::BaccaratBotLeaves(ServerRoom(), *comers.back());
+    comers.pop_back();
+    Wait(1);
+    EXPECT_EQ(firstShown(), scrolled);
+    // So many leave that the first row shown is past the end: the list comes back to show the last members.
+    while (static_cast<int>(Hud()->playUserList.size()) >= scrolled) {
+        standin::BaccaratBotLeaves(ServerRoom(), *comers.back());
+        comers.pop_back();
+        Wait(0.2);
+    }
+    Wait(1);
+    const int count = static_cast<int>(Hud()->playUserList.size());
+    EXPECT_LT(firstShown(), count);
+    EXPECT_FALSE(ListedNames().empty());
+    ClosePlayerList();
 }
 
 TEST_F(BaccaratPresenceTour, ARefusedProfileOpensNothingAndTheNextProfileIsNotTheLists) {

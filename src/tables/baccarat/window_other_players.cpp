@@ -177,12 +177,15 @@ void WINDOW_OtherPlayers::OnButtonDown_Close() {
 }
 
 void WINDOW_OtherPlayers::ResetScroll() {
-    int start = 0;
+    // The first row in view: the pooled rows come in no order once the list has scrolled, and a row of the
+    // pool may lie just outside the view.
+    int start = -1;
     for (const Handle<UI::ScrollItem>& row : _scroll->ActiveItems()) {
-        if (!row->node()->activeSelf()) continue;
-        start = std::max(row->indexOfData(), 0);
-        break;
+        if (!row->node()->activeSelf() || row->indexOfData() < 0) continue;
+        if (!_scroll->panel()->IsVisible(row->node()->position())) continue;
+        if (start < 0 || row->indexOfData() < start) start = row->indexOfData();
     }
+    start = std::max(start, 0);
     const Handle<WINDOW_BaccaratUI> hud =
         GUIController::instance()->GetWindow<WINDOW_BaccaratUI>(WINDOW_KEY::baccaratui);
     const int count = hud ? static_cast<int>(hud->playUserList.size()) : 0;

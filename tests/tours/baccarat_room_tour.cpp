@@ -1,4 +1,5 @@
 #include "flow/shell/main_scene.h"
+#include "framework/scenes/scene_management_system.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "net/game/baccarat.h"
@@ -9,6 +10,8 @@
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
 #include "support/pictures.h"
+#include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/window_betting_5chips.h"
 
 namespace {
@@ -139,6 +142,22 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 120);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(RoomOfPlayer(), nullptr);
+}
+
+// Messages still queued for the tables when the room closes are not carried into the next room.
+TEST_F(BaccaratRoomTour, WhatIsLeftInTheQueueDiesWithTheRoom) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const Ref<BaccaratScene> scene = SceneManagementSystem::instance()->subScene().As<BaccaratScene>();
+    ASSERT_TRUE(scene);
+    // More than the tables take in the frames that the way out lasts, one a frame.
+    CLGSUserLevelUpNt others;
+    others.m_usn = 1;
+    others.m_RewardMoney = "0";
+    for (int i = 0; i < 5000; ++i) scene->AddPacketBaccaratTutorial(New<TempUserLevelUp>(others));
+    LeaveRoom();
+    WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
 }
 
 TEST_F(BaccaratRoomTour, EveryVisitToTheRoomGivesItsPacksBack) {

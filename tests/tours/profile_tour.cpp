@@ -257,6 +257,26 @@ TEST_F(ProfileTour, ThePictureChosenForOthersRedrawsTheSeatOnceSaved) {
 
 namespace {
 
+// At the baccarat tables the player's own picture follows the choice too.
+TEST_F(ProfileTour, ThePictureChosenAtTheBaccaratTablesRedrawsTheOwnPicture) {
+    SignInWithFacebook(Veteran());
+    EnterBaccaratRoom();
+    constexpr std::string_view kOwn = "WINDOW_BaccaratUI/.../MyInfoPlayer/InfoBgPlayer/IMG";
+    const auto showsSocialPicture = [kOwn] {
+        const Handle<Node> own = FindShown(kOwn);
+        const Ref<Texture> shown = own ? own->GetComponent<UxTexture>()->mainTexture() : nullptr;
+        return shown && !shown.As<RenderTexture>();
+    };
+    WaitFor("the own picture", [kOwn] { return IsShown(kOwn); });
+    EXPECT_FALSE(showsSocialPicture());
+    OpenPictureEditor();
+    Tap("WINDOW_EditProfileImage/Bg/BgCheck2");
+    Tap("WINDOW_EditProfileImage/Bg/SAVE");
+    Tap(kBoxRight);
+    WaitUntilGone(kEditor);
+    WaitFor("the own new picture", showsSocialPicture);
+}
+
 TEST_F(ProfileTour, ARefusedOwnProfileLeavesTheNextProfileToItsOwnCard) {
     LoginAs(Veteran());
     servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);

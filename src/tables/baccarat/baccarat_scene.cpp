@@ -16,6 +16,7 @@
 #include "net/connections/game_server.h"
 #include "platform/scene/scenes.h"
 #include "shop/offer_info.h"
+#include "social/profile/window_edit_profile_image.h"
 #include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/table_manager.h"
@@ -124,10 +125,16 @@ bool BaccaratScene::OnSceneStart() {
         tutorial->SetBaccaratTableManager(btMgr);
         tutorial->NextStep();
     }
+    WINDOW_EditProfileImage::onEditProfileImage().Add(this, &BaccaratScene::OnEditProfileImage);
     return true;
 }
 
+void BaccaratScene::OnEditProfileImage(bool) {
+    if (btMgr) btMgr->OnEditProfileImage();
+}
+
 void BaccaratScene::OnSceneEnd() {
+    WINDOW_EditProfileImage::onEditProfileImage().Remove(this, &BaccaratScene::OnEditProfileImage);
     for (const std::string& pack : RoomPacks()) ContentPackManager::UnloadContentPack(pack);
     const auto sound = SoundController::instance();
     sound->StopJukeBox();

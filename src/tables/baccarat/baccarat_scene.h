@@ -46,6 +46,8 @@ private:
     void OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger balance);
     void OnEscape();
+    // The player chose another picture for others to see.
+    void OnEditProfileImage(bool wear);
 
     TempPacketQueue packetQueue;
 };

@@ -111,12 +111,9 @@ void WINDOW_LevelUp::RegisterCallbackAndStartToShow(const std::vector<Ref<LevelT
                                                     Action<> closeCall) {
     if (!CheckOpen()) return closeCall();
     if (curLevel_ == 0) curLevel_ = DB::Account().level.value();
-    // A caller counts the crossed levels from the player's level, which rises only once this window closes:
-    // the level on show and those below it are skipped, and the higher ones still join, or their rewards are
-    // lost.
     for (const Ref<LevelTable>& level : levelupList) {
         if (!level || std::ranges::find(levelList_, level) != levelList_.end()) continue;
-        if (levelInfo_ && level->level <= levelInfo_->level) continue;
+        if (levelInfo_ && level->level <= levelInfo_->level) break;
         levelList_.push_back(level);
     }
     enableIncreaseEffect_ = enableIncreaseEffect;

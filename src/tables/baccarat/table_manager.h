@@ -105,9 +105,11 @@ private:
     std::vector<int> waitingChains_;
     // Tables whose round waits for the level-up window.
     std::vector<int> levelUpChains_;
-    // The highest level whose reward a strip's effect has taken: the player's level rises only when its
-    // effect runs, and the level-up window must not pay that level again meanwhile.
-    int16_t stripLevel_ = 0;
+    // The highest level whose reward the room has taken care of, in the level-up window or by a strip's
+    // effect. The player's level rises only once the window closes or the effect runs; until then a later
+    // level-up hands on only the levels above it, so that none is paid twice and none is dropped by a window
+    // that shows a level already.
+    int16_t paidLevel_ = 0;
     void ContinueLevelUpChains();
     bool isChainWindowOpen_ = false;
     int standingWindows_ = 0;

@@ -209,7 +209,8 @@ void BaccaratTableManager::EnableLevelUp(int table) {
     // A window already showing keeps its first close action and drops this one: that one carries on every
     // table that waits for the window.
     baccaratUI->OnEventLevelUp(snapshot, {this, &BaccaratTableManager::LevelUpEachCall},
-                               {this, &BaccaratTableManager::ContinueLevelUpChains}, stripLevel_);
+                               {this, &BaccaratTableManager::ContinueLevelUpChains}, paidLevel_);
+    paidLevel_ = std::max(paidLevel_, level);
     if (const Handle<BaccaratGameController> main = TableOf(baccaratUI->GetMainTableNum()))
         main->levelUp = nullptr;
 }

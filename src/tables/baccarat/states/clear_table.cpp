@@ -87,7 +87,7 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
     // Taken off its table at once, so that a focus change meanwhile does not show it a second time.
     const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
     if (!levelUp) co_return;
-    stripLevel_ = std::max(stripLevel_, levelUp->m_sLevel);
+    paidLevel_ = std::max(paidLevel_, levelUp->m_sLevel);
     co_yield Seconds(kLevelUpWait);
     using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
     LevelUpEachCall(levelUp->m_RewardMoney);

@@ -1,5 +1,7 @@
 #include "tables/baccarat/table_manager.h"
 
+#include <optional>
+
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
 #include "framework/utc_timer.h"
@@ -322,13 +324,37 @@ std::vector<int32_t> BaccaratTableManager::CardSequence(const std::vector<int32_
     return sequence;
 }
 
+bool BaccaratTableManager::IsCompleteDeal(const std::vector<int32_t>& player,
+                                          const std::vector<int32_t>& banker) {
+    const auto cards = [](const std::vector<int32_t>& hand) {
+        std::vector<int> points;
+        for (const int32_t code : hand) {
+            if (code == BaccaratGameController::kCutCard) continue;
+            const int rank = code >> 4;
+            if (rank < 2 || rank > 14) return std::optional<std::vector<int>>();
+            points.push_back(rank == 14 ? 1 : rank >= 10 ? 0 : rank);
+        }
+        return std::optional(points);
+    };
+    const auto p = cards(player), b = cards(banker);
+    if (!p || !b || p->size() < 2 || b->size() < 2 || p->size() > 3 || b->size() > 3) return false;
+    const int pTotal = ((*p)[0] + (*p)[1]) % 10, bTotal = ((*b)[0] + (*b)[1]) % 10;
+    const bool isNatural = pTotal >= 8 || bTotal >= 8;
+    const bool playerDraws = !isNatural && pTotal <= 5;
+    if ((p->size() == 3) != playerDraws) return false;
+    // After the Player's third card the Banker's follows the deal; otherwise the totals decide it.
+    if (isNatural) return b->size() == 2;
+    if (!playerDraws) return (b->size() == 3) == (bTotal <= 5);
+    return bTotal > 2 || b->size() == 3;
+}
+
 bool BaccaratTableManager::OnGameInfo(const TempBaccaratGameInfoBr& br) {
     const Handle<BaccaratGameController> table = TableOf(br.m_byTableNo);
     if (!table) return true;
     if (table->gameState() != GameState::Betting) return false;
-    if (br.m_nPlayerCard.size() < 2 || br.m_nBackerCard.size() < 2) {
-        Debug::LogError(Format("Baccarat table {0}: a deal of {1} and {2} cards", br.m_byTableNo,
-                               br.m_nPlayerCard.size(), br.m_nBackerCard.size()));
+    if (!IsCompleteDeal(br.m_nPlayerCard, br.m_nBackerCard)) {
+        Debug::LogError(Format("Baccarat table {0}: a deal of {1} and {2} cards that the table cannot play",
+                               br.m_byTableNo, br.m_nPlayerCard.size(), br.m_nBackerCard.size()));
         return true;
     }
     table->StartCard(CardSequence(br.m_nPlayerCard, br.m_nBackerCard));

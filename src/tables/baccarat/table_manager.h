@@ -79,6 +79,9 @@ public:
     // The card sequence of a deal: the hands taken in turn, with -1 for a hand without a third card.
     static std::vector<int32_t> CardSequence(const std::vector<int32_t>& player,
                                              const std::vector<int32_t>& banker);
+    // Whether the hands hold cards that exist, and a third card exactly where the drawing rules, by which the
+    // table deals on its own, call for one. A table given any other deal would wait for ever for a card.
+    static bool IsCompleteDeal(const std::vector<int32_t>& player, const std::vector<int32_t>& banker);
 
 private:
     // Each says whether it consumed the snapshot.

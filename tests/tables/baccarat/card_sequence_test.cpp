@@ -23,3 +23,38 @@ TEST(BaccaratCardSequence, TheCutCardTravelsWithTheCardAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int32_t C(int rank) {
+    return rank << 4;
+}
+
+// A table completes the hands by the drawing rules itself: a deal that leaves out a card those rules call
+// for, or holds one that cannot be, is not one it can play.
+TEST(BaccaratCardSequence, ADealIsPlayableOnlyWhereItHoldsTheThirdCardsTheRulesCallFor) {
+    struct Case {
+        std::vector<int32_t> player, banker;
+        bool isComplete;
+    };
+    const Case cases[] = {
+        {{C(4), C(5)}, {C(2), C(3)}, true},              // a natural 9 stands, and so does the Banker
+        {{C(4), C(5)}, {C(2), C(3), C(4)}, false},       // no third card after a natural
+        {{C(3), C(4)}, {C(2), C(3)}, false},             // the Banker on 5 draws when the Player stands
+        {{C(3), C(4)}, {C(2), C(3), C(9)}, true},        //
+        {{C(3), C(4)}, {C(3), C(4)}, true},              // both stand on 7
+        {{C(14), C(13)}, {C(13), C(10)}, false},         // the Player on 1 draws
+        {{C(14), C(13), C(13)}, {C(13), C(10)}, false},  // and the Banker on 0 with him
+        {{C(14), C(13), C(13)}, {C(13), C(10), C(10)}, true},
+        {{C(14), C(13), C(5)}, {C(4), C(3)}, true},       // the Banker on 7 stands after the Player's third
+        {{C(2), kCut, C(3), C(4)}, {C(5), C(2)}, true},   // the cut card is no card of the hand
+        {{C(2), C(3), C(4)}, {C(1), C(5), C(2)}, false},  // no such rank
+        {{C(2)}, {C(5), C(4)}, false},
+        {{}, {}, false},
+    };
+    for (const Case& deal : cases)
+        EXPECT_EQ(BaccaratTableManager::IsCompleteDeal(deal.player, deal.banker), deal.isComplete)
+            << testing::PrintToString(deal.player) << " " << testing::PrintToString(deal.banker);
+}
+
+}  // namespace

@@ -269,6 +269,16 @@ TEST_F(BaccaratTableTest, ASnapshotThatCannotBeAppliedIsDroppedAndTheQueueGoesOn
     scene->AddPacketBaccaratTutorial(New<TempBaccaratTurnInfoRoomBr>(noState));
     scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(shortCards));
     scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(farCards));
+    // The Player's 1 draws, but the deal has no third card: the table would wait for it for ever.
+    BaccaratGameInfoBr noThird;
+    noThird.byTableNo = 2;
+    noThird.m_nPlayerCard = {Card(14), Card(13)};
+    noThird.m_nBackerCard = {Card(13), Card(10)};
+    BaccaratGameResultBr itsResult;
+    itsResult.byTableNo = 2;
+    itsResult.byResultType = 0x10;
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(noThird));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameResultBr>(itsResult));
     scene->AddPacketBaccaratTutorial(New<TempBettingBaccaratRoomBr>(good));
     RunFrames(10);
     EXPECT_EQ(scene->queuedPackets(), 0u);

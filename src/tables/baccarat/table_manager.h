@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include "platform/core/ordered_map.h"
@@ -14,6 +15,7 @@ class WINDOW_BaccaratUI;
 class WINDOW_Betting5Chips;
 class WINDOW_TopBar;
 struct EnterBaccaratRoomAck;
+struct LevelTable;
 
 // A bet request that the server has not answered yet.
 struct WaitBetMoneyInfo {
@@ -108,11 +110,11 @@ private:
     std::vector<int> waitingChains_;
     // Tables whose round waits for the level-up window.
     std::vector<int> levelUpChains_;
-    // The highest level whose reward the room has taken care of, in the level-up window or by a strip's
-    // effect. The player's level rises only once the window closes or the effect runs; until then a later
-    // level-up hands on only the levels above it, so that none is paid twice and none is dropped by a window
-    // that shows a level already.
-    int16_t paidLevel_ = 0;
+    // The levels whose rewards the room has paid or handed to the level-up window. The player's level rises
+    // only once the window closes or a strip's effect runs, and level-ups of several tables come in any
+    // order: each pays the levels up to its own that none has paid yet, so that every level is paid once.
+    std::set<int> paidLevels_;
+    std::vector<Ref<LevelTable>> TakeUnpaidLevels(int upTo);
     void ContinueLevelUpChains();
     bool isChainWindowOpen_ = false;
     int standingWindows_ = 0;

@@ -5,6 +5,8 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/tables/progress_records.h"
 #include "model/tables/room_records.h"
 #include "net/connections/game_server.h"
 #include "net/game/account.h"
@@ -209,10 +211,18 @@ void BaccaratTableManager::EnableLevelUp(int table) {
     // A window already showing keeps its first close action and drops this one: that one carries on every
     // table that waits for the window.
     baccaratUI->OnEventLevelUp(snapshot, {this, &BaccaratTableManager::LevelUpEachCall},
-                               {this, &BaccaratTableManager::ContinueLevelUpChains}, paidLevel_);
-    paidLevel_ = std::max(paidLevel_, level);
+                               {this, &BaccaratTableManager::ContinueLevelUpChains}, TakeUnpaidLevels(level));
     if (const Handle<BaccaratGameController> main = TableOf(baccaratUI->GetMainTableNum()))
         main->levelUp = nullptr;
+}
+
+std::vector<Ref<LevelTable>> BaccaratTableManager::TakeUnpaidLevels(int upTo) {
+    std::vector<Ref<LevelTable>> levels;
+    for (int level = DB::Account().level.value() + 1; level <= upTo; ++level) {
+        if (!paidLevels_.insert(level).second) continue;
+        if (const Ref<LevelTable> row = DB::Table().levelTable.Find(level)) levels.push_back(row);
+    }
+    return levels;
 }
 
 void BaccaratTableManager::ContinueLevelUpChains() {

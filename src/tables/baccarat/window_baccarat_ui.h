@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ namespace UI {
 class Button;
 }
 struct CHARACTER_INFO;
+struct LevelTable;
 class TempEnterBaccaratRoomBr;
 class TempLeaveBJRoomBr;
 class TempUserLevelUp;
@@ -139,9 +141,9 @@ public:
     static std::string GetGameStateString(BACCARAT_TABLE_GAME_STATE state);
     void DisableStateEffect();
     void ResetTween(Handle<UxTweenScale> scale, Handle<UxTweenAlpha> alpha, int table);
-    // The crossed levels are those above the player's level and above `paidLevel`, which is paid elsewhere.
+    // The crossed levels are those above the player's level, or `levels` where the caller knows better.
     void OnEventLevelUp(Ref<TempUserLevelUp> packet, Action<BigInteger> eachCallback, Action<> endCallback,
-                        int paidLevel = 0);
+                        std::optional<std::vector<Ref<LevelTable>>> levels = std::nullopt);
     void LevelUpClose(bool bRewardedItem, int64_t addExp);
     void AccountLevelupRewardEffect(bool bChip, const BigInteger& reward, BACCARAT_TABLE_INFO_NUM table,
                                     int64_t addExp);

@@ -193,13 +193,17 @@ void WINDOW_BaccaratUI::SetGameTimer(float maxTime, float spareTime, TableNum ta
 }
 
 void WINDOW_BaccaratUI::OnEventLevelUp(Ref<TempUserLevelUp> packet, Action<BigInteger> eachCallback,
-                                       Action<> endCallback, int paidLevel) {
+                                       Action<> endCallback,
+                                       std::optional<std::vector<Ref<LevelTable>>> crossed) {
     if (!packet || packet->m_usn != DB::Account().usn.value()) return;
     const bool bRewardedItem = !packet->m_RewardItemList.empty();
     std::vector<Ref<LevelTable>> levels;
-    for (int level = std::max<int>(DB::Account().level.value(), paidLevel) + 1; level <= packet->m_sLevel;
-         ++level)
-        if (const Ref<LevelTable> row = DB::Table().levelTable.Find(level)) levels.push_back(row);
+    if (crossed) {
+        levels = std::move(*crossed);
+    } else {
+        for (int level = DB::Account().level.value() + 1; level <= packet->m_sLevel; ++level)
+            if (const Ref<LevelTable> row = DB::Table().levelTable.Find(level)) levels.push_back(row);
+    }
     if (!_window_levelup) _window_levelup = WINDOW_LevelUp::Register();
     if (!_window_levelup->isActive()) _window_levelup->Show();
     const int64_t addExp = packet->addExp;

@@ -534,6 +534,34 @@ TEST_F(BaccaratTableTest, ALevelUpPaidOnAStripIsNotPaidAgainByTheNextOnesWindow)
     EXPECT_TRUE(std::ranges::any_of(items, [](const auto& item) { return item->m_nItemIndex == 105100101; }));
 }
 
+// One bet on a table out of focus can cross two levels: its strip pays both levels' chips and gems, as the
+// server booked them, and a later level-up that the window shows pays neither again.
+TEST_F(BaccaratTableTest, AStripPaysEveryLevelItsLevelUpCrossedAndNoneTwice) {
+    Enter();
+    RunSeconds(0.5);
+    DB::Account().gem.set_value(10);
+    const BigInteger before = Balance();
+    manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
+    CLGSUserLevelUpNt twoLevels;
+    twoLevels.m_usn = kMe;
+    twoLevels.m_sLevel = 27;
+    twoLevels.m_RewardMoney = "10600000";
+    Table(2)->levelUp = New<TempUserLevelUp>(twoLevels);
+    Table(2)->ChangedState(GameState::ClearTable, 0);
+    RunSeconds(1.5);
+    // The table in focus ends its round with the first of those levels, which it still held.
+    CLGSUserLevelUpNt first = twoLevels;
+    first.m_sLevel = 26;
+    first.m_RewardMoney = "5200000";
+    Table(1)->levelUp = New<TempUserLevelUp>(first);
+    Table(1)->ChangedState(GameState::ClearTable, 0);
+    RunSeconds(2);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(6);
+    EXPECT_EQ(Balance() - before, BigInteger(5'200'000 + 5'400'000));
+    EXPECT_EQ(DB::Account().gem.value(), BigInteger(12));
+}
+
 // Only a round that the player bet on tells the summary whether the Player won with 1, and it says so for a
 // plain win too; a win mission counts by the bets on the table that played, not on the table in focus.
 TEST_F(BaccaratTableTest, APlayerWinWithOneAndWinMissionsGoByTheTableThatPlayed) {

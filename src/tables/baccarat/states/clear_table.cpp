@@ -87,22 +87,26 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
     // Taken off its table at once, so that a focus change meanwhile does not show it a second time.
     const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
     if (!levelUp) co_return;
-    paidLevel_ = std::max(paidLevel_, levelUp->m_sLevel);
+    // The rewards of the levels that no other level-up has paid yet: those the server booked for this one.
+    BigInteger chips;
+    int gems = 0;
+    for (const Ref<LevelTable>& level : TakeUnpaidLevels(levelUp->m_sLevel)) {
+        chips += level->levBonus;
+        gems += level->gemReward;
+    }
     co_yield Seconds(kLevelUpWait);
     using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
-    LevelUpEachCall(levelUp->m_RewardMoney);
+    LevelUpEachCall(chips);
     if (baccaratUI)
-        baccaratUI->AccountLevelupRewardEffect(true, levelUp->m_RewardMoney, static_cast<TableNum>(table + 1),
+        baccaratUI->AccountLevelupRewardEffect(true, chips, static_cast<TableNum>(table + 1),
                                                levelUp->addExp);
     // The items come with the reward, as with the level-up window.
     for (const int32_t item : levelUp->m_RewardItemList)
         DB::Account().inventoryInfos.Add(
             New<INVENTORY_INFO>(INVENTORY_INFO{.m_nItemIndex = item, .m_byIsGift = 0}));
-    if (const Ref<LevelTable> row = DB::Table().levelTable.Find(levelUp->m_sLevel);
-        row && row->gemReward > 0) {
-        LevelupAddGem(row->gemReward);
+    if (gems > 0) {
+        LevelupAddGem(gems);
         if (baccaratUI)
-            baccaratUI->AccountLevelupRewardEffect(false, row->gemReward, static_cast<TableNum>(table + 1),
-                                                   0);
+            baccaratUI->AccountLevelupRewardEffect(false, gems, static_cast<TableNum>(table + 1), 0);
     }
 }

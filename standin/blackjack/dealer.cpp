@@ -216,6 +216,12 @@ void Deal(Room& room, BlackjackDealer& dealer) {
     if (!wishes.empty()) {
         const std::vector<int32_t> wished = wishes.front();
         wishes.pop_front();
+        // Each wished card is one of the shoe's, brought to the top: the shoe keeps its count of each rank.
+        for (const int32_t card : wished) {
+            const auto same =
+                std::ranges::find_if(dealer.shoe, [card](int32_t in) { return in >> 4 == card >> 4; });
+            if (same != dealer.shoe.end()) dealer.shoe.erase(same);
+        }
         dealer.shoe.insert(dealer.shoe.begin(), wished.begin(), wished.end());
     }
     for (const auto& [usn, bets] : dealer.bets) {

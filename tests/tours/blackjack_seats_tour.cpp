@@ -187,6 +187,8 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAnd
     EXPECT_TRUE(cards->holeInfos[BlackJackTableManager::kDealer].playCardInfos[0][0]->IsBack);
     // The cards on the table are out of the shoe already, and not counted twice.
     EXPECT_EQ(table->gameUI->CardRemain(), 312 - table->totalReceiveCardCount);
+    EXPECT_LE(table->gameUI->CardRemain(), 312 - 3);
+    EXPECT_GE(table->gameUI->CardUse(), 0);
     Wait(0.5);
     Shot("blackjack_mid_round_entry");
 

@@ -1,3 +1,4 @@
+#include "net/game/blackjack_play.h"
 #include "net/game/rooms.h"
 #include "platform/scene/scenes.h"
 #include "standin/rooms/room.h"
@@ -175,6 +176,74 @@ TEST_F(BlackjackBetsTour, AnotherTableIsTakenWithTheBalanceOfTheLedger) {
     Decide("Stand");
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackBetsTour, ARefusedBetIsGivenBackAndTheBettingGoesOn) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    servers.Next<BettingBJRoomReq>().Refuse<BettingBJRoomAck>(
+        BettingBJRoomAck::QZMMPacketResultType::RET_BETTING_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
+    Deal();
+    WaitFor("the bet given back", [] { return MyBet().isZero(); }, 10);
+    Wait(0.5);
+    EXPECT_EQ(Table()->gameState(), eBlackJackState::BettingWait);
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    // The same betting takes the bet once more.
+    PickChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Deal();
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackBetsTour, ABetAnsweredLateHoldsTheTableUntilItsAnswerAndIsPlayed) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    servers.Next<BettingBJRoomReq>().Delay(20);
+    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Deal();
+    Wait(10);
+    EXPECT_EQ(Table()->gameState(), eBlackJackState::Wait);
+    EXPECT_EQ(Table()->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 0);
+    EXPECT_EQ(ShownBalance(), start - chip);
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+TEST_F(BlackjackBetsTour, ALostConnectionInTheMiddleOfARoundLeavesTheTableAndTheBalanceAsTheServerKeptIt) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    PickChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Deal();
+    WaitForMyTurn();
+    servers.CutConnections(Server::Game);
+    WaitUntilShown(kBox, 30);
+    Tap(kBoxRight);
+    WaitFor("the table to go", [] { return Scenes::active() != "BlackjackScene"; }, kLoadingLimit);
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

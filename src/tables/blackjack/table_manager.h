@@ -168,6 +168,8 @@ public:
     // Puts the hole's next hand in play and lays the stacks out for one more hand.
     void SplitChip(int holeIndex);
     void ClearChip(int holeIndex, int cardSetIndex, int betPlayerIndex, int myPlayerIndex, bool isDouble);
+    // Takes landed chips of one value off a hand's first stack: that many, and one at least.
+    void RemoveChips(int holeIndex, int chipIndex, int targetIndex, int removeCount);
     void BettingCancle(int holeIndex, int myPlayerIndex);
 
     BigInteger GetBettingSum(int holeIndex, int betPlayerIndex, int myPlayerIndex, int carSetIndex,
@@ -177,6 +179,8 @@ public:
     void ShowAmounts(int holeIndex, int myPlayerIndex);
     int GetChipTotalCount(int holeIndex, int targetIndex) const;
     int GetChipFindCount(int holeIndex, int chipIndex, int targetIndex) const;
+    // The first landed chip of that value on a hand's first stack, or none.
+    Handle<BlackJackChip> GetChipInfo(int holeIndex, int chipIndex, int targetIndex) const;
     Vector3 GetChipPoint(int holeIndex, int myPlayerIndex) const;
     Vector3 GetChipFinalPosition(int holeIndex, int cardSetIndex) const;
     Handle<Node> GetChipPath(int holeIndex) const { return holeInfos.at(holeIndex).chipPath; }

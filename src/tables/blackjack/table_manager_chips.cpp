@@ -419,9 +419,12 @@ void BlackJackTableManager::MoveChipGroup(int holeIndex, int betPlayerIndex, int
 void BlackJackTableManager::ClearChip(int holeIndex, int cardSetIndex, int betPlayerIndex, int myPlayerIndex,
                                       bool isDouble) {
     const int slot = ConvertBetIndex(betPlayerIndex, myPlayerIndex);
-    auto& list = ListOf(holeIndex, 2 * cardSetIndex + (isDouble ? 1 : 0), slot);
+    const int group = 2 * cardSetIndex + (isDouble ? 1 : 0);
+    auto& list = ListOf(holeIndex, group, slot);
+    const auto effects = BlackJackParticleEmitter::instance;
     for (const Handle<BlackJackChip>& chip : list) {
         if (chip) chip->node()->Destroy();
+        if (effects) effects->ClearChip(holeIndex * 12 + group);
     }
     list.clear();
     if (!gameUI) return;
@@ -468,6 +471,30 @@ int BlackJackTableManager::GetChipFindCount(int holeIndex, int chipIndex, int ta
     const auto& list = ListOf(holeIndex, 0, targetIndex);
     return static_cast<int>(std::ranges::count_if(
         list, [chipIndex](const auto& c) { return c && c->IsBetComplete && c->ChipIndex == chipIndex; }));
+}
+
+Handle<BlackJackChip> BlackJackTableManager::GetChipInfo(int holeIndex, int chipIndex,
+                                                         int targetIndex) const {
+    for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, 0, targetIndex)) {
+        if (chip && chip->IsBetComplete && chip->ChipIndex == chipIndex) return chip;
+    }
+    return nullptr;
+}
+
+void BlackJackTableManager::RemoveChips(int holeIndex, int chipIndex, int targetIndex, int removeCount) {
+    auto& list = ListOf(holeIndex, 0, targetIndex);
+    int removed = 0;
+    for (auto it = list.begin(); it != list.end() && (removed == 0 || removed < removeCount);) {
+        const Handle<BlackJackChip> chip = *it;
+        if (!chip || !chip->IsBetComplete || chip->ChipIndex != chipIndex) {
+            ++it;
+            continue;
+        }
+        chip->Destroy();
+        chip->node()->Destroy();
+        it = list.erase(it);
+        ++removed;
+    }
 }
 
 Vector3 BlackJackTableManager::GetChipPoint(int holeIndex, int myPlayerIndex) const {

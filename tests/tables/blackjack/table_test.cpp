@@ -306,6 +306,37 @@ TEST_F(BlackJackTableTest, TheDealersCardsOfARoundEnteredAtItsResultAreGoneAtThe
     EXPECT_EQ(table->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 0);
 }
 
+TEST_F(BlackJackTableTest, ChipsOfOneValueAreFoundAndTakenOffAStackAndAClearedStackLosesItsGlow) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> chips = table->tableMgr;
+    const int me = table->myPlayerIndex;
+    constexpr int k100K = 8;
+    table->Betting(me, 0, me, 300'000, false, false, true, 0, false, true);
+    RunSeconds(1);
+    ASSERT_EQ(chips->GetChipFindCount(me, k100K, 0), 3);
+    const Handle<BlackJackChip> first = chips->GetChipInfo(me, k100K, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ChipMoney, BigInteger(100'000));
+    EXPECT_FALSE(chips->GetChipInfo(me, k100K + 1, 0));
+    chips->RemoveChips(me, k100K, 0, 2);
+    EXPECT_EQ(chips->GetChipFindCount(me, k100K, 0), 1);
+    EXPECT_EQ(Stack(me, me), BigInteger(100'000));
+    chips->RemoveChips(me, k100K, 0, 0);
+    EXPECT_EQ(chips->GetChipFindCount(me, k100K, 0), 0);
+    RunFrames(2);
+    EXPECT_FALSE(first);
+
+    // A stack cleared at once takes the glow under it along.
+    table->Betting(me, 0, me, 100'000, false, false, true, 0, false, true);
+    RunSeconds(1);
+    const auto& glows = BlackJackParticleEmitter::instance->myChipEffectInfos;
+    const auto glow = std::ranges::find_if(glows, [&](const auto& info) { return info.index == me * 12; });
+    ASSERT_NE(glow, glows.end());
+    EXPECT_TRUE(glow->particle->activeSelf());
+    chips->ClearChip(me, 0, me, me, false);
+    EXPECT_FALSE(glow->particle->activeSelf());
+}
+
 TEST_F(BlackJackTableTest, CardsCountOnceAndShowTheirFaces) {
     EXPECT_EQ(BlackJackTableManager::ConvertCardIndex(0x20 | 1), 15);
     EXPECT_EQ(BlackJackTableManager::ConvertCardIndex(0xE0 | 3), 53);

@@ -3,6 +3,7 @@
 #include "model/db/account.h"
 #include "model/db/server.h"
 #include "net/game/chat.h"
+#include "net/lobby/account.h"
 #include "net/records/common.h"
 #include "net/records/player_records.h"
 #include "platform/core/format.h"
@@ -175,6 +176,29 @@ TEST_F(BlackjackGesturesTour, ASeatOpensItsPlayersInteractionAndTheOwnSeatTheOwn
 }  // namespace
 
 namespace {
+
+TEST_F(BlackjackGesturesTour, AProfileRefusedOrNeverSentOpensNothingAndFreesTheTouch) {
+    Enter(Veteran());
+    const std::string seat = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer",
+                                    Table()->GetPlayerIndex(bot->usn) + 1);
+    servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(
+        CLLSGetUserInfoAck::ResultType::RET_GET_USER_INFO_ACK_ERR);
+    Tap(seat);
+    Wait(1);
+    EXPECT_FALSE(IsShown("WINDOW_Interaction/Bg"));
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    servers.Next<CLLSGetUserInfoReq>().Ignore();
+    Tap(seat);
+    Wait(1);
+    EXPECT_TRUE(IsShown("LoadingCircle"));
+    Wait(30);
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    EXPECT_FALSE(IsShown("WINDOW_Interaction/Bg"));
+    // The next tap asks again and is answered.
+    Tap(seat);
+    WaitUntilShown("WINDOW_Interaction/Bg");
+    EXPECT_EQ(DB::Server().userProfileInfo.value()->m_usn, bot->usn);
+}
 
 TEST_F(BlackjackGesturesTour, ABlackjackAtASharedTableOffersARoundOfFreeDrinksAtTheNextBetting) {
     Enter(Veteran());

@@ -1,13 +1,18 @@
 #include "flow/shell/main_scene.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "net/game/blackjack_table.h"
+#include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "standin/account/tutorials.h"
 #include "support/blackjack_tour.h"
+#include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/snapshots.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/tutorial.h"
+#include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -102,6 +107,82 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
         kLoadingLimit);
     WaitForBetting();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsNotAnswered) {
+    LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    AnswerMascot(40);
+    WaitFor(
+        "the tutorial's table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
+        },
+        kLoadingLimit);
+    AnswerMascot(40);
+    servers.Next<CLLSTutorialCompleteReq>().Ignore();
+    TapHint(Step::GameCount1_SelectChipDesc);
+    TapHint(Step::GameCount1_BetDesc);
+    TapHint(Step::GameCount1_DealClickDesc);
+    TapHint(Step::GameCount1_HitClickDesc);
+    WaitForStep(Step::GameCount2_DealerHistoryDesc, 60);
+    EXPECT_EQ(Tutorial()->curGameCount, 2);
+    WaitUntilShown(kNext);
+    Tap(kNext);
+    TapHint(Step::GameCount2_ClearClickDesc);
+    TapHint(Step::GameCount2_ChangeChipDesc);
+    WaitForStep(Step::GameCount2_BetDesc);
+    for (const int hole : {1, 0, 2}) {
+        const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
+        WaitUntilShown(copy);
+        Tap(copy);
+        Wait(0.5);
+    }
+    TapHint(Step::GameCount2_DoubleBattingClickDesc);
+    TapHint(Step::GameCount2_DealClickDesc);
+    // The second round's cards: a blackjack on the first seat, 18 on the player's, 8 on the last.
+    WaitForStep(Step::GameCount2_BlackJackDesc, 60);
+    const Handle<BlackJackTableManager> cards = Table()->tableMgr;
+    EXPECT_EQ(cards->GetCardSum(0, 0), 21);
+    EXPECT_EQ(cards->GetCardSum(1, 0), 18);
+    EXPECT_EQ(cards->GetCardSum(2, 0), 8);
+}
+
+TEST_F(BlackjackTutorialTour, TheTutorialsTableHoldsNothingThatAnEarlierTableLeftQueued) {
+    LoginAs(Veteran());
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackScene> scene = Table()->scene;
+    LeaveTable();
+    WaitForLobby();
+    // What a table left without a word can keep: another player coming to its first seat.
+    EnterBJRoomBr gone;
+    gone.m_sHoleNo = 0;
+    gone.m_EnterUser.m_usn = 777;
+    gone.m_EnterUser.m_szNickName = "Gone";
+    gone.m_EnterUser.m_iTotalMoney = "1000";
+    ASSERT_TRUE(scene);
+    scene->InsertPacket(-1, New<TempEnterBJRoomBr>(gone));
+    // The player is taken through the tutorial again.
+    DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage = 0;
+    servers.player().State<standin::Tutorials>().blackjack = 0;
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    AnswerMascot(40);
+    WaitFor(
+        "the tutorial's table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
+        },
+        kLoadingLimit);
+    AnswerMascot(40);
+    WaitForStep(Step::GameCount1_SelectChipDesc);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+    EXPECT_EQ(Table()->gameUI->playerInfos[0].USN, 0);
+    EXPECT_EQ(Table()->GetPlayerCount(), 1);
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ TEST(BlackJackAdvice, TheDealersOutcomesAddUpWhateverHeShows) {
     EXPECT_GT(Dealer(6)[6], Dealer(10)[6]);
 }
 
+TEST(BlackJackAdvice, TheDealersBustsAgreeWithTheOddsOfASixDeckShoe) {
+    // In percent, for a dealer who stands on every 17 and draws from six decks less the card he shows,
+    // counted apart from this game.
+    const std::pair<int, float> busts[] = {{2, 35.35f}, {3, 37.42f}, {4, 39.58f}, {5, 41.84f},
+                                           {6, 42.28f}, {7, 26.19f}, {8, 24.37f}, {9, 22.92f}};
+    for (const auto& [up, bust] : busts) EXPECT_NEAR(Dealer(up)[6], bust, 0.5f) << up;
+}
+
 TEST(BlackJackAdvice, StandingAndDoublingReturnWhatTheDealerLeaves) {
     const Distribution dealer = Dealer(6);
     EXPECT_FLOAT_EQ(StandReturn(16, dealer), 2 * dealer[6]);

@@ -126,6 +126,8 @@ TEST_F(BlackjackBetsTour, ThreeHandsBySplittingOneDoubledSettleAsTheLedgerHasThe
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start + chip * 3);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+    // The player's seat shows the balance, raised once.
+    EXPECT_EQ(Table()->gameUI->playerInfos.at(me).money, ShownBalance());
 }
 
 TEST_F(BlackjackBetsTour, ABetOnAnotherPlayersSeatIsPlayedByThemAndPaidToThePlayer) {

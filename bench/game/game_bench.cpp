@@ -187,6 +187,46 @@ TEST_F(GameBench, Dealing) {
     Report("table_draw_calls", drawCalls);
 }
 
+// A full blackjack table: the player and two bots. Frames are timed from the deal to the payouts, while the
+// player's turn runs out and stands, and a picture is drawn every so often, untimed, for its calls.
+TEST_F(GameBench, PlayingBlackjack) {
+    using enum eBlackJackState;
+    constexpr int kRounds = 3;
+    constexpr int kFramesPerPicture = 30;
+    LoginAs(Veteran());
+    standin::Casino& casino = servers.casino();
+    standin::Room& room =
+        casino.State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+    for (standin::Account* bot : standin::Bots(casino)) {
+        if (std::ranges::count(room.seats, nullptr) > 1 && room.SeatOf(bot) < 0) room.Seat(*bot);
+    }
+    EnterBlackjackTable();
+    ASSERT_TRUE(casino.State<standin::Rooms>().RoomOf(servers.player())->isFull()) << "The table is not full";
+    const Handle<BlackJackGameController> table = BlackjackTable();
+
+    double seconds = 0;
+    int frames = 0;
+    int drawCalls = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        WaitFor("the betting", [&] { return table->gameState() == BettingWait; }, kCycleLimit);
+        if (table->totalBetMoney.isZero()) {
+            TapWhenShown("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip1");
+            TapAt(BlackjackSpotPoint(table->myPlayerIndex));
+            WaitFor("the bet", [&] { return !table->totalBetMoney.isZero(); });
+        }
+        TapWhenShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+        for (int waited = 0; table->gameState() != DealerCardPick; ++waited) {
+            ASSERT_LT(waited, 20 * kMinute) << "The table has stopped dealing";
+            const double start = ProcessorSeconds();
+            RunFrames();
+            seconds += ProcessorSeconds() - start;
+            if (++frames % kFramesPerPicture == 0) drawCalls = std::max(drawCalls, DrawCalls());
+        }
+    }
+    Report("blackjack_logic_ms", 1000 * seconds / frames);
+    Report("blackjack_draw_calls", drawCalls);
+}
+
 TEST_F(GameBench, Idling) {
     LoginAs(Veteran());
     Wait(10);

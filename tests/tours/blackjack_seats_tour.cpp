@@ -136,6 +136,11 @@ TEST_F(BlackjackSeatsTour, AFreeSeatIsTakenBesideTheOwnAndGivenBack) {
     EXPECT_FALSE(IsShown(sit));
     EXPECT_EQ(TextOf(Seat(free, "Container_Cover/Label_ID")),
               TextOf(Seat(table->myPlayerIndex, "Container_Cover/Label_ID")));
+    // The seat shows the player's chips in a label of its own, which stays with the seat.
+    EXPECT_EQ(TextOf(Seat(free, "Container_Cover/Label")),
+              TextOf(Seat(table->myPlayerIndex, "Container_Cover/Label")));
+    EXPECT_NE(table->gameUI->playerInfos[free].playerMoney,
+              table->gameUI->playerInfos[table->myPlayerIndex].playerMoney);
     // Both seats can be given up now, and the player's main one stays.
     EXPECT_TRUE(IsShown(Seat(free, "BtnX")));
     EXPECT_TRUE(IsShown(Seat(table->myPlayerIndex, "BtnX")));

@@ -1,6 +1,7 @@
 #include "clan/rank/window_clan_ranking_list.h"
 #include "framework/utc_timer.h"
 #include "model/db/account.h"
+#include "net/lobby/account.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "support/clan_tour.h"
 #include "ui/gui_controller.h"
@@ -87,8 +88,16 @@ TEST_F(ClanRankingTour, AClanOfTheListOpens) {
     WaitUntilShown("WINDOW_GuildInfo/Bg/GuildInfo/Ico/Bubble/Bg");
     Wait(0.5);
     Shot("clan_ranking_info");
-    // Its members are the players of the house, whose profiles open.
+    // Its members are the players of the house, whose profiles open; one that is refused or never comes
+    // opens nothing and gives touch back.
     Tap("WINDOW_GuildInfo/Bg/GuildInfo/Ico/Bubble/BgMessage");
+    servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);
+    Tap("WINDOW_GuildInfo/Bg/Scroll View/1/BgIMG");
+    WaitUntilIdle();
+    servers.Next<CLLSGetUserInfoReq>().Ignore();
+    Tap("WINDOW_GuildInfo/Bg/Scroll View/1/BgIMG");
+    WaitUntilIdle(40);
+    EXPECT_FALSE(IsShown("WINDOW_Profile"));
     Tap("WINDOW_GuildInfo/Bg/Scroll View/1/BgIMG");
     WaitUntilShown("WINDOW_Profile");
     PressBack();

@@ -5,6 +5,7 @@
 #include "flow/info/general_share.h"
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/facebook_helper.h"
+#include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "hud/missions/achievement_manager.h"
@@ -18,6 +19,7 @@
 #include "net/lobby/friends.h"
 #include "net/lobby/inbox.h"
 #include "net/records/mission_codes.h"
+#include "platform/core/clock.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_texture.h"
@@ -33,15 +35,22 @@ constexpr uint8_t kAvatarPhoto = 0;
 constexpr uint8_t kSocialPhoto = 1;
 
 constexpr int kFriendAchievements = 1;
+constexpr double kProfileWaitSeconds = 30;
 
-Routine RequestProfile(int64_t usn) {
+// Ends with the reply, or after the usual wait without one; `answered` tells which.
+Routine RequestProfile(int64_t usn, Ref<bool> answered) {
     MainScene::instance()->SetActiveLoadingCircle(true);
-    co_yield DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
-        {NoOwner, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }});
+    Ref<Job> asking = Job::Make(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
+        {NoOwner, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}));
+    const double deadline = Clock::time() + kProfileWaitSeconds;
+    co_yield WaitWhile([asking, deadline] { return asking->isRunning() && Clock::time() < deadline; });
+    *answered = !asking->isRunning();
+    if (!*answered) Job::Stop(asking);
 }
 
-// None when the request was refused.
-Ref<USER_PROFILE_INFO> ReceivedProfile() {
+// None when the request was refused or not answered: the last reply then is another request's.
+Ref<USER_PROFILE_INFO> ReceivedProfile(const Ref<bool>& answered) {
+    if (!*answered) return nullptr;
     const Ref<CLLSGetUserInfoAck> reply = DB::Packet().cllsGetUserInfoAck.value();
     if (reply->m_Result != CLLSGetUserInfoAck::ResultType::SUCCESS) return nullptr;
     return New<USER_PROFILE_INFO>(reply->m_UserInfo);
@@ -84,8 +93,9 @@ std::vector<int64_t> FriendsOf(FRIEND_STATUS status) {
 
 Routine GameInfoControl::GetMyProfileUserInfo() {
     Debug::LogFormat("GetMyProfileUserInfo : {0}", DB::Account().usn.value());
-    co_yield RequestProfile(DB::Account().usn.value());
-    if (const Ref<USER_PROFILE_INFO> profile = ReceivedProfile()) {
+    const auto answered = New<bool>(false);
+    co_yield RequestProfile(DB::Account().usn.value(), answered);
+    if (const Ref<USER_PROFILE_INFO> profile = ReceivedProfile(answered)) {
         DB::Window().positionForProfile.set_value(kOwnProfilePosition);
         DB::Server().userProfileInfo.set_value(profile);
     } else {
@@ -95,8 +105,9 @@ Routine GameInfoControl::GetMyProfileUserInfo() {
 }
 
 Routine GameInfoControl::GetOtherProfileUserInfo(int64_t usn) {
-    co_yield RequestProfile(ChosenUser(usn));
-    if (const Ref<USER_PROFILE_INFO> profile = ReceivedProfile()) {
+    const auto answered = New<bool>(false);
+    co_yield RequestProfile(ChosenUser(usn), answered);
+    if (const Ref<USER_PROFILE_INFO> profile = ReceivedProfile(answered)) {
         DB::Server().userProfileInfo.set_value(profile);
     } else {
         MainScene::instance()->SetActiveLoadingCircle(false);

@@ -4,6 +4,8 @@
 #include "model/db/table.h"
 #include "model/tables/progress_records.h"
 #include "standin/account/profile.h"
+#include "standin/account/tutorials.h"
+#include "standin/avatar/avatar.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/betting_4chips.h"
@@ -74,6 +76,39 @@ TEST_F(BlackjackLevelUpTour, TwoLevelsAtTheTableArePaidAsTheLedgerHasThemAndTheT
     Wait(1);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     Shot("blackjack_after_level_up");
+}
+
+TEST_F(BlackjackLevelUpTour, TheLevelItemLessonThatALevelUpBringsEndsWithTheTableBettingAgain) {
+    // One point short of the first level item's level, owning only the basic items.
+    LoginAs(Veteran()
+                .AtLevel(8)
+                .Then([](standin::Account& account) {
+                    account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+                    account.State<standin::Profile>().exp = EndOf(8) - 1;
+                })
+                .With<standin::Tutorials>([](auto& stages) {
+                    stages.levelItem = 0;
+                    stages.silverTier = 0;
+                }));
+    EnterBlackjackTable();
+    BetAndDeal();
+    WaitUntilShown(kCollect, 90);
+    Tap(kCollect);
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    // The hostess takes over and gives the item, which takes no tap.
+    AnswerMascot(40);
+    WaitUntilShown("WINDOW_BuyItem", 30);
+    EXPECT_EQ(Table()->gameState(), eBlackJackState::LevelUp);
+    TapAt({60, 300});
+    WaitUntilShown("WINDOW_FreeGift", 17);
+    // The first item brings the first tier.
+    WaitUntilShown("WINDOW_TierUp", 16);
+    WaitUntilGone("WINDOW_TierUp", 16);
+    WaitFor("the table to wait again", [] { return Table()->gameState() != eBlackJackState::LevelUp; }, 10);
+    EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 1);
+    WaitForState(eBlackJackState::BettingWait, 60);
+    Wait(1);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 
 TEST_F(BlackjackLevelUpTour, AnotherPlayersLevelUpShowsOnTheirSeatAndTheTablePlaysOn) {

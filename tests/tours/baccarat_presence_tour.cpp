@@ -259,6 +259,34 @@ TEST_F(BaccaratPresenceTour, ThePlayerListScrollsBackWhenMembersLeaveFromAboveIt
     ClosePlayerList();
 }
 
+// A friend request made from a member's profile redraws every row's friend edge once the profile closes.
+TEST_F(BaccaratPresenceTour, AFriendRequestFromAProfileRedrawsTheListsEdges) {
+    Enter();
+    const std::vector<standin::Account*> bots = SeatedBots();
+    ASSERT_GE(bots.size(), 2u);
+    OpenPlayerList();
+    const auto edge = [](int64_t usn) { return RowOf(usn)->node()->Get("BgIMG/Friend"); };
+    EXPECT_FALSE(edge(bots[1]->usn)->activeSelf());
+    // Meanwhile the friend list learns that the second is a star friend.
+    AccountSection& account = DB::Account();
+    account.myfriendInfo.SetAt(bots[1]->usn, New<FRIEND_INFO>());
+    account.myfriendStatusInfo.SetAt(FRIEND_STATUS::STARFRIEND, New<std::vector<int64_t>>(1, bots[1]->usn));
+    Tap(Format("WINDOW_OtherPlayers/Bg/Scroll View/{0}", RowOf(bots[0]->usn)->node()->name));
+    WaitUntilShown("WINDOW_Profile/Bg/Bottom/Friend/BtnFriend");
+    Wait(0.5);
+    EXPECT_FALSE(edge(bots[1]->usn)->activeSelf());
+    Tap("WINDOW_Profile/Bg/Bottom/Friend/BtnFriend");
+    Wait(1);
+    while (IsShown(kBox)) {
+        Tap(kBoxRight);
+        Wait(0.5);
+    }
+    Tap("WINDOW_Profile/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Profile");
+    EXPECT_TRUE(edge(bots[1]->usn)->activeSelf());
+    ClosePlayerList();
+}
+
 TEST_F(BaccaratPresenceTour, ARefusedProfileOpensNothingAndTheNextProfileIsNotTheLists) {
     Enter();
     standin::Account& bot = *SeatedBots().at(0);

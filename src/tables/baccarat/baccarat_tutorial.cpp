@@ -268,10 +268,12 @@ void BaccaratTutorial::ChangeState(State state) {
                 const Handle<Baccarat_ZoomTable> zoom = _winBaccaratUI->zoomInTable();
                 _tooltipController->ToolTouchAdd(zoom->bigEyeRoadTrans()->parent()->position(), {0, 20, 0}, 2,
                                                  "Big Eye Road");
-                _tooltipController->ToolTouchAdd(zoom->smallRoadTrans()->parent()->position(), {100, 20, 0},
+                // The notes of the two half-width roads stand over their own roads: further right, the
+                // cockroach road's would run off the screen.
+                _tooltipController->ToolTouchAdd(zoom->smallRoadTrans()->parent()->position(), {-170, 20, 0},
                                                  3, "Small Road");
-                _tooltipController->ToolTouchAdd(zoom->cockroachRoadTrans()->parent()->position(), {0, 20, 0},
-                                                 4, "Cockroach Road");
+                _tooltipController->ToolTouchAdd(zoom->cockroachRoadTrans()->parent()->position(),
+                                                 {-170, 20, 0}, 4, "Cockroach Road");
                 ToolTipButtonAdd(5, TOOLTIPTYPE::ZOOM_All);
             });
             break;

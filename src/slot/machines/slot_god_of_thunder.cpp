@@ -268,9 +268,15 @@ bool SlotGodOfThunder::SpinStop(std::vector<Ref<RESULT_SLOT_REEL>> results) {
         return false;
     }
     CheckHappenCloneWild(results);
+    // A mini machine that refuses its keys stops on cells that match nothing, as the room stops a machine, so
+    // that the spin, which the server has played, ends and is paid.
     bool all = true;
-    for (size_t index = 0; index < miniSlots.size(); ++index)
-        all = miniSlots[index]->SlotBase::SpinStop(results[index]->m_SymbolList) && all;
+    for (size_t index = 0; index < miniSlots.size(); ++index) {
+        SlotGodOfThunder& mini = *miniSlots[index];
+        all = (mini.SlotBase::SpinStop(results[index]->m_SymbolList) ||
+               mini.SlotBase::SpinStop(SymbolKeys{0})) &&
+              all;
+    }
     return all;
 }
 

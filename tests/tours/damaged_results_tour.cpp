@@ -63,6 +63,7 @@ TEST_F(MachineTour, ADamagedRespinOfDiamondSpinIsPaidAllTheSame) {
         EXPECT_FALSE(Machine()->isRespin);
         EXPECT_EQ(ShownBalance(), servers.Balance());
     }
+    EXPECT_EQ(servers.Count<CLGSRespinEndReq>(), std::ssize(kDamages));
     Play(WinOf(1));
     ExpectSettled();
     LeaveMachine();

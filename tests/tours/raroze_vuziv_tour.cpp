@@ -6,6 +6,9 @@
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_scroll_view.h"
 #include "slot/engine/reel_base.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/machines/raroze_vuziv_hold_data.h"
@@ -55,6 +58,20 @@ protected:
         EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/PayTable/Label"), isTall ? "40 LINES" : "20 LINES");
         EXPECT_EQ(IsShown("WINDOW_RarozeVuziv/Anchor/Root/Reels_Free"), isTall);
         EXPECT_EQ(IsShown("WINDOW_RarozeVuziv/Anchor/Root/Reels"), !isTall);
+    }
+
+    // The list of a pay-table page opens at its first line, wholly in view, and the lines do not overlap.
+    static void ExpectListFromTheTop(Handle<Node> page, size_t lineCount) {
+        const auto items = page->GetComponentsInChildren<PayTableListItem>();
+        ASSERT_EQ(items.size(), lineCount);
+        const Handle<UxPanel> panel = page->GetComponentInChildren<UxScrollView>()->panel();
+        const Rect view = UxMath::Enclose(panel->localRect(), panel->node()->localToWorld());
+        const Rect first = UxMath::CalculateAbsoluteWidgetBounds(items[0]->node());
+        const Rect second = UxMath::CalculateAbsoluteWidgetBounds(items[1]->node());
+        EXPECT_LE(first.max.y, view.max.y);
+        EXPECT_GE(first.min.y, view.min.y);
+        EXPECT_GE(first.min.x, view.min.x);
+        EXPECT_LE(first.max.x, second.min.x);
     }
 };
 
@@ -305,11 +322,11 @@ TEST_F(RarozeVuzivTour, ItsPayTableListsThePaysAndTheLinesOfBothBoards) {
     ShotOf("pay_table_1");
     Tap("Popup/Button/Btn_3");
     Wait(0.3);
-    EXPECT_EQ(WaitUntilShown("Popup/Page/Page_2")->GetComponentsInChildren<PayTableListItem>().size(), 20u);
+    ExpectListFromTheTop(WaitUntilShown("Popup/Page/Page_2"), 20);
     ShotOf("pay_table_2");
     Tap("Popup/Button/Btn_3");
     Wait(0.3);
-    EXPECT_EQ(WaitUntilShown("Popup/Page/Page_3")->GetComponentsInChildren<PayTableListItem>().size(), 40u);
+    ExpectListFromTheTop(WaitUntilShown("Popup/Page/Page_3"), 40);
     EXPECT_EQ(TextOf("Popup/Page/Page_3/Lines/Title"), "LINES OF THE TALL BOARD");
     ShotOf("pay_table_3");
     Tap("Popup/Button/Btn_1");

@@ -178,7 +178,8 @@ void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
                   .attribute("title")
                   .as_string(fmt::format("SLOT_PAYTABLE_{}_TITLE", FeatureWord(machine)).c_str())},
              {"featureSprite", FeatureSprite(machine, feature)},
-             {"wildSprite", SpriteOf(machine, SymbolKind::Wild)}});
+             {"wildSprite", SpriteOf(machine, SymbolKind::Wild)},
+             {"reels", std::to_string(machine.reels)}});
     AddCards(CardsOf(machine), window);
     for (pugi::xml_node child : machine.Section("payTable").children()) window.append_copy(child);
 }

@@ -172,7 +172,8 @@ void WINDOW_Slot_PayTable::SymbolMakePage(std::string_view blueprintName, std::s
 
 void WINDOW_Slot_PayTable::MakePayLinePage(int pageIndex, const PayLineSet& set) {
     const Handle<Node> page = pageIndex >= 0 ? pager_->pages().at(pageIndex) : nullptr;
-    if (!page || !page->GetComponentInChildren<UxScrollView>(Search::All)) return;
+    const auto list = page ? page->GetComponentInChildren<UxScrollView>(Search::All) : nullptr;
+    if (!list) return;
     if (set.lines.empty())
         return Debug::LogErrorFormat("______ !!!! Err Not Data PayInfo Game = {0}",
                                      static_cast<int>(_curGameID));
@@ -182,6 +183,8 @@ void WINDOW_Slot_PayTable::MakePayLinePage(int pageIndex, const PayLineSet& set)
     const auto grid = page->GetComponentInChildren<UxGrid>(Search::All);
     for (const auto& item : PayTableListItem::FillGrid(grid, set, onColor, offColor))
         item->SetLabelColor(Color::White());
+    // A list longer than its view opens at its first line, whichever part of it the blueprint centres.
+    list->SetDragAmount({0.5f, 0});
 }
 
 std::vector<Handle<UxLabel>> WINDOW_Slot_PayTable::PayLabels(int symbolPage) const {

@@ -186,11 +186,11 @@ Routine SlotRarozeVuziv::InitAsync(Handle<Node> go) {
 
 Routine SlotRarozeVuziv::SetMedusaAniSortingLayer() {
     co_yield Seconds(kBeforeLayers);
-    for (const Handle<Node>& intro : {objFreeSpinStartAni, objRisingSpinStartAni}) {
-        if (!intro) continue;
-        PutOnLayer(intro, "UI", "anchor_box");
-        if (const Handle<Node> box = intro->FindChild("anchor_box")) PutOnLayer(box, "UIEFFECT");
-    }
+    if (objFreeSpinStartAni) PutOnLayer(objFreeSpinStartAni, "UI");
+    // Only the rising intro's queen stands above the windows.
+    if (!objRisingSpinStartAni) co_return;
+    PutOnLayer(objRisingSpinStartAni, "UI", "anchor_box");
+    if (const Handle<Node> box = objRisingSpinStartAni->FindChild("anchor_box")) PutOnLayer(box, "UIEFFECT");
 }
 
 // The queen stands just above the light behind her.

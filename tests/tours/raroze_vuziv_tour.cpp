@@ -10,6 +10,8 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_scroll_view.h"
 #include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_base.h"
+#include "slot/engine/symbol_view.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/machines/raroze_vuziv_hold_data.h"
 #include "slot/machines/slot_raroze_vuziv.h"
@@ -162,6 +164,10 @@ TEST_P(RarozeVuzivGazeTour, StrikesOnlyAboveTenWildsOrWithAWildReel) {
         30);
     EXPECT_EQ(Queen()->GetSelectFreeGameNumber(), gaze.mode) << gaze.what;
     EXPECT_EQ(most, gaze.objects) << gaze.what;
+    // Each of the board's wilds is as large as the wild that the reel shows under it.
+    const Handle<Node> wild = Queen()->tallBoard().front()->GetSymbol(1)->GetSymbolView(rules::kWild)->node();
+    for (const Handle<Node>& object : Board().objects())
+        EXPECT_NEAR(object->worldScale().y, wild->worldScale().y, 1e-4);
     EXPECT_EQ(std::vector(clouds.begin(), clouds.end()), gaze.clouds) << gaze.what;
     // A wild reel lands as the wild.
     const SymbolKeys shown = ShownKeys();

@@ -41,7 +41,6 @@ std::vector<Handle<Node>> MakeObjects(Handle<Node> board, const HoldGrid& grid, 
             source->InstantiateInactive(board->Child(set == Objects::ByPlace ? j / grid.col : j));
         object->name = std::string(blueprint);
         object->set_localPosition({});
-        object->set_localScale({1, 1, 1});
         objects.push_back(object);
     }
     return objects;

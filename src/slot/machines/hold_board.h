@@ -42,8 +42,10 @@ inline constexpr std::string_view EFFECT = "EFFECT";
 // object j under the anchor of reel j.
 enum class Objects { ByPlace, ByReel };
 
-// A set of objects of a blueprint of the pack, each hidden, at local position zero and scale one, and named
-// after the blueprint. Empty, and logged as a miss, when the pack lacks the blueprint.
+// A set of objects of a blueprint of the pack, each hidden, at local position zero, and named after the
+// blueprint. Each keeps the scale of its blueprint, as a symbol of the reels does, so that an object made
+// from a symbol's blueprint covers its cell as the symbol would. Empty, and logged as a miss, when the pack
+// lacks the blueprint.
 std::vector<Handle<Node>> MakeObjects(Handle<Node> board, const HoldGrid& grid, std::string_view pack,
                                       std::string_view blueprint, Objects set);
 

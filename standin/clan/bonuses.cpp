@@ -31,6 +31,7 @@ void DropLapsed(Account& account) {
 }
 
 CLLSGuildBonusListAck List(Session& session) {
+    SettleClanSeasons(session.casino);
     Account& account = session.account();
     DropLapsed(account);
     CLLSGuildBonusListAck reply;

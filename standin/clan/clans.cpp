@@ -110,6 +110,7 @@ int LevelOf(Casino& casino, const std::string& bank) {
 
 // The own clan for an ordinary load without an index, else the clan named: any clan may be looked at.
 void Load(Session& session, const CLLSGuildLoadReq& request) {
+    SettleClanSeasons(session.casino);
     Account& account = session.account();
     const int own = account.State<ClanMembership>().clan;
     const bool isAnother =

@@ -23,7 +23,8 @@ struct FoundedClan {
     int joinType = 1;  // 1 anyone, 2 by invitation
     int conditionLevel = 0;
     int guard = 0;
-    JSON_FIELDS(index, name, symbol, rank, rankPoint, bank, joinType, conditionLevel, guard)
+    int season = 0;  // the last weekly season that has been settled; 0 until the rankings first see it
+    JSON_FIELDS(index, name, symbol, rank, rankPoint, bank, joinType, conditionLevel, guard, season)
 };
 
 // A member's place in their clan (ClanMembership says which).
@@ -142,6 +143,12 @@ PGUILD_MEMBER_INFO DescribeMember(Account& account);
 // A clan of the house that only takes part in the rankings, with its members; false for no such clan.
 bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
                         std::vector<PGUILD_MEMBER_INFO>& members);
+
+// The weekly season that `now` falls in.
+int ClanSeasonOf(int now);
+// Settles the seasons that have ended since each clan last saw one: every member is given the reward of the
+// clan's place in its group, and the best three rise a step, the last falls one.
+void SettleClanSeasons(Casino& casino);
 
 // A player asks to join an invite-only clan; the request lapses after a while.
 void AskToJoin(Account& account, int clan);

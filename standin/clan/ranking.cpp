@@ -23,8 +23,20 @@ constexpr int kHouseRanked = 30;
 constexpr int kSteps = 14;
 // The house's ranking clans are numbered from here, a hundred to a step.
 constexpr int kRankedBase = 100000;
+// The best of a group rise a step, the last falls one.
+constexpr int kRising = 3;
 constexpr const char* kAdjectives[] = {"Lucky", "Golden", "Royal", "Silver", "Wild", "Midnight"};
 constexpr const char* kNouns[] = {"Tigers", "Aces", "Comets", "Jokers", "Foxes"};
+
+struct RankRewardRow {
+    static constexpr std::string_view kTable = "ClanRankReward";
+    int Rank = 0;
+    std::string _High;  // the columns' names, whatever the case
+    std::string _Middle1;
+    std::string _Middle2;
+    std::string _Low;
+    JSON_FIELDS(Rank, _High, _Middle1, _Middle2, _Low)
+};
 
 struct Ranked {
     int index;
@@ -78,7 +90,16 @@ std::vector<Ranked> GroupOf(Casino& casino, int step) {
     return group;
 }
 
+std::string RewardOf(Casino& casino, int step, int place) {
+    for (const RankRewardRow& row : casino.tables.Rows<RankRewardRow>()) {
+        if (row.Rank != step) continue;
+        return place == 1 ? row._High : place == 2 ? row._Middle1 : place == 3 ? row._Middle2 : row._Low;
+    }
+    return "0";
+}
+
 WebReply SeasonEnd(Casino& casino, const WebRequest&) {
+    SettleClanSeasons(casino);
     const int now = casino.now();
     const int end = ((now - kSeasonOffset) / kSeasonSeconds + 1) * kSeasonSeconds + kSeasonOffset;
     return WebReply::Success(Json::Object(
@@ -87,6 +108,7 @@ WebReply SeasonEnd(Casino& casino, const WebRequest&) {
 
 // Pages of twenty from the 1-based place asked for; past the end, none.
 WebReply RankingList(Casino& casino, const WebRequest& request) {
+    SettleClanSeasons(casino);
     const int step = TryParseInt(request.Field("Rank")).value_or(0);
     const int start = std::max(1, TryParseInt(request.Field("StartRank")).value_or(1));
     Json rows = Json::Array();
@@ -109,6 +131,45 @@ WebReply RankingList(Casino& casino, const WebRequest& request) {
 }
 
 }  // namespace
+
+int ClanSeasonOf(int now) {
+    return (now - kSeasonOffset) / kSeasonSeconds;
+}
+
+void SettleClanSeasons(Casino& casino) {
+    const int season = ClanSeasonOf(casino.now());
+    struct Settlement {
+        Account* founder;
+        int step;
+        std::string reward;
+    };
+    std::vector<Settlement> settled;
+    FounderOf(casino, 1);  // makes the house's clans
+    for (Account* account : casino.accounts.All()) {
+        FoundedClan& clan = account->State<FoundedClan>();
+        if (clan.index == 0 || FounderOf(casino, clan.index) != account) continue;
+        if (clan.season == 0) clan.season = season;
+        if (clan.season >= season) continue;
+        // Every place is taken before any clan moves.
+        const std::vector<Ranked> group = GroupOf(casino, clan.rank);
+        const auto at = std::ranges::find(group, clan.index, &Ranked::index);
+        const int place = at == group.end() ? static_cast<int>(group.size()) : at->place;
+        int step = clan.rank;
+        if (place <= kRising)
+            step = std::min(kSteps, step + 1);
+        else if (place == static_cast<int>(group.size()))
+            step = std::max(1, step - 1);
+        settled.push_back({account, step, RewardOf(casino, clan.rank, place)});
+    }
+    for (const Settlement& it : settled) {
+        FoundedClan& clan = it.founder->State<FoundedClan>();
+        clan.rank = it.step;
+        clan.season = season;
+        for (Account* member : MembersOf(casino, clan.index))
+            GiveClanBonus(*member, kClanBonusRank, clan.name, std::to_string(it.step),
+                          BigInteger::Parse(it.reward));
+    }
+}
 
 bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
                         std::vector<PGUILD_MEMBER_INFO>& members) {

@@ -184,4 +184,36 @@ TEST_F(ClanRankingTour, TheLeagueLayoutPicksAClassAndShowsPlaces) {
     WaitUntilGone("WINDOW_RankingList");
 }
 
+// A season that has ended meanwhile pays every member the reward of the clan's place, and the best of the
+// group rise a step.
+TEST_F(ClanRankingTour, ASeasonEndPaysThePlaceAndMovesTheClanUp) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    standin::FoundedClan& clan =
+        standin::FounderOf(servers.casino(), kHouseClan)->State<standin::FoundedClan>();
+    clan.rankPoint = "500000";
+    clan.season = standin::ClanSeasonOf(servers.casino().now()) - 1;
+    const BigInteger chips = servers.Balance();
+    OpenHome();
+    Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
+    const std::string row = "WINDOW_ClanBonus/Scroll View/Bonus1/";
+    WaitUntilShown(row + "BtnReceive");
+    WaitUntilIdle();
+    EXPECT_EQ(TextOf(row + "Label_Details"), "Royal Flush finished the season as Jade III.");
+    EXPECT_EQ(TextOf(row + "Chips/Label"), "5.000M");
+    Tap(row + "BtnReceive");
+    WaitUntilIdle(5);
+    EXPECT_EQ(servers.Balance(), chips + 5'000'000);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    Tap("WINDOW_ClanBonus/Top/BtnClose");
+    WaitUntilGone("WINDOW_ClanBonus");
+
+    OpenRanking();
+    EXPECT_EQ(TextOf(In(kRanking, "RankInfo/Label_Name")), "Jade III");
+    EXPECT_EQ(TextOf(Row(1, "Label_Name")), "Royal Flush");
+    Wait(1);
+    Shot("clan_season_result");
+    // Settled once: nothing more is paid.
+    EXPECT_EQ(servers.player().State<standin::ClanBonuses>().bonuses.size(), 0u);
+}
+
 }  // namespace

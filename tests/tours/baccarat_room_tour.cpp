@@ -127,6 +127,7 @@ TEST_F(BaccaratRoomTour, ALevelUpAtTheTablePaysItsRewardAfterTheRound) {
     WaitForBetting();
     EXPECT_EQ(servers.player().State<standin::Profile>().level, 26);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
 TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {

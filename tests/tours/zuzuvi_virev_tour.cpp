@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "framework/jobs/job.h"
+#include "framework/sound/sound_controller.h"
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
+#include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "slot/engine/reel_base.h"
 #include "support/machine_tour.h"
@@ -71,6 +74,29 @@ TEST_F(KillerWhaleTour, TheWhaleTurnsTheLettersIntoWhalesFromTheRightAndTheSeaDa
     WaitUntilIdle();
     EXPECT_FALSE(Machine()->isFreeSpin());
     EXPECT_FLOAT_EQ(Grey(), 1);
+    ExpectSettled();
+}
+
+// No server announces an all-win, so the machine's effect for one is played here as its spin's stop would.
+TEST_F(KillerWhaleTour, AnAllWinCallsTheKillerWhalesForSevenSeconds) {
+    struct AllWin : SlotBase {
+        static Routine Play(SlotBase& machine, uint8_t key) {
+            return (machine.*&AllWin::PlayAllWinEffect)(key);
+        }
+    };
+    Enter(KILLER_WHALE);
+    const Handle<Animator> whales = Machine()->node()->Get<Animator>("Anchor/Root");
+    EXPECT_EQ(whales->stateName(), "Window_Event_All_Whale_idle");
+    const RoutineHandle effect = Job::Make(AllWin::Play(*Machine(), 5))->routine();
+    const double calledAt = Clock::time();
+    EXPECT_EQ(whales->stateName(), "Window_Event_All_Whale");
+    EXPECT_TRUE(SoundController::instance()->isSFXPlaying("E_Slot_Killer_15killer"));
+    EXPECT_FALSE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._main));
+    Wait(1);
+    ShotOf("killer_whales");
+    WaitFor("the effect to end", [&] { return !effect.isRunning(); }, 10);
+    EXPECT_NEAR(Clock::time() - calledAt, 7, 0.1);
+    Play(WinOf(1));
     ExpectSettled();
 }
 

@@ -5,6 +5,7 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/connections/lobby_server.h"
+#include "net/lobby/account.h"
 #include "net/lobby/clan.h"
 #include "net/lobby/clan_members.h"
 #include "net/lobby/session.h"
@@ -277,9 +278,14 @@ TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
     EXPECT_FALSE(IsShown(kBox));
     EXPECT_TRUE(ShowsMember("Ruby Rose"));
 
-    // And then the player.
+    // And then the player, while a profile that is never answered is on its way: touch comes back all the
+    // same.
+    servers.Next<CLLSGetUserInfoReq>().Ignore();
+    Tap(MemberRow("Ruby Rose") + "/BgIMG");
+    EXPECT_TRUE(IsShown(kLoading));
     standin::BotExpels(servers.casino(), kHouseClan, servers.player().usn);
     ExpectBox("You have been removed from the clan.");
+    WaitFor("the profile's wait", [] { return !IsShown(kLoading); }, 40);
     Ok();
     EXPECT_FALSE(IsShown(kHome));
     EXPECT_FALSE(IsShown(kMembers));

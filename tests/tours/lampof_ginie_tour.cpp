@@ -1,8 +1,10 @@
 #include <cmath>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "framework/utils/money.h"
+#include "model/db/account.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
@@ -263,6 +265,23 @@ TEST_F(LampofGinieTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {
     Play(WinOf(3));
     EXPECT_EQ(servers.Count<SpinReelReq>(), 2);
     ExpectSettled();
+}
+
+// Keys too few, too many or unknown, with lamps or without, are logged; the room pays and can be left.
+TEST_F(LampofGinieTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(LAMP_OF_GINIE);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList = {11, 11}; },
+        [](auto& result) { result.m_SymbolList.assign(24, 11); },
+        [](auto& result) { result.m_SymbolList.assign(15, 200); },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 TEST_F(LampofGinieTour, ItsPayTableTellsOfTheLampBoard) {

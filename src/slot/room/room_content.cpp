@@ -35,14 +35,14 @@ void PoolSounds(bool isTournament) {
         "E_Slot_Com_Onepayline", "E_Slot_Com_Reelstart", "E_Slot_Com_Reelstop", "E_Slot_Com_Freespinstart",
         "E_Slot_Com_Autospinpopup", "E_Slot_Com_Jackpotend", "E_Slot_Com_Enterjackpotroom",
         "E_Slot_Com_Jackpotcoinselect", "E_Slot_Com_Bonushit1", "E_Slot_Com_Bonushit2", "E_Slot_Com_Bonushit3",
-        "E_Slot_Com_Bonustension", "E_Slot_Com_Scatterhit1", "E_Slot_Com_Scatterhit2", "E_Slot_Com_Scatterhit3",
-        "E_Slot_Com_Scatterhit4", "E_Slot_Com_Scatterhit5", "E_Slot_Com_Scattertension", "E_Slot_Com_Win01",
-        "E_Slot_Com_Win02", "E_Slot_Com_Win03", "E_Slot_Com_Bonusbigwin", "E_Slot_Com_Bonusmegawin",
-        "E_Slot_Com_Bonusvorinwin", "E_Slot_Com_Bonusenter", "E_Slot_Com_Mysteryjackpot",
-        "E_Slot_Com_Jackpotbonusstart", "B_Slot_Com_Jackpotbonusbgm", "E_Slot_Com_Jackpotcoinsuccess",
-        "B_Slot_Com_maxijackpot", "B_Slot_Com_megajackpot", "B_Slot_Com_vorinjackpot",
-        "E_Slot_Com_Bonusgamescore", "E_Slot_Com_Freespinalarm", "E_Slot_Com_AllWin", "E_Slot_Com_Jackminiend",
-        "E_Slot_Com_Jackpotstart"});
+        "E_Slot_Com_Bonushit4", "E_Slot_Com_Bonushit5", "E_Slot_Com_Bonustension", "E_Slot_Com_Scatterhit1",
+        "E_Slot_Com_Scatterhit2", "E_Slot_Com_Scatterhit3", "E_Slot_Com_Scatterhit4", "E_Slot_Com_Scatterhit5",
+        "E_Slot_Com_Scattertension", "E_Slot_Com_Win01", "E_Slot_Com_Win02", "E_Slot_Com_Win03",
+        "E_Slot_Com_Bonusbigwin", "E_Slot_Com_Bonusmegawin", "E_Slot_Com_Bonusvorinwin", "E_Slot_Com_Bonusenter",
+        "E_Slot_Com_Mysteryjackpot", "E_Slot_Com_Jackpotbonusstart", "B_Slot_Com_Jackpotbonusbgm",
+        "E_Slot_Com_Jackpotcoinsuccess", "B_Slot_Com_maxijackpot", "B_Slot_Com_megajackpot",
+        "B_Slot_Com_vorinjackpot", "E_Slot_Com_Bonusgamescore", "E_Slot_Com_Freespinalarm", "E_Slot_Com_AllWin",
+        "E_Slot_Com_Jackminiend", "E_Slot_Com_Jackpotstart"});
     if (!isTournament) return;
     sound->PreLoadAudioClipPoolByScene2(kSlotSounds, {
         "E_Tourna_Start", "E_Tourna_Rulepop", "E_Tourna_Rankpop", "E_Tourna_End", "B_Tourna_result",

@@ -1,8 +1,10 @@
+#include <functional>
 #include <numeric>
 
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
+#include "model/db/account.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
@@ -242,6 +244,36 @@ TEST_F(PiggyMoneyTour, FreeSpinsTurnTheReelsIntoPigs) {
     EXPECT_FALSE(Machine()->isFreeSpin());
     EXPECT_FALSE(IsShown("WINDOW_PiggyBank_Background/Background_Free"));
     ExpectSettled();
+}
+
+// Keys too few, too many or unknown, multipliers that do not match the pigs and a gauge out of range are
+// logged; the room pays what the server says and can be left.
+TEST_F(PiggyMoneyTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(PIGGY_MONEY);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList = {11, 11, 11, 11}; },
+        [](auto& result) { result.m_SymbolList.assign(21, DodarIziraRules::ID_PIG); },
+        [](auto& result) { result.m_SymbolList.assign(15, 200); },
+        [](auto& result) {
+            result.m_SymbolList = kFourPigs;
+            result.m_SymbolMultiplyList = {10, 20, 50, 100, 200, 10, 20};
+        },
+        [](auto& result) {
+            result.m_SymbolList = kFourPigs;
+            result.m_SymbolMultiplyList = {7};
+            result.m_igage = 250;
+        },
+        [](auto& result) { result.m_igage = -40; },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        EXPECT_GE(GaugeFill(), 0);
+        EXPECT_LE(GaugeFill(), 1);
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 TEST_F(PiggyMoneyTour, TheLobbyOffersItToPlay) {

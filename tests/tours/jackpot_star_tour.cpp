@@ -2,6 +2,7 @@
 
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
+#include "model/db/account.h"
 #include "model/game_config.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
@@ -133,6 +134,23 @@ TEST_F(JackpotStarTour, ADamagedResultEndsTheRunAtOnceAndPays) {
         ExpectSettled();
     }
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 3);
+}
+
+// Keys too few, too many or unknown, stars among them or not, are logged; the room pays and can be left.
+TEST_F(JackpotStarTour, DamagedKeysArePaidAndTheRoomCanBeLeft) {
+    Enter(JACKPOT_STAR);
+    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+        [](auto& result) { result.m_SymbolList = {kStar, kStar}; },
+        [](auto& result) { result.m_SymbolList.assign(16, kStar); },
+        [](auto& result) { result.m_SymbolList.assign(9, 200); },
+    };
+    for (const auto& damage : damages) {
+        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+        Play(WinOf(2));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+    LeaveMachine();
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
 // Keys reel by reel, each from the top. Tension follows the lines, whatever the engine's count would say.

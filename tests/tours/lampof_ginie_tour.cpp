@@ -294,6 +294,10 @@ TEST_F(LampofGinieTour, ItsPayTableTellsOfTheLampBoard) {
     Wait(0.3);
     ShotOf("pay_table_2");
     EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("lamp board"));
+    // Its scatter shares its text with the dragon's machine, which has to tell of both.
+    EXPECT_THAT(
+        TextOf("WINDOW_PayTable_ex/.../Label_ScatterDesc"),
+        testing::AllOf(testing::HasSubstr("win 10 free spins"), testing::Not(testing::HasSubstr("dragon"))));
     Tap("WINDOW_PayTable_ex/Bg/BtnBack");
     WaitUntilGone("WINDOW_PayTable_ex");
 }

@@ -187,6 +187,10 @@ TEST_F(JungleKingTour, ItsPayTableTellsOfTheRespins) {
     Wait(0.3);
     ShotOf("pay_table_2");
     EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("TARZAN"));
+    Tap("WINDOW_PayTable_ex/Bg/BtnNext");
+    Wait(0.3);
+    ShotOf("pay_table_3");
+    EXPECT_EQ(WaitUntilShown("Page3_Grid")->childCount(), 20);
     Tap("WINDOW_PayTable_ex/Bg/BtnBack");
     WaitUntilGone("WINDOW_PayTable_ex");
 }

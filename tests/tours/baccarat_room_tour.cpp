@@ -92,6 +92,25 @@ TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPl
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// A bet that reaches the server only after its betting time is refused once the cards are out: the table
+// plays on, pays nothing for it and gives its chips back, as the ledger has it.
+TEST_F(BaccaratRoomTour, ABetThatComesTooLateIsGivenBackAndNotPaid) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    servers.Next<BettingBaccaratRoomReq>().Delay(45);
+    PickChip(1);
+    TapArea("PlayerBet");
+    NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});  // the Player wins with 9
+    WaitForState(1, GameState::CardDealing, 60);
+    EXPECT_EQ(Table(1)->totalBetMoney, Manager()->bet5Chips->SelectedMoney);
+    WaitForState(1, GameState::ClearTable, 120);
+    WaitForState(1, GameState::Betting, 90);
+    Wait(5);
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 TEST_F(BaccaratRoomTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNextBetting) {
     EnterBaccaratRoom();
     WaitForBetting();

@@ -30,6 +30,7 @@ void WholeGame(benchmark::State& state, const char* tour) {
 
 BENCHMARK_CAPTURE(WholeGame, spinning, "Spinning")->Iterations(1);
 BENCHMARK_CAPTURE(WholeGame, dealing, "Dealing")->Iterations(1);
+BENCHMARK_CAPTURE(WholeGame, blackjack, "PlayingBlackjack")->Iterations(1);
 BENCHMARK_CAPTURE(WholeGame, idling, "Idling")->Iterations(1);
 BENCHMARK_CAPTURE(WholeGame, booting, "Booting")->Iterations(1);
 BENCHMARK_CAPTURE(WholeGame, memory, "Memory")->Iterations(1);

@@ -153,21 +153,24 @@ TEST_F(JackpotStarTour, DamagedKeysArePaidAndTheRoomCanBeLeft) {
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
-// Keys reel by reel, each from the top. Tension follows the lines, whatever the engine's count would say.
+// Keys reel by reel, each from the top. Tension follows the lines, whatever the engine's count would say, and
+// each reel that keeps stars on a line rings one note higher as it lands; the third only with three stars.
 TEST_F(JackpotStarTour, StarsAlongALinePutTheNextReelUnderTension) {
     Enter(JACKPOT_STAR);
     const struct {
         standin::Keys keys;
         bool second;
         bool third;
+        std::set<int> rung;
     } cases[] = {
-        {{1, 2, 3, 4, 5, 6, 1, 2, 3}, false, false},
-        {{kStar, 2, 3, 4, 5, 6, 1, 2, 3}, true, false},  // the first reel only
-        {{kStar, 2, 3, kStar, 5, 6, 1, 2, 3}, true, true},
-        {{4, kStar, 3, 5, 5, 6, 1, 2, 3}, true, false},      // the middle line
-        {{kStar, 2, 3, 4, 5, kStar, 1, 2, 3}, true, false},  // on no line together
+        {{1, 2, 3, 4, 5, 6, 1, 2, 3}, false, false, {}},
+        {{kStar, 2, 3, 4, 5, 6, 1, 2, 3}, true, false, {1}},  // the first reel only
+        {{kStar, 2, 3, kStar, 5, 6, 1, 2, 3}, true, true, {1, 2}},
+        {{kStar, 2, 3, kStar, 5, 6, kStar, 2, 3}, true, true, {1, 2, 3}},
+        {{4, kStar, 3, 5, 5, 6, 1, 2, 3}, true, false, {1}},      // the middle line
+        {{kStar, 2, 3, 4, 5, kStar, 1, 2, 3}, true, false, {1}},  // on no line together
     };
-    for (const auto& [keys, second, third] : cases) {
+    for (const auto& [keys, second, third, rung] : cases) {
         servers.NextSpin(GivenKeys(keys));
         Spin();
         WaitFor("the stop", [] { return !Machine()->reelStopInfos.empty(); }, 30);
@@ -176,6 +179,19 @@ TEST_F(JackpotStarTour, StarsAlongALinePutTheNextReelUnderTension) {
         EXPECT_EQ(Machine()->reelStopInfos[2]->bonusTensionInfo.isTension, third)
             << testing::PrintToString(keys);
         EXPECT_FALSE(Machine()->reelStopInfos[0]->bonusTensionInfo.isTension);
+        std::set<int> heard;
+        WaitFor(
+            "the reels to stop",
+            [&] {
+                for (int note = 1; note <= 3; ++note) {
+                    if (SoundController::instance()->isSFXPlaying(
+                            Format("E_Slot_Jackpotstar_Bonushit{0}", note)))
+                        heard.insert(note);
+                }
+                return Machine()->isReadyForSpin();
+            },
+            30);
+        EXPECT_EQ(heard, rung) << testing::PrintToString(keys);
         WaitUntilIdle();
         ExpectSettled();
     }

@@ -369,6 +369,30 @@ TEST_F(MachineTour, TheGoldenWildFillsTheMiddleReelAndTheBoxShowsItsMultiplier) 
     ExpectSettled();
 }
 
+// A free spin left as its reply came: the room is entered as it spins.
+TEST_F(MachineTour, TheMiddleReelOfWildsShowsItsDoubleOnReturnInFreeSpins) {
+    constexpr std::string_view kBox = "WINDOW_SlotChildOfHappiness/.../ChildOfHappiness_expansion/default";
+    EarlierRun([&] {
+        Enter(CHILD_OF_HAPPINESS);
+        servers.NextSpin(FreeSpins());
+        servers.NextSpin(GivenKeys({1, 2, 3, 1, 4, 5, 12, 12, 12, 6, 7, 8, 9, 10, 6}));
+        Spin();
+        WaitForSpins(2);
+    });
+    QueueSpins(Rules(CHILD_OF_HAPPINESS).freeSpinCount, Loss());
+    Launch();
+    ReturnToMachine();
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    WaitUntilShown(std::string(kBox) + "/text", 5);
+    EXPECT_EQ(TextOf(std::string(kBox) + "/text"), "x2");
+    EXPECT_TRUE(IsShown(std::string(kBox) + "/paybox"));
+    Wait(1);
+    ShotOf("double_on_return");
+    WaitUntilIdle();
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    ExpectSettled();
+}
+
 // Keys of Dragon Queen: 1 the queen and 11 the wild.
 TEST_F(MachineTour, TheDragonBurnsAWildReelBeforeTheReelsStop) {
     constexpr std::string_view kDragon = "WINDOW_DuviruRevor/Anchor/Root/Effect/DuviruRevor_dragon";

@@ -578,15 +578,25 @@ TEST_F(MachineTour, TheBigBuffaloChargesOverTurningReelsAndTheWildsPlayOneByOne)
 }
 
 TEST_F(MachineTour, EachSpinOfAWheelMachineHasTheNextTune) {
-    Enter(NALIAS_WHEEL);
-    for (const int tune : {1, 2, 3, 4, 5, 6, 7, 1}) {
-        const std::string name = Format("B_Slot_Nalia_spinbgm{0}", tune);
-        servers.NextSpin(Loss());
-        Spin();
-        Wait(0.5);
-        EXPECT_TRUE(SoundController::instance()->isSFXPlaying(name));
-        WaitFor("the end of the spin", IsIdle);
-        EXPECT_FALSE(SoundController::instance()->isSFXPlaying(name));
+    const struct {
+        SLOT_GAME_ID game;
+        const char* tunes;
+        int count;
+    } machines[] = {{NALIAS_WHEEL, "B_Slot_Nalia_spinbgm{0}", 7},
+                    {NALIAS_WHEEL_ONE, "B_Slot_NaliaSingle_spinbgm{0}", 8}};
+    LoginAs(Veteran());
+    for (const auto& [game, tunes, count] : machines) {
+        EnterMachine(game);
+        for (int spin = 0; spin <= count; ++spin) {
+            const std::string name = Format(tunes, spin % count + 1);
+            servers.NextSpin(Loss());
+            Spin();
+            Wait(0.5);
+            EXPECT_TRUE(SoundController::instance()->isSFXPlaying(name)) << name;
+            WaitFor("the end of the spin", IsIdle);
+            EXPECT_FALSE(SoundController::instance()->isSFXPlaying(name)) << name;
+        }
+        LeaveMachine();
     }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include <gtest/gtest.h>
 
+#include "model/db/account.h"
+#include "net/game/slot.h"
 #include "platform/core/format.h"
 #include "slot/engine/slot_base.h"
 #include "standin/slot/burning_seven.h"
@@ -49,6 +54,20 @@ protected:
             }
             EXPECT_EQ(payOf(matched), pay) << testing::PrintToString(keys);
         }
+    }
+
+    using ResultDamage = std::function<void(RESULT_SLOT_REEL&)>;
+    // Each damage spoils the reply to a spin that wins two bets. The room pays what the servers do, `check`
+    // holds after each, and the room can be left with the ledger's balance.
+    void PlayDamagedSpins(std::span<const ResultDamage> damages, const std::function<void()>& check = {}) {
+        for (const ResultDamage& damage : damages) {
+            servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
+            Play(WinOf(2));
+            EXPECT_EQ(ShownBalance(), servers.Balance());
+            if (check) check();
+        }
+        LeaveMachine();
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
     }
 
     // For the reels to have stopped on the reply to that spin, and its win to be on show.

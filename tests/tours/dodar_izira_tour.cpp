@@ -250,7 +250,7 @@ TEST_F(PiggyMoneyTour, FreeSpinsTurnTheReelsIntoPigs) {
 // logged; the room pays what the server says and can be left.
 TEST_F(PiggyMoneyTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(PIGGY_MONEY);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {11, 11, 11, 11}; },
         [](auto& result) { result.m_SymbolList.assign(21, DodarIziraRules::ID_PIG); },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
@@ -265,15 +265,10 @@ TEST_F(PiggyMoneyTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
         },
         [](auto& result) { result.m_igage = -40; },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
+    PlayDamagedSpins(damages, [] {
         EXPECT_GE(GaugeFill(), 0);
         EXPECT_LE(GaugeFill(), 1);
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    });
 }
 
 TEST_F(PiggyMoneyTour, TheLobbyOffersItToPlay) {

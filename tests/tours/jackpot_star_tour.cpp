@@ -139,18 +139,12 @@ TEST_F(JackpotStarTour, ADamagedResultEndsTheRunAtOnceAndPays) {
 // Keys too few, too many or unknown, stars among them or not, are logged; the room pays and can be left.
 TEST_F(JackpotStarTour, DamagedKeysArePaidAndTheRoomCanBeLeft) {
     Enter(JACKPOT_STAR);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {kStar, kStar}; },
         [](auto& result) { result.m_SymbolList.assign(16, kStar); },
         [](auto& result) { result.m_SymbolList.assign(9, 200); },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    PlayDamagedSpins(damages);
 }
 
 // Keys reel by reel, each from the top. Tension follows the lines, whatever the engine's count would say, and

@@ -198,7 +198,7 @@ TEST_F(JungleKingTour, ItsPayTableTellsOfTheRespins) {
 // Keys too few, too many or unknown, in a series or not, are logged; the room pays and can be left.
 TEST_F(JungleKingTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(JUNGLE_KING);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {1, 1, 1, 1, 2, 3}; },
         [](auto& result) { result.m_SymbolList.resize(4); },
         [](auto& result) {
@@ -211,13 +211,7 @@ TEST_F(JungleKingTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
         },
         [](auto& result) { result.m_SymbolList.assign(20, 200); },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    PlayDamagedSpins(damages);
 }
 
 // An entry that shows the last result skips the start, and the board is set up all the same.

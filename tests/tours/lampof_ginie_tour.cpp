@@ -270,18 +270,12 @@ TEST_F(LampofGinieTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {
 // Keys too few, too many or unknown, with lamps or without, are logged; the room pays and can be left.
 TEST_F(LampofGinieTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(LAMP_OF_GINIE);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {11, 11}; },
         [](auto& result) { result.m_SymbolList.assign(24, 11); },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    PlayDamagedSpins(damages);
 }
 
 TEST_F(LampofGinieTour, ItsPayTableTellsOfTheLampBoard) {

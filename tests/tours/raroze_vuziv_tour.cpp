@@ -297,7 +297,7 @@ TEST_F(RarozeVuzivTour, ASpeedChangeReachesBothBoardsAndLeavingEndsThem) {
 
 TEST_F(RarozeVuzivTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(MEDUSA_QUEEN);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList.resize(4); },
         // Too many for the normal board, and too few for the tall one.
         [](auto& result) { result.m_SymbolList.resize(25, rules::kWild); },
@@ -308,14 +308,7 @@ TEST_F(RarozeVuzivTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
         [](auto& result) { result.m_SymbolList.assign(40, 200); },
         [](auto& result) { result.m_SymbolList.assign(20, 200); },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-        ExpectBoard(false);
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    PlayDamagedSpins(damages, [this] { ExpectBoard(false); });
 }
 
 TEST_F(RarozeVuzivTour, ItsPayTableListsThePaysAndTheLinesOfBothBoards) {

@@ -9,6 +9,7 @@
 #include "model/tables/slot_records.h"
 #include "platform/assets/sprite_atlas.h"
 #include "platform/core/immortal.h"
+#include "platform/core/names.h"
 #include "platform/core/text.h"
 #include "platform/widgets/ux_2d_sprite.h"
 
@@ -80,7 +81,7 @@ Ref<Sprite> Get2DSpriteFromAtlas(SPRITE_ATLAS atlas, std::string_view spriteName
         if (sprites.empty()) Debug::LogWarning(R"([ Check the "ATALS" or "SPRITE" name!! ])");
     }
     for (const Ref<Sprite>& sprite : sprites) {
-        if (sprite->name == spriteName) return sprite;
+        if (SameName(sprite->name, spriteName)) return sprite;
     }
     return nullptr;
 }

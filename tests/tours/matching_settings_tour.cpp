@@ -1,6 +1,9 @@
+#include "model/db/native.h"
 #include "model/db/packet.h"
 #include "net/records/friend_records.h"
+#include "platform/app/application.h"
 #include "platform/core/format.h"
+#include "platform/device/desktop/desktop_geolocation.h"
 #include "platform/widgets/ux_slider.h"
 #include "social/matching/window_matching_setting.h"
 #include "support/shell.h"
@@ -10,6 +13,9 @@ namespace {
 
 constexpr std::string_view kYears = "WINDOW_CSettings/Bg/MySettings/Birth/SelectYear";
 constexpr std::string_view kYearButton = "WINDOW_CSettings/Bg/MySettings/Birth/Bg";
+constexpr std::string_view kArea = "WINDOW_CSettings/Bg/MySettings/Location/Bg/Label";
+constexpr std::string_view kGpsOn = "WINDOW_CSettings/Bg/MySettings/Location/BtnGPS_On";
+constexpr std::string_view kGpsOff = "WINDOW_CSettings/Bg/MySettings/Location/BtnGPS_Off";
 
 // The settings on their own, over a profile of the model.
 class MatchingSettingsTour : public UiTour {
@@ -101,6 +107,44 @@ TEST_F(MatchingSettingsTour, AnUnsetTargetShowsWomenOnly) {
     Tap("WINDOW_CSettings/Bg/BtnClose");
     WaitUntilGone("WINDOW_CSettings");
     EXPECT_EQ(DB::Packet().matchingInfo.value()->m_byTargetGender, 0) << "closing saves nothing";
+}
+
+TEST_F(MatchingSettingsTour, TheAreaShowsOnlyWhileLocationIsOnAndFound) {
+    DesktopGeolocation& location = DesktopGeolocation::Instance();
+    location.enabledByUser = false;
+    DB::Native().myAddress.set_value("United States,Nevada");
+    Open({.m_byGender = 1, .m_sYearofBirth = 1990, .m_byTargetGender = 2});
+    EXPECT_EQ(TextOf(kArea), "Not Found");
+    EXPECT_TRUE(IsShown(kGpsOff));
+    EXPECT_FALSE(IsShown(kGpsOn));
+
+    location.enabledByUser = true;
+    Tap(kGpsOff);
+    Wait(1.5);
+    EXPECT_EQ(TextOf(kArea), "Nevada");
+    EXPECT_TRUE(IsShown(kGpsOn));
+    EXPECT_EQ(location.status(), Geolocation::Status::Running);
+
+    Tap(kGpsOn);
+    EXPECT_TRUE(IsShown(kGpsOff));
+    EXPECT_EQ(location.status(), Geolocation::Status::Stopped);
+    // Back from the device's settings, where location is still allowed.
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown(kGpsOn));
+
+    // A service that never starts gives up after twenty seconds.
+    location.startScript.usual = Outcome::Silent;
+    Wait(0.5);
+    Tap(kGpsOn);
+    Wait(0.5);
+    Tap(kGpsOff);
+    Wait(2.5);
+    EXPECT_TRUE(TextOf(kArea).starts_with("Loading.")) << TextOf(kArea);
+    Wait(20);
+    EXPECT_EQ(TextOf(kArea), "Not Found");
+    EXPECT_TRUE(IsShown(kGpsOff));
 }
 
 }  // namespace

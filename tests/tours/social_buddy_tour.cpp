@@ -77,6 +77,19 @@ TEST_F(SocialBuddyTour, TheEventShowsTheStepsReachedAndTheListGiftsABuddyAndThen
         EXPECT_EQ(IsShown(Format("WINDOW_Buddy/Bg/Events/1/List{0}/Complete", step)), step <= 2)
             << "four buddies reach the steps of one and three";
     }
+    // A level step counts the buddies who reached it, and shows its mark before it is full.
+    const auto reached = [&](int level) {
+        int count = 0;
+        for (int row = 1; row <= kBuddies; ++row) {
+            auto* buddy = servers.casino().accounts.Find(ServersBuddy(row).usn);
+            if (buddy->State<standin::Profile>().level >= level) ++count;
+        }
+        return count;
+    };
+    const int firstStep = reached(10);
+    ASSERT_GT(firstStep, 0);
+    EXPECT_TRUE(IsShown("WINDOW_Buddy/Bg/Events/2/List1/Complete"));
+    EXPECT_EQ(Shown("WINDOW_Buddy/Bg/Events/2/List1/Label_Buddies"), Format("{0}/50", firstStep));
     EXPECT_TRUE(CanTap("WINDOW_Buddy/Bg/BtnInvite"));
     Tap("WINDOW_Buddy/Bg/BtnClose");
     WaitUntilGone(kEvent);
@@ -115,12 +128,48 @@ TEST_F(SocialBuddyTour, TheEventShowsTheStepsReachedAndTheListGiftsABuddyAndThen
     EXPECT_EQ(servers.Balance(), balance) << "gifts cost the player nothing";
     EXPECT_EQ(DB::Account().balance.value(), balance);
 
+    // At midnight the gifts can be given again, while the list is open.
+    Calendar::Pin(DateTime(2026, 4, 14, 0, 0, 5));
+    Wait(1.5);
+    for (int row = 1; row <= kBuddies; ++row) EXPECT_TRUE(CanTap(Row(row) + "/BtnGift")) << row;
+    EXPECT_FALSE(IsShown(std::string(kGiftAll) + "/DS"));
+
     Tap("WINDOW_BuddyList/Bg/Wbg/BtnDetails");
     WaitUntilShown(kEvent);
     PressBack();
     WaitUntilGone(kEvent);
     PressBack();
     WaitUntilGone(kList);
+}
+
+TEST_F(SocialBuddyTour, ABuddyOfThirtyGiftsIsDoneAndOneOfTwentyNineCanHaveOneMore) {
+    Calendar::Pin(DateTime(2026, 4, 13, 12));
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        const auto bots = standin::Bots(account.casino);
+        auto& buddies = account.State<standin::Buddies>();
+        buddies.isSeeded = true;
+        buddies.all = {{.usn = bots.at(6)->usn, .joined = account.casino.now(), .giftCount = 30},
+                       {.usn = bots.at(7)->usn, .joined = account.casino.now(), .giftCount = 29}};
+    }));
+    WaitUntilShown(kEvent, 60);
+    Wait(1);
+    Tap("WINDOW_Buddy/Bg/BtnClose");
+    WaitUntilGone(kEvent);
+    OpenList();
+    EXPECT_TRUE(IsShown(Row(1) + "/Complete"));
+    EXPECT_FALSE(IsShown(Row(1) + "/BtnGift"));
+    EXPECT_FALSE(IsShown(Row(1) + "/Cooltime"));
+    EXPECT_FALSE(IsShown(Row(2) + "/Complete"));
+    Tap(Row(2) + "/BtnGift");
+    WaitUntilShown(kBox);
+    Tap(kBoxRight);
+    Wait(1.5);
+    EXPECT_TRUE(IsShown(Row(2) + "/Complete")) << "the thirtieth";
+    EXPECT_FALSE(IsShown(Row(2) + "/Cooltime"));
+    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS"));
+    Calendar::Pin(DateTime(2026, 4, 14, 0, 0, 5));
+    Wait(1.5);
+    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS")) << "nobody can have one any more";
 }
 
 TEST_F(SocialBuddyTour, ARefusedOrUnansweredGiftChangesNothing) {

@@ -86,6 +86,9 @@ TEST_F(FriendsTour, AFriendIsAddedAndAGiftMailedAndReceived) {
     OpenFriends();
     WaitFor("the list", [&] { return IsShown(FriendRow(4)); });
     Shot("friends_game");
+    // With no star friend there is nobody to gift: the button says so under its cover.
+    EXPECT_TRUE(IsShown("WINDOW_Friends/Bg/GameFriends/BtnGiftAll/DS"));
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnGiftAll/DS/Label"), "Gift All");
 
     Tap(kReceivedTab);
     Wait(0.5);

@@ -154,12 +154,17 @@ void WINDOW_FRIENDS::Localize() {
     Tab(2)->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_SENT_REQUESTS));
     Tab(3)->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_RECEIVED_REQUESTS));
     node()->Get<UxLabel>("Bg/Left/BtnInvite/Label")->set_text(GetTableText(Localize::BUTTON_INVITE_FRIENDS));
-    cancelAll_->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_CANCEL_ALL));
-    acceptAll_->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_ACCEPT_ALL));
-    declineAll_->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_DECLINE_ALL));
+    // A button that cannot be pressed now says under its cover what it would do.
+    const auto caption = [](const Handle<Node>& button, ::Localize id) {
+        button->Get<UxLabel>("Label")->set_text(GetTableText(id));
+        button->Get<UxLabel>("DS/Label")->set_text(GetTableText(id));
+    };
+    caption(cancelAll_, Localize::BUTTON_CANCEL_ALL);
+    caption(acceptAll_, Localize::BUTTON_ACCEPT_ALL);
+    caption(declineAll_, Localize::BUTTON_DECLINE_ALL);
+    caption(btnGiftAll_, Localize::BUTTON_FRIEND_GIFT_ALL);
     socialFriends_->Get<UxLabel>("Top/Label_Contribution")->set_text(GetTableText(Localize::MY_CONTRIBUTION));
     socialFriends_->Get<UxLabel>("Label")->set_text(GetTableText(Localize::SOCIAL_FRIEND_CONTRIBUTION_TEXT));
-    btnGiftAll_->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_FRIEND_GIFT_ALL));
 }
 
 void WINDOW_FRIENDS::OpenWindow() {

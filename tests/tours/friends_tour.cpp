@@ -114,6 +114,7 @@ TEST_F(FriendsTour, AFriendIsAddedAndAGiftMailedAndReceived) {
     WaitFor("the note", [&] { return BoxText().find(NameOf(4)) != std::string::npos; });
     Ok();
     EXPECT_TRUE(IsShown(FriendRow(4) + "/BtnGift/DS"));
+    EXPECT_EQ(TextOf(FriendRow(4) + "/BtnGift/DS/Label"), "Gift");
     Tap(FriendRow(4) + "/BtnGift");
     EXPECT_EQ(servers.Count<CLLSStarFriendGiftReq>(), 1);
     Tap(kClose);

@@ -132,6 +132,8 @@ TEST_F(InboxTour, AGiftIsTakenOneItemThenAllAndTheMailDeleted) {
 
     Open(2);
     EXPECT_FALSE(IsShown(Slot(1)) || IsShown(Slot(4)));
+    EXPECT_EQ(TextOf(std::string(kReceive) + "/DS/Label"), "Receive")
+        << "an emptied mail has nothing to take";
     Tap(kDelete);
     Tap(kBoxRight);
     WaitUntilGone(kMail);

@@ -14,6 +14,7 @@
 #include "social/friends/friend_row_parts.h"
 #include "social/friends/window_friends.h"
 #include "ui/button.h"
+#include "ui/widgets/button_caption.h"
 
 using Utils::GetTableText;
 
@@ -65,7 +66,7 @@ void Scroll_Friend::Init(int) {
     UI::Button::Attach(_goBtnUnFriend, {this, &Scroll_Friend::OnButtonDown_UnFriend}, {});
     UI::Button::Attach(_goBtnStarRequestCancel, {this, &Scroll_Friend::OnButtonDown_StarRequestCancel}, {});
 
-    _goBtnGift->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_GIFT));
+    UI::SetButtonCaption(_goBtnGift, GetTableText(Localize::BUTTON_GIFT));
     _goBtnUnStar->Get<UxLabel>("Label")->set_text(GetTableText(Localize::FRIEND_UI_UNSTAR));
     _goBtnStarConnect->Get<UxLabel>("Label")->set_text(Format(
         "{0}{1}", GetTableText(Localize::STAR_IMAGE), ToUpper(GetTableText(Localize::BUTTON_CONNECT))));

@@ -35,6 +35,7 @@
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
 #include "ui/sprite_load_helper.h"
+#include "ui/widgets/button_caption.h"
 
 using Utils::GetTableText;
 
@@ -154,15 +155,10 @@ void WINDOW_FRIENDS::Localize() {
     Tab(2)->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_SENT_REQUESTS));
     Tab(3)->Get<UxLabel>("Label")->set_text(GetTableText(Localize::BUTTON_RECEIVED_REQUESTS));
     node()->Get<UxLabel>("Bg/Left/BtnInvite/Label")->set_text(GetTableText(Localize::BUTTON_INVITE_FRIENDS));
-    // A button that cannot be pressed now says under its cover what it would do.
-    const auto caption = [](const Handle<Node>& button, ::Localize id) {
-        button->Get<UxLabel>("Label")->set_text(GetTableText(id));
-        button->Get<UxLabel>("DS/Label")->set_text(GetTableText(id));
-    };
-    caption(cancelAll_, Localize::BUTTON_CANCEL_ALL);
-    caption(acceptAll_, Localize::BUTTON_ACCEPT_ALL);
-    caption(declineAll_, Localize::BUTTON_DECLINE_ALL);
-    caption(btnGiftAll_, Localize::BUTTON_FRIEND_GIFT_ALL);
+    UI::SetButtonCaption(cancelAll_, GetTableText(Localize::BUTTON_CANCEL_ALL));
+    UI::SetButtonCaption(acceptAll_, GetTableText(Localize::BUTTON_ACCEPT_ALL));
+    UI::SetButtonCaption(declineAll_, GetTableText(Localize::BUTTON_DECLINE_ALL));
+    UI::SetButtonCaption(btnGiftAll_, GetTableText(Localize::BUTTON_FRIEND_GIFT_ALL));
     socialFriends_->Get<UxLabel>("Top/Label_Contribution")->set_text(GetTableText(Localize::MY_CONTRIBUTION));
     socialFriends_->Get<UxLabel>("Label")->set_text(GetTableText(Localize::SOCIAL_FRIEND_CONTRIBUTION_TEXT));
 }

@@ -17,6 +17,7 @@
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
+#include "ui/widgets/button_caption.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void WINDOW_InboxList::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     bScrollMoved = false;
 
     node()->Get<UxLabel>("Bg/Title")->set_text(Utils::GetTableText(Localize::TITLE_INBOX));
-    node()->Get<UxLabel>("Bg/BtnSend/Label")->set_text(Utils::GetTableText(Localize::BUTTON_SEND_MAIL));
+    UI::SetButtonCaption(node()->Get("Bg/BtnSend"), Utils::GetTableText(Localize::BUTTON_SEND_MAIL));
 }
 
 void WINDOW_InboxList::SetDepth(int depth) {

@@ -25,6 +25,7 @@
 #include "social/profile/window_other_profile.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+#include "ui/widgets/button_caption.h"
 
 using Utils::GetTableText;
 
@@ -90,7 +91,7 @@ void WINDOW_InboxMail::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     m_btnErrorReward = UI::Button::Attach(
         m_lblErrorReward->node(), {this, &WINDOW_InboxMail::OnButton_ReceiveReward}, {.addScaleAni = false});
 
-    bg->Get<UxLabel>("BtnReceive/Label")->set_text(GetTableText(Localize::BUTTON_RECEIVE));
+    UI::SetButtonCaption(bg->Get("BtnReceive"), GetTableText(Localize::BUTTON_RECEIVE));
     bg->Get<UxLabel>("BtnReply/Label")->set_text(GetTableText(Localize::INBOX_REPLY_BUTTON));
 }
 

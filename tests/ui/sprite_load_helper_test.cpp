@@ -26,7 +26,10 @@ TEST_F(SpriteLookupTour, ALookupBeforeThePackIsLoadedIsTriedAgain) {
     EXPECT_FALSE(Get2DSpriteFromAtlas(SPRITE_ATLAS::TierCard_UI, "Gold"));
     LoadPacks({"atlases/tiercard_ui"});
     EXPECT_TRUE(Get2DSpriteFromAtlas(SPRITE_ATLAS::TierCard_UI, "Gold"));
-    EXPECT_FALSE(Get2DSpriteFromAtlas(SPRITE_ATLAS::TierCard_UI, "gold"));
+    // Names match without case, as asset names do.
+    EXPECT_EQ(Get2DSpriteFromAtlas(SPRITE_ATLAS::TierCard_UI, "gold"),
+              Get2DSpriteFromAtlas(SPRITE_ATLAS::TierCard_UI, "Gold"));
+    EXPECT_FALSE(Get2DSpriteFromAtlas(SPRITE_ATLAS::TierCard_UI, "Golden"));
 }
 
 TEST_F(SpriteLookupTour, OnlyAClosedMachineIsGrey) {

@@ -15,7 +15,9 @@ using Utils::GetTableText;
 
 namespace {
 
-constexpr int kCallUpSeconds = 2 * 24 * 3600;
+constexpr int kDay = 24 * 3600;
+// A friend away for more whole days than this can be called up.
+constexpr int kCallUpDays = 2;
 
 Ref<std::vector<int64_t>> SocialFriends() {
     const auto& lists = DB::Account().myfriendStatusInfo;
@@ -82,7 +84,7 @@ void Scroll_SocialFriend::OnUpdateData() {
     _goReward->SetActive(false);
     FriendRow::ShowLastSeen(info, _ulLastLoginTime, _ulOnline);
     const int now = UTCTimer::instance().serverTime();
-    if (info.m_byLoginState != 1 && now - info.m_nLoginTime > kCallUpSeconds &&
+    if (info.m_byLoginState != 1 && (now - info.m_nLoginTime) / kDay > kCallUpDays &&
         now >= info.m_nSocialGiftTime) {
         _goBtnCallup->SetActive(true);
         return;

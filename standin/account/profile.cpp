@@ -2,6 +2,7 @@
 
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
+#include "standin/account/presence.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
@@ -48,7 +49,7 @@ void FillLogin(Account& account, CLLSLoginAck& reply) {
 
 void FillProfile(Account& account, USER_PROFILE_INFO& info) {
     const Profile& profile = account.State<Profile>();
-    const bool isOnline = profile.isBot || account.casino.SessionOf(account.usn, Server::Lobby);
+    const bool isOnline = IsOnline(account);
     info.m_usn = account.usn;
     info.m_szNickName = profile.nickname;
     info.m_wLevel = profile.level;

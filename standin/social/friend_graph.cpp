@@ -6,6 +6,7 @@
 #include "net/lobby/friends.h"
 #include "net/records/friend_codes.h"
 #include "standin/account/bots.h"
+#include "standin/account/presence.h"
 #include "standin/account/profile.h"
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
@@ -60,7 +61,7 @@ bool Agrees(Account& bot) {
     return at != bots.end() && (at - bots.begin()) % 2 == 0;
 }
 
-FRIEND_INFO RecordOf(Account& player, Account& other, int status) {
+FRIEND_INFO RecordOf(Account& other, int status) {
     FRIEND_INFO info;
     info.m_usn = other.usn;
     info.m_byStatus = static_cast<uint8_t>(status);
@@ -69,8 +70,8 @@ FRIEND_INFO RecordOf(Account& player, Account& other, int status) {
     info.m_nTierLevel = other.State<Profile>().tier;
     info.m_CharInfo = other.Describe<CHARACTER_INFO>();
     info.m_iMoney = other.Balance().ToString();
-    info.m_byLoginState = IsBot(other) || player.casino.SessionOf(other.usn, Server::Lobby) ? 1 : 0;
-    info.m_nLoginTime = player.casino.now();
+    info.m_byLoginState = IsOnline(other) ? 1 : 0;
+    info.m_nLoginTime = LastSeen(other);
     return info;
 }
 
@@ -78,7 +79,7 @@ FRIEND_INFO RecordOf(Account& player, Account& other, int status) {
 void Tell(Account& player, Account& other) {
     if (Session* session = player.casino.SessionOf(player.usn, Server::Lobby)) {
         CLLSFriendInfoUpdateAck update;
-        update.m_FriendInfo = RecordOf(player, other, StatusOf(player, other.usn));
+        update.m_FriendInfo = RecordOf(other, StatusOf(player, other.usn));
         session->Send(update);
     }
 }
@@ -138,7 +139,7 @@ void CountFriends(Account& account, USER_PROFILE_INFO& info) {
 void FillFriends(Account& account, CLLSGetFollowListAck& page) {
     for (const Relation& relation : account.State<FriendGraph>().relations) {
         if (Account* other = account.casino.accounts.Find(relation.usn))
-            page.m_FollowListInfo.push_back(RecordOf(account, *other, relation.status));
+            page.m_FollowListInfo.push_back(RecordOf(*other, relation.status));
     }
 }
 
@@ -164,7 +165,7 @@ CLLSApplyFriendAck Apply(Session& session, const CLLSApplyFriendReq& request) {
     if (!IsBot(*other)) Tell(*other, player);
 
     CLLSApplyFriendAck reply;
-    reply.m_FriendInfo = RecordOf(player, *other, after);
+    reply.m_FriendInfo = RecordOf(*other, after);
     return reply;
 }
 
@@ -212,7 +213,9 @@ CLLSGetLoginUserListAck ListPlayers(Session& session) {
         info.m_CharacterInfo = other.Describe<CHARACTER_INFO>();
     };
     for (const auto& other : session.casino.Sessions(Server::Lobby)) add(other->account());
-    for (Account* bot : Bots(session.casino)) add(*bot);
+    for (Account* bot : Bots(session.casino)) {
+        if (IsOnline(*bot)) add(*bot);
+    }
     return reply;
 }
 
@@ -256,6 +259,14 @@ int StatusOf(Account& player, int64_t other) {
 void Relate(Account& player, Account& other, int status) {
     SetOneSide(player, other.usn, status);
     SetOneSide(other, player.usn, Mirror(status));
+}
+
+void TellFriendsOf(Account& other) {
+    std::vector<int64_t> related = other.State<StarFriends>().friends;
+    for (const Relation& relation : other.State<FriendGraph>().relations) related.push_back(relation.usn);
+    for (const int64_t usn : related) {
+        if (Account* player = other.casino.accounts.Find(usn)) Tell(*player, other);
+    }
 }
 
 namespace {

@@ -33,6 +33,8 @@ struct FriendGraph {
 int StatusOf(Account& player, int64_t other);
 // Sets both sides: the other sees the matching status (asked for was asked, and so on).
 void Relate(Account& player, Account& other, int status);
+// Tells those related to this account who are in the lobby how it stands now.
+void TellFriendsOf(Account& other);
 
 class Session;
 // A gift to one star friend.

@@ -5,6 +5,7 @@
 #include "net/lobby/inbox.h"
 #include "net/records/friend_codes.h"
 #include "standin/account/bots.h"
+#include "standin/account/presence.h"
 #include "standin/account/profile.h"
 #include "standin/core/handlers.h"
 #include "standin/lobby/daily.h"
@@ -53,8 +54,8 @@ void FillFriends(Account& account, CLLSGetFollowListAck& page) {
         info.m_nTierLevel = other.State<Profile>().tier;
         info.m_CharInfo = other.Describe<CHARACTER_INFO>();
         info.m_iMoney = other.Balance().ToString();
-        info.m_byLoginState = 1;  // the house's players never leave
-        info.m_nLoginTime = account.casino.now();
+        info.m_byLoginState = IsOnline(other) ? 1 : 0;
+        info.m_nLoginTime = LastSeen(other);
         const StarFriends& stars = account.State<StarFriends>();
         const auto sent = std::ranges::find(stars.sentGifts, usn, &SentGift::usn);
         info.m_nDayInitTime =

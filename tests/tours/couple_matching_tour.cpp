@@ -14,6 +14,7 @@
 #include "standin/account/profile.h"
 #include "standin/lobby/gem_rewards.h"
 #include "standin/rooms/room.h"
+#include "standin/social/comings.h"
 #include "standin/social/friend_graph.h"
 #include "standin/social/matching_profile.h"
 #include "support/slot_tour.h"
@@ -288,18 +289,21 @@ TEST_F(CoupleMatchingTour, TodaysGemWaitsInTheCoupleWindowWhenItIsItsPlace) {
     WaitUntilGone(kEntry);
 }
 
-TEST_F(CoupleMatchingTour, AFriendOfNoTierIsCountedButCannotBeAsked) {
+TEST_F(CoupleMatchingTour, FriendsOfNoTierOrOutAreCountedButCannotBeAsked) {
     Login(Veteran().Then([](standin::Account& account) {
         standin::Account& bot = *standin::Bots(account.casino).at(kSaysYes);
         standin::Relate(account, bot, kFriend);
         bot.State<standin::Profile>().tier = 0;
+        standin::Account& out = *standin::Bots(account.casino).at(kSaysNo);
+        standin::Relate(account, out, kFriend);
+        standin::GoOut(out, account.casino.now() - 60);
     }));
     OpenEntry();
     Tap("WINDOW_CMatching/Bg/BtnFriends");
     WaitUntilShown("WINDOW_CFriends/Bg/EmptyMessage");
     Wait(0.5);
     Shot("couple_friends_none");
-    EXPECT_EQ(TextOf("WINDOW_CFriends/Bg/Label"), "FRIENDS ONLINE (0/1)");
+    EXPECT_EQ(TextOf("WINDOW_CFriends/Bg/Label"), "FRIENDS ONLINE (0/2)");
     EXPECT_FALSE(IsShown("WINDOW_CFriends/Bg/Scroll View/Player1"));
     PressBack();
     WaitUntilGone(kFriends);

@@ -8,7 +8,10 @@
 #include "net/lobby/friends.h"
 #include "net/records/friend_records.h"
 #include "standin/account/bots.h"
+#include "standin/account/presence.h"
 #include "standin/account/profile.h"
+#include "standin/rooms/lively_bots.h"
+#include "standin/social/comings.h"
 #include "standin/social/friend_graph.h"
 #include "standin/social/mail.h"
 #include "support/slot_tour.h"
@@ -177,6 +180,35 @@ TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
     Tap("WINDOW_Search/Bg/BtnClose");
     WaitUntilGone("WINDOW_Search");
     EXPECT_EQ(DB::Lobby().lobbyActiveUser.count(), 0);
+}
+
+// The house's bots go out now and then: a friend who is out shows when they were last seen, and the open list
+// follows them out and in.
+TEST_F(FriendsTour, FriendsWhoGoOutShowWhenTheyWereLastSeen) {
+    standin::WakeBots(servers.casino());
+    LoginAs(Befriended().Then([](standin::Account& account) {
+        const auto bots = standin::Bots(account.casino);
+        standin::Relate(account, *bots.at(0), kStars);
+        standin::GoOut(*bots.at(4), account.casino.now() - 3 * 86'400 - 60);
+    }));
+    OpenFriends();
+    EXPECT_FALSE(IsShown(FriendRow(4) + "/Label_Online"));
+    EXPECT_EQ(TextOf(FriendRow(4) + "/Label_Last"), "Seen 3D");
+    EXPECT_TRUE(IsShown(FriendRow(0) + "/Label_Online"));
+
+    standin::ComeIn(Bot(4));
+    WaitFor("the friend back in", [&] { return IsShown(FriendRow(4) + "/Label_Online"); });
+    EXPECT_FALSE(IsShown(FriendRow(4) + "/Label_Last"));
+
+    // The first of the house's bots is the first to go out.
+    WaitFor(
+        "the star friend out", [&] { return IsShown(FriendRow(0) + "/Label_Last"); },
+        standin::kComingsTurn + 5);
+    EXPECT_FALSE(IsShown(FriendRow(0) + "/Label_Online"));
+    EXPECT_EQ(DB::Account().myfriendInfo[Bot(0).usn]->m_byLoginState, 0);
+    EXPECT_FALSE(standin::IsOnline(Bot(0)));
+    Tap(kClose);
+    WaitUntilGone(kFriends);
 }
 
 // Only star-friend requests take a slot. The veteran's tier has one.

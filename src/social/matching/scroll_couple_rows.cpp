@@ -64,6 +64,7 @@ void CoupleInviteRow::OnClickInvite() {
 }
 
 void CoupleInviteRow::OnClickProfileIMG() {
+    if (hasClickSound()) SoundController::instance()->PlaySFX(UI::kButtonSound);
     GameInfoControl::instance()->OpenFriendProfile(usn(), {this, &CoupleInviteRow::OpenOtherProfile});
 }
 

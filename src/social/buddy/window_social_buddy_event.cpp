@@ -36,8 +36,6 @@ void WINDOW_SocialBuddyEvent::Init(WINDOW_KEY key, Handle<Node> parent, std::str
     btnInvite =
         UI::Button::Attach(bg->Get("BtnInvite"), {this, &WINDOW_SocialBuddyEvent::OnButtonDown_InviteFriend});
     btnClose = UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_SocialBuddyEvent::OnButtonDown_Close});
-    UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_SocialBuddyEvent::OnButtonDown_Close},
-                       {.addScaleAni = false});
 }
 
 void WINDOW_SocialBuddyEvent::OpenWindow() {

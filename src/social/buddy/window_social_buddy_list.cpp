@@ -72,8 +72,6 @@ void WINDOW_SocialBuddyList::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     UI::Button::Attach(m_objInvite, {this, &WINDOW_SocialBuddyList::OnButtonDown_InviteFriend});
     UI::Button::Attach(m_objClose, {this, &WINDOW_SocialBuddyList::OnButtonDown_Close});
     UI::Button::Attach(m_objSendGiftAll, {this, &WINDOW_SocialBuddyList::OnButtonDown_SendGiftAll});
-    UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_SocialBuddyList::OnButtonDown_Close},
-                       {.addScaleAni = false});
     m_lableEventPeriod->set_text(GetTableText(Localize::SOCIAL_FRIEND_EVENT_PERIOD));
     m_scrollBuddyList = UI::Scroll::AttachBase<Scroll_SocialBuddy>(
         bg->Get("WBg/List"), {.rowCount = kRows, .pivot = Pivot::TopLeft});

@@ -205,6 +205,27 @@ void BaccaratGameController::OnFrame() {
     if (currGameState < states.size()) states[currGameState]->Update();
 }
 
+// The glow under the bottom of the player's own stack keeps to its chip every frame, as long as the chip
+// exists: it rides along when the chip settles or flies off the table. Where a chip that leaves still holds
+// the glow that the stack's new bottom has taken over, the one that stays wins.
+void BaccaratGameController::OnLateFrame() {
+    constexpr float kGlowBelow = 0.00696f;
+    constexpr float kGlowScale = 0.232f;
+    for (const bool leaving : {true, false}) {
+        for (auto& [area, stacks] : bettingChips) {
+            for (auto& [stack, chips] : stacks) {
+                for (const Handle<BaccaratChip>& chip : chips) {
+                    if (!chip || !chip->MyChipEffect || chip->isDelete != leaving) continue;
+                    const Handle<Node> glow = chip->MyChipEffect;
+                    glow->set_position(chip->node()->position() - Vector3{0, kGlowBelow, 0});
+                    glow->set_localScale(Vector3::All(kGlowScale));
+                    glow->SetActive(true);
+                }
+            }
+        }
+    }
+}
+
 void BaccaratGameController::ChangedState(GameState newState, float time) {
     if (newState == GameState::Wait) {
         isBettingWait = true;

@@ -132,6 +132,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void ChangedState(GameState newState, float time);
     void GameEnd() { ChangedState(GameState::Result, 0); }

@@ -674,3 +674,25 @@ TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
 }
 
 }  // namespace
+
+TEST_F(BaccaratTableTest, TheGlowUnderTheOwnStackRidesWithItsChip) {
+    Enter();
+    const auto Distance = [](Vector3 a, Vector3 b) { return (a - b).length(); };
+    Table(1)->MyBetting(C::Tie, 100'000, true);
+    RunSeconds(0.5);
+    const Handle<BaccaratChip> bottom = Table(1)->bettingChips.at(C::Tie).at(0).at(0);
+    bottom->isNoDelete = false;  // as once the server has taken the bet
+    const Handle<Node> glow = bottom->MyChipEffect;
+    ASSERT_TRUE(glow);
+    const auto under = [&] { return bottom->node()->position() - Vector3{0, 0.00696f, 0}; };
+    EXPECT_LT(Distance(glow->position(), under()), 1e-4f);
+    EXPECT_TRUE(glow->activeSelf());
+
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.15);  // half-way back to the seat
+    ASSERT_TRUE(bottom);
+    EXPECT_GT(Distance(bottom->node()->position(), Table(1)->betChipPoints.at(C::Tie).at(0)->position()),
+              0.01f);
+    EXPECT_LT(Distance(glow->position(), under()), 1e-4f);
+    EXPECT_NEAR(glow->localScale().x, 0.232f, 1e-6f);
+}

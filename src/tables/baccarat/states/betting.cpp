@@ -9,6 +9,7 @@
 #include "model/define/emoticon_enums.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_label.h"
+#include "tables/baccarat/roads/zoom_table.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
@@ -84,7 +85,10 @@ void BettingState::Update() {
         isButtonDown = true;
         return;
     }
-    const int open = GUIController::instance()->OpenWindowCount();
+    int open = GUIController::instance()->OpenWindowCount();
+    if (const Handle<Baccarat_ZoomTable> zoom = ct->baccaratUI->zoomInTable();
+        zoom && zoom->node()->activeInHierarchy())
+        ++open;
     if (open < kMostOpenWindows || isDrag) {
         if (isDrag && Picking(false)) {
             const std::optional<uint8_t> area = AreaNamed(hit->node->name);

@@ -91,5 +91,7 @@ void SqueezeEndState::Finish() {
 }
 
 void SqueezeEndState::Focus(bool isFocus) {
-    if (isFocus) ShowCardCamera(*ct, false);
+    if (!isFocus) return;
+    ShowCardCamera(*ct, false);
+    ct->baccaratGameInfo->SqueezeScene(false, false);
 }

@@ -174,6 +174,13 @@ TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard
     Tap("WINDOW_Friends/Bg/Left/BtnSent");
     Wait(1);
     EXPECT_EQ(TextOf("WINDOW_Friends/Bg/Left/BtnSent/Label_Num"), "1");
+    // Taken back before the player has answered, it stays taken back.
+    Tap("WINDOW_Friends/Bg/Requests/ScrollView/Player1/BtnCancel");
+    WaitFor("the cancel", [&] { return ShownStatus(usn) == FRIEND_STATUS::NONE; });
+    EXPECT_EQ(standin::StatusOf(servers.player(), usn), 0);
+    Wait(12);
+    EXPECT_EQ(standin::StatusOf(servers.player(), usn), 0);
+    EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::NONE);
 }
 
 TEST_F(ProfileTour, ARequestThatGoesUnansweredLeavesTheFriendAsBefore) {

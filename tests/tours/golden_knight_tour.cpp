@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -8,6 +9,7 @@
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/bonus/bonus_tables.h"
 #include "slot/bonus/window_derevu_rereru_wheel.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_view.h"
@@ -19,13 +21,16 @@ namespace {
 using enum SLOT_GAME_ID;
 
 // Keys of Golden Knight: 1 the gold knight and 2 the silver one, both four cells tall; 3 the wild, 4 to 7 and
-// 10 to 13 plain symbols, 8 the castle of free spins and 9 the crown of the bonus.
+// 10 to 13 plain symbols, 8 the castle of free spins, 9 the crown of the silver wheel and 14 the crest of the
+// gold one.
 constexpr uint8_t kGold = 1;
 constexpr uint8_t kSilver = 2;
 constexpr uint8_t kScatter = 8;
 constexpr uint8_t kCrown = 9;
+constexpr uint8_t kCrest = 14;
 constexpr std::string_view kMachine = "WINDOW_DerevuRereru/Anchor/Root";
 constexpr std::string_view kSilverWheel = "WINDOW_DerevuRereru_Wheel_Silver";
+constexpr std::string_view kGoldWheel = "WINDOW_DerevuRereru_Wheel_Gold";
 constexpr double kSoon = 2 * Clock::kFrameSeconds;
 
 std::string Border(int reel) {
@@ -171,6 +176,41 @@ TEST_F(GoldenKnightTour, AWheelLeftTurningIsPlayedOutOnReturnAndAKnightStandsWho
     Play(WinOf(1));
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+// Three crests send the gold knight and spin the gold wheel, which a player who leaves finds again on return.
+TEST_F(GoldenKnightTour, ThreeCrestsSpinTheGoldWheelWhichALeavingPlayerFindsAgain) {
+    constexpr std::string_view kRide = "WINDOW_DerevuRereru/.../WINDOW_DerevuRereru_Freespin_gold";
+    EarlierRun([&] {
+        Enter(GOLDEN_KNIGHT);
+        servers.NextSpin(standin::ExtendBonus());
+        Spin();
+        WaitUntilShown(kRide, 30);
+        EXPECT_EQ(Room()->_resultSlotReel->m_bonusExtendSymbolCount, 3);
+        EXPECT_EQ(std::ranges::count(ShownKeys(), kCrest), 3);
+        EXPECT_FALSE(IsShown("WINDOW_DerevuRereru/.../WINDOW_DerevuRereru_Freespin_silver"));
+        ShotOf("gold_knight_rides");
+        WaitUntilShown(kGoldWheel, 30);
+        EXPECT_FALSE(IsShown(kSilverWheel));
+    });
+    Launch();
+    ReturnToMachine();
+    WaitUntilShown(kGoldWheel, 30);
+    Wait(1);
+    ShotOf("gold_wheel");
+    // The stake went with the spin before leaving.
+    const BigInteger before = ShownBalance();
+    Tap(Format("{0}/.../Segment3", kGoldWheel));
+    const auto wheel = GUIController::instance()->GetWindow<WINDOW_DerevuRereru_Wheel>(
+        WINDOW_KEY::derevurereru_bonus_wheel_gold);
+    WaitFor("the prize", [&] { return wheel->wheelSpinFinished; }, 15);
+    const int value = wheel->wheelResult->m_BonusResultList.at(0).m_nValue;
+    EXPECT_EQ(wheel->wheelValues_Gold.at(wheel->currentPieceIndex), value);
+    EXPECT_TRUE(std::ranges::count(BonusTables::WheelValues("DerevuRereru_Gold"), value) > 0);
+    ShotOf("gold_prize");
+    WaitUntilIdle(90);
+    EXPECT_EQ(ShownBalance(), before + Bet() * value);
+    ExpectSettled();
 }
 
 // Keys too few, too many or unknown, and knights that do not stand whole from the bottom, are logged; the

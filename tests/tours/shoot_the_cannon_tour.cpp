@@ -5,9 +5,11 @@
 #include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
+#include "platform/core/rect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/bonus/window_shoot_the_cannon_freespin.h"
 #include "slot/engine/reel_base.h"
 #include "support/machine_tour.h"
@@ -68,6 +70,14 @@ TEST_F(ShootTheCannonTour, TheShipFiresAtEachReelOfWildsBeforeTheReelsStop) {
     EXPECT_EQ(Machine()->node()->Get<UxPanel>("Anchor/Root/GuidePanel_Free")->alpha(), 1);
     Wait(1);
     ShotOf("free_spins_begin");
+    // Its title leaves the machine's and the jackpot bar uncovered.
+    const auto area = [&](std::string_view path) {
+        const auto corners = FindShown(path)->GetComponent<UxWidget>()->worldCorners();
+        return Rect{{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+    };
+    const Rect title = area(Format("{0}/Title", kShip));
+    EXPECT_TRUE(title.Intersection(area("WINDOW_SlotShootTheCannon/Anchor/Title")).isEmpty());
+    EXPECT_TRUE(title.Intersection(area("WINDOW_GAMEUI/.../JackPot/Plate")).isEmpty());
     WaitUntilGone(kShip, 5);
 
     WaitUntilShown(kShip, 30);

@@ -181,8 +181,14 @@ void SlotTour::ExpectReelsShowTheResult() {
             const bool grown = machine->EXWILD() != 0 &&
                                std::ranges::count(shownReel, machine->EXWILD()) > 0 &&
                                all(reel, machine->WILD());
-            if (std::ranges::count(reel, machine->EXWILD()) > 0 || grown)
-                std::ranges::copy(shownReel, reel.begin());
+            if (std::ranges::count(reel, machine->EXWILD()) > 0 || grown) {
+                // The wild itself stands where the server put it, or has grown into a reel of wilds.
+                for (size_t row = 0; row < reel.size(); ++row) {
+                    const bool isWild =
+                        shownReel[row] == machine->EXWILD() || shownReel[row] == machine->WILD();
+                    if (reel[row] != machine->EXWILD() || isWild) reel[row] = shownReel[row];
+                }
+            }
             // Black Knight's free spins show a reel of three single knights (2) as its long knight (1).
             if (Room()->slotGameId() == SLOT_GAME_ID::BLAK_KNIGHT && all(reel, 2) && all(shownReel, 1))
                 std::ranges::copy(shownReel, reel.begin());

@@ -752,6 +752,7 @@ TEST_F(SocialRoomTour, GiftsArePlayedInTurnEvenBeforeTheFirstSpin) {
     ShotOf("expanded");
     EXPECT_TRUE(IsShown("Expansion_1"));
     EXPECT_FALSE(IsShown("Expansion_4"));
+    EXPECT_EQ(ShownKeys().at(13), 13) << "the orb stands where it landed";
 
     Room()->IsMegaSpin = true;
     WaitForSpins(2 * kGift);

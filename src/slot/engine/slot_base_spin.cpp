@@ -127,6 +127,12 @@ SymbolKeys SlotBase::CheckedKeys(SymbolKeys keys) const {
             Debug::LogErrorFormat("[SlotBase] The result has the unknown key {0}", key);
     }
     const size_t needed = reels.size() * PaylineSymbolCount;
+    // A key that its reel has no view for would leave the cell showing the one before.
+    for (size_t i = 0; keys.size() == needed && i < keys.size(); ++i) {
+        const Ref<ReelBase>& reel = reels.at(i / PaylineSymbolCount);
+        if (symbolInfos.contains(keys[i]) && !reel->IsUsingSybmolKey(keys[i]))
+            Debug::LogErrorFormat("[SlotBase] Reel {0} cannot show the key {1}", reel->index, keys[i]);
+    }
     if (keys.size() < needed) {
         Debug::LogErrorFormat("[SlotBase] The result has {0} keys for {1} cells", keys.size(), needed);
         keys.resize(needed);

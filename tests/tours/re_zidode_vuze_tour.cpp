@@ -8,6 +8,8 @@
 #include "model/game_config.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "platform/core/rect.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/bonus/window_slot_rezidodevuze_wheel.h"
 #include "slot/room/bonus_rules.h"
 #include "support/incidents.h"
@@ -133,7 +135,17 @@ TEST_F(ReZidodeVuzeTour, LeftAloneTheClamsArePickedForThePlayerAndTheRestShown) 
         servers.NextSpin(Bonus());
         Spin();
         WaitUntilShown(kBoard, 40);
-        if (run == 0) ShotOf("clams");
+        if (run == 0) {
+            ShotOf("clams");
+            // The top bar stays in view above the board.
+            const auto area = [&](std::string_view path) {
+                const auto corners = FindShown(path)->GetComponent<UxWidget>()->worldCorners();
+                return Rect{{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+            };
+            const Rect bar = area("WINDOW_UI/Strip");
+            EXPECT_TRUE(bar.Intersection(area(Format("{0}/Sea", kBoard))).isEmpty());
+            EXPECT_TRUE(bar.Intersection(area(Format("{0}/Title", kBoard))).isEmpty());
+        }
         Wait(29);
         EXPECT_FALSE(IsShown(kCountDown));
         Wait(1);

@@ -213,6 +213,19 @@ TEST_F(GoldenKnightTour, ThreeCrestsSpinTheGoldWheelWhichALeavingPlayerFindsAgai
     ExpectSettled();
 }
 
+// A knight's card in the pay table shows the part of it with its picture, the upper middle one of four.
+TEST_F(GoldenKnightTour, ThePayTableShowsEachKnightByItsPicture) {
+    Enter(GOLDEN_KNIGHT);
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    Wait(0.6);
+    ShotOf("pay_table");
+    for (const std::string_view knight : {"Symbol_GoldKnight", "Symbol_SilverKnight"})
+        EXPECT_TRUE(IsShown(Format("Popup/Page/Page_1/.../{0}_2", knight))) << knight;
+    Tap("Popup/Button/Btn_3");
+    Wait(0.4);
+    ShotOf("pay_table_2");
+}
+
 // Keys too few, too many or unknown, and knights that do not stand whole from the bottom, are logged; the
 // room pays and can be left.
 TEST_F(GoldenKnightTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {

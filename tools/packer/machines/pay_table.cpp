@@ -21,9 +21,9 @@ struct Card {
     std::vector<int> pays;
 };
 
-// A long symbol is drawn in parts; its middle one stands for it.
+// A long symbol is drawn in parts; its middle one stands for it, the upper of two where its picture is.
 std::string SpriteOf(const Symbol& symbol) {
-    return symbol.isLong ? symbol.blueprint() + "_1" : symbol.blueprint();
+    return symbol.isLong ? fmt::format("{}_{}", symbol.blueprint(), symbol.parts() / 2) : symbol.blueprint();
 }
 
 std::vector<Card> CardsOf(const Description& machine) {

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <functional>
 
+#include <gmock/gmock.h>
+
 #include "framework/sound/sound_controller.h"
 #include "model/db/account.h"
 #include "net/game/slot.h"
@@ -224,6 +226,20 @@ TEST_F(GoldenKnightTour, ThePayTableShowsEachKnightByItsPicture) {
     Tap("Popup/Button/Btn_3");
     Wait(0.4);
     ShotOf("pay_table_2");
+    EXPECT_THAT(TextOf("Popup/Page/Page_2/Wild/Label (1)"), testing::HasSubstr("the CROWN and the CREST"));
+    // Then the two wheels, each with its symbol and its best multiplier.
+    Tap("Popup/Button/Btn_3");
+    Wait(0.4);
+    ShotOf("pay_table_3");
+    EXPECT_THAT(TextOf("Popup/Page/Page_3/SilverWheel/Label"), testing::HasSubstr("CROWNS"));
+    EXPECT_THAT(TextOf("Popup/Page/Page_3/GoldWheel/Label"), testing::HasSubstr("CRESTS"));
+    for (const auto [wheel, most] : {std::pair{"Silver", 50}, {"Gold", 500}}) {
+        const std::vector<int> values = BonusTables::WheelValues(Format("DerevuRereru_{0}", wheel));
+        EXPECT_EQ(std::ranges::max(values), most) << wheel;
+        EXPECT_THAT(TextOf(Format("Popup/Page/Page_3/{0}Wheel/Label", wheel)),
+                    testing::HasSubstr(Format("up to {0}.", most)));
+    }
+    EXPECT_FALSE(CanTap("Popup/Button/Btn_3"));
 }
 
 // Keys too few, too many or unknown, and knights that do not stand whole from the bottom, are logged; the

@@ -22,6 +22,7 @@
 #include "standin/slot/ridodir_adir.h"
 #include "standin/slot/shoot_the_cannon.h"
 #include "standin/slot/wishes.h"
+#include "standin/slot/zazoduve_zuru.h"
 
 namespace {
 
@@ -490,6 +491,31 @@ TEST(StandinNineJackpot, FiveBucksOrMoreWinTheJackpotOfTheirCount) {
     }
 }
 
+// Its bars pay more than their rows, and the wilds that stand in for the first two wheels multiply the cash
+// wheel's prizes.
+double ReturnOfZazoduveZuru(const Machine& machine, int spins) {
+    RandomSource random(1);
+    double paid = 0;
+    std::vector<Keys> triggers;
+    for (int spin = 0; spin < spins; ++spin) {
+        const Outcome outcome = zazoduve_zuru::Paid(machine, machine.Draw(random, {}));
+        paid += double(outcome.pay()) / machine.payUnit;
+        if (outcome.winsBonus()) triggers.push_back(outcome.keys);
+    }
+    const BigInteger bet = 1000;
+    const int draws = spins / 8;
+    double bonus = 0;
+    for (int draw = 0; draw < draws && !triggers.empty(); ++draw) {
+        const Keys trigger = zazoduve_zuru::StandInWilds(random, triggers[draw % triggers.size()], machine.rows());
+        const std::optional<RESULT_SLOT_BONUS> drawn =
+            DrawBonusResult(PackedTables(), {zazoduve_zuru::kGame, bet, 0, trigger}, random);
+        bonus += double(BigInteger::Parse(drawn.value().m_iResultBonusWinMoney).ToInt64()) / 1000 / draws;
+    }
+    const double chance = double(triggers.size()) / spins;
+    fmt::print("spins {:.3f} + a bonus of {:.1f} bets in {:.0f} spins", paid / spins, bonus, 1 / chance);
+    return paid / spins + chance * bonus;
+}
+
 double ReturnOfHoneyBee(const Machine& machine, int spins) {
     RandomSource random(1);
     double paid = 0;
@@ -581,6 +607,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
             : id == dozive_zazor::kGame ? ReturnOfDoziveZazor(machine, count)
             : id == nine_jackpot::kGame ? ReturnOfNineJackpot(machine, count)
             : id == honey_bee::kGame    ? ReturnOfHoneyBee(machine, count)
+            : id == zazoduve_zuru::kGame ? ReturnOfZazoduveZuru(machine, count)
             : id == raroze_vuziv::kGame
                 ? ReturnOf(
                       id, machine, count,

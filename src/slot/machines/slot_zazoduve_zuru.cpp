@@ -23,8 +23,8 @@ namespace {
 constexpr uint8_t KEY_BONUS = 10;
 constexpr std::array<uint8_t, 4> KEYS_WILD = {6, 7, 8, 9};  // the plain wild first; then ×2, ×3 and ×5
 constexpr std::array<uint8_t, 3> KEYS_HIGH = {1, 2, 3};
-constexpr std::array<int, 4> kJackpotScales = {500, 50, 10, 5};
-constexpr int kJackpots = static_cast<int>(kJackpotScales.size());
+constexpr std::array<int, 4> jackpotScales = {500, 50, 10, 5};
+constexpr int kJackpots = static_cast<int>(jackpotScales.size());
 constexpr int kSpinSounds = 5;
 constexpr int kBonusSymbols = 3;
 constexpr int kLastReel = 2;
@@ -104,10 +104,10 @@ public:
         SlotBase::SetReelSpeedInfo(std::move(info));
     }
 
-    Routine PreSpinStop(Ref<RESULT_SLOT_REEL> result, BigInteger bet) override {
+    Routine PreSpinStop(Ref<RESULT_SLOT_REEL> result, BigInteger /*bet*/) override {
         preWin = false;
         preBonus = false;
-        if (!result || bet == 0) co_return;
+        if (!result) co_return;
         const std::optional<BigInteger> win = BigInteger::TryParse(result->m_iResultSlotWinMoney);
         preWin = win && *win > 0;
         preBonus = result->m_byBonusSymbolCount == kBonusSymbols;
@@ -285,8 +285,8 @@ private:
     // About a second from the old amount to the new one, whatever the frame rate.
     Routine WriteMoneyString(int index, BigInteger from, BigInteger to) {
         const Handle<UxLabel> label = index < std::ssize(jackpotLabels) ? jackpotLabels[index] : nullptr;
-        BigInteger current = from * kJackpotScales.at(index);
-        const BigInteger target = to * kJackpotScales.at(index);
+        BigInteger current = from * jackpotScales.at(index);
+        const BigInteger target = to * jackpotScales.at(index);
         const BigInteger step = Utils::RateDivide(target - current, 1);
         const bool rising = target > current;
         while (true) {

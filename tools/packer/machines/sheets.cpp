@@ -115,11 +115,15 @@ std::string SymbolArt(const Description& machine) {
     return Print(document);
 }
 
+// The first 48 share a page, six rows of eight; a later one has a texture of its own, so that it does not add
+// a row of the page's width.
 std::string PosterArt(const Description& machine) {
+    constexpr int kPostersOfThePage = 48;
     pugi::xml_document document;
     pugi::xml_node sheet = Add(document, "art", {{"atlas", "SlotIcon"}});
     AddTheme(machine, sheet);
-    Add(sheet, "sprite", {{"name", "Slot_" + machine.name}, {"use", "poster"}});
+    pugi::xml_node poster = Add(sheet, "sprite", {{"name", "Slot_" + machine.name}, {"use", "poster"}});
+    if (machine.id > kPostersOfThePage) poster.append_attribute("texture") = "true";
     return Print(document);
 }
 

@@ -489,6 +489,17 @@ TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
     WaitForLobby();
 }
 
+// The player had asked to go, so nothing else would ever end the room.
+TEST_F(SlotRoomTour, AConnectionCutBeforeTheLeaveIsAnsweredLeadsOutAllTheSame) {
+    LoginAs(Veteran());
+    EnterMachine(kZeus);
+    WaitUntilIdle();
+    servers.Next<LeaverGameRoomReq>().Cut();
+    AskToLeave();
+    WaitForLobby();
+    EXPECT_EQ(Chips(), servers.Balance());
+}
+
 TEST_F(SlotRoomTour, AMachineThatCannotSpinIsNeitherAskedNorCharged) {
     Enter();
     WaitUntilIdle();

@@ -36,6 +36,14 @@ Handle<SlotController>& Current() {
     return Immortal<Handle<SlotController>>();
 }
 
+Routine WaitForDisconnection(Action<> then) {
+    co_yield WaitUntil([] {
+        const auto game = GameServer::instance();
+        return !game || game->IsDisconnected();
+    });
+    then();
+}
+
 }  // namespace
 
 Handle<SlotController> SlotController::instance() {
@@ -169,12 +177,16 @@ void SlotController::OnExit() {
     LeaveRoom();
 }
 
+// Without its connection the room is left already, and nothing else would end it: also when the connection
+// ends before the answer.
 void SlotController::LeaveRoom() {
-    if (GameAccessControl::instance()->LeaveGameRoom()) return;
-    // Without its connection the room is left already, and nothing else would end it.
-    const auto left = New<LeaveGameRoomAck>();
-    left->m_Result = LeaveGameRoomAck::QZMMPacketResultType::SUCCESS;
-    OnLeaveSlotRoomAck(left);
+    const Action<> left{this, [this] {
+                            const auto ack = New<LeaveGameRoomAck>();
+                            ack->m_Result = LeaveGameRoomAck::QZMMPacketResultType::SUCCESS;
+                            OnLeaveSlotRoomAck(ack);
+                        }};
+    if (!GameAccessControl::instance()->LeaveGameRoom()) return left();
+    jobs_.Make(WaitForDisconnection(left));
 }
 
 void SlotController::OnExitCancel() {

@@ -7,6 +7,8 @@
 
 #include "model/db/account.h"
 #include "net/game/slot.h"
+#include "net/game/slot_features.h"
+#include "net/records/slot_records.h"
 #include "platform/core/format.h"
 #include "slot/engine/slot_base.h"
 #include "standin/slot/burning_seven.h"
@@ -17,6 +19,26 @@
 // A tour of one machine, which compares what it shows with what the servers drew.
 class MachineTour : public SlotTour {
 protected:
+    // What the server draws for the next bonus, as the game gets it.
+    RESULT_SLOT_BONUS drawn;
+    void KeepTheDraw() {
+        servers.Edit<SlotBonusGameStartAck>(
+            [this](SlotBonusGameStartAck& reply) { drawn = reply.m_ResultSlotBonus; });
+    }
+    // The next bonus's entries, of these types and values, with the server's win: the stand-in books its own.
+    void NextBonusEntries(std::vector<std::pair<int, int>> entries) {
+        servers.Edit<SlotBonusGameStartAck>([this, entries](SlotBonusGameStartAck& reply) {
+            RESULT_SLOT_BONUS& result = reply.m_ResultSlotBonus;
+            result.m_BonusResultList.clear();
+            for (const auto& [type, value] : entries) {
+                auto& entry = result.m_BonusResultList.emplace_back();
+                entry.m_byType = static_cast<uint8_t>(type);
+                entry.m_nValue = value;
+            }
+            drawn = result;
+        });
+    }
+
     void Enter(SLOT_GAME_ID game) {
         LoginAs(Veteran());
         EnterMachine(game);

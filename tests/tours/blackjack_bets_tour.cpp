@@ -20,6 +20,20 @@ protected:
     static BigInteger MyBet() { return Table()->betMoneys.at(Table()->myPlayerIndex); }
     void Deal() { Tap(Button("Btn1_Deal")); }
 
+    // The player's 10 and 9 against the dealer's 10 and 7; the bots' 10 and 9 stand too.
+    void FixNineteenAgainstSeventeen() {
+        DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    }
+
+    // The player stands, and the round pays what was won on top of the balance it started from.
+    void StandAndWin(const BigInteger& start, const BigInteger& won) {
+        WaitForMyTurn();
+        Decide("Stand");
+        WaitForTheEnd();
+        EXPECT_EQ(ShownBalance(), start + won);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+
     // A seat that a bot holds.
     static int OtherSeat() {
         const Handle<BlackJackGameController> table = Table();
@@ -65,14 +79,9 @@ TEST_F(BlackjackBetsTour, TwiceMaxAndHalfChangeTheBetWithinTheLimitsAndTheNextBe
     EXPECT_EQ(Table()->totalBetMoney, half);
     EXPECT_EQ(ShownBalance(), start - half);
 
-    // The player's 10 and 9 stand against the dealer's 10 and 7; the bots' 10 and 9 stand too.
-    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    FixNineteenAgainstSeventeen();
     Deal();
-    WaitForMyTurn();
-    Decide("Stand");
-    WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + half);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
+    StandAndWin(start, half);
     WaitForBetting();
     EXPECT_EQ(MyBet(), half);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
@@ -174,11 +183,7 @@ TEST_F(BlackjackBetsTour, AnotherTableIsTakenWithTheBalanceOfTheLedger) {
     Wait(0.5);
     DealInOrder(Card(13), {Card(10), Card(12, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(8), {});
     Deal();
-    WaitForMyTurn();
-    Decide("Stand");
-    WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + chip);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
+    StandAndWin(start, chip);
 }
 
 TEST_F(BlackjackBetsTour, ARefusedBetIsGivenBackAndTheBettingGoesOn) {
@@ -200,13 +205,9 @@ TEST_F(BlackjackBetsTour, ARefusedBetIsGivenBackAndTheBettingGoesOn) {
     PickChip(2);
     TapSpot(Table()->myPlayerIndex);
     Wait(0.5);
-    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    FixNineteenAgainstSeventeen();
     Deal();
-    WaitForMyTurn();
-    Decide("Stand");
-    WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + chip);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
+    StandAndWin(start, chip);
 }
 
 TEST_F(BlackjackBetsTour, ABetAnsweredLateHoldsTheTableUntilItsAnswerAndIsPlayed) {
@@ -217,17 +218,13 @@ TEST_F(BlackjackBetsTour, ABetAnsweredLateHoldsTheTableUntilItsAnswerAndIsPlayed
     TapSpot(Table()->myPlayerIndex);
     Wait(0.5);
     servers.Next<BettingBJRoomReq>().Delay(20);
-    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    FixNineteenAgainstSeventeen();
     Deal();
     Wait(10);
     EXPECT_EQ(Table()->gameState(), eBlackJackState::Wait);
     EXPECT_EQ(Table()->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 0);
     EXPECT_EQ(ShownBalance(), start - chip);
-    WaitForMyTurn();
-    Decide("Stand");
-    WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + chip);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
+    StandAndWin(start, chip);
 }
 
 TEST_F(BlackjackBetsTour, ALostConnectionInTheMiddleOfARoundLeavesTheTableAndTheBalanceAsTheServerKeptIt) {

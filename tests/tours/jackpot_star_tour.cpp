@@ -39,10 +39,6 @@ protected:
 
     // The server's types 1, 2 and 3 are the boxes 2, 1 and 0.
     int BoxOfTheResult() const { return 3 - drawn.m_BonusResultList.at(0).m_byType; }
-    void KeepTheDraw() {
-        servers.Edit<SlotBonusGameStartAck>(
-            [this](SlotBonusGameStartAck& reply) { drawn = reply.m_ResultSlotBonus; });
-    }
 
     // Three stars, and the run of the boxes to its win.
     void PlayBoxes(std::string_view shot = {}) {
@@ -74,8 +70,6 @@ protected:
         EXPECT_EQ(ShownBalance(), servers.Balance());
         EXPECT_GT(ShownBalance(), before - Bet());
     }
-
-    RESULT_SLOT_BONUS drawn;
 };
 
 TEST_F(JackpotStarTour, ThreeStarsOpenTheBoxesAndTheHighlightStopsOnTheServersJackpot) {

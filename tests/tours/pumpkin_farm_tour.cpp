@@ -76,23 +76,6 @@ protected:
             drawn = result;
         });
     }
-    // Entries that the game cannot play, with the server's win.
-    void NextDamagedBonus(std::vector<std::pair<int, int>> entries) {
-        servers.Edit<SlotBonusGameStartAck>([this, entries](SlotBonusGameStartAck& reply) {
-            RESULT_SLOT_BONUS& result = reply.m_ResultSlotBonus;
-            result.m_BonusResultList.clear();
-            for (const auto& [type, value] : entries) {
-                auto& entry = result.m_BonusResultList.emplace_back();
-                entry.m_byType = static_cast<uint8_t>(type);
-                entry.m_nValue = value;
-            }
-            drawn = result;
-        });
-    }
-    void KeepTheDraw() {
-        servers.Edit<SlotBonusGameStartAck>(
-            [this](SlotBonusGameStartAck& reply) { drawn = reply.m_ResultSlotBonus; });
-    }
 
     // Three pumpkins, and the field until it has faded in.
     void OpenThePatch() {
@@ -149,8 +132,6 @@ protected:
     }
 
     void TapPumpkin(int n) { Tap(Pumpkin(n, "Pumpkin")); }
-
-    RESULT_SLOT_BONUS drawn;
 };
 
 TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
@@ -275,7 +256,7 @@ TEST_F(PumpkinFarmTour, ADamagedResultEndsTheRunAtOnceAndPays) {
     };
     for (const auto& [entries, logged] : damages) {
         const BigInteger before = ShownBalance();
-        NextDamagedBonus(entries);
+        NextBonusEntries(entries);
         servers.NextSpin(Bonus());
         Spin();
         WaitUntilIdle();

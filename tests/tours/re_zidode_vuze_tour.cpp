@@ -49,24 +49,6 @@ protected:
             WINDOW_KEY::slot_rezidodevuze_bonus_wheel);
     }
 
-    void KeepTheDraw() {
-        servers.Edit<SlotBonusGameStartAck>(
-            [this](SlotBonusGameStartAck& reply) { drawn = reply.m_ResultSlotBonus; });
-    }
-    // Entries that the game cannot play, with the server's win.
-    void NextDamagedBonus(std::vector<std::pair<int, int>> entries) {
-        servers.Edit<SlotBonusGameStartAck>([this, entries](SlotBonusGameStartAck& reply) {
-            RESULT_SLOT_BONUS& result = reply.m_ResultSlotBonus;
-            result.m_BonusResultList.clear();
-            for (const auto& [type, value] : entries) {
-                auto& entry = result.m_BonusResultList.emplace_back();
-                entry.m_byType = static_cast<uint8_t>(type);
-                entry.m_nValue = value;
-            }
-            drawn = result;
-        });
-    }
-
     // Each entry opened one clam, the rest show what was left over, and the total is the server's win.
     void ExpectBoard() {
         const int entries = static_cast<int>(drawn.m_BonusResultList.size());
@@ -116,8 +98,6 @@ protected:
         const float z = FindShown(Format("{0}/WHEEL/Wheels_spin", kWheel))->localEulerAngles().z;
         EXPECT_NEAR(std::remainder(z - (20.f * static_cast<float>(segment) + 10), 360.f), 0, 0.01);
     }
-
-    RESULT_SLOT_BONUS drawn;
 };
 
 TEST_F(ReZidodeVuzeTour, LeftAloneTheClamsArePickedForThePlayerAndTheRestShown) {
@@ -310,7 +290,7 @@ TEST_F(ReZidodeVuzeTour, ADamagedResultEndsTheRunAtOnceAndPays) {
     };
     for (const auto& [entries, isWheel, logged] : cases) {
         const BigInteger before = ShownBalance();
-        NextDamagedBonus(entries);
+        NextBonusEntries(entries);
         servers.NextSpin(isWheel ? ExtendBonus(5) : Bonus());
         Spin();
         WaitUntilIdle();

@@ -26,8 +26,8 @@ namespace {
 
 using enum SLOT_GAME_ID;
 
-// Keys of Zazoduve Zuru: 1 to 3 the high symbols, 4 a clover that pays nothing, 5 the cherry, 6 the wild and 7
-// to 9 the wilds ×2, ×3 and ×5, 10 the wheel, 11 the lemon, 12 to 14 the bars and 15 the blank.
+// Keys of Zazoduve Zuru: 1 to 3 the high symbols, 4 a clover that pays nothing, 5 the cherry, 6 the wild and
+// 7 to 9 the wilds ×2, ×3 and ×5, 10 the wheel, 11 the lemon, 12 to 14 the bars and 15 the blank.
 constexpr uint8_t kClover = 4;
 constexpr uint8_t kWild = 6;
 constexpr uint8_t kWildX2 = 7;
@@ -58,7 +58,9 @@ int64_t Amount(std::string text) {
 
 class ZazoduveZuruTour : public MachineTour {
 protected:
-    static std::string Jackpot(int index) { return Format("{0}/Back_Default/jackpot/Label_{1}", kRoot, index); }
+    static std::string Jackpot(int index) {
+        return Format("{0}/Back_Default/jackpot/Label_{1}", kRoot, index);
+    }
     static std::string Light(int reel) { return Format("{0}/ReelLights/Light_{1}", kRoot, reel); }
     static bool IsLit(int reel) { return IsShown(Light(reel)); }
     static std::string Tension() { return Format("{0}/AnimationPanel/ScatterTension", kRoot); }
@@ -75,7 +77,8 @@ protected:
     }
 
     static Handle<WINDOW_ZazoduveZuru_Wheel> Wheel() {
-        return GUIController::instance()->GetWindow<WINDOW_ZazoduveZuru_Wheel>(WINDOW_KEY::zazoduve_zuru_wheel);
+        return GUIController::instance()->GetWindow<WINDOW_ZazoduveZuru_Wheel>(
+            WINDOW_KEY::zazoduve_zuru_wheel);
     }
 
     // The copies of the wilds that leap, while they are on their way.
@@ -100,24 +103,6 @@ protected:
         Spin();
         WaitFor("the bonus's end", [&] { return servers.Count<SlotBonusGameEndReq>() > ends; }, kCycleLimit);
         WaitUntilIdle();
-    }
-
-    void KeepTheDraw() {
-        servers.Edit<SlotBonusGameStartAck>(
-            [this](SlotBonusGameStartAck& reply) { drawn = reply.m_ResultSlotBonus; });
-    }
-    // Entries of these types and values, with the server's win: the stand-in books its own.
-    void NextBonus(std::vector<std::pair<int, int>> entries) {
-        servers.Edit<SlotBonusGameStartAck>([this, entries](SlotBonusGameStartAck& reply) {
-            RESULT_SLOT_BONUS& result = reply.m_ResultSlotBonus;
-            result.m_BonusResultList.clear();
-            for (const auto& [type, value] : entries) {
-                auto& entry = result.m_BonusResultList.emplace_back();
-                entry.m_byType = static_cast<uint8_t>(type);
-                entry.m_nValue = value;
-            }
-            drawn = result;
-        });
     }
 
     // Untouched to the end of its closing spin: the total is the server's win times the middle line's
@@ -162,7 +147,6 @@ protected:
         EXPECT_EQ(ShownBalance(), before - Bet() + BonusRules::WinOf(drawn));
     }
 
-    RESULT_SLOT_BONUS drawn;
     std::string shotOfResult;
 };
 
@@ -208,7 +192,7 @@ TEST_F(ZazoduveZuruTour, TheLastReelTurnsOnUnderTensionWhileTheFirstTwoCanStillM
     const struct {
         uint8_t a, b;
         bool tension;
-    } cases[] = {{kWildX2, 2, true}, {1, kWildX5, true}, {kWild, kWild, true}, {2, 2, true},
+    } cases[] = {{kWildX2, 2, true}, {1, kWildX5, true},        {kWild, kWild, true},  {2, 2, true},
                  {2, 3, false},      {kClover, kClover, false}, {kWheel, kWild, false}};
     for (const auto& [a, b, tension] : cases) {
         const standin::Keys keys = Middle(a, b, kClover);
@@ -225,8 +209,8 @@ TEST_F(ZazoduveZuruTour, TheLastReelTurnsOnUnderTensionWhileTheFirstTwoCanStillM
     }
 }
 
-// Each press of the speed button hands the machine the room's record of that speed, whose tension it shortens by
-// a fifth: on a copy, so that it does not shrink again when the presses come round to that speed again.
+// Each press of the speed button hands the machine the room's record of that speed, whose tension it shortens
+// by a fifth: on a copy, so that it does not shrink again when the presses come round to that speed again.
 TEST_F(ZazoduveZuruTour, EachSpeedHasItsTensionCutByAFifthOnce) {
     Enter(ZAZODUVE_ZURU);
     const ReelSpeedInfos table = SlotTables::ReelSpeeds(Machine()->gameNo());
@@ -236,7 +220,8 @@ TEST_F(ZazoduveZuruTour, EachSpeedHasItsTensionCutByAFifthOnce) {
         const Ref<ReelSpeedInfo> row = table.GetOr(speed->speedLevel);
         ASSERT_TRUE(row);
         levels.insert(speed->speedLevel);
-        EXPECT_EQ(speed->tensionCount, static_cast<int>(std::trunc(0.8f * row->tensionCount))) << "press " << press;
+        EXPECT_EQ(speed->tensionCount, static_cast<int>(std::trunc(0.8f * row->tensionCount)))
+            << "press " << press;
         EXPECT_EQ(speed->reelSpeed, row->reelSpeed);
         Tap(kSpeedButton);
     }
@@ -273,8 +258,8 @@ TEST_F(ZazoduveZuruTour, MiddleWildsAndWheelsLightTheirReelsAndAWinLightsAll) {
     WaitUntilIdle();
 }
 
-// Only the wilds that multiply leap, a second each, one after the other; the wheel opens two seconds later and
-// multiplies its prizes by them.
+// Only the wilds that multiply leap, a second each, one after the other; the wheel opens two seconds later
+// and multiplies its prizes by them.
 TEST_F(ZazoduveZuruTour, MultiplyingWildsLeapOntoTheLastReelBeforeTheWheelOpens) {
     Enter(ZAZODUVE_ZURU);
     const struct {
@@ -294,15 +279,18 @@ TEST_F(ZazoduveZuruTour, MultiplyingWildsLeapOntoTheLastReelBeforeTheWheelOpens)
         int seen = 0;
         Handle<Node> copy;
         double firstAt = 0;
-        WaitFor("the bonus to start", [&] {
-            const auto copies = Leaping();
-            if (!copies.empty() && copies.front() != copy) {
-                copy = copies.front();
-                if (seen++ == 0) firstAt = Clock::time();
-                EXPECT_EQ(copies.size(), 1u) << "one after the other";
-            }
-            return servers.Count<SlotBonusGameStartReq>() > starts;
-        }, 60);
+        WaitFor(
+            "the bonus to start",
+            [&] {
+                const auto copies = Leaping();
+                if (!copies.empty() && copies.front() != copy) {
+                    copy = copies.front();
+                    if (seen++ == 0) firstAt = Clock::time();
+                    EXPECT_EQ(copies.size(), 1u) << "one after the other";
+                }
+                return servers.Count<SlotBonusGameStartReq>() > starts;
+            },
+            60);
         openings.push_back(Clock::time() - firstAt);
         EXPECT_EQ(seen, leaps);
         EXPECT_EQ(Machine()->_bonusGameOpenAniDuration, 2 + leaps);
@@ -365,7 +353,8 @@ TEST_F(ZazoduveZuruTour, AWheelLeftTurningIsPlayedOutOnReturn) {
 TEST_F(ZazoduveZuruTour, AJackpotOnTheWheelPlaysItsBanner) {
     Enter(ZAZODUVE_ZURU);
     const auto hasJackpot = [this] {
-        return std::ranges::any_of(drawn.m_BonusResultList, [](const auto& entry) { return entry.m_byType == 1; });
+        return std::ranges::any_of(drawn.m_BonusResultList,
+                                   [](const auto& entry) { return entry.m_byType == 1; });
     };
     bool isShot = false;
     for (int run = 0; run < 8 && !isShot; ++run) {
@@ -396,7 +385,7 @@ TEST_F(ZazoduveZuruTour, ADamagedBonusEndsTheRunAtOnceAndAnUnknownPrizeStopsOnTh
     };
     for (const auto& [entries, logged] : damages) {
         const BigInteger before = ShownBalance();
-        NextBonus(entries);
+        NextBonusEntries(entries);
         PlayBonus(Bonus());
         EXPECT_EQ(log.Count(logged), 1) << logged;
         EXPECT_FALSE(IsShown(kWheelWindow));
@@ -405,7 +394,7 @@ TEST_F(ZazoduveZuruTour, ADamagedBonusEndsTheRunAtOnceAndAnUnknownPrizeStopsOnTh
     }
 
     const BigInteger before = ShownBalance();
-    NextBonus({{0, 7}, {1, 42}});
+    NextBonusEntries({{0, 7}, {1, 42}});
     servers.NextSpin(GivenKeys(Middle(kWheel, kWheel, kWheel)));
     Spin();
     WaitFor("the end", [] { return Wheel() && IsShown(kWheelWindow) && !Wheel()->isPlaying; }, 120);
@@ -415,7 +404,8 @@ TEST_F(ZazoduveZuruTour, ADamagedBonusEndsTheRunAtOnceAndAnUnknownPrizeStopsOnTh
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 3);
 }
 
-// Keys too few, too many or unknown, and a bonus count out of range, are logged; the room pays and can be left.
+// Keys too few, too many or unknown, and a bonus count out of range, are logged; the room pays and can be
+// left.
 TEST_F(ZazoduveZuruTour, ADamagedSpinIsPaidAndTheRoomCanBeLeft) {
     Enter(ZAZODUVE_ZURU);
     const ResultDamage damages[] = {
@@ -438,8 +428,8 @@ TEST_F(ZazoduveZuruTour, ItsPayTableShowsWhatThreeAlikePay) {
     const uint8_t shown[] = {14, 13, 12, 11, 1, 3, 5, 7, 9, 2, 6};
     for (size_t card = 0; card < std::size(shown); ++card) {
         const uint8_t key = shown[card];
-        // The wilds that multiply stand only on the first two reels: theirs is a run with the plain wild, less
-        // its own factor.
+        // The wilds that multiply stand only on the first two reels: theirs is a run with the plain wild,
+        // less its own factor.
         const int times = key == kWildX2 ? 2 : key == kWildX5 ? 5 : 1;
         const standin::Keys keys = times > 1 ? Middle(key, kWild, kWild) : Middle(key, key, key);
         const int64_t pay = standin::zazoduve_zuru::Paid(rules, rules.Judge(keys)).runPay / times;

@@ -79,6 +79,29 @@ TEST_F(RewardEffectsTour, ChipsThatCannotFlyStillCallBackAndGemsOnlyIfThereAreAn
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "5");
 }
 
+// Before the effects pack has loaded no flight can be made; the gems are credited by the callbacks all the
+// same.
+class RewardEffectsBeforeTheirPackTour : public UiTour {
+protected:
+    RewardEffectsBeforeTheirPackTour() {
+        LoadRealTables();
+        LoadPacks({"ui/windows/window_ui"});
+        WINDOW_TopBar::Open();
+    }
+};
+
+TEST_F(RewardEffectsBeforeTheirPackTour, GemsThatCannotFlyAreStillCalledBackAndCounted) {
+    std::vector<std::string> notes;
+    const auto source = FixtureBlueprint(R"(<Node name="Gift"/>)")->Instantiate(gui->node());
+    Job::Make(EffectManager::instance()->AddGemEffect(
+        source, nullptr, "UI", 7, 7, nullptr,
+        {.startCallback = {NoOwner, [&] { notes.push_back("start"); }},
+         .endCallback = {NoOwner, [&] { notes.push_back("end"); }}}));
+    Wait(2);
+    EXPECT_THAT(notes, ElementsAre("start", "end"));
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "7");
+}
+
 TEST_F(RewardEffectsTour, ABurstLeavesNothingBehindThoughItsSourceIsDestroyed) {
     const int nodeCount = Node::liveCount();
     const auto gift = Gift({});

@@ -186,11 +186,12 @@ Routine EffectManager::AddGemEffect(Handle<Node> trans_start, Handle<Node> trans
     if (addValue == 0) co_return;
 
     const float during = options.during.value_or(kFlightSeconds);
+    // Callers credit the gems in these callbacks, so a flight that cannot be made still calls them.
     if (trans_start && trans_end) {
-        const Handle<Node> flight = TakeEffect(gems_);
-        if (!flight) co_return;
-        Fly(flight, trans_start, trans_end, sortLayerName, during);
-        PlayCoins();
+        if (const Handle<Node> flight = TakeEffect(gems_)) {
+            Fly(flight, trans_start, trans_end, sortLayerName, during);
+            PlayCoins();
+        }
     }
     options.startCallback();
     if (during != 0) co_yield Seconds(during);

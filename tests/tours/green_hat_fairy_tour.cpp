@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
@@ -126,6 +128,41 @@ TEST_F(FairyTour, AReelOfWildsSlidesInWithTheSoundOfWhetherItWon) {
         ExpectSettled();
         ExpectMatchesArePaid();
     }
+}
+
+// The slide waits a moment after its sound: a tenth of a second when the widest of a win's reels slides down
+// two cells, 0.15 s when it slides less, and 0.05 s after a miss.
+TEST_F(FairyTour, TheSlideWaitsAfterItsSoundByWhetherItWonAndHowFar) {
+    Enter(GREEN_HAT_FAIRY);
+    const auto sounds = [] { return SoundController::instance(); };
+    const standin::Keys hit = {kFairy, 2, 7, kWild, kWild, kWild, kFairy, 4, 9, 5, 6, 2, 3, 7, 8};
+    const standin::Keys miss = {kFairy, 2, 7, kFairy, 3, 8, kFairy, 4, 9, 5, 6, 2, kWild, kWild, kWild};
+    std::set<double> pauses;
+    for (int spin = 0; spin < 20 && pauses.size() < 3; ++spin) {
+        const bool isHit = spin != 0;
+        const std::string sound = isHit ? "E_Slot_GHFairy_Nudge" : "E_Slot_GHFairy_NudgeFail";
+        servers.NextSpin(GivenKeys(isHit ? hit : miss));
+        Spin();
+        double heardAt = -1;
+        int widest = 0;
+        WaitFor(
+            "the slide",
+            [&] {
+                if (heardAt < 0 && sounds()->isSFXPlaying(sound)) {
+                    heardAt = Clock::time();
+                    widest = std::max(0, Machine()->reels[isHit ? 1 : 4]->GetNudgeCount());
+                }
+                return Machine()->IsNudgeWild();
+            },
+            30);
+        ASSERT_GE(heardAt, 0) << sound;
+        const double pause = !isHit ? 0.05 : widest == 2 ? 0.1 : 0.15;
+        EXPECT_NEAR(Clock::time() - heardAt, pause, 1.5 * Clock::kFrameSeconds) << sound << " " << widest;
+        pauses.insert(pause);
+        WaitUntilIdle();
+        ExpectSettled();
+    }
+    EXPECT_EQ(pauses.size(), 3u) << "both slides of a win were met";
 }
 
 TEST_F(FairyTour, FreeSpinsShowTheirGuideAndLeaveTheSymbolsAlone) {

@@ -208,6 +208,21 @@ TEST_F(HoneyBeeTour, ReelsFullOfHoneyStopUnderTensionAndTheirRunIsFramed) {
     WaitUntilIdle();
     ExpectSettled();
 
+    // Three in the middle: the last two under tension, and the run framed round its own middle reel.
+    servers.NextSpin(GivenKeys(Screen({false, true, true, true, false})));
+    Spin();
+    WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
+    const Handle<Node> three = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_3", kRoot), 30);
+    EXPECT_EQ(three->localPosition().x, 0) << "round the middle three reels";
+    const Handle<Node> four = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_4", kRoot), 30);
+    EXPECT_EQ(four->localPosition().x, 83);
+    const Handle<Node> middleRun = WaitUntilShown(Format("{0}/AnimationPanel/Line_win_3", kRoot), 40);
+    EXPECT_EQ(middleRun->localPosition().x, 0);
+    EXPECT_TRUE(shown("Line_reel_3")) << "with the tension frame of its width";
+    EXPECT_FALSE(shown("Line_reel_4"));
+    WaitUntilIdle();
+    ExpectSettled();
+
     // Five: tension on the last three, and the widest frame round the run, which wins five hundred bets.
     servers.NextSpin(GivenKeys(Screen({true, true, true, true, true})));
     const BigInteger before = ShownBalance();

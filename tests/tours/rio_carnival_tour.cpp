@@ -6,6 +6,7 @@
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
 #include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -127,6 +128,35 @@ TEST_F(RioCarnivalTour, TheOverlayStaysOpenForTheFreeSpins) {
     WaitUntilIdle();
     EXPECT_FALSE(Machine()->isFreeSpin());
     EXPECT_FALSE(IsShown(kOverlay));
+    ExpectSettled();
+}
+
+// A spin left turning is shown on return as it landed: the wild that stands whole at the top of a reel from
+// its top part down, and the one that the top edge cuts by its lowest part, not by its top.
+TEST_F(RioCarnivalTour, OnReturnATallWildShowsTheRightPartsWholeOrCut) {
+    const standin::Keys keys = {3, 4, 5, 6, 7, 8, kWild, 5, 6, kWild, kWild, kWild, 9, 3, 4};
+    EarlierRun([&] {
+        Enter(RIO_CARNIVAL);
+        servers.NextSpin(GivenKeys(keys));
+        Spin();
+        WaitForSpins(1);
+    });
+    Launch();
+    ReturnToMachine();
+    const auto partsOf = [](int reel) {
+        std::vector<int> parts;
+        for (int cell = 0; cell < 3; ++cell) {
+            const Ref<SymbolBase> symbol = Machine()->reels[reel]->symbols[cell];
+            parts.push_back(symbol->keyOfCurrentView() == kWild ? symbol->expandingIndex : -1);
+        }
+        return parts;
+    };
+    Wait(0.3);
+    EXPECT_EQ(partsOf(2), (std::vector{0, -1, -1})) << "its feet at the top";
+    EXPECT_EQ(partsOf(3), (std::vector{2, 1, 0}));
+    ShotOf("return_with_wilds");
+    WaitUntilIdle();
+    EXPECT_EQ(ShownKeys(), keys);
     ExpectSettled();
 }
 

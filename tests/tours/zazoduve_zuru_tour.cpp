@@ -258,6 +258,34 @@ TEST_F(ZazoduveZuruTour, MiddleWildsAndWheelsLightTheirReelsAndAWinLightsAll) {
     WaitUntilIdle();
 }
 
+// A press that hurries a spin that pays lands its wilds without a light; the win lights every reel all the
+// same.
+TEST_F(ZazoduveZuruTour, AHurriedWinLightsNoReelAsItLandsButAllForTheWin) {
+    Enter(ZAZODUVE_ZURU);
+    Wait(1);  // the opening show
+    const standin::Keys keys = Middle(kWild, kWildX2, 1);
+    servers.NextSpin(GivenKeys(keys));
+    Spin();
+    WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
+    ASSERT_FALSE(Machine()->reels[0]->isReadyForSpin());
+    Tap(kSpinButton);
+    bool isLitAlone = false;
+    WaitFor(
+        "the win's lights",
+        [&] {
+            isLitAlone |= (IsLit(0) || IsLit(1)) && !IsLit(2);
+            return IsLit(2);
+        },
+        30);
+    EXPECT_TRUE(Machine()->shouldSkip);
+    EXPECT_FALSE(isLitAlone) << "a reel lit as it landed";
+    EXPECT_TRUE(IsLit(0) && IsLit(1));
+    WaitUntilIdle();
+    EXPECT_EQ(ShownKeys(), keys);
+    ExpectMatchesArePaid();
+    ExpectSettled();
+}
+
 // Only the wilds that multiply leap, a second each, one after the other; the wheel opens two seconds later
 // and multiplies its prizes by them.
 TEST_F(ZazoduveZuruTour, MultiplyingWildsLeapOntoTheLastReelBeforeTheWheelOpens) {

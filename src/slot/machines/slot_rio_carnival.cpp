@@ -66,10 +66,12 @@ public:
 
     Routine InitAsync(Handle<Node> go) override { co_yield SlotBase::InitAsync(go); }
 
+    // A wild that stands whole at the top of a reel shows its parts from the top down. One that the top edge
+    // cuts keeps the lower parts that the reel gave it, or its top part would stand where its feet are.
     Routine StartAsync(SLOT_STATE slotState, bool isFreeSpin) override {
         for (const Ref<ReelBase>& reel : reels) {
-            if (reel->symbols.empty() || reel->symbols[0]->keyOfCurrentView() != EXWILD()) continue;
-            for (int cell = 0; cell < ReelBase::LONG_SYMBOL_SIZE && cell < reel->symbolCount(); ++cell) {
+            if (!StandsWholeAtTheTop(*reel)) continue;
+            for (int cell = 0; cell < ReelBase::LONG_SYMBOL_SIZE; ++cell) {
                 reel->symbols[cell]->expandingIndex = ReelBase::LONG_SYMBOL_SIZE - 1 - cell;
                 reel->symbols[cell]->StartAnimation(DEFAULT);
             }
@@ -200,6 +202,14 @@ protected:
     }
 
 private:
+    bool StandsWholeAtTheTop(const ReelBase& reel) const {
+        if (reel.symbolCount() < ReelBase::LONG_SYMBOL_SIZE) return false;
+        for (int cell = 0; cell < ReelBase::LONG_SYMBOL_SIZE; ++cell) {
+            if (reel.symbols[cell]->keyOfCurrentView() != EXWILD()) return false;
+        }
+        return true;
+    }
+
     // Whether the cell shows a part of a long symbol.
     bool IsExpanding(int reel, int row) const {
         if (reel < 0 || reel >= std::ssize(reels)) return false;

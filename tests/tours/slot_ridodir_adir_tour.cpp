@@ -1,7 +1,12 @@
 #include <numeric>
 
+#include <gmock/gmock.h>
+
 #include "framework/utils/money.h"
 #include "net/game/slot.h"
+#include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_label.h"
+#include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/machines/reel_ridodir_adir.h"
 #include "slot/machines/ridodir_adir_hold_data.h"
 #include "slot/machines/slot_ridodir_adir.h"
@@ -92,6 +97,64 @@ TEST_F(CabaretTour, SixJewelsAndMoreAreHeldAndRespunToTheServersKeys) {
     Spin();
     WaitForWinOfSpin(SpinCount());
     EXPECT_FALSE(Cabaret()->isSlotRespin());
+    WaitUntilIdle();
+    ExpectSettled();
+}
+
+// Below 8 bets a held jewel is gold, from 8 red; 10, 25 and 50 show their jackpot's face and any other value
+// its money. Each of 10 bets and more plays its jackpot's banner, one after another.
+TEST_F(CabaretTour, HeldJewelsShowTheirValuesAndPlayTheJackpotsOfTenBetsAndMore) {
+    Enter(CABARET_CASH);
+    const std::vector<int> places = {0, 2, 4, 6, 10, 12, 14};
+    const std::vector<int32_t> values = {7, 8, 9, 10, 25, 50, 100};
+    servers.NextSpin(GivenKeys(JewelsAt({0, 2, 4, 6, 10, 12, 14})));
+    servers.Edit<SpinReelAck>(
+        [&](SpinReelAck& reply) { reply.m_ResultSlotReel.m_SymbolMultiplyList = values; });
+    Spin();
+    WaitFor("the series", [] { return Cabaret()->isSlotRespin(); }, 30);
+
+    const Handle<WINDOW_Slot_Jackpot_Win> banner = Room()->_windowSlotJackpotWin;
+    std::vector<int> banners;
+    bool wasPlaying = false;
+    bool hasChecked = false;
+    WaitFor(
+        "the series to end",
+        [&] {
+            const Handle<RidodirAdir_HoldData> board = Cabaret()->holdBoard();
+            if (banner->isPlaying && !wasPlaying) {
+                for (int type = 0; type < 3; ++type) {
+                    if (banner->node()->Child(type)->activeSelf()) banners.push_back(type);
+                }
+            }
+            // The machine waits for the board, which waits for each banner in turn.
+            if (banner->isPlaying) EXPECT_TRUE(board->Is_Jackpot_Win_Playing);
+            wasPlaying = banner->isPlaying;
+            if (!hasChecked && Held() == 7 && !board->Is_Jackpot_Win_Playing) {
+                hasChecked = true;
+                for (int k = 0; k < std::ssize(places); ++k) {
+                    const int32_t value = values[k];
+                    const std::string_view look =
+                        value < 8 ? RidodirAdir_HoldData::kBucksGold : RidodirAdir_HoldData::kBucksRed;
+                    const Handle<Node> jewel = board->Objects(look).at(places[k]);
+                    EXPECT_TRUE(jewel->activeInHierarchy()) << value;
+                    const int face = value == 10 ? 1 : value == 25 ? 2 : value == 50 ? 3 : 0;
+                    const Handle<Node> box = jewel->Get("hold/box/cb_font_box");
+                    for (int child = 0; child < 4; ++child)
+                        EXPECT_EQ(box->Child(child)->activeSelf(), child == face) << value << " " << child;
+                    if (face == 0) {
+                        EXPECT_EQ(UxText::StripMarkup(box->Get<UxLabel>("Label")->text()),
+                                  UxText::StripMarkup(Utils::GetMoneyString(Bet() * value)))
+                            << value;
+                    }
+                }
+                Shot("slot_44_held_values");
+            }
+            return Cabaret()->isReadyForSpin() && Machine()->reelStopInfos.empty();
+        },
+        120);
+    EXPECT_TRUE(hasChecked);
+    std::ranges::sort(banners);
+    EXPECT_THAT(banners, testing::ElementsAre(0, 1, 2, 2)) << "10, 25, and 50 and 100 as the major";
     WaitUntilIdle();
     ExpectSettled();
 }

@@ -30,6 +30,16 @@ HoldGrid HoldGrid::Of(const SlotGame& game, bool isFree) {
 
 namespace HoldBoard {
 
+const std::vector<Handle<Node>>& SetOf(const ObjectSets& sets, std::string_view name) {
+    static const std::vector<Handle<Node>> kNone;
+    const std::vector<Handle<Node>>* found = sets.Find(std::string(name));
+    return found ? *found : kNone;
+}
+
+Handle<Node> ObjectAt(const std::vector<Handle<Node>>& set, int index) {
+    return index >= 0 && index < std::ssize(set) ? set[index] : nullptr;
+}
+
 std::vector<Handle<Node>> MakeObjects(Handle<Node> board, const HoldGrid& grid, std::string_view pack,
                                       std::string_view blueprint, Objects set) {
     std::vector<Handle<Node>> objects;
@@ -87,6 +97,34 @@ void PlayState(Handle<Node> animationNode, std::string_view state) {
     if (state == EFFECT) show(kEffectChild);
 }
 
+void PlaySymbolAnimation(Handle<Node> object, std::string_view state, SelfAnimated selfAnimated) {
+    if (!object) return;
+    if (std::ranges::count(selfAnimated, std::string_view(object->name)) > 0) return PlayState(object, state);
+    if (object->childCount() > 0) PlayState(object->Child(object->childCount() - 1), state);
+}
+
+void AllHide(const ObjectSets& sets) {
+    for (const auto& [name, objects] : sets) AllHide(objects);
+}
+
+void AllHide(const std::vector<Handle<Node>>& objects) {
+    for (const Handle<Node>& object : objects) {
+        if (object && object->activeInHierarchy()) object->SetActive(false);
+    }
+}
+
+void SortGroups(const ObjectSets& sets, int start, int step) {
+    int n = 0;
+    for (const auto& [name, objects] : sets) {
+        for (const Handle<Node>& object : objects) {
+            const Handle<SortingGroup> group = object ? object->GetComponent<SortingGroup>() : nullptr;
+            if (!group) continue;
+            group->sortingOrder = start + step * n++;
+            group->set_sortingLayerName(kLayer);
+        }
+    }
+}
+
 Run FirstRun(std::vector<int> rows) {
     if (rows.empty()) return {};
     std::ranges::sort(rows);
@@ -106,8 +144,61 @@ WinData WinData::Of(Handle<Node> tf, int reel, int top, int sameCount) {
     return data;
 }
 
+void AddWinData(std::vector<WinData>& winDatas, Handle<Node> tf, int reel, int top, int sameCount) {
+    winDatas.push_back(WinData::Of(std::move(tf), reel, top, sameCount));
+}
+
 bool WinData::IsMatch(IntPosition position) const {
     return std::ranges::count(posList, position) > 0;
+}
+
+std::vector<WinData> MergeWilds(const std::set<IntPosition>& matched, const HoldGrid& grid,
+                                const ObjectSets& sets, const WildMerge& merge,
+                                const std::function<uint8_t(IntPosition)>& keyAt, Vector2 leftTopPos,
+                                Vector2 symbolSize) {
+    std::vector<std::vector<int>> rowsOf(std::max(grid.row, 0));
+    for (const IntPosition position : matched) {
+        if (position.x < 0 || position.x >= grid.row || keyAt(position) != merge.wildKey) continue;
+        std::vector<int>& rows = rowsOf[position.x];
+        if (std::ranges::count(rows, position.y) == 0) rows.push_back(position.y);
+    }
+    const std::vector<Handle<Node>>& singles = SetOf(sets, merge.single);
+    const auto single = [&](int reel, int row) { return ObjectAt(singles, grid.Place(reel, row - 1)); };
+    std::vector<WinData> winDatas;
+    for (int reel = 0; reel < grid.row; ++reel) {
+        std::vector<int>& rows = rowsOf[reel];
+        if (rows.empty()) continue;
+        std::ranges::sort(rows);
+        Run run = FirstRun(rows);
+        if (reel == 0 && merge.isFirstReelWhole) run = {1, kWholeReel};
+        if (run.sameCount == 1) {
+            for (const int y : rows) {
+                const Handle<Node> object = single(reel, y);
+                if (!object) continue;
+                SetPos(object, y - 1, 1, leftTopPos, symbolSize);
+                AddWinData(winDatas, object, reel, y, 1);
+            }
+            continue;
+        }
+        for (const int y : rows) {
+            if (const Handle<Node> object = single(reel, y)) object->SetActive(false);
+        }
+        if (merge.keepsOneOutside) {
+            const auto outside = std::ranges::find_if(
+                rows, [&](int y) { return y < run.top || y >= run.top + run.sameCount; });
+            const Handle<Node> object = outside != rows.end() ? single(reel, *outside) : nullptr;
+            if (object) {
+                SetPos(object, *outside - 1, 1, leftTopPos, symbolSize);
+                AddWinData(winDatas, object, reel, *outside, 1);
+            }
+        }
+        const int length = std::min(run.sameCount, kWholeReel);
+        const Handle<Node> object = ObjectAt(SetOf(sets, merge.runs.at(length - 2)), reel);
+        if (!object) continue;
+        SetPos(object, run.top - 1, run.sameCount, leftTopPos, symbolSize);
+        AddWinData(winDatas, object, reel, run.top, run.sameCount);
+    }
+    return winDatas;
 }
 
 std::vector<bool> LitBy(const PayLineInfo& line, const std::vector<WinData>& winDatas) {
@@ -121,6 +212,14 @@ std::vector<bool> LitBy(const PayLineInfo& line, const std::vector<WinData>& win
         if (found != winDatas.end()) lit[found - winDatas.begin()] = true;
     }
     return lit;
+}
+
+void ShowWinAnimation(const PayLineInfo& line, const std::vector<WinData>& winDatas,
+                      SelfAnimated selfAnimated) {
+    if (line.matches.empty()) return;
+    const std::vector<bool> lit = LitBy(line, winDatas);
+    for (int k = 0; k < std::ssize(winDatas); ++k)
+        PlaySymbolAnimation(winDatas[k].tf, lit[k] ? PAYLINE : DEFAULT, selfAnimated);
 }
 
 }  // namespace HoldBoard

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ordered_map.h"
 #include "platform/core/vector.h"
 #include "platform/scene/node.h"
 #include "slot/engine/match_box_info.h"
@@ -38,6 +45,14 @@ inline constexpr std::string_view PAYLINE = "PAYLINE";
 inline constexpr std::string_view APPEAR = "APPEAR";
 inline constexpr std::string_view EFFECT = "EFFECT";
 
+// A board's objects, set by set under the name of their blueprint, in the order in which they were made.
+using ObjectSets = OrderedMap<std::string, std::vector<Handle<Node>>>;
+
+// The set of a name; empty for a name that the board did not make.
+const std::vector<Handle<Node>>& SetOf(const ObjectSets& sets, std::string_view name);
+// Object `index` of a set; none outside the set.
+Handle<Node> ObjectAt(const std::vector<Handle<Node>>& set, int index);
+
 // A set of objects has one for each place, object j under the anchor of reel j / col, or one for each reel,
 // object j under the anchor of reel j.
 enum class Objects { ByPlace, ByReel };
@@ -62,6 +77,19 @@ void SetPos(Handle<Node> node, int cell, int sameCount, Vector2 leftTopPos, Vect
 // name.
 void PlayState(Handle<Node> animationNode, std::string_view state);
 
+// The names of the objects that are their own animation node; any other object plays its states on its last
+// child.
+using SelfAnimated = std::span<const std::string_view>;
+void PlaySymbolAnimation(Handle<Node> object, std::string_view state, SelfAnimated selfAnimated);
+
+// Hides every object that is visible in the scene tree; what the board holds does not change.
+void AllHide(const ObjectSets& sets);
+void AllHide(const std::vector<Handle<Node>>& objects);
+
+// Gives each object whose root carries a sorting group the order start + step × n on the layer "GAME", n
+// counting those objects through the sets in the order in which they were made.
+void SortGroups(const ObjectSets& sets, int start, int step);
+
 // Which matched rows of one reel (from 1) a win draws as one object: the first run of two or more adjacent
 // rows, else a single cell, which follows the latest row while no run is found.
 struct Run {
@@ -78,9 +106,34 @@ struct WinData {
     static WinData Of(Handle<Node> tf, int reel, int top, int sameCount);
     bool IsMatch(IntPosition position) const;
 };
+// Adds the datum of an object over `sameCount` cells of a reel from row `top` (from 1).
+void AddWinData(std::vector<WinData>& winDatas, Handle<Node> tf, int reel, int top, int sameCount);
+
+// How a board draws the wilds of a win: which key is wild, and the sets of the objects over one cell and over
+// runs of two, three and four cells of a reel (a board without an object for a length names none).
+struct WildMerge {
+    uint8_t wildKey = 0;
+    std::string_view single;
+    std::array<std::string_view, 3> runs;
+    // The first reel is drawn whole, over all its cells, as soon as any of its wilds is matched.
+    bool isFirstReelWhole = false;
+    // A matched wild outside a reel's run keeps its single object, for the first such row.
+    bool keepsOneOutside = false;
+};
+
+// Draws the matched wilds of each reel, the first run of two or more adjacent rows as one object and every
+// other as its single, and returns a win datum for each object shown. `keyAt` is the key shown at a cell.
+std::vector<WinData> MergeWilds(const std::set<IntPosition>& matched, const HoldGrid& grid,
+                                const ObjectSets& sets, const WildMerge& merge,
+                                const std::function<uint8_t(IntPosition)>& keyAt, Vector2 leftTopPos,
+                                Vector2 symbolSize);
 
 // For each win datum, whether the pay line lights it: along the line's cells from reel 0, for as long as the
 // line's first match covers the reel, the first datum over each cell. None for a line without matches.
 std::vector<bool> LitBy(const PayLineInfo& line, const std::vector<WinData>& winDatas);
+// Plays PAYLINE on the win data that the line lights and DEFAULT on the others; nothing for a line without
+// matches.
+void ShowWinAnimation(const PayLineInfo& line, const std::vector<WinData>& winDatas,
+                      SelfAnimated selfAnimated);
 
 }  // namespace HoldBoard

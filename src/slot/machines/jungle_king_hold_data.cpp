@@ -24,6 +24,9 @@ constexpr int kLongSortStep = 20;
 
 constexpr int kWholeReel = 4;
 
+// Only the single Tarzan plays its states itself.
+constexpr std::array<std::string_view, 1> kSelfAnimated = {JungleKing_HoldData::symbol_Blueprint_Names[0]};
+
 std::string_view LongName(int sameCount) {
     return JungleKing_HoldData::symbol_Blueprint_Names.at(std::clamp(sameCount, 2, kWholeReel) - 1);
 }
@@ -56,15 +59,11 @@ void JungleKing_HoldData::Init(Handle<SlotJungleKing> machine) {
 }
 
 const std::vector<Handle<Node>>& JungleKing_HoldData::Objects(std::string_view name) const {
-    static const std::vector<Handle<Node>> kNone;
-    const std::vector<Handle<Node>>* found = dicSymbolList.Find(std::string(name));
-    return found ? *found : kNone;
+    return SetOf(dicSymbolList, name);
 }
 
 Handle<Node> JungleKing_HoldData::Single(int reel, int cell) const {
-    const std::vector<Handle<Node>>& singles = Objects(symbol_Blueprint_Names[0]);
-    const int place = grid_.Place(reel, cell);
-    return place >= 0 && place < std::ssize(singles) ? singles[place] : nullptr;
+    return ObjectAt(Objects(symbol_Blueprint_Names[0]), grid_.Place(reel, cell));
 }
 
 Routine JungleKing_HoldData::ShowHoldSymbol(std::vector<uint8_t> symbolList) {
@@ -103,21 +102,11 @@ Routine JungleKing_HoldData::ShowFirstReel() {
 }
 
 void JungleKing_HoldData::PlaySymbolAnimation(Handle<Node> node, std::string_view aniType) const {
-    if (!node) return;
-    const bool isSingle = node->name == symbol_Blueprint_Names[0];
-    if (!isSingle && node->childCount() == 0) return;
-    PlayState(isSingle ? node : node->Child(node->childCount() - 1), aniType);
+    HoldBoard::PlaySymbolAnimation(node, aniType, kSelfAnimated);
 }
 
 // Tarzans of a reel that stand together are drawn as one; in a series the first reel always is.
 void JungleKing_HoldData::ShowAllWinAnimation(const std::set<IntPosition>& matchedSymbolPositions) {
-    std::vector<std::vector<int>> rowsOf(grid_.row);
-    for (const IntPosition position : matchedSymbolPositions) {
-        if (position.x < 0 || position.x >= grid_.row) continue;
-        if (slot->GetCurrentSymbolKey(position) != SlotJungleKing::TarzanSymbol) continue;
-        std::vector<int>& rows = rowsOf[position.x];
-        if (std::ranges::count(rows, position.y) == 0) rows.push_back(position.y);
-    }
     const bool isRespin = slot->isSlotRespin();
     if (isRespin) {
         for (const int place : holdPosList) {
@@ -125,52 +114,22 @@ void JungleKing_HoldData::ShowAllWinAnimation(const std::set<IntPosition>& match
             if (object && object->activeSelf()) PlaySymbolAnimation(object, DEFAULT);
         }
     }
-    winDatas.clear();
-    for (int reel = 0; reel < grid_.row; ++reel) {
-        std::vector<int>& rows = rowsOf[reel];
-        if (rows.empty()) continue;
-        std::ranges::sort(rows);
-        Run run = FirstRun(rows);
-        if (reel == 0 && isRespin) run = {1, kWholeReel};
-        if (run.sameCount == 1) {
-            for (const int y : rows) {
-                const Handle<Node> object = Single(reel, y - 1);
-                if (!object) continue;
-                SetPos(object, y - 1, 1, LeftTopPos, SymbolSize);
-                AddWinData(object, reel, y, 1);
-            }
-            continue;
-        }
-        for (const int y : rows) {
-            if (const Handle<Node> object = Single(reel, y - 1)) object->SetActive(false);
-        }
-        const auto outside =
-            std::ranges::find_if(rows, [&](int y) { return y < run.top || y >= run.top + run.sameCount; });
-        if (outside != rows.end()) {
-            if (const Handle<Node> object = Single(reel, *outside - 1)) {
-                SetPos(object, *outside - 1, 1, LeftTopPos, SymbolSize);
-                AddWinData(object, reel, *outside, 1);
-            }
-        }
-        const std::vector<Handle<Node>>& longs = Objects(LongName(run.sameCount));
-        if (reel >= std::ssize(longs)) continue;
-        SetPos(longs[reel], run.top - 1, run.sameCount, LeftTopPos, SymbolSize);
-        AddWinData(longs[reel], reel, run.top, run.sameCount);
-    }
+    const WildMerge merge{
+        .wildKey = SlotJungleKing::TarzanSymbol,
+        .single = symbol_Blueprint_Names[0],
+        .runs = {symbol_Blueprint_Names[1], symbol_Blueprint_Names[2], symbol_Blueprint_Names[3]},
+        .isFirstReelWhole = isRespin,
+        .keepsOneOutside = true};
+    winDatas = MergeWilds(
+        matchedSymbolPositions, grid_, dicSymbolList, merge,
+        [this](IntPosition position) { return slot->GetCurrentSymbolKey(position); }, LeftTopPos, SymbolSize);
     if (winDatas.empty()) return;
     if (isRespin) SoundController::instance()->PlaySFX("E_Slot_Jking_Expanding");
     for (const WinData& data : winDatas) PlaySymbolAnimation(data.tf, PAYLINE);
 }
 
-void JungleKing_HoldData::AddWinData(Handle<Node> node, int reel, int top, int sameCount) {
-    winDatas.push_back(WinData::Of(std::move(node), reel, top, sameCount));
-}
-
 void JungleKing_HoldData::ShowWinAnimation(const PayLineInfo& payLineInfo) {
-    if (payLineInfo.matches.empty()) return;
-    const std::vector<bool> lit = LitBy(payLineInfo, winDatas);
-    for (int k = 0; k < std::ssize(winDatas); ++k)
-        PlaySymbolAnimation(winDatas[k].tf, lit[k] ? PAYLINE : DEFAULT);
+    HoldBoard::ShowWinAnimation(payLineInfo, winDatas, kSelfAnimated);
 }
 
 void JungleKing_HoldData::ActiveSymbolPlayAnimation(std::string_view aniType) {
@@ -180,11 +139,7 @@ void JungleKing_HoldData::ActiveSymbolPlayAnimation(std::string_view aniType) {
 }
 
 void JungleKing_HoldData::AllHide() {
-    for (const auto& [name, objects] : dicSymbolList) {
-        for (const Handle<Node>& object : objects) {
-            if (object && object->activeInHierarchy()) object->SetActive(false);
-        }
-    }
+    HoldBoard::AllHide(dicSymbolList);
 }
 
 void JungleKing_HoldData::OnTeardown() {

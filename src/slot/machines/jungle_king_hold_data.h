@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/ordered_map.h"
 #include "platform/scene/component.h"
 #include "slot/machines/hold_board.h"
 
@@ -47,12 +46,11 @@ public:
     Vector2 LeftTopPos;
 
 private:
-    void AddWinData(Handle<Node> node, int reel, int top, int sameCount);
     Handle<Node> Single(int reel, int cell) const;
 
     Handle<SlotJungleKing> slot;
     HoldGrid grid_;
     std::vector<int> holdPosList;
-    OrderedMap<std::string, std::vector<Handle<Node>>> dicSymbolList;
+    HoldBoard::ObjectSets dicSymbolList;
     std::vector<HoldBoard::WinData> winDatas;
 };

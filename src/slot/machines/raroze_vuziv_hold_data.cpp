@@ -112,9 +112,7 @@ Routine RarozeVuziv_HoldData::SymbolAppear(Handle<Node> node) {
 
 void RarozeVuziv_HoldData::AllHide() {
     if (activeCount < 1) return;
-    for (const Handle<Node>& object : ObjSymbolList) {
-        if (object->activeInHierarchy()) object->SetActive(false);
-    }
+    HoldBoard::AllHide(ObjSymbolList);
     activeCount = 0;
 }
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
 #include "model/tables/slot_records.h"
-#include "platform/scene/blueprint.h"
 #include "platform/scene/fields.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/pay_line_info.h"
-#include "slot/engine/symbol_animation_type.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/machines/reel_ridodir_adir.h"
 #include "slot/machines/slot_ridodir_adir.h"
@@ -19,16 +16,15 @@ REGISTER_COMPONENT(RidodirAdir_HoldData);
 
 namespace {
 
+using namespace HoldBoard;
 using namespace RidodirAdirRules;
-using namespace SYMBOL_ANIMATION_TYPE;
 
 constexpr float kResultShown = 2;
 
-// The frame of each look, by its place among the instance's children.
-constexpr int kDefaultChild = 0;
-constexpr int kPayLineChild = 2;
-constexpr int kAppearChild = 3;
-constexpr int kEffectChild = 4;
+// The jewels and the single wild play their states themselves; a merged wild on its last child.
+constexpr std::array<std::string_view, 3> kSelfAnimated = {RidodirAdir_HoldData::symbol_Blueprint_Names[0],
+                                                           RidodirAdir_HoldData::symbol_Blueprint_Names[1],
+                                                           RidodirAdir_HoldData::symbol_Blueprint_Names[2]};
 
 }  // namespace
 
@@ -40,186 +36,139 @@ void RidodirAdir_HoldData::Describe(Fields& fields) {
 
 void RidodirAdir_HoldData::Init(Handle<SlotRidodirAdir> machine) {
     slot = std::move(machine);
-    row = slot->slotInfo->row;
-    column = slot->slotInfo->column;
+    grid_ = HoldGrid::Of(*slot->slotInfo);
     Is_Jackpot_Win_Playing = false;
-    // Each column stands where its reel does.
-    for (int reel = 0; reel < row; ++reel) {
+    hold_Pos_List.clear();
+    winDatas.clear();
+    bucks_Jackpot_Multi_List.clear();
+    dicSymbolList = {};
+    // Each anchor stands where its reel does.
+    for (int reel = 0; reel < grid_.row; ++reel) {
         const Handle<Node> reelNode = slot->root->Get(Format("Reels/Reel_{0}", reel));
-        const Handle<Node> board = ReelColumn(reel);
-        board->set_localPosition({reelNode->localPosition().x, 0, 0});
+        node()->Child(reel)->set_localPosition({reelNode->localPosition().x, 0, 0});
     }
-    poolRed = MakePool(kBucksRed, row * column, true);
-    poolGold = MakePool(kBucksGold, row * column, true);
-    poolWild = MakePool(kWild, row * column, true);
-    poolWildOfTwo = MakePool(kWildOfTwo, row, false);
-    poolWildOfThree = MakePool(kWildOfThree, row, false);
-}
-
-// A place's instance goes under the column of its reel; a merged wild's, of its own reel.
-std::vector<Handle<Node>> RidodirAdir_HoldData::MakePool(std::string_view blueprint, int count,
-                                                         bool perPlace) {
-    std::vector<Handle<Node>> pool;
-    const Ref<Blueprint> source =
-        ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Blueprint(slot->GAME_ID), blueprint);
-    if (!source) return pool;
-    for (int i = 0; i < count; ++i) {
-        const Handle<Node> instance = source->InstantiateInactive(ReelColumn(perPlace ? i / column : i));
-        instance->name = std::string(blueprint);
-        instance->set_localPosition({});
-        if (blueprint == kBucksRed || blueprint == kBucksGold)
-            instance->GetOrAddComponent<SymbolViewRidodirAdir>()->SetSymbolView(slot->gameNo());
-        pool.push_back(instance);
+    const std::string pack = ContentPackNames::Blueprint(slot->GAME_ID);
+    for (const std::string_view name : symbol_Blueprint_Names) {
+        const bool isLong = name == symbol_Blueprint_Names[3] || name == symbol_Blueprint_Names[4];
+        std::vector<Handle<Node>> objects =
+            MakeObjects(node(), grid_, pack, name, isLong ? Objects::ByReel : Objects::ByPlace);
+        if (name == kBucksRed || name == kBucksGold) {
+            for (const Handle<Node>& object : objects)
+                object->GetOrAddComponent<SymbolViewRidodirAdir>()->SetSymbolView(slot->gameNo());
+        }
+        dicSymbolList.Add(std::string(name), std::move(objects));
     }
-    return pool;
+    SortGroups(dicSymbolList, kSortStart, kSortStep);
 }
 
-Handle<Node> RidodirAdir_HoldData::ReelColumn(int reel) const {
-    return node()->Child(reel);
-}
-
-void RidodirAdir_HoldData::Place(Handle<Node> instance, int reel, float rowFromTop) const {
-    instance->set_localPosition({0, Left_Top_Pos.y - Symbol_Size.y * rowFromTop, 0});
-    (void)reel;
+const std::vector<Handle<Node>>& RidodirAdir_HoldData::Objects(std::string_view name) const {
+    return SetOf(dicSymbolList, name);
 }
 
 bool RidodirAdir_HoldData::IsHeld(int place) const {
-    return std::ranges::count(hold_Pos_List, place, &HoldPos::index) > 0;
+    return std::ranges::count(hold_Pos_List, place, &HoldInfo::index) > 0;
 }
 
-Routine RidodirAdir_HoldData::ShowHoldSymbol(std::vector<uint8_t> keys) {
-    std::vector<int32_t> jackpots;
-    for (int i = 0; i < std::ssize(keys); ++i) {
-        if (keys[i] != KEY_BUCKS1 || IsHeld(i)) continue;
-        const IntPosition cell{i / column, i % column + 1};
-        const auto view = slot->GetCurrentSymbolView(cell).As<SymbolViewRidodirAdir>();
-        const int32_t value = view ? view->Bucks_Multi() : 0;
-        const std::vector<Handle<Node>>& pool = value < kFirstRedValue ? poolGold : poolRed;
-        if (i >= std::ssize(pool)) continue;
-        const Handle<Node> instance = pool[i];
-        if (HeldJackpotOf(value) >= 0) jackpots.push_back(value);
-        hold_Pos_List.push_back({i, instance});
-        Place(instance, cell.x, static_cast<float>(i % column));
-        instance->SetActive(true);
-        if (const auto held = instance->GetComponent<SymbolViewRidodirAdir>()) held->SetBuckPay(value);
-        PlayAnimation(instance, EFFECT, false);
+Routine RidodirAdir_HoldData::ShowHoldSymbol(std::vector<uint8_t> symbolList) {
+    for (int i = 0; i < std::ssize(symbolList); ++i) {
+        if (symbolList[i] != KEY_BUCKS1) continue;
+        if (const Handle<Node> object = AddHoldSymbol(i, symbolList[i])) PlaySymbolAnimation(object, EFFECT);
     }
-    co_yield PlayJackpots(std::move(jackpots));
+    StartRoutine(RelayJackpotWin());
+    co_yield NextFrame;
 }
 
-Routine RidodirAdir_HoldData::PlayJackpots(std::vector<int32_t> values) {
-    jackpotValues = std::move(values);
-    if (jackpotValues.empty()) co_return;
+// A jewel below 8 bets shows gold, from 8 on red.
+Handle<Node> RidodirAdir_HoldData::AddHoldSymbol(int index, uint8_t symbolKey) {
+    if (IsHeld(index)) return nullptr;
+    const IntPosition cell = grid_.PositionOf(index);
+    const auto view = slot->GetCurrentSymbolView(cell).As<SymbolViewRidodirAdir>();
+    const int32_t multi = view ? view->Bucks_Multi() : 0;
+    if (multi < kFirstRedValue) ++symbolKey;
+    const Handle<Node> object = ObjectAt(Objects(symbolKey == KEY_BUCKS1 ? kBucksRed : kBucksGold), index);
+    if (!object) return nullptr;
+    if (GetJackpotType(multi) >= 0) bucks_Jackpot_Multi_List.push_back(multi);
+    hold_Pos_List.push_back({index, object});
+    SetPos(object, index % grid_.col, 1, Left_Top_Pos, Symbol_Size);
+    SetHoldBucksLabel(object, multi);
+    return object;
+}
+
+// The four boxes of a jewel show the face of its jackpot, or the money of the bet times its value.
+void RidodirAdir_HoldData::SetHoldBucksLabel(Handle<Node> node, int32_t multi) const {
+    if (const auto view = node->GetComponent<SymbolViewRidodirAdir>()) view->SetBuckPay(multi);
+}
+
+int RidodirAdir_HoldData::GetJackpotType(int32_t multi) {
+    return HeldJackpotOf(multi);
+}
+
+Routine RidodirAdir_HoldData::RelayJackpotWin() {
+    if (bucks_Jackpot_Multi_List.empty()) co_return;
     Is_Jackpot_Win_Playing = true;
     const Handle<SlotController> room = SlotController::instance();
-    for (const int32_t value : std::vector<int32_t>(jackpotValues)) {
-        const auto type = static_cast<JACKPOT_WIN_ANIMATION_TYPE>(HeldJackpotOf(value));
+    for (const int32_t multi : std::vector<int32_t>(bucks_Jackpot_Multi_List)) {
+        const auto type = static_cast<JACKPOT_WIN_ANIMATION_TYPE>(GetJackpotType(multi));
         SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_jackpot");
         slot->OnJackpotWinStart(type);
-        room->_windowSlotJackpotWin->Play(type, room->_betMoney * value, slot->gameNo(), nullptr);
+        room->_windowSlotJackpotWin->Play(type, room->_betMoney * multi, slot->gameNo(), nullptr);
         co_yield WaitWhile([room] { return room->_windowSlotJackpotWin->isPlaying; });
     }
-    jackpotValues.clear();
+    bucks_Jackpot_Multi_List.clear();
     Is_Jackpot_Win_Playing = false;
 }
 
 Routine RidodirAdir_HoldData::ShowRespinResultAnimation() {
     SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_jewelwin");
-    for (const HoldPos& held : hold_Pos_List) {
-        if (held.node->activeSelf()) PlayAnimation(held.node, PAYLINE, false);
+    for (const HoldInfo& held : hold_Pos_List) {
+        if (held.tf->activeSelf()) PlaySymbolAnimation(held.tf, PAYLINE);
     }
     co_yield Seconds(kResultShown);
 }
 
 // Wilds of a reel that stand together are drawn as one.
 void RidodirAdir_HoldData::ShowAllWinAnimation(const std::set<IntPosition>& matchedSymbolPositions) {
+    if (std::ranges::all_of(dicSymbolList, [](const auto& set) { return set.second.empty(); })) return;
     if (slot->isSlotRespin()) {
-        for (const HoldPos& held : hold_Pos_List) PlayAnimation(held.node, DEFAULT, false);
-    }
-    for (int reel = 0; reel < row; ++reel) {
-        std::vector<int> rows;
-        for (int r = 1; r <= column; ++r) {
-            if (matchedSymbolPositions.contains({reel, r}) &&
-                slot->GetCurrentSymbolKey({reel, r}) == KEY_WILD)
-                rows.push_back(r);
-        }
-        for (size_t first = 0; first < rows.size();) {
-            size_t last = first;
-            while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) ++last;
-            const int length = static_cast<int>(last - first + 1);
-            const std::vector<Handle<Node>>& pool = length == 1   ? poolWild
-                                                    : length == 2 ? poolWildOfTwo
-                                                                  : poolWildOfThree;
-            const int slotIndex = length == 1 ? reel * column + rows[first] - 1 : reel;
-            if (slotIndex < std::ssize(pool)) {
-                const Handle<Node> instance = pool[slotIndex];
-                Place(instance, reel, static_cast<float>(rows[first] - 1) + (length - 1) / 2.0f);
-                instance->SetActive(true);
-                PlayAnimation(instance, PAYLINE, length > 1);
-                winData.push_back(
-                    {reel, std::vector<int>(rows.begin() + first, rows.begin() + last + 1), instance});
-            }
-            first = last + 1;
+        for (const HoldInfo& held : hold_Pos_List) {
+            if (held.tf->activeInHierarchy()) PlaySymbolAnimation(held.tf, DEFAULT);
         }
     }
+    const WildMerge merge{.wildKey = KEY_WILD,
+                          .single = kWild,
+                          .runs = {symbol_Blueprint_Names[3], symbol_Blueprint_Names[4], {}}};
+    winDatas = MergeWilds(
+        matchedSymbolPositions, grid_, dicSymbolList, merge,
+        [this](IntPosition position) { return slot->GetCurrentSymbolKey(position); }, Left_Top_Pos,
+        Symbol_Size);
+    for (const WinData& data : winDatas) PlaySymbolAnimation(data.tf, PAYLINE);
 }
 
-void RidodirAdir_HoldData::ShowWinAnimation(const PayLineInfo& line) {
-    if (winData.empty() || line.matches.empty()) return;
-    const std::vector<IntPosition> cells = line.CellsOf(*line.matches.front());
-    for (const WildWin& wild : winData) {
-        const bool covers = std::ranges::any_of(cells, [&](const IntPosition& cell) {
-            return cell.x == wild.reel && std::ranges::count(wild.rows, cell.y) > 0;
-        });
-        PlayAnimation(wild.node, covers ? PAYLINE : DEFAULT, wild.node->name != kWild);
-    }
+void RidodirAdir_HoldData::ShowWinAnimation(const PayLineInfo& payLineInfo) {
+    if (winDatas.empty()) return;
+    HoldBoard::ShowWinAnimation(payLineInfo, winDatas, kSelfAnimated);
 }
 
-void RidodirAdir_HoldData::ActiveSymbolPlayAnimation(std::string_view type) {
-    for (const auto* pool : {&poolRed, &poolGold, &poolWild, &poolWildOfTwo, &poolWildOfThree}) {
-        const bool isMerged = pool == &poolWildOfTwo || pool == &poolWildOfThree;
-        for (const Handle<Node>& instance : *pool) {
-            if (instance && instance->activeSelf()) PlayAnimation(instance, type, isMerged);
+void RidodirAdir_HoldData::PlaySymbolAnimation(Handle<Node> node, std::string_view aniType) const {
+    HoldBoard::PlaySymbolAnimation(node, aniType, kSelfAnimated);
+}
+
+void RidodirAdir_HoldData::ActiveSymbolPlayAnimation(std::string_view aniType) {
+    for (const auto& [name, objects] : dicSymbolList) {
+        for (const Handle<Node>& object : objects) {
+            if (object && object->activeInHierarchy()) PlaySymbolAnimation(object, aniType);
         }
-    }
-}
-
-void RidodirAdir_HoldData::PlayAnimation(Handle<Node> instance, std::string_view type, bool isMerged) {
-    const Handle<Node> target = isMerged ? instance->Child(instance->childCount() - 1) : instance;
-    const int count = target->childCount();
-    for (int i = 0; i < count; ++i) target->Child(i)->SetActive(false);
-    const auto show = [&](int child) {
-        if (child < count) target->Child(child)->SetActive(true);
-    };
-    if (type == DEFAULT) {
-        show(kDefaultChild);
-    } else if (type == PAYLINE) {
-        show(kPayLineChild);
-    } else if (type == APPEAR) {
-        show(kDefaultChild);
-        if (count > kAppearChild) show(kAppearChild);
-    } else if (type == EFFECT) {
-        show(count > kEffectChild ? kEffectChild : kDefaultChild);
     }
 }
 
 void RidodirAdir_HoldData::AllHide() {
-    for (const auto* pool : {&poolRed, &poolGold, &poolWild, &poolWildOfTwo, &poolWildOfThree}) {
-        for (const Handle<Node>& instance : *pool) {
-            if (instance) instance->SetActive(false);
-        }
-    }
-    winData.clear();
+    HoldBoard::AllHide(dicSymbolList);
 }
 
 void RidodirAdir_HoldData::Destroy() {
     hold_Pos_List.clear();
-    winData.clear();
-    jackpotValues.clear();
-    for (auto* pool : {&poolRed, &poolGold, &poolWild, &poolWildOfTwo, &poolWildOfThree}) {
-        for (const Handle<Node>& instance : *pool) {
-            if (instance) instance->Destroy();
-        }
-        pool->clear();
-    }
+    slot = nullptr;
+    winDatas.clear();
+    bucks_Jackpot_Multi_List.clear();
+    dicSymbolList = {};
 }

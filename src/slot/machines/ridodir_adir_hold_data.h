@@ -1,78 +1,80 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/vector.h"
 #include "platform/scene/component.h"
-#include "slot/engine/match_box_info.h"
+#include "slot/machines/hold_board.h"
 
 class SlotRidodirAdir;
-struct PayLineInfo;
 
-// The board over the cabaret machine's reels: the jewels held through a respin series, and the wilds of a
-// win, drawn whole over their cells. It keeps an instance of each look for every place, hidden until used.
-//
-// A place counts the window reel by reel, from the top of each.
+// The board over the cabaret machine's reels: the jewels held through a respin series with their values, the
+// jackpots of those worth ten bets and more, and the wilds of a win, a run of them drawn whole over its
+// cells. Every object is made once, by Init.
 class RidodirAdir_HoldData final : public Component {
 public:
-    static constexpr std::string_view kBucksRed = "RidodirAdir_ScatterBucksR";
-    static constexpr std::string_view kBucksGold = "RidodirAdir_ScatterBucksY";
-    static constexpr std::string_view kWild = "RidodirAdir_wild";
-    static constexpr std::string_view kWildOfTwo = "RidodirAdir_wildex_p2";
-    static constexpr std::string_view kWildOfThree = "RidodirAdir_wildex_p3";
+    static constexpr std::array<std::string_view, 5> symbol_Blueprint_Names = {
+        "RidodirAdir_ScatterBucksR", "RidodirAdir_ScatterBucksY", "RidodirAdir_wild", "RidodirAdir_wildex_p2",
+        "RidodirAdir_wildex_p3"};
+    static constexpr std::string_view kBucksRed = symbol_Blueprint_Names[0];
+    static constexpr std::string_view kBucksGold = symbol_Blueprint_Names[1];
+    static constexpr std::string_view kWild = symbol_Blueprint_Names[2];
+    // Objects whose root carries a sorting group are drawn from this order up, in the order made.
+    static constexpr int kSortStart = 260;
+    static constexpr int kSortStep = 5;
 
     void Describe(Fields& fields) override;
     void OnTeardown() override { Destroy(); }
 
     void Init(Handle<SlotRidodirAdir> machine);
-    // Holds every jewel of the keys that is not held yet, with the value that its cell shows, then plays the
-    // jackpot banner of each new one worth 10 bets or more, one after another.
-    Routine ShowHoldSymbol(std::vector<uint8_t> keys);
+    // Holds every jewel of the keys that is not held yet, with the value that its cell shows, then starts the
+    // jackpot banner of each new one worth 10 bets or more, one after another, while
+    // `Is_Jackpot_Win_Playing`.
+    Routine ShowHoldSymbol(std::vector<uint8_t> symbolList);
+    // The jewel of a place, placed, valued and shown; none when the place is held already.
+    Handle<Node> AddHoldSymbol(int index, uint8_t symbolKey);
     int GetHoldSymbolCount() const { return static_cast<int>(hold_Pos_List.size()); }
     bool IsHeld(int place) const;
     // Forgets the places; what is shown stays.
     void HoldListClear() { hold_Pos_List.clear(); }
     Routine ShowRespinResultAnimation();
     void ShowAllWinAnimation(const std::set<IntPosition>& matchedSymbolPositions);
-    void ShowWinAnimation(const PayLineInfo& line);
-    // DEFAULT, PAYLINE, APPEAR or EFFECT, on everything shown.
-    void ActiveSymbolPlayAnimation(std::string_view type);
+    void ShowWinAnimation(const PayLineInfo& payLineInfo);
+    void PlaySymbolAnimation(Handle<Node> node, std::string_view aniType) const;
+    // On every object visible in the scene tree.
+    void ActiveSymbolPlayAnimation(std::string_view aniType);
+    // Hides what is shown; the held places stay held.
     void AllHide();
+    // Lets go of the machine and of every list; the objects go with the board's node.
     void Destroy();
+
+    // 0 the mini, 1 the minor, 2 the major, for a jewel worth 10 bets or more.
+    static int GetJackpotType(int32_t multi);
+
+    const HoldGrid& grid() const { return grid_; }
+    const std::vector<HoldBoard::WinData>& winData() const { return winDatas; }
+    // The objects of a name of `symbol_Blueprint_Names`.
+    const std::vector<Handle<Node>>& Objects(std::string_view name) const;
 
     Vector2 Symbol_Size;
     Vector2 Left_Top_Pos;
     bool Is_Jackpot_Win_Playing = false;
 
 private:
-    struct HoldPos {
+    struct HoldInfo {
         int index = 0;
-        Handle<Node> node;
-    };
-    // A wild overlay of a win, and the cells that it covers.
-    struct WildWin {
-        int reel = 0;
-        std::vector<int> rows;  // from 1
-        Handle<Node> node;
+        Handle<Node> tf;
     };
 
-    std::vector<Handle<Node>> MakePool(std::string_view blueprint, int count, bool perPlace);
-    Handle<Node> ReelColumn(int reel) const;
-    void Place(Handle<Node> instance, int reel, float rowFromTop) const;
-    Routine PlayJackpots(std::vector<int32_t> values);
-    static void PlayAnimation(Handle<Node> instance, std::string_view type, bool isMerged);
+    void SetHoldBucksLabel(Handle<Node> node, int32_t multi) const;
+    Routine RelayJackpotWin();
 
     Handle<SlotRidodirAdir> slot;
-    int row = 0;     // reels
-    int column = 0;  // rows of a reel
-    std::vector<HoldPos> hold_Pos_List;
-    std::vector<Handle<Node>> poolRed;
-    std::vector<Handle<Node>> poolGold;
-    std::vector<Handle<Node>> poolWild;
-    std::vector<Handle<Node>> poolWildOfTwo;
-    std::vector<Handle<Node>> poolWildOfThree;
-    std::vector<WildWin> winData;
-    std::vector<int32_t> jackpotValues;
+    HoldGrid grid_;
+    std::vector<HoldInfo> hold_Pos_List;
+    HoldBoard::ObjectSets dicSymbolList;
+    std::vector<HoldBoard::WinData> winDatas;
+    std::vector<int32_t> bucks_Jackpot_Multi_List;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/format.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "slot/engine/matched_pay_line_info.h"
 #include "slot/engine/pay_line_info.h"
@@ -106,6 +108,112 @@ TEST(HoldBoard, APayLineLightsTheWinDataAlongItsFirstMatch) {
     EXPECT_THAT(LitBy(line, data), testing::ElementsAre(true, true, false)) << "reels 0 to 2 only";
     line.indice = {4, 4, 4, 4, 4};
     EXPECT_THAT(LitBy(line, data), testing::ElementsAre(true, false, false));
+}
+
+// A board of two reels of four cells: a single object for each place and a long one of each length for each
+// reel, where reel 1 shows a wild at every cell and reel 0 only at its top.
+class HoldBoardMerge : public testing::Test {
+protected:
+    static constexpr uint8_t kWild = 10;
+    static constexpr Vector2 kLeftTop{0, 198}, kSize{172, 132};
+
+    void SetUp() override {
+        board = Node::Create("Board");
+        for (int reel = 0; reel < grid.row; ++reel) Node::Create(Format("Reel_{0}", reel), board);
+        std::vector<Handle<Node>> singles;
+        for (int place = 0; place < grid.places(); ++place)
+            singles.push_back(Hidden(Format("Single_{0}", place), place / grid.col));
+        sets.Add("Single", singles);
+        for (const int length : {2, 3, 4})
+            sets.Add(Format("Run{0}", length),
+                     {Hidden(Format("Run{0}_0", length), 0), Hidden(Format("Run{0}_1", length), 1)});
+    }
+
+    Handle<Node> Hidden(const std::string& name, int reel) {
+        const Handle<Node> object = Node::Create(name, board->Child(reel));
+        object->SetActive(false);
+        return object;
+    }
+
+    // The win data as "object reel:top+count", and the objects shown.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Merge(std::set<IntPosition> matched,
+                                                                        bool isWhole, bool keepsOne) {
+        AllHide(sets);
+        const WildMerge merge{kWild, "Single", {"Run2", "Run3", "Run4"}, isWhole, keepsOne};
+        const auto keyAt = [](IntPosition cell) -> uint8_t { return cell.x == 1 || cell.y == 1 ? kWild : 3; };
+        const std::vector<WinData> data = MergeWilds(matched, grid, sets, merge, keyAt, kLeftTop, kSize);
+        std::vector<std::string> made, shown;
+        for (const WinData& datum : data) {
+            made.push_back(Format("{0} {1}:{2}+{3}", datum.tf->name, datum.posList.front().x,
+                                  datum.posList.front().y, datum.posList.size()));
+        }
+        for (const auto& [name, objects] : sets) {
+            for (const Handle<Node>& object : objects) {
+                if (object->activeSelf()) shown.push_back(object->name);
+            }
+        }
+        return {made, shown};
+    }
+
+    HoldGrid grid{2, 4};
+    Handle<Node> board;
+    ObjectSets sets;
+};
+
+TEST_F(HoldBoardMerge, DrawsTheFirstRunOfAReelAsOneObjectAndTheRestAsSingles) {
+    using testing::ElementsAre;
+    const auto rows = [](std::initializer_list<int> ys) {
+        std::set<IntPosition> cells;
+        for (const int y : ys) cells.insert({1, y});
+        return cells;
+    };
+    EXPECT_EQ(Merge(rows({1, 3}), false, false).first,
+              (std::vector<std::string>{"Single_4 1:1+1", "Single_6 1:3+1"}));
+    EXPECT_EQ(Merge(rows({1, 2}), false, false).first, std::vector<std::string>{"Run2_1 1:1+2"});
+    EXPECT_EQ(Merge(rows({1, 2, 3}), false, false).first, std::vector<std::string>{"Run3_1 1:1+3"});
+    EXPECT_EQ(Merge(rows({1, 2, 3, 4}), false, false).first, std::vector<std::string>{"Run4_1 1:1+4"});
+
+    // A wild outside the run keeps its single only where the board says so, and then only the first.
+    const auto [kept, keptShown] = Merge(rows({1, 3, 4}), false, true);
+    EXPECT_THAT(kept, ElementsAre("Single_4 1:1+1", "Run2_1 1:3+2"));
+    EXPECT_THAT(keptShown, ElementsAre("Single_4", "Run2_1"));
+    EXPECT_THAT(Merge(rows({1, 2, 4}), false, true).first, ElementsAre("Single_7 1:4+1", "Run2_1 1:1+2"));
+    const auto [dropped, droppedShown] = Merge(rows({1, 3, 4}), false, false);
+    EXPECT_THAT(dropped, ElementsAre("Run2_1 1:3+2"));
+    EXPECT_THAT(droppedShown, testing::Not(testing::Contains("Single_4"))) << "hidden under the merge";
+}
+
+TEST_F(HoldBoardMerge, PlacesARunAtItsLowestCellAndAWholeReelAtItsAnchor) {
+    Merge({{1, 2}, {1, 3}}, false, false);
+    EXPECT_FLOAT_EQ(SetOf(sets, "Run2")[1]->localPosition().y, 198 - 132 * 2);
+
+    // The first reel drawn whole, whatever row matched; a matched cell that is no wild draws nothing.
+    const auto [made, shown] = Merge({{0, 2}, {0, 1}, {1, 2}}, true, false);
+    EXPECT_THAT(made, testing::ElementsAre("Run4_0 0:1+4", "Single_5 1:2+1"));
+    EXPECT_FLOAT_EQ(SetOf(sets, "Run4")[0]->localPosition().y, 0);
+    EXPECT_TRUE(Merge({{0, 2}, {0, 3}}, false, false).first.empty());
+}
+
+TEST(HoldBoard, SortsTheObjectsThatCarryASortingGroupInTheOrderMade) {
+    const Handle<Node> board = Node::Create("Board");
+    const auto object = [&](bool isGrouped) {
+        const Handle<Node> node = Node::Create("Object", board);
+        if (isGrouped) node->AddComponent<SortingGroup>()->set_sortingLayerName("UI");
+        return node;
+    };
+    ObjectSets sets;
+    sets.Add("First", {object(true), object(false), object(true)});
+    sets.Add("Second", {object(true)});
+    SortGroups(sets, 260, 5);
+    std::vector<int> orders;
+    for (const auto& [name, objects] : sets) {
+        for (const Handle<Node>& node : objects) {
+            const auto group = node->GetComponent<SortingGroup>();
+            orders.push_back(group ? group->sortingOrder : -1);
+            if (group) EXPECT_EQ(group->sortingLayerName(), "GAME");
+        }
+    }
+    EXPECT_THAT(orders, testing::ElementsAre(260, -1, 265, 270));
 }
 
 }  // namespace

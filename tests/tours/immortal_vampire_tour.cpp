@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
@@ -30,6 +32,11 @@ protected:
                 (bat->localPosition() - roost).length() > 1 && bat->Get("bat_move")->activeSelf() ? 1 : 0;
         }
         return flying;
+    }
+    static Handle<Node> Bat(int index) { return FindShown(kBats)->Get(Format("BatPanel{0}", index)); }
+    // In world units, two to the screen's height.
+    static Vector3 TargetOf(int reel, int row) {
+        return FindShown(kBats)->Get(Format("Reel_{0}/Symbol_{1}", reel, row))->position();
     }
     void WaitForStop() {
         WaitFor(
@@ -69,13 +76,30 @@ TEST_F(ImmortalVampireTour, FiveWildsOnTwoReelsWakeTheGoldenVampireOnTheSecond) 
     Enter(IMMORTAL_VAMPIRE);
     servers.NextSpin(GivenKeys({11, 11, 11, 11, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     Spin();
+    // The third wild cell and every later one but the golden wait, hidden, at the golden one.
+    WaitFor("the bats", [] { return FlyingBats() > 0; }, 30);
+    for (const int late : {2, 4}) {
+        EXPECT_FALSE(Bat(late)->Get("bat_move")->activeSelf()) << late;
+        EXPECT_LT((Bat(late)->position() - TargetOf(1, 0)).length(), 0.01) << late;
+    }
+    EXPECT_TRUE(Bat(3)->Get("bat_move")->activeSelf()) << "the golden one is served by the first wave";
     WaitForStop();
     const double stoppedAt = Clock::time();
     WaitFor("the golden wild", [] { return Shown(kGold) == 1; }, 3);
     EXPECT_NEAR(Clock::time() - stoppedAt, 1, 0.1);
     EXPECT_EQ(ShownKeys()[3], kGold) << "on the second reel, above its last wild";
+    EXPECT_NE(ShownKeys()[2], kWild);
+    EXPECT_NE(ShownKeys()[4], kWild);
     Wait(0.7);
     ShotOf("golden_wild");
+    // Half a second after the eye opens, the second wave flies out of it for a second.
+    Wait(1.3);
+    for (const auto [late, reel, row] : {std::tuple{2, 0, 2}, {4, 1, 1}}) {
+        EXPECT_TRUE(Bat(late)->Get("bat_move")->activeSelf()) << late;
+        EXPECT_GT((Bat(late)->position() - TargetOf(1, 0)).length(), 0.02) << late;
+        EXPECT_GT((Bat(late)->position() - TargetOf(reel, row)).length(), 0.02) << late;
+        EXPECT_NE(ShownKeys()[late], kWild) << late;
+    }
     WaitFor("every wild", [] { return Shown(kWild) == 4; }, 3);
     WaitUntilIdle();
     ExpectResultWithGold(1);
@@ -124,6 +148,17 @@ TEST_F(ImmortalVampireTour, ASpinLeftUnshownKeepsItsWildsOnReturn) {
     Play(WinOf(1));
     ExpectResultWithGold(0);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Keys too few, too many or unknown, with wilds or without, are logged; the room pays and can be left.
+TEST_F(ImmortalVampireTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
+    Enter(IMMORTAL_VAMPIRE);
+    const ResultDamage damages[] = {
+        [](auto& result) { result.m_SymbolList = {11, 11}; },
+        [](auto& result) { result.m_SymbolList.assign(40, 11); },
+        [](auto& result) { result.m_SymbolList.assign(15, 200); },
+    };
+    PlayDamagedSpins(damages, [] { EXPECT_EQ(FlyingBats(), 0); });
 }
 
 TEST_F(ImmortalVampireTour, ItsPayTableTellsOfTheGoldenVampire) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -133,7 +134,7 @@ public:
         SymbolKeys keys = symbolKeys;
         m_exSymbolWildKeys.clear();
         int wilds = 0;
-        for (size_t cell = 0; cell < keys.size(); ++cell) {
+        for (size_t cell = 0; cell < CellCount(keys); ++cell) {
             if (keys[cell] != changeKey) continue;
             keys[cell] = SymbolDummyIDs.at(Random::Range(0, std::ssize(SymbolDummyIDs)));
             bool isSecondWave = false;
@@ -169,7 +170,8 @@ protected:
             co_yield SlotBase::ResultPreWorkBeforeSpinStop(std::move(symbolKeys));
             co_return;
         }
-        const auto wilds = std::ranges::count(symbolKeys, SymbolWildID);
+        const auto wilds =
+            std::count(symbolKeys.begin(), symbolKeys.begin() + CellCount(symbolKeys), SymbolWildID);
         m_checkExWildEft = wilds >= ExWildEftStartCount;
         m_checkWildEft = wilds >= WildEftStartCount;
         if (wilds > 0) {
@@ -207,6 +209,9 @@ protected:
     }
 
 private:
+    // The keys that fall on the reels' cells; those beyond, in a damaged result, have no cell to fly to.
+    size_t CellCount(const SymbolKeys& keys) const { return std::min(keys.size(), reels.size() * kRows); }
+
     void LoadBatObjList() {
         const int count = static_cast<int>(reels.size()) * reels.at(0)->symbolCount() - kUnaddressedBats;
         Parameter parameters;

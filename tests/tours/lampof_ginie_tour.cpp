@@ -8,6 +8,7 @@
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
+#include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "slot/bonus/window_lampof_genie_multigame.h"
 #include "slot/machines/slot_lampof_ginie.h"
@@ -96,6 +97,69 @@ TEST_F(LampofGinieTour, AnX5LampCountsUpToTheServersWin) {
     ExpectSettled();
     EXPECT_EQ(ShownBalance(), before - Bet() + prize);
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+}
+
+// Each scroll makes a whole turn and then the steps to its stop; the sides open and loop; the amount counts
+// up.
+TEST_F(LampofGinieTour, AnX3LampRunsBothScrollsTheirWholeWayAndTheSidesOpen) {
+    using Lamp_ = SlotLampofGinie;
+    Enter(LAMP_OF_GINIE);
+    EXPECT_TRUE(Lamp()->IsBonusGameEnd()) << "before any bonus";
+    servers.NextSpin(Bonus());
+    Spin();
+    WaitForSpins(1);
+    const BigInteger prize = Bet() * 16;  // the server's, not three times the scale
+    GiveBonus({98, 15}, prize);
+    const auto inMode = [](int mode) { return [mode] { return Lamp()->mode_bonus_game == mode; }; };
+    WaitFor("the board", inMode(Lamp_::MODE_BONUS_GAME_APPEAR), 30);
+    // To the x3 lamp, the third tile of the first scroll.
+    EXPECT_EQ(Lamp()->left_scroll_bonus_game, (2 + 8) * Lamp_::SIZE_SCROLL_ITEM_BONUS_GAME);
+    EXPECT_EQ(Lamp()->idx_target_item, 2);
+    WaitFor("the first stop", inMode(Lamp_::MODE_BONUS_GAME_1_STOP), 20);
+    EXPECT_EQ(Lamp()->idx_scroll_item, 2);
+    WaitFor("the first result", inMode(Lamp_::MODE_BONUS_GAME_1_BOMB), 1);
+    EXPECT_TRUE(IsShown(Format("{0}/LampofGenie_Bigbonus/default/lge_bonus_text_x3", kBoard)));
+    EXPECT_FALSE(IsShown(Format("{0}/LampofGenie_Bigbonus/default/lge_bonus_text_x5", kBoard)));
+    EXPECT_FALSE(IsShown(Format("{0}/LampofGenie_Bigbonus/moneybox", kBoard)));
+    EXPECT_EQ(Lamp()->big_bonus[0].anim->stateName(), "LampofGenie_bigbonus_x3");
+
+    WaitFor("the sides", inMode(Lamp_::MODE_BONUS_GAME_1_WAIT), 2);
+    const Handle<Animator> side =
+        FindShown(Format("{0}/Left/LampofGenie_bonus_ex/expanding_0/paybox", kBoard))
+            ->GetComponent<Animator>();
+    EXPECT_EQ(side->stateName(), "minor_open");
+    Wait(0.8);
+    EXPECT_EQ(side->stateName(), "minor_open") << "for a second";
+    Wait(0.3);
+    EXPECT_EQ(side->stateName(), "minor_loop");
+
+    // To the scale, the fifth tile of the second, whose prizes bear the x3 mark.
+    WaitFor("the second scroll", inMode(Lamp_::MODE_BONUS_GAME_2_SCROLL), 2);
+    EXPECT_NEAR(Lamp()->left_scroll_bonus_game, (4 + 6) * Lamp_::SIZE_SCROLL_ITEM_BONUS_GAME,
+                Lamp_::SPEED_SCROLL_ITEM_BONUS_GAME * Clock::kFrameSeconds);
+    EXPECT_EQ(Lamp()->idx_target_item, 4);
+    for (int item = 4; item <= 6; ++item) {
+        EXPECT_TRUE(IsShown(Format("{0}/Center/pn_scroll/item_{1}/spr_x3", kBoard, item))) << item;
+        EXPECT_FALSE(IsShown(Format("{0}/Center/pn_scroll/item_{1}", kBoard, item - 3))) << item;
+    }
+    WaitFor("the second result", inMode(Lamp_::MODE_BONUS_GAME_2_BOMB), 20);
+    EXPECT_EQ(TextOf(Label("LampofGenie_Bigbonus_text")), Utils::GetMoneyCommaString(Bet() * 5));
+    EXPECT_EQ(Lamp()->big_bonus[1].anim->stateName(), "LampofGenie_bigbonus_x3_text");
+    WaitFor("the bomb", inMode(Lamp_::MODE_BONUS_GAME_2_BUMP), 2);
+    EXPECT_EQ(Lamp()->big_bonus[1].anim->stateName(), "LampofGenie_bigbonus_x3_bomb");
+    EXPECT_FALSE(IsShown(Format("{0}/LampofGenie_Bigbonus_text/default/lge_bonus_text_x3", kBoard)));
+    WaitFor("the count-up", inMode(Lamp_::MODE_BONUS_GAME_2_INC_MONEY), 2);
+    Wait(0.5);
+    std::string shown = TextOf(Label("LampofGenie_Bigbonus_text"));
+    std::erase(shown, ',');
+    const BigInteger counted = BigInteger::Parse(shown);
+    EXPECT_GT(counted, Bet() * 5);
+    EXPECT_LT(counted, prize);
+    WaitFor("the count-up's end", inMode(Lamp_::MODE_BONUS_GAME_WAIT), 1);
+    EXPECT_EQ(TextOf(Label("LampofGenie_Bigbonus_text")), Utils::GetMoneyCommaString(prize));
+    WaitUntilIdle();
+    ExpectSettled();
+    EXPECT_TRUE(Lamp()->IsBonusGameEnd());
 }
 
 // The board's modes run for their fixed times, and a plain bonus shows the bet times its scale.

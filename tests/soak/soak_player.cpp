@@ -75,10 +75,22 @@ void Soak::PlayUntilAtRest(double limit) {
 
 void Soak::Act(const std::vector<Spot>& spots) {
     const auto chance = [this](float share) { return random_.Value() < share; };
+    const auto anywhere = [this] {
+        return Vector2{random_.Range(0.f, Screen::kSize.x), random_.Range(0.f, Screen::kSize.y)};
+    };
     const auto spin = std::ranges::find(spots, FindShown(kSpinButton), &Spot::node);
-    if (Input::isEnteringText() && chance(0.7f)) {
+    const bool isTyping = Input::isEnteringText();
+    if (isTyping && chance(0.7f)) {
         Type(AnyOf(random_, kTypedTexts));
         if (chance(0.7f)) PressKey(Key::Return);
+    } else if (isTyping && chance(0.5f)) {
+        // Done with it, a person leaves the field as a person does. The spots alone may not offer a way: a
+        // field that covers the middle of its window hides the window from them, and is all there is to tap.
+        if (chance(0.5f)) {
+            PressBack();
+        } else {
+            TapAt(anywhere());
+        }
     } else if (spin != spots.end() && IsIdle() && chance(0.6f)) {
         TapAt(spin->point);
     } else if (chance(0.06f)) {
@@ -88,7 +100,7 @@ void Soak::Act(const std::vector<Spot>& spots) {
     } else if (chance(0.02f)) {
         Idle(random_.Range(5.f, 30.f));
     } else if (spots.empty() || chance(0.04f)) {
-        TapAt({random_.Range(0.f, Screen::kSize.x), random_.Range(0.f, Screen::kSize.y)});
+        TapAt(anywhere());
     } else if (const Vector2 point = Choose(spots); chance(0.08f)) {
         const Vector2 by{random_.Range(-400.f, 400.f), random_.Range(-300.f, 300.f)};
         Touch(point, point + by, random_.Range(0.1f, 0.6f));

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kWrite = "WINDOW_InboxWrite";
 constexpr std::string_view kContents = "WINDOW_InboxWrite/Bg/Contents";
 constexpr std::string_view kSend = "WINDOW_InboxWrite/Bg/BtnOK";
+constexpr std::string_view kClose = "WINDOW_InboxWrite/Bg/BtnClose";
 constexpr std::string_view kFriends = "WINDOW_FollowingList";
 
 // The fifth bot is a friend.
@@ -112,6 +113,50 @@ TEST_F(InboxWriteTour, AFriendIsWrittenToAndTheirAnswerAnswered) {
     EXPECT_EQ(servers.Received<CLLSSendInboxReq>()[1].m_usn_receiver, Bot().usn);
     EXPECT_EQ(BotsMails().size(), before + 2);
     EXPECT_EQ(BotsMails().back().text, "See you there");
+}
+
+// While the mail is typed, close and send wait. A tap on either, beside the field, or the back key only ends
+// the typing; the window stays and its buttons work again.
+TEST_F(InboxWriteTour, TheButtonsWaitWhileTheMailIsTyped) {
+    OpenInbox();
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    PickTheFriend();
+    const Vector2 fieldAtRest = PointOf(kContents);
+    const Vector2 sendAtRest = PointOf(kSend);
+
+    Tap(kContents);
+    Type("Good luck tonight");
+    Wait(0.3);
+    Shot("inbox_write_typing");
+    EXPECT_FALSE(CanTap(kSend));
+    EXPECT_FALSE(CanTap(kClose));
+    // Where the send button now is, the window having made room for a keyboard.
+    TapAt(sendAtRest + (PointOf(kContents) - fieldAtRest));
+    Wait(0.3);
+    EXPECT_FALSE(Input::isEnteringText());
+    EXPECT_EQ(servers.Count<CLLSSendInboxReq>(), 0);
+    EXPECT_EQ(PointOf(kContents), fieldAtRest);
+    Tap(kSend);
+    EXPECT_EQ(BoxText(), "Your mail is on its way!");
+    Ok();
+    WaitUntilGone(kWrite);
+    EXPECT_EQ(BotsMails().back().text, "Good luck tonight");
+
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    Tap(kContents);
+    Type("Never mind");
+    PressBack();
+    Wait(0.3);
+    EXPECT_FALSE(Input::isEnteringText());
+    EXPECT_TRUE(IsShown(kWrite));
+    Tap(kClose);
+    WaitUntilGone(kWrite);
+    EXPECT_EQ(servers.Count<CLLSSendInboxReq>(), 1);
+    CloseInbox();
 }
 
 TEST_F(InboxWriteTour, NoReceiverTooLongAndSilenceAreRefused) {

@@ -16,10 +16,11 @@ namespace {
 struct Comings {
     bool isGoing = false;
     size_t next = 0;
+    double turn = kComingsTurn;
 };
 
 void TakeTurns(Casino& casino) {
-    casino.After(kComingsTurn, [&casino] {
+    casino.After(casino.State<Comings>().turn, [&casino] {
         const std::vector<Account*> bots = Bots(casino);
         Comings& comings = casino.State<Comings>();
         if (comings.next > 0) ComeIn(*bots.at((comings.next - 1) % bots.size()));
@@ -38,6 +39,10 @@ void StartComings(const LoggedIn& event) {
 const Handlers kHandlers{When<LoggedIn>(StartComings)};
 
 }  // namespace
+
+void SetComingsTurn(Casino& casino, double seconds) {
+    casino.State<Comings>().turn = seconds;
+}
 
 void GoOut(Account& bot, int32_t when) {
     bot.State<Presence>().leftAt = when;

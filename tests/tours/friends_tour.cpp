@@ -185,6 +185,9 @@ TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
 // The house's bots go out now and then: a friend who is out shows when they were last seen, and the open list
 // follows them out and in.
 TEST_F(FriendsTour, FriendsWhoGoOutShowWhenTheyWereLastSeen) {
+    // Long enough for the steps before it, and far shorter than the house's own.
+    constexpr double kTurn = 40;
+    standin::SetComingsTurn(servers.casino(), kTurn);
     standin::WakeBots(servers.casino());
     LoginAs(Befriended().Then([](standin::Account& account) {
         const auto bots = standin::Bots(account.casino);
@@ -203,7 +206,7 @@ TEST_F(FriendsTour, FriendsWhoGoOutShowWhenTheyWereLastSeen) {
     // The first of the house's bots is the first to go out.
     WaitFor(
         "the star friend out", [&] { return IsShown(FriendRow(0) + "/Label_Last"); },
-        standin::kComingsTurn + 5);
+        kTurn + 5);
     EXPECT_FALSE(IsShown(FriendRow(0) + "/Label_Online"));
     EXPECT_EQ(DB::Account().myfriendInfo[Bot(0).usn]->m_byLoginState, 0);
     EXPECT_FALSE(standin::IsOnline(Bot(0)));

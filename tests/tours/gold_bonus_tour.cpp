@@ -2,6 +2,7 @@
 #include "model/db/table.h"
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_widget.h"
 #include "support/machine_tour.h"
@@ -74,6 +75,59 @@ TEST_F(GoldBonusTour, TheGuideSaysWhatBucksPayAtTheBetAndTheirWinLightsItsLine) 
         ExpectSettled();
         EXPECT_EQ(ShownBalance(), before - Bet() + Bet() * Multiple(lit));
     }
+}
+
+// Its own stops in place of the common one. The bucks ring on each of the first four reels that shows one,
+// and on the last only when they make three.
+TEST_F(GoldBonusTour, TheReelsStopWithTheirOwnSoundsAndTheBucksRingWhereTheyCount) {
+    Enter(GOLD_BONUS);
+    const struct {
+        standin::Keys keys;
+        int rings;
+    } cases[] = {
+        {{kBucks, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, kBucks, 5, 6}, 1},
+        {{kBucks, 2, 3, kBucks, 5, 6, 7, 8, 9, 1, 2, 3, 4, kBucks, 6}, 3},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6}, 0},
+    };
+    for (const auto& [keys, rings] : cases) {
+        PlayedSounds::Clear();
+        Play(GivenKeys(keys));
+        EXPECT_EQ(PlayedSounds::Count("E_Slot_Goldbonus_Bonus"), rings);
+        EXPECT_EQ(PlayedSounds::Count("E_Slot_Goldbonus_1-4Reelstop"), 4);
+        EXPECT_EQ(PlayedSounds::Count("E_Slot_Goldbonus_5Reelstop"), 1);
+        EXPECT_EQ(PlayedSounds::Count("E_Slot_Com_Reelstop"), 0);
+        ExpectSettled();
+    }
+}
+
+// In free spins the next spin ends a bucks win once it has been shown six seconds, and the free spins' music
+// plays on.
+TEST_F(GoldBonusTour, ABucksWinInFreeSpinsEndsWithTheNextSpinAndTheirMusic) {
+    constexpr int kViolet = 1;
+    Enter(GOLD_BONUS);
+    const int count = Rules(GOLD_BONUS).choiceCounts.at(kViolet - 1);
+    servers.NextSpin(FreeSpins());
+    servers.NextSpin(GivenKeys(BucksKeys(5)));
+    QueueSpins(count - 1, Loss());
+    Spin();
+    WaitUntilShown(kPicker, 30);
+    Wait(1.2);
+    Tap(Format("{0}/idle/Wheel_violet", kPicker));
+    WaitUntilShown(Effect(5), 60);
+    const double litAt = Clock::time();
+    const int mainMusic = PlayedSounds::Count(Machine()->slotBgm._main);
+    const int freeMusic = PlayedSounds::Count(Machine()->slotBgm._freeSpin);
+    WaitFor("the next spin", [] { return !Machine()->isReadyForSpin(); }, 12);
+    const double nextAt = Clock::time();
+    WaitFor("the line to go out", [] { return !IsShown(Effect(5)); }, 12);
+    const double outAt = Clock::time();
+    EXPECT_LT(nextAt - litAt, 9) << "the next spin came too late to end the win";
+    EXPECT_NEAR(outAt - litAt, std::max(nextAt - litAt, 6.0), 2 * Clock::kFrameSeconds);
+    EXPECT_EQ(PlayedSounds::Count(Machine()->slotBgm._main), mainMusic);
+    EXPECT_GT(PlayedSounds::Count(Machine()->slotBgm._freeSpin), freeMusic);
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 1 + count);
+    ExpectSettled();
 }
 
 TEST_F(GoldBonusTour, ItsOwnPayTableListsTheBucksMultiplesAndThePays) {

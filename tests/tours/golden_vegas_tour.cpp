@@ -4,6 +4,7 @@
 #include "model/db/packet.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
 #include "standin/slot/dozive_zazor.h"
@@ -20,6 +21,7 @@ protected:
     static constexpr std::string_view kRoot = "WINDOW_GoldenVagas/Anchor/Root";
     static constexpr std::string_view kPicker = "WINDOW_GoldenVagas_Freespin";
     static constexpr uint8_t kCoin = standin::dozive_zazor::kCoin;
+    static constexpr std::string_view kCoinMove = "E_Slot_DoziveZazor_coinmove";
 
     static std::string At(std::string_view path) { return Format("{0}/{1}", kRoot, path); }
     static std::string BoxState() { return FindShown(At("Goldbox"))->GetComponent<Animator>()->stateName(); }
@@ -37,6 +39,7 @@ TEST_F(GoldenVegasTour, LandedCoinsFlyIntoTheGoldBoxWhichShowsTheServersGauge) {
     Enter(GOLDEN_VEGAS);
     EXPECT_EQ(BoxState(), "gv_goldbox_empty");
     ShotOf("entered");
+    PlayedSounds::Clear();
     // Two coins, and nothing that pays.
     servers.NextSpin(GivenKeys({kCoin, 1, 2, 3, 4, 5, 6, 7, kCoin, 8, 9, 10, 1, 3, 5}));
     Spin();
@@ -47,6 +50,7 @@ TEST_F(GoldenVegasTour, LandedCoinsFlyIntoTheGoldBoxWhichShowsTheServersGauge) {
     EXPECT_EQ(Room()->_resultSlotReel->m_igage, 2 * standin::dozive_zazor::kGaugePerCoin);
     Wait(0.5);
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
+    EXPECT_EQ(PlayedSounds::Count(kCoinMove), 0) << "an empty box goes to its level without a sound";
     WaitUntilIdle();
     ExpectSettled();
 
@@ -60,12 +64,15 @@ TEST_F(GoldenVegasTour, LandedCoinsFlyIntoTheGoldBoxWhichShowsTheServersGauge) {
         30);
     WaitUntilIdle();
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
+    EXPECT_EQ(PlayedSounds::Count(kCoinMove), 1) << "a box that shows a level fills with a sound";
 
-    // The box stands as it was when the room is entered again.
+    // The box stands as it was when the room is entered again, and makes no sound.
     LeaveMachine();
+    PlayedSounds::Clear();
     EnterMachine(GOLDEN_VEGAS);
     Wait(0.5);
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
+    EXPECT_EQ(PlayedSounds::Count(kCoinMove), 0);
 }
 
 TEST_F(GoldenVegasTour, FiveCoinsPayTheGuidesAmountWhichFollowsTheBet) {
@@ -182,6 +189,14 @@ TEST_F(GoldenVegasTour, ThreeChipsFillTheBoxAndTheMiniSlotEmptiesIt) {
     ExpectSettled();
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
     EXPECT_GE(ShownBalance(), before - Bet());
+
+    // From the empty box a coin goes straight to the first level, with no sound.
+    PlayedSounds::Clear();
+    Play(GivenKeys({kCoin, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4}));
+    Wait(1);
+    EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
+    EXPECT_EQ(PlayedSounds::Count(kCoinMove), 0);
+    ExpectSettled();
 }
 
 // A spin of three chips that is shown again on return fills the box at its end, from the room's result.
@@ -195,6 +210,8 @@ TEST_F(GoldenVegasTour, ABonusSpinLeftBeforeItsEndFillsTheBoxOnReturn) {
     Launch();
     ReturnToMachine();
     WaitUntilShown("WINDOW_GoldenVagas_Bonus", 60);
+    EXPECT_EQ(PlayedSounds::Count("E_Slot_DoziveZazor_bonusalram"), 1)
+        << "the spin ends on the room's result";
     WaitUntilGone("WINDOW_GoldenVagas_Bonus", 60);
     WaitUntilIdle();
     ExpectSettled();

@@ -5,6 +5,7 @@
 #include "framework/sound/sound_controller.h"
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/engine/reel_base.h"
 #include "support/machine_tour.h"
 
@@ -32,6 +33,16 @@ protected:
                 (bat->localPosition() - roost).length() > 1 && bat->Get("bat_move")->activeSelf() ? 1 : 0;
         }
         return flying;
+    }
+    // The puffs that show where bats have landed.
+    static int ArrivalClouds() {
+        int clouds = 0;
+        for (const Handle<Node>& bat : FindShown(kBats)->children()) {
+            if (!bat->name.starts_with("BatPanel")) continue;
+            const Handle<Node> cloud = bat->Get("bg_cloud_nomal_fx");
+            clouds += cloud->activeInHierarchy() && cloud->GetComponent<UxWidget>()->alpha() > 0.05f ? 1 : 0;
+        }
+        return clouds;
     }
     static Handle<Node> Bat(int index) { return FindShown(kBats)->Get(Format("BatPanel{0}", index)); }
     // In world units, two to the screen's height.
@@ -62,6 +73,8 @@ TEST_F(ImmortalVampireTour, FourWildsComeAsBatsAndTurnAfterTheStop) {
     Wait(0.3);
     ShotOf("bats");
     EXPECT_FALSE(Machine()->isReadyForSpin()) << "while the reels turn";
+    Wait(0.3);
+    EXPECT_EQ(ArrivalClouds(), 4) << "where the bats have landed";
     WaitForStop();
     EXPECT_EQ(Shown(kWild), 0) << "decoys";
     WaitFor("the wilds", [] { return Shown(kWild) == 4; }, 2);
@@ -70,6 +83,8 @@ TEST_F(ImmortalVampireTour, FourWildsComeAsBatsAndTurnAfterTheStop) {
     ExpectSettled();
     ExpectMatchesArePaid();
     EXPECT_EQ(FlyingBats(), 0) << "back at the roost";
+    EXPECT_EQ(ArrivalClouds(), 0) << "long gone";
+    ShotOf("bats_home");
 }
 
 TEST_F(ImmortalVampireTour, FiveWildsOnTwoReelsWakeTheGoldenVampireOnTheSecond) {

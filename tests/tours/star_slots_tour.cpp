@@ -80,4 +80,22 @@ TEST_F(StarSlotsTour, APurchaseThatGoesUnansweredBuysNothing) {
     WaitUntilGone("WINDOW_Friends");
 }
 
+// Nothing locks the window while the purchase is out: one closed meanwhile still takes the gems that the
+// server took, and the friends window counts the slot.
+TEST_F(StarSlotsTour, APurchaseAnsweredAfterTheWindowIsClosedStillCounts) {
+    LoginAs(Veteran());
+    OpenFriends();
+    servers.Next<CLLSIncreaseMaxStarFriendCountByGemReq>().Delay(3);
+    OpenSlots();
+    Tap(kConfirm);
+    Tap("WINDOW_AddSlots/Bg/BtnClose");
+    WaitUntilGone(kWindow);
+    Wait(4);
+    ExpectGemsAsTheLedger();
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Friends");
+    OpenFriends();
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/2");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "social/friends/window_add_slots.h"
 
 #include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/friends.h"
@@ -67,7 +68,6 @@ void WINDOW_AddSlots::Localize() {
 void WINDOW_AddSlots::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
     isBuyPossible = false;
-    isBuying_ = false;
     if (const Ref<StarFriendBuyTable> row = DB::Table().starFriendBuyTable.Find(NextIndex())) {
         price_->set_text(row->price);
         // Enough gems buy it: a balance equal to the price is no reason to refuse.
@@ -87,7 +87,6 @@ void WINDOW_AddSlots::CloseWindow() {
 
 void WINDOW_AddSlots::OnEscape() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    isBuying_ = false;
     Close();
 }
 
@@ -100,7 +99,9 @@ void WINDOW_AddSlots::OnClickConfirm() {
     if (!isBuyPossible) return Tell(GetTableText(Localize::STARTFRIEND_ADD_SLOT_GEM_NOT_ENOUGH));
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     isBuying_ = true;
-    StartRoutine(RequestMaxStarFriendCharge());
+    // Nothing locks the window while the request is out, and the purchase must not end with it: the server
+    // takes the gems all the same.
+    Job::Make(RequestMaxStarFriendCharge());
 }
 
 Routine WINDOW_AddSlots::RequestMaxStarFriendCharge() {

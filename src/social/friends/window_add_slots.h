@@ -24,5 +24,5 @@ private:
 
     Handle<UxLabel> title_, description_, buttonLabel_, price_;
     bool isBuyPossible = false;
-    bool isBuying_ = false;  // one purchase at a time
+    bool isBuying_ = false;  // one purchase at a time, also across a closing and opening
 };

@@ -7,6 +7,7 @@
 #include "platform/audio/played_sounds.h"
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
+#include "slot/machines/slot_dozive_zazor.h"
 #include "standin/slot/dozive_zazor.h"
 #include "support/machine_tour.h"
 
@@ -24,6 +25,7 @@ protected:
     static constexpr std::string_view kCoinMove = "E_Slot_DoziveZazor_coinmove";
 
     static std::string At(std::string_view path) { return Format("{0}/{1}", kRoot, path); }
+    static Handle<SlotDoziveZazor> Vegas() { return Machine().As<SlotDoziveZazor>(); }
     static std::string BoxState() { return FindShown(At("Goldbox"))->GetComponent<Animator>()->stateName(); }
     static int FlyingCoins() {
         int flying = 0;
@@ -46,7 +48,9 @@ TEST_F(GoldenVegasTour, LandedCoinsFlyIntoTheGoldBoxWhichShowsTheServersGauge) {
     WaitFor("the coins", [] { return FlyingCoins() == 2; }, 30);
     Wait(0.15);
     ShotOf("coins");
+    EXPECT_FALSE(Vegas()->GoldMoveComplete());
     WaitFor("the coins to land", [] { return FlyingCoins() == 0; }, 2);
+    EXPECT_TRUE(Vegas()->GoldMoveComplete());
     EXPECT_EQ(Room()->_resultSlotReel->m_igage, 2 * standin::dozive_zazor::kGaugePerCoin);
     Wait(0.5);
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");

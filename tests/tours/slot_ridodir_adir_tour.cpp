@@ -159,6 +159,31 @@ TEST_F(CabaretTour, HeldJewelsShowTheirValuesAndPlayTheJackpotsOfTenBetsAndMore)
     ExpectSettled();
 }
 
+// Two matched wilds that stand together on a reel are drawn as one over both their cells.
+TEST_F(CabaretTour, AMatchedRunOfWildsIsDrawnWholeOverItsCells) {
+    Enter(CABARET_CASH);
+    // The dancers of the top row pay through the wild above, those of the zigzag through the one below it.
+    servers.NextSpin(GivenKeys({1, 5, 6, 10, 10, 7, 1, 8, 9, 1, 2, 3, 4, 5, 6}));
+    Spin();
+    const Handle<RidodirAdir_HoldData> board = Cabaret()->holdBoard();
+    WaitFor("the win on the board", [&] { return !board->winData().empty(); }, 30);
+    ASSERT_EQ(board->winData().size(), 1u);
+    const HoldBoard::WinData& run = board->winData().front();
+    EXPECT_EQ(run.tf, board->Objects("RidodirAdir_wildex_p2").at(1));
+    EXPECT_THAT(run.posList, testing::ElementsAre(IntPosition{1, 1}, IntPosition{1, 2}));
+    EXPECT_TRUE(run.tf->activeInHierarchy());
+    EXPECT_FALSE(board->Objects("RidodirAdir_wild").at(3)->activeSelf());
+    const Handle<Node> drawn = run.tf->Child(run.tf->childCount() - 1);
+    const auto rowY = [](int row) { return Cabaret()->reels.at(1)->GetSymbol(row)->root->position().y; };
+    EXPECT_NEAR(drawn->position().y, (rowY(1) + rowY(2)) / 2, 0.01f) << "between its two cells";
+    EXPECT_NEAR(drawn->position().x, Cabaret()->reels.at(1)->GetSymbol(1)->root->position().x, 0.01f);
+    Wait(0.3);
+    ShotOf("wild_run");
+    WaitUntilIdle();
+    ExpectSettled();
+    ExpectMatchesArePaid();
+}
+
 TEST_F(CabaretTour, AWindowFullOfJewelsEndsTheSeriesAndWinsTheGrand) {
     Enter(CABARET_CASH);
     servers.NextSpin(GivenKeys(standin::Keys(15, kJewel)));

@@ -256,7 +256,7 @@ TEST_F(SlotWindowTour, ABonusResultShowsHowTheWinWasMadeUp) {
         {2, 25, false, {{0, 3}, {0, 20}}, "Contents_Multiplier", "BET|1,000|MULTIPLIER|3|×|MULTIPLIER|20|×|"},
         {38, 25, true, {{0, 1}, {0, 2}, {0, 3}}, "Contents_Tension_3", "40|80|120|+|+|"},
         {30, 25, false, {{1, 2500}, {2, 9}, {1, 1000}}, "Contents_3", "100 + 40|"},
-        {46, 0, false, {{0, 2}}, "Contents_3", "2,000|"},
+        {46, 3, false, {{0, 2}}, "Contents_3", "2,000|"},  // the cash wheel's prizes are of the whole bet
         {1, 1000, false, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, "Contents_5", "1 + 2|+ 3 + 4 + 5|"},
         {1, 1, false, std::vector<SLOT_BONUSGAME_RESULT_INFO>(11, {1, 5000}), "Contents_9",
          "5.000M + 5.000M + 5.000M + 5.000M + 5.000M|+ 5.000M + 5.000M + 5.000M + 5.000M + 5.000M|"},

@@ -12,6 +12,7 @@
 #include "net/game/slot_features.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/bonus/window_zazoduve_zuru_wheel.h"
 #include "slot/engine/reel_base.h"
@@ -43,6 +44,26 @@ constexpr int kScales[] = {500, 50, 10, 5};
 // These keys on the middle line, and blanks above and below them.
 standin::Keys Middle(uint8_t a, uint8_t b, uint8_t c) {
     return {kBlank, a, kBlank, kBlank, b, kBlank, kBlank, c, kBlank};
+}
+
+// The amounts of a sum such as "9.000M + 30.00M".
+int64_t SumOfShortAmounts(const std::string& text) {
+    int64_t sum = 0;
+    std::string number;
+    double unit = 1;
+    const auto add = [&] {
+        if (!number.empty()) sum += std::llround(std::stod(number) * unit);
+        number.clear();
+        unit = 1;
+    };
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || c == '.') number += c;
+        if (c == 'K' || c == 'M' || c == 'B' || c == 'T')
+            unit = c == 'K' ? 1e3 : c == 'M' ? 1e6 : c == 'B' ? 1e9 : 1e12;
+        if (c == '+') add();
+    }
+    add();
+    return sum;
 }
 
 // The digits of a label, without its colour tags.
@@ -133,13 +154,21 @@ protected:
         EXPECT_NEAR(std::remainder(z + 15.f * wheel->currentPieceIndex, 360.f), 0, 0.01);
     }
 
-    // The result window, the wheel gone, and the server's win on the balance.
-    void ExpectPaid(const BigInteger& before) {
+    // The result window, the wheel gone, and the server's win on the balance. The prizes there add up to the
+    // win, unless the test gave the wheel prizes of its own.
+    void ExpectPaid(const BigInteger& before, bool areOwnPrizes = true) {
         WaitUntilShown(kResult, 30);
         if (!shotOfResult.empty()) {
             Wait(2);
             ShotOf(std::exchange(shotOfResult, {}));
         }
+        int64_t prizes = 0;
+        for (const Handle<Node>& group : FindShown(Format("{0}/Bg", kResult))->children()) {
+            if (!group->name.starts_with("Contents") || !group->activeSelf()) continue;
+            for (const auto& label : group->GetComponentsInChildren<UxLabel>())
+                prizes += SumOfShortAmounts(label->processedText());
+        }
+        if (areOwnPrizes) EXPECT_EQ(prizes, BonusRules::WinOf(drawn).ToInt64());
         WaitUntilIdle();
         EXPECT_FALSE(IsShown(kWheelWindow));
         ExpectSettled();
@@ -428,7 +457,7 @@ TEST_F(ZazoduveZuruTour, ADamagedBonusEndsTheRunAtOnceAndAnUnknownPrizeStopsOnTh
     WaitFor("the end", [] { return Wheel() && IsShown(kWheelWindow) && !Wheel()->isPlaying; }, 120);
     EXPECT_EQ(log.Count("Can't find the value : 7 in array"), 1);
     EXPECT_EQ(log.Count("Can't find the value : 0 in array"), 1);  // the jackpot of 42
-    ExpectPaid(before);
+    ExpectPaid(before, false);
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 3);
 }
 

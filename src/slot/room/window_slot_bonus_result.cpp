@@ -67,7 +67,14 @@ int CashWheelMultiplier() {
     return wheel ? wheel->bonusMultiplier : 1;
 }
 
-std::vector<BigInteger> AmountsOf(const RESULT_SLOT_BONUS& result, const BigInteger& lineBet,
+// What each entry's value multiplies: the line bet, but for the cash wheel the whole bet, as the wheel shows
+// its prizes, so that they add up to the win beneath them.
+BigInteger PrizeBase(const BigInteger& bet, int payLineCount, SLOT_GAME_ID game) {
+    if (game == SLOT_GAME_ID::ZAZODUVE_ZURU) return bet;
+    return bet / (payLineCount == 0 ? 1 : payLineCount);
+}
+
+std::vector<BigInteger> AmountsOf(const RESULT_SLOT_BONUS& result, const BigInteger& base,
                                   SLOT_GAME_ID game) {
     using enum SLOT_GAME_ID;
     const int multiplier = game == ZAZODUVE_ZURU ? CashWheelMultiplier() : 1;
@@ -75,7 +82,7 @@ std::vector<BigInteger> AmountsOf(const RESULT_SLOT_BONUS& result, const BigInte
     std::vector<BigInteger> amounts;
     for (const SLOT_BONUSGAME_RESULT_INFO& entry : result.m_BonusResultList) {
         if (rules.bonusPaysEveryEntry || entry.m_byType == kPayingEntry)
-            amounts.push_back(lineBet * entry.m_nValue * multiplier / rules.bonusDivisor);
+            amounts.push_back(base * entry.m_nValue * multiplier / rules.bonusDivisor);
     }
     return amounts;
 }
@@ -117,8 +124,7 @@ bool WINDOW_Slot_BonusResult::Init(const Ref<RESULT_SLOT_BONUS>& result, const B
     const size_t entries = result->m_BonusResultList.size();
     if (SlotRoomRules::Of(game).bonusMultipliers && (entries == 1 || entries == 2)) {
         ShowProduct(*result, betMoney);
-    } else if (const auto amounts =
-                   AmountsOf(*result, betMoney / (payLineCount == 0 ? 1 : payLineCount), game);
+    } else if (const auto amounts = AmountsOf(*result, PrizeBase(betMoney, payLineCount, game), game);
                isTension && amounts.size() == 3) {
         ShowOneByOne(amounts);
     } else if (!amounts.empty()) {

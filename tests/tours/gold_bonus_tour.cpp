@@ -32,6 +32,19 @@ protected:
     static BigInteger Multiple(int count) {
         return DB::Table().GoldBonusScatterBucksTable.Find(count)->multiplier;
     }
+    // Of the cells, while the reels turn for a reply that comes late.
+    double ShareOfBucksWhileTurning() {
+        WaitFor("the reels to turn", [] { return !Machine()->isReadyForSpin(); }, 30);
+        Wait(0.6);
+        double bucks = 0, cells = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            const SymbolKeys keys = ShownKeys();
+            bucks += std::ranges::count(keys, kBucks);
+            cells += keys.size();
+            Wait(0.05);
+        }
+        return bucks / cells;
+    }
     static bool ShowsFreeLayer() {
         const Handle<Node> layer = FindShown("WINDOW_GoldBonus_Background/Background_Free");
         return layer && layer->GetComponent<UxWidget>()->alpha() > 0.5f;
@@ -127,6 +140,25 @@ TEST_F(GoldBonusTour, ABucksWinInFreeSpinsEndsWithTheNextSpinAndTheirMusic) {
     EXPECT_GT(PlayedSounds::Count(Machine()->slotBgm._freeSpin), freeMusic);
     WaitUntilIdle();
     EXPECT_EQ(SpinCount(), 1 + count);
+    ExpectSettled();
+}
+
+// In free spins the reels turn with bucks four times in ten and more, and otherwise with any symbol alike.
+TEST_F(GoldBonusTour, InFreeSpinsTheReelsTurnWithBucks) {
+    Enter(GOLD_BONUS);
+    servers.Next<SpinReelReq>().Delay(3);
+    servers.NextSpin(FreeSpins());
+    QueueSpins(Rules(GOLD_BONUS).choiceCounts.at(0), Loss());
+    Spin();
+    const double paid = ShareOfBucksWhileTurning();
+    WaitUntilShown(kPicker, 30);
+    Wait(1.2);
+    servers.Next<SpinReelReq>().Delay(3);
+    Tap(Format("{0}/idle/Wheel_violet", kPicker));
+    const double free = ShareOfBucksWhileTurning();
+    EXPECT_LT(paid, 0.2);
+    EXPECT_GT(free, 0.3);
+    WaitUntilIdle();
     ExpectSettled();
 }
 

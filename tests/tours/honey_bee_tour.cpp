@@ -188,6 +188,35 @@ TEST_F(HoneyBeeTour, APickLeftOpenIsMadeByTheHoneycombsThemselvesOnReturn) {
     ExpectSettled();
 }
 
+// A series whose result holds no honeycombs to pick opens no pick: its spins start at once, and the all-wins
+// multiplier beside the reels shows 1.
+TEST_F(HoneyBeeTour, FreeSpinsWithoutHoneycombsStartAtOnceAtTimesOne) {
+    Enter(HONEY_BEE);
+    QueuePicks({3});
+    servers.NextSpin(FreeSpins());
+    servers.Edit<SpinReelAck>(
+        [](SpinReelAck& reply) { reply.m_ResultSlotReel.m_SymbolMultiplyList.clear(); });
+    QueueSpins(3, WinOf(1));
+    Spin();
+    bool isPickShown = false;
+    WaitFor(
+        "the first free spin",
+        [&] {
+            isPickShown |= IsShown(kPick);
+            return SpinCount() >= 2;
+        },
+        30);
+    EXPECT_FALSE(isPickShown);
+    WaitForWinOfSpin(2);
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    EXPECT_EQ(ShownMultiplier(), 1);
+    WaitUntilIdle();
+    EXPECT_FALSE(Machine()->isFreeSpin());
+    EXPECT_EQ(ShownMultiplier(), -1);
+    EXPECT_EQ(SpinCount(), 4);
+    ExpectSettled();
+}
+
 TEST_F(HoneyBeeTour, ReelsFullOfHoneyStopUnderTensionAndTheirRunIsFramed) {
     Enter(HONEY_BEE);
     const auto shown = [](std::string_view frame) {

@@ -121,8 +121,10 @@ struct WildMerge {
     bool keepsOneOutside = false;
 };
 
-// Draws the matched wilds of each reel, the first run of two or more adjacent rows as one object and every
-// other as its single, and returns a win datum for each object shown. `keyAt` is the key shown at a cell.
+// Draws the matched wilds of each reel and returns a win datum for each object shown. A reel with no two
+// adjacent shows each as its single; on one with a run the first run of two or more adjacent rows is drawn as
+// one object, and the others are hidden but for the one that `keepsOneOutside` keeps. `keyAt` is the key
+// shown at a cell.
 std::vector<WinData> MergeWilds(const std::set<IntPosition>& matched, const HoldGrid& grid,
                                 const ObjectSets& sets, const WildMerge& merge,
                                 const std::function<uint8_t(IntPosition)>& keyAt, Vector2 leftTopPos,

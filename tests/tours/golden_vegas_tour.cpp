@@ -176,14 +176,19 @@ TEST_F(GoldenVegasTour, FreeSpinsLeftInTheMiddleArePlayedOutOnReturn) {
     ExpectSettled();
 }
 
-// Three chips fill the box at the spin's end; the mini slot then plays, and empties it.
+// Three chips fill the box at the spin's end, and with a coin beside them all but fill it as the reels stop;
+// the mini slot then plays, and empties it.
 TEST_F(GoldenVegasTour, ThreeChipsFillTheBoxAndTheMiniSlotEmptiesIt) {
+    constexpr uint8_t kChip = 14;
     Enter(GOLDEN_VEGAS);
     const BigInteger before = ShownBalance();
-    servers.NextSpin(Bonus());
+    servers.NextSpin(GivenKeys({kCoin, 1, 2, kChip, 3, 4, kChip, 5, 6, kChip, 7, 8, 9, 10, 1}));
     Spin();
     WaitForSpins(1);
+    WaitFor("the box all but full", [] { return BoxState() == "gv_goldbox_nomal5"; }, 30);
+    EXPECT_EQ(PlayedSounds::Count("E_Slot_DoziveZazor_bonusalram"), 0);
     WaitFor("the full box", [] { return BoxState() == "gv_goldbox_nomal6"; }, 30);
+    EXPECT_EQ(PlayedSounds::Count("E_Slot_DoziveZazor_bonusalram"), 1);
     WaitUntilShown("WINDOW_GoldenVagas_Bonus", 30);
     Wait(1);
     ShotOf("mini_slot");

@@ -249,6 +249,33 @@ TEST_F(SlotRoomTour, AnEmptiedBalanceIsRescuedOnceADayAfterTheAllInReward) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The connection is lost while the mascot tells of the rescue. The login that follows brings a balance with
+// the rescue in it, and no later spin pays it again.
+TEST_F(SlotRoomTour, ARescueUntoldWhenTheConnectionIsLostIsNotPaidAgainAfterTheLogin) {
+    Enter(Veteran().WithChips(200'000).With<standin::GameFlags>(
+        [](auto& flags) { flags.taken |= Common::GF_ALL_IN_REWARD; }));
+    while (CanTap(kBetDown)) Tap(kBetDown);
+    while (Chips() >= 2 * Bet()) Play(Loss());
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kCycleLimit);
+    servers.CutConnections(Server::Lobby);
+    WaitUntilShown(kBox);
+    Tap(kBoxRight);
+    WaitForLoginButtons();
+    ReturnToMachine();
+    EXPECT_EQ(Chips(), servers.Balance());
+
+    while (CanTap(kBetDown)) Tap(kBetDown);
+    servers.NextSpin(Loss());
+    Spin();
+    WaitFor("the spin's end", [] { return IsIdle() || IsShown("WINDOW_Nalia2"); }, kCycleLimit);
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2")) << "the rescue is told again";
+    if (IsShown("WINDOW_Nalia2")) AnswerMascot();
+    WaitUntilIdle();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // Something may close the mascot while she tells of the all-in reward, as a tournament's ranking does when it
 // pops up: at her first step, or at the second, before the chips fly. The servers have paid them already.
 class AllInRewardTour : public SlotRoomTour, public testing::WithParamInterface<bool> {};

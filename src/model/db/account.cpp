@@ -6,6 +6,7 @@
 #include "framework/web/web_texture_cache.h"
 #include "model/db/game.h"
 #include "model/db/lobby.h"
+#include "model/db/packet.h"
 #include "model/web_records.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
@@ -34,6 +35,9 @@ void AccountSection::SetValues(const CLLSLoginAck& ack) {
     usn.set_value(ack.m_usn);
     level.set_value(ack.m_sLevel);
     balance.set_value(BigInteger::Parse(ack.m_iMoney));
+    // The servers paid the all-in rescue as they told of it, so this balance holds it already: a notice that
+    // the mascot has still to show from before this login would pay it a second time.
+    DB::Packet().clgsSlotPayAllInRewardNT.set_value(nullptr);
     comp.set_value(BigInteger::Parse(ack.m_iComp));
     gem.set_value(ack.m_iGem);
     encryptKey.set_value(ack.m_szEncryptKey);

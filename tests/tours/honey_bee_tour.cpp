@@ -155,6 +155,9 @@ TEST_F(HoneyBeeTour, ALaterSeriesAfterAnEntryInFreeSpinsPlaysItsOwnPicksAndMulti
     const int picked = SpinCount() + 1;
     Spin();
     WaitUntilShown(Comb(1), 30);
+    Wait(1.5);
+    for (int comb = 1; comb <= 9; ++comb)
+        EXPECT_TRUE(IsShown(Comb(comb))) << "none opens by itself: " << comb;
     Tap(Comb(7));
     EXPECT_TRUE(IsShown(Comb(7, "Free3")));
     PlaySeries(3, 1, picked + 1);

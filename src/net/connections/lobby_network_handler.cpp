@@ -97,9 +97,11 @@ void OnCLLSFriendInfoUpdate(const Ref<CLLSFriendInfoUpdateAck>& ack) {
         LeaveStatusList(usn);
     } else {
         const bool isNewSocialFriend = !isKnown && update->m_bySocialFriend == 1;
-        // Looked up first: a status without a list must change nothing.
-        const auto list =
-            account.myfriendStatusInfo[isNewSocialFriend ? FRIEND_STATUS::SOCIAL_FRIEND : status];
+        const FRIEND_STATUS listed = isNewSocialFriend ? FRIEND_STATUS::SOCIAL_FRIEND : status;
+        // A status without a list changes nothing. While the friends are fetched anew there are no lists,
+        // and the fetch brings the change too.
+        if (!account.myfriendStatusInfo.ContainsKey(listed)) return;
+        const auto list = account.myfriendStatusInfo[listed];
         if (isKnown) {
             account.myfriendInfo[usn]->m_byStatus = update->m_byStatus;
             LeaveStatusList(usn);

@@ -56,6 +56,14 @@ TEST_F(LobbyHandlerTest, FriendUpdatesKeepTheRecordsAndTheStatusListsInStep) {
     EXPECT_THAT(Listed(SOCIAL_FRIEND), IsEmpty());
 }
 
+// While the friends are fetched anew there are no lists, and what the fetch brings holds the update too.
+TEST_F(LobbyHandlerTest, AFriendUpdateWhileTheFriendsAreFetchedChangesNothing) {
+    account.myfriendStatusInfo.Clear();
+    UpdateFriend(1, FRIEND_STATUS::RECEIVED_FRIEND);
+    EXPECT_FALSE(account.myfriendInfo.ContainsKey(1));
+    EXPECT_FALSE(account.myfriendStatusInfo.ContainsKey(FRIEND_STATUS::RECEIVED_FRIEND));
+}
+
 TEST_F(LobbyHandlerTest, EveryPageOfFriendsIsKeptApart) {
     for (const int64_t usn : {7, 8}) {
         CLLSGetFollowListAck page;

@@ -6,6 +6,7 @@
 #include "net/game/rooms.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"
+#include "standin/account/experience.h"
 #include "standin/account/profile.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
@@ -162,6 +163,63 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 120);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(RoomOfPlayer(), nullptr);
+}
+
+// A pair bet is settled before its round ends, and the level-up it brought is shown only at that end: the
+// exit waits for it, so that the reward the server paid is shown before the room goes.
+TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {
+    servers.player().State<standin::Profile>().exp = 362'495;  // five points short of level 26
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerPairBet");
+    NextDeal({Card(10), Card(9), Card(13), Card(12)});  // no pair, and the Banker wins with 9
+    WaitForState(1, GameState::PairChipCalculate, 90);
+    ASSERT_TRUE(Table(1)->totalBetMoney.isZero());
+    ASSERT_TRUE(Table(1)->levelUp);
+    LeaveRoom();
+    EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
+// A round that the server settles after the player has left sends its level-up to the baccarat lobby, where
+// it is shown once, and not kept for a room to come.
+TEST_F(BaccaratRoomTour, ALevelUpThatComesAfterTheRoomIsShownWhereThePlayerIs) {
+    EnterBaccaratRoom();
+    LeaveRoom();
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+    standin::Account& player = servers.player();
+    player.State<standin::Profile>().exp = 362'495;
+    const standin::Earnings earned = standin::EarnFromBet(player, 1'000'000);
+    ASSERT_TRUE(earned.levelUp);
+    servers.Push(*earned.levelUp);
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitUntilGone("WINDOW_LevelUp_n");
+    Wait(3);  // the chips fly and count up
+    EXPECT_EQ(DB::Account().level.value(), 26);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+
+    // The next visit to a room pays nothing more.
+    Tap("WINDOW_Baccarat/.../Section_0");
+    WaitFor(
+        "the room",
+        [] {
+            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager();
+        },
+        kLoadingLimit);
+    WaitForBetting();
+    Wait(5);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // Messages still queued for the tables when the room closes are not carried into the next room.

@@ -12,8 +12,11 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/table.h"
 #include "model/define/localize.h"
+#include "model/tables/progress_records.h"
 #include "net/connections/game_server.h"
+#include "net/records/account_records.h"
 #include "platform/scene/scenes.h"
 #include "shop/offer_info.h"
 #include "social/profile/window_edit_profile_image.h"
@@ -36,6 +39,36 @@ const std::vector<std::string>& RoomPacks() {
         "resources/sound/table/common", "patch/baccarat/sound",    "patch/baccarat/soundgv",
         "patch/baccarat/soundbv",       "patch/baccarat/soundrv"};
     return packs;
+}
+
+// Shows a level-up whose room is gone where the player is now: in the level-up window over the top bar when
+// there is one, and only in the balance otherwise.
+void ShowLevelUpAway(const CLGSUserLevelUpNt& notice) {
+    AccountSection& account = DB::Account();
+    if (notice.m_usn != account.usn.value()) return;
+    std::vector<Ref<LevelTable>> levels;
+    for (int level = account.level.value() + 1; level <= notice.m_sLevel; ++level) {
+        if (const Ref<LevelTable> row = DB::Table().levelTable.Find(level)) levels.push_back(row);
+    }
+    if (levels.empty()) return;
+    for (const int32_t item : notice.m_RewardItemList)
+        account.inventoryInfos.Add(
+            New<INVENTORY_INFO>(INVENTORY_INFO{.m_nItemIndex = item, .m_byIsGift = 0}));
+    const Action<BigInteger> credit{
+        NoOwner,
+        [](BigInteger chips) { DB::Account().balance.set_value(DB::Account().balance.value() + chips); }};
+    const Action<> reach{NoOwner, [level = notice.m_sLevel] {
+                             if (DB::Account().level.value() < level) DB::Account().level.set_value(level);
+                         }};
+    if (const Handle<WINDOW_TopBar> bar = WINDOW_TopBar::Find(); bar && bar->isActive()) {
+        bar->AddLevelUp(levels, credit, reach);
+        return;
+    }
+    for (const Ref<LevelTable>& level : levels) {
+        credit(level->levBonus);
+        account.gem.set_value(account.gem.value() + level->gemReward);
+    }
+    reach();
 }
 
 }  // namespace
@@ -88,6 +121,7 @@ Routine BaccaratScene::OnSceneLoadingAsync() {
 
     game->AddPacketEvent<LeaveGameRoomAck>(this, &BaccaratScene::LeaveBaccaratAck);
     game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BaccaratScene::UserLevelUpBr);
+    isRoomOpen_ = true;
     DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BaccaratScene::OnOfferSpecialNt);
     DB::Account().balance.onNotify.Add(this, &BaccaratScene::OnChangedBalance);
     DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BaccaratScene::ResetCardDeckBr);
@@ -149,6 +183,7 @@ void BaccaratScene::OnSceneEnd() {
     MainScene::instance()->onEscape.Remove(this, &BaccaratScene::OnEscape);
     // What is left of this room would be played on the next one.
     packetQueue.Clear();
+    isRoomOpen_ = false;
     btMgr = nullptr;
 }
 
@@ -173,6 +208,13 @@ void BaccaratScene::LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply) {
             return GameAccessControl::instance()->FollowPlayTogether(GAME_ENTER_TYPE::FOLLOW_PLAY_TOGETHER);
         default: box(EnumName(type), nullptr);
     }
+}
+
+void BaccaratScene::UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) {
+    if (isRoomOpen_) return Queue<TempUserLevelUp>(std::move(notice));
+    // The handler stays on the connection after the room: a round settled once the player had left brings
+    // its level-up here, with rewards that the server has paid.
+    ShowLevelUpAway(*notice);
 }
 
 void BaccaratScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> br) {

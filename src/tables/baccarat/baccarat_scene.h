@@ -42,7 +42,7 @@ private:
 
     void LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply);
     void ResetCardDeckBr(Ref<CLGSResetCardDeckBr> br);
-    void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) { Queue<TempUserLevelUp>(std::move(notice)); }
+    void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice);
     void OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger balance);
     void OnEscape();
@@ -50,4 +50,6 @@ private:
     void OnEditProfileImage(bool wear);
 
     TempPacketQueue packetQueue;
+    // From the loading that registers the room's handlers to the scene's end: the tables take what comes.
+    bool isRoomOpen_ = false;
 };

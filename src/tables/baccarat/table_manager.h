@@ -57,6 +57,8 @@ public:
     void TiePairs();
     void Pairs();
     void OnExit();
+    // Whether a bet or a level-up that is not shown yet keeps the player in the room.
+    bool HoldsThePlayer() const;
     void OnExitCancel();
     void OnEditProfileImage();
     void UpdateBalance(const BigInteger& value);
@@ -116,6 +118,8 @@ private:
     std::set<int> paidLevels_;
     std::vector<Ref<LevelTable>> TakeUnpaidLevels(int upTo);
     void ContinueLevelUpChains();
+    // Level-up rewards whose effect waits to credit them.
+    int rewardsOnTheWay_ = 0;
     bool isChainWindowOpen_ = false;
     int standingWindows_ = 0;
     void ContinueWaitingChains();

@@ -141,13 +141,20 @@ void BaccaratTableManager::Clear() {
 
 void BaccaratTableManager::OnExit() {
     DB::Game().isLeaveReserved.set_value(true);
-    for (const Handle<BaccaratGameController>& table : tables) {
-        if (table->totalBetMoney.sign() > 0) return;
-    }
+    if (HoldsThePlayer()) return;
     DB::Game().isLeaveReserved.set_value(false);
     DB::Game().gameMovePossible.set_value(false);
     if (topBar) topBar->onExit.Remove(this, &BaccaratTableManager::OnExit);
     GameAccessControl::instance()->LeaveGameRoom();
+}
+
+bool BaccaratTableManager::HoldsThePlayer() const {
+    // A pair bet is settled before its round ends, and the level-up that it brought is shown only at that
+    // end: leaving first would lose what the server paid for it.
+    for (const Handle<BaccaratGameController>& table : tables) {
+        if (table->totalBetMoney.sign() > 0 || table->levelUp) return true;
+    }
+    return rewardsOnTheWay_ > 0;
 }
 
 void BaccaratTableManager::OnExitCancel() {

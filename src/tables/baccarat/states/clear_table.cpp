@@ -1,5 +1,7 @@
 #include "framework/jobs/job.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
+#include "model/db/game.h"
 #include "model/db/table.h"
 #include "model/tables/progress_records.h"
 #include "net/records/account_records.h"
@@ -87,6 +89,7 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
     // Taken off its table at once, so that a focus change meanwhile does not show it a second time.
     const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
     if (!levelUp) co_return;
+    ++rewardsOnTheWay_;
     // The rewards of the levels that no other level-up has paid yet: those the server booked for this one.
     BigInteger chips;
     int gems = 0;
@@ -95,6 +98,7 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
         gems += level->gemReward;
     }
     co_yield Seconds(kLevelUpWait);
+    --rewardsOnTheWay_;
     using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
     LevelUpEachCall(chips);
     if (baccaratUI)
@@ -109,4 +113,6 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
         if (baccaratUI)
             baccaratUI->AccountLevelupRewardEffect(false, gems, static_cast<TableNum>(table + 1), 0);
     }
+    // A leave asked for meanwhile waited for this reward.
+    if (DB::Game().isLeaveReserved.value() && topBar) topBar->OnExit();
 }

@@ -102,6 +102,9 @@ TEST_F(ClanInfoTour, AnUnansweredOrMemberlessLoadLeavesTheWindowClosable) {
     servers.Next<CLLSGuildLoadReq>().Ignore();
     OpenInfo(40);
     EXPECT_FALSE(IsShown("WINDOW_GuildInfo/Bg/Scroll View"));
+    // Its help opens all the same, on a clan of nothing.
+    Tap(std::string(kGuildInfo) + "/Bank/Ico");
+    WaitUntilShown(Bubble("Bank/Ico"));
 
     // The clan comes, its members do not.
     servers.Next<CLLSGuildLoadReq>().Do([](standin::Session& session) {

@@ -215,7 +215,8 @@ void WINDOW_Clan_Info::BubbleTip(Handle<Node> target, ClanBubbleType type, const
     const int level = guildinfo.m_nGuildLevel;
     const Ref<ClanTable> row = LevelRow(level);
     const bool isTop = level >= TopLevel();
-    const BigInteger bank = BigInteger::Parse(guildinfo.m_wsz64GuildBank);
+    // Nothing before a clan has loaded.
+    const BigInteger bank = BigInteger::TryParse(guildinfo.m_wsz64GuildBank).value_or(0);
     const auto toNext = [&] { return row ? Short(row->Bank_LvUp - bank) : "-"; };
     target->SetActive(true);
     const auto label = target->Get<UxLabel>("Label");

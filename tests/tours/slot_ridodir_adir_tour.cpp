@@ -159,6 +159,39 @@ TEST_F(CabaretTour, HeldJewelsShowTheirValuesAndPlayTheJackpotsOfTenBetsAndMore)
     ExpectSettled();
 }
 
+// Six jewels are all shown by the first stop, so one reveal holds both jackpots; their banners follow one
+// another, in the order of the places, and the board reports its relay the whole time.
+TEST_F(CabaretTour, TwoJackpotsOfOneRevealPlayOneAfterTheOther) {
+    Enter(CABARET_CASH);
+    servers.NextSpin(GivenKeys(JewelsAt({0, 3, 6, 9, 12, 14})));
+    servers.Edit<SpinReelAck>(
+        [](SpinReelAck& reply) { reply.m_ResultSlotReel.m_SymbolMultiplyList = {10, 25, 1, 2, 3, 4}; });
+    Spin();
+    WaitFor("the series", [] { return Cabaret()->isSlotRespin(); }, 30);
+    const Handle<WINDOW_Slot_Jackpot_Win> banner = Room()->_windowSlotJackpotWin;
+    std::vector<int> banners;
+    bool wasPlaying = false;
+    WaitFor(
+        "both banners",
+        [&] {
+            const bool isRelaying = Cabaret()->holdBoard()->Is_Jackpot_Win_Playing;
+            if (banner->isPlaying && !wasPlaying) {
+                for (int type = 0; type < 3; ++type) {
+                    if (banner->node()->Child(type)->activeSelf()) banners.push_back(type);
+                }
+            }
+            wasPlaying = banner->isPlaying;
+            if (!banners.empty() && (banners.size() < 2 || banner->isPlaying)) EXPECT_TRUE(isRelaying);
+            return banners.size() == 2 && !banner->isPlaying;
+        },
+        60);
+    EXPECT_THAT(banners, testing::ElementsAre(0, 1));
+    EXPECT_EQ(Held(), 6);
+    WaitFor("the relay's end", [] { return !Cabaret()->holdBoard()->Is_Jackpot_Win_Playing; }, 2);
+    WaitUntilIdle();
+    ExpectSettled();
+}
+
 // Two matched wilds that stand together on a reel are drawn as one over both their cells.
 TEST_F(CabaretTour, AMatchedRunOfWildsIsDrawnWholeOverItsCells) {
     Enter(CABARET_CASH);

@@ -70,13 +70,22 @@ TEST_F(GoldenVegasTour, LandedCoinsFlyIntoTheGoldBoxWhichShowsTheServersGauge) {
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
     EXPECT_EQ(PlayedSounds::Count(kCoinMove), 1) << "a box that shows a level fills with a sound";
 
-    // The box stands as it was when the room is entered again, and makes no sound.
+    // The box stands as it was when the room is entered again, and makes no sound. An entry that shows the
+    // last result skips the start, and the cells are sorted all the same.
+    const SymbolKeys last = ShownKeys();
     LeaveMachine();
     PlayedSounds::Clear();
+    servers.Edit<EnterSlotRoomAck>([last](EnterSlotRoomAck& reply) {
+        reply.m_ResultSlotReel.m_SymbolList = last;
+        reply.m_ResultSlotReel.m_iResultSlotWinMoney = "0";
+    });
     EnterMachine(GOLDEN_VEGAS);
+    ASSERT_TRUE(Room()->_resultSlotReel) << "the entry brought the last result";
     Wait(0.5);
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
     EXPECT_EQ(PlayedSounds::Count(kCoinMove), 0);
+    EXPECT_EQ(ShownKeys(), last);
+    EXPECT_GT(Vegas()->sortStart(), 0);
 }
 
 TEST_F(GoldenVegasTour, FiveCoinsPayTheGuidesAmountWhichFollowsTheBet) {
@@ -102,6 +111,15 @@ TEST_F(GoldenVegasTour, FiveCoinsPayTheGuidesAmountWhichFollowsTheBet) {
     WaitUntilIdle();
     ExpectSettled();
     EXPECT_EQ(ShownBalance(), before - Bet() + Bet() * 10);
+
+    // More than ten show and pay what ten do.
+    servers.NextSpin(
+        GivenKeys({kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, 1, 2, 3, 4}));
+    Spin();
+    WaitUntilShown(At("GuidePanel/Any10,9,8/line_fx_10"), 30);
+    EXPECT_EQ(BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney), Bet() * 1000);
+    WaitUntilIdle();
+    ExpectSettled();
 }
 
 TEST_F(GoldenVegasTour, TheTipOpensOnItsButtonAndClosesAsTheReelsTurn) {

@@ -61,6 +61,8 @@ public:
 
     // No coin is flying or standing in the box.
     bool GoldMoveComplete() const;
+    // Where the cells' draw orders begin, above the reels' panel.
+    int sortStart() const { return idx_sort_start; }
 
     // The machine's own state.
     std::array<obj_gold, kCoins> golds;

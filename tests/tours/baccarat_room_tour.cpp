@@ -8,10 +8,12 @@
 #include "platform/scene/scenes.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
+#include "standin/account/tutorials.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
 #include "support/pictures.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/window_betting_5chips.h"
 
@@ -26,7 +28,7 @@ constexpr int32_t Card(int rank, int suit = 0) {
 
 class BaccaratRoomTour : public BaccaratTour {
 protected:
-    BaccaratRoomTour() { LoginAs(Veteran()); }
+    explicit BaccaratRoomTour(const Player& player = Veteran()) { LoginAs(player); }
 
     void WaitForBetting() {
         WaitForState(1, GameState::Betting);
@@ -148,6 +150,46 @@ TEST_F(BaccaratRoomTour, ALevelUpAtTheTablePaysItsRewardAfterTheRound) {
     EXPECT_EQ(servers.player().State<standin::Profile>().level, 26);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
+// One level short of the tenth level item, which brings the tier tutorial.
+class BaccaratTierTutorialTour : public BaccaratRoomTour {
+protected:
+    BaccaratTierTutorialTour()
+        : BaccaratRoomTour(Veteran()
+                               .With<standin::Profile>([](standin::Profile& profile) {
+                                   profile.level = 26;
+                                   profile.exp = 405'595;  // five points short of level 27
+                                   profile.tier = 9;
+                               })
+                               .With<standin::Tutorials>([](auto& stages) {
+                                   stages.levelItem = 9;
+                                   stages.silverTier = 0;
+                               })) {}
+};
+
+// The tier tutorial leads from the table through the baccarat lobby to the VIP mall. The baccarat lobby,
+// which runs the baccarat tutorial when that is what was entered, does not take the player through it again.
+TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVipMall) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerBet");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
+    Wait(1);
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    // The level's item is given without a tap, and the hostess tells of the tiers.
+    WaitFor("the hostess", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 120);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitUntilShown("WINDOW_ToolTip/Bg/CircleCopy/1_CopyBtn", 20);
+    Tap("WINDOW_ToolTip/Bg/CircleCopy/1_CopyBtn");
+    WaitFor(
+        "the VIP mall",
+        [] { return Scenes::active() == "CharacterVIPShopScene" && !MainScene::instance()->IsLoading(); },
+        2 * kLoadingLimit);
+    EXPECT_EQ(BaccaratTutorial::instance()->curState(), BaccaratTutorial::State::NONE);
+    EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 10);
 }
 
 TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {

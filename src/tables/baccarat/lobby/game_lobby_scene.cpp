@@ -10,6 +10,8 @@
 #include "model/db/packet.h"
 #include "net/connections/game_server.h"
 #include "net/game/baccarat.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
 #include "tables/baccarat/baccarat_tutorial.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -76,7 +78,12 @@ void GameLobbyScene::OnRoomList() {
 
 bool GameLobbyScene::OnSceneStart() {
     MainScene::instance()->onEscape.Add(this, &GameLobbyScene::OnEscape);
-    if (DB::Game().isTutorialEnter.value()) {
+    // The flag also marks the tier tutorial, which leads from a baccarat room through here to the VIP mall: a
+    // player who has finished the baccarat tutorial is not taken through it again.
+    const bool isBaccaratTutorialDone =
+        DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage >=
+        Common::TUTORIAL_MAX_STAGE_BACCARAT;
+    if (DB::Game().isTutorialEnter.value() && !isBaccaratTutorialDone) {
         // The tutorial goes on here with the room list.
         const Handle<BaccaratTutorial> tutorial = BaccaratTutorial::instance();
         tutorial->set_curState(BaccaratTutorial::State::NONE);

@@ -244,6 +244,8 @@ TEST_F(BaccaratRoomTour, ALevelUpThatComesAfterTheRoomIsShownWhereThePlayerIs) {
     ASSERT_TRUE(earned.levelUp);
     servers.Push(*earned.levelUp);
     WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
+    Wait(1);
+    Shot("baccarat_lobby_level_up");
     Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
     WaitUntilGone("WINDOW_LevelUp_n");
     Wait(3);  // the chips fly and count up

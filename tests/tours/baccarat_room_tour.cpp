@@ -1,4 +1,5 @@
 #include "flow/shell/main_scene.h"
+#include "framework/jobs/job.h"
 #include "framework/scenes/scene_management_system.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -225,6 +226,27 @@ TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
     Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
+// A strip's level-up that ends its round while the player's bets lie on the table in focus pays a while
+// later, without its window: a leave asked for meanwhile waits for that reward.
+TEST_F(BaccaratRoomTour, ALeaveWaitsForALevelUpRewardOnItsWay) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    standin::Account& player = servers.player();
+    player.State<standin::Profile>().exp = 362'495;
+    const standin::Earnings earned = standin::EarnFromBet(player, 1'000'000);
+    ASSERT_TRUE(earned.levelUp);
+    Table(2)->levelUp = New<TempUserLevelUp>(*earned.levelUp);
+    Job::Make(Manager()->LevelUpRewardEffect(1));
+    LeaveRoom();
+    EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); }, 60);
+    Wait(2);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }

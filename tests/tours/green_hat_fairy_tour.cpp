@@ -10,6 +10,7 @@
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
+#include "slot/engine/symbol_base.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -123,6 +124,9 @@ TEST_F(FairyTour, AReelOfWildsSlidesInWithTheSoundOfWhetherItWon) {
         EXPECT_TRUE(heard) << sound;
         EXPECT_FALSE(heardOther) << sound;
         Wait(0.3);
+        // The reel of wilds shows one tall wild, from its top part down.
+        const Ref<ReelBase> wilds = Machine()->reels[sound == hit ? 1 : 4];
+        for (int row = 1; row <= 3; ++row) EXPECT_EQ(wilds->GetSymbol(row)->expandingIndex, 3 - row) << row;
         if (sound == hit) ShotOf("nudged_wild");
         WaitUntilIdle();
         ExpectSettled();

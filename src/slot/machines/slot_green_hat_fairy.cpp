@@ -71,6 +71,13 @@ public:
     bool hasRunLeprechaun() const { return static_cast<bool>(m_Window_Leprechaun); }
 
 protected:
+    // Its wild stands three rows tall, and the reels give each of its cells the part of it that the cell
+    // shows.
+    void SetupReels() override {
+        SlotBase::SetupReels();
+        for (const Ref<ReelBase>& reel : reels) reel->AddLongSymbols(NUDGE_WILD());
+    }
+
     Routine StateSpinStart() override { co_yield StartJob(SlotBase::StateSpinStart())->routine(); }
 
     // Whether a reel that slides in made a win says which sound opens the slide, and how long it waits.

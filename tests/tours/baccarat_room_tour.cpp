@@ -223,6 +223,8 @@ TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {
     LeaveRoom();
     EXPECT_TRUE(DB::Game().isLeaveReserved.value());
     WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
+    Wait(1);
+    Shot("baccarat_level_up_before_leaving");
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
     Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);

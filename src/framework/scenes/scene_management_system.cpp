@@ -11,6 +11,7 @@
 #include "platform/core/clock.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture_uploads.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/scenes.h"
 
@@ -188,8 +189,10 @@ void SceneManagementSystem::UpdateForNextSceneOnSceneLoadingAsync() {
         return;
     }
     Shell()->SetLoadingValue(1);
-    // What the scene that was left holds and this one does not need goes now.
+    // What the scene that was left holds and this one does not need goes now, and so do the pictures on the
+    // device that the next frame does not show.
     ResourceManager::ReleaseLeftScene();
+    LetUndrawnCopiesGoInNextFrame();
     const bool isBarSeen = subScene_ && !IsIntro(nextIScene_);
     updateDelegate_ = isBarSeen ? &SceneManagementSystem::UpdateForLoadingPer
                                 : &SceneManagementSystem::UpdateForReplaceSceneAndOnSceneStart;

@@ -30,12 +30,14 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::DrawFrame(PixelRect window, PixelRect screen) {
     DrawCameras({RenderDevice::kNoTexture, window}, screen);
+    EndFrameOfUploads();
     device_->EndFrame();
 }
 
 void SceneRenderer::DrawFrame(RenderTexture& screen) {
     const Pass whole = PassInto(screen);
     DrawCameras(whole, whole.viewport);
+    EndFrameOfUploads();
     device_->EndFrame();
 }
 
@@ -45,12 +47,31 @@ void SceneRenderer::DrawCameras(const Pass& whole, PixelRect screen) {
     // A copy, since a post effect may switch cameras.
     const auto cameras = Camera::allView();
     cameras_.assign(cameras.begin(), cameras.end());
+    if (isLettingUndrawnCopiesGo()) LetUndrawnTexturesGo();
     for (const Handle<Camera>& camera : cameras_) DrawIntoTexture(*camera);
 
     device_->Draw({whole.target, whole.viewport, Color::Black()}, {}, {}, {});
     for (const Handle<Camera>& camera : cameras_) {
         if (!camera->targetTexture) DrawCamera(*camera, {whole.target, screen});
     }
+}
+
+// Before any new copy is made, so that the pictures of the scene that was left and of the one that comes are
+// never on the device together.
+void SceneRenderer::LetUndrawnTexturesGo() {
+    const auto keep = [](const DrawList::Piece& piece) {
+        const DrawItem& item = *piece.item;
+        if (item.texture) WillDraw(*item.texture);
+        if (item.material && item.material->mainTexture) WillDraw(*item.material->mainTexture);
+    };
+    for (const Handle<Camera>& camera : cameras_) {
+        list_.Collect(*camera);
+        for (const DrawList::Step& step : list_.steps()) {
+            keep(step.piece);
+            for (const DrawList::Piece& mask : list_.MasksOf(step)) keep(mask);
+        }
+    }
+    LetUndrawnCopiesGo();
 }
 
 void SceneRenderer::DrawIntoTexture(Camera& camera, std::optional<Shader> replacement) {

@@ -35,6 +35,7 @@ private:
 
     Pass PassInto(RenderTexture& texture);
     void DrawCameras(const Pass& whole, PixelRect screen);
+    void LetUndrawnTexturesGo();
     void DrawCamera(Camera& camera, Pass pass, std::optional<Shader> replacement = std::nullopt);
     void DrawScene(const Camera& camera, const Pass& pass, std::optional<Shader> replacement);
     void Fill(const Pass& pass, Texture& source, const Material* material);

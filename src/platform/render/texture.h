@@ -44,6 +44,8 @@ public:
 
     // Hands over the pixels if they can be decoded again, and keeps none; otherwise gives none.
     Bytes ReleasePixels();
+    // Whether the pixels come from a decoding that gives them again, unedited.
+    bool canBeDecodedAgain() const { return static_cast<bool>(decode_); }
 
     // The same pixels as `decode` gives, a band of rows at a time, so that the renderer needs no copy of the
     // whole picture: `take` gets each band and the index of its lowest row.

@@ -1,5 +1,7 @@
 #include "platform/render/texture_uploads.h"
 
+#include <unordered_set>
+
 #include "platform/core/immortal.h"
 #include "platform/render/render_texture.h"
 
@@ -12,28 +14,46 @@ UploadedTotals& Totals() {
     return Immortal<UploadedTotals>();
 }
 
+struct DeviceCopy;
+
+struct Frames {
+    // Of those drawn, the one being drawn now.
+    int64_t current = 0;
+    // Whether the next frame lets go of the copies that it does not draw.
+    bool isLettingGo = false;
+    std::unordered_set<DeviceCopy*> copies;
+};
+
+Frames& frames() {
+    return Immortal<Frames>();
+}
+
+// Belongs to its texture, which it does not outlive.
 struct DeviceCopy {
-    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture,
-               RenderDevice::TextureId id)
-        : device(device), id(id), bytes(size_t{4} * texture.width() * texture.height()) {
+    DeviceCopy(const std::shared_ptr<RenderDevice>& device, Texture& texture, RenderDevice::TextureId id)
+        : device(device), texture(texture), id(id), bytes(size_t{4} * texture.width() * texture.height()) {
         ++Totals().count;
         Totals().bytes += bytes;
+        frames().copies.insert(this);
     }
-    DeviceCopy(const std::shared_ptr<RenderDevice>& device, const Texture& texture, ByteView pixels,
+    DeviceCopy(const std::shared_ptr<RenderDevice>& device, Texture& texture, ByteView pixels,
                bool isMinified)
         : DeviceCopy(device, texture,
                      device->CreateTexture(texture.width(), texture.height(), pixels, isMinified)) {}
     DeviceCopy(const DeviceCopy&) = delete;
     DeviceCopy& operator=(const DeviceCopy&) = delete;
     ~DeviceCopy() {
+        frames().copies.erase(this);
         --Totals().count;
         Totals().bytes -= bytes;
         if (const auto owner = device.lock()) owner->DeleteTexture(id);
     }
 
     std::weak_ptr<RenderDevice> device;
+    Texture& texture;
     RenderDevice::TextureId id;
     size_t bytes;
+    int64_t lastDrawn = frames().current;
 };
 
 // Into the device's form.
@@ -109,7 +129,35 @@ RenderDevice::TextureId Upload(Texture& texture, const std::shared_ptr<RenderDev
     for (Texture::Piece& piece : texture.TakePieces()) {
         device->WriteTexture(copy->id, piece.area, Premultiplied(std::move(piece.pixels)));
     }
+    copy->lastDrawn = frames().current;
     return copy->id;
+}
+
+void LetUndrawnCopiesGoInNextFrame() {
+    frames().isLettingGo = true;
+}
+
+bool isLettingUndrawnCopiesGo() {
+    return frames().isLettingGo;
+}
+
+void WillDraw(const Texture& texture) {
+    if (auto* copy = static_cast<DeviceCopy*>(texture.uploaded.get())) copy->lastDrawn = frames().current;
+}
+
+void LetUndrawnCopiesGo() {
+    Frames& state = frames();
+    state.isLettingGo = false;
+    std::vector<Texture*> undrawn;
+    for (const DeviceCopy* copy : state.copies) {
+        if (copy->lastDrawn < state.current && copy->texture.canBeDecodedAgain())
+            undrawn.push_back(&copy->texture);
+    }
+    for (Texture* texture : undrawn) texture->uploaded.reset();
+}
+
+void EndFrameOfUploads() {
+    ++frames().current;
 }
 
 UploadedTotals Uploaded() {

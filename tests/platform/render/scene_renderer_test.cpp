@@ -5,6 +5,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_uploads.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_panel.h"
 #include "support/frames.h"
@@ -278,6 +279,42 @@ TEST_F(SceneRendererTest, APictureWhoseDecodingFailsShowsClearBelowItsLastBand) 
     Draw();
     EXPECT_THAT(At(0, kSide / 2 - 4), Is(kWhite));
     EXPECT_THAT(At(0, -kSide / 2 + 4), Is(kBlue));
+}
+
+// Once a scene has been left, the next frame lets go of the device copies of the pictures that it does not
+// draw, where they can be decoded again; drawn again, they are decoded anew and look the same. An edited
+// picture keeps its copy, as does every picture when no scene has been left.
+TEST_F(SceneRendererTest, PicturesThatTheFrameAfterASceneChangeLeavesOutLeaveTheDevice) {
+    int decodings = 0;
+    const auto decoded = [&](Bytes pixels) {
+        return New<Texture>(1, 1, [&decodings, pixels] { return ++decodings, pixels; });
+    };
+    const auto shown = Add(decoded({255, 0, 0, 255}), {-200, 0});
+    const auto hidden = Add(decoded({0, 255, 0, 255}), {200, 0});
+    const auto edited = Add(Solid(kBlue), {0, 200});
+    Draw();
+    ASSERT_EQ(decodings, 2);
+    const int uploaded = Uploaded().count;
+
+    hidden->node()->SetActive(false);
+    edited->node()->SetActive(false);
+    Draw();
+    EXPECT_EQ(Uploaded().count, uploaded);
+
+    LetUndrawnCopiesGoInNextFrame();
+    Draw();
+    EXPECT_EQ(Uploaded().count, uploaded - 1);
+    EXPECT_FALSE(hidden->sprite->texture->uploaded);
+    EXPECT_TRUE(shown->sprite->texture->uploaded);
+    EXPECT_TRUE(edited->sprite->texture->uploaded);
+
+    hidden->node()->SetActive(true);
+    edited->node()->SetActive(true);
+    Draw();
+    EXPECT_EQ(decodings, 3);
+    EXPECT_THAT(At(200, 0), Is(kGreen));
+    EXPECT_THAT(At(-200, 0), Is(kRed));
+    EXPECT_THAT(At(0, 200), Is(kBlue));
 }
 
 TEST_F(SceneRendererTest, PiecesWrittenBeforeAndAfterADrawShowOverClear) {

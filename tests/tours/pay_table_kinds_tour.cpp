@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
 #include "model/db/table.h"
 #include "model/tables/slot_records.h"
 #include "platform/core/format.h"
@@ -121,6 +122,27 @@ TEST_F(PayTableKindsTour, TheDataDrivenOneFollowsTheBetOnAllWays) {
     EXPECT_TRUE(IsShown("Bg/Page2"));
     EXPECT_FALSE(CanTap("Bg/BtnNext"));
 }
+
+struct RulesCase {
+    int lines;
+    const char* rules;
+};
+
+class PayTableRulesTour : public PayTableKindsTour, public testing::WithParamInterface<RulesCase> {};
+
+// Machines with lines have rules of their own, though their window names those of all ways.
+TEST_P(PayTableRulesTour, AreThoseOfLinesOnAMachineWithLines) {
+    Become(BLAK_KNIGHT, GetParam().lines);
+    Add("Lion", 1, {0, 0, 5, 20, 100});
+    Open(1000);
+    Tap("Bg/BtnNext");
+    EXPECT_EQ(TextOf("Page2/.../Label_GameRulesDesc"), Utils::GetTableText(GetParam().rules));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PayTableRulesTour,
+                         testing::Values(RulesCase{20, "SLOT_PAYTALBE_LINES_RULE"},
+                                         RulesCase{0, "SLOT_PAYTALBE_RULE"}),
+                         [](const auto& info) { return info.param.lines == 0 ? "AllWays" : "Lines"; });
 
 struct PagedCase {
     SLOT_GAME_ID game;

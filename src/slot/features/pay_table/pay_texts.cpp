@@ -1,6 +1,7 @@
 #include "slot/features/pay_table/pay_texts.h"
 
 #include "framework/utils/money.h"
+#include "model/db/table.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 
@@ -24,6 +25,11 @@ std::string Runs(const Multiples& multiples, const Scale& scale) {
 
 std::string TopThree(std::string_view format, const Multiples& multiples, const Scale& scale) {
     return TrimEnd(Format(format, scale(multiples[4]), scale(multiples[3]), scale(multiples[2])));
+}
+
+std::string_view RulesOf(SLOT_GAME_ID game, std::string_view rules) {
+    const bool hasLines = DB::Table().slotGames[static_cast<uint8_t>(game)]->paylineCnt != kAllWays;
+    return hasLines && rules == kWaysRules ? kLinesRules : rules;
 }
 
 Ref<PayInfo> RowOf(const PayInfos& pays, uint8_t key) {

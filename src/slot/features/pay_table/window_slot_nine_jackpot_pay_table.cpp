@@ -4,6 +4,7 @@
 #include "framework/utils/texts.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/features/pay_table/pay_texts.h"
 #include "ui/button.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"Bg/Page1/label_description", "SLOT_PAYTALBE_VODEVORAZEZU_SCATTERBUCKS"},
     {"Bg/Page3/Label_Scatter_P", "SLOT_PAYTALBE_VODEVORAZEZU_SCATTER"},
-    {"Bg/Page3/Label_gamerules_P", "SLOT_PAYTALBE_RULE"},
+    {"Bg/Page3/Label_gamerules_P", PayTexts::kWaysRules},
 };
 
 }  // namespace
@@ -32,7 +33,9 @@ void WINDOW_SlotNineJackpot_PayTable::Init(WINDOW_KEY key, Handle<Node> parent,
 
 void WINDOW_SlotNineJackpot_PayTable::OpenWindow() {
     WINDOWBase::OpenWindow();
-    for (const auto& [label, text] : kTexts) node()->Get<UxLabel>(label)->set_text(Utils::GetLocale(text));
+    for (const auto& [label, text] : kTexts)
+        node()->Get<UxLabel>(label)->set_text(
+            Utils::GetLocale(PayTexts::RulesOf(SLOT_GAME_ID::NINE_JACKPOT, text)));
     SetPage(0);
 }
 

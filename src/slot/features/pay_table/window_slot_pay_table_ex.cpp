@@ -176,7 +176,7 @@ bool WINDOW_Slot_PayTable_Ex::Page2Update() {
     SetPage2Text("Label_WildDesc", Utils::GetTableText(page.wild));
     SetPage2Text("Label_ScatterDesc", Utils::GetTableText(page.scatter));
     SetPage2Text("Label_ScatterPays", "");
-    SetPage2Text("Label_GameRulesDesc", Utils::GetTableText(page.rules));
+    SetPage2Text("Label_GameRulesDesc", Utils::GetTableText(PayTexts::RulesOf(m_curGameID, page.rules)));
 
     if (page.type != Page2SymbolType::None) {
         Ref<SymbolInfo> symbol =

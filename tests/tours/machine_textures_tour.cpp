@@ -1,4 +1,5 @@
 #include "platform/render/texture_uploads.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "support/pictures.h"
 #include "support/slot_tour.h"
 
@@ -22,6 +23,32 @@ TEST_F(SlotTour, LeavingAMachineFreesItsTextures) {
         if (!afterFirst) afterFirst = after;
         EXPECT_LE(after, *afterFirst + kMegabyte);
     }
+}
+
+// The lobby keeps its packs while the player is in a room, but not the pictures of its machine list on the
+// device: the room's first frame lets them go, and the lobby makes them again when it is shown again.
+TEST_F(SlotTour, TheLobbysPicturesLeaveTheDeviceWhileThePlayerIsInARoom) {
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(SLOT_GAME_ID::KITTY_IN_THE_BASKET);
+    TakePicture();
+    std::vector<Ref<Texture>> pictures;
+    for (const Handle<Ux2DSprite>& sprite : FindShown(cell)->GetComponentsInChildren<Ux2DSprite>()) {
+        const Ref<Sprite> shown = sprite->sprite2D();
+        if (shown && shown->texture->canBeDecodedAgain()) pictures.push_back(shown->texture);
+    }
+    ASSERT_FALSE(pictures.empty());
+    const auto onTheDevice = [&] {
+        return std::ranges::count_if(pictures, [](const Ref<Texture>& each) { return bool(each->uploaded); });
+    };
+    EXPECT_EQ(onTheDevice(), std::ssize(pictures));
+
+    EnterMachine(SLOT_GAME_ID::KITTY_IN_THE_BASKET);
+    TakePicture();
+    EXPECT_EQ(onTheDevice(), 0);
+    LeaveMachine();
+    ScrollToMachine(SLOT_GAME_ID::KITTY_IN_THE_BASKET);
+    TakePicture();
+    EXPECT_EQ(onTheDevice(), std::ssize(pictures));
 }
 
 // Of the avatars' parts, only those that are shown reach the device: the lobby, with the player's own avatar,

@@ -11,6 +11,7 @@
 #include "platform/core/immortal.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
+#include "platform/widgets/ux_basic_sprite.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/engine/content_pack_names.h"
@@ -99,6 +100,22 @@ SymbolKeys ResultFor(const ReelBase& reel, int spin) {
     return keys;
 }
 
+// The art on show in each cell, as large as it is drawn beneath the reel, is no taller than the cell, so
+// that the reels' window cuts none off and none reaches over its neighbour. (Some art is wider than its
+// cells but blank at the sides.)
+void ExpectArtWithinCells(const ReelBase& reel) {
+    for (int row = 1; row <= reel.symbolCountForPayline; ++row) {
+        const Handle<Node> cell = reel.GetSymbol(row)->root;
+        for (const Handle<UxBasicSprite>& art : cell->GetComponentsInChildren<UxBasicSprite>()) {
+            float height = art->size().y;
+            for (Handle<Node> node = art->node(); node && node != reel.root; node = node->parent())
+                height *= node->localScale().y;
+            EXPECT_LE(height, reel.symbolSize().y + 0.5f)
+                << "reel " << reel.index << ", row " << row << ": " << art->node()->name;
+        }
+    }
+}
+
 void Spin(uint8_t id, const PayLineLayout::Reels& reels, const Ref<ReelSpeedInfo>& speed) {
     for (const auto& reel : reels) {
         reel->reelSpeedInfo = speed;
@@ -117,6 +134,7 @@ void Spin(uint8_t id, const PayLineLayout::Reels& reels, const Ref<ReelSpeedInfo
         const int rows = reel->symbolCountForPayline;
         for (int row = 1; row <= rows; ++row) shown.push_back(reel->GetSymbol(row)->keyOfCurrentView());
         EXPECT_EQ(shown, ResultFor(*reel, speed->speedLevel));
+        ExpectArtWithinCells(*reel);
         // The rows stand about the middle of the window.
         const float middle =
             (reel->GetSymbol(1)->root->localPosition().y + reel->GetSymbol(rows)->root->localPosition().y) /

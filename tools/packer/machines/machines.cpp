@@ -34,6 +34,7 @@ public:
 
         Declare(machine.blueprintPack, machine.atlasPack + "," + machine.needs);
         Share(machine.blueprintPack, {".look.xml", ".anim.xml"});
+        Add(machine.blueprintPack, "cell_art.look.xml", CellLook(machine));
         Add(machine.blueprintPack, "symbols.blueprint.xml", SymbolBlueprints(machine));
         AddSection(machine.blueprintPack, "blueprints", "own.blueprint.xml");
 

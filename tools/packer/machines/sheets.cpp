@@ -1,5 +1,6 @@
 #include "packer/machines/sheets.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -17,6 +18,11 @@ const std::set<std::string_view> kRuleAttributes = {"name",      "type",   "look
                                                     "pays",      "weight", "free",  "use",   "alone",
                                                     "blueprint", "placed", "nudge", "bucks"};
 
+// The looks of symbols.shapes.xml, whose art is drawn for cells of kArtCell.
+const std::set<std::string_view> kSharedLooks = {"picture", "letter", "tile", "wild",
+                                                 "medal",   "seven",  "bar",  "totem"};
+constexpr double kArtCell = 164;
+
 // The game lays out its cells by the number of reels: three with blanks between their symbols stand close,
 // and any other takes the cells of its <display>.
 struct Geometry {
@@ -26,14 +32,16 @@ struct Geometry {
           cellHeight(isClassic ? 164 : machine.Section("display").attribute("cellHeight").as_int(164)),
           spacing(isClassic ? 87.5 : machine.Section("display").attribute("cellSpacing").as_double(164)),
           pitch(isClassic ? 261 : cellWidth + 14),
-          height(isClassic ? 358 : int(spacing * machine.rows)) {}
+          height(isClassic ? 358 : int(spacing * machine.rows)),
+          artScale(std::min({1.0, cellWidth / kArtCell, cellHeight / kArtCell})) {}
 
     bool isClassic;
     int cellWidth;
     int cellHeight;
-    double spacing;  // from row to row
-    int pitch;       // from reel to reel
-    int height;      // of the reels' window
+    double spacing;   // from row to row
+    int pitch;        // from reel to reel
+    int height;       // of the reels' window
+    double artScale;  // that fits art drawn for cells of kArtCell into these cells
 };
 
 void CopyChildren(pugi::xml_node from, pugi::xml_node to) {
@@ -133,12 +141,24 @@ std::string SymbolBlueprints(const Description& machine) {
     // The first three games switch a symbol's looks with an animator.
     const char* animated = machine.id <= 3 ? " animated_symbol" : "";
     for (const Symbol& symbol : machine.symbols) {
+        const bool isShared = symbol.kind != SymbolKind::Empty && kSharedLooks.contains(LookOf(symbol));
         const std::string templates =
-            fmt::format("{}{} {}", TemplateOf(symbol), animated, symbol.xml.attribute("use").value());
+            fmt::format("{}{}{} {}", TemplateOf(symbol), animated, isShared ? " cell_art" : "",
+                        symbol.xml.attribute("use").value());
         pugi::xml_node node =
             Add(list, "Node", {{"name", symbol.blueprint()}, {"use", std::string(Trim(templates))}});
         if (symbol.isLong) node.append_attribute("parts") = symbol.parts();
     }
+    return Print(document);
+}
+
+// `cell_art` shows art drawn for cells of kArtCell at the size of this machine's cells. The symbols of the
+// shared looks take it; a machine's own art and boards may too.
+std::string CellLook(const Description& machine) {
+    pugi::xml_document document;
+    pugi::xml_node look = Add(document, "look");
+    Add(Add(look, "template", {{"name", "cell_art"}}), "Node",
+        {{"scale", fmt::format("{:.3f}", Geometry(machine).artScale)}});
     return Print(document);
 }
 

@@ -12,6 +12,7 @@ std::string ThemeShapes(const Description& machine);
 std::string SymbolArt(const Description& machine);
 std::string PosterArt(const Description& machine);
 std::string SymbolBlueprints(const Description& machine);
+std::string CellLook(const Description& machine);
 std::string WindowBlueprints(const Description& machine);
 std::string StandardSounds(const Description& machine);
 

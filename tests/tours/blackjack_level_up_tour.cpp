@@ -1,14 +1,17 @@
+#include "framework/scenes/scene_management_system.h"
 #include "framework/utils/money.h"
 #include "hud/window_level_up.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/tables/progress_records.h"
+#include "standin/account/experience.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/window_game_ui.h"
 
 namespace {
@@ -147,3 +150,30 @@ TEST_F(BlackjackLevelUpTour, AnotherPlayersLevelUpShowsOnTheirSeatAndTheTablePla
 }
 
 }  // namespace
+
+// A server settles the stakes of a player who has gone and tells the game session, which may already be on
+// its way to another table: the notice finds the room ended and is paid where the player is, once.
+TEST_F(BlackjackLevelUpTour, ALevelUpThatComesAfterTheRoomHasEndedIsPaidWhereThePlayerIsAndOnlyOnce) {
+    LoginAs(Veteran());
+    EnterBlackjackTable();
+    WaitForState(eBlackJackState::BettingWait);
+    servers.player().State<standin::Profile>().exp = EndOf(25) - 1;
+    const Ref<BlackJackScene> scene = SceneManagementSystem::instance()->subScene().As<BlackJackScene>();
+    ASSERT_TRUE(scene);
+    const Handle<BlackJackGameController> before = Table();
+    const BigInteger gemsBefore = servers.Balance(standin::Currency::Gems);
+    Tap("WINDOW_GAMEUI/Btn_Another_P/Btn_Another");
+    WaitFor("the room to end", [&] { return !scene->isRoomOpen(); }, kLoadingLimit);
+    const standin::Earnings earned = standin::EarnFromBet(servers.player(), 1'000'000);
+    ASSERT_TRUE(earned.levelUp);
+    servers.Push(*earned.levelUp);
+    WaitFor("another table", [&] { return !before && Table(); }, kLoadingLimit);
+    WaitForState(eBlackJackState::BettingWait, 60);
+    // No top bar stands between the tables, so the levels went to the balance without a window.
+    EXPECT_FALSE(IsShown("WINDOW_LevelUp_n"));
+    Wait(1);
+    EXPECT_EQ(DB::Account().level.value(), 26);
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gemsBefore + 1);
+    EXPECT_EQ(ShownGems(), Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}

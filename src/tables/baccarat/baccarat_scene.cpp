@@ -12,11 +12,8 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
-#include "model/db/table.h"
 #include "model/define/localize.h"
-#include "model/tables/progress_records.h"
 #include "net/connections/game_server.h"
-#include "net/records/account_records.h"
 #include "platform/scene/scenes.h"
 #include "shop/offer_info.h"
 #include "social/profile/window_edit_profile_image.h"
@@ -24,6 +21,7 @@
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_ui.h"
+#include "tables/common/level_up_away.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -39,36 +37,6 @@ const std::vector<std::string>& RoomPacks() {
         "resources/sound/table/common", "patch/baccarat/sound",    "patch/baccarat/soundgv",
         "patch/baccarat/soundbv",       "patch/baccarat/soundrv"};
     return packs;
-}
-
-// Shows a level-up whose room is gone where the player is now: in the level-up window over the top bar when
-// there is one, and only in the balance otherwise.
-void ShowLevelUpAway(const CLGSUserLevelUpNt& notice) {
-    AccountSection& account = DB::Account();
-    if (notice.m_usn != account.usn.value()) return;
-    std::vector<Ref<LevelTable>> levels;
-    for (int level = account.level.value() + 1; level <= notice.m_sLevel; ++level) {
-        if (const Ref<LevelTable> row = DB::Table().levelTable.Find(level)) levels.push_back(row);
-    }
-    if (levels.empty()) return;
-    for (const int32_t item : notice.m_RewardItemList)
-        account.inventoryInfos.Add(
-            New<INVENTORY_INFO>(INVENTORY_INFO{.m_nItemIndex = item, .m_byIsGift = 0}));
-    const Action<BigInteger> credit{
-        NoOwner,
-        [](BigInteger chips) { DB::Account().balance.set_value(DB::Account().balance.value() + chips); }};
-    const Action<> reach{NoOwner, [level = notice.m_sLevel] {
-                             if (DB::Account().level.value() < level) DB::Account().level.set_value(level);
-                         }};
-    if (const Handle<WINDOW_TopBar> bar = WINDOW_TopBar::Find(); bar && bar->isActive()) {
-        bar->AddLevelUp(levels, credit, reach);
-        return;
-    }
-    for (const Ref<LevelTable>& level : levels) {
-        credit(level->levBonus);
-        account.gem.set_value(account.gem.value() + level->gemReward);
-    }
-    reach();
 }
 
 }  // namespace
@@ -214,7 +182,7 @@ void BaccaratScene::UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) {
     if (isRoomOpen_) return Queue<TempUserLevelUp>(std::move(notice));
     // The handler stays on the connection after the room: a round settled once the player had left brings
     // its level-up here, with rewards that the server has paid.
-    ShowLevelUpAway(*notice);
+    LevelUpAway::Show(*notice);
 }
 
 void BaccaratScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> br) {

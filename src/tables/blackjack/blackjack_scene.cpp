@@ -32,6 +32,7 @@
 #include "tables/blackjack/snapshots.h"
 #include "tables/blackjack/tutorial.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "tables/common/level_up_away.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -156,7 +157,8 @@ Routine BlackJackScene::OnSceneLoadingAsync() {
 
     const auto game = GameServer::instance();
     game->AddPacketEvent<::CLGSServeDrinkBJRoomAck>(this, &BlackJackScene::CLGSServeDrinkBJRoomAck);
-    game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BlackJackScene::Queue<TempUserLevelUp, CLGSUserLevelUpNt>);
+    game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BlackJackScene::UserLevelUpBr);
+    isRoomOpen_ = true;
     game->AddPacketEvent<LeaveGameRoomAck>(this, &BlackJackScene::LeaveBJRoomAck);
     game->AddPacketEvent<LeaveGameRoomBr>(this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
     game->AddPacketEvent<::CLGSUpdateCharacterInfoBr>(
@@ -231,7 +233,8 @@ void BlackJackScene::OnSceneEnd() {
     if (controller) controller->node()->Destroy();
     controller = nullptr;
     const auto game = GameServer::instance();
-    game->RemovePacketEvent<CLGSUserLevelUpNt>();
+    // The level-up handler stays: a notice that comes once the room has ended is shown where the player is.
+    isRoomOpen_ = false;
     game->RemovePacketEvent<::CLGSUpdateCharacterInfoBr>();
     game->RemovePacketEvent<::CLGSServeDrinkBJRoomAck>();
     game->RemovePacketEvent<::CLGSServeDrinkBJRoomBr>();
@@ -268,6 +271,12 @@ void BlackJackScene::LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply) {
     if (DB::Game().gameLeaveType.value() == GAME_LEAVE_TYPE::RESERVE_BY_FOLLOWING)
         return access->FollowPlayTogether(GAME_ENTER_TYPE::FOLLOW_PLAY_TOGETHER);
     access->GoToLobby();
+}
+
+void BlackJackScene::UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) {
+    if (!notice) return;
+    if (isRoomOpen_) return Queue<TempUserLevelUp>(std::move(notice));
+    LevelUpAway::Show(*notice);
 }
 
 void BlackJackScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message) {

@@ -31,6 +31,8 @@ public:
 
     Handle<BlackJackGameController> controller;
     bool isKnockedDown = true;
+    // From the loading that registers the room's handlers to the scene's end: the table takes what comes.
+    bool isRoomOpen() const { return isRoomOpen_; }
 
 private:
     Routine OnSceneLoadingAsync() override;
@@ -52,6 +54,7 @@ private:
     void CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger value);
     void OnEnterReply(Ref<EnterBJRoomAck> reply);
+    void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice);
     void CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> reply);
     Routine RequestProfile(int64_t usn);
     void OnCLLSGetUserInfoAck(Ref<CLLSGetUserInfoAck> reply);
@@ -59,4 +62,5 @@ private:
     std::deque<Ref<TempPacket>> packetQueue;
     bool isUserInfoReq = false;
     bool isUserInfoArrived = false;
+    bool isRoomOpen_ = false;
 };

@@ -87,6 +87,7 @@ void WINDOW_TopBar::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view s
     level_trans = node()->Get("Level");
     lobbyButton_ = node()->Get("Btn_Lobby");
     waitingImage_ = node()->Get<UxWidget>("Btn_Waiting");
+    crest_ = node()->Get("Crest");
 
     GUIController::instance()->RegistWindow<WINDOW_Setting>("ui/windows/window_setting", "WINDOW_Setting2",
                                                             WINDOW_KEY::setting);
@@ -277,6 +278,7 @@ bool WINDOW_TopBar::IsLeaveRoomReserve() const {
 void WINDOW_TopBar::ShowLeaveReserved(bool isReserved) {
     waitingPulse_.Stop();
     lobbyButton_->SetActive(!isReserved);
+    crest_->SetActive(!isReserved);
     waitingImage_->node()->SetActive(isReserved);
     if (isReserved && isActive()) waitingPulse_ = StartRoutine(LeaveRoomReserveAni());
 }

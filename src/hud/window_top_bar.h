@@ -134,5 +134,7 @@ private:
     Handle<Node> compBubble_;
     Handle<Node> lobbyButton_;
     Handle<UxWidget> waitingImage_;
+    // The lobby's corner mark, under the exit: the reserved-leave sign fades in and out over it.
+    Handle<Node> crest_;
     RoutineHandle waitingPulse_;
 };

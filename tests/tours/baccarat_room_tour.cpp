@@ -202,6 +202,11 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     LeaveRoom();
     EXPECT_TRUE(DB::Game().isLeaveReserved.value());
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    // The sign fades in and out; the lobby's crown under it stays away meanwhile.
+    Wait(0.75);
+    EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
+    EXPECT_FALSE(IsShown("WINDOW_UI/Crest"));
+    Shot("baccarat_leave_reserved");
     NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 120);
     EXPECT_EQ(ShownBalance(), servers.Balance());

@@ -13,6 +13,11 @@ struct SoakReport {
     Json ToJson() const;
 
     int spins = 0;
+    // Of each machine entered, by game id: the spins asked for in it.
+    std::map<int, int> machineSpins;
+    // Card-table rounds that settled a stake of the player's.
+    int baccaratRounds = 0;
+    int blackjackRounds = 0;
     int sceneChanges = 0;
     std::set<std::string> windowsSeen;
     int faults = 0;
@@ -26,6 +31,8 @@ struct SoakReport {
 // run exactly.
 class Soak : public SlotTour {
 protected:
+    ~Soak() override { servers.onSendingToPlayer = nullptr; }
+
     // Odd seeds play as a new player, even ones as a veteran.
     void Begin(uint64_t seed);
     // Ends early at a stall, from which there is no going on.
@@ -60,6 +67,8 @@ private:
     void Observe();
     void ObserveIncidents();
     void ObserveScene();
+    void ObserveMachine();
+    void ObserveRoundSettled(const QZPacketBase& message);
     void WatchForStall(const std::vector<Spot>& spots);
     void TakeCensus();
     Count Cached() const;
@@ -85,4 +94,8 @@ private:
     double lastChange_ = 0;
     int lastSpinCount_ = 0;
     double lastRoomProgress_ = 0;
+
+    Handle<SlotController> room_;
+    std::optional<int> game_;
+    int spinsCounted_ = 0;
 };

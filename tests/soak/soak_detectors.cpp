@@ -3,6 +3,8 @@
 #include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "model/db/account.h"
+#include "net/game/baccarat.h"
+#include "net/game/blackjack_table.h"
 #include "platform/assets/content_pack.h"
 #include "platform/assets/sprite_atlas.h"
 #include "platform/core/incidents.h"
@@ -44,7 +46,13 @@ void AddHeld(std::set<const Object*>& held, const Asset* asset) {
 }  // namespace
 
 Json SoakReport::ToJson() const {
+    Json machines = Json::Object();
+    for (const auto& [game, spinsInIt] : machineSpins) machines.Set(std::to_string(game), spinsInIt);
     return Json::Object({{"spins", spins},
+                         {"machines_entered", std::ssize(machineSpins)},
+                         {"machine_spins", std::move(machines)},
+                         {"baccarat_rounds", baccaratRounds},
+                         {"blackjack_rounds", blackjackRounds},
                          {"scene_changes", sceneChanges},
                          {"windows_seen", std::ssize(windowsSeen)},
                          {"faults", faults},
@@ -61,6 +69,7 @@ void Soak::Complain(std::string_view what) {
 void Soak::Observe() {
     ObserveIncidents();
     ObserveScene();
+    ObserveMachine();
     if (const auto gui = GUIController::instance()) {
         for (const Handle<WINDOWBase>& window : gui->openWindows()) {
             if (window) report.windowsSeen.insert(window->node()->name);
@@ -83,6 +92,29 @@ void Soak::ObserveScene() {
     }
     // As the loading screen goes, the visits are most alike.
     if (isCensusDue_ && IsInLobby()) TakeCensus();
+}
+
+// A spin is the room's in which it was asked for, also when the room has gone by the time it is seen.
+void Soak::ObserveMachine() {
+    if (const Handle<SlotController> room = Room(); room && room != room_) {
+        room_ = room;
+        game_ = static_cast<int>(room->slotGameId());
+        report.machineSpins.try_emplace(*game_);
+    }
+    const int spins = SpinCount();
+    if (game_) report.machineSpins[*game_] += spins - spinsCounted_;
+    spinsCounted_ = spins;
+}
+
+void Soak::ObserveRoundSettled(const QZPacketBase& message) {
+    const auto settles = [this](const std::vector<GAME_RESULT_USER_INFO>& results) {
+        return std::ranges::find(results, servers.playerUsn, &GAME_RESULT_USER_INFO::m_usn) != results.end();
+    };
+    if (const auto baccarat = dynamic_cast<const BaccaratGameResultBr*>(&message)) {
+        report.baccaratRounds += settles(baccarat->m_ResultUserInfo);
+    } else if (const auto blackjack = dynamic_cast<const ResultBJBr*>(&message)) {
+        report.blackjackRounds += settles(blackjack->m_ResultUserInfo);
+    }
 }
 
 // The caches that are kept for the run by design, each with a bound: the sprites of the atlases asked for,

@@ -48,6 +48,7 @@ void Soak::Begin(uint64_t seed) {
     servers.casino().random.Seed(random_.NextBits());
     nextTrouble_ = kSecondsBetweenTroubles;
     nextRest_ = kSecondsBetweenRests;
+    servers.onSendingToPlayer = [this](const QZPacketBase& message) { ObserveRoundSettled(message); };
     LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran());
 }
 

@@ -166,6 +166,8 @@ void TestServers::OnSending(Session& session, QZPacketBase& message) {
     if (const auto edit = Take(edits_, [&](std::type_index type) { return type == typeid(message); }))
         edit(message);
     Note(fmt::format("<- {} {}", message.className(), LogJson(message)));
+    if (onSendingToPlayer && session.isLoggedIn() && session.account().usn == playerUsn)
+        onSendingToPlayer(message);
 }
 
 WebScript::Outcome TestServers::ServeWeb(const WebRequest& request) {

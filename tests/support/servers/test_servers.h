@@ -102,6 +102,8 @@ public:
     std::string DescribeTraffic() const;
 
     int64_t playerUsn = 0;
+    // Sees each message on its way to the player, as edited.
+    std::function<void(const QZPacketBase&)> onSendingToPlayer;
 
 private:
     static constexpr int kAnyType = -1;

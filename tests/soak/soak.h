@@ -60,7 +60,9 @@ private:
     };
 
     void Act(const std::vector<Spot>& spots);
-    Vector2 Choose(const std::vector<Spot>& spots);
+    static std::vector<Spot> SceneSpots();
+    const Spot& Choose(const std::vector<Spot>& spots);
+    bool ScrollOn(const Spot& spot);
     void Idle(double seconds);
     void MakeTrouble();
 
@@ -80,6 +82,8 @@ private:
 
     RandomSource random_;
     std::map<std::string, int> tapCounts_;
+    // Of each list scrolled, by its path: the way the finger goes along it.
+    std::map<std::string, Vector2> scrollDirections_;
     double nextTrouble_ = 0;
     double nextRest_ = 0;
 

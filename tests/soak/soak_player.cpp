@@ -3,13 +3,22 @@
 #include "net/game/slot.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/physics.h"
+#include "platform/scene/world.h"
+#include "platform/widgets/ux_camera.h"
+#include "platform/widgets/ux_drag_scroll_view.h"
+#include "platform/widgets/ux_scroll_view.h"
 #include "soak/soak.h"
 
 namespace {
 
 constexpr float kSecondsBetweenTroubles = 240;
 constexpr float kSecondsBetweenRests = 60;
+// A flick along a list, in design pixels, and how far the list must be able to go on for it.
+constexpr float kScrollPixels = 450;
+constexpr float kScrollRoom = 20;
 
 const std::string kTypedTexts[] = {
     "Hello",
@@ -35,6 +44,24 @@ constexpr void (*kRefusals[])(TestServers&) = {
     Refuse<CLLSQuickEnterGameServerReq, CLLSQuickEnterGameServerAck>,
     Refuse<CLLSDailyGemRewardReq, CLLSDailyGemRewardAck>,
 };
+
+// The list that a drag on the node scrolls, if any.
+Handle<UxScrollView> ListOf(Handle<Node> node) {
+    for (Handle<Node> at = node; at; at = at->parent()) {
+        const auto dragging = at->GetComponent<UxDragScrollView>();
+        if (!dragging) continue;
+        if (dragging->scrollView) return dragging->scrollView;
+        for (Handle<Node> above = at->parent(); above; above = above->parent())
+            if (const auto list = above->GetComponent<UxScrollView>()) return list;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool CanScroll(const UxScrollView& list, Vector2 by) {
+    const Vector2 step = by * (kScrollRoom / by.length());
+    return (step + list.ConstrainOffset(step)).length() >= kScrollRoom / 2;
+}
 
 const auto& AnyOf(RandomSource& random, const auto& list) {
     return list[random.Range(0, static_cast<int>(std::size(list)))];
@@ -62,7 +89,8 @@ void Soak::PlayFor(double seconds) {
             Rest();
             nextRest_ = Clock::time() + kSecondsBetweenRests;
         }
-        const std::vector<Spot> spots = TappableSpots();
+        std::vector<Spot> spots = TappableSpots();
+        std::ranges::move(SceneSpots(), std::back_inserter(spots));
         WatchForStall(spots);
         Act(spots);
         // Mostly at a person's pace, and sometimes into the middle of whatever the last tap began.
@@ -102,18 +130,53 @@ void Soak::Act(const std::vector<Spot>& spots) {
         Idle(random_.Range(5.f, 30.f));
     } else if (spots.empty() || chance(0.04f)) {
         TapAt(anywhere());
-    } else if (const Vector2 point = Choose(spots); chance(0.08f)) {
+    } else if (const Spot& spot = Choose(spots); chance(0.08f)) {
         const Vector2 by{random_.Range(-400.f, 400.f), random_.Range(-300.f, 300.f)};
-        Touch(point, point + by, random_.Range(0.1f, 0.6f));
+        Touch(spot.point, spot.point + by, random_.Range(0.1f, 0.6f));
     } else if (chance(0.04f)) {
-        Touch(point, point, 1.5);
-    } else {
-        TapAt(point);
+        Touch(spot.point, spot.point, 1.5);
+    } else if (!ScrollOn(spot)) {
+        TapAt(spot.point);
     }
 }
 
+// Rather than tap again what a list showed before, a person scrolls it on to see the rest: the same way,
+// until it will go no further.
+bool Soak::ScrollOn(const Spot& spot) {
+    const Handle<UxScrollView> list = ListOf(spot.node);
+    if (!list || tapCounts_[spot.node->path()] < 2) return false;
+    const std::string path = list->node()->path();
+    const Vector2 onwards =
+        list->canMoveHorizontally() ? Vector2{-kScrollPixels, 0} : Vector2{0, kScrollPixels};
+    const auto [kept, isNew] = scrollDirections_.try_emplace(path, onwards);
+    Vector2& by = kept->second;
+    if (!CanScroll(*list, by)) by = -by;
+    if (!CanScroll(*list, by)) return false;
+    Touch(spot.point, spot.point + by, 0.3);
+    return true;
+}
+
+// The card tables take touches on their cloth and cards through a camera of their own, where the interface
+// leaves them room.
+std::vector<Tour::Spot> Soak::SceneSpots() {
+    std::vector<Spot> spots;
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if (!camera->isActiveAndEnabled() || camera->node()->GetComponent<UxCamera>()) continue;
+        for (const Ref<Node>& root : World::rootView()) {
+            for (const Handle<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>()) {
+                if (!collider->isActiveAndEnabled() || !camera->Sees(collider->node()->layer)) continue;
+                const Vector2 point = camera->WorldToScreenPoint(collider->node()->position()).xy();
+                if (!Rect{{}, Screen::kSize}.Contains(point) || UxCamera::Raycast(point)) continue;
+                const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), camera->cullingMask);
+                if (hit && hit->node == collider->node()) spots.push_back({hit->node, point});
+            }
+        }
+    }
+    return spots;
+}
+
 // What has been tapped least is tapped most readily, which leads the player through the whole game.
-Vector2 Soak::Choose(const std::vector<Spot>& spots) {
+const Tour::Spot& Soak::Choose(const std::vector<Spot>& spots) {
     const Spot* chosen = nullptr;
     float total = 0;
     for (const Spot& spot : spots) {
@@ -122,7 +185,7 @@ Vector2 Soak::Choose(const std::vector<Spot>& spots) {
         if (!chosen || random_.Value() * total < weight) chosen = &spot;
     }
     ++tapCounts_[chosen->node->path()];
-    return chosen->point;
+    return *chosen;
 }
 
 void Soak::Idle(double seconds) {

@@ -19,6 +19,9 @@ constexpr float kSecondsBetweenRests = 60;
 // A flick along a list, in design pixels, and how far the list must be able to go on for it.
 constexpr float kScrollPixels = 450;
 constexpr float kScrollRoom = 20;
+// A list's cell is tapped once more before the list is scrolled past it: the first tap may only have fetched
+// what the cell opens.
+constexpr int kTapsBeforeScrolling = 3;
 
 const std::string kTypedTexts[] = {
     "Hello",
@@ -140,11 +143,11 @@ void Soak::Act(const std::vector<Spot>& spots) {
     }
 }
 
-// Rather than tap again what a list showed before, a person scrolls it on to see the rest: the same way,
+// Rather than tap yet again what a list showed before, a person scrolls it on to see the rest: the same way,
 // until it will go no further.
 bool Soak::ScrollOn(const Spot& spot) {
     const Handle<UxScrollView> list = ListOf(spot.node);
-    if (!list || tapCounts_[spot.node->path()] < 2) return false;
+    if (!list || tapCounts_[spot.node->path()] < kTapsBeforeScrolling) return false;
     const std::string path = list->node()->path();
     const Vector2 onwards =
         list->canMoveHorizontally() ? Vector2{-kScrollPixels, 0} : Vector2{0, kScrollPixels};

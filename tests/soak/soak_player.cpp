@@ -148,11 +148,9 @@ void Soak::Act(const std::vector<Spot>& spots) {
 bool Soak::ScrollOn(const Spot& spot) {
     const Handle<UxScrollView> list = ListOf(spot.node);
     if (!list || tapCounts_[spot.node->path()] < kTapsBeforeScrolling) return false;
-    const std::string path = list->node()->path();
     const Vector2 onwards =
         list->canMoveHorizontally() ? Vector2{-kScrollPixels, 0} : Vector2{0, kScrollPixels};
-    const auto [kept, isNew] = scrollDirections_.try_emplace(path, onwards);
-    Vector2& by = kept->second;
+    Vector2& by = scrollDirections_.try_emplace(list->node()->path(), onwards).first->second;
     if (!CanScroll(*list, by)) by = -by;
     if (!CanScroll(*list, by)) return false;
     Touch(spot.point, spot.point + by, 0.3);

@@ -146,3 +146,28 @@ TEST_F(HotSaleTour, APackageBoughtOnItsOwnClosesItself) {
 }
 
 }  // namespace
+
+// The package bought while the chips' verdict is still out: each verdict is the purchase's own, and each is
+// credited once.
+TEST_F(HotSaleTour, APackageBoughtWhileChipsAwaitTheirVerdictIsCreditedOnceEach) {
+    Tap("WINDOW_Buy/.../TabChips");
+    servers.Next<CLLSBuyItemReq>().Delay(6);
+    Tap("WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy");
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("the chips' receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    Tap(kHotSaleTab);
+    Tap(kPackageBuy);
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("both receipts", [&] { return servers.Count<CLLSBuyItemReq>() == 2; }, 20);
+    WaitUntilShown(kResultOk);
+    for (int shown = 0; shown < 3 && IsShown(kResultOk); ++shown) {
+        Wait(0.6);
+        Tap(kResultOk);
+        WaitUntilGone("WINDOW_SuccessBuy", 3);
+        Wait(2);
+    }
+    EXPECT_FALSE(IsShown(kResultOk));
+    ExpectBalancesAsTheServers();
+}

@@ -243,6 +243,8 @@ void IAPPMgr::SendWaiting() {
 
 void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
     if (!_eventArgs) return;
+    // The connection reads the next verdict into the same reply, and the windows keep this one.
+    reply = New<CLLSBuyItemAck>(*reply);
     using enum CLLSBuyItemAck::ResultType;
     Debug::LogFormat("ProductReceipt_Result : {0}", EnumName(reply->m_Result));
     const bool wasAwaited = std::exchange(isAwaitingVerdict_, false);

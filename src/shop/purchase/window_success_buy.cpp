@@ -101,6 +101,8 @@ int WINDOW_SuccessBuy::ResultKind(const CLLSBuyItemAck& reply) {
 void WINDOW_SuccessBuy::SetBuyResult(int, Ref<CLLSBuyItemAck> reply, Handle<Node> endNode,
                                      Handle<UxLabel> label, Action<> callback, std::string_view,
                                      bool isAlreadyPurchase) {
+    // The verdict that a second listener hands over again is the one shown already, credited once.
+    if (reply == CURRENT_ACK && CheckOpen()) return;
     // A result still shown is the account's before the next takes its place.
     if (CheckOpen()) CreditUnconfirmed();
     _isBtnClick = false;

@@ -26,6 +26,11 @@ public:
 
     // The outcome of any purchase. There is no reply when it failed before it reached the server.
     ActionList<bool, Ref<CLLSBuyItemAck>> OnChangeEventPurchase;
+    // The product whose outcome is being raised, so that a window takes only its own purchase's.
+    std::string outcomeProduct;
+    bool IsOutcomeOf(const std::string& productname) const {
+        return outcomeProduct.empty() || outcomeProduct == productname;
+    }
     // The player has closed the result window.
     ActionList<> onSuccessBuyItem;
 };

@@ -165,6 +165,8 @@ void WINDOWBase_Package::Buy(Ref<InAppPackageInfo> info) {
 
 void WINDOWBase_Package::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply) {
     Storefront& store = Storefront::Current();
+    // Another window's purchase: this one's outcome is still to come.
+    if (!store.IsOutcomeOf(buying_->productname)) return;
     store.OnChangeEventPurchase.Remove(this, &WINDOWBase_Package::OnPurchaseFinished);
     const std::optional<WINDOW_KEY> owner = WindowThatShowsOutcome(*buying_);
     if (success && !owner) {

@@ -171,3 +171,27 @@ TEST_F(HotSaleTour, APackageBoughtWhileChipsAwaitTheirVerdictIsCreditedOnceEach)
     EXPECT_FALSE(IsShown(kResultOk));
     ExpectBalancesAsTheServers();
 }
+
+// The chips' verdict is theirs alone: the package, refused meanwhile, is not taken as bought.
+TEST_F(HotSaleTour, APackageRefusedWhileChipsAwaitTheirVerdictIsNotTakenAsBought) {
+    Tap("WINDOW_Buy/.../TabChips");
+    servers.Next<CLLSBuyItemReq>().Delay(6);
+    Tap("WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy");
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("the chips' receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
+    servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
+    Tap(kHotSaleTab);
+    Tap(kPackageBuy);
+    WaitUntilShown(kPay);
+    Tap(kPay);
+    WaitFor("both receipts", [&] { return servers.Count<CLLSBuyItemReq>() == 2; }, 20);
+    WaitUntilShown(kResultOk);
+    Wait(0.6);
+    Tap(kResultOk);
+    WaitUntilGone("WINDOW_SuccessBuy", 3);
+    Wait(2);
+    EXPECT_TRUE(DB::Account().onlyOnePackageList.items().empty());
+    EXPECT_TRUE(servers.player().State<standin::Purchases>().onceOnly.empty());
+    ExpectBalancesAsTheServers();
+}

@@ -14,6 +14,7 @@
 #include "shop/purchase/window_success_buy.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+#include "ui/storefront.h"
 #include "ui/top_bar_base.h"
 #include "ui/widgets/tier_widgets.h"
 
@@ -101,6 +102,8 @@ void WINDOW_OneTimeOnlyPackage::OnButtonDown_Buy() {
 }
 
 void WINDOW_OneTimeOnlyPackage::OnPurchaseFinished(bool bSucPurchase, Ref<CLLSBuyItemAck> ack) {
+    // Another window's purchase: this one's outcome is still to come.
+    if (!Storefront::Current().IsOutcomeOf(getProduct(PRODUCT_ID_ONE_TIEM_ONLY_PAKAGE)->productname)) return;
     IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_OneTimeOnlyPackage::OnPurchaseFinished);
     if (!bSucPurchase) {
         _bProcessing = false;

@@ -69,6 +69,13 @@ ActionList<bool, BigInteger, std::string>& IAPPMgr::OnChangeEventPurchaseitemNam
     return event;
 }
 
+void IAPPMgr::RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply) {
+    Storefront& store = Storefront::Current();
+    store.outcomeProduct = productId;
+    store.OnChangeEventPurchase.Raise(isSuccess, std::move(reply));
+    store.outcomeProduct.clear();
+}
+
 void IAPPMgr::InitializePurchasing() {
     if (IsInitialized()) return;
     std::vector<StoreProductDefinition> catalogue;
@@ -171,7 +178,7 @@ void IAPPMgr::OnPurchaseFailed(std::string productId, Store::PurchaseFailure rea
     Debug::LogFormat("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", productId,
                      EnumName(reason));
     ShowLoadingCircle(false);
-    OnChangeEventPurchase().Raise(false, nullptr);
+    RaiseOutcome(productId, false, nullptr);
     MainScene::instance()->ShowMessageBox(
         Format(Utils::GetTableText("IAP_ERROR_MESSAGE"), static_cast<int>(reason)),
         Utils::GetTableText(Localize::BUTTON_OK), nullptr, 0, kBoxFontSize);
@@ -186,7 +193,7 @@ void IAPPMgr::LobbySendServer() {
         if (m_bProcessingPendingProducts)
             m_bProcessingPendingProducts = false;
         else
-            OnChangeEventPurchase().Raise(false, nullptr);
+            RaiseOutcome(purchase.productId, false, nullptr);
         return;
     }
     const Handle<LobbyServer> lobby = LobbyServer::instance();
@@ -208,7 +215,7 @@ void IAPPMgr::LobbySendServer() {
         if (m_bProcessingPendingProducts)
             m_bProcessingPendingProducts = false;
         else
-            OnChangeEventPurchase().Raise(false, nullptr);
+            RaiseOutcome(purchase.productId, false, nullptr);
         return;
     }
     isAwaitingVerdict_ = true;
@@ -224,7 +231,7 @@ Routine IAPPMgr::AwaitVerdict(int sendNumber) {
         // The lobby goes on; the store delivers the purchase again at the next start.
         m_bProcessingPendingProducts = false;
     } else {
-        OnChangeEventPurchase().Raise(false, nullptr);
+        RaiseOutcome(_eventArgs ? _eventArgs->productId : _SKU, false, nullptr);
     }
     EndAwaiting();
 }
@@ -264,7 +271,7 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
             // Its window gave up waiting, or there was none: the chips still reach the player.
             ShowResultItself(reply, false);
         } else {
-            OnChangeEventPurchase().Raise(true, reply);
+            RaiseOutcome(_eventArgs->productId, true, reply);
             if (!OnChangeEventPurchaseitemName().empty())
                 OnChangeEventPurchaseitemName().Raise(true, chips, _eventArgs ? _eventArgs->productId : _SKU);
         }
@@ -274,7 +281,7 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
             ProcessPendingProducts(reply);
         else if (isQueued)
             m_bProcessingPendingProducts = false;
-        OnChangeEventPurchase().Raise(false, reply);
+        RaiseOutcome(_eventArgs->productId, false, reply);
         if (!OnChangeEventPurchaseitemName().empty())
             OnChangeEventPurchaseitemName().Raise(false, chips, std::string());
         if (reply->m_Result == RET_BUY_ITEM_ACK_ERR_ALREADY_BUY_ITEM && isQueued) Confirm();

@@ -83,6 +83,8 @@ private:
     // Ends the wait for a verdict, once it came or its time ran out.
     void EndAwaiting();
     Routine AwaitVerdict(int sendNumber);
+    // Raises OnChangeEventPurchase with the product that the outcome is of.
+    static void RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply);
     void ShowResultItself(Ref<CLLSBuyItemAck> reply, bool isAlreadyPurchased);
     void RemoveOfferBadge() const;
 

@@ -137,6 +137,8 @@ private:
     bool isBuilt_ = false;
     bool isCloseAllScheduled_ = false;
     int _nBuyIndex = 0;
+    // The product of the purchase under way.
+    std::string buyingProduct_;
     Handle<Node> _chips_trans;
     Handle<UxLabel> _chipsLabel;
     Handle<TierCardInfo> _tierCardInfo;

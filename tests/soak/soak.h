@@ -31,6 +31,9 @@ struct SoakReport {
 // run exactly.
 class Soak : public SlotTour {
 protected:
+    // So long without a change in what there is to tap, or in what the player holds, is a stall.
+    static constexpr double kStallSeconds = 120;
+
     ~Soak() override { servers.onSendingToPlayer = nullptr; }
 
     // Odd seeds play as a new player, even ones as a veteran.

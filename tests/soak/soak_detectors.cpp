@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kStallSeconds = 120;
 // A room's buttons may go on working around a spin that has hung. Its longest honest waits are shorter.
 constexpr double kHungSpinSeconds = 300;
 constexpr double kSettlingSeconds = 20;
@@ -186,7 +185,11 @@ void Soak::DescribeGrowth() const {
 void Soak::WatchForStall(const std::vector<Spot>& spots) {
     const double now = Clock::time();
     report.spins = SpinCount();
-    std::string situation = fmt::format("{} {}", scene_, report.spins);
+    // A chain of windows may offer the same taps for minutes, each moving the account on: the levels of a
+    // big level-up are collected one by one, at a table as much as in a machine.
+    std::string situation =
+        fmt::format("{} after {} spins, holding {} chips and {} gems", scene_, report.spins,
+                    DB::Account().balance.value().ToString(), DB::Account().gem.value().ToString());
     for (const Spot& spot : spots) situation += "\n  " + spot.node->path();
     if (std::exchange(situation_, situation) != situation) lastChange_ = now;
 

@@ -1,7 +1,10 @@
 #include "soak/soak.h"
 
 #include "flow/shell/main_scene.h"
+#include "hud/window_level_up.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
+#include "model/tables/progress_records.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/world.h"
 
@@ -48,6 +51,31 @@ TEST_F(Soak, EachDetectorNoticesAPlantedFault) {
     EXPECT_EQ(report.faults, 1);
     EXPECT_EQ(report.misses, 1);
     EXPECT_EQ(report.stalls, 1);
+}
+
+// A big level-up shows its levels one at a time, each with the same button to tap. Collecting them takes
+// longer than the stall limit, and is no stall.
+TEST_F(Soak, ALongRunOfLevelsCollectedOneByOneIsNoStall) {
+    hasTroubles = false;
+    Begin(3);
+    PlayUntilAtRest(120);
+    WINDOW_TopBar::Levels levels;
+    for (int level = DB::Account().level.value() + 1; level <= 60; ++level)
+        levels.push_back(New<LevelTable>(LevelTable{.level = level, .levBonus = 1'000'000}));
+    const auto pay = [this](const BigInteger& chips) {
+        DB::Account().balance.set_value(DB::Account().balance.value() + chips);
+        servers.player().Credit(standin::Currency::Chips, chips, "level-up");
+    };
+    WINDOW_TopBar::Find()->AddLevelUp(levels, {NoOwner, pay}, nullptr);
+    ASSERT_TRUE(WINDOW_LevelUp::IsWindowWorking());
+
+    const double start = Clock::time();
+    while (WINDOW_LevelUp::IsWindowWorking() && report.stalls == 0 && Clock::time() < start + 600) PlayFor(1);
+    EXPECT_GT(Clock::time() - start, kStallSeconds);
+    EXPECT_FALSE(WINDOW_LevelUp::IsWindowWorking());
+    EXPECT_EQ(report.stalls, 0);
+    Rest();
+    EXPECT_TRUE(report.isClean());
 }
 
 }  // namespace

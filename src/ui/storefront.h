@@ -24,13 +24,20 @@ public:
     // Tells the event service that a step of a relay has been bought.
     virtual void PutEvent(const std::string& eventId, const std::string& item) = 0;
 
-    // The outcome of any purchase. There is no reply when it failed before it reached the server.
+    // The outcome of any purchase. There is no reply when it failed before it reached the server. A window
+    // takes only its own purchase's (OwnPurchase).
     ActionList<bool, Ref<CLLSBuyItemAck>> OnChangeEventPurchase;
-    // The product whose outcome is being raised, so that a window takes only its own purchase's.
-    std::string outcomeProduct;
-    bool IsOutcomeOf(const std::string& productname) const {
-        return outcomeProduct.empty() || outcomeProduct == productname;
-    }
     // The player has closed the result window.
     ActionList<> onSuccessBuyItem;
+
+    // Raises OnChangeEventPurchase with the outcome of a purchase of the product. True when the window that
+    // bought it took it as its own.
+    bool RaiseOutcome(const std::string& productname, bool isSuccess, Ref<CLLSBuyItemAck> reply);
+    // For a handler of OnChangeEventPurchase: whether the outcome being raised is of the product, which the
+    // handler then takes. An outcome raised without a product is anyone's.
+    bool TakeOutcome(const std::string& productname);
+
+private:
+    std::string outcomeProduct_;
+    bool isOutcomeTaken_ = false;
 };

@@ -155,19 +155,13 @@ void WINDOWBase_Package::BuyAddOn() {
 void WINDOWBase_Package::Buy(Ref<InAppPackageInfo> info) {
     Debug::Log("Buy");
     if (buying_) return;
-    buying_ = info;
-    Storefront& store = Storefront::Current();
-    store.OnChangeEventPurchase.Add(this, &WINDOWBase_Package::OnPurchaseFinished);
-    if (store.BuyProductPurchase(info->productname, 0)) return;
-    store.OnChangeEventPurchase.Remove(this, &WINDOWBase_Package::OnPurchaseFinished);
-    buying_ = nullptr;
+    if (purchase_.Start({this, &WINDOWBase_Package::OnPurchaseFinished}, info->productname, 0))
+        buying_ = info;
 }
 
 void WINDOWBase_Package::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply) {
+    if (!purchase_.Takes()) return;
     Storefront& store = Storefront::Current();
-    // Another window's purchase: this one's outcome is still to come.
-    if (!store.IsOutcomeOf(buying_->productname)) return;
-    store.OnChangeEventPurchase.Remove(this, &WINDOWBase_Package::OnPurchaseFinished);
     const std::optional<WINDOW_KEY> owner = WindowThatShowsOutcome(*buying_);
     if (success && !owner) {
         store.onSuccessBuyItem.Add(this, &WINDOWBase_Package::SuccessBuy);

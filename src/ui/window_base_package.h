@@ -5,6 +5,7 @@
 
 #include "platform/core/big_integer.h"
 #include "platform/core/ref.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base.h"
 
 class UxPanel;
@@ -84,6 +85,7 @@ private:
     void OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply);
     void SuccessBuy();
 
+    OwnPurchase purchase_;
     Handle<Node> home_;
     Handle<UxPanel> panel_;
     Handle<Node> black_;

@@ -140,15 +140,12 @@ void WINDOW_Offer_New::OnClickBuy(int side) {
     if (!m_sOfferInfo) return Debug::LogError("_______ !!!! Err Null SOfferInfo !!!");
     if (!_bFinishPurchase) return;
     _bFinishPurchase = false;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_Offer_New::OnPurchaseFinished);
-    _bFinishPurchase = !IAPPMgr::instance()->BuyProductPurchase(m_sOfferInfo->GetProductId().at(side), 0);
-    // A purchase that never started has no outcome, and must not take another window's as its own.
-    if (_bFinishPurchase)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_Offer_New::OnPurchaseFinished);
+    _bFinishPurchase = !purchase_.Start({this, &WINDOW_Offer_New::OnPurchaseFinished},
+                                        m_sOfferInfo->GetProductId().at(side), 0);
 }
 
 void WINDOW_Offer_New::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_Offer_New::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     if (!success) {
         _bFinishPurchase = true;
         return;

@@ -5,6 +5,7 @@
 
 #include "platform/core/action_list.h"
 #include "shop/offer_info.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base.h"
 
 class TierCardInfo;
@@ -63,6 +64,7 @@ private:
     Handle<TierCardInfo> _tierCardInfo;
     Ref<SOfferInfo> m_sOfferInfo;
     bool _bFinishPurchase = true;
+    OwnPurchase purchase_;
     RoutineHandle _coAutoCollectJob;
     float _elapsedTime = 0;
 };

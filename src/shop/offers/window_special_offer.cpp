@@ -118,16 +118,15 @@ void WINDOW_SpecialOffer::UpdateUIContents(const Ref<SOfferInfo>& offer, int sid
 void WINDOW_SpecialOffer::OnClickBuyItem(int side) {
     if (!m_sOfferInfo) return Debug::LogError("____ !!! Err Null SOfferInfo !!!");
     if (_bProcessing) return;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_SpecialOffer::OnPurchaseFinished);
-    _bProcessing = IAPPMgr::instance()->BuyProductPurchase(m_sOfferInfo->GetProductId().at(side),
-                                                           m_sOfferInfo->GetChip().at(side));
-    // A purchase that never started has no outcome, and must not take another window's as its own.
-    if (!_bProcessing)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_SpecialOffer::OnPurchaseFinished);
+    const std::string& productname = m_sOfferInfo->GetProductId().at(side);
+    const std::string& chips = m_sOfferInfo->GetChip().at(side);
+    _bProcessing = purchase_.Start({this, &WINDOW_SpecialOffer::OnPurchaseFinished}, productname, [&] {
+        return IAPPMgr::instance()->BuyProductPurchase(productname, chips);
+    });
 }
 
 void WINDOW_SpecialOffer::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_SpecialOffer::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     if (!success) {
         _bProcessing = false;
         return CloseSelf();

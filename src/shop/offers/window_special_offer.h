@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shop/offer_info.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base.h"
 
 class TierCardInfo;
@@ -63,6 +64,7 @@ private:
     Handle<TierCardInfo> _tierCardInfo1;
     Handle<TierCardInfo> _tierCardInfo2;
     bool _bProcessing = false;
+    OwnPurchase purchase_;
     bool bBuy = false;
     Ref<SOfferInfo> m_sOfferInfo;
     std::string nation;

@@ -113,15 +113,11 @@ void WINDOW_ChipGemsPackage::UPDATE_NATION() {
 void WINDOW_ChipGemsPackage::OnButtonDown_Buy() {
     const Ref<InAppPackageInfo> row = RowAt(PRODUCT_ID_CHIP_AND_GEM_PAKAGE);
     if (_bProcessing || !row) return;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_ChipGemsPackage::OnPurchaseFinished);
-    _bProcessing = IAPPMgr::instance()->BuyProductPurchase(row->productname, 0);
-    // No outcome follows a purchase that never started, and another window's is not this one's.
-    if (!_bProcessing)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_ChipGemsPackage::OnPurchaseFinished);
+    _bProcessing = purchase_.Start({this, &WINDOW_ChipGemsPackage::OnPurchaseFinished}, row->productname, 0);
 }
 
 void WINDOW_ChipGemsPackage::OnPurchaseFinished(bool bSucPurchase, Ref<CLLSBuyItemAck> ack) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_ChipGemsPackage::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     if (!bSucPurchase) {
         _bProcessing = false;
         if (_failCallback) _failCallback();
@@ -242,14 +238,11 @@ void WINDOW_X3Pakage::LimitTime() {
 
 void WINDOW_X3Pakage::OnButtonDown_Buy(std::string_view productId) {
     if (_bProcessing) return;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_X3Pakage::OnPurchaseFinished);
-    _bProcessing = IAPPMgr::instance()->BuyProductPurchase(std::string(productId), 0);
-    // No outcome follows a purchase that never started, and another window's is not this one's.
-    if (!_bProcessing) IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_X3Pakage::OnPurchaseFinished);
+    _bProcessing = purchase_.Start({this, &WINDOW_X3Pakage::OnPurchaseFinished}, std::string(productId), 0);
 }
 
 void WINDOW_X3Pakage::OnPurchaseFinished(bool bSucPurchase, Ref<CLLSBuyItemAck> ack) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_X3Pakage::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     if (!bSucPurchase) {
         _bProcessing = false;
         GUIController::instance()->CloseWindow(key());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ui/own_purchase.h"
 #include "ui/window_base.h"
 
 class TierCardInfo;
@@ -45,6 +46,7 @@ private:
     void AddToBought() const;
 
     bool _bProcessing = false;
+    OwnPurchase purchase_;
     Action<> _failCallback;
     int64_t baseGem = 300;
     std::array<Handle<UxLabel>, LABEL_MAX> _RewordLabels;
@@ -90,6 +92,7 @@ private:
     void OnTierCard(Handle<TierCardInfo> card);
 
     bool _bProcessing = false;
+    OwnPurchase purchase_;
     Action<bool> endCallBack;
     int PRODUCT_ID_X3_PAKAGE = -1;
     std::array<Handle<UxLabel>, 3> _ulLabelChips;

@@ -62,14 +62,12 @@ void WINDOW_LuckyChipsPackage::OnButtonDown_Buy() {
     if (_bProcessing) return;
     // The outcome with its reply: the result window shows this purchase, and a failure in the store ends it
     // too.
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_LuckyChipsPackage::OnPurchaseFinished);
-    _bProcessing = IAPPMgr::instance()->BuyProductPurchase(std::string(PRODUCT_NAME), 0);
-    if (!_bProcessing)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_LuckyChipsPackage::OnPurchaseFinished);
+    _bProcessing =
+        purchase_.Start({this, &WINDOW_LuckyChipsPackage::OnPurchaseFinished}, std::string(PRODUCT_NAME), 0);
 }
 
 void WINDOW_LuckyChipsPackage::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> ack) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_LuckyChipsPackage::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     _bProcessing = false;
     if (success) {
         ShowResult(_window_SuccessBuy, ack);
@@ -159,14 +157,12 @@ void WINDOW_PremiumPackage::OnButtonDown_Buy() {
     if (_bProcessing) return;
     // The outcome with its reply: the result window shows this purchase, and a failure in the store ends it
     // too.
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_PremiumPackage::OnPurchaseFinished);
-    _bProcessing = IAPPMgr::instance()->BuyProductPurchase(std::string(PRODUCT_NAME), 0);
-    if (!_bProcessing)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_PremiumPackage::OnPurchaseFinished);
+    _bProcessing =
+        purchase_.Start({this, &WINDOW_PremiumPackage::OnPurchaseFinished}, std::string(PRODUCT_NAME), 0);
 }
 
 void WINDOW_PremiumPackage::OnPurchaseFinished(bool ok, Ref<CLLSBuyItemAck> ack) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_PremiumPackage::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     _bProcessing = false;
     if (ok) {
         ShowResult(_window_SuccessBuy, ack);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/ref.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base.h"
 
 class WINDOW_SuccessBuy;
@@ -31,6 +32,7 @@ public:
 
 private:
     bool _bProcessing = false;
+    OwnPurchase purchase_;
     Action<> _failCallback;
     Handle<WINDOW_SuccessBuy> _window_SuccessBuy;
 };
@@ -64,6 +66,7 @@ private:
     Handle<Node> trans_item_Woman;
     Handle<Node> trans_item_Man;
     bool _bProcessing = false;
+    OwnPurchase purchase_;
     Handle<Node> character;
     Action<> _failCallback;
     Handle<WINDOW_SuccessBuy> _window_SuccessBuy;

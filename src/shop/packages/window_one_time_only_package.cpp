@@ -14,7 +14,6 @@
 #include "shop/purchase/window_success_buy.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
-#include "ui/storefront.h"
 #include "ui/top_bar_base.h"
 #include "ui/widgets/tier_widgets.h"
 
@@ -93,18 +92,12 @@ void WINDOW_OneTimeOnlyPackage::UPDATE_NATION() {
 
 void WINDOW_OneTimeOnlyPackage::OnButtonDown_Buy() {
     if (_bProcessing || PRODUCT_ID_ONE_TIEM_ONLY_PAKAGE < 0) return;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_OneTimeOnlyPackage::OnPurchaseFinished);
-    _bProcessing =
-        IAPPMgr::instance()->BuyProductPurchase(getProduct(PRODUCT_ID_ONE_TIEM_ONLY_PAKAGE)->productname, 0);
-    // A purchase that never started has no outcome, and must not take another window's as its own.
-    if (!_bProcessing)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_OneTimeOnlyPackage::OnPurchaseFinished);
+    _bProcessing = packagePurchase_.Start({this, &WINDOW_OneTimeOnlyPackage::OnPurchaseFinished},
+                                          getProduct(PRODUCT_ID_ONE_TIEM_ONLY_PAKAGE)->productname, 0);
 }
 
 void WINDOW_OneTimeOnlyPackage::OnPurchaseFinished(bool bSucPurchase, Ref<CLLSBuyItemAck> ack) {
-    // Another window's purchase: this one's outcome is still to come.
-    if (!Storefront::Current().IsOutcomeOf(getProduct(PRODUCT_ID_ONE_TIEM_ONLY_PAKAGE)->productname)) return;
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_OneTimeOnlyPackage::OnPurchaseFinished);
+    if (!packagePurchase_.Takes()) return;
     if (!bSucPurchase) {
         _bProcessing = false;
         return close(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "ui/own_purchase.h"
 #include "ui/window_base_package.h"
 
 class TierCardInfo;
@@ -43,6 +44,7 @@ private:
     void AddToBought() const;
 
     bool _bProcessing = false;
+    OwnPurchase packagePurchase_;
     std::array<Handle<UxLabel>, 3> _ChipLabels;
     Handle<UxLabel> _PricesLabel;
     Handle<Node> m_bgAmount2Obj;

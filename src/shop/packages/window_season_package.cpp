@@ -155,16 +155,13 @@ void WINDOW_SeasonPackage::ShowSet(int setNumber, const std::map<eParts, Handle<
 
 void WINDOW_SeasonPackage::OnButtonDown_Buy() {
     if (_bProcessing || !package) return;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_SeasonPackage::OnPurchaseFinished);
-    _bProcessing = IAPPMgr::instance()->BuyProductPurchase(package->productname, 0);
-    // No outcome follows a purchase that never started, and another window's is not this one's.
-    if (!_bProcessing)
-        IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_SeasonPackage::OnPurchaseFinished);
+    _bProcessing =
+        packagePurchase_.Start({this, &WINDOW_SeasonPackage::OnPurchaseFinished}, package->productname, 0);
 }
 
 void WINDOW_SeasonPackage::OnPurchaseFinished(bool bSucPurchase, Ref<CLLSBuyItemAck> ack) {
+    if (!packagePurchase_.Takes()) return;
     Debug::LogFormat("{0} purchase: {1}", PRODUCT_NAME(), bSucPurchase);
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_SeasonPackage::OnPurchaseFinished);
     if (!bSucPurchase) {
         _bProcessing = false;
         return close(false);

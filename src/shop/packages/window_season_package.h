@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "avatar/combine_skinned_meshes.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base_package.h"
 
 class TierCardInfo;
@@ -60,6 +61,7 @@ protected:
     void close(bool isSuccess);
 
     bool _bProcessing = false;
+    OwnPurchase packagePurchase_;
     Handle<Node> _tf_bg;
     Ref<InAppPackageInfo> package;
 

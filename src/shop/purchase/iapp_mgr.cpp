@@ -69,11 +69,8 @@ ActionList<bool, BigInteger, std::string>& IAPPMgr::OnChangeEventPurchaseitemNam
     return event;
 }
 
-void IAPPMgr::RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply) {
-    Storefront& store = Storefront::Current();
-    store.outcomeProduct = productId;
-    store.OnChangeEventPurchase.Raise(isSuccess, std::move(reply));
-    store.outcomeProduct.clear();
+bool IAPPMgr::RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply) {
+    return Storefront::Current().RaiseOutcome(productId, isSuccess, std::move(reply));
 }
 
 void IAPPMgr::InitializePurchasing() {
@@ -267,11 +264,10 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
             store->UPDATE_UI();
         if (isQueued) {
             ProcessPendingProducts(reply);
-        } else if (!wasAwaited || OnChangeEventPurchase().empty()) {
-            // Its window gave up waiting, or there was none: the chips still reach the player.
+        } else if (!wasAwaited || !RaiseOutcome(_eventArgs->productId, true, reply)) {
+            // Its window gave up waiting, or has gone: the chips still reach the player.
             ShowResultItself(reply, false);
         } else {
-            RaiseOutcome(_eventArgs->productId, true, reply);
             if (!OnChangeEventPurchaseitemName().empty())
                 OnChangeEventPurchaseitemName().Raise(true, chips, _eventArgs ? _eventArgs->productId : _SKU);
         }

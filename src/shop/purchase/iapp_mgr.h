@@ -16,9 +16,9 @@ struct CLLSCreateDeveloperPayloadAck;
 // the lobby server, which judges it, tells the buying window the verdict, and only then confirms the purchase
 // to the store. Chips and gems are added to the model by the result window, never here.
 //
-//     IAPPMgr::OnChangeEventPurchase().Add(this, &Window::OnPurchaseFinished);
-//     buying_ = IAPPMgr::instance()->BuyProductPurchase(productname, 0);
-//     if (!buying_) IAPPMgr::OnChangeEventPurchase().Remove(this, &Window::OnPurchaseFinished);
+// A window buys through an OwnPurchase, which hears only the outcome of its own purchase:
+//
+//     buying_ = purchase_.Start({this, &Window::OnPurchaseFinished}, productname, 0);
 class IAPPMgr final : public ComponentSingleton<IAPPMgr> {
 public:
     // After a send, how long the manager waits for the server's verdict.
@@ -83,8 +83,8 @@ private:
     // Ends the wait for a verdict, once it came or its time ran out.
     void EndAwaiting();
     Routine AwaitVerdict(int sendNumber);
-    // Raises OnChangeEventPurchase with the product that the outcome is of.
-    static void RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply);
+    // Raises OnChangeEventPurchase with the product that the outcome is of; true when its window took it.
+    static bool RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply);
     void ShowResultItself(Ref<CLLSBuyItemAck> reply, bool isAlreadyPurchased);
     void RemoveOfferBadge() const;
 

@@ -20,7 +20,6 @@
 #include "shop/vip/window_vip_benefit.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
-#include "ui/storefront.h"
 #include "ui/widgets/tier_widgets.h"
 #include "ui/window_base_package.h"
 
@@ -309,18 +308,12 @@ void WINDOW_BuyChip::OnButtonDown_Purchase(int type, int index) {
     Play(UI::kButtonSound);
     const std::string productname = _productInfo[type].at(index)->productname;
     _nBuyIndex = 0;
-    buyingProduct_ = productname;
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_BuyChip::OnPurchaseFinished);
-    const bool started = IAPPMgr::instance()->BuyProductPurchase(productname, 0);
-    // A purchase that never started has no outcome, and must not take another window's as its own.
-    if (!started) IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_BuyChip::OnPurchaseFinished);
+    const bool started = purchase_.Start({this, &WINDOW_BuyChip::OnPurchaseFinished}, productname, 0);
     isClose = _bFinishPurchase = !started;
 }
 
 void WINDOW_BuyChip::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply) {
-    // Another window's purchase: this one's outcome is still to come.
-    if (!Storefront::Current().IsOutcomeOf(buyingProduct_)) return;
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_BuyChip::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     if (success) {
         WINDOW_SuccessBuy::onSuccessBuyItem().Add(this, &WINDOW_BuyChip::SuccessBuy);
         WINDOW_SuccessBuy::Register()->SetBuyResult(_nBuyIndex, reply, _chips_trans, _chipsLabel, nullptr, "",

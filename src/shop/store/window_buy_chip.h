@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/big_integer.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base_gem.h"
 
 class Animator;
@@ -137,8 +138,7 @@ private:
     bool isBuilt_ = false;
     bool isCloseAllScheduled_ = false;
     int _nBuyIndex = 0;
-    // The product of the purchase under way.
-    std::string buyingProduct_;
+    OwnPurchase purchase_;
     Handle<Node> _chips_trans;
     Handle<UxLabel> _chipsLabel;
     Handle<TierCardInfo> _tierCardInfo;

@@ -171,16 +171,14 @@ void WINDOW_MegaSpin::OnButtonDown_Store(int product) {
     if (!item) return Debug::LogError(Format("No mega spin {0} to buy", product + 1));
     if (!bFinishPurchase) return;
     StartPurchase();
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_MegaSpin::OnPurchaseFinished);
-    bFinishPurchase = !IAPPMgr::instance()->BuyProductPurchase(item->productname, currSlotID);
-    if (!bFinishPurchase) return;
+    bFinishPurchase =
+        !purchase_.Start({this, &WINDOW_MegaSpin::OnPurchaseFinished}, item->productname, currSlotID);
     // The room has marked a purchase as running, and must hear that none is.
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_MegaSpin::OnPurchaseFinished);
-    proc_MegaSpin_Fail.Raise();
+    if (bFinishPurchase) proc_MegaSpin_Fail.Raise();
 }
 
 void WINDOW_MegaSpin::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck>) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_MegaSpin::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     bFinishPurchase = true;
     if (success) {
         proc_MegaSpin_Success.Raise();
@@ -243,7 +241,7 @@ void WINDOW_MegaSpin::CloseWindow() {
 }
 
 void WINDOW_MegaSpin::DestroyWindow() {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_MegaSpin::OnPurchaseFinished);
+    purchase_.Stop();
     proc_MegaSpin_Buy.Clear();
     proc_MegaSpin_Fail.Clear();
     proc_MegaSpin_Success.Clear();
@@ -289,15 +287,12 @@ void WINDOW_BuyMegaSpin::OnButtonDown_Buy(int product) {
     bFinishPurchase = false;
     DB::Packet().changeSlotBetMoney.set_value(nullptr);
     DB::Packet().spin_reel_ack.set_value(nullptr);
-    IAPPMgr::OnChangeEventPurchase().Add(this, &WINDOW_BuyMegaSpin::OnPurchaseFinished);
-    bFinishPurchase = !IAPPMgr::instance()->BuyProductPurchase(item->productname, 0);
-    if (!bFinishPurchase) return;
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_BuyMegaSpin::OnPurchaseFinished);
-    proc_MegaSpin_Fail.Raise();
+    bFinishPurchase = !purchase_.Start({this, &WINDOW_BuyMegaSpin::OnPurchaseFinished}, item->productname, 0);
+    if (bFinishPurchase) proc_MegaSpin_Fail.Raise();
 }
 
 void WINDOW_BuyMegaSpin::OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck>) {
-    IAPPMgr::OnChangeEventPurchase().Remove(this, &WINDOW_BuyMegaSpin::OnPurchaseFinished);
+    if (!purchase_.Takes()) return;
     if (success) return proc_MegaSpin_Success.Raise();
     bFinishPurchase = true;
     proc_MegaSpin_Fail.Raise();

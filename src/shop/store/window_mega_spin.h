@@ -5,6 +5,7 @@
 
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
+#include "ui/own_purchase.h"
 #include "ui/window_base.h"
 
 class BoxCollider;
@@ -65,6 +66,7 @@ private:
     Ref<TableMegaSpin> megaTableInfo;
     std::array<Ref<InAppPackageInfo>, PROUDCT_COUNT> inApp_Item_List;  // none where the table lacks one
     bool bFinishPurchase = true;
+    OwnPurchase purchase_;
     std::array<Handle<UxLabel>, PROUDCT_COUNT> bettingChipLabels;
     std::array<Handle<UxLabel>, PROUDCT_COUNT> dollarPriceLabels;
     std::array<Handle<UxLabel>, PROUDCT_COUNT> gemPriceLabels;
@@ -97,6 +99,7 @@ private:
     void OnPurchaseFinished(bool success, Ref<CLLSBuyItemAck> reply);
 
     bool bFinishPurchase = true;
+    OwnPurchase purchase_;
     std::array<Ref<InAppPackageInfo>, WINDOW_MegaSpin::PROUDCT_COUNT> products;
     std::array<Handle<UxLabel>, WINDOW_MegaSpin::PROUDCT_COUNT> betLabels;
     Handle<TierCardInfo> tierCardInfo;

@@ -1,13 +1,17 @@
+#include "flow/content/patch_system.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/texts.h"
+#include "framework/utils/updates.h"
 #include "lobby/scroll_slots.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
 #include "model/db/account.h"
+#include "model/db/login.h"
 #include "model/db/table.h"
 #include "net/lobby/session.h"
 #include "net/lobby/slots.h"
 #include "platform/core/text.h"
+#include "platform/device/desktop/desktop_facebook.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
 #include "support/blueprints.h"
@@ -87,6 +91,41 @@ TEST_F(MachineChoiceTour, BaccaratIsDownloadedBeforeItsChannelsOpen) {
     EXPECT_FALSE(IsShown("WINDOW_Channel"));
     Tap("WINDOW_Lobby/.../Baccarat");
     EXPECT_EQ(TextOf("WINDOW_Channel/.../LabelBacarrat"), "Baccarat");
+}
+
+// The downloads go on while the player logs out in the settings and in again with Facebook, and hold their
+// packs themselves: the lobby that started them gives back what it held once it has loaded again.
+TEST_F(MachineChoiceTour, DownloadsStartedBeforeALogoutEndAfterIt) {
+    standin::Account& facebook = servers.casino().accounts.FindOrCreate(
+        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+    Veteran().ApplyTo(facebook);
+    servers.casino().accounts.Save();
+    LoginAs(Veteran());
+    servers.NextWeb("patch/baccarat").Delay(8);
+    servers.NextWeb("slot/troy").Delay(8);
+    Tap("WINDOW_Lobby/.../Baccarat");
+    WaitUntilShown("Baccarat/Download");
+    const std::string cell = ScrollToMachine(SLOT_GAME_ID{5});
+    Tap(cell);
+    WaitUntilShown(cell + "/Download");
+
+    Tap("WINDOW_UI/Btn_Menu");
+    Tap("WINDOW_Setting2/Bg/BtnFacebook");
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    Tap(kBoxRight);
+    WaitForLobby();
+    EXPECT_EQ(DB::Login().platformType.value(), 1);
+
+    WaitFor(
+        "the baccarat packs",
+        [] { return PatchSystem::IsPatched(Utils::makeBaccaratInfo()->contentPackNames); }, kLoadingLimit);
+    EnterBaccaratLobby();
+    LeaveBaccarat();
+    WaitUntilGone(ScrollToMachine(SLOT_GAME_ID{5}) + "/Download", kLoadingLimit);
+    EnterMachine(SLOT_GAME_ID{5});
+    Spin();
+    WaitUntilIdle();
 }
 
 TEST_F(MachineChoiceTour, LevelLocksKeepThePlayerOut) {

@@ -169,11 +169,12 @@ void LogLap(std::string_view stage, double& since) {
         stage, Clock::realTime() - std::exchange(since, Clock::realTime()));
 }
 
-// A job, so that the download is seen through even if the routine that asked for it is stopped.
+// A job, so that the download is seen through even if the routine that asked for it is stopped. It holds the
+// pack itself: the player may leave the scene that started it, or log out and in again, before it is done.
 Routine Download(Ref<InProgress> entry) {
     std::string error;
     const std::string name = entry->_contentPackName;
-    co_yield ResourceManager::LoadContentPackAsync(name);
+    co_yield ResourceManager::LoadContentPackAsync(name, nullptr, ResourceManager::Holder::Caller);
     entry->SetTargetProgress(1);
     if (ContentPackManager::GetLoadedContentPack(name, error)) {
         PatchSystem::SetPatched(name, ManifestHash(name));
@@ -182,7 +183,7 @@ Routine Download(Ref<InProgress> entry) {
     }
     // The pack is in the cache now, to be loaded by whoever uses it; holding it here would keep it, and all
     // that it needs, for the rest of the run.
-    ResourceManager::UnloadContentPack(name);
+    ResourceManager::ReleaseContentPack(name);
     co_yield WaitUntil([&] { return entry->progress() >= 1; });
     entry->RaiseUpdate();
     State().inProgressDic.erase(name);

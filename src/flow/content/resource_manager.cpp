@@ -38,8 +38,9 @@ Holdings& Held() {
 }
 
 void Hold(const std::string& name, ResourceManager::Holder holder) {
+    using enum ResourceManager::Holder;
     ContentPackLoader::LoadContentPack(name);
-    (holder == ResourceManager::Holder::Run ? Held().run : Held().scene).push_back(name);
+    if (holder != Caller) (holder == Run ? Held().run : Held().scene).push_back(name);
 }
 
 void LogOutcome(std::string_view pack, const PackState& state) {
@@ -78,6 +79,10 @@ void ResourceManager::UnloadContentPack(const std::string& name) {
         }
     }
     Debug::LogWarningFormat("{0} is unloaded, but was not loaded here", name);
+}
+
+void ResourceManager::ReleaseContentPack(const std::string& name) {
+    ContentPackLoader::UnloadContentPack(name);
 }
 
 void ResourceManager::KeepForTheRun() {

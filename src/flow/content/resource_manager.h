@@ -17,10 +17,11 @@ class Sprite;
 // Each load takes a reference to its pack, and the reference belongs to the scene of the time: it is given
 // back once the next scene has loaded, so that what both use stays loaded in between. A scene that keeps its
 // packs while away holds them until it has loaded again. What the shell loads, and what a service asks to
-// keep, lasts the whole run.
+// keep, lasts the whole run. A caller that outlives scenes, such as a download, may hold a reference of its
+// own instead, which no scene change gives back.
 class ResourceManager {
 public:
-    enum class Holder { Scene, Run };
+    enum class Holder { Scene, Run, Caller };
 
     // `onLoaded` gets the pack or else an error.
     static Routine LoadContentPackAsync(std::string name,
@@ -29,6 +30,8 @@ public:
     static Routine LoadContentPacksAsync(std::vector<std::string> names);
     // Gives back, before its holder would, a reference that a load here has taken.
     static void UnloadContentPack(const std::string& name);
+    // Gives back a reference that a load for `Holder::Caller` has taken.
+    static void ReleaseContentPack(const std::string& name);
 
     // For the scene manager: what is held now is the shell's, and is kept.
     static void KeepForTheRun();

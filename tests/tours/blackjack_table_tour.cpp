@@ -1,6 +1,7 @@
 #include "hud/window_top_bar.h"
-#include "platform/core/format.h"
 #include "model/db/game.h"
+#include "net/game/blackjack_play.h"
+#include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
@@ -178,6 +179,36 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
     WaitForReturn();
     EXPECT_EQ(ShownBalance(), start);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// A bet sent by the deal button and not yet answered is played like an answered one: the exit waits for its
+// round, which pays what the ledger pays.
+TEST_F(BlackjackTableTour, LeavingWhileTheDealtBetAwaitsItsAnswerWaitsForTheRound) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const BigInteger chip = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    servers.Next<BettingBJRoomReq>().Delay(3);
+    // The player's 10 and 9 stand against the dealer's 10 and 7.
+    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    LeaveTable();
+    ASSERT_EQ(Scenes::active(), "BlackjackScene");
+    EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
+    WaitFor("the bet's answer", [] { return Table()->isBetSuccess; }, 10);
+    EXPECT_EQ(ShownBalance(), start - chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 60);
+    WaitForReturn();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(RoomOfPlayer(), nullptr);
 }
 
 }  // namespace

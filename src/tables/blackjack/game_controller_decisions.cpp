@@ -127,7 +127,9 @@ void BlackJackGameController::OnExit() {
                                                         }});
         return;
     }
-    if (isBetSuccess && topBar) {
+    // Out of betting, chips on the spots have been sent: a bet not yet answered is played like a confirmed
+    // one, so the player stays for it rather than leave its payout behind.
+    if ((isBetSuccess || IsBetReserve()) && topBar) {
         if (topBar->IsLeaveRoomReserve()) return topBar->OnCancleExit();
         return topBar->OnClickWait();
     }

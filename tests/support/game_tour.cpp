@@ -8,11 +8,13 @@
 #include "flow/shell/main_scene.h"
 #include "framework/scenes/scene_management_system.h"
 #include "framework/utils/updates.h"
+#include "hud/window_level_up.h"
 #include "model/tables/room_records.h"
 #include "platform/core/calendar.h"
 #include "platform/core/format.h"
 #include "platform/device/desktop/desktop_identity.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_label.h"
 #include "support/shell.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/blackjack/game_controller.h"
@@ -137,6 +139,33 @@ void GameTour::EnterBlackjackTable() {
                    BlackjackTable();
         },
         kLoadingLimit);
+}
+
+int GameTour::CollectEveryLevel() {
+    constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
+    constexpr std::string_view kNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
+    const auto shownLevel = [&] {
+        const Handle<Node> label = FindShown(kNewLevel);
+        return label ? label->GetComponent<UxLabel>()->text() : std::string();
+    };
+    int shown = 0;
+    while (WINDOW_LevelUp::IsWindowWorking()) {
+        WaitUntilShown(kCollect);
+        const std::string level = shownLevel();
+        Wait(0.5);  // grown, which opens the collect
+        switch (shown++ % 3) {
+            case 0: Tap(kCollect); break;
+            case 1: PressBack(); break;
+            default: break;
+        }
+        WaitFor(
+            "the next level",
+            [&] {
+                return !WINDOW_LevelUp::IsWindowWorking() || (IsShown(kCollect) && shownLevel() != level);
+            },
+            WINDOWBase_Collect::AUTOCOLLECT_WAIT + 5);
+    }
+    return shown;
 }
 
 void GameTour::AnswerMascot(double limit) {

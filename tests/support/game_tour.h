@@ -54,6 +54,10 @@ protected:
     // Where the player sees a bet spot of the table, 0 to 2.
     static Vector2 BlackjackSpotPoint(int hole);
 
+    // Collects the levels of the level-up window until it has gone: in turn by a tap, by the back key and by
+    // leaving it to collect by itself. Returns how many levels it showed.
+    int CollectEveryLevel();
+
     // Waits for the shell's message box.
     std::string BoxText();
 

@@ -3,6 +3,8 @@
 #include "flow/shell/main_scene.h"
 #include "net/connections/game_server.h"
 #include "platform/scene/scenes.h"
+#include "standin/account/profile.h"
+#include "standin/rooms/gestures.h"
 
 namespace {
 
@@ -36,4 +38,16 @@ void RoomTour::WaitForReturn() {
 
 standin::Room* RoomTour::RoomOfPlayer() {
     return servers.casino().State<standin::Rooms>().RoomOf(servers.player());
+}
+
+void RoomTour::LikeAndWaveFromABot() {
+    standin::Room* room = RoomOfPlayer();
+    ASSERT_NE(room, nullptr);
+    for (standin::Account* seated : room->seats) {
+        if (!seated || !seated->State<standin::Profile>().isBot) continue;
+        standin::SendLike(*room, *seated, servers.player());
+        standin::SendEmoticon(*room, *seated, 0, 4);
+        return;
+    }
+    ADD_FAILURE() << "no bot at the player's table";
 }

@@ -20,4 +20,6 @@ protected:
 
     // Where the servers have the player; null for nowhere.
     standin::Room* RoomOfPlayer();
+    // A bot at the player's table likes the player and shows an emoticon, as the room's bots do.
+    void LikeAndWaveFromABot();
 };

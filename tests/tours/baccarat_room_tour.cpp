@@ -36,6 +36,16 @@ protected:
         WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 70);
     }
 
+    // Bets a chip on Player as the betting opens, and asks to leave, which waits for the round.
+    void BetAndReserveTheLeave() {
+        WaitForBetting();
+        PickChip(1);
+        TapArea("PlayerBet");
+        Wait(1);
+        LeaveRoom();
+        EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    }
+
     // The next deal of any table: Player and Banker alternate from the top of the shoe.
     void NextDeal(std::vector<int32_t> cards) {
         servers.casino().State<standin::BaccaratCardWishes>().next.push_back(std::move(cards));
@@ -195,12 +205,7 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
 
 TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     EnterBaccaratRoom();
-    WaitForBetting();
-    PickChip(1);
-    TapArea("PlayerBet");
-    Wait(1);
-    LeaveRoom();
-    EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    BetAndReserveTheLeave();
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
     // The sign fades in and out; the lobby's crown under it stays away meanwhile.
     Wait(0.75);
@@ -233,6 +238,37 @@ TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
     Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
+class BaccaratLevelUpTour : public BaccaratRoomTour {
+protected:
+    // At level 25, five points short of the end of level 31.
+    BaccaratLevelUpTour()
+        : BaccaratRoomTour(
+              Veteran().With<standin::Profile>([](standin::Profile& profile) { profile.exp = 672'695; })) {}
+};
+
+// A player who has asked to leave during the round, and is liked and waved at while the levels show, collects
+// each of them and is then let go.
+TEST_F(BaccaratLevelUpTour, ManyLevelsAtOnceAreCollectedOneByOneAndThenTheReservedLeaveGoesAhead) {
+    EnterBaccaratRoom();
+    BetAndReserveTheLeave();
+    NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});  // Player 9 against Banker 4
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
+    LikeAndWaveFromABot();
+    Wait(1);
+    Shot("baccarat_level_up_while_waved_at");
+
+    const int reached = servers.player().State<standin::Profile>().level;
+    ASSERT_GE(reached, 32);
+    EXPECT_EQ(CollectEveryLevel(), reached - 25);
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); }, 120);
+    Wait(2);
+    EXPECT_EQ(DB::Account().level.value(), reached);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }

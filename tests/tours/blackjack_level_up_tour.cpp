@@ -1,9 +1,11 @@
 #include "framework/scenes/scene_management_system.h"
 #include "framework/utils/money.h"
 #include "hud/window_level_up.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/tables/progress_records.h"
+#include "platform/scene/scenes.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
@@ -79,6 +81,30 @@ TEST_F(BlackjackLevelUpTour, TwoLevelsAtTheTableArePaidAsTheLedgerHasThemAndTheT
     Wait(1);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     Shot("blackjack_after_level_up");
+}
+
+// A player who has asked to leave during the round, and is liked and waved at while the levels show, collects
+// each of them and is then let go.
+TEST_F(BlackjackLevelUpTour, ManyLevelsAtOnceAreCollectedOneByOneAndThenTheReservedLeaveGoesAhead) {
+    // At level 25, one point short of the end of level 31: a bet crosses seven levels or more.
+    LoginAs(Veteran().With<standin::Profile>([](standin::Profile& profile) { profile.exp = EndOf(31) - 1; }));
+    EnterBlackjackTable();
+    BetAndDeal();
+    LeaveTable();
+    EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
+    WaitUntilShown(kCollect, 90);
+    LikeAndWaveFromABot();
+    Wait(1);
+    Shot("blackjack_level_up_while_waved_at");
+
+    const int reached = servers.player().State<standin::Profile>().level;
+    ASSERT_GE(reached, 32);
+    EXPECT_EQ(CollectEveryLevel(), reached - 25);
+    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 120);
+    WaitForReturn();
+    EXPECT_EQ(DB::Account().level.value(), reached);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(ShownGems(), Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
 }
 
 TEST_F(BlackjackLevelUpTour, TheLevelItemLessonThatALevelUpBringsEndsWithTheTableBettingAgain) {

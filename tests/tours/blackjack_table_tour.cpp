@@ -1,3 +1,4 @@
+#include "flow/shell/main_scene.h"
 #include "hud/window_top_bar.h"
 #include "model/db/game.h"
 #include "net/game/blackjack_play.h"
@@ -209,6 +210,21 @@ TEST_F(BlackjackTableTour, LeavingWhileTheDealtBetAwaitsItsAnswerWaitsForTheRoun
     WaitForReturn();
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(RoomOfPlayer(), nullptr);
+}
+
+// Without a bet the back key leaves at once; a tap that lands on the table as the loading screen comes up
+// is no bet, which would have gone with the room unsent.
+TEST_F(BlackjackTableTour, ATapOnTheTableAsItIsLeftPlacesNoBet) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const Vector2 spot = SpotPoint(Table()->myPlayerIndex);
+    PressBack();
+    ASSERT_TRUE(MainScene::instance()->IsLoading());
+    TapAt(spot);
+    WaitForReturn();
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
                          testing::Values(EGYPTIAN_BEAUTY, TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG,
                                          TREASURE_OF_ZEUS, CHILD_OF_FORTUNE, GOLDEN_SECRET, DRAGON_QUEEN,
                                          CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1, ROAD_TO_MYSTIC_OZ,
-                                         THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM, SHOOT_THE_CANNON),
+                                         THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM, SHOOT_THE_CANNON,
+                                         BUFFALO_RUSH),
                          [](const auto& game) { return EnumName(game.param); });
 
 class LinePayTableTour : public PayTableTour {};

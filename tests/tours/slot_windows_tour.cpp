@@ -93,6 +93,8 @@ TEST_F(SlotHudTour, PressesAreRaisedUntilTheControlsAreLocked) {
     for (const char* button : {"Slot_UI/BtnSpin", "TouchSpin", "BtnPlus", "BtnMinus", "BtnSpeed", "PayTable"})
         EXPECT_FALSE(CanTap(button)) << button;
     EXPECT_TRUE(IsShown("Arrow2") && !IsShown("Arrow3"));
+    // The greyed spin button's word, shown only now, has its text from the next frame.
+    RunFrames();
     Shot("slot_hud_locked");
 
     hud->EnableBettingButton(Bet::UP, false, true);

@@ -1,12 +1,16 @@
+#include <set>
+
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/scenes/scene_management_system.h"
+#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "net/game/baccarat.h"
 #include "net/game/rooms.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_label.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
@@ -16,6 +20,7 @@
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/snapshots.h"
+#include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_betting_5chips.h"
 
 namespace {
@@ -103,6 +108,43 @@ TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPl
     Shot("baccarat_tie");
     WaitForState(1, GameState::Betting, 60);
     EXPECT_EQ(ShownBalance(), start + chip * 9);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Both pairs come, and the Player, drawing with the Banker, wins with 1: each pair pays 13 times and the
+// Player bet 7 times, the round's win says so, and the balance is the ledger's.
+TEST_F(BaccaratRoomTour, BothPairsAndAPlayerWinWithOnePayAsTheLedgerDoes) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    for (const std::string_view area : {"PlayerPairBet", "BankerPairBet", "PlayerBet"}) {
+        TapArea(area);
+        Wait(0.5);
+    }
+    Wait(1);
+    ASSERT_EQ(Table(1)->totalBetMoney, chip * 3);
+    // Player 5 and 5, Banker 10 and 10: both draw, the Player an ace to 1, the Banker a king to 0.
+    NextDeal({Card(5), Card(10), Card(5, 1), Card(10, 1), Card(14), Card(13)});
+    std::set<GameState> seen;
+    WaitFor(
+        "the payout",
+        [&] {
+            seen.insert(Table(1)->gameState());
+            return Table(1)->gameState() == GameState::ChipCalculate;
+        },
+        180);
+    EXPECT_TRUE(seen.contains(GameState::AllAddCard));
+    EXPECT_FALSE(seen.contains(GameState::PlayerAddCard) || seen.contains(GameState::BankerAddCard));
+    const BigInteger won = chip * (13 + 13 + 7);
+    EXPECT_EQ(Table(1)->winMoney, won);
+    const Handle<UxLabel> total = Manager()->baccaratGameInfo->totalMoney;
+    EXPECT_EQ(total->text(), Utils::GetMoneyStringWithColor(total, won, INCREASETYPE::CHIP_SHORT));
+    Wait(1.5);
+    Shot("baccarat_pairs_paid");
+    WaitForBetting();
+    EXPECT_EQ(ShownBalance(), start - chip * 3 + won);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

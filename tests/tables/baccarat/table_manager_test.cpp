@@ -1,5 +1,7 @@
 #include "tables/baccarat/table_manager.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "flow/content/content_pack_manager.h"
@@ -109,7 +111,14 @@ protected:
         result.byResultType = score;
         scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(cards));
         scene->AddPacketBaccaratTutorial(New<TempBaccaratGameResultBr>(result));
-        WaitFor("the round's end", [&] { return Table(number)->gameState() == GameState::ClearTable; }, 90);
+        statesSeen.clear();
+        WaitFor(
+            "the round's end",
+            [&] {
+                statesSeen.insert(Table(number)->gameState());
+                return Table(number)->gameState() == GameState::ClearTable;
+            },
+            90);
         WaitFor("the next round", [&] { return Table(number)->gameState() < GameState::BettingCamera; });
     }
 
@@ -123,6 +132,7 @@ protected:
 
     Ref<BaccaratScene> scene = New<BaccaratScene>();
     Handle<BaccaratTableManager> manager;
+    std::set<GameState> statesSeen;  // by the last round played
 };
 
 TEST_F(BaccaratTableTest, RestoredBetsLieOnTheirOwnersStacksAndTheOwnCanBeTakenBack) {
@@ -179,6 +189,70 @@ TEST_F(BaccaratTableTest, BothThirdCardsAreOpenedOnlyAfterTheCutCardBeforeThem) 
         EXPECT_EQ(Table(1)->gameState() == GameState::AllAddCard, withCut);
         RunSeconds(3);
         EXPECT_NE(Table(1)->gameState(), GameState::AllAddCard);
+    }
+}
+
+// One hand's third card waits for a cut card that comes out of the shoe before it, and its state lasts as
+// much longer.
+TEST_F(BaccaratTableTest, OneHandsThirdCardWaitsForTheCutCardBeforeIt) {
+    Enter();
+    const int32_t two = 2 * 16, three = 3 * 16;
+    for (const GameState state : {GameState::PlayerAddCard, GameState::BankerAddCard}) {
+        for (const bool withCut : {false, true}) {
+            Table(3)->playCards[C::Player].clear();
+            Table(3)->playCards[C::Banker].clear();
+            Table(3)->playCardInfo = {two, three, two, three};
+            if (withCut) Table(3)->playCardInfo.push_back(C::kCutCard);
+            Table(3)->playCardInfo.push_back(two);
+            Table(3)->currCardIndex = 4;
+            Table(3)->ChangedState(state, 0.65f);
+            const StateBase& added = *Table(3)->states.at(static_cast<size_t>(state));
+            EXPECT_FLOAT_EQ(added.totalPlayTime, withCut ? 3.25f : 0.65f) << EnumName(state);
+            const uint8_t hand = state == GameState::PlayerAddCard ? C::Player : C::Banker;
+            ASSERT_EQ(Table(3)->playCards[hand].size(), 1u);
+            // The card leaves the shoe only once the cut card has had its time at the indicator.
+            const Vector3 shoe = Table(3)->startCardPoint->position();
+            RunSeconds(2.5);
+            EXPECT_EQ((Table(3)->playCards[hand][0]->node()->position() - shoe).length() < 1e-4f, withCut);
+            RunSeconds(1.5);
+            EXPECT_NE(Table(3)->gameState(), state);
+            Table(3)->ChangedState(GameState::Wait, 0);
+        }
+    }
+}
+
+// The first four cards decide who draws: both hands, the Player and then the Banker on the Player's third
+// card, the Banker alone, or neither.
+TEST_F(BaccaratTableTest, TheFirstFourCardsDecideWhoDrawsAThirdCard) {
+    Enter();
+    RunSeconds(0.5);
+    struct Hands {
+        std::vector<int32_t> player, banker;
+        uint8_t score;
+        std::set<GameState> dealing;
+    };
+    const std::vector<Hands> rounds{
+        {{Card(14), Card(2), Card(13)},
+         {Card(2), Card(13), Card(13)},
+         0x10,
+         {GameState::AllAddCard}},                                                             // 3, 2
+        {{Card(2), Card(4)}, {Card(2), Card(3), Card(13)}, 0x10, {GameState::BankerAddCard}},  // 6, 5
+        {{Card(2), Card(4)}, {Card(14), Card(5)}, 0x30, {}},                                   // 6, 6
+        {{Card(3), Card(5)}, {Card(14), Card(2)}, 0x10, {}},                                   // 8, 3
+        {{Card(2), Card(3), Card(13)},
+         {Card(14), Card(2), Card(13)},
+         0x10,
+         {GameState::PlayerAddCard, GameState::BankerAddCard}},  // 5, 3
+    };
+    for (const Hands& round : rounds) {
+        OpenBetting(2);
+        Play(2, round.player, round.banker, round.score);
+        std::set<GameState> dealing;
+        for (const GameState state :
+             {GameState::AllAddCard, GameState::PlayerAddCard, GameState::BankerAddCard})
+            if (statesSeen.contains(state)) dealing.insert(state);
+        EXPECT_EQ(dealing, round.dealing) << round.player.size() << " " << round.banker.size();
+        EXPECT_TRUE(statesSeen.contains(GameState::Result));
     }
 }
 
@@ -419,12 +493,41 @@ TEST_F(BaccaratTableTest, TheInfoWindowsNotesKeepTheirCourse) {
     EXPECT_EQ(info.cardCount->text(), "7");
     DB::Game().isTutorialEnter.set_value(false);
 
+    // The tutorial's countdown shows only in its own step, in whole seconds.
+    info.SetTutorialCountDown(7.9f);
+    EXPECT_EQ(info.cardCount->text(), "7");
+    EXPECT_TRUE(info.cardCountObj->activeSelf());
+    DB::Game().isTutorialEnter.set_value(true);
+    info.SetTutorialCountDown(5.5f);
+    EXPECT_FALSE(info.cardCountObj->activeSelf());
+    DB::Game().isTutorialEnter.set_value(false);
+    info.CountDown(true);
+
     // The clear takes the banners, not the totals, the countdown or the notices.
     info.ScoreBoard(true, false);
     info.PlayerWin(true);
+    info.BettingLimit(true);
+    info.TotalTitle(true, 0);
+    info.LastRound(true);
+    info.Shuffling(true, false);
+    info.FreeHand(true, false);
     info.Clear();
     EXPECT_FALSE(info.winPlayer->activeSelf());
+    EXPECT_FALSE(info.betLimit->activeSelf());
     EXPECT_TRUE(info.playerCardScore->activeSelf() && info.cardCountObj->activeSelf());
+    for (const Handle<Node>& kept : {info.invite, info.total, info.lastRound, info.shuffling, info.freeHand})
+        EXPECT_TRUE(kept->activeSelf()) << kept->name;
+
+    // The rules button opens the drawing rules, and a second tap closes them.
+    const auto rulesOpen = [] {
+        return static_cast<bool>(GUIController::instance()->GetWindow(WINDOW_KEY::baccaratrule));
+    };
+    info.RuleClick();
+    RunSeconds(0.5);
+    EXPECT_TRUE(rulesOpen());
+    info.RuleClick();
+    RunSeconds(0.5);
+    EXPECT_FALSE(rulesOpen());
 }
 
 // A squeeze clears the windows over the room, but a level-up whose reward is not collected stays.
@@ -648,6 +751,35 @@ TEST_F(BaccaratTableTest, AnEmoticonFindsAPlaceOnAnEmptyRoadAndBesideAFirstCell)
         const Vector3 at = hud.GetEmoticonPosition(2);
         EXPECT_TRUE(at.x >= -151 && at.x < 33) << at.x;
     }
+}
+
+// A level-up that a strip pays is taken off its table at once: turning to that table before the reward comes
+// shows no level-up window, and the reward comes once.
+TEST_F(BaccaratTableTest, AStripsLevelUpIsNotShownAgainWhenItsTableComesIntoFocus) {
+    Enter();
+    RunSeconds(0.5);
+    DB::Account().gem.set_value(10);
+    const BigInteger before = Balance();
+    manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
+    CLGSUserLevelUpNt notice;
+    notice.m_usn = kMe;
+    notice.m_sLevel = 26;
+    notice.m_RewardMoney = "5200000";
+    Table(2)->levelUp = New<TempUserLevelUp>(notice);
+    Table(2)->ChangedState(GameState::ClearTable, 0);
+    RunSeconds(1.5);
+    ASSERT_NE(Table(2)->gameState(), GameState::ClearTable);
+    manager->baccaratUI->OnButtonDown_FocusTable(
+        WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM::TABLE_CENTER_INFO, false);
+    bool isShown = false;
+    for (int step = 0; step < 50; ++step) {
+        RunSeconds(0.1);
+        isShown = isShown || GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup);
+    }
+    EXPECT_EQ(manager->currTableIndex, 1);
+    EXPECT_FALSE(isShown);
+    EXPECT_EQ(Balance() - before, BigInteger(5'200'000));
+    EXPECT_EQ(DB::Account().gem.value(), BigInteger(11));
 }
 
 TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {

@@ -181,6 +181,31 @@ std::string Tour::TextOf(std::string_view path) {
     return UxText::StripMarkup(label->text());
 }
 
+void Tour::ExpectDimmedBy(std::string_view dim, std::initializer_list<std::string_view> covered) {
+    const Handle<Node> overlay = WaitUntilShown(dim);
+    StartRenderer();
+    const Image dimmed = TakePicture();
+    overlay->SetActive(false);
+    const Image plain = TakePicture();
+    overlay->SetActive(true);
+    for (const std::string_view path : covered) {
+        const Handle<Node> node = FindShown(path);
+        const std::vector<Vector2> points = node ? ScreenPoints(node) : std::vector<Vector2>();
+        if (points.empty()) {
+            ADD_FAILURE() << path << " is not on screen";
+            continue;
+        }
+        // Image rows run downward.
+        const auto light = [point = points.front()](const Image& picture) {
+            const Color pixel =
+                picture.GetPixel(static_cast<int>(point.x), static_cast<int>(Screen::kSize.y - 1 - point.y));
+            return pixel.r + pixel.g + pixel.b;
+        };
+        EXPECT_GT(light(plain), 0.3f) << path << " shows too little to tell";
+        EXPECT_LT(light(dimmed), light(plain) * 0.8f) << path << " stays bright under " << dim;
+    }
+}
+
 Vector2 Tour::WaitUntilTappable(std::string_view path) {
     Target target;
     const auto isReady = [&] {

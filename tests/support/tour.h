@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,11 @@ protected:
 
     // What the node's label, or else the first one below it, says, without markup.
     std::string TextOf(std::string_view path);
+
+    // Drawn with the shown overlay at `dim` and without it, the middle of each node at `covered` keeps less
+    // than four fifths of its light, where a node drawn over the dim would keep all of it. The lightest dim
+    // of a tutorial leaves about three fifths.
+    void ExpectDimmedBy(std::string_view dim, std::initializer_list<std::string_view> covered);
 
     // More for the report of a failed tour.
     virtual std::string DescribeSituation() const { return {}; }

@@ -125,6 +125,11 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_EQ(StoredStage(), 2);
 
     // The boards: the centre table, its board, the zoomed board with the demonstration marks taken back.
+    WaitForStep(Step::Step2_BarMsg);
+    WaitUntilShown(kNext);
+    ExpectDimmedBy("WINDOW_ToolTip/Black",
+                   {"WINDOW_Chat/.../Open/Face", "WINDOW_BaccaratUI/.../BACCARAT_BATTING/Slot_0/Emo_hi",
+                    "WINDOW_BaccaratUI/Bg/MyInfoPlayer", "WINDOW_BaccaratUI/Bg/Btn_Rebet"});
     Continue(Step::Step2_BarMsg, "baccarat_tutorial_bar");
     WaitForStep(Step::Step2_Table2Tap);
     Tap(Format("{0}/Bg", kCopy));

@@ -73,6 +73,11 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     // The round won 500; the bet is laid out again and not yet placed.
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     WaitUntilShown(kNext);
+    const std::string seat =
+        Format("WINDOW_GAMEUI/.../InfoPlayer{0}/InfoBgPlayer", Table()->myPlayerIndex + 1);
+    ExpectDimmedBy("WINDOW_ToolTip/Black",
+                   {"WINDOW_Chat/.../Open/Face", "WINDOW_GAMEUI/BtnEmoticon_P/BtnEmoticon", seat,
+                    "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn2_RebetX2"});
     Shot("blackjack_tutorial_history");
     Tap(kNext);
 

@@ -6,16 +6,20 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
+#include "model/tables/room_records.h"
 #include "net/game/baccarat.h"
 #include "net/game/rooms.h"
+#include "net/records/common.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/account/experience.h"
+#include "standin/account/game_flags.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
+#include "support/offers.h"
 #include "support/pictures.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/baccarat_tutorial.h"
@@ -243,6 +247,85 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
         2 * kLoadingLimit);
     EXPECT_EQ(BaccaratTutorial::instance()->curState(), BaccaratTutorial::State::NONE);
     EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 10);
+}
+
+// A player whom a lost bet leaves short of the room's minimum stays seated and is helped: by the all-in
+// reward the first time, and by the special offer once that is taken.
+class BaccaratLowBalanceTour : public BaccaratRoomTour {
+protected:
+    explicit BaccaratLowBalanceTour(int takenFlags = 0)
+        : BaccaratRoomTour(Veteran().WithChips(150'000).With<standin::GameFlags>(
+              [=](standin::GameFlags& flags) { flags.taken = takenFlags; })) {}
+
+    // Loses a chip on Tie, which leaves less than the minimum bet of 100,000.
+    void LoseATieBet() {
+        if (Scenes::active() != "BaccaratScene") EnterBaccaratRoom();
+        WaitForBetting();
+        PickChip(1);
+        const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+        TapArea("TieBet");
+        Wait(1);
+        ASSERT_LT(ShownBalance(), DB::Game().enterGameLockTableInfo.value()->minBet);
+        EXPECT_EQ(ShownBalance(), BigInteger(150'000) - chip);
+        NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});  // Player 9 against Banker 4
+    }
+};
+
+class BaccaratLowBalanceAfterTheRewardTour : public BaccaratLowBalanceTour {
+protected:
+    BaccaratLowBalanceAfterTheRewardTour() : BaccaratLowBalanceTour(Common::GF_ALL_IN_REWARD) {}
+};
+
+TEST_F(BaccaratLowBalanceTour, TheAllInRewardComesAtTheRoundsEnd) {
+    LoseATieBet();
+    // She tells of the reward, then gives it.
+    WaitFor("the hostess", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 120);
+    Shot("baccarat_all_in");
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
+    Shot("baccarat_all_in_reward");
+    Tap("WINDOW_Nalia2/.../BtnPink");
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_GE(ShownBalance(), DB::Game().enterGameLockTableInfo.value()->minBet);
+    WaitForState(1, GameState::Betting, 60);
+}
+
+// With no offer to show, the player is taken to the store.
+TEST_F(BaccaratLowBalanceAfterTheRewardTour, WithoutAnOfferTheStoreOpensAtTheRoundsEnd) {
+    LoseATieBet();
+    WaitUntilShown("WINDOW_Buy/.../BtnClose", 120);
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// The offer that the lobby sent in the room comes again, with its chips, and closed it leads to the store.
+TEST_F(BaccaratLowBalanceAfterTheRewardTour, TheLastOfferComesAgainAtTheRoundsEndAndLeadsToTheStore) {
+    EnterBaccaratRoom();
+    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
+    WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose");
+    Tap("WINDOW_SpecialOffer/.../BtnClose");
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    LoseATieBet();
+    WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose", 120);
+    Wait(1);
+    Shot("baccarat_low_balance_offer");
+    EXPECT_EQ(TextOf("WINDOW_SpecialOffer/.../Right/Label_Chip"), "1,500,000,000");
+    Tap("WINDOW_SpecialOffer/.../BtnClose");
+    WaitUntilGone("WINDOW_SpecialOffer");
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {

@@ -10,6 +10,7 @@
 #include "shop/purchase/iapp_mgr.h"
 #include "slot/room/window_slot_ui.h"
 #include "support/baccarat_tour.h"
+#include "support/offers.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -23,22 +24,6 @@ constexpr std::string_view kStore = "WINDOW_Buy";
 constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
-
-// The time-offer window shows a rate as it comes, the special offer's adds "%".
-template <class Notice>
-Notice OfferOf(std::string_view stem, std::string chipA, std::string chipB) {
-    const std::string percent = std::is_same_v<Notice, CLLSOfferSpecialNt> ? "" : "%";
-    Notice notice;
-    notice.m_AProductId = std::string(stem) + "_1";
-    notice.m_AChip = std::move(chipA);
-    notice.m_APrice = 299;
-    notice.m_ARate = "150" + percent;
-    notice.m_BProductId = std::string(stem) + "_2";
-    notice.m_BChip = std::move(chipB);
-    notice.m_BPrice = 799;
-    notice.m_BRate = "200" + percent;
-    return notice;
-}
 
 class OfferTour : public SlotTour {
 protected:

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "flow/content/content_pack_manager.h"
+#include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
@@ -13,7 +14,9 @@
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/table.h"
 #include "model/define/localize.h"
+#include "model/tables/progress_records.h"
 #include "model/tables/room_records.h"
 #include "net/game/account.h"
 #include "net/lobby/session.h"
@@ -398,6 +401,8 @@ TEST_F(BaccaratTableTest, ASwapMovesTheFocusTableTradesTheTimersAndIgnoresATapMe
     EXPECT_EQ(at("Table_2"), Vector3(0, 101, 0));
     EXPECT_FALSE(parent->Get("Table_3")->activeSelf());
     EXPECT_EQ(hud->node()->Get<UxLabel>("Bg/Table_Parent/Table_Main/Label_Table")->text(), "A3");
+    const auto background = [&] { return parent->Get<Ux2DSprite>("Table_Main/Bg")->sprite2D()->name; };
+    EXPECT_EQ(background(), "ScoreBgB");
     // The old focus table's strip goes on from the main bar, in its own colour; the main bar from table 3's.
     const auto& strip = *hud->_baccaratTimer[0];
     EXPECT_EQ(strip.gameState, State::PLAY);
@@ -414,10 +419,12 @@ TEST_F(BaccaratTableTest, ASwapMovesTheFocusTableTradesTheTimersAndIgnoresATapMe
     RunSeconds(0.5);
     EXPECT_EQ(at("Table_Main"), Vector3(-1, -5, 0));
     EXPECT_EQ(at("Table_2"), Vector3(0, 101, 0));  // hidden, and left where it was
+    EXPECT_EQ(background(), "ScoreBgR");
     hud->OnButtonDown_FocusTable(TableNum::TABLE_TOP_INFO, false);
     RunSeconds(0.5);
     EXPECT_EQ(at("Table_Main"), Vector3(-1, 125, 0));
     EXPECT_EQ(at("Table_2"), Vector3(0, -103, 0));
+    EXPECT_EQ(background(), "ScoreBgG");
     EXPECT_EQ(manager->currTableIndex, 0);
 }
 
@@ -800,9 +807,86 @@ TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
     RunFrames(2);
     ASSERT_TRUE(Table(1)->levelUp);
     // Another table's result comes meanwhile; the level-up still runs the bar with its own result's
-    // experience.
+    // experience, when its window closes.
     DB::Blackjack().addExp.set_value(99);
     EXPECT_EQ(Table(1)->levelUp->addExp, 1234);
+    const int64_t before = DB::Account().exp.value();
+    manager->EnableLevelUp(0);
+    RunSeconds(1);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(1);
+    EXPECT_EQ(DB::Account().exp.value(), before + 1234);
+
+    // A level-up paid on a strip runs the bar with its own result's experience as well.
+    notice.m_sLevel = 27;
+    Table(2)->levelUp = New<TempUserLevelUp>(notice);
+    Table(2)->levelUp->addExp = 777;
+    Job::Make(manager->LevelUpRewardEffect(1));
+    RunSeconds(5);
+    EXPECT_EQ(DB::Account().exp.value(), before + 1234 + 777);
+}
+
+// A level-up that waits on a table shows as soon as the player brings that table into focus, unless his bets
+// there are still being played; a table that was not waiting at the end of its round then plays on as it was.
+TEST_F(BaccaratTableTest, ALevelUpWaitingOnATableShowsWhenItComesIntoFocus) {
+    Enter();
+    RunSeconds(0.5);
+    const auto isShown = [] {
+        const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup);
+        return window && window->isActive();
+    };
+    CLGSUserLevelUpNt notice;
+    notice.m_usn = kMe;
+    notice.m_sLevel = 26;
+    notice.m_RewardMoney = "5200000";
+    BettingBaccaratRoomBr others;
+    others.m_usn = kOther;
+    others.m_byTableNo = 1;
+    others.m_BettingInfoList = {{3, "100000"}};
+    scene->AddPacketBaccaratTutorial(New<TempBettingBaccaratRoomBr>(others));
+    RunFrames(2);
+    Table(2)->levelUp = New<TempUserLevelUp>(notice);
+    const BigInteger before = Balance();
+
+    Tap("WINDOW_BaccaratUI/.../Table_2/Bg");
+    RunSeconds(1);
+    ASSERT_EQ(manager->currTableIndex, 1);
+    EXPECT_TRUE(isShown());
+    EXPECT_FALSE(Table(2)->levelUp);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(1);
+    EXPECT_EQ(Balance() - before, DB::Table().levelTable.Find(26)->levBonus);
+    EXPECT_EQ(Table(2)->gameState(), GameState::Betting);
+    EXPECT_EQ(Table(2)->GetBettingSum(C::Tie, Table(2)->StackOf(C::Tie, kOther)), BigInteger(100'000));
+
+    // The player's Tie bet on table 3 is being played when its level-up comes: it waits for the round's end.
+    Table(3)->MyBetting(C::Tie, 100'000, false);
+    RunSeconds(0.5);
+    BaccaratGameInfoBr cards;
+    cards.byTableNo = 2;
+    cards.m_nPlayerCard = {Card(3), Card(4)};
+    cards.m_nBackerCard = {Card(4), Card(3)};
+    BaccaratGameResultBr result;
+    result.byTableNo = 2;
+    result.byResultType = 0x30;
+    notice.m_sLevel = 27;
+    notice.m_RewardMoney = "5400000";
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(cards));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameResultBr>(result));
+    scene->AddPacketBaccaratTutorial(New<TempUserLevelUp>(notice));
+    RunFrames(5);
+    ASSERT_TRUE(Table(3)->levelUp);
+    ASSERT_GT(Table(3)->gameState(), GameState::BettingCamera);
+    ASSERT_LT(Table(3)->gameState(), GameState::Result);
+    Tap("WINDOW_BaccaratUI/.../Table_3/Bg");
+    RunSeconds(1);
+    ASSERT_EQ(manager->currTableIndex, 2);
+    EXPECT_FALSE(isShown());
+    EXPECT_TRUE(Table(3)->levelUp);
+    WaitFor("the level-up at the round's end", isShown, 90);
+    EXPECT_EQ(Table(3)->gameState(), GameState::ClearTable);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    WaitFor("the next round", [&] { return Table(3)->gameState() < GameState::BettingCamera; });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/utils/bets.h"
 #include "framework/utils/money.h"
 #include "model/db/game.h"
 #include "platform/scene/scenes.h"
@@ -84,6 +85,31 @@ TEST_F(BaccaratScreenTour, TheZoomedBoardOpensOnTheFocusTableAndTheBackKeyCloses
     // Nothing over the table: the back key is the exit.
     PressBack();
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+}
+
+// A chip that reaches the Tie's limit is cut to it and the area says that its maximum is reached; a chip
+// beyond says that it is over the limit and is not bet. The ledger has only what lies on the table.
+TEST_F(BaccaratScreenTour, ABetUpToTheTiesLimitIsCutAndOneBeyondIsRefused) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    const BigInteger start = ShownBalance();
+    const BigInteger limit = Utils::GetBaccaratTieMaxBet();
+    PickChip(5);
+    ASSERT_GT(Manager()->bet5Chips->SelectedMoney, limit);
+    TapArea("TieBet");
+    WaitUntilShown("WINDOW_BaccaratGameInfo/BetMessage/TIE/Max", 5);
+    TapArea("TieBet");
+    WaitUntilShown("WINDOW_BaccaratGameInfo/BetMessage/TIE/BetLimit", 5);
+    Wait(0.3);
+    Shot("baccarat_tie_limit");
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Tie, 0), limit);
+    EXPECT_EQ(ShownBalance(), start - limit);
+    servers.casino().State<standin::BaccaratCardWishes>().next.push_back(
+        {Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 9
+    WaitForState(1, GameState::ClearTable, 90);
+    WaitForBetting(1);
+    EXPECT_EQ(ShownBalance(), start - limit);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {

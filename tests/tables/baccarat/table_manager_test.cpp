@@ -760,6 +760,25 @@ TEST_F(BaccaratTableTest, AnEmoticonFindsAPlaceOnAnEmptyRoadAndBesideAFirstCell)
     }
 }
 
+// The win mark turns over and back through the same quarter turn, and comes to rest as it lay.
+TEST_F(BaccaratTableTest, TheWinMarkTurnsBackTheWayItTurnedOver) {
+    Enter();
+    const Handle<GOAnimation> mark = Table(1)->playerMark;
+    const Handle<Node> anchor = Table(1)->playerMarkTrans;
+    ASSERT_TRUE(mark && anchor);
+    const auto facing = [&] { return mark->node()->rotation() * Vector3{0, 0, 1}; };
+    TurnMark(mark, anchor, -1, 0);
+    RunSeconds(0.3);  // at its second key, half-way over
+    const Vector3 halfOver = facing();
+    RunSeconds(1);
+    TurnMark(mark, anchor, 1, 0);
+    RunSeconds(0.3);
+    EXPECT_LT((facing() - halfOver).length(), 0.3f);
+    RunSeconds(1);
+    EXPECT_LT((facing() - anchor->rotation() * Vector3{0, 0, 1}).length(), 1e-3f);
+    EXPECT_LT((mark->node()->position() - anchor->position()).length(), 1e-4f);
+}
+
 // A level-up that a strip pays is taken off its table at once: turning to that table before the reward comes
 // shows no level-up window, and the reward comes once.
 TEST_F(BaccaratTableTest, AStripsLevelUpIsNotShownAgainWhenItsTableComesIntoFocus) {

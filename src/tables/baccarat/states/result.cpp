@@ -85,13 +85,13 @@ void TurnMark(Handle<GOAnimation> mark, Handle<Node> anchor, float direction, fl
     if (!mark || !anchor) return;
     const Vector3 p = anchor->position();
     const Quaternion r = anchor->rotation();
-    const auto turned = [&](float degrees) {
-        return r * Quaternion::AngleAxis(direction * degrees, {0, 1, 0});
-    };
+    const auto turned = [&](float degrees) { return r * Quaternion::AngleAxis(degrees, {0, 1, 0}); };
+    // Over by a half turn against the anchor's up axis; back the same way, through the same quarter turn.
+    const bool isOver = direction < 0;
     mark->node()->SetActive(true);
-    mark->AddPosAndRot(p + Vector3{0, 0.1f, 0}, direction < 0 ? r : turned(180), 0.15f);
-    mark->AddPosAndRot(p + Vector3{0, 0.12f, 0}, turned(90), 0.15f);
-    mark->AddPosAndRot(p + Vector3{0, 0.1f, 0}, direction < 0 ? turned(180) : r, 0.15f);
-    mark->AddPosAndRot(p, direction < 0 ? turned(180) : r, 0.15f);
+    mark->AddPosAndRot(p + Vector3{0, 0.1f, 0}, isOver ? r : turned(-180), 0.15f);
+    mark->AddPosAndRot(p + Vector3{0, 0.12f, 0}, turned(-90), 0.15f);
+    mark->AddPosAndRot(p + Vector3{0, 0.1f, 0}, isOver ? turned(-180) : r, 0.15f);
+    mark->AddPosAndRot(p, isOver ? turned(-180) : r, 0.15f);
     mark->Play(delay);
 }

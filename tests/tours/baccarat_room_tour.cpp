@@ -249,6 +249,40 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
     EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 10);
 }
 
+// The rebet button lays the last round's chips again, as one request, and the clear button takes them back
+// through the server.
+TEST_F(BaccaratRoomTour, ARebetLaysTheLastBetsAgainAndAClearTakesThemBack) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("PlayerBet");
+    TapArea("PlayerBet");
+    Wait(1);
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    WaitForState(1, GameState::ClearTable, 120);
+    WaitForBetting();
+    ASSERT_EQ(ShownBalance(), start - 2 * chip);
+    const int sent = servers.Count<BettingBaccaratRoomReq>();
+
+    Tap("WINDOW_BaccaratUI/Bg/Btn_Rebet");
+    Wait(1);
+    Shot("baccarat_rebet");
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), sent + 1);
+    EXPECT_EQ(Table(1)->totalBetMoney, 2 * chip);
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Player, 0), 2 * chip);
+    EXPECT_EQ(ShownBalance(), start - 4 * chip);
+    EXPECT_FALSE(IsShown("WINDOW_BaccaratUI/Bg/Btn_Rebet"));
+
+    Tap("WINDOW_BaccaratUI/Bg/Btn_Clear");
+    WaitFor("the chips back", [] { return Table(1)->totalBetMoney.isZero(); });
+    Wait(1);
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Player, 0), BigInteger());
+    EXPECT_EQ(ShownBalance(), start - 2 * chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // A player whom a lost bet leaves short of the room's minimum stays seated and is helped: by the all-in
 // reward the first time, and by the special offer once that is taken.
 class BaccaratLowBalanceTour : public BaccaratRoomTour {

@@ -841,7 +841,9 @@ TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
     Table(2)->levelUp = New<TempUserLevelUp>(notice);
     Table(2)->levelUp->addExp = 777;
     Job::Make(manager->LevelUpRewardEffect(1));
-    RunSeconds(5);
+    RunSeconds(4.4);
+    Shot("baccarat_strip_level_up");
+    RunSeconds(0.6);
     EXPECT_EQ(DB::Account().exp.value(), before + 1234 + 777);
 }
 

@@ -88,6 +88,12 @@ Ref<LevelMinBetUp> LevelBonusRow() {
     return index < rows.count() ? rows[index] : nullptr;
 }
 
+// A notice that came while the paid one's chips flew is still to be told.
+template <class Notice>
+void ForgetPaid(SubjectValue<Ref<Notice>>& stored, const Ref<Notice>& paid) {
+    if (stored.value() == paid) stored.set_value(nullptr);
+}
+
 }  // namespace
 
 ActionList<>& WINDOW_Nalia::onConnectFacebook() {
@@ -477,18 +483,19 @@ void WINDOW_Nalia::Confirm() {
             const auto rescue = DB::Packet().clgsSlotPayAllInRewardNT.value();
             if (!rescue) return CallBackAndClose(false);
             return ChipEffect(Money(rescue->m_iRewardMoney),
-                              {this, [this] {
-                                   DB::Packet().clgsSlotPayAllInRewardNT.set_value(nullptr);
+                              {this, [this, rescue] {
+                                   ForgetPaid(DB::Packet().clgsSlotPayAllInRewardNT, rescue);
                                    CallBackAndClose(true);
                                }});
         }
         case SPECIALUSER_MONEY: {
             const auto bonus = DB::Packet().clgSSpecialBonusNt.value();
             if (!bonus) return CloseWindow(false);
+            // She may be telling of the next bonus by the time these chips land.
             return ChipEffect(Money(bonus->m_bigSpecialBonusReward),
-                              {this, [this] {
-                                   CloseWindow(false);
-                                   DB::Packet().clgSSpecialBonusNt.set_value(nullptr);
+                              {this, [this, bonus, opening = opening_] {
+                                   ForgetPaid(DB::Packet().clgSSpecialBonusNt, bonus);
+                                   if (opening == opening_) CloseWindow(false);
                                }});
         }
         default: return CallBackAndClose(false);

@@ -33,7 +33,8 @@ void OnServeDrink(const Ref<CLGSServeDrinkBJRoomBr>& broadcast) {
 }
 
 void OnSpecialBonus(const Ref<CLGSSpecialBonusNt>& notice) {
-    DB::Packet().clgSSpecialBonusNt.set_value(notice);
+    // A copy, as StoreInModel keeps: the mascot pays this notice's amount, whatever comes after it.
+    DB::Packet().clgSSpecialBonusNt.set_value(New<CLGSSpecialBonusNt>(*notice));
     DB::Packet().clgSSpecialBonusNtCheck.set_value(true);
 }
 

@@ -11,6 +11,7 @@
 #include "shop/store/window_mega_spin.h"
 #include "slot/room/slot_controller.h"
 #include "standin/shop/purchases.h"
+#include "support/offers.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -24,20 +25,6 @@ constexpr std::string_view kChipRow = "WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy";
 constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kResult = "WINDOW_SuccessBuy";
 constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
-
-template <class Notice>
-Notice OfferOf(std::string_view stem, std::string_view percent) {
-    Notice notice;
-    notice.m_AProductId = fmt::format("{}_1", stem);
-    notice.m_AChip = "300000000";
-    notice.m_APrice = 299;
-    notice.m_ARate = fmt::format("150{}", percent);
-    notice.m_BProductId = fmt::format("{}_2", stem);
-    notice.m_BChip = "1100000000";
-    notice.m_BPrice = 799;
-    notice.m_BRate = fmt::format("200{}", percent);
-    return notice;
-}
 
 class OverlappingPurchasesTour : public SlotTour {
 protected:
@@ -158,7 +145,7 @@ protected:
 
 TEST_F(OverlappingPurchasesInARoomTour, ATimeOffer) {
     BuyChipsSlowly();
-    servers.Push(OfferOf<CLLSOfferHotNt>("viduvedizu_nalias_hot_item", "%"));
+    servers.Push(OfferOf<CLLSOfferHotNt>("viduvedizu_nalias_hot_item", "300000000", "1100000000"));
     BuyOverTheStore("WINDOW_Offer/.../NaliasOffer/Btn1");
     const auto window = GUIController::instance()->GetWindow<WINDOW_Offer_New>(WINDOW_KEY::time_offer);
     ASSERT_TRUE(window);
@@ -169,7 +156,7 @@ TEST_F(OverlappingPurchasesInARoomTour, ATimeOffer) {
 
 TEST_F(OverlappingPurchasesInARoomTour, ASpecialOffer) {
     BuyChipsSlowly();
-    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", ""));
+    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
     std::vector<bool> ends;
     WaitUntilShown("WINDOW_SpecialOffer/.../Right/BtnBuy");
     GUIController::instance()

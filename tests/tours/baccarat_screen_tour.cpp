@@ -78,6 +78,12 @@ TEST_F(BaccaratScreenTour, TheZoomedBoardOpensOnTheFocusTableAndTheBackKeyCloses
     Wait(1);
     EXPECT_TRUE(Hud()->bTableZoomIn());
     EXPECT_EQ(Label("WINDOW_BaccaratUI/Zoom/BgNumber/Label"), "A1");
+    // It covers the room's chat.
+    const auto orderOf = [](std::string_view path) {
+        return FindShown(path)->GetComponent<UxWidget>()->drawOrder();
+    };
+    EXPECT_GT(orderOf("WINDOW_BaccaratUI/Zoom/Bg"), orderOf("WINDOW_Chat/.../Open/Face"));
+    EXPECT_GT(orderOf("WINDOW_BaccaratUI/Zoom/Bg"), orderOf("WINDOW_Chat/.../ChatLine_Baccarat/Label"));
     Shot("baccarat_zoom");
     PressBack();
     WaitUntilGone("WINDOW_BaccaratUI/Zoom/Bg");

@@ -318,10 +318,18 @@ void Baccarat_ZoomTable::ResetTable() {
     _baccaratMarkHelper->InitZoomTable();
 }
 
+// Each panel takes the value as its sorting order too, so that the board covers the windows of the room
+// that lie below its depth, the chat among them.
 void Baccarat_ZoomTable::SetPanelDepth(int depth) {
-    node()->GetComponent<UxPanel>()->set_depth(depth - 1);
-    for (const RoadView& view : roads_) view.trans->GetComponent<UxPanel>()->set_depth(depth);
-    node()->Get<UxPanel>("Content/InActiveObjects")->set_depth(depth);
+    const auto place = [](UxPanel& panel, int value) {
+        panel.set_depth(value);
+        panel.set_sortingOrder(value);
+    };
+    // The grids of the roads lie on their own panel, over the board's background.
+    place(*node()->GetComponent<UxPanel>(), depth - 1);
+    place(*node()->Get<UxPanel>("Content"), depth - 1);
+    for (const RoadView& view : roads_) place(*view.trans->GetComponent<UxPanel>(), depth);
+    place(*node()->Get<UxPanel>("Content/InActiveObjects"), depth);
 }
 
 void Baccarat_ZoomTable::SetGameTimer(Ref<BaccaratTimer> timer) {

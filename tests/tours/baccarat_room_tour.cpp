@@ -183,6 +183,12 @@ TEST_F(BaccaratRoomTour, TheCutCardEndsTheShoeAndTheTableShufflesBeforeItsNextBe
     WaitFor("the last-game notice", [] { return Table(1)->isLastRoundMsg; }, 5);
     Shot("baccarat_cut_card");
     WaitForState(1, GameState::Shuffle, 90);
+    WaitUntilShown("WINDOW_BaccaratGameInfo/Shuffling_P", 10);
+    Wait(0.5);
+    Shot("baccarat_shuffling");
+    WaitUntilShown("WINDOW_BaccaratGameInfo/FreeHand_P", 90);
+    Wait(1);
+    Shot("baccarat_free_hands");
     WaitForBetting();
     EXPECT_FALSE(Table(1)->isResetCard);
     EXPECT_EQ(ShownBalance(), servers.Balance());

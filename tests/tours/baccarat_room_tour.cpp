@@ -17,6 +17,7 @@
 #include "standin/account/game_flags.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
+#include "standin/avatar/avatar.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
 #include "support/offers.h"
@@ -253,6 +254,54 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
         2 * kLoadingLimit);
     EXPECT_EQ(BaccaratTutorial::instance()->curState(), BaccaratTutorial::State::NONE);
     EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 10);
+}
+
+// One point short of the first level item's level, owning only the basic items.
+class BaccaratItemLessonTour : public BaccaratRoomTour {
+protected:
+    BaccaratItemLessonTour()
+        : BaccaratRoomTour(Veteran()
+                               .AtLevel(8)
+                               .Then([](standin::Account& account) {
+                                   account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+                                   account.State<standin::Profile>().exp = 20 * 8 * 8 * 12 - 1;
+                               })
+                               .With<standin::Tutorials>([](auto& stages) {
+                                   stages.levelItem = 0;
+                                   stages.silverTier = 0;
+                               })) {}
+};
+
+// The level that a bet brings starts the lesson at the end of that table's round. Another table that ends its
+// round meanwhile waits for it too, and both go on once it is over.
+TEST_F(BaccaratItemLessonTour, TheTablesThatEndTheirRoundsDuringTheLessonGoOnAfterIt) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerBet");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
+    Wait(1);
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitUntilShown("WINDOW_Nalia2", 20);
+    // The third table ends its round during the lesson, the second before it began.
+    WaitForState(3, GameState::ClearTable, 60);
+    Wait(2);
+    Shot("baccarat_item_lesson");
+    EXPECT_EQ(Table(1)->gameState(), GameState::ClearTable);
+    EXPECT_EQ(Table(3)->gameState(), GameState::ClearTable);
+    AnswerMascot(40);
+    WaitUntilShown("WINDOW_BuyItem", 30);
+    TapAt({60, 300});
+    WaitUntilShown("WINDOW_FreeGift", 17);
+    WaitUntilShown("WINDOW_TierUp", 16);
+    WaitUntilGone("WINDOW_TierUp", 16);
+    for (const int table : {1, 3})
+        WaitFor(
+            "the table to go on", [table] { return Table(table)->gameState() != GameState::ClearTable; }, 10);
+    EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 1);
+    for (const int table : {1, 2, 3}) WaitForState(table, GameState::Betting, 90);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // The rebet button lays the last round's chips again, as one request, and the clear button takes them back

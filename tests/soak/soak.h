@@ -8,6 +8,8 @@
 #include "platform/core/random.h"
 #include "support/slot_tour.h"
 
+class UxScrollView;
+
 struct SoakReport {
     bool isClean() const { return faults + misses + stalls + balanceMismatches == 0; }
     Json ToJson() const;
@@ -28,7 +30,8 @@ struct SoakReport {
 };
 
 // A player who does whatever comes to mind, against servers that now and then misbehave. A seed repeats its
-// run exactly.
+// run exactly. The games draw it most: from the lobby it heads for the list of machines or a card table, it
+// looks along a list for what it has played least, and it waits for what it began to download.
 class Soak : public SlotTour {
 protected:
     // So long without a change in what there is to tap, or in what the player holds, is a stall.
@@ -65,7 +68,19 @@ private:
     void Act(const std::vector<Spot>& spots);
     static std::vector<Spot> SceneSpots();
     const Spot& Choose(const std::vector<Spot>& spots);
-    bool ScrollOn(const Spot& spot);
+    bool ScrollOn(const Spot& spot, const std::vector<Spot>& spots);
+    // Empty unless the player heads for one of the lobby's games before anything else.
+    std::vector<Spot> HeadingIn(const std::vector<Spot>& spots);
+    std::vector<Spot> Browsed(const std::vector<Spot>& spots);
+    void TapOn(const Spot& spot);
+    void Remember(const Spot& spot);
+    // Says whether the player did something, or kept watching.
+    bool FollowDownload(const std::vector<Spot>& spots);
+    static bool IsShownChild(Handle<Node> node, std::string_view name);
+    // The taps on what a path names, and the machines' rooms that they led into.
+    int Visits(const std::string& path);
+    int FewestVisits(const UxScrollView& list);
+    void RememberEntry();
     void Idle(double seconds);
     void MakeTrouble();
 
@@ -85,8 +100,16 @@ private:
 
     RandomSource random_;
     std::map<std::string, int> tapCounts_;
+    // Of each game's button, by its path: the machines' rooms it led into.
+    std::map<std::string, int> entries_;
+    std::string lastGameButton_;
+    // A button whose download the player started and watches.
+    Handle<Node> fetching_;
+    double fetchingSince_ = 0;
+    bool isFetchSeen_ = false;
     // Of each list scrolled, by its path: the way the finger goes along it.
     std::map<std::string, Vector2> scrollDirections_;
+    Handle<UxScrollView> browsed_;
     double nextTrouble_ = 0;
     double nextRest_ = 0;
 

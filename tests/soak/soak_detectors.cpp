@@ -99,6 +99,7 @@ void Soak::ObserveMachine() {
         room_ = room;
         game_ = static_cast<int>(room->slotGameId());
         report.machineSpins.try_emplace(*game_);
+        RememberEntry();
     }
     const int spins = SpinCount();
     if (game_) report.machineSpins[*game_] += spins - spinsCounted_;

@@ -16,12 +16,30 @@ namespace {
 
 constexpr float kSecondsBetweenTroubles = 240;
 constexpr float kSecondsBetweenRests = 60;
-// A flick along a list, in design pixels, and how far the list must be able to go on for it.
-constexpr float kScrollPixels = 450;
+// A flick along a list, in design pixels, from a short push to a page, and how far the list must be able to
+// go on for it.
+constexpr float kShortestScroll = 300;
+constexpr float kLongestScroll = 1000;
 constexpr float kScrollRoom = 20;
-// A list's cell is tapped once more before the list is scrolled past it: the first tap may only have fetched
-// what the cell opens.
-constexpr int kTapsBeforeScrolling = 3;
+constexpr float kScreenMargin = 10;
+// How much more readily a game's button is tapped than anything else: games are what the player came for.
+constexpr float kGameInterest = 2;
+// Where a player in the lobby heads before anything else, and how often: most often for the list of every
+// machine, now and then for a card table. Baccarat's button draws the player as a game's button does already.
+struct Heading {
+    std::string_view path;
+    float chance;
+};
+constexpr Heading kHeadings[] = {
+    {"WINDOW_Lobby/Games/Slot/BtnSlot", 0.25f},
+    {"WINDOW_Lobby/Games/TableGame/BlackJack", 0.1f},
+    {"WINDOW_Lobby/Games/TableGame/Baccarat", 0.05f},
+};
+// How often a player who has scrolled a list goes on looking along it rather than elsewhere.
+constexpr float kBrowsingChance = 0.6f;
+// How long a person looks for a download that they asked for to begin, and watches it before giving up on it.
+constexpr double kDownloadStartSeconds = 5;
+constexpr double kDownloadPatience = 90;
 
 const std::string kTypedTexts[] = {
     "Hello",
@@ -106,6 +124,7 @@ void Soak::PlayUntilAtRest(double limit) {
 }
 
 void Soak::Act(const std::vector<Spot>& spots) {
+    if (FollowDownload(spots)) return;
     const auto chance = [this](float share) { return random_.Value() < share; };
     const auto anywhere = [this] {
         return Vector2{random_.Range(0.f, Screen::kSize.x), random_.Range(0.f, Screen::kSize.y)};
@@ -125,6 +144,10 @@ void Soak::Act(const std::vector<Spot>& spots) {
         }
     } else if (spin != spots.end() && IsIdle() && chance(0.6f)) {
         TapAt(spin->point);
+    } else if (const std::vector<Spot> way = HeadingIn(spots); !way.empty()) {
+        TapOn(Choose(way));
+    } else if (const std::vector<Spot> cells = Browsed(spots); !cells.empty() && chance(kBrowsingChance)) {
+        if (const Spot& cell = Choose(cells); !ScrollOn(cell, cells)) TapOn(cell);
     } else if (chance(0.06f)) {
         PressBack();
     } else if (chance(0.003f)) {
@@ -137,24 +160,109 @@ void Soak::Act(const std::vector<Spot>& spots) {
         const Vector2 by{random_.Range(-400.f, 400.f), random_.Range(-300.f, 300.f)};
         Touch(spot.point, spot.point + by, random_.Range(0.1f, 0.6f));
     } else if (chance(0.04f)) {
+        Remember(spot);
         Touch(spot.point, spot.point, 1.5);
-    } else if (!ScrollOn(spot)) {
-        TapAt(spot.point);
+    } else if (!ScrollOn(spot, spots)) {
+        TapOn(spot);
     }
 }
 
-// Rather than tap yet again what a list showed before, a person scrolls it on to see the rest: the same way,
-// until it will go no further.
-bool Soak::ScrollOn(const Spot& spot) {
-    const Handle<UxScrollView> list = ListOf(spot.node);
-    if (!list || tapCounts_[spot.node->path()] < kTapsBeforeScrolling) return false;
-    const Vector2 onwards =
-        list->canMoveHorizontally() ? Vector2{-kScrollPixels, 0} : Vector2{0, kScrollPixels};
-    Vector2& by = scrollDirections_.try_emplace(list->node()->path(), onwards).first->second;
-    if (!CanScroll(*list, by)) by = -by;
-    if (!CanScroll(*list, by)) return false;
-    Touch(spot.point, spot.point + by, 0.3);
+std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots) {
+    for (const auto& [path, share] : kHeadings) {
+        const Handle<Node> place = FindShown(path);
+        if (!place) continue;
+        std::vector<Spot> way;
+        std::ranges::copy_if(spots, std::back_inserter(way),
+                             [&](const Spot& spot) { return spot.node->IsInside(place); });
+        if (!way.empty() && random_.Value() < share) return way;
+    }
+    return {};
+}
+
+void Soak::TapOn(const Spot& spot) {
+    Remember(spot);
+    TapAt(spot.point);
+}
+
+// A game's button may start a download, which the player then follows.
+void Soak::Remember(const Spot& spot) {
+    if (!spot.node->FindChild("Download")) return;
+    lastGameButton_ = spot.node->path();
+    fetching_ = spot.node;
+    fetchingSince_ = Clock::time();
+    isFetchSeen_ = IsShownChild(spot.node, "BtnDownload");
+}
+
+// Who starts a download watches it, and taps what it fetched once it is there: the first tap only fetched it.
+// What covers the button, such as a question about the download, is seen to first.
+bool Soak::FollowDownload(const std::vector<Spot>& spots) {
+    if (!fetching_) return false;
+    const bool isLoading = IsShownChild(fetching_, "Download");
+    const bool isWanted = IsShownChild(fetching_, "BtnDownload");
+    const auto spot = std::ranges::find(spots, fetching_, &Spot::node);
+    const bool isInView = spot != spots.end();
+    const double waited = Clock::time() - fetchingSince_;
+    isFetchSeen_ |= isLoading;
+    if ((isLoading || isWanted) && waited < kDownloadPatience)
+        return isInView && (isLoading || waited < kDownloadStartSeconds);
+    fetching_ = nullptr;
+    if (!isFetchSeen_ || isLoading || isWanted || !isInView) return false;
+    TapAt(spot->point);
     return true;
+}
+
+bool Soak::IsShownChild(Handle<Node> node, std::string_view name) {
+    const Handle<Node> child = node->FindChild(name);
+    return child && child->activeInHierarchy();
+}
+
+int Soak::Visits(const std::string& path) {
+    return tapCounts_[path] + entries_[path];
+}
+
+void Soak::RememberEntry() {
+    if (!lastGameButton_.empty()) ++entries_[std::exchange(lastGameButton_, {})];
+}
+
+// Rather than tap again what a list showed before while it holds what was seen less, a person scrolls it on
+// to look for that: the same way, until it will go no further, by a short push or a page at a time.
+bool Soak::ScrollOn(const Spot& spot, const std::vector<Spot>& spots) {
+    const Handle<UxScrollView> list = ListOf(spot.node);
+    if (!list || Visits(spot.node->path()) - 1 <= FewestVisits(*list)) return false;
+    const Vector2 onwards = list->canMoveHorizontally() ? Vector2{-1, 0} : Vector2{0, 1};
+    Vector2& way = scrollDirections_.try_emplace(list->node()->path(), onwards).first->second;
+    if (!CanScroll(*list, way)) way = -way;
+    if (!CanScroll(*list, way)) return false;
+    // The finger sets down where the list shows the most room for the flick.
+    Vector2 from = spot.point;
+    for (const Spot& cell : spots) {
+        const Vector2 back = cell.point - from;
+        if (ListOf(cell.node) == list && back.x * way.x + back.y * way.y < 0) from = cell.point;
+    }
+    const Vector2 reach = from + way * random_.Range(kShortestScroll, kLongestScroll);
+    const Vector2 to{std::clamp(reach.x, kScreenMargin, Screen::kSize.x - kScreenMargin),
+                     std::clamp(reach.y, kScreenMargin, Screen::kSize.y - kScreenMargin)};
+    Touch(from, to, random_.Range(0.15f, 0.4f));
+    browsed_ = list;
+    return true;
+}
+
+// What the list that was scrolled last shows, while it is in view.
+std::vector<Tour::Spot> Soak::Browsed(const std::vector<Spot>& spots) {
+    std::vector<Spot> cells;
+    if (browsed_)
+        std::ranges::copy_if(spots, std::back_inserter(cells),
+                             [&](const Spot& spot) { return ListOf(spot.node) == browsed_; });
+    if (cells.empty()) browsed_ = nullptr;
+    return cells;
+}
+
+// Of what a list holds, also where it is scrolled out of sight.
+int Soak::FewestVisits(const UxScrollView& list) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const Handle<BoxCollider>& cell : list.node()->GetComponentsInChildren<BoxCollider>(Search::All))
+        fewest = std::min(fewest, Visits(cell->node()->path()));
+    return fewest;
 }
 
 // The card tables take touches on their cloth and cards through a camera of their own, where the interface
@@ -176,12 +284,15 @@ std::vector<Tour::Spot> Soak::SceneSpots() {
     return spots;
 }
 
-// What has been tapped least is tapped most readily, which leads the player through the whole game.
+// What has been tapped least is tapped most readily, which leads the player through the whole game, and a
+// game's button the more readily the less often it led into the game.
 const Tour::Spot& Soak::Choose(const std::vector<Spot>& spots) {
     const Spot* chosen = nullptr;
     float total = 0;
     for (const Spot& spot : spots) {
-        const float weight = 1 / std::sqrt(1.f + tapCounts_[spot.node->path()]);
+        const std::string path = spot.node->path();
+        const float interest = spot.node->FindChild("Download") ? kGameInterest / (1.f + entries_[path]) : 1;
+        const float weight = interest / std::sqrt(1.f + tapCounts_[path]);
         total += weight;
         if (!chosen || random_.Value() * total < weight) chosen = &spot;
     }

@@ -10,6 +10,7 @@
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "hud/missions/achievement_manager.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -19,6 +20,7 @@
 #include "model/tables/progress_records.h"
 #include "model/tables/room_records.h"
 #include "net/game/account.h"
+#include "net/game/slot.h"
 #include "net/lobby/session.h"
 #include "net/records/account_records.h"
 #include "net/records/mission_codes.h"
@@ -845,6 +847,25 @@ TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
     Shot("baccarat_strip_level_up");
     RunSeconds(0.6);
     EXPECT_EQ(DB::Account().exp.value(), before + 1234 + 777);
+}
+
+// A leave asked for while a bet stands is dropped at the round's end when a special bonus waits to be shown,
+// and the player stays, with the lobby button back.
+TEST_F(BaccaratTableTest, ASpecialBonusWaitingAtTheRoundsEndDropsTheReservedLeave) {
+    Enter();
+    RunSeconds(0.5);
+    const Handle<WINDOW_TopBar> bar = manager->topBar;
+    bar->OnExit();
+    ASSERT_TRUE(DB::Game().isLeaveReserved.value());
+    ASSERT_TRUE(bar->IsLeaveRoomReserve());
+    DB::Packet().clgSSpecialBonusNt.set_value(New<CLGSSpecialBonusNt>());
+    DB::Account().DailyMaxMoney.set_value(1);
+    Play(1, {Card(3), Card(4)}, {Card(4), Card(3)}, 0x30);
+    // The day's highest balance follows the balance, too.
+    EXPECT_EQ(DB::Account().DailyMaxMoney.value(), Balance());
+    EXPECT_FALSE(DB::Game().isLeaveReserved.value());
+    EXPECT_FALSE(bar->IsLeaveRoomReserve());
+    EXPECT_TRUE(bar->node()->Get("Btn_Lobby")->activeSelf());
 }
 
 // A level-up that waits on a table shows as soon as the player brings that table into focus, unless his bets

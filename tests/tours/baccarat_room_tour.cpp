@@ -432,6 +432,21 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     EXPECT_EQ(RoomOfPlayer(), nullptr);
 }
 
+// A leave called off with the waiting sign keeps the player at the table once the round is over.
+TEST_F(BaccaratRoomTour, ALeaveCalledOffStaysAtTheTable) {
+    EnterBaccaratRoom();
+    BetAndReserveTheLeave();
+    Wait(0.75);
+    Tap("WINDOW_UI/Btn_Waiting");
+    EXPECT_FALSE(DB::Game().isLeaveReserved.value());
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    WaitForState(1, GameState::ClearTable, 120);
+    WaitForBetting();
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Lobby"));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // A pair bet is settled before its round ends, and the level-up it brought is shown only at that end: the
 // exit waits for it, so that the reward the server paid is shown before the room goes.
 TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {

@@ -6,6 +6,7 @@
 #include "standin/shop/purchases.h"
 #include "support/slot_tour.h"
 #include "tables/blackjack/game_controller.h"
+#include "ui/gui_controller.h"
 
 // A player who has paid in the store gets a special bonus from the game server at the day's tenth spin. The
 // mascot tells of it and pays it out once.
@@ -53,6 +54,20 @@ TEST_F(SpecialBonusTour, TheMascotPaysItOnce) {
     for (int spin = 0; spin < 3; ++spin) Play(Loss());
     EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
     EXPECT_EQ(BonusesBooked(), 1);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Something may close the mascot before her OK, as a tournament's start or end does: the servers have paid
+// the bonus already, and so does the close.
+TEST_F(SpecialBonusTour, TheBonusReachesTheBalanceHoweverHerTellingEnds) {
+    PlayTenSpins();
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_FALSE(DB::Packet().clgSSpecialBonusNt.value());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    Play(Loss());
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

@@ -135,8 +135,15 @@ void WINDOW_Nalia::OpenWindow() {
 void WINDOW_Nalia::NaliaPopupOpen(Popup type, bool isNext, Action<bool> callback) {
     // The servers have paid the all-in reward before she tells of it. Whatever ends her telling, it reaches
     // the balance.
-    if (type != ALL_IN_POPUP2) PayUnpaid();
+    // So has the game server paid the special bonus, which a table may ask her to tell of again.
+    const bool isTellingAgain =
+        type == SPECIALUSER_MONEY && unpaidBonus_ && unpaidBonus_ == DB::Packet().clgSSpecialBonusNt.value();
+    if (type != ALL_IN_POPUP2 && !isTellingAgain) PayUnpaid();
     if (type == ALL_IN_POPUP1) unpaid_ = Define::ConstValue::ALL_IN_REWARD;
+    if (type == SPECIALUSER_MONEY) {
+        unpaidBonus_ = DB::Packet().clgSSpecialBonusNt.value();
+        if (unpaidBonus_) unpaid_ = Money(unpaidBonus_->m_bigSpecialBonusReward);
+    }
     if (unpaid_ > 0) RegisterCloseCallback({this, &WINDOW_Nalia::PayUnpaid});
     _curType = type;
     _bCallBack = std::move(callback);
@@ -491,6 +498,8 @@ void WINDOW_Nalia::Confirm() {
         case SPECIALUSER_MONEY: {
             const auto bonus = DB::Packet().clgSSpecialBonusNt.value();
             if (!bonus) return CloseWindow(false);
+            unpaid_ = 0;
+            unpaidBonus_ = nullptr;
             // She may be telling of the next bonus by the time these chips land.
             return ChipEffect(Money(bonus->m_bigSpecialBonusReward),
                               {this, [this, bonus, opening = opening_] {
@@ -631,6 +640,8 @@ void WINDOW_Nalia::ChipEffect(BigInteger addMoney, Action<> callback) {
 void WINDOW_Nalia::PayUnpaid() {
     if (unpaid_ <= 0) return;
     const BigInteger paid = std::exchange(unpaid_, 0);
+    if (const auto bonus = std::exchange(unpaidBonus_, nullptr))
+        ForgetPaid(DB::Packet().clgSSpecialBonusNt, bonus);
     auto& balance = DB::Account().balance;
     balance.set_value(balance.value() + paid);
     EffectManager::instance()->StartIncreaseEffect(paid, balance.value(), INCREASETYPE::CHIP_TOPBAR);

@@ -3,7 +3,10 @@
 #include "model/define/guide_enums.h"
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
+#include "platform/core/ref.h"
 #include "ui/window_base.h"
+
+struct CLGSSpecialBonusNt;
 
 class UxLabel;
 class UxTexture;
@@ -94,5 +97,6 @@ private:
     Handle<Node> banner_;
     RoutineHandle request_;
     BigInteger unpaid_;
+    Ref<CLGSSpecialBonusNt> unpaidBonus_;  // the notice of the special bonus in unpaid_
     int opening_ = 0;  // counts the steps shown, so that a late reply can tell it is stale
 };

@@ -384,6 +384,44 @@ TEST_F(BaccaratTableTest, AResultForATableThatIsNotBettingHoldsTheWholeQueue) {
 using State = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
 using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
 
+// A turn notice restarts a betting table's countdown, or does nothing but for the opening of betting; a table
+// on its way to its next betting holds it, and the queue behind it, which then goes on a snapshot a frame.
+TEST_F(BaccaratTableTest, ATurnNoticeRestartsABettingCountdownAndWaitsForATableThatIsPlaying) {
+    Enter();
+    RunSeconds(0.5);
+    const Handle<WINDOW_BaccaratUI> hud = manager->baccaratUI;
+    const auto turn = [&](uint8_t table, uint8_t status) {
+        BaccaratTurnInfoRoomBr notice;
+        notice.m_byTableNo = table;
+        notice.m_byStatus = status;
+        notice.m_nNextTurnTime = UTCTimer::instance().serverTime() + 40;
+        scene->AddPacketBaccaratTutorial(New<TempBaccaratTurnInfoRoomBr>(notice));
+    };
+    turn(0, 1);
+    turn(1, 0);
+    RunFrames(3);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+    EXPECT_GT(hud->_mainBaccaratTimer->curTime, 39);
+    EXPECT_LT(hud->_baccaratTimer[1]->curTime, 30);
+
+    Table(3)->ChangedState(GameState::BettingCamera, 1);
+    turn(2, 1);
+    turn(1, 0);
+    turn(1, 0);
+    RunFrames(5);
+    EXPECT_EQ(scene->queuedPackets(), 2u);
+    EXPECT_TRUE(manager->nextPacket);
+    WaitFor("the held notice", [&] { return !manager->nextPacket; });
+    EXPECT_EQ(Table(3)->gameState(), GameState::Betting);
+    EXPECT_FALSE(Table(3)->isBettingWait);
+    EXPECT_GT(hud->_baccaratTimer[2]->curTime, 35);
+    EXPECT_EQ(scene->queuedPackets(), 2u);
+    RunFrames(1);
+    EXPECT_EQ(scene->queuedPackets(), 1u);
+    RunFrames(1);
+    EXPECT_EQ(scene->queuedPackets(), 0u);
+}
+
 TEST_F(BaccaratTableTest, ASwapMovesTheFocusTableTradesTheTimersAndIgnoresATapMeanwhile) {
     Enter();
     const Handle<WINDOW_BaccaratUI> hud = manager->baccaratUI;
@@ -451,6 +489,17 @@ TEST_F(BaccaratTableTest, AStripShowsItsTablesStateItsBetMarkerAndItsSqueezeButt
     hud->SetGameState(State::BETTING, TableNum::TABLE_CENTER_INFO, false, true);
     EXPECT_EQ(label(), Utils::GetTableText(Localize::BACCARAT_STATE_WAIT));
     EXPECT_FALSE(shown("Situation/BettingChip"));
+    // The level-up bubble and a waiting table leave the label as it is; the bubble goes after 2 s.
+    hud->SetGameState(State::LEVELUP, TableNum::TABLE_CENTER_INFO, false, true);
+    hud->SetGameState(State::WAIT, TableNum::TABLE_CENTER_INFO, false, true);
+    EXPECT_EQ(label(), Utils::GetTableText(Localize::BACCARAT_STATE_WAIT));
+    EXPECT_TRUE(shown("Situation/Nalia"));
+    RunSeconds(2.2);
+    EXPECT_EQ(strip->Get<UxWidget>("Situation/Nalia")->alpha(), 0);
+    // A bar fills as its time runs out, and keeps its fill when the time goes below zero.
+    hud->SetGameTimer(40, 0.5, TableNum::TABLE_CENTER_INFO, State::BETTING);
+    RunSeconds(1);
+    EXPECT_GT(hud->_baccaratTimer[1]->_timer_slider->fillAmount(), 0.98f);
     // A strip not taking bets is greyed.
     hud->SetGameTimer(65, 40, TableNum::TABLE_CENTER_INFO, State::PLAY);
     EXPECT_EQ(strip->Get<Ux2DSprite>("Bg")->color(), WINDOW_BaccaratUI::LITE_BG_TINTCOLOR);

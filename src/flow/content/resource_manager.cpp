@@ -59,6 +59,9 @@ Routine ResourceManager::LoadContentPackAsync(std::string name,
     PackState state;
     co_yield WaitUntil([&] {
         state = StateOf(name);
+        // Every reference to it, this one's too, was given back before it came: it never will.
+        if (!state.loaded && state.error.empty() && !ContentPackLoader::IsAskedFor(name))
+            state.error = name + ": was unloaded";
         return state.loaded || !state.error.empty();
     });
     LogOutcome(name, state);

@@ -175,6 +175,10 @@ std::map<std::string, int> ContentPackLoader::References() {
     return references;
 }
 
+bool ContentPackLoader::IsAskedFor(const std::string& name) {
+    return TheLoader().slots.contains(name);
+}
+
 Ref<LoadedContentPack> ContentPackLoader::GetLoadedContentPack(const std::string& name, std::string& error) {
     const Loader& loader = TheLoader();
     error.clear();
@@ -211,7 +215,7 @@ Ref<AssetRequest> ContentPackLoader::LoadAssetAsync(const std::string& pack, con
             const Ref<Asset> found = loaded->contentPack->LoadAsset(*type, asset);
             return found ? Assets{found} : Assets();
         }
-        const bool isComing = error.empty() && TheLoader().slots.contains(pack);
+        const bool isComing = error.empty() && IsAskedFor(pack);
         return isComing ? std::nullopt : std::optional(Assets());
     });
 }

@@ -49,6 +49,8 @@ public:
     static void UnloadUnusedAssets();
     // The references held to each pack that is loaded, loading or has failed.
     static std::map<std::string, int> References();
+    // Whether the pack is loaded, loading or has failed: not once its last reference has been given back.
+    static bool IsAskedFor(const std::string& name);
 
     // Empty until the pack and its dependencies are loaded; `error` is empty unless one of them failed.
     static Ref<LoadedContentPack> GetLoadedContentPack(const std::string& name, std::string& error);

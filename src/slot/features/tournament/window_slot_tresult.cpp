@@ -14,6 +14,7 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/slots.h"
+#include "platform/core/answer.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/text/markup.h"
@@ -58,7 +59,10 @@ Handle<Self> WINDOW_Slot_TResult::Register() {
 }
 
 Routine WINDOW_Slot_TResult::OpenAsNotice() {
-    co_yield ContentPackManager::LoadContentPackAsync(std::string(kPack));
+    const Answer<bool> loaded;
+    co_yield ContentPackManager::LoadContentPackAsync(std::string(kPack), loaded.Receiver());
+    // A pack that failed, or was given back with the scene that asked for it, has no window to show.
+    if (!loaded.value()) co_return;
     co_yield SoundController::instance()->PreLoadAudioClipPoolByScene("resources/sound/slot/common",
                                                                       {kMusic});
     if (Register()->CheckOpen()) co_return;

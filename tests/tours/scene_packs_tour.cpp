@@ -46,6 +46,7 @@ protected:
     }
 };
 
+// A scene that gives back a pack more often than its visit took it is a miss, which fails the tour too.
 TEST_F(ScenePacksTour, EveryVisitGivesItsPacksBack) {
     // Without gems the day's mileage passes through its scene without a window.
     LoginAs(Shopper().WithGems(0));

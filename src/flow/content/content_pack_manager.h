@@ -19,7 +19,7 @@ public:
     static Routine KeepContentPackAsync(std::string name) {
         return ResourceManager::LoadContentPackAsync(std::move(name), nullptr, ResourceManager::Holder::Run);
     }
-    // Gives back a reference that one of the loads above has taken.
+    // Gives back, before the scene would, a reference that LoadContentPackAsync has taken in this scene.
     static void UnloadContentPack(const std::string& name) { ResourceManager::UnloadContentPack(name); }
 
     // From a pack that is already loaded. What is not there is a miss, except to TryLoadAsset.

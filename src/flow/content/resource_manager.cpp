@@ -73,15 +73,14 @@ Routine ResourceManager::LoadContentPacksAsync(std::vector<std::string> names) {
 }
 
 void ResourceManager::UnloadContentPack(const std::string& name) {
-    std::vector<Holdings::Names*> holders = {&Held().scene, &Held().left, &Held().run};
-    for (auto& [scene, names] : Held().away) holders.push_back(&names);
-    for (Holdings::Names* holder : holders) {
-        if (const auto held = std::ranges::find(*holder, name); held != holder->end()) {
-            holder->erase(held);
-            return ContentPackLoader::UnloadContentPack(name);
-        }
+    Holdings::Names& scene = Held().scene;
+    if (const auto held = std::ranges::find(scene, name); held != scene.end()) {
+        scene.erase(held);
+        return ContentPackLoader::UnloadContentPack(name);
     }
+    // What the shell, a scene away or the scene being left holds is theirs, and stays.
     Debug::LogWarningFormat("{0} is unloaded, but was not loaded here", name);
+    ReportMiss("reference to give back", Format("{0}, which {1} does not hold", name, Held().current));
 }
 
 void ResourceManager::ReleaseContentPack(const std::string& name) {

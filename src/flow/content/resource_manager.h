@@ -28,7 +28,8 @@ public:
                                         Action<Ref<LoadedContentPack>, std::string> onLoaded = nullptr,
                                         Holder holder = Holder::Scene);
     static Routine LoadContentPacksAsync(std::vector<std::string> names);
-    // Gives back, before its holder would, a reference that a load here has taken.
+    // Gives back, before the scene would, a reference that a load of the scene of the time has taken. One
+    // that the scene does not hold is a miss, and no other holder's reference is taken instead.
     static void UnloadContentPack(const std::string& name);
     // Gives back a reference that a load for `Holder::Caller` has taken.
     static void ReleaseContentPack(const std::string& name);

@@ -62,16 +62,12 @@ const std::vector<std::vector<std::string_view>>& LoadedPacks() {
     return packs;
 }
 
-// Unloaded at the end of a visit; the others stay for the next.
-constexpr std::string_view kUnloaded[] = {"resources/sound/table/blackjack",
-                                          "resources/sound/table/blackjack",
-                                          "resources/sound/table/common",
-                                          "resources/table/blackjack",
-                                          "resources/table/common",
-                                          "resources/sound/table/blackjack",
-                                          "resources/sound/table/blackjackvm01",
-                                          "resources/sound/table/blackjackvw01",
-                                          "resources/sound/table/blackjackvm02"};
+// Unloaded at the end of a visit, each as often as the loading took it; the others stay for the next.
+constexpr std::string_view kUnloaded[] = {
+    "resources/sound/table/blackjack",     "resources/sound/table/common",
+    "resources/table/blackjack",           "resources/table/common",
+    "resources/sound/table/blackjack",     "resources/sound/table/blackjackvm01",
+    "resources/sound/table/blackjackvw01", "resources/sound/table/blackjackvm02"};
 
 }  // namespace
 

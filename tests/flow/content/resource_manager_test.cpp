@@ -96,4 +96,29 @@ TEST_F(ResourceManagerTest, AWaitForAPackThatAnotherHolderKeepsGetsIt) {
     EXPECT_THAT(ContentPackLoader::References(), UnorderedElementsAre(Pair("base", 1)));
 }
 
+// An unload gives back a reference of the scene's own, and never one that another holder has: here the
+// lobby, which keeps its packs while the player is in a room.
+TEST_F(ResourceManagerTest, AnUnloadTakesOnlyTheScenesOwnReference) {
+    ExpectMiss("reference to give back: base, which Room does not hold");
+    ExpectMiss("reference to give back: room, which Room does not hold");
+    Change("Lobby", true);
+    Load("base");
+    Change("Room");
+    Load("room");
+    Load("room");
+    EXPECT_THAT(ContentPackLoader::References(), UnorderedElementsAre(Pair("base", 3), Pair("room", 2)));
+
+    ResourceManager::UnloadContentPack("room");
+    EXPECT_THAT(ContentPackLoader::References(), UnorderedElementsAre(Pair("base", 2), Pair("room", 1)));
+    ResourceManager::UnloadContentPack("room");
+    ResourceManager::UnloadContentPack("room");
+    ResourceManager::UnloadContentPack("base");
+    EXPECT_THAT(ContentPackLoader::References(), UnorderedElementsAre(Pair("base", 1)));
+    EXPECT_EQ(ResourceManager::LoadAsset<TextAsset>("base", "Word")->text, "base");
+
+    // Back in the lobby, what it held from before is given back once it has loaded again.
+    Change("Lobby", true);
+    EXPECT_THAT(ContentPackLoader::References(), IsEmpty());
+}
+
 }  // namespace

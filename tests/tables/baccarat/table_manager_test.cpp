@@ -384,6 +384,44 @@ TEST_F(BaccaratTableTest, AResultForATableThatIsNotBettingHoldsTheWholeQueue) {
 using State = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
 using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
 
+// Seat keys go in order of arrival, the player's own first, and are never given twice: one who leaves and
+// comes back gets a new key, and so other stacks. An arrival without a usn, or with the player's own, is
+// dropped.
+TEST_F(BaccaratTableTest, SeatKeysFollowArrivalsAndAreNeverGivenTwice) {
+    Enter();
+    const auto enter = [&](int64_t usn) {
+        EnterBaccaratRoomBr br;
+        br.m_EnterMember.m_usn = usn;
+        scene->AddPacketBaccaratTutorial(New<TempEnterBaccaratRoomBr>(br));
+    };
+    const auto leave = [&](int64_t usn) {
+        LeaveGameRoomBr br;
+        br.m_usn = usn;
+        scene->AddPacketBaccaratTutorial(New<TempLeaveBJRoomBr>(br));
+    };
+    constexpr int64_t kThird = 3000;
+    enter(kThird);
+    enter(0);
+    enter(kMe);
+    RunFrames(5);
+    EXPECT_EQ(manager->SeatKeyOf(kMe), 0);
+    EXPECT_EQ(manager->SeatKeyOf(kOther), 1);
+    EXPECT_EQ(manager->SeatKeyOf(kThird), 2);
+    EXPECT_FALSE(manager->SeatKeyOf(0));
+    EXPECT_EQ(manager->userList.size(), 3u);
+    EXPECT_EQ(Table(1)->StackOf(C::Player, kMe), 0);
+    EXPECT_EQ(Table(1)->StackOf(C::Player, kThird), 3);
+    EXPECT_EQ(Table(1)->StackOf(C::Tie, kThird), 3);
+
+    leave(kThird);
+    RunFrames(2);
+    EXPECT_FALSE(manager->SeatKeyOf(kThird));
+    enter(kThird);
+    RunFrames(2);
+    EXPECT_EQ(manager->SeatKeyOf(kThird), 3);
+    EXPECT_EQ(Table(1)->StackOf(C::Player, kThird), 4);
+}
+
 // A turn notice restarts a betting table's countdown, or does nothing but for the opening of betting; a table
 // on its way to its next betting holds it, and the queue behind it, which then goes on a snapshot a frame.
 TEST_F(BaccaratTableTest, ATurnNoticeRestartsABettingCountdownAndWaitsForATableThatIsPlaying) {

@@ -100,6 +100,15 @@ TEST_F(BaccaratScreenTour, ABetUpToTheTiesLimitIsCutAndOneBeyondIsRefused) {
     WaitForBetting(1);
     const BigInteger start = ShownBalance();
     const BigInteger limit = Utils::GetBaccaratTieMaxBet();
+    // The limits shown are those that the table keeps.
+    const WINDOW_BaccaratGameInfo& info = *Manager()->baccaratGameInfo;
+    const auto shows = [](Handle<UxLabel> label, const BigInteger& money) {
+        EXPECT_EQ(label->text(), Utils::GetMoneyStringWithColor(label, money, INCREASETYPE::CHIP_SHORT));
+    };
+    shows(info.BP_Max, Table(1)->AreaMaximum(BaccaratGameController::Player));
+    shows(info.TIE_Max, Table(1)->AreaMaximum(BaccaratGameController::Tie));
+    shows(info.PAIR_Max, Table(1)->AreaMaximum(BaccaratGameController::PlayerPair));
+    EXPECT_EQ(limit, Table(1)->AreaMaximum(BaccaratGameController::Tie));
     PickChip(5);
     ASSERT_GT(Manager()->bet5Chips->SelectedMoney, limit);
     TapArea("TieBet");

@@ -8,6 +8,7 @@
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
+#include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
@@ -653,3 +654,30 @@ TEST_F(SlotRoomTour, FiftyVisitsLeaveNothingBehind) {
 }
 
 }  // namespace
+
+// Something may close the mascot while she tells of the rescue, at her first step or at the second, before
+// the chips fly. The servers have paid it already.
+class RescueClosedTour : public SlotRoomTour, public testing::WithParamInterface<bool> {};
+
+TEST_P(RescueClosedTour, ReachesTheBalanceHoweverItsTellingEnds) {
+    Enter(Veteran().WithChips(200'000).With<standin::GameFlags>(
+        [](auto& flags) { flags.taken |= Common::GF_ALL_IN_REWARD; }));
+    while (CanTap(kBetDown)) Tap(kBetDown);
+    while (Chips() >= 2 * Bet()) Play(Loss());
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kCycleLimit);
+    if (GetParam()) {
+        Tap("WINDOW_Nalia2/.../BtnBlue");
+        WaitUntilShown("WINDOW_Nalia2/.../BtnPink");
+    }
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_FALSE(DB::Packet().clgsSlotPayAllInRewardNT.value());
+    EXPECT_EQ(Chips(), servers.Balance());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RescueClosedTour, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AtTheSecondStep" : "AtTheFirstStep"; });

@@ -90,8 +90,29 @@ Ref<LevelMinBetUp> LevelBonusRow() {
 
 // A notice that came while the paid one's chips flew is still to be told.
 template <class Notice>
-void ForgetPaid(SubjectValue<Ref<Notice>>& stored, const Ref<Notice>& paid) {
-    if (stored.value() == paid) stored.set_value(nullptr);
+void ForgetPaid(SubjectValue<Ref<Notice>>& stored, const QZPacketBase* paid) {
+    if (stored.value().get() == paid) stored.set_value(nullptr);
+}
+
+void ForgetNotice(const QZPacketBase* paid) {
+    ForgetPaid(DB::Packet().clgSSpecialBonusNt, paid);
+    ForgetPaid(DB::Packet().clgsSlotPayAllInRewardNT, paid);
+}
+
+// The stored notice of a reward that the game server paid as it told of it, which the step tells of.
+Ref<QZPacketBase> PaidNotice(Popup type) {
+    switch (type) {
+        case SPECIALUSER_MONEY: return DB::Packet().clgSSpecialBonusNt.value();
+        case ALLIN_RESCUE1:
+        case ALLIN_RESCUE2: return DB::Packet().clgsSlotPayAllInRewardNT.value();
+        default: return nullptr;
+    }
+}
+
+BigInteger RewardOf(const QZPacketBase& notice) {
+    if (const auto* bonus = dynamic_cast<const CLGSSpecialBonusNt*>(&notice))
+        return Money(bonus->m_bigSpecialBonusReward);
+    return Money(dynamic_cast<const CLGSSlotPayAllInRewardNT&>(notice).m_iRewardMoney);
 }
 
 }  // namespace
@@ -135,14 +156,15 @@ void WINDOW_Nalia::OpenWindow() {
 void WINDOW_Nalia::NaliaPopupOpen(Popup type, bool isNext, Action<bool> callback) {
     // The servers have paid the all-in reward before she tells of it. Whatever ends her telling, it reaches
     // the balance.
-    // So has the game server paid the special bonus, which a table may ask her to tell of again.
-    const bool isTellingAgain =
-        type == SPECIALUSER_MONEY && unpaidBonus_ && unpaidBonus_ == DB::Packet().clgSSpecialBonusNt.value();
-    if (type != ALL_IN_POPUP2 && !isTellingAgain) PayUnpaid();
+    // So has the game server paid the special bonus and the rescue, which she may tell of over two steps, or
+    // again when a table asks her to.
+    const Ref<QZPacketBase> notice = PaidNotice(type);
+    const bool isStillTelling = notice && notice == unpaidNotice_;
+    if (type != ALL_IN_POPUP2 && !isStillTelling) PayUnpaid();
     if (type == ALL_IN_POPUP1) unpaid_ = Define::ConstValue::ALL_IN_REWARD;
-    if (type == SPECIALUSER_MONEY) {
-        unpaidBonus_ = DB::Packet().clgSSpecialBonusNt.value();
-        if (unpaidBonus_) unpaid_ = Money(unpaidBonus_->m_bigSpecialBonusReward);
+    if (notice && !isStillTelling) {
+        unpaidNotice_ = notice;
+        unpaid_ = RewardOf(*notice);
     }
     if (unpaid_ > 0) RegisterCloseCallback({this, &WINDOW_Nalia::PayUnpaid});
     _curType = type;
@@ -489,21 +511,22 @@ void WINDOW_Nalia::Confirm() {
         case ALLIN_RESCUE2: {
             const auto rescue = DB::Packet().clgsSlotPayAllInRewardNT.value();
             if (!rescue) return CallBackAndClose(false);
-            return ChipEffect(Money(rescue->m_iRewardMoney),
-                              {this, [this, rescue] {
-                                   ForgetPaid(DB::Packet().clgsSlotPayAllInRewardNT, rescue);
-                                   CallBackAndClose(true);
-                               }});
+            unpaid_ = 0;
+            unpaidNotice_ = nullptr;
+            return ChipEffect(Money(rescue->m_iRewardMoney), {this, [this, rescue] {
+                                                                  ForgetNotice(rescue.get());
+                                                                  CallBackAndClose(true);
+                                                              }});
         }
         case SPECIALUSER_MONEY: {
             const auto bonus = DB::Packet().clgSSpecialBonusNt.value();
             if (!bonus) return CloseWindow(false);
             unpaid_ = 0;
-            unpaidBonus_ = nullptr;
+            unpaidNotice_ = nullptr;
             // She may be telling of the next bonus by the time these chips land.
             return ChipEffect(Money(bonus->m_bigSpecialBonusReward),
                               {this, [this, bonus, opening = opening_] {
-                                   ForgetPaid(DB::Packet().clgSSpecialBonusNt, bonus);
+                                   ForgetNotice(bonus.get());
                                    if (opening == opening_) CloseWindow(false);
                                }});
         }
@@ -640,8 +663,7 @@ void WINDOW_Nalia::ChipEffect(BigInteger addMoney, Action<> callback) {
 void WINDOW_Nalia::PayUnpaid() {
     if (unpaid_ <= 0) return;
     const BigInteger paid = std::exchange(unpaid_, 0);
-    if (const auto bonus = std::exchange(unpaidBonus_, nullptr))
-        ForgetPaid(DB::Packet().clgSSpecialBonusNt, bonus);
+    if (const auto notice = std::exchange(unpaidNotice_, nullptr)) ForgetNotice(notice.get());
     auto& balance = DB::Account().balance;
     balance.set_value(balance.value() + paid);
     EffectManager::instance()->StartIncreaseEffect(paid, balance.value(), INCREASETYPE::CHIP_TOPBAR);

@@ -6,7 +6,7 @@
 #include "platform/core/ref.h"
 #include "ui/window_base.h"
 
-struct CLGSSpecialBonusNt;
+class QZPacketBase;
 
 class UxLabel;
 class UxTexture;
@@ -97,6 +97,6 @@ private:
     Handle<Node> banner_;
     RoutineHandle request_;
     BigInteger unpaid_;
-    Ref<CLGSSpecialBonusNt> unpaidBonus_;  // the notice of the special bonus in unpaid_
-    int opening_ = 0;  // counts the steps shown, so that a late reply can tell it is stale
+    Ref<QZPacketBase> unpaidNotice_;  // the notice of the reward in unpaid_, if it came with one
+    int opening_ = 0;                 // counts the steps shown, so that a late reply can tell it is stale
 };

@@ -127,6 +127,21 @@ TEST_F(BaccaratScreenTour, ABetUpToTheTiesLimitIsCutAndOneBeyondIsRefused) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The invite button beside the bet limits asks friends to the room; the list's close button leaves the player
+// at the table.
+TEST_F(BaccaratScreenTour, TheInviteButtonOpensTheListOfFriendsToAsk) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    Tap("WINDOW_BaccaratGameInfo/Invite/BtnInvite");
+    WaitUntilShown("WINDOW_InviteList");
+    Wait(0.5);
+    Shot("baccarat_invite");
+    Tap("WINDOW_InviteList/Bg/BtnClose");
+    WaitUntilGone("WINDOW_InviteList");
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/BetLimit_P/BetLimit"));
+}
+
 TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {
     EnterBaccaratRoom();
     WaitForBetting(1);

@@ -936,6 +936,33 @@ TEST_F(BaccaratTableTest, ALevelUpKeepsTheExperienceOfTheResultThatBroughtIt) {
     EXPECT_EQ(DB::Account().exp.value(), before + 1234 + 777);
 }
 
+// Chips laid while the table waits for its turn were never sent: a clear takes them off at once, and a leave
+// that waited for them goes ahead.
+TEST_F(BaccaratTableTest, AClearOfChipsNeverSentLetsAReservedLeaveGoAhead) {
+    Enter();
+    RunSeconds(0.5);
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.5);
+    const BigInteger before = Balance();
+    Table(1)->ChangedState(GameState::Wait, 30);
+    ASSERT_TRUE(Table(1)->isBettingWait);
+    Table(1)->MyBetting(C::Tie, 100'000, false);
+    RunSeconds(0.5);
+    ASSERT_EQ(Table(1)->waitBetChips.size(), 1u);
+    EXPECT_TRUE(manager->waitBetMoney.empty());
+    DB::Game().gameMovePossible.set_value(true);
+    manager->topBar->OnExit();
+    ASSERT_TRUE(DB::Game().isLeaveReserved.value());
+
+    Tap("WINDOW_BaccaratUI/Bg/Btn_Clear");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Table(1)->waitBetChips.empty());
+    EXPECT_EQ(OnTable(C::Tie), BigInteger());
+    EXPECT_EQ(Balance(), before);
+    EXPECT_FALSE(DB::Game().isLeaveReserved.value());
+    EXPECT_FALSE(DB::Game().gameMovePossible.value());
+}
+
 // A leave asked for while a bet stands is dropped at the round's end when a special bonus waits to be shown,
 // and the player stays, with the lobby button back.
 TEST_F(BaccaratTableTest, ASpecialBonusWaitingAtTheRoundsEndDropsTheReservedLeave) {

@@ -849,6 +849,35 @@ TEST_F(BaccaratTableTest, AnEmoticonFindsAPlaceOnAnEmptyRoadAndBesideAFirstCell)
     }
 }
 
+// Other players' Banker pair stakes of different sizes are each paid by their own stake.
+TEST_F(BaccaratTableTest, OthersPairStakesArePaidEachByItsOwnSize) {
+    Enter();
+    RunSeconds(0.5);
+    // Small numbers stand for the stacks themselves.
+    Table(3)->AddChip(C::BankerPair, 2, 100'000, false, false, false, true, 0, nullptr);
+    Table(3)->AddChip(C::BankerPair, 3, 500'000, false, false, false, true, 0, nullptr);
+    RunSeconds(0.5);
+    ASSERT_EQ(Table(3)->GetBettingSum(C::BankerPair, 3), BigInteger(500'000));
+    BaccaratGameInfoBr cards;
+    cards.byTableNo = 2;
+    cards.m_nPlayerCard = {Card(10), Card(9)};  // a natural 9
+    cards.m_nBackerCard = {Card(5), Card(5) | 1};
+    BaccaratGameResultBr result;
+    result.byTableNo = 2;
+    result.byResultType = 0x12;
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameInfoBr>(cards));
+    scene->AddPacketBaccaratTutorial(New<TempBaccaratGameResultBr>(result));
+    WaitFor("the pair payout", [&] { return Table(3)->gameState() == GameState::PairChipCalculate; }, 90);
+    const auto won = [&](uint8_t stack) {
+        BigInteger sum;
+        for (const Handle<BaccaratChip>& chip : Table(3)->bettingChips.at(C::BankerPair).at(stack))
+            if (chip && chip->isWin) sum += chip->ChipMoney;
+        return sum;
+    };
+    EXPECT_EQ(won(2), BigInteger(11 * 100'000));
+    EXPECT_EQ(won(3), BigInteger(11 * 500'000));
+}
+
 // The win mark turns over and back through the same quarter turn, and comes to rest as it lay.
 TEST_F(BaccaratTableTest, TheWinMarkTurnsBackTheWayItTurnedOver) {
     Enter();

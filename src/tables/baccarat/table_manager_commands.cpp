@@ -15,7 +15,6 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
-#include "shop/offer_info.h"
 #include "shop/offers/window_special_offer.h"
 #include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
@@ -24,7 +23,6 @@
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "ui/gui_controller.h"
-#include "ui/parameter.h"
 
 namespace {
 
@@ -305,15 +303,11 @@ void BaccaratTableManager::OnAllInReward(uint8_t result) {
 void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter> parameter) {
     const auto window = WINDOW_SpecialOffer::Register();
     if (!window || window->isActive()) return;
-    // Without an offer the window would show empty prices that buy nothing. The last one the lobby sent
-    // stands in; without any the player goes straight to the store, where the offer leads.
+    // Without an offer the window would show empty prices that buy nothing: the player goes straight to the
+    // store, where the offer leads.
     if (!parameter && !window->GetSOfferInfo()) {
-        const Ref<CLLSOfferSpecialNt> last = DB::Packet().cllsOfferSpecialNt.value();
-        if (!last) {
-            if (const auto bar = WINDOW_TopBar::Find()) bar->OnShowShop();
-            return;
-        }
-        parameter = New<Parameter>("SOfferInfo", New<SOfferInfo>(last.get()));
+        if (const auto bar = WINDOW_TopBar::Find()) bar->OnShowShop();
+        return;
     }
     window->RegistCallBack({this, [](bool isUnbought) {
                                 if (const auto bar = WINDOW_TopBar::Find(); bar && isUnbought)

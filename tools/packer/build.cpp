@@ -105,7 +105,10 @@ FileSet Build(Content& content, const Cache& cache) {
     FileSet output;
     AddTables(content, output);
     AddWebPictures(content.web, cache, output);
-    for (Stage stage : {Stage::Assets, Stage::Blueprints}) Compile(packsAndApp, stage, cache);
+    Compile(packsAndApp, Stage::Assets, cache);
+    for (const Pack* pack : packs)
+        if (pack->ownNames) pack->RefuseHiding(".sprite");
+    Compile(packsAndApp, Stage::Blueprints, cache);
     content.app.Add({}, "ContentPacks/contentPacks", ".json", AddPacks(packs, output).dump());
     output["app.pack"] = Zip(content.app.files());
     return output;

@@ -79,9 +79,10 @@ void Content::SortIntoPacks(std::vector<SourceFile> files) {
 void Content::ReadDeclaration(Pack& pack, std::vector<const Pack*> dependents) {
     if (!pack.dependencies.empty()) return;
     XmlFile xml(pack.declaration, "pack");
-    xml.AllowOnly(xml.root(), {"builtIn", "needs"});
+    xml.AllowOnly(xml.root(), {"builtIn", "needs", "ownNames"});
     if (auto child = xml.root().first_child()) xml.Fail(child, "<pack> has attributes only");
     pack.builtIn = xml.root().attribute("builtIn").as_bool();
+    pack.ownNames = xml.root().attribute("ownNames").as_bool();
 
     dependents.push_back(&pack);
     std::vector<const Pack*> all;

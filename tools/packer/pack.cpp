@@ -46,6 +46,22 @@ void Pack::Declare(Origin origin, std::string_view asset, std::string_view suffi
                                 earlier->second.ToString()));
 }
 
+void Pack::RefuseHiding(std::string_view suffix) const {
+    std::vector<const Pack*> scope = Scope();
+    scope.pop_back();
+    for (const auto& [key, origin] : origins_) {
+        if (!key.ends_with(suffix)) continue;
+        for (const Pack* other : scope) {
+            auto hidden = other->origins_.find(key);
+            if (hidden != other->origins_.end())
+                origin.Fail(fmt::format("the pack {} already has a {} named \"{}\", from {}",
+                                        other->name.empty() ? "app" : other->name, suffix.substr(1),
+                                        key.substr(0, key.size() - suffix.size()),
+                                        hidden->second.ToString()));
+        }
+    }
+}
+
 bool Pack::Sees(std::string_view asset, std::string_view suffix) const {
     std::string key = KeyOf(asset, suffix);
     return std::ranges::any_of(Scope(), [&](const Pack* pack) {

@@ -19,6 +19,7 @@ class Pack {
 public:
     std::string name;  // empty for the app's own resources
     bool builtIn = false;
+    bool ownNames = false;   // its sprites take no name that the app or a pack it needs gives a sprite
     SourceFile declaration;  // pack.xml
     std::vector<SourceFile> sources;
     std::vector<const Pack*> dependencies;  // direct and indirect, each after its own dependencies
@@ -32,6 +33,10 @@ public:
 
     // Claims a name for an asset that has no file of its own, as a sprite (".sprite") has not. Thread-safe.
     void Declare(Origin origin, std::string_view asset, std::string_view suffix);
+
+    // Fails at an asset of this pack that has the name and suffix of one of the app or a dependency: what
+    // sees both would find only one of them. Call it once the stage that makes such assets has ended.
+    void RefuseHiding(std::string_view suffix) const;
 
     // Whether this pack, a dependency or the app has the asset. Complete for the assets of earlier stages.
     bool Sees(std::string_view asset, std::string_view suffix) const;

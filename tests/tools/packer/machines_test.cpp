@@ -53,4 +53,25 @@ TEST(PackerMachines, AMachineThatIsDescribedHasNoAwaitedRules) {
     EXPECT_THAT(content.errors(), HasSubstr("machine 3 has a description: move these rules into it"));
 }
 
+// The machine's blueprints see its art, so a sprite of the same name in both would hide one of them.
+TEST(PackerMachines, ASpriteOfTheBlueprintsTakesNoNameOfTheMachinesArt) {
+    const std::string machine = Format(kMachine, R"(<art><sprite name="demo_light" size="9"/></art>)");
+    const std::string blueprintArt = "packs/slot/demo/blueprints/wheel.art.xml";
+    PackedContent::Sources sources = {
+        {"machines/demo.machine.xml", machine},
+        {"machines/shared/plain.shapes.xml",
+         R"(<shapes><shape name="poster" size="9 9"/><shape name="symbol_letter" size="9 9"/></shapes>)"},
+        {"packs/tables/pack.xml", "<pack/>"},
+        {blueprintArt, R"(<art><sprite name="Demo_Light" size="9"/></art>)"}};
+    const PackedContent clash(sources);
+    EXPECT_THAT(
+        clash.errors(),
+        HasSubstr(
+            "wheel.art.xml:1: error: the pack slot/demo/atlas already has a sprite named \"demo_light\""));
+    sources[blueprintArt] = R"(<art><sprite name="demo_wheel_light" size="9"/></art>)";
+    // Its blueprints fail for want of the shared templates, which is after the check.
+    const PackedContent apart(sources);
+    EXPECT_THAT(apart.errors(), testing::Not(HasSubstr("already has a sprite")));
+}
+
 }  // namespace

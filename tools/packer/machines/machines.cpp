@@ -70,7 +70,9 @@ private:
         if (Has(pack + "/pack.xml"))
             Origin{&machine_->xml.source()}.Fail(
                 fmt::format("this declares the pack {}: remove its pack.xml", pack));
-        Add(pack, "pack.xml", fmt::format(R"(<pack builtIn="{}" needs="{}"/>)", machine_->isBuiltIn, needs));
+        // A sprite of the machine's blueprints must not hide one of its art, nor one that it needs.
+        Add(pack, "pack.xml",
+            fmt::format(R"(<pack builtIn="{}" needs="{}" ownNames="true"/>)", machine_->isBuiltIn, needs));
     }
 
     void Share(const std::string& pack, std::initializer_list<std::string_view> suffixes) {

@@ -91,6 +91,25 @@ TEST_F(SpecialBonusTour, ABonusToldWhileTheLastOneIsPaidIsPaidAfterIt) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The player, asked whether to leave as the spin ends, says yes while the mascot tells of the bonus, which
+// the servers have paid already. The room takes her away, and the bonus reaches the balance all the same,
+// once.
+TEST_F(SpecialBonusTour, ABonusToldAsThePlayerLeavesTheRoomReachesTheBalance) {
+    for (int spin = 1; spin < 10; ++spin) Play(Loss());
+    servers.NextSpin(Loss());
+    Spin();
+    PressBack();
+    WaitUntilShown(kBox);
+    WaitUntilShown("WINDOW_Nalia2", kCycleLimit);
+    Tap(kBoxRight);
+    WaitForLobby(kCycleLimit);
+    Wait(3);
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    EXPECT_FALSE(DB::Packet().clgSSpecialBonusNt.value());
+    EXPECT_EQ(BonusesBooked(), 1);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // The connection is lost while the mascot tells of the bonus. The login that follows brings a balance with
 // the bonus in it, and the blackjack table, which pays any bonus that is waiting, pays none.
 TEST_F(SpecialBonusTour, ABonusUntoldWhenTheConnectionIsLostIsNotPaidAgainAfterTheLogin) {

@@ -274,7 +274,7 @@ bool BettingWaitState::Picking(bool isTouch) {
     if (DB::Game().isTutorialEnter.value()) return false;
     // The loading screen covers the table while the room is being left: a touch on it is not for the table,
     // and a chip laid then would leave with the room unsent and never be given back.
-    if (MainScene::instance()->IsLoading()) return false;
+    if (const auto main = MainScene::instance(); main && main->IsLoading()) return false;
     // The mouse stands for the first finger.
     if (isTouch && !Input::GetMouseButtonDown(MouseButton::Left)) return false;
     hit = Physics::Raycast(bc->mainCamera->ScreenPointToRay(Input::mousePosition()));

@@ -1,11 +1,17 @@
 #include "flow/shell/main_scene.h"
 #include "hud/window_top_bar.h"
 #include "model/db/game.h"
+#include "model/db/packet.h"
+#include "model/tables/room_records.h"
 #include "net/game/blackjack_play.h"
+#include "net/lobby/session.h"
+#include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "standin/account/game_flags.h"
 #include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
+#include "support/offers.h"
 #include "support/pictures.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/table_manager.h"
@@ -251,6 +257,94 @@ TEST_F(BlackjackTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewardAtTheNext
     GUIController::instance()->CloseWindowAll();
     WaitUntilGone("WINDOW_Nalia2");
     Wait(3);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+// A player whom a lost bet leaves short of the room's minimum stays seated and is helped at the next betting:
+// by the all-in reward the first time, and by the special offer once that is taken.
+class BlackjackLowBalanceTour : public BlackjackTour {
+protected:
+    explicit BlackjackLowBalanceTour(int takenFlags = 0) {
+        LoginAs(Veteran().WithChips(150'000).With<standin::GameFlags>(
+            [=](standin::GameFlags& flags) { flags.taken = takenFlags; }));
+    }
+
+    // Loses a chip: the player's 10 and 6 stand against the dealer's 10 and 9.
+    void LoseAChip() {
+        if (Scenes::active() != "BlackjackScene") EnterBlackjackTable();
+        WaitForBetting();
+        chip = BetChip(1);
+        TapSpot(Table()->myPlayerIndex);
+        Wait(0.5);
+        DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(9, 3), {});
+        Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+        WaitForMyTurn();
+        Decide("Stand");
+        WaitForState(eBlackJackState::DealerCardPick, 60);
+        ASSERT_EQ(ShownBalance(), BigInteger(150'000) - chip);
+        ASSERT_LT(ShownBalance(), DB::Game().enterGameLockTableInfo.value()->minBet);
+    }
+
+    // The store over the table, closed by the player, leaves the table as it was.
+    void CloseTheStore() {
+        WaitUntilShown("WINDOW_Buy/.../BtnClose", 120);
+        Tap("WINDOW_Buy/.../BtnClose");
+        WaitUntilGone("WINDOW_Buy");
+        EXPECT_EQ(Scenes::active(), "BlackjackScene");
+    }
+
+    BigInteger chip;
+};
+
+class BlackjackLowBalanceAfterTheRewardTour : public BlackjackLowBalanceTour {
+protected:
+    BlackjackLowBalanceAfterTheRewardTour() : BlackjackLowBalanceTour(Common::GF_ALL_IN_REWARD) {}
+};
+
+TEST_F(BlackjackLowBalanceTour, TheMascotPaysTheAllInRewardOnce) {
+    LoseAChip();
+    WaitFor("the mascot", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 60);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
+    Shot("blackjack_all_in_reward");
+    Tap("WINDOW_Nalia2/.../BtnPink");
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    const BigInteger rewarded = BigInteger(150'000) - chip + BigInteger(10'000'000);
+    EXPECT_EQ(servers.Balance(), rewarded);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, rewarded);
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD);
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
+}
+
+// With no offer to show, the player is taken to the store rather than shown an empty offer.
+TEST_F(BlackjackLowBalanceAfterTheRewardTour, WithoutAnOfferTheStoreOpensAtTheNextBetting) {
+    LoseAChip();
+    WaitUntilShown("WINDOW_Buy/.../BtnClose", 120);
+    Shot("blackjack_low_balance_store");
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    CloseTheStore();
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    EXPECT_EQ(servers.Balance(), BigInteger(150'000) - chip);
+}
+
+// The offer that the lobby sent at the table comes again, with its chips, and closed it leads to the store.
+TEST_F(BlackjackLowBalanceAfterTheRewardTour, TheLastOfferComesAgainAtTheNextBettingAndLeadsToTheStore) {
+    EnterBlackjackTable();
+    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
+    WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose");
+    Tap("WINDOW_SpecialOffer/.../BtnClose");
+    CloseTheStore();
+    LoseAChip();
+    WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose", 120);
+    Wait(1);
+    Shot("blackjack_low_balance_offer");
+    EXPECT_EQ(TextOf("WINDOW_SpecialOffer/.../Right/Label_Chip"), "1,500,000,000");
+    Tap("WINDOW_SpecialOffer/.../BtnClose");
+    WaitUntilGone("WINDOW_SpecialOffer");
+    CloseTheStore();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 

@@ -15,13 +15,13 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
-#include "shop/offers/window_special_offer.h"
 #include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "tables/common/special_offer.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -301,20 +301,15 @@ void BaccaratTableManager::OnAllInReward(uint8_t result) {
 
 // Not over itself. Closed without buying, it leads to the store.
 void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter> parameter) {
-    const auto window = WINDOW_SpecialOffer::Register();
-    if (!window || window->isActive()) return;
-    // Without an offer the window would show empty prices that buy nothing: the player goes straight to the
-    // store, where the offer leads.
-    if (!parameter && !window->GetSOfferInfo()) {
+    const auto openStore = [] {
         if (const auto bar = WINDOW_TopBar::Find()) bar->OnShowShop();
-        return;
-    }
-    window->RegistCallBack({this, [](bool isUnbought) {
-                                if (const auto bar = WINDOW_TopBar::Find(); bar && isUnbought)
-                                    bar->OnShowShop();
-                            }});
-    window->SetParameter(std::move(parameter));
-    GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
+    };
+    TableSpecialOffer::Show(std::move(parameter),
+                            {this,
+                             [openStore](bool isUnbought) {
+                                 if (isUnbought) openStore();
+                             }},
+                            {this, openStore});
 }
 
 void BaccaratTableManager::CloseWindowsOverRoom() {

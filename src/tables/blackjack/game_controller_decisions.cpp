@@ -7,12 +7,12 @@
 #include "model/define/localize.h"
 #include "net/connections/game_server.h"
 #include "platform/core/incidents.h"
-#include "shop/offers/window_special_offer.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "tables/common/special_offer.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -141,14 +141,13 @@ void BlackJackGameController::OnClickAnotherTable() {
     GameAccessControl::instance()->LeaveGameRoom();
 }
 
-// Not over itself. Closed without buying it leads to the table's store; bought, to a reserved leave.
+// Not over itself. Closed without buying it leads to the table's store, as no offer at all does; bought, to a
+// reserved leave.
 void BlackJackGameController::ShowSpecialOffer(Ref<Parameter> winpar) {
-    const auto window = WINDOW_SpecialOffer::Register();
-    if (!window || window->isActive()) return;
-    window->RegistCallBack(
-        {this, [this](bool isUnbought) { isUnbought ? ShowBuy() : CheckReserveToLeave(); }});
-    window->SetParameter(std::move(winpar));
-    GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
+    TableSpecialOffer::Show(
+        std::move(winpar),
+        {this, [this](bool isUnbought) { isUnbought ? ShowBuy() : CheckReserveToLeave(); }},
+        {this, &BlackJackGameController::ShowBuy});
 }
 
 void BlackJackGameController::ShowBuy() {

@@ -1,0 +1,18 @@
+#include "tables/common/special_offer.h"
+
+#include "shop/offers/window_special_offer.h"
+#include "ui/gui_controller.h"
+#include "ui/parameter.h"
+
+namespace TableSpecialOffer {
+
+void Show(Ref<Parameter> parameter, Action<bool> endCallBack, const Action<>& openStore) {
+    const auto window = WINDOW_SpecialOffer::Register();
+    if (!window || window->isActive()) return;
+    if (!parameter && !window->GetSOfferInfo()) return openStore();
+    window->RegistCallBack(std::move(endCallBack));
+    window->SetParameter(std::move(parameter));
+    GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
+}
+
+}  // namespace TableSpecialOffer

@@ -237,29 +237,6 @@ TEST_F(BlackjackTableTour, ATapOnTheTableAsItIsLeftPlacesNoBet) {
 
 namespace {
 
-TEST_F(BlackjackTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewardAtTheNextBetting) {
-    LoginAs(Veteran().WithChips(150'000));
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger chip = BetChip(1);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
-    // The player's 10 and 6 stand against the dealer's 10 and 9.
-    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(9, 3), {});
-    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
-    WaitForMyTurn();
-    Decide("Stand");
-    WaitForState(eBlackJackState::DealerCardPick, 60);
-    EXPECT_EQ(ShownBalance(), BigInteger(150'000) - chip);
-    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 60);
-    Shot("blackjack_all_in");
-    ASSERT_GT(servers.Balance(), BigInteger(150'000) - chip);
-    GUIController::instance()->CloseWindowAll();
-    WaitUntilGone("WINDOW_Nalia2");
-    Wait(3);
-    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
-}
-
 // A player whom a lost bet leaves short of the room's minimum stays seated and is helped at the next betting:
 // by the all-in reward the first time, and by the special offer once that is taken.
 class BlackjackLowBalanceTour : public BlackjackTour {
@@ -300,6 +277,17 @@ class BlackjackLowBalanceAfterTheRewardTour : public BlackjackLowBalanceTour {
 protected:
     BlackjackLowBalanceAfterTheRewardTour() : BlackjackLowBalanceTour(Common::GF_ALL_IN_REWARD) {}
 };
+
+TEST_F(BlackjackLowBalanceTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewardAtTheNextBetting) {
+    LoseAChip();
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 60);
+    Shot("blackjack_all_in");
+    ASSERT_GT(servers.Balance(), BigInteger(150'000) - chip);
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
 
 TEST_F(BlackjackLowBalanceTour, TheMascotPaysTheAllInRewardOnce) {
     LoseAChip();

@@ -281,6 +281,7 @@ protected:
 TEST_F(BlackjackLowBalanceTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewardAtTheNextBetting) {
     LoseAChip();
     WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 60);
+    Wait(1);
     Shot("blackjack_all_in");
     ASSERT_GT(servers.Balance(), BigInteger(150'000) - chip);
     GUIController::instance()->CloseWindowAll();
@@ -292,6 +293,8 @@ TEST_F(BlackjackLowBalanceTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewar
 TEST_F(BlackjackLowBalanceTour, TheMascotPaysTheAllInRewardOnce) {
     LoseAChip();
     WaitFor("the mascot", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 60);
+    Wait(1);
+    Shot("blackjack_all_in_told");
     Tap("WINDOW_Nalia2/.../BtnBlue");
     WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
     Shot("blackjack_all_in_reward");
@@ -310,12 +313,24 @@ TEST_F(BlackjackLowBalanceTour, TheMascotPaysTheAllInRewardOnce) {
 TEST_F(BlackjackLowBalanceAfterTheRewardTour, WithoutAnOfferTheStoreOpensAtTheNextBetting) {
     LoseAChip();
     WaitUntilShown("WINDOW_Buy/.../BtnClose", 120);
+    Wait(1);
     Shot("blackjack_low_balance_store");
     EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
     EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
     CloseTheStore();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     EXPECT_EQ(servers.Balance(), BigInteger(150'000) - chip);
+}
+
+// The reward taken elsewhere since the login is refused: the player is helped as after it.
+TEST_F(BlackjackLowBalanceTour, AnAllInRewardRefusedAsTakenLeadsToTheStore) {
+    EnterBlackjackTable();
+    servers.player().State<standin::GameFlags>().taken = Common::GF_ALL_IN_REWARD;
+    LoseAChip();
+    CloseTheStore();
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    EXPECT_EQ(servers.Balance(), BigInteger(150'000) - chip);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 
 // The offer that the lobby sent at the table comes again, with its chips, and closed it leads to the store.

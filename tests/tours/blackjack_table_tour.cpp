@@ -1,5 +1,6 @@
 #include "flow/shell/main_scene.h"
 #include "hud/window_top_bar.h"
+#include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/tables/room_records.h"
@@ -270,6 +271,15 @@ protected:
         EXPECT_EQ(Scenes::active(), "BlackjackScene");
     }
 
+    // The lobby sends an offer at the table, which the player closes, and the store behind it.
+    void KeepAnOffer() {
+        EnterBlackjackTable();
+        servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
+        WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose");
+        Tap("WINDOW_SpecialOffer/.../BtnClose");
+        CloseTheStore();
+    }
+
     BigInteger chip;
 };
 
@@ -335,11 +345,7 @@ TEST_F(BlackjackLowBalanceTour, AnAllInRewardRefusedAsTakenLeadsToTheStore) {
 
 // The offer that the lobby sent at the table comes again, with its chips, and closed it leads to the store.
 TEST_F(BlackjackLowBalanceAfterTheRewardTour, TheLastOfferComesAgainAtTheNextBettingAndLeadsToTheStore) {
-    EnterBlackjackTable();
-    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
-    WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose");
-    Tap("WINDOW_SpecialOffer/.../BtnClose");
-    CloseTheStore();
+    KeepAnOffer();
     LoseAChip();
     WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose", 120);
     Wait(1);
@@ -349,6 +355,26 @@ TEST_F(BlackjackLowBalanceAfterTheRewardTour, TheLastOfferComesAgainAtTheNextBet
     WaitUntilGone("WINDOW_SpecialOffer");
     CloseTheStore();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+// Bought, the offer's chips come once, and the player stays at the table to bet them, with no store after it.
+TEST_F(BlackjackLowBalanceAfterTheRewardTour, TheOfferBoughtAtTheNextBettingPaysItsChipsOnce) {
+    KeepAnOffer();
+    LoseAChip();
+    WaitUntilShown("WINDOW_SpecialOffer/.../Right/BtnBuy", 120);
+    Tap("WINDOW_SpecialOffer/.../Right/BtnBuy");
+    WaitUntilShown("Store Sheet/Sheet/Buy");
+    Tap("Store Sheet/Sheet/Buy");
+    WaitUntilShown("WINDOW_SuccessBuy/.../BtnOK");
+    Tap("WINDOW_SuccessBuy/.../BtnOK");
+    WaitUntilGone("WINDOW_SuccessBuy", 3);
+    Wait(3);
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
+    EXPECT_EQ(servers.Balance(), BigInteger(150'000) - chip + BigInteger(1'500'000'000));
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    EXPECT_EQ(Table()->totalMoney, DB::Account().balance.value());
+    EXPECT_EQ(Scenes::active(), "BlackjackScene");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void Show(Ref<Parameter> parameter, Action<bool> endCallBack, const Action<>& op
     if (!window || window->isActive()) return;
     if (!parameter && !window->GetSOfferInfo()) return openStore();
     window->RegistCallBack(std::move(endCallBack));
-    window->SetParameter(std::move(parameter));
+    if (parameter) window->SetParameter(std::move(parameter));
     GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
 #include "standin/account/experience.h"
 #include "standin/account/game_flags.h"
 #include "standin/account/profile.h"
@@ -27,6 +28,7 @@
 #include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -54,6 +56,38 @@ protected:
         Wait(1);
         LeaveRoom();
         EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    }
+
+    // The amounts won that rise over the stacks now, as boxes on the screen.
+    static std::vector<Rect> WinAmountBoxes() {
+        std::vector<Rect> boxes;
+        const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
+        if (!stage) return boxes;
+        for (const Handle<Node>& copy : stage->node()->children()) {
+            if (!copy->activeInHierarchy() || !copy->name.starts_with("WinAmount")) continue;
+            if (const Handle<UxLabel> label = copy->GetComponentInChildren<UxLabel>())
+                boxes.push_back(UxMath::Enclose(label->localRect(), label->node()->localToWorld()));
+        }
+        return boxes;
+    }
+
+    // No two amounts on the screen touch now; says how many show.
+    static size_t CheckWinAmountsApart() {
+        const std::vector<Rect> boxes = WinAmountBoxes();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(boxes[i].Intersection(boxes[j]).isEmpty()) << "two amounts won overlap";
+        return boxes.size();
+    }
+
+    // Checks every frame of so many seconds; says how many amounts showed at once at most.
+    static size_t WatchWinAmounts(double seconds) {
+        size_t most = 0;
+        for (int frame = 0; frame < std::lround(seconds * Clock::kFramesPerSecond); ++frame) {
+            RunFrames(1);
+            most = std::max(most, CheckWinAmountsApart());
+        }
+        return most;
     }
 
     // The next deal of any table: Player and Banker alternate from the top of the shoe.
@@ -133,21 +167,28 @@ TEST_F(BaccaratRoomTour, BothPairsAndAPlayerWinWithOnePayAsTheLedgerDoes) {
     // Player 5 and 5, Banker 10 and 10: both draw, the Player an ace to 1, the Banker a king to 0.
     NextDeal({Card(5), Card(10), Card(5, 1), Card(10, 1), Card(14), Card(13)});
     std::set<GameState> seen;
+    // Each pair's main payment and its bonus 1.3 s later rise over its own stack: all four show at once and
+    // stay apart.
+    size_t most = 0;
     WaitFor(
         "the payout",
         [&] {
             seen.insert(Table(1)->gameState());
+            most = std::max(most, CheckWinAmountsApart());
             return Table(1)->gameState() == GameState::ChipCalculate;
         },
         180);
+    EXPECT_GE(most, 4u);
     EXPECT_TRUE(seen.contains(GameState::AllAddCard));
     EXPECT_FALSE(seen.contains(GameState::PlayerAddCard) || seen.contains(GameState::BankerAddCard));
     const BigInteger won = chip * (13 + 13 + 7);
     EXPECT_EQ(Table(1)->winMoney, won);
     const Handle<UxLabel> total = Manager()->baccaratGameInfo->totalMoney;
     EXPECT_EQ(total->text(), Utils::GetMoneyStringWithColor(total, won, INCREASETYPE::CHIP_SHORT));
-    Wait(1.5);
+    EXPECT_GE(WatchWinAmounts(1.5), 1u);
     Shot("baccarat_pairs_paid");
+    // The Player's bonus for a point of 1 comes while its main payment still shows.
+    EXPECT_GE(WatchWinAmounts(3), 2u);
     WaitForBetting();
     EXPECT_EQ(ShownBalance(), start - chip * 3 + won);
     EXPECT_EQ(ShownBalance(), servers.Balance());

@@ -1,5 +1,7 @@
 #include "tables/baccarat/particle_emitter.h"
 
+#include <algorithm>
+
 #include "flow/content/content_pack_manager.h"
 #include "framework/utils/money.h"
 #include "platform/core/clock.h"
@@ -19,6 +21,8 @@ constexpr std::string_view kPack = "resources/table/common";
 constexpr float kGlowBelow = 0.03f;
 constexpr float kRise = 0.1f;
 constexpr float kWinAmountSeconds = 3;
+// Design pixels between two amounts over the same stack.
+constexpr float kStackGap = 6;
 
 }  // namespace
 
@@ -97,6 +101,15 @@ void BaccaratParticleEmitter::OnFrame() {
     for (const CreateWinMoneyInfo& info : due) ShowWinMoney(info);
 }
 
+float BaccaratParticleEmitter::LiftOver(const Vector3& position, float labelHeight, float gap) {
+    std::erase_if(shownWinMoneys, [](const ShownWinMoney& shown) { return !shown.copy; });
+    float lift = 0;
+    for (const ShownWinMoney& shown : shownWinMoneys)
+        if ((shown.position - position).length() < 1e-4f)
+            lift = std::max(lift, shown.lift + kRise + labelHeight + gap);
+    return lift;
+}
+
 void BaccaratParticleEmitter::ShowWinMoney(const CreateWinMoneyInfo& info) {
     const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
     const Handle<Camera> ui = GUIController::instance()->camera;
@@ -111,9 +124,19 @@ void BaccaratParticleEmitter::ShowWinMoney(const CreateWinMoneyInfo& info) {
     stage->AddChild(made, 0);
     made->set_position(at);
     made->set_localScale(Vector3::All(1));
-    if (const Handle<UxLabel> label = made->GetComponentInChildren<UxLabel>(Search::All))
+    float lift = 0;
+    if (const Handle<UxLabel> label = made->GetComponentInChildren<UxLabel>(Search::All)) {
         label->set_text(
             Utils::GetMoneyStringWithColor(label, info.winAmount, INCREASETYPE::CHIP_LONG, false, "[b]+"));
+        // A bonus paid over the same stack while the main payment still shows stands above it, clear of it
+        // all through both rises; the copy itself keeps the stack's point.
+        const float scale = label->node()->worldScale().y;
+        lift = LiftOver(info.position, label->localRect().height() * scale, kStackGap * scale);
+        if (lift > 0 && scale > 0)
+            label->node()->set_localPosition(label->node()->localPosition() +
+                                             Vector3{0, lift / made->worldScale().y, 0});
+    }
+    shownWinMoneys.push_back({.copy = made, .position = info.position, .lift = lift});
     const Handle<UxTweenPosition> rise = made->GetOrAddComponent<UxTweenPosition>();
     rise->worldSpace = true;
     rise->from = at;

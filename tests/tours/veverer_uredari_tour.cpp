@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
 #include "model/tables/slot_records.h"
@@ -10,6 +12,7 @@
 #include "slot/engine/slot_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
+#include "slot/features/pay_table/pay_texts.h"
 #include "support/slot_tour.h"
 
 namespace {
@@ -144,6 +147,28 @@ TEST_F(BuffaloPlainsTour, EachFreeGameOpensThePickByTouchOrByItsCountdown) {
         while (standin::TakeWish(servers.player())) {
         }
     }
+}
+
+// Its pages: the pays in chips at the bet, the sunset, the wilds and the buffalo, then the free-spin pick.
+TEST_F(BuffaloPlainsTour, ItsPayTableShowsThePaysAtTheBetAndTellsOfTheBuffaloAndThePick) {
+    Enter();
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    Wait(0.6);
+    Shot("slot_41_pay_table_1");
+    const Ref<PayInfo> stallion = Machine()->GetPayInfos().at(0);
+    EXPECT_EQ(TextOf("Popup/Page/Page_1/1/Label"),
+              PayTexts::Runs(stallion->multiples, PayTexts::Scale::Chips(Bet(), PayTexts::kAllWays)));
+    Tap("Popup/Button/Btn_3");
+    Wait(0.3);
+    Shot("slot_41_pay_table_2");
+    EXPECT_THAT(TextOf("Popup/Page/Page_2/Buffalo/Label"), testing::HasSubstr("BUFFALO pays the bet"));
+    EXPECT_THAT(TextOf("Popup/Page/Page_2/GameRules/Label (1)"), testing::HasSubstr("any of their rows"));
+    Tap("Popup/Button/Btn_3");
+    Wait(0.3);
+    Shot("slot_41_pay_table_3");
+    EXPECT_THAT(TextOf("Popup/Page/Page_3/Choice/Label"), testing::HasSubstr("pick one of three buffalo"));
+    Tap("Popup/Button/Btn_1");
+    WaitUntilGone("Popup/Page");
 }
 
 }  // namespace

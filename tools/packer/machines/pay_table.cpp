@@ -48,6 +48,11 @@ std::string PaysText(const Card& card) {
     return fmt::to_string(fmt::join(lines, "\\n"));
 }
 
+int LineCount(const Card& card) {
+    return int(card.sprites.size() > 1) +
+           int(std::ranges::count_if(card.pays, [](int pay) { return pay > 0; }));
+}
+
 // A group's pictures step from the top left to the bottom right of the space left of the label, each
 // smaller the more there are, so that they hardly cover one another.
 void AddPictures(const Card& card, int width, int height, pugi::xml_node parent) {
@@ -81,7 +86,8 @@ void AddCards(const std::vector<Card>& cards, pugi::xml_node window) {
                  {"at", fmt::format("{} {}", (2 * (i % columns) + 1 - inRow) * width / 2,
                                     (kPageHeight - (2 * row + 1) * height) / 2)},
                  {"size", fmt::format("{} {}", width - kGap, height - kGap)},
-                 {"pays", PaysText(cards[i])}});
+                 {"pays", PaysText(cards[i])},
+                 {"lines", Text(LineCount(cards[i]))}});
         AddPictures(cards[i], width - kGap, height - kGap, card);
     }
 }
@@ -143,15 +149,31 @@ std::string WildText(const Description& machine) {
     return text;
 }
 
+// A machine that pays on all ways gets a pay table of pages only when its room shows one, which its
+// description says with <payTable ways="true">; the others show the shared one.
+bool PaysOnWays(const Description& machine) {
+    return machine.lines.empty() && machine.Section("payTable").attribute("ways").as_bool();
+}
+
 }  // namespace
 
 std::string PayTableName(const Description& machine) {
-    return machine.lines.empty() ? "" : machine.window + "_PayTable";
+    return machine.lines.empty() && !PaysOnWays(machine) ? "" : machine.window + "_PayTable";
 }
 
 std::string PayTableTexts(const Description& machine) {
-    if (machine.lines.empty() || machine.Section("payTable").attribute("own").as_bool()) return "";
+    if (PayTableName(machine).empty() || machine.Section("payTable").attribute("own").as_bool()) return "";
     const auto [trigger, prize] = FeatureTexts(machine);
+    if (PaysOnWays(machine))
+        return fmt::format(
+            "{0}_{1}1 = {2}\n"
+            "{0}_{1}2 = {3}\n"
+            "{0}_WILD = {4}\n"
+            "{0}_GAMERULES1 = Like symbols win on neighbouring reels from the left, in any of their rows.\n"
+            "{0}_GAMERULES2 = Pays are shown in chips at the present bet.\n"
+            "{0}_GAMERULES3 = Each way pays its highest win. The wins of all ways are added up.\n"
+            "{0}_GAMERULES4 = A malfunction voids all pays and plays.\n",
+            KeyPrefix(machine), FeatureKeyWord(machine), trigger, prize, WildText(machine));
     return fmt::format(
         "{0}_{1}1 = {2}\n"
         "{0}_{1}2 = {3}\n"
@@ -165,7 +187,7 @@ std::string PayTableTexts(const Description& machine) {
 
 // A machine whose pack holds a pay table of its own, under the same name, says so with <payTable own="true">.
 void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
-    if (machine.lines.empty() || machine.Section("payTable").attribute("own").as_bool()) return;
+    if (PayTableName(machine).empty() || machine.Section("payTable").attribute("own").as_bool()) return;
     const SymbolKind feature = machine.wheels.empty() ? SymbolKind::Scatter : SymbolKind::Bonus;
     pugi::xml_node window =
         Add(blueprints, "Window",

@@ -187,7 +187,8 @@ std::string WindowBlueprints(const Description& machine) {
         auto set = [&](const char* field, const char* value) {
             game.append_attribute(fmt::format("{}.{}", machine.className, field).c_str()) = value;
         };
-        if (!machine.lines.empty()) set("payTableWindowName", PayTableName(machine).c_str());
+        if (const std::string payTable = PayTableName(machine); !payTable.empty())
+            set("payTableWindowName", payTable.c_str());
         if (expands)
             set("wildExpansionEffects",
                 fmt::format("Anchor/Root/PaylinePanel/Expansion_{{0..{}}}", machine.reels - 1).c_str());

@@ -3,8 +3,10 @@
 #include "framework/utils/bets.h"
 #include "framework/utils/money.h"
 #include "model/db/game.h"
+#include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_widget.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
@@ -30,6 +32,15 @@ protected:
     }
     static Handle<WINDOW_BaccaratUI> Hud() { return Manager()->baccaratUI; }
     std::string Label(std::string_view path) { return FindShown(path)->GetComponent<UxLabel>()->text(); }
+    // Whether the player sees the note: it stands and has not faded out.
+    static bool NoteShows(std::string_view path) {
+        const Handle<Node> note = FindShown(path);
+        return note && note->GetComponent<UxWidget>()->finalAlpha() >= UxRect::kLeastAlpha;
+    }
+    void SwapTo(int table) {
+        Tap(Format("WINDOW_BaccaratUI/.../Table_{0}/Bg", table));
+        WaitFor("the swap", [table] { return Hud()->mainTableNumber() == table && !Hud()->bDrawing; });
+    }
 };
 
 TEST_F(BaccaratScreenTour, ABetOnATableOutOfFocusIsSummedUpWhenThePlayerComesBack) {
@@ -125,6 +136,37 @@ TEST_F(BaccaratScreenTour, ABetUpToTheTiesLimitIsCutAndOneBeyondIsRefused) {
     WaitForBetting(1);
     EXPECT_EQ(ShownBalance(), start - limit);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+constexpr std::string_view kNote = "WINDOW_BaccaratGameInfo/BetMessage/TIE/BetLimit";
+
+// The over-the-limit note answers the tap that it refuses and then fades, so that the next betting opens on
+// clear areas: on the table in focus, and on the one taken after a swap.
+TEST_F(BaccaratScreenTour, TheOverTheLimitNoteFadesBeforeTheNextBetting) {
+    const auto betBeyondTheTiesLimit = [this] {
+        PickChip(5);
+        TapArea("TieBet");
+        TapArea("TieBet");
+        WaitFor("the over-the-limit note", [] { return NoteShows(kNote); }, 5);
+        Wait(1);
+        EXPECT_TRUE(NoteShows(kNote)) << "it stands long enough to be read";
+    };
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    betBeyondTheTiesLimit();
+    WaitForState(1, GameState::ClearTable, 90);
+    WaitForBetting(1);
+    EXPECT_FALSE(NoteShows(kNote));
+    Shot("baccarat_limit_note_gone");
+
+    SwapTo(2);
+    WaitForBetting(2);
+    betBeyondTheTiesLimit();
+    WaitForState(2, GameState::ClearTable, 120);
+    WaitForBetting(2);
+    EXPECT_FALSE(NoteShows(kNote));
+    SwapTo(1);
+    EXPECT_FALSE(NoteShows(kNote));
 }
 
 // The invite button beside the bet limits asks friends to the room; the list's close button leaves the player

@@ -137,13 +137,13 @@ Vector2 BettingState::PointerPosition() const {
 
 bool BettingState::Picking(bool isTouch) {
     hit.reset();
+    // Once no touch is held the next one counts, also when the last ones, such as a swap and a chip, were on
+    // a window.
+    if (isTouch && !Input::GetMouseButton(MouseButton::Left)) isButtonDown = false;
     if (!ct->mainCamera || (UIPicking() && !isDrag)) return false;
     // The mouse, which also stands for the first finger.
     if (isTouch) {
-        if (!Input::GetMouseButtonDown(MouseButton::Left)) {
-            if (!Input::GetMouseButton(MouseButton::Left)) isButtonDown = false;
-            return false;
-        }
+        if (!Input::GetMouseButtonDown(MouseButton::Left)) return false;
         if (isButtonDown) return false;
     }
     hit = Physics::Raycast(ct->mainCamera->ScreenPointToRay(PointerPosition()));

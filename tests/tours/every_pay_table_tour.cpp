@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view kButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
 // The pager's forward button in each design of pay table: the paged one keeps its tabs in a row.
 constexpr std::string_view kNextButtons[] = {"/Bg/BtnNext", "/.../Button/Btn_3"};
+// And its close button; the data-driven design leaves the back key to the base window, which keeps it open.
+constexpr std::string_view kCloseButtons[] = {"/Bg/BtnBack", "/Bg/BtnClose", "/.../Button/Btn_1"};
 constexpr int kMostPages = 12;
 
 class EveryPayTableTour : public MachineTour, public testing::WithParamInterface<SLOT_GAME_ID> {
@@ -43,7 +45,11 @@ TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
     EXPECT_GE(turns, 1) << window << " shows a single page";
     EXPECT_FALSE(CanTap(next)) << window << " turns on past " << kMostPages << " pages";
 
-    PressBack();
+    std::string close;
+    for (const std::string_view button : kCloseButtons)
+        if (close.empty() && CanTap(window + std::string(button))) close = window + std::string(button);
+    ASSERT_FALSE(close.empty()) << window << " has no button to close it";
+    Tap(close);
     WaitUntilGone(window);
 }
 

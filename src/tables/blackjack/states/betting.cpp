@@ -275,6 +275,9 @@ bool BettingWaitState::Picking(bool isTouch) {
     // The loading screen covers the table while the room is being left: a touch on it is not for the table,
     // and a chip laid then would leave with the room unsent and never be given back.
     if (const auto main = MainScene::instance(); main && main->IsLoading()) return false;
+    // Nor is one made once the player has asked to leave: the betting that opens lets the leave go ahead in
+    // the same frame, before the loading screen is up.
+    if (bc->topBar && bc->topBar->IsLeaveRoomReserve()) return false;
     // The mouse stands for the first finger.
     if (isTouch && !Input::GetMouseButtonDown(MouseButton::Left)) return false;
     hit = Physics::Raycast(bc->mainCamera->ScreenPointToRay(Input::mousePosition()));

@@ -104,6 +104,25 @@ protected:
 
     Handle<C> Table(int number) { return manager->tables.at(static_cast<size_t>(number - 1)); }
 
+    // Ends a table's round with the player's level-up to `level`, which brings `reward` chips.
+    void EndRoundWithLevelUp(int table, int16_t level, std::string reward) {
+        CLGSUserLevelUpNt notice;
+        notice.m_usn = kMe;
+        notice.m_sLevel = level;
+        notice.m_RewardMoney = std::move(reward);
+        Table(table)->levelUp = New<TempUserLevelUp>(notice);
+        Table(table)->ChangedState(GameState::ClearTable, 0);
+    }
+
+    // While the player's bet plays on the focus table, table 2 ends its round with a level-up to `level`,
+    // which its strip pays.
+    void EndRoundOnTheStripWithLevelUp(int16_t level, std::string reward) {
+        manager->baccaratUI->_mainBaccaratTimer->gameState =
+            WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
+        EndRoundWithLevelUp(2, level, std::move(reward));
+        RunSeconds(1.5);
+    }
+
     // Deals a table two hands that the drawing rules complete as they stand, and waits for the end of its
     // round.
     void Play(int number, std::vector<int32_t> player, std::vector<int32_t> banker, uint8_t score) {
@@ -651,22 +670,13 @@ TEST_F(BaccaratTableTest, ASqueezeLeavesAnUncollectedLevelUpOpen) {
 
 TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses) {
     Enter();
-    const auto levelUp = [&](int table, int16_t level) {
-        CLGSUserLevelUpNt notice;
-        notice.m_usn = kMe;
-        notice.m_sLevel = level;
-        notice.m_RewardMoney = "0";
-        Table(table)->levelUp = New<TempUserLevelUp>(notice);
-    };
     // Each table ends its round with a level-up; the second comes while the first one's window shows.
     Table(1)->ClearUserChips(kMe);
     RunSeconds(0.5);
-    levelUp(1, 26);
-    Table(1)->ChangedState(GameState::ClearTable, 0);
+    EndRoundWithLevelUp(1, 26, "0");
     RunSeconds(2);
     ASSERT_TRUE(GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup));
-    levelUp(2, 27);
-    Table(2)->ChangedState(GameState::ClearTable, 0);
+    EndRoundWithLevelUp(2, 27, "0");
     RunSeconds(2);
     EXPECT_EQ(Table(1)->gameState(), GameState::ClearTable);
     EXPECT_EQ(Table(2)->gameState(), GameState::ClearTable);
@@ -682,12 +692,7 @@ TEST_F(BaccaratTableTest, ALevelUpThatComesWhileAnotherShowsIsPaidToo) {
     Enter();
     DB::Account().gem.set_value(10);
     const auto levelUp = [&](int table, int16_t level) {
-        CLGSUserLevelUpNt notice;
-        notice.m_usn = kMe;
-        notice.m_sLevel = level;
-        notice.m_RewardMoney = Format("{0}", level * 200'000);
-        Table(table)->levelUp = New<TempUserLevelUp>(notice);
-        Table(table)->ChangedState(GameState::ClearTable, 0);
+        EndRoundWithLevelUp(table, level, Format("{0}", level * 200'000));
     };
     Table(1)->ClearUserChips(kMe);
     RunSeconds(0.5);
@@ -711,12 +716,7 @@ TEST_F(BaccaratTableTest, ALevelUpPaidOnAStripIsNotPaidAgainByTheNextOnesWindow)
     DB::Account().gem.set_value(10);
     const BigInteger before = Balance();
     const auto levelUp = [&](int table, int16_t level) {
-        CLGSUserLevelUpNt notice;
-        notice.m_usn = kMe;
-        notice.m_sLevel = level;
-        notice.m_RewardMoney = Format("{0}", level * 200'000);
-        Table(table)->levelUp = New<TempUserLevelUp>(notice);
-        Table(table)->ChangedState(GameState::ClearTable, 0);
+        EndRoundWithLevelUp(table, level, Format("{0}", level * 200'000));
     };
     manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
     levelUp(2, 26);
@@ -740,20 +740,9 @@ TEST_F(BaccaratTableTest, AStripPaysEveryLevelItsLevelUpCrossedAndNoneTwice) {
     RunSeconds(0.5);
     DB::Account().gem.set_value(10);
     const BigInteger before = Balance();
-    manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
-    CLGSUserLevelUpNt twoLevels;
-    twoLevels.m_usn = kMe;
-    twoLevels.m_sLevel = 27;
-    twoLevels.m_RewardMoney = "10600000";
-    Table(2)->levelUp = New<TempUserLevelUp>(twoLevels);
-    Table(2)->ChangedState(GameState::ClearTable, 0);
-    RunSeconds(1.5);
+    EndRoundOnTheStripWithLevelUp(27, "10600000");
     // The table in focus ends its round with the first of those levels, which it still held.
-    CLGSUserLevelUpNt first = twoLevels;
-    first.m_sLevel = 26;
-    first.m_RewardMoney = "5200000";
-    Table(1)->levelUp = New<TempUserLevelUp>(first);
-    Table(1)->ChangedState(GameState::ClearTable, 0);
+    EndRoundWithLevelUp(1, 26, "5200000");
     RunSeconds(2);
     GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
     RunSeconds(6);
@@ -904,14 +893,7 @@ TEST_F(BaccaratTableTest, AStripsLevelUpIsNotShownAgainWhenItsTableComesIntoFocu
     RunSeconds(0.5);
     DB::Account().gem.set_value(10);
     const BigInteger before = Balance();
-    manager->baccaratUI->_mainBaccaratTimer->gameState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::PLAY;
-    CLGSUserLevelUpNt notice;
-    notice.m_usn = kMe;
-    notice.m_sLevel = 26;
-    notice.m_RewardMoney = "5200000";
-    Table(2)->levelUp = New<TempUserLevelUp>(notice);
-    Table(2)->ChangedState(GameState::ClearTable, 0);
-    RunSeconds(1.5);
+    EndRoundOnTheStripWithLevelUp(26, "5200000");
     ASSERT_NE(Table(2)->gameState(), GameState::ClearTable);
     manager->baccaratUI->OnButtonDown_FocusTable(
         WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM::TABLE_CENTER_INFO, false);

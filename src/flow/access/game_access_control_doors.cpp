@@ -165,7 +165,7 @@ void GameAccessControl::ExitRoom() {
 void GameAccessControl::OpenScene(std::string_view contentPackName, std::string_view assetName) {
     const Handle<SceneManagementSystem> scenes = SceneManagementSystem::instance();
     if (scenes->HasScene(assetName)) return scenes->ChangeScene(contentPackName, assetName);
-    NotBuilt(assetName);
+    ReportMiss("scene", assetName);
     DB::Game().isTutorialEnter.set_value(false);
     GoToLobby();
 }

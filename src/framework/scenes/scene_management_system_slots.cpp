@@ -37,7 +37,7 @@ Ref<BaseScene> SceneManagementSystem::CreateSlotScene(int nGameNo) {
     if (const SLOT_GAME_ID game{nGameNo}; MachineRegistry::HasMachine(game)) {
         scene->slotController = MachineRegistry::CreateController(game);
     } else {
-        NotBuilt(Format("The machine of {0}", game));
+        ReportMiss("machine", Format("{0}", game));
     }
     return scene;
 }

@@ -1,7 +1,6 @@
 #include "platform/core/incidents.h"
 
 #include <array>
-#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -16,7 +15,6 @@ constexpr size_t kMostKept = 256;
 struct Record {
     std::array<int, 2> counts{};
     std::vector<Incident> kept;
-    std::set<std::string, std::less<>> notBuilt;
 };
 
 }  // namespace
@@ -38,9 +36,4 @@ std::vector<Incident> Incidents::Take() {
 
 void ReportMiss(std::string_view what, std::string_view name) {
     Incidents::Report(Incident::Kind::Miss, fmt::format("Missing {}: {}", what, name));
-}
-
-void NotBuilt(std::string_view name) {
-    if (Immortal<Record>().notBuilt.emplace(name).second)
-        Console::Warning(fmt::format("Not built yet: {}", name));
 }

@@ -24,6 +24,3 @@ std::vector<Incident> Take();
 
 // Logs and counts content that was asked for and is not there: ReportMiss("sprite", name).
 void ReportMiss(std::string_view what, std::string_view name);
-
-// Stands where a call into an area that does not exist yet will go. Logs once for each name.
-void NotBuilt(std::string_view name);

@@ -28,7 +28,7 @@
 namespace {
 
 void OnServeDrink(const Ref<CLGSServeDrinkBJRoomBr>& broadcast) {
-    DB::Packet().cllsServeDrinkBJRoomBr.set_value(broadcast);
+    DB::Packet().cllsServeDrinkBJRoomBr.set_value(New<CLGSServeDrinkBJRoomBr>(*broadcast));
     Debug::Log("SendDrink");
 }
 

@@ -180,7 +180,7 @@ void SlotController::LowerBetToBalance() {
 }
 
 void SlotController::OnCLGSChangeSlotBetMoney(const Ref<CLGSChangeSlotBetMoney>& notice) {
-    DB::Packet().changeSlotBetMoney.set_value(notice);
+    DB::Packet().changeSlotBetMoney.set_value(New<CLGSChangeSlotBetMoney>(*notice));
 }
 
 bool SlotController::CheckChangeSlotBetMoney() {

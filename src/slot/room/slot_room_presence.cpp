@@ -133,7 +133,7 @@ void SlotRoomPresence::OnOwnLevelUpRewarded() {
 void SlotRoomPresence::OnEnterSlotRoomBr(const Ref<EnterSlotRoomBr>& broadcast) {
     const GAME_ROOM_MEMBER& member = broadcast->m_EnterMember;
     Debug::LogFormat("OnEnterSlotRoomBr usn ={0}", member.m_usn);
-    DB::Packet().enterSlotRoomBr.set_value(broadcast);
+    DB::Packet().enterSlotRoomBr.set_value(New<EnterSlotRoomBr>(*broadcast));
     GAME_ROOM_MEMBER* const place = FindMember(0);
     if (!place || FindMember(member.m_usn)) return;
     *place = member;

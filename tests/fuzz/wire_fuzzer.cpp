@@ -1,12 +1,10 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
+#include "fuzz/fuzz_check.h"
 #include "net/wire/catalogue.h"
 #include "net/wire/frame_assembler.h"
 #include "net/wire/little_endian.h"
 #include "net/wire/message_json.h"
-#include "platform/core/console.h"
 #include "platform/core/fault.h"
 #include "platform/core/json.h"
 
@@ -14,12 +12,6 @@ namespace {
 
 // A list's count alone can call up thousands of records. Those are read, but too slow to write and print.
 constexpr size_t kMaxRewrittenSize = 4096;
-
-void Check(bool holds, const char* claim) {
-    if (holds) return;
-    std::fprintf(stderr, "untrue: %s\n", claim);
-    std::abort();
-}
 
 Bytes Framed(int16_t packetType, ByteView body) {
     Bytes frame;
@@ -70,11 +62,6 @@ void Read(const MessageClass& messageClass, ByteView received) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Console::EchoFrom(Console::Level::Exception);
-    return 0;
-}
 
 // The first two bytes choose a message class and a chunk size. The rest serves as the body of a sound frame,
 // and again as the bytes that follow that frame in the stream.

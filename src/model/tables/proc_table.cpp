@@ -13,17 +13,21 @@ std::filesystem::path Folder() {
 
 }  // namespace
 
+std::optional<Bytes> ProcZip::FindEntry(const ZipArchive& archive, std::string_view name) {
+    const std::string wanted = ToLower(name);
+    for (const std::string& entry : archive.entryNames()) {
+        if (ToLower(entry) == wanted) return archive.ReadBytes(entry);
+    }
+    return std::nullopt;
+}
+
 std::optional<Bytes> ProcZip::LoadFile(const std::filesystem::path& zip, std::string_view name) {
     if (!Files::Exists(zip)) {
         Debug::LogErrorFormat("zip file,{0}not found", zip.string());
         return std::nullopt;
     }
     try {
-        const ZipArchive archive = ZipArchive::Open(zip);
-        const std::string wanted = ToLower(name);
-        for (const std::string& entry : archive.entryNames()) {
-            if (ToLower(entry) == wanted) return archive.ReadBytes(entry);
-        }
+        if (auto entry = FindEntry(ZipArchive::Open(zip), name)) return entry;
         Debug::LogErrorFormat("LoadFile,{0},{1} not exists", zip.string(), name);
     } catch (const FileError& error) {
         Debug::LogErrorFormat("LoadFile,{0}", error.what());

@@ -6,7 +6,12 @@
 
 #include "platform/core/bytes.h"
 
+class ZipArchive;
+
 namespace ProcZip {
+
+// The first entry of that name, in any case, or none. A damaged entry throws a FileError.
+std::optional<Bytes> FindEntry(const ZipArchive& archive, std::string_view name);
 
 // The first entry of that name, in any case. A missing or damaged archive or entry is logged and gives none.
 std::optional<Bytes> LoadFile(const std::filesystem::path& zip, std::string_view name);

@@ -48,12 +48,9 @@ private:
         *this = Store();
         folder_ = std::move(folder);
         try {
-            Database database = Database::Open(folder_ / kFileName);
-            database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
-            for (const SqlRow& row : database.Query("SELECT CAST(key AS TEXT), value FROM settings")) {
-                values_[row[0].AsString()] = row[1];
-            }
-            database_ = std::move(database);
+            File file = ReadBack(folder_ / kFileName);
+            values_ = std::move(file.values);
+            database_ = std::move(file.database);
         } catch (const FileError& error) {
             Report(error);
         }
@@ -75,7 +72,7 @@ private:
 
     std::filesystem::path folder_;
     std::optional<Database> database_;
-    std::map<std::string, SqlValue, std::less<>> values_;
+    Values values_;
     bool reported_ = false;
 };
 
@@ -118,6 +115,16 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     Store::Current().DeleteAll();
+}
+
+File ReadBack(const std::filesystem::path& file) {
+    File read{.database = Database::Open(file), .values = {}};
+    read.database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+    for (const SqlRow& row : read.database.Query("SELECT CAST(key AS TEXT), value FROM settings")) {
+        if (row[0].isNull()) throw FileError(file, "a setting has no name");
+        read.values[row[0].AsString()] = row[1];
+    }
+    return read;
 }
 
 }  // namespace StoredSettings

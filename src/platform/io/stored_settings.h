@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/io/database.h"
 
 // Texts and numbers kept between runs, in the data folder. Every change is written at once, so there is
 // nothing to save. A key holds one value: asking for another type than was stored gives the fallback. If the
@@ -19,5 +23,14 @@ void SetFloat(std::string_view key, float value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
+
+// A settings file as each start reads it back, made one first if it is empty. Throws a FileError when it
+// cannot serve, also for a setting without a name, which only damage or another program can leave.
+using Values = std::map<std::string, SqlValue, std::less<>>;
+struct File {
+    Database database;
+    Values values;
+};
+File ReadBack(const std::filesystem::path& file);
 
 }  // namespace StoredSettings

@@ -59,4 +59,21 @@ TEST(StoredSettingsTest, GoOnInMemoryWhenTheFileCannotBeUsed) {
     EXPECT_EQ(Files::ReadText(folder / "damaged/settings.db"), garbage);
 }
 
+TEST(StoredSettingsTest, RefuseAFileWithASettingWithoutAName) {
+    const TempFolder folder;
+    {
+        Database other = Database::Open(folder / "other/settings.db");
+        other.Execute("CREATE TABLE settings (key, value)");
+        other.Execute("INSERT INTO settings VALUES ('level', 4), (NULL, 1)");
+    }
+    AppPaths::set_dataFolder(folder / "other");
+    std::vector<std::string> lines;
+    const Console::Listener listener(
+        [&](Console::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(GetInt("level", 7), 7);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("a setting has no name")));
+    SetInt("level", 3);
+    EXPECT_EQ(GetInt("level"), 3);
+}
+
 }  // namespace

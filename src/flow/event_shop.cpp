@@ -51,7 +51,7 @@ Routine EventShop::Fetch() {
                            {{"USN", std::to_string(DB::Account().usn.value())}}, reply.Receiver());
     Debug::LogError("event_shop_list_data - " + reply.value().ResultData.Dump());
     const auto banners =
-        WebForm::Read<std::vector<Ref<Web_EventShopList_JsonWebData>>>(reply.value().ResultData["EventShop"]);
+        ReadWebRecord<std::vector<Ref<Web_EventShopList_JsonWebData>>>(reply.value().ResultData["EventShop"]);
     if (reply.value().succeeded() && banners) co_yield DB::Account().MakeEventPayList(*banners);
 }
 

@@ -14,9 +14,7 @@ Routine WebForm::Post(std::string url, Fields fields, Action<WebData> onReply) {
     co_yield Utils::WebRequestData(url, body, text.Receiver());
     if (!text.hasArrived()) co_return;
 
-    const std::optional<Json> json = Json::TryParse(text.value());
-    const std::optional<WebData> reply = json ? Read<WebData>(*json) : std::nullopt;
-    onReply(reply.value_or(WebData{0, "The reply cannot be read.", {}}));
+    onReply(ReadWebData(text.value()).value_or(WebData{0, "The reply cannot be read.", {}}));
 }
 
 void WebForm::LogRefusal(const WebData& reply) {

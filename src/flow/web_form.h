@@ -20,14 +20,4 @@ Routine Post(std::string url, Fields fields, Action<WebData> onReply = nullptr);
 
 void LogRefusal(const WebData& reply);
 
-// None when the JSON is not of that shape.
-template <class T>
-std::optional<T> Read(const Json& json) {
-    try {
-        return FromJson<T>(json);
-    } catch (const Fault&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace WebForm

@@ -1,94 +1,37 @@
 #include "hud/proc_event.h"
 
-#include <algorithm>
-
 #include "framework/log/debug.h"
 #include "framework/web/web_requests.h"
 #include "hud/window_top_bar.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
+#include "model/event_replies.h"
 #include "model/game_config.h"
-#include "model/tables/json_util.h"
 #include "model/web_records.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "platform/core/answer.h"
-#include "platform/core/date_time.h"
 #include "platform/core/immortal.h"
-#include "platform/core/incidents.h"
 
 namespace ProcEvent {
 namespace {
 
-// By their numbers.
-constexpr std::string_view kTypeNames[] = {"Relay", "Lottery", "Attendance", "VIP_Attendance",
-                                           "MegaSpinShow"};
-
-// The service writes its dates this far behind the server's clock.
-constexpr int64_t kServiceClockOffset = 4 * 3600;
-
-// The positions of an event list. From kEvents on, each is an array with an element for every event.
-enum Position { kStatus, kEvents, kState, kVisit, kState2, kVisit2, kVip };
-
 struct LastResult : Json {};
 
-std::string TextOf(const Json& value) {
-    return JsonUtil::get_string(value).value_or("");
-}
-
-std::vector<std::string> TextsOf(const Json& array) {
-    std::vector<std::string> texts;
-    for (int index = 0; index < array.size(); ++index) texts.push_back(TextOf(array[index]));
-    return texts;
-}
-
-int64_t TickOf(std::string_view date) {
-    return DateTime::Parse(date).unixSeconds() + kServiceClockOffset;
-}
-
-Ref<Web_Event_Data> ReadEvent(const Json& reply, int index) {
-    const Json& source = reply[kEvents][index];
-    const auto counter = [&](Position position) { return JsonUtil::get_int(reply[position][index]); };
-
-    const auto event = New<Web_Event_Data>();
-    event->event_type = TextOf(source["type"]);
-    event->event_id = TextOf(source["eventID"]);
-    event->event_start = TextOf(source["start"]);
-    event->event_end = TextOf(source["end"]);
-    event->tick_start = TickOf(event->event_start);
-    event->tick_end = TickOf(event->event_end);
-    event->state = counter(kState);
-    event->visit = counter(kVisit);
-    event->state2 = counter(kState2);
-    event->visit2 = counter(kVisit2);
-    event->is_vip = counter(kVip) > 0;
-
-    const int type = GetTypeEvent(event->event_type);
-    if (type == TYPE_EVENT_VIP_ATTENDANCE) {
-        event->items = TextsOf(source["items"][0]);
-        event->items2 = TextsOf(source["items"][1]);
-        event->pid = TextOf(source["pid"]);
-    } else {
-        event->items = TextsOf(source["items"]);
-    }
-    if (type == TYPE_EVENT_LOTTERY) {
-        event->scales = JsonUtil::arr_long(source, "scales").value_or(std::vector<int64_t>());
-        event->evtkey = TextOf(source["evtkey"]);
-    }
-    return event;
-}
-
 bool HasTakenEveryDay(const Web_Event_Data& event) {
-    return GetTypeEvent(event.event_type) == TYPE_EVENT_ATTENDANCE && event.visit >= std::ssize(event.items);
+    return EventReplies::GetTypeEvent(event.event_type) == EventReplies::TYPE_EVENT_ATTENDANCE &&
+           event.visit >= std::ssize(event.items);
 }
 
+// A list with an event that cannot be read leaves none, as a refusal does.
 void EventDataProcess(const WebReply& text) {
     std::vector<Ref<Web_Event_Data>>& events = DB::Account().web_evnet_data;
     events.clear();
     const auto reply = Granted(text);
-    if (!reply) return;
-    for (int index = 0; index < (*reply)[kEvents].size(); ++index) {
-        if (const auto event = ReadEvent(*reply, index); !HasTakenEveryDay(*event)) events.push_back(event);
+    const auto read = reply ? EventReplies::Events(*reply) : std::nullopt;
+    if (!read) return;
+    for (const Ref<Web_Event_Data>& event : *read) {
+        if (!HasTakenEveryDay(*event)) events.push_back(event);
     }
     WINDOW_LOBBY::is_refresh_event = true;
 }
@@ -102,16 +45,7 @@ Routine Post(std::string script, Json body, Action<WebReply> onReply) {
 std::optional<Json> Granted(const WebReply& text) {
     if (!text) return std::nullopt;
     Debug::Log(*text);
-    const auto reply = Json::TryParse(*text);
-    if (!reply || !reply->isArray() || (*reply)[kStatus].isNull() ||
-        JsonUtil::get_int((*reply)[kStatus]) != 0)
-        return std::nullopt;
-    return reply;
-}
-
-int GetTypeEvent(std::string_view type) {
-    const auto found = std::ranges::find(kTypeNames, type);
-    return found == std::end(kTypeNames) ? -1 : static_cast<int>(found - kTypeNames);
+    return EventReplies::Granted(*text);
 }
 
 Routine GetEvent() {
@@ -130,7 +64,7 @@ Routine GetItemList(std::string evt_id, Action<ItemList> onResult) {
     Answer<WebReply> text;
     co_yield Post("get_item_list.php", Json::Array({DB::Account().usn.value(), evt_id}), text.Receiver());
     const auto reply = Granted(text.value());
-    onResult(reply ? ItemList(TextsOf((*reply)[1])) : std::nullopt);
+    onResult(reply ? EventReplies::Texts((*reply)[1]) : std::nullopt);
 }
 
 Json& event_item() {

@@ -12,19 +12,10 @@
 // The client's side of the event service, and the choice of the seasonal package. Run the routines as jobs.
 namespace ProcEvent {
 
-inline constexpr int TYPE_EVENT_RELAY = 0;
-inline constexpr int TYPE_EVENT_LOTTERY = 1;
-inline constexpr int TYPE_EVENT_ATTENDANCE = 2;
-inline constexpr int TYPE_EVENT_VIP_ATTENDANCE = 3;
-inline constexpr int TYPE_EVENT_MEGASPIN_SHOW = 4;
-
 // Posts the body to a page of the service. Its reply is a JSON array that begins with a status.
 Routine Post(std::string script, Json body, Action<std::optional<std::string>> onReply);
 // None unless the reply is such an array, and reports success.
 std::optional<Json> Granted(const std::optional<std::string>& text);
-
-// Of an event's `event_type`; -1 for one that is not known.
-int GetTypeEvent(std::string_view type);
 
 // Both replace the account's web events with those of the reply, or with none. The second reports that a
 // relay's product has been bought.

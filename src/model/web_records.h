@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/fault.h"
 #include "platform/core/json_record.h"
 
 enum class PUSH_ID : int32_t;
@@ -18,7 +21,22 @@ struct WebData {
     JSON_FIELDS(ResultCode, ResultMessage, ResultData)
 
     bool succeeded() const { return ResultCode == 1; }
+    // All of the data for "ResultData", else its member of that name; none when there is no such member.
+    std::optional<Json> Part(std::string_view name) const;
 };
+
+// None when the text is not JSON of that shape, so that a reply is taken whole or not at all.
+std::optional<WebData> ReadWebData(std::string_view text);
+
+// None when the JSON is not of that shape.
+template <class T>
+std::optional<T> ReadWebRecord(const Json& json) {
+    try {
+        return FromJson<T>(json);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
 
 struct Web_ConfigVersion_JsonWebData {
     std::string Version;
@@ -64,6 +82,12 @@ struct Web_NoticeList_JsonWebData {
     std::string LinkReadCnt;  // the server's count
     int readCount = 0;        // the client's
     JSON_FIELDS(Idx, Type, Image, Value, OpenFlag, Only1Flag, LinkReadCnt, readCount)
+};
+
+// The link that a friend's invitation carries.
+struct Web_InviteLink_JsonWebData {
+    std::string LinkUrl;
+    JSON_FIELDS(LinkUrl)
 };
 
 // A sale banner. Dates are server times.

@@ -278,6 +278,23 @@ TEST_F(AttendanceTour, AFailedPassCollectLeavesItClosable) {
     WaitUntilGone(kPass);
 }
 
+// A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.
+TEST_F(AttendanceTour, APassDayThatCannotBeReadChangesNothing) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    Ref<Web_Event_Data> pass;
+    for (const Ref<Web_Event_Data>& event : DB::Account().web_evnet_data) {
+        if (event->event_id == "pass_feb") pass = event;
+    }
+    ASSERT_TRUE(pass);
+    const std::tuple before{pass->state, pass->visit, pass->state2, pass->visit2};
+    servers.NextWeb("vip_attendance.php").Answer(R"([0, {"type": "gem", "value": "3"}, [0, 1, 3, "x", 0]])");
+    Tap(PassDay("Free", 1));
+    WaitUntilShown(In(kPass, "BtnClose"));
+    EXPECT_EQ(std::tuple(pass->state, pass->visit, pass->state2, pass->visit2), before);
+    ExpectBalancesAsTheServers();
+}
+
 TEST_F(AttendanceTour, CatchUpDaysOutsideTheWeekArePassedOver) {
     LogInOn(February(10));
     WaitUntilShown(PassDay("Free", 1));

@@ -87,7 +87,13 @@ TEST_F(WebEventsTour, ReadsEachKindOfEventAndKeepsNoneAfterAFailure) {
     EXPECT_THAT(Events()[2]->scales, ElementsAre(5, 50'000'000'000));
     EXPECT_EQ(Events()[2]->evtkey, "key");
 
-    for (const auto failure : {"[3]", "<html>"}) {
+    // A list is taken whole: one that a bad event or status spoils leaves none, as a refusal does.
+    constexpr std::string_view kSpoiled = R"([0, [
+        {"type": "Relay", "eventID": "good", "start": "2020-01-01", "end": "2020-01-02", "items": ["a"]},
+        {"type": "Relay", "eventID": "bad", "start": "soon", "end": "2020-01-02", "items": ["b"]}],
+        [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]])";
+    for (const std::string_view failure :
+         {std::string_view("[3]"), std::string_view("<html>"), std::string_view(R"(["zero"])"), kSpoiled}) {
         FetchWith(kList);
         FetchWith(failure);
         EXPECT_TRUE(Events().empty()) << failure;

@@ -14,23 +14,20 @@
 
 namespace {
 
-struct Invitation {
-    std::string LinkUrl;
-    JSON_FIELDS(LinkUrl)
-};
-
 // Empty, and logged, when the reply has none.
 std::string LinkIn(const std::string& reply) {
-    try {
-        const auto envelope = FromJson<WebData>(Json::Parse(reply));
-        std::string link = envelope.succeeded() ? FromJson<Invitation>(envelope.ResultData).LinkUrl : "";
-        if (link.empty())
-            Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", envelope.ResultCode, envelope.ResultMessage);
-        return link;
-    } catch (const Fault&) {
+    const std::optional<WebData> envelope = ReadWebData(reply);
+    if (!envelope) {
         Debug::Log("데이터 가져오기 실패 - NULL");
         return {};
     }
+    const auto invitation = envelope->succeeded()
+                                ? ReadWebRecord<Web_InviteLink_JsonWebData>(envelope->ResultData)
+                                : std::nullopt;
+    std::string link = invitation ? invitation->LinkUrl : "";
+    if (link.empty())
+        Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", envelope->ResultCode, envelope->ResultMessage);
+    return link;
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ Routine IntroScene::VersionCheck() {
         {{"Ver", clientVersion}, {"UUID", DB::Native().uuid.value()}, {"UDID", DB::Native().udid.value()}},
         reply.Receiver());
     const auto info =
-        WebForm::Read<Ref<Web_ConfigVersion_JsonWebData>>(reply.value().ResultData).value_or(nullptr);
+        ReadWebRecord<Ref<Web_ConfigVersion_JsonWebData>>(reply.value().ResultData).value_or(nullptr);
     if (!reply.value().succeeded() || !info) {
         WebForm::LogRefusal(reply.value());
         co_return shell->ShowReloadPopup();
@@ -162,7 +162,7 @@ Routine IntroScene::GetServerList() {
 // False, with a message box up, unless there is a lobby server to choose.
 bool IntroScene::TakeServerList(const WebData& reply) {
     const Handle<MainScene> shell = MainScene::instance();
-    const auto servers = WebForm::Read<std::vector<Server>>(reply.ResultData["Servers"]);
+    const auto servers = ReadWebRecord<std::vector<Server>>(reply.ResultData["Servers"]);
     if (!reply.succeeded() || !servers) {
         WebForm::LogRefusal(reply);
         shell->ShowReloadPopup();

@@ -38,7 +38,7 @@ void ShowSocialLoadingScreen() {
 
 // The question for a reply that lists the guest's account and the Facebook user's; none if it does not.
 std::optional<std::string> ReadAccountChoice(const WebData& reply) {
-    const auto users = WebForm::Read<std::vector<Web_IntroFacebook_JsonWebData>>(reply.ResultData["Users"]);
+    const auto users = ReadWebRecord<std::vector<Web_IntroFacebook_JsonWebData>>(reply.ResultData["Users"]);
     if (!users || users->size() < 2) return std::nullopt;
     const auto summary = [&](int platformType) {
         const auto& user = users->at(users->front().PlatformType == platformType ? 0 : 1);

@@ -34,7 +34,7 @@ using Notice = Web_NoticeList_JsonWebData;
 
 void KeepNotices(const WebData& reply) {
     Debug::Log("notice : " + reply.ResultData.Dump());
-    auto notices = WebForm::Read<std::vector<Notice>>(reply.ResultData["Notices"]);
+    auto notices = ReadWebRecord<std::vector<Notice>>(reply.ResultData["Notices"]);
     if (!reply.succeeded() || !notices) return WebForm::LogRefusal(reply);
 
     HiddenNotices::DropFrom(*notices);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSuccess = 1;
-
 std::string FormValue(const Json& value) {
     if (value.isNull()) return {};
     return PercentEncode(value.isString() ? value.AsString() : value.Dump());
@@ -39,19 +37,19 @@ Routine WebServer::Post(std::string url, std::string form, std::string findname,
     const Answer<std::string> text;
     co_yield Utils::WebRequestData(url, form, text.Receiver());
 
-    const std::optional<Json> json = Json::TryParse(text.value());
-    if (!json || !json->isObject()) {
+    const std::optional<WebData> reply = ReadWebData(text.value());
+    if (!reply) {
         Debug::Log("데이터 파싱에러!");
         co_return;
     }
-    const auto reply = FromJson<WebStruct>(*json);
-    if (reply.ResultCode != kSuccess) {
-        Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", reply.ResultCode, reply.ResultMessage);
-    } else if (findname == "ResultData") {
-        callback(reply.ResultData);
-    } else if (const Json* part = reply.ResultData.isObject() ? reply.ResultData.Find(findname) : nullptr) {
+    const std::optional<Json> part = reply->succeeded() ? reply->Part(findname) : std::nullopt;
+    if (part) {
         callback(*part);
     } else {
-        Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", reply.ResultCode, reply.ResultMessage);
+        Debug::LogFormat("데이터 가져오기 실패 - {0} : {1}", reply->ResultCode, reply->ResultMessage);
     }
+}
+
+void WebServer::LogUnreadable(const Json& data) {
+    Debug::Log("데이터 파싱에러! " + data.Dump());
 }

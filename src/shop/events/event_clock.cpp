@@ -6,8 +6,8 @@
 #include "framework/utils/texts.h"
 #include "framework/utils/time_text.h"
 #include "framework/web/web_requests.h"
+#include "model/event_replies.h"
 #include "model/game_config.h"
-#include "model/tables/json_util.h"
 #include "model/web_records.h"
 #include "platform/core/answer.h"
 #include "platform/core/calendar.h"
@@ -46,8 +46,9 @@ std::string EventClock::NextDayText(const Web_Event_Data& event, int days) const
 Routine SyncEventClock(Action<int32_t> onOffset) {
     Answer<WebReply> text;
     co_yield Utils::WebRequest(GameConfig::instance().phpWebUrl() + "unixtime.php", text.Receiver());
-    const auto reply = text.value() ? Json::TryParse(*text.value()) : std::nullopt;
-    if (!reply || !reply->isArray() || (*reply)[0].isNull()) co_return;
+    const std::optional<int64_t> time =
+        text.value() ? EventReplies::ServiceTimeOf(*text.value()) : std::nullopt;
+    if (!time) co_return;
     const int64_t device = (Calendar::UtcNow() - DateTime::UnixEpoch()).wholeSeconds();
-    onOffset(static_cast<int32_t>(JsonUtil::get_long((*reply)[0]) - device));
+    onOffset(static_cast<int32_t>(*time - device));
 }

@@ -10,8 +10,8 @@
 #include "hud/proc_event.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
+#include "model/event_replies.h"
 #include "model/game_config.h"
-#include "model/tables/json_util.h"
 #include "model/web_records.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
@@ -162,12 +162,12 @@ Routine WINDOW_Attendance::Attendance() {
 
 void WINDOW_Attendance::ProcResult(std::optional<std::string> text) {
     const std::optional<Json> reply = ProcEvent::Granted(text);
+    const auto reward = reply ? EventReplies::AttendanceDayOf(*reply) : std::nullopt;
     // The day stays locked until the window opens again, but the player is not left without a way out.
-    if (!reply) return go_btn_close->SetActive(true);
+    if (!reward) return go_btn_close->SetActive(true);
     is_collect = false;
-    const std::string reward = JsonUtil::get_string((*reply)[1]).value_or(std::string(kNone));
     const Ref<Web_Event_Data> event = Event();
-    if (reward == kNone || !event) {
+    if (reward->kind == kNone || !event) {
         Job::Make(SyncTime());
         return;
     }
@@ -181,13 +181,10 @@ void WINDOW_Attendance::ProcResult(std::optional<std::string> text) {
     event->visit = MakeCurPhase();
     Job::Make(SyncTime());
 
-    const std::vector<std::string> parts = Split(reward, '@');
-    const std::string& kind = parts.front();
-    const BigInteger amount = parts.size() > 1 ? BigInteger::TryParse(parts[1]).value_or(0) : BigInteger(0);
-    if (kind == "chip") {
-        EventRewards::FlyChips(days_[day].go_btn, SortingLayerName, amount);
-    } else if (kind == "gem") {
-        EventRewards::FlyGems(days_[day].go_btn, SortingLayerName, amount);
+    if (reward->kind == "chip") {
+        EventRewards::FlyChips(days_[day].go_btn, SortingLayerName, reward->amount);
+    } else if (reward->kind == "gem") {
+        EventRewards::FlyGems(days_[day].go_btn, SortingLayerName, reward->amount);
     } else {
         LobbyServer::instance()->Send(New<CLLSRefreshExpBoostReq>());
     }

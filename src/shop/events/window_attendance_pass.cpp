@@ -10,8 +10,8 @@
 #include "hud/proc_event.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
+#include "model/event_replies.h"
 #include "model/game_config.h"
-#include "model/tables/json_util.h"
 #include "model/web_records.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
@@ -27,19 +27,6 @@
 #include "shop/events/window_wheel_vip.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
-
-namespace {
-
-constexpr int kCounters = 0;  // a progress array of the four counters
-constexpr int kCatchUp = 1;   // of the catch-up list
-
-std::vector<std::string> TextsFrom(const Json& array, int first) {
-    std::vector<std::string> texts;
-    for (int i = first; i < array.size(); ++i) texts.push_back(JsonUtil::get_string(array[i]).value_or(""));
-    return texts;
-}
-
-}  // namespace
 
 Handle<WINDOW_AttendancePass> WINDOW_AttendancePass::Register() {
     return GUIController::instance()->RegistWindow<WINDOW_AttendancePass>(
@@ -232,60 +219,50 @@ Routine WINDOW_AttendancePass::Collect(bool is_vip, int day) {
 
 void WINDOW_AttendancePass::ResultCollect(std::optional<std::string> text) {
     const std::optional<Json> reply = ProcEvent::Granted(text);
+    const auto day = reply ? EventReplies::PassDayOf(*reply) : std::nullopt;
     // The days stay locked until the window opens again, but the player is not left without a way out.
-    if (!reply) return go_btn_close->SetActive(true);
+    if (!day) return go_btn_close->SetActive(true);
     wait_response = false;
-    const Json& reward = (*reply)[1];
-    if (!reward.isObject()) {
+    if (!day->reward) {
         Job::Make(SyncTime());
         return;
     }
     const Ref<Web_Event_Data> event = Event();
     if (!event) return;
-    if (const Json& progress = (*reply)[2]; progress.isArray() && progress.size() > 0) {
-        const int code = JsonUtil::get_int(progress[0]);
-        if (code == kCounters) {
-            event->state = JsonUtil::get_int(progress[1]);
-            event->visit = JsonUtil::get_int(progress[2]);
-            event->state2 = JsonUtil::get_int(progress[3]);
-            event->visit2 = JsonUtil::get_int(progress[4]);
-        } else if (code == kCatchUp) {
-            item_list = TextsFrom(progress, 1);
-        }
-    }
+    if (day->counters) Take(*event, *day->counters);
+    if (day->catchUp) item_list = day->catchUp;
     ApplyData();
     Apply();
-    ShowReward(reward);
+    ShowReward(*day->reward);
 }
 
-void WINDOW_AttendancePass::ShowReward(const Json& reward) {
-    const std::string type = JsonUtil::get_string(reward["type"]).value_or("");
-    const auto value = [&](std::string_view name) {
-        return BigInteger::TryParse(JsonUtil::get_string(reward[name]).value_or("0")).value_or(0);
-    };
+void WINDOW_AttendancePass::Take(Web_Event_Data& event, const EventReplies::PassCounters& counters) {
+    event.state = counters.state;
+    event.visit = counters.visit;
+    event.state2 = counters.state2;
+    event.visit2 = counters.visit2;
+}
+
+void WINDOW_AttendancePass::ShowReward(const EventReplies::Web_Event_Reward& reward) {
     const Handle<Node> from = (request_vip ? item_vips : item_normals).at(request_idx).go_btn_ds;
-    if (type == "chip") {
-        EventRewards::FlyChips(from, SortingLayerName, value("value"));
-    } else if (type == "gem") {
-        EventRewards::FlyGems(from, SortingLayerName, value("value"));
-    } else if (type == "exp") {
+    if (reward.type == "chip") {
+        EventRewards::FlyChips(from, SortingLayerName, reward.value);
+    } else if (reward.type == "gem") {
+        EventRewards::FlyGems(from, SortingLayerName, reward.value);
+    } else if (reward.type == "exp") {
         LobbyServer::instance()->Send(New<CLLSRefreshExpBoostReq>());
-    } else if (type == "wheel") {
-        const auto money = [&](std::string_view name) {
-            return JsonUtil::get_string(reward[name]).value_or("0");
-        };
-        ProcEvent::MakeWheelEvent(JsonUtil::get_int(reward["idx"]), money("base"), money("win"));
+    } else if (reward.type == "wheel") {
+        ProcEvent::MakeWheelEvent(reward.idx, reward.base.ToString(), reward.win.ToString());
         WINDOW_WheelVip::Register()->index = evt_index;
         LeaveFor(WINDOW_KEY::wheel_vip);
-    } else if (type == "lottery") {
-        ProcEvent::event_item() =
-            Json::Array({0,
-                         Json::Object({{"type", "lottery"},
-                                       {"chip", JsonUtil::get_string(reward["chip"]).value_or("0")},
-                                       {"start", JsonUtil::get_int(reward["start"])},
-                                       {"scales", reward["scales"]},
-                                       {"win_scales", reward["win_scales"]}}),
-                         reward["win"]});
+    } else if (reward.type == "lottery") {
+        ProcEvent::event_item() = Json::Array({0,
+                                               Json::Object({{"type", "lottery"},
+                                                             {"chip", reward.chip.ToString()},
+                                                             {"start", reward.start},
+                                                             {"scales", ToJson(reward.scales)},
+                                                             {"win_scales", ToJson(reward.win_scales)}}),
+                                               reward.win.ToString()});
         WINDOW_Scratch::Register()->index = evt_index;
         LeaveFor(WINDOW_KEY::scratch);
     }
@@ -314,15 +291,12 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
     co_yield ProcEvent::Post("event_purchase.php", Json::Array({DB::Account().usn.value(), asked->event_id}),
                              text.Receiver());
     const std::optional<Json> reply = ProcEvent::Granted(text.value());
+    const auto opened = reply ? EventReplies::PassOpenedOf(*reply) : std::nullopt;
     const Ref<Web_Event_Data> event = Event();
-    if (!reply || !event) co_return;
-    const Json& counters = (*reply)[1][0];
-    event->state = JsonUtil::get_int(counters[0]);
-    event->visit = JsonUtil::get_int(counters[1]);
-    event->state2 = JsonUtil::get_int(counters[2]);
-    event->visit2 = JsonUtil::get_int(counters[3]);
+    if (!opened || !event) co_return;
+    Take(*event, opened->counters);
     event->is_vip = true;
-    item_list = TextsFrom((*reply)[1][1], 0);
+    item_list = opened->catchUp;
     ApplyData();
     Apply();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/event_replies.h"
 #include "platform/core/json.h"
 #include "shop/events/event_clock.h"
 #include "ui/window_base_package.h"
@@ -60,7 +61,8 @@ private:
     void ItemCollect(int idx);
     Routine Collect(bool is_vip, int day);
     void ResultCollect(std::optional<std::string> text);
-    void ShowReward(const Json& reward);
+    static void Take(Web_Event_Data& event, const EventReplies::PassCounters& counters);
+    void ShowReward(const EventReplies::Web_Event_Reward& reward);
     void LeaveFor(WINDOW_KEY reward);
     void OnClickBtnVip();
     Routine GetEventPurchase();

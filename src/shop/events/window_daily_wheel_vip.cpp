@@ -6,7 +6,7 @@
 #include "hud/prizes/proc_wheel.h"
 #include "hud/proc_event.h"
 #include "model/db/account.h"
-#include "model/tables/json_util.h"
+#include "model/event_replies.h"
 #include "model/tables/shop_records.h"
 #include "platform/core/answer.h"
 #include "platform/widgets/ux_label.h"
@@ -88,12 +88,9 @@ Routine WINDOW_DailyWheelVIP::SendWheelData() {
 
 void WINDOW_DailyWheelVIP::ResultWheelData(std::optional<std::string> data) {
     const std::optional<Json> reply = ProcEvent::Granted(data);
-    if (!reply || !(*reply)[1].isObject()) return ShowOffer();
-    const Json& wheel = (*reply)[1];
-    const auto money = [&](std::string_view name) {
-        return BigInteger::TryParse(JsonUtil::get_string(wheel[name]).value_or("0")).value_or(0);
-    };
-    stage_.SetResult(JsonUtil::get_int(wheel["idx"]), money("base"), money("win"));
+    const auto spin = reply ? EventReplies::WheelSpinOf(*reply) : std::nullopt;
+    if (!spin) return ShowOffer();
+    stage_.SetResult(spin->idx, spin->base, spin->win);
     node()->Get("Offer")->SetActive(false);
     stage_.SetMode(VipWheelStage::MODE_APPEAR);
 }

@@ -9,7 +9,7 @@
 #include "hud/proc_event.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
-#include "model/tables/json_util.h"
+#include "model/event_replies.h"
 #include "model/tables/shop_records.h"
 #include "model/web_records.h"
 #include "platform/audio/audio_clip.h"
@@ -27,10 +27,6 @@ namespace {
 
 constexpr std::string_view kPack = "ui/windows/window_lottery";
 constexpr int kFakeScaleStep = 500;
-
-BigInteger MoneyOf(const Json& value) {
-    return BigInteger::TryParse(JsonUtil::get_string(value).value_or("0")).value_or(0);
-}
 
 // A quotient of 0 for a divisor of 0.
 BigInteger Divided(const BigInteger& value, const BigInteger& divisor) {
@@ -173,23 +169,20 @@ Routine WINDOW_Lottery::EvtLottery() {
 
 void WINDOW_Lottery::ProcResult(std::optional<std::string> data, bool is_miss) {
     const std::optional<Json> reply = ProcEvent::Granted(data);
-    if (!reply || !isBeforePurchase_) return;
+    const auto draw = reply ? EventReplies::LotteryDrawOf(*reply) : std::nullopt;
+    if (!draw || !isBeforePurchase_) return;
     if (is_miss) {
-        const int package = JsonUtil::get_int((*reply)[4]);
         // One that names no package of the three has no result to show.
-        if (package < 1 || package > kPackages) return;
-        select_item = package - 1;
+        if (draw->package < 1 || draw->package > kPackages) return;
+        select_item = draw->package - 1;
         SetPage(1);
     }
-    const BigInteger base = MoneyOf((*reply)[3]);
+    const BigInteger& base = draw->base;
     original = Divided(base * BigInteger(100), BigInteger(scales.at(2 * select_item)));
-    total = MoneyOf((*reply)[2]);
+    total = draw->total;
     std::vector<ScratchBoard::Prize> prizes;
-    const Json& won = (*reply)[1];
-    for (int i = 0; won.isArray() && i < won.size(); ++i) {
-        const BigInteger chips = MoneyOf(won[i]);
+    for (const BigInteger& chips : draw->prizes)
         prizes.push_back({Divided(chips * BigInteger(100), original).ToInt(), chips});
-    }
     btnBuy_->SetActive(false);
     btnSkip_->SetActive(true);
     ScratchBoard::EnableButton(btnClose_, false);

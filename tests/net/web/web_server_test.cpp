@@ -30,11 +30,13 @@ TEST(WebServer, PostsAnEscapedFormAndHandsOverOnlyGoodReplies) {
         std::nullopt,
         "<html>",
         R"({"ResultCode":0,"ResultMessage":"no","ResultData":{"List":[{"GuildIndex":1}]}})",
+        R"({"ResultCode":"one","ResultData":{"List":[{"GuildIndex":2}]}})",
+        R"({"ResultCode":1,"ResultData":{"List":[{"GuildIndex":"three"}]}})",
         R"({"Result":true,"ResultCode":1,"ResultData":{"List":[{"GuildIndex":4}]}})",
         R"({"ResultCode":1,"ResultData":{"GuildIndex":5}})",
     };
     std::vector<int> seen;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         WebServer::instance()->Send<std::vector<Row>>(
             kUrl, Search(), "List",
             {NoOwner, [&](const std::vector<Row>& rows) { seen.push_back(rows.at(0).GuildIndex); }});

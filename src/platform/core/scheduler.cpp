@@ -58,7 +58,8 @@ std::string Describe(const Routine& routine) {
 }
 
 bool IsDueThisFrame(const RoutineTask& task) {
-    if (task.awaited) return !task.awaited.isRunning();
+    if (task.awaited) [[unlikely]]
+        return !task.awaited.isRunning();
     if (task.waitingSince == Clock::frameCount()) return false;
     switch (task.waitKind) {
         case Wait::Kind::NextFrame: return true;
@@ -68,7 +69,26 @@ bool IsDueThisFrame(const RoutineTask& task) {
     }
 }
 
-bool AdvanceOrReport(Routine& routine) {
+[[gnu::noinline]] void WaitForPass(RoutineTask& task, Wait::Kind kind) {
+    Pass& pass = state().PassOf(kind);
+    pass.isWanted = true;
+    task.waitingSince = pass.number;
+}
+
+// Sets when a routine that yielded a plain wait is next due.
+[[gnu::always_inline]] inline void WaitFor(RoutineTask& task, Wait wait) {
+    task.waitKind = wait.kind;
+    task.waitingSince = Clock::frameCount();
+    switch (wait.kind) {
+        case Wait::Kind::NextFrame: break;
+        case Wait::Kind::GameTime: task.deadline = Clock::time() + wait.seconds - kTimeTolerance; break;
+        case Wait::Kind::RealTime: task.deadline = Clock::realTime() + wait.seconds - kTimeTolerance; break;
+        case Wait::Kind::FixedStep:
+        case Wait::Kind::EndOfFrame: WaitForPass(task, wait.kind);
+    }
+}
+
+[[gnu::always_inline]] inline bool AdvanceOrReport(Routine& routine) {
     try {
         return routine.Advance();
     } catch (const RoutineAbandoned&) {
@@ -139,24 +159,40 @@ void Scheduler::RunFirstStep(RoutineHandle handle) {
     Resume(*handle.task_);
 }
 
+// Kept small, as every resume of every routine passes here; what seldom happens is done out of line.
 void Scheduler::Resume(RoutineTask& task) {
-    if (task.awaited) task.awaited = nullptr;
+    if (task.awaited) [[unlikely]]
+        task.awaited = nullptr;
     while (!task.hasEnded) {
-        if (AdvanceOrReport(task.current)) {
-            if (task.hasEnded || Suspend(task, task.current.frame_.promise().yielded_)) return;
-        } else if (!task.callers.empty()) {
-            task.current = std::move(task.callers.back());
-            task.callers.pop_back();
-        } else {
-            End(task);
+        if (!AdvanceOrReport(task.current)) [[unlikely]] {
+            Return(task);
+            continue;
         }
+        if (task.hasEnded) return;
+        Yielded& yielded = task.current.frame_.promise().yielded_;
+        if (!yielded.nested && !yielded.awaited) [[likely]] {
+            WaitFor(task, yielded.wait);
+            return;
+        }
+        if (Suspend(task, yielded)) return;
     }
+    WakeWaiters(task);
+}
+
+// The current routine has ended: its caller goes on, or with none the task ends.
+void Scheduler::Return(RoutineTask& task) {
+    if (task.callers.empty()) return End(task);
+    task.current = std::move(task.callers.back());
+    task.callers.pop_back();
+}
+
+void Scheduler::WakeWaiters(RoutineTask& task) {
     for (const auto& weak : std::exchange(task.waiters, {})) {
         if (const auto waiter = weak.lock(); waiter && waiter->awaited.task_.get() == &task) Resume(*waiter);
     }
 }
 
-// Returns false when the task goes on at once.
+// For a nested routine or an awaited one. Returns false when the task goes on at once.
 bool Scheduler::Suspend(RoutineTask& task, Yielded& yielded) {
     if (yielded.nested) {
         Routine nested = std::move(yielded.nested);
@@ -165,27 +201,10 @@ bool Scheduler::Suspend(RoutineTask& task, Yielded& yielded) {
     }
     task.waitKind = yielded.wait.kind;
     task.waitingSince = Clock::frameCount();
-    if (yielded.awaited) {
-        RoutineHandle awaited = std::exchange(yielded.awaited, nullptr);
-        if (!awaited.isRunning()) return false;
-        awaited.task_->waiters.push_back(task.weak_from_this());
-        task.awaited = std::move(awaited);
-        return true;
-    }
-    switch (task.waitKind) {
-        case Wait::Kind::NextFrame: break;
-        case Wait::Kind::GameTime:
-            task.deadline = Clock::time() + yielded.wait.seconds - kTimeTolerance;
-            break;
-        case Wait::Kind::RealTime:
-            task.deadline = Clock::realTime() + yielded.wait.seconds - kTimeTolerance;
-            break;
-        case Wait::Kind::FixedStep:
-        case Wait::Kind::EndOfFrame:
-            Pass& pass = state().PassOf(task.waitKind);
-            pass.isWanted = true;
-            task.waitingSince = pass.number;
-    }
+    RoutineHandle awaited = std::exchange(yielded.awaited, nullptr);
+    if (!awaited.isRunning()) return false;
+    awaited.task_->waiters.push_back(task.weak_from_this());
+    task.awaited = std::move(awaited);
     return true;
 }
 
@@ -208,7 +227,7 @@ void Scheduler::RunFrame() {
     MakeDueCalls();
     auto& tasks = state().tasks;
     for (size_t i = 0, count = tasks.size(); i < count; ++i) {
-        RoutineTask& task = *tasks[i];
+        RoutineTask& task = *tasks[i].get();
         if (!task.hasEnded && IsDueThisFrame(task)) Resume(task);
     }
 }

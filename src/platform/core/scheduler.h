@@ -35,7 +35,9 @@ public:
     static void RunEndOfFrame();
 
 private:
-    static void Resume(RoutineTask& task);
-    static bool Suspend(RoutineTask& task, Yielded& yielded);
+    [[gnu::always_inline]] static void Resume(RoutineTask& task);
+    [[gnu::noinline]] static void Return(RoutineTask& task);
+    [[gnu::noinline]] static bool Suspend(RoutineTask& task, Yielded& yielded);
+    [[gnu::noinline]] static void WakeWaiters(RoutineTask& task);
     static void RunPass(Wait::Kind kind);
 };

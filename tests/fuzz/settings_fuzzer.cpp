@@ -1,9 +1,8 @@
 #include <climits>
 #include <cmath>
 
-#include <unistd.h>
-
 #include "fuzz/fuzz_check.h"
+#include "fuzz/scratch_folder.h"
 #include "platform/core/console.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
@@ -16,13 +15,7 @@ using namespace StoredSettings;
 
 constexpr std::string_view kProbe = "written by the fuzzer";
 
-// Where the runs write their files: in memory, where the system has a folder for that, they take a tenth of
-// the time.
-const struct Scratch {
-    fs::path folder = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-                      ("settings_fuzzer." + std::to_string(getpid()));
-    ~Scratch() { fs::remove_all(folder); }
-} scratch;
+const ScratchFolder scratch("settings_fuzzer");
 
 int turn = 0;
 
@@ -49,9 +42,9 @@ void Put(const std::string& key, const SqlValue& value) {
 
 // Switches away and back, so that the store reads the file again.
 void Reopen(const fs::path& folder) {
-    AppPaths::set_dataFolder(scratch.folder / "elsewhere");
+    AppPaths::set_dataFolder(scratch / "elsewhere");
     HasKey(kProbe);
-    fs::remove_all(scratch.folder / "elsewhere");
+    fs::remove_all(scratch / "elsewhere");
     AppPaths::set_dataFolder(folder);
 }
 
@@ -60,7 +53,7 @@ void Reopen(const fs::path& folder) {
 // The input is a settings file as a start finds it in the data folder.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Two folders in turn, so that the store always sees a new one.
-    const fs::path folder = scratch.folder / (turn++ % 2 == 0 ? "a" : "b");
+    const fs::path folder = scratch / (turn++ % 2 == 0 ? "a" : "b");
     const fs::path file = folder / "settings.db";
     fs::remove_all(folder);
     Files::Write(file, ByteView(data, size));

@@ -1,19 +1,26 @@
 #include <cstring>
+#include <set>
 
 #include "framework/slang_filter.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/scratch_folder.h"
 #include "model/db/table.h"
+#include "model/tables/machine_records.h"
 #include "model/tables/proc_table.h"
 #include "model/tables/table_files.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
+#include "platform/io/app_paths.h"
 #include "platform/io/zip_archive.h"
+#include "slot/engine/slot_tables.h"
 
 namespace {
 
 // A list's count alone can call up thousands of rows. Those are read, but an archive of them is too slow to
 // write again.
 constexpr size_t kMaxRewrittenSize = 1 << 16;
+
+const ScratchFolder scratch("table_fuzzer");
 
 // The assets that the shell loads from the pack "tables" before the others.
 constexpr TableFile kShellFiles[] = {
@@ -22,13 +29,30 @@ constexpr TableFile kShellFiles[] = {
     {"TipShowCondition", TableFiles::LoadTipCondition},
 };
 
-std::vector<TableFile> AllFiles() {
-    std::vector<TableFile> files;
-    std::ranges::copy(TableFiles::InArchive(), std::back_inserter(files));
-    std::ranges::copy(TableFiles::InPack(), std::back_inserter(files));
-    std::ranges::copy(kShellFiles, std::back_inserter(files));
-    return files;
-}
+// The tables that a machine reads from the stored archive as it is set up, by the machine's number.
+struct MachineTable {
+    std::string_view name;
+    void (*read)(uint8_t gameId);
+};
+
+constexpr MachineTable kMachineTables[] = {
+    {"Slot Symbol table.json",
+     [](uint8_t gameId) {
+         SlotSymbolConfig config;
+         SlotTables::DeriveSpecialKeys(SlotTables::Symbols(gameId), config);
+     }},
+    {"Slot pay line table.json", [](uint8_t gameId) { SlotTables::PayLines(gameId); }},
+    {"Slot pay line free table.json", [](uint8_t gameId) { SlotTables::FreePayLines(gameId); }},
+    {"Slot pay table.json", [](uint8_t gameId) { SlotTables::Pays(gameId); }},
+    {"Slot Animation Table.json",
+     [](uint8_t gameId) {
+         // The machine's row in the game table names its motion set: here, its own number.
+         const auto games = New<OrderedMap<uint8_t, Ref<SlotGame>>>();
+         games->Add(gameId, New<SlotGame>(SlotGame{.id = gameId, .animationId = gameId}));
+         DB::Table().slotGames.set_dictionary(games);
+         SlotTables::ReelSpeeds(gameId);
+     }},
+};
 
 // What the loaded tables are made of, byte for byte: a table that is stored replaces a reference in it.
 template <class T>
@@ -56,21 +80,63 @@ bool Store(const TableFile& file, std::string_view text) {
     }
 }
 
-void StoreTwice(const TableFile& file, std::string_view text) {
-    const bool stored = Store(file, text);
-    Check(Store(file, text) == stored, "a table loads the same however often it is loaded");
+// The machines that the first rows name.
+std::set<uint8_t> GameIdsIn(std::string_view text) {
+    constexpr int kRows = 4;
+    std::set<uint8_t> gameIds;
+    const Json rows = Json::TryParse(text).value_or(nullptr);
+    for (int number = 1; number <= kRows && number < rows.size(); ++number) {
+        if (rows[number][0].isInteger()) gameIds.insert(static_cast<uint8_t>(rows[number][0].AsInt64()));
+    }
+    return gameIds.empty() ? std::set<uint8_t>{1} : gameIds;
+}
+
+// As a machine reads its table: a malformed one throws a Fault.
+bool Read(const MachineTable& table, uint8_t gameId) {
+    try {
+        table.read(gameId);
+        return true;
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
+// A table read twice gives the same outcome: nothing that a first reading leaves behind changes the next.
+using Reader = std::function<void(std::string_view text)>;
+
+std::vector<std::pair<std::string, Reader>> AllReaders() {
+    std::vector<std::pair<std::string, Reader>> readers;
+    const auto addFile = [&](const TableFile& file) {
+        readers.emplace_back(ToLower(file.name), [file](std::string_view text) {
+            const bool stored = Store(file, text);
+            Check(Store(file, text) == stored, "a table loads the same however often it is loaded");
+        });
+    };
+    std::ranges::for_each(TableFiles::InArchive(), addFile);
+    std::ranges::for_each(TableFiles::InPack(), addFile);
+    std::ranges::for_each(kShellFiles, addFile);
+    for (const MachineTable& table : kMachineTables) {
+        readers.emplace_back(ToLower(table.name), [&table](std::string_view text) {
+            ProcTable::SaveTable(ZipWriter().Add(std::string(table.name), text).Finish());
+            for (const uint8_t gameId : GameIdsIn(text)) {
+                const bool read = Read(table, gameId);
+                Check(Read(table, gameId) == read,
+                      "a machine's table reads the same however often it is read");
+            }
+        });
+    }
+    return readers;
 }
 
 // The first line names the table (in any case; an unknown name picks one by its hash), the rest is its file.
 void ReadTable(std::string_view input) {
-    static const std::vector<TableFile> files = AllFiles();
+    static const auto readers = AllReaders();
     const size_t end = std::min(input.find('\n'), input.size());
     const std::string name = ToLower(Trim(input.substr(0, end)));
-    const auto named =
-        std::ranges::find_if(files, [&](const TableFile& file) { return ToLower(file.name) == name; });
-    const TableFile& file =
-        named != files.end() ? *named : files[std::hash<std::string>()(name) % files.size()];
-    StoreTwice(file, input.substr(std::min(end + 1, input.size())));
+    const auto named = std::ranges::find(readers, name, &std::pair<std::string, Reader>::first);
+    const auto& reader =
+        named != readers.end() ? *named : readers[std::hash<std::string>()(name) % readers.size()];
+    reader.second(input.substr(std::min(end + 1, input.size())));
 }
 
 std::optional<ZipArchive> Rewritten(const ZipArchive& archive) {
@@ -101,15 +167,23 @@ void ReadArchive(ByteView input) {
             Check(again->ReadBytes(entry) == archive->ReadBytes(entry),
                   "what was written reads back the same");
     }
+    // As the loader reads the entries: a damaged one is none.
     for (const TableFile& file : TableFiles::InArchive()) {
-        if (const std::optional<Bytes> entry = ProcZip::FindEntry(*archive, file.name))
-            Store(file, AsText(*entry));
+        std::optional<Bytes> entry;
+        try {
+            entry = ProcZip::FindEntry(*archive, file.name);
+        } catch (const FileError&) {
+        }
+        if (entry) Store(file, AsText(*entry));
     }
+    ProcTable::SaveTable(input);
+    for (const MachineTable& table : kMachineTables) Read(table, 1);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    AppPaths::set_dataFolder(scratch / "data");
     const ByteView input(data, size);
     if (size >= 4 && std::memcmp(data, "PK\x03\x04", 4) == 0) {
         ReadArchive(input);

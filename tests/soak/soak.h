@@ -13,6 +13,8 @@ class UxScrollView;
 struct SoakReport {
     bool isClean() const { return faults + misses + stalls + balanceMismatches == 0; }
     Json ToJson() const;
+    // Adds what an earlier run of the game reported.
+    void Add(const Json& earlier);
 
     int spins = 0;
     // Of each machine entered, by game id: the spins asked for in it.
@@ -21,7 +23,23 @@ struct SoakReport {
     int baccaratRounds = 0;
     int blackjackRounds = 0;
     int sceneChanges = 0;
+    // Store sheets opened, and how each ended: paid and delivered, paid and withheld until the next start,
+    // failed, or backed out of by the player. Credited counts the purchases that the ledger booked.
+    struct Purchases {
+        int begun = 0;
+        int paid = 0;
+        int withheld = 0;
+        int failed = 0;
+        int cancelled = 0;
+        int credited = 0;
+    } purchases;
+    // Requests that the player sent: mails written, friends asked, clans founded or asked to join.
+    int mailsSent = 0;
+    int friendRequests = 0;
+    int clanRequests = 0;
     std::set<std::string> windowsSeen;
+    // Runs of the game, each begun by a start and a login.
+    int starts = 0;
     int faults = 0;
     int misses = 0;
     int stalls = 0;
@@ -29,19 +47,25 @@ struct SoakReport {
     double liveObjectGrowth = 0;  // per cent
 };
 
-// A player who does whatever comes to mind, against servers that now and then misbehave. A seed repeats its
-// run exactly. The games draw it most: from the lobby it heads for the list of machines or a card table, it
-// looks along a list for what it has played least, and it waits for what it began to download.
+// A player who does whatever comes to mind, against servers that now and then misbehave and a store that now
+// and then fails or holds a payment back until the next start. A seed repeats its run exactly. The games draw
+// it most: from the lobby it heads for the list of machines or a card table, it looks along a list for what
+// it has played least, it waits for what it began to download, and at a card table it bets, deals and decides
+// or watches the round. Who asked for a store sheet mostly buys.
 class Soak : public SlotTour {
 protected:
     // So long without a change in what there is to tap, or in what the player holds, is a stall.
     static constexpr double kStallSeconds = 120;
 
-    ~Soak() override { servers.onSendingToPlayer = nullptr; }
+    ~Soak() override;
 
-    // Odd seeds play as a new player, even ones as a veteran.
-    void Begin(uint64_t seed);
-    // Ends early at a stall, from which there is no going on.
+    // So long in all, as a player who now and then closes the game and comes back to it. A start delivers
+    // what the store withheld.
+    void Play(uint64_t seed, double seconds);
+    // Odd seeds play as a new player, even ones as a veteran; a later start logs the same player in again.
+    void Begin(uint64_t seed, bool isFirstStart = true);
+    // Ends early at a stall, from which there is no going on, and when the player gives up waiting for a
+    // purchase that the store holds back.
     void PlayFor(double seconds);
     // Keeps still until the chips and gems agree with the ledger, or have had the time to.
     void Rest();
@@ -65,14 +89,25 @@ private:
         std::set<std::string> packs;
     };
 
-    void Act(const std::vector<Spot>& spots);
+    // Looks at the ledger once the game is left.
+    void End();
+    Json HandOver() const;
+    void TakeOver(const Json& earlier);
+
+    // The cloth is what the spots hold of a card table's own scene.
+    void Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth);
     static std::vector<Spot> SceneSpots();
     const Spot& Choose(const std::vector<Spot>& spots);
     bool ScrollOn(const Spot& spot, const std::vector<Spot>& spots);
-    // Empty unless the player heads for one of the lobby's games before anything else.
-    std::vector<Spot> HeadingIn(const std::vector<Spot>& spots);
+    // Empty unless the player heads for one of the places it is drawn to before anything else.
+    std::vector<Spot> HeadingIn(const std::vector<Spot>& spots, const std::vector<Spot>& cloth);
+    // Where a person mostly watches the round when there is nothing of the table's to do.
+    static bool IsAtACardTable();
     std::vector<Spot> Browsed(const std::vector<Spot>& spots);
     void TapOn(const Spot& spot);
+    // Every touch of the player's goes through these, which see whether it pressed a store sheet's Buy.
+    void PressAt(Vector2 point);
+    void Press(Vector2 from, Vector2 to, double seconds);
     void Remember(const Spot& spot);
     // Says whether the player did something, or kept watching.
     bool FollowDownload(const std::vector<Spot>& spots);
@@ -89,6 +124,10 @@ private:
     void ObserveScene();
     void ObserveMachine();
     void ObserveRoundSettled(const QZPacketBase& message);
+    void ObservePurchase();
+    // How the store answers the Buy of the sheet just opened: mostly it pays, and now and then it fails or
+    // withholds the purchase until the next start.
+    void ChooseStoreAnswer();
     void WatchForStall(const std::vector<Spot>& spots);
     void TakeCensus();
     Count Cached() const;
@@ -112,6 +151,14 @@ private:
     Handle<UxScrollView> browsed_;
     double nextTrouble_ = 0;
     double nextRest_ = 0;
+
+    // A later start follows this one.
+    bool isStartAhead_ = false;
+    double startedAt_ = 0;
+    std::optional<double> withheldAt_;
+    int sheetsSeen_ = 0;
+    bool isSheetOpen_ = false;
+    bool hasPressedBuy_ = false;
 
     std::set<std::string> complaints_;
     std::string scene_;

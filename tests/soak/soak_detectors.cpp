@@ -9,6 +9,8 @@
 #include "platform/assets/sprite_atlas.h"
 #include "platform/core/incidents.h"
 #include "platform/core/names.h"
+#include "platform/core/text.h"
+#include "platform/device/desktop/desktop_store.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "soak/soak.h"
@@ -42,23 +44,73 @@ void AddHeld(std::set<const Object*>& held, const Asset* asset) {
     }
 }
 
+// The windows seen of an area, by a word that their names hold.
+int CountWindows(const std::set<std::string>& windows, std::initializer_list<std::string_view> words) {
+    return static_cast<int>(std::ranges::count_if(windows, [&](const std::string& window) {
+        const std::string name = ToLower(window);
+        return std::ranges::any_of(
+            words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+    }));
+}
+
 }  // namespace
 
 Json SoakReport::ToJson() const {
     Json machines = Json::Object();
     for (const auto& [game, spinsInIt] : machineSpins) machines.Set(std::to_string(game), spinsInIt);
+    Json windows = Json::Array();
+    for (const std::string& window : windowsSeen) windows.Add(window);
     return Json::Object({{"spins", spins},
                          {"machines_entered", std::ssize(machineSpins)},
                          {"machine_spins", std::move(machines)},
                          {"baccarat_rounds", baccaratRounds},
                          {"blackjack_rounds", blackjackRounds},
                          {"scene_changes", sceneChanges},
+                         {"starts", starts},
+                         {"purchases", Json::Object({{"begun", purchases.begun},
+                                                     {"paid", purchases.paid},
+                                                     {"withheld", purchases.withheld},
+                                                     {"failed", purchases.failed},
+                                                     {"cancelled", purchases.cancelled},
+                                                     {"credited", purchases.credited}})},
+                         {"mails_sent", mailsSent},
+                         {"friend_requests", friendRequests},
+                         {"clan_requests", clanRequests},
                          {"windows_seen", std::ssize(windowsSeen)},
+                         {"mail_windows", CountWindows(windowsSeen, {"inbox", "mail"})},
+                         {"friend_windows", CountWindows(windowsSeen, {"friend", "buddy"})},
+                         {"clan_windows", CountWindows(windowsSeen, {"clan", "guild"})},
+                         {"windows", std::move(windows)},
                          {"faults", faults},
                          {"misses", misses},
                          {"stalls", stalls},
                          {"balance_mismatches", balanceMismatches},
                          {"live_object_growth", std::round(liveObjectGrowth * 10) / 10}});
+}
+
+// The growth is the last run's own, and the purchases credited are counted from the ledger at the end.
+void SoakReport::Add(const Json& earlier) {
+    spins += earlier.at("spins").AsInt();
+    for (const auto& [game, spinsInIt] : earlier.at("machine_spins").members())
+        machineSpins[std::stoi(game)] += spinsInIt.AsInt();
+    baccaratRounds += earlier.at("baccarat_rounds").AsInt();
+    blackjackRounds += earlier.at("blackjack_rounds").AsInt();
+    sceneChanges += earlier.at("scene_changes").AsInt();
+    starts += earlier.at("starts").AsInt();
+    const Json& bought = earlier.at("purchases");
+    purchases.begun += bought.at("begun").AsInt();
+    purchases.paid += bought.at("paid").AsInt();
+    purchases.withheld += bought.at("withheld").AsInt();
+    purchases.failed += bought.at("failed").AsInt();
+    purchases.cancelled += bought.at("cancelled").AsInt();
+    mailsSent += earlier.at("mails_sent").AsInt();
+    friendRequests += earlier.at("friend_requests").AsInt();
+    clanRequests += earlier.at("clan_requests").AsInt();
+    for (const Json& window : earlier.at("windows").items()) windowsSeen.insert(window.AsString());
+    faults += earlier.at("faults").AsInt();
+    misses += earlier.at("misses").AsInt();
+    stalls += earlier.at("stalls").AsInt();
+    balanceMismatches += earlier.at("balance_mismatches").AsInt();
 }
 
 void Soak::Complain(std::string_view what) {
@@ -69,10 +121,34 @@ void Soak::Observe() {
     ObserveIncidents();
     ObserveScene();
     ObserveMachine();
+    ObservePurchase();
     if (const auto gui = GUIController::instance()) {
         for (const Handle<WINDOWBase>& window : gui->openWindows()) {
-            if (window) report.windowsSeen.insert(window->node()->name);
+            if (!window) continue;
+            const std::string& name = window->node()->name;
+            report.windowsSeen.insert(name.substr(0, name.find("(Clone)")));
         }
+    }
+}
+
+void Soak::ObservePurchase() {
+    const DesktopStore& store = DesktopStore::Instance();
+    if (const int sheets = store.sheetCount(); sheets != sheetsSeen_) {
+        report.purchases.begun += sheets - sheetsSeen_;
+        sheetsSeen_ = sheets;
+        ChooseStoreAnswer();
+    }
+    const bool wasOpen = std::exchange(isSheetOpen_, store.isSheetOpen());
+    if (!wasOpen || isSheetOpen_) return;
+    using enum DesktopStore::Answer::Kind;
+    if (!hasPressedBuy_) {
+        ++report.purchases.cancelled;
+    } else {
+        const DesktopStore::Answer::Kind kind = store.usual.kind;
+        ++(kind == Pay        ? report.purchases.paid
+           : kind == Withhold ? report.purchases.withheld
+                              : report.purchases.failed);
+        if (kind == Withhold) withheldAt_ = Clock::time();
     }
 }
 

@@ -1,11 +1,19 @@
+#include "flow/shell/main_scene.h"
 #include "net/game/rooms.h"
 #include "net/game/session.h"
 #include "net/game/slot.h"
+#include "net/lobby/clan.h"
+#include "net/lobby/clan_members.h"
+#include "net/lobby/friends.h"
+#include "net/lobby/inbox.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
+#include "platform/device/desktop/desktop_store.h"
+#include "platform/io/files.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/physics.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_drag_scroll_view.h"
@@ -15,6 +23,14 @@
 namespace {
 
 constexpr float kSecondsBetweenTroubles = 240;
+constexpr std::string_view kSheetBuy = "Store Sheet/Sheet/Buy";
+// A long soak is played in three runs of the game, a short one in two; each earlier run is a share of the
+// whole.
+constexpr double kSecondsForTwoRestarts = 30 * 60;
+constexpr float kShortestRun = 0.1f;
+constexpr float kLongestRun = 0.25f;
+constexpr std::string_view kHandOver = "soak.json";
+constexpr double kPatienceWithAPurchase = 60;
 constexpr float kSecondsBetweenRests = 60;
 // A flick along a list, in design pixels, from a short push to a page, and how far the list must be able to
 // go on for it.
@@ -24,17 +40,32 @@ constexpr float kScrollRoom = 20;
 constexpr float kScreenMargin = 10;
 // How much more readily a game's button is tapped than anything else: games are what the player came for.
 constexpr float kGameInterest = 2;
-// Where a player in the lobby heads before anything else, and how often: most often for the list of every
-// machine, now and then for a card table. Baccarat's button draws the player as a game's button does already.
+// Where a player heads before anything else when it is shown, and how often: from the lobby most often for
+// the list of every machine, now and then for a card table (baccarat's button draws the player as a game's
+// button does already), and now and then for the mail, the friends or the clan; at a card table, while the
+// chips are out, for the chips and the cloth; for the blackjack table's deal and decisions; and for the store
+// sheet's Buy that the player asked for.
 struct Heading {
     std::string_view path;
     float chance;
+    // Where the table's camera shows the cloth and cards, they count as part of the place.
+    bool hasCloth = false;
 };
 constexpr Heading kHeadings[] = {
+    {"Store Sheet/Sheet/Buy", 0.6f},
+    {"WINDOW_GAMEUI/Btn_Play_P/Btn_Play", 0.6f},
+    {"WINDOW_GAMEUI/Betting4Chips", 0.5f, true},
+    {"WINDOW_Betting5Chips", 0.5f, true},
     {"WINDOW_Lobby/Games/Slot/BtnSlot", 0.25f},
     {"WINDOW_Lobby/Games/TableGame/BlackJack", 0.1f},
     {"WINDOW_Lobby/Games/TableGame/Baccarat", 0.05f},
+    {"WINDOW_Lobby/Bottom/InBox", 0.03f},
+    {"WINDOW_Lobby/LeftMine/BtnFriends", 0.03f},
+    {"WINDOW_Lobby/Bottom/Guild", 0.03f},
 };
+// At a card table, while neither the chips nor the decisions are out, a person mostly watches the round.
+constexpr std::string_view kCardTables[] = {"WINDOW_GAMEUI/InfoPlayer_P", "WINDOW_BaccaratUI"};
+constexpr float kWatchingChance = 0.9f;
 // How often a player who has scrolled a list goes on looking along it rather than elsewhere.
 constexpr float kBrowsingChance = 0.6f;
 // How long a person looks for a download that they asked for to begin, and watches it before giving up on it.
@@ -90,18 +121,100 @@ const auto& AnyOf(RandomSource& random, const auto& list) {
 
 }  // namespace
 
-void Soak::Begin(uint64_t seed) {
+void Soak::Play(uint64_t seed, double seconds) {
+    RandomSource plan;
+    plan.Seed(seed);
+    const int earlierRuns = seconds >= kSecondsForTwoRestarts ? 2 : 1;
+    const double total = seconds;
+    for (int run = 0; run < earlierRuns && report.stalls == 0; ++run) {
+        const double length = total * plan.Range(kShortestRun, kLongestRun);
+        const uint64_t runSeed = run == 0 ? seed : plan.NextBits();
+        EarlierRun([&] {
+            isStartAhead_ = true;
+            Begin(runSeed, run == 0);
+            PlayFor(length);
+            End();
+            Files::Write(dataFolder / kHandOver, HandOver().Dump());
+        });
+        const Json earlier = Json::Parse(Files::ReadText(dataFolder / kHandOver));
+        TakeOver(earlier);
+        seconds -= earlier.at("seconds").AsDouble();
+    }
+    if (report.stalls > 0) return;
+    Begin(plan.NextBits(), false);
+    PlayFor(seconds);
+    End();
+}
+
+void Soak::End() {
+    Rest();
+    report.mailsSent += servers.Count<CLLSSendInboxReq>();
+    report.friendRequests += servers.Count<CLLSApplyFriendReq>() + servers.Count<CLLSAcceptFriendReq>();
+    report.clanRequests += servers.Count<CLLSGuildJoinReq>() + servers.Count<CLLSGuildCreateReq>();
+    const std::vector<standin::LedgerEntry> ledger = servers.player().Ledger();
+    report.purchases.credited = static_cast<int>(std::ranges::count_if(
+        ledger, [](const standin::LedgerEntry& entry) { return entry.reason.starts_with("purchase "); }));
+}
+
+// What the player remembers of the games comes along to the next start, with what the report has counted.
+Json Soak::HandOver() const {
+    const auto counts = [](const std::map<std::string, int>& count) {
+        Json json = Json::Object();
+        for (const auto& [path, number] : count) json.Set(path, number);
+        return json;
+    };
+    return Json::Object({{"report", report.ToJson()},
+                         {"taps", counts(tapCounts_)},
+                         {"entries", counts(entries_)},
+                         {"seconds", Clock::time() - startedAt_}});
+}
+
+void Soak::TakeOver(const Json& earlier) {
+    report = {};
+    report.Add(earlier.at("report"));
+    report.purchases.credited = earlier.at("report").at("purchases").at("credited").AsInt();
+    const auto read = [](const Json& json, std::map<std::string, int>& count) {
+        count.clear();
+        for (const auto& [path, number] : json.members()) count[path] = number.AsInt();
+    };
+    read(earlier.at("taps"), tapCounts_);
+    read(earlier.at("entries"), entries_);
+}
+
+void Soak::Begin(uint64_t seed, bool isFirstStart) {
     random_.Seed(seed);
     Random::Pin(random_.NextBits());
     servers.casino().random.Seed(random_.NextBits());
     nextTrouble_ = kSecondsBetweenTroubles;
     nextRest_ = kSecondsBetweenRests;
     servers.onSendingToPlayer = [this](const QZPacketBase& message) { ObserveRoundSettled(message); };
-    LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran());
+    ++report.starts;
+    startedAt_ = Clock::time();
+    if (isFirstStart) return LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran());
+    // The game may remember who played last and log them in at once, and take them back into the game they
+    // were playing.
+    const auto isOpen = [] {
+        const std::string scene = Scenes::active();
+        return MainScene::instance() && scene != "MainScene" && scene != "IntroScene" &&
+               !MainScene::instance()->IsLoading();
+    };
+    Launch();
+    WaitFor("the login buttons or the game", [&] { return CanTap(kGuestButton) || isOpen(); }, kLoadingLimit);
+    if (CanTap(kGuestButton)) Tap(kGuestButton);
+    WaitFor("the game", isOpen, kLoadingLimit);
+}
+
+Soak::~Soak() {
+    servers.onSendingToPlayer = nullptr;
+    DesktopStore::Instance().usual = {};
 }
 
 void Soak::PlayFor(double seconds) {
     for (const double end = Clock::time() + seconds; Clock::time() < end && report.stalls == 0;) {
+        // Kept waiting for a purchase that the store holds back, a person closes the game and comes back
+        // later.
+        if (withheldAt_ && Clock::time() > *withheldAt_ + kPatienceWithAPurchase && IsShown("LoadingCircle"))
+            return;
         if (hasTroubles && Clock::time() >= nextTrouble_) {
             MakeTrouble();
             nextTrouble_ = Clock::time() + random_.Range(0.f, 2 * kSecondsBetweenTroubles);
@@ -111,9 +224,10 @@ void Soak::PlayFor(double seconds) {
             nextRest_ = Clock::time() + kSecondsBetweenRests;
         }
         std::vector<Spot> spots = TappableSpots();
-        std::ranges::move(SceneSpots(), std::back_inserter(spots));
+        const std::vector<Spot> cloth = SceneSpots();
+        spots.insert(spots.end(), cloth.begin(), cloth.end());
         WatchForStall(spots);
-        Act(spots);
+        Act(spots, cloth);
         // Mostly at a person's pace, and sometimes into the middle of whatever the last tap began.
         Idle(random_.Value() < 0.25f ? random_.Range(0.f, 0.2f) : random_.Range(0.3f, 2.f));
     }
@@ -123,7 +237,7 @@ void Soak::PlayUntilAtRest(double limit) {
     for (const double end = Clock::time() + limit; !IsAtRest() && Clock::time() < end;) PlayFor(1);
 }
 
-void Soak::Act(const std::vector<Spot>& spots) {
+void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
     if (FollowDownload(spots)) return;
     const auto chance = [this](float share) { return random_.Value() < share; };
     const auto anywhere = [this] {
@@ -140,12 +254,14 @@ void Soak::Act(const std::vector<Spot>& spots) {
         if (chance(0.5f)) {
             PressBack();
         } else {
-            TapAt(anywhere());
+            PressAt(anywhere());
         }
     } else if (spin != spots.end() && IsIdle() && chance(0.6f)) {
-        TapAt(spin->point);
-    } else if (const std::vector<Spot> way = HeadingIn(spots); !way.empty()) {
+        PressAt(spin->point);
+    } else if (const std::vector<Spot> way = HeadingIn(spots, cloth); !way.empty()) {
         TapOn(Choose(way));
+    } else if (IsAtACardTable() && chance(kWatchingChance)) {
+        Idle(random_.Range(0.5f, 3.f));
     } else if (const std::vector<Spot> cells = Browsed(spots); !cells.empty() && chance(kBrowsingChance)) {
         if (const Spot& cell = Choose(cells); !ScrollOn(cell, cells)) TapOn(cell);
     } else if (chance(0.06f)) {
@@ -155,25 +271,30 @@ void Soak::Act(const std::vector<Spot>& spots) {
     } else if (chance(0.02f)) {
         Idle(random_.Range(5.f, 30.f));
     } else if (spots.empty() || chance(0.04f)) {
-        TapAt(anywhere());
+        PressAt(anywhere());
     } else if (const Spot& spot = Choose(spots); chance(0.08f)) {
         const Vector2 by{random_.Range(-400.f, 400.f), random_.Range(-300.f, 300.f)};
-        Touch(spot.point, spot.point + by, random_.Range(0.1f, 0.6f));
+        Press(spot.point, spot.point + by, random_.Range(0.1f, 0.6f));
     } else if (chance(0.04f)) {
         Remember(spot);
-        Touch(spot.point, spot.point, 1.5);
+        Press(spot.point, spot.point, 1.5);
     } else if (!ScrollOn(spot, spots)) {
         TapOn(spot);
     }
 }
 
-std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots) {
-    for (const auto& [path, share] : kHeadings) {
+bool Soak::IsAtACardTable() {
+    return std::ranges::any_of(kCardTables, [](std::string_view table) { return IsShown(table); });
+}
+
+std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
+    for (const auto& [path, share, hasCloth] : kHeadings) {
         const Handle<Node> place = FindShown(path);
         if (!place) continue;
         std::vector<Spot> way;
         std::ranges::copy_if(spots, std::back_inserter(way),
                              [&](const Spot& spot) { return spot.node->IsInside(place); });
+        if (hasCloth) way.insert(way.end(), cloth.begin(), cloth.end());
         if (!way.empty() && random_.Value() < share) return way;
     }
     return {};
@@ -181,7 +302,19 @@ std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots) {
 
 void Soak::TapOn(const Spot& spot) {
     Remember(spot);
-    TapAt(spot.point);
+    PressAt(spot.point);
+}
+
+void Soak::PressAt(Vector2 point) {
+    Press(point, point, 0);
+}
+
+void Soak::Press(Vector2 from, Vector2 to, double seconds) {
+    const Handle<Node> buy = FindShown(kSheetBuy);
+    const auto hit = buy ? UxCamera::Raycast(from) : std::nullopt;
+    hasPressedBuy_ = hit && hit->node == buy;
+    if (seconds == 0) return TapAt(from);
+    Touch(from, to, seconds);
 }
 
 // A game's button may start a download, which the player then follows.
@@ -207,7 +340,7 @@ bool Soak::FollowDownload(const std::vector<Spot>& spots) {
         return isInView && (isLoading || waited < kDownloadStartSeconds);
     fetching_ = nullptr;
     if (!isFetchSeen_ || isLoading || isWanted || !isInView) return false;
-    TapAt(spot->point);
+    PressAt(spot->point);
     return true;
 }
 
@@ -242,7 +375,7 @@ bool Soak::ScrollOn(const Spot& spot, const std::vector<Spot>& spots) {
     const Vector2 reach = from + way * random_.Range(kShortestScroll, kLongestScroll);
     const Vector2 to{std::clamp(reach.x, kScreenMargin, Screen::kSize.x - kScreenMargin),
                      std::clamp(reach.y, kScreenMargin, Screen::kSize.y - kScreenMargin)};
-    Touch(from, to, random_.Range(0.15f, 0.4f));
+    Press(from, to, random_.Range(0.15f, 0.4f));
     browsed_ = list;
     return true;
 }
@@ -306,6 +439,18 @@ void Soak::Idle(double seconds) {
         Wait(std::min(seconds, kGlance));
         Observe();
     }
+}
+
+void Soak::ChooseStoreAnswer() {
+    using Answer = DesktopStore::Answer;
+    using enum Store::PurchaseFailure;
+    constexpr Store::PurchaseFailure kFailures[] = {PaymentDeclined, Unknown, SignatureInvalid,
+                                                    DuplicateTransaction, PurchasingUnavailable};
+    const float kind = hasTroubles ? random_.Value() : 1;
+    // Only a later start would deliver a purchase that is held back.
+    DesktopStore::Instance().usual = kind < 0.15f && isStartAhead_ ? Answer{Answer::Kind::Withhold}
+                                     : kind < 0.35f ? Answer::Failing(AnyOf(random_, kFailures))
+                                                    : Answer{};
 }
 
 // Delays stay below the client's time-out: past it, no client can know what the servers have booked.

@@ -26,9 +26,7 @@ private:
 };
 
 TEST_F(Soak, ARandomPlayerMeetsNoTrouble) {
-    Begin(Setting("SOAK_SEED", 2));
-    PlayFor(60.0 * Setting("SOAK_MINUTES", 5));
-    Rest();
+    Play(Setting("SOAK_SEED", 2), 60.0 * Setting("SOAK_MINUTES", 5));
     DescribeGrowth();
     testing::UnitTest::GetInstance()->listeners().Append(new LastLine(report.ToJson().Dump()));
     EXPECT_TRUE(report.isClean());

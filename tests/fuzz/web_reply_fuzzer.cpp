@@ -4,6 +4,8 @@
 #include "model/web_records.h"
 #include "net/web/guild_web.h"
 #include "platform/core/json.h"
+#include "platform/device/desktop/desktop_store.h"
+#include "shop/purchase/store_receipt.h"
 
 namespace {
 
@@ -28,12 +30,34 @@ void CheckKind(const std::optional<Json>& data) {
     Check(ToJson(*again) == written, "a written reply reads back the same");
 }
 
+// The store server's reply to a payment: the purchase that it makes is kept until it is confirmed, and its
+// receipt is what the lobby server is sent.
+void CheckStoreReply(std::string_view text) {
+    const std::optional<StorePurchase> purchase = DesktopStore::PurchaseIn("product", text);
+    if (!purchase) return;
+    const Json reply = Json::Parse(text);
+    Check(purchase->transactionId == reply["orderId"].AsString(), "a purchase keeps its order");
+    const auto kept =
+        ReadWebRecord<std::vector<StorePurchase>>(Json::Parse(ToJson(std::vector{*purchase}).Dump()));
+    Check(kept && kept->size() == 1 && kept->front() == *purchase, "a kept purchase reads back the same");
+
+    const std::optional<StoreReceipt> receipt = ReadStoreReceipt(purchase->receipt);
+    const Json& json = reply["payload"]["json"];
+    const std::optional<Json> order = json.isString() ? Json::TryParse(json.AsString()) : std::nullopt;
+    const bool hasOrder = order && (*order)["orderId"].isString();
+    Check(receipt.has_value() == hasOrder, "a receipt is read when the store's order has an id");
+    if (!receipt) return;
+    Check(receipt->orderId == (*order)["orderId"].AsString(), "a receipt gives the store's order id");
+    Check(Json::Parse(receipt->payload) == reply["payload"], "a receipt gives the store's payload");
+}
+
 }  // namespace
 
 // The input is a reply's body. Every kind is read from it, each from where its caller looks.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const std::optional<Json> json = Json::TryParse(text)) CheckText(*json);
+    CheckStoreReply(text);
 
     const std::optional<WebData> reply = ReadWebData(text);
     if (!reply) return 0;

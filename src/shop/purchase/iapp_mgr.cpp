@@ -15,9 +15,9 @@
 #include "net/records/account_records.h"
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
-#include "platform/core/json.h"
 #include "platform/core/scheduler.h"
 #include "shop/offers/mini_offer.h"
+#include "shop/purchase/store_receipt.h"
 #include "shop/purchase/window_success_buy.h"
 #include "shop/store/window_buy_chip.h"
 #include "shop/window_free_gift.h"
@@ -32,23 +32,6 @@ constexpr int kBoxFontSize = 36;
 // The products of the timed offers, whose badge a slot room shows.
 constexpr std::string_view kOfferStems[] = {"viduvedizu_vorin_item", "viduvedizu_nalias_hot_item",
                                             "viduvedizu_special_item"};
-
-// The "orderId" that a Google Play receipt holds three levels deep, and its "Payload".
-struct ReadReceipt {
-    std::string payload;
-    std::string orderId;
-};
-
-std::optional<ReadReceipt> Read(const std::string& receipt) {
-    const auto outer = Json::TryParse(receipt);
-    if (!outer || !(*outer)["Payload"].isString()) return std::nullopt;
-    const std::string& payload = (*outer)["Payload"].AsString();
-    const auto middle = Json::TryParse(payload);
-    if (!middle || !(*middle)["json"].isString()) return std::nullopt;
-    const auto inner = Json::TryParse((*middle)["json"].AsString());
-    if (!inner || !(*inner)["orderId"].isString()) return std::nullopt;
-    return ReadReceipt{payload, (*inner)["orderId"].AsString()};
-}
 
 BigInteger AddedChips(const CLLSBuyItemAck& reply) {
     return BigInteger::TryParse(reply.m_iAddMoney).value_or(BigInteger());
@@ -184,7 +167,7 @@ void IAPPMgr::OnPurchaseFailed(std::string productId, Store::PurchaseFailure rea
 void IAPPMgr::LobbySendServer() {
     if (!_eventArgs) return;
     const StorePurchase& purchase = *_eventArgs;
-    const std::optional<ReadReceipt> receipt = Read(purchase.receipt);
+    const std::optional<StoreReceipt> receipt = ReadStoreReceipt(purchase.receipt);
     if (!receipt) {
         Debug::LogFormat("The receipt of {0} cannot be read", purchase.productId);
         if (m_bProcessingPendingProducts)

@@ -128,18 +128,22 @@ void DesktopStore::Pay(const std::string& productId) {
 
 void DesktopStore::Paid(const std::string& productId, const std::string& serverReply, bool isWithheld) {
     isPaying_ = false;
-    const auto reply = Json::TryParse(serverReply);
-    if (!reply || !(*reply)["orderId"].isString() || !(*reply)["payload"].isObject())
-        return Fail(productId, PurchaseFailure::Unknown);
+    const std::optional<StorePurchase> purchase = PurchaseIn(productId, serverReply);
+    if (!purchase) return Fail(productId, PurchaseFailure::Unknown);
+    auto kept = Unconfirmed();
+    kept.push_back(*purchase);
+    Keep(std::move(kept));
+    if (!isWithheld) Deliver(*purchase);
+}
 
-    const std::string orderId = (*reply)["orderId"].AsString();
+std::optional<StorePurchase> DesktopStore::PurchaseIn(const std::string& productId,
+                                                      std::string_view serverReply) {
+    const auto reply = Json::TryParse(serverReply);
+    if (!reply || !(*reply)["orderId"].isString() || !(*reply)["payload"].isObject()) return std::nullopt;
+    const std::string& orderId = (*reply)["orderId"].AsString();
     const Json receipt = Json::Object(
         {{"Store", "GooglePlay"}, {"TransactionID", orderId}, {"Payload", (*reply)["payload"].Dump()}});
-    const StorePurchase purchase{productId, orderId, receipt.Dump()};
-    auto kept = Unconfirmed();
-    kept.push_back(purchase);
-    Keep(std::move(kept));
-    if (!isWithheld) Deliver(purchase);
+    return StorePurchase{productId, orderId, receipt.Dump()};
 }
 
 void DesktopStore::Deliver(const StorePurchase& purchase) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device/desktop/store_sheet.h"
@@ -50,6 +52,10 @@ public:
     void FinishInitializing();
     void Pay(const std::string& productId);
     void Paid(const std::string& productId, const std::string& serverReply, bool isWithheld);
+    // The purchase that the store server's reply makes, with the receipt that a phone's store would give;
+    // none when the reply is not an order.
+    static std::optional<StorePurchase> PurchaseIn(const std::string& productId,
+                                                   std::string_view serverReply);
     void Deliver(const StorePurchase& purchase);
     void Fail(const std::string& productId, PurchaseFailure failure);
 

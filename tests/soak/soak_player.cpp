@@ -19,6 +19,7 @@
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_scroll_view.h"
 #include "soak/soak.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -283,8 +284,11 @@ void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
     }
 }
 
+// Nothing covers the table: a window on it, the store's sheet or a box is seen to first.
 bool Soak::IsAtACardTable() {
-    return std::ranges::any_of(kCardTables, [](std::string_view table) { return IsShown(table); });
+    return std::ranges::any_of(kCardTables, [](std::string_view table) { return IsShown(table); }) &&
+           !GUIController::instance()->GetFinalWindow() && !DesktopStore::Instance().isSheetOpen() &&
+           !IsShown(kBox);
 }
 
 std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {

@@ -9,9 +9,11 @@
 #include "model/tables/proc_table.h"
 #include "model/tables/table_files.h"
 #include "platform/core/json.h"
+#include "platform/core/parse.h"
 #include "platform/core/text.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/zip_archive.h"
+#include "slot/bonus/bonus_tables.h"
 #include "slot/engine/slot_tables.h"
 
 namespace {
@@ -52,6 +54,44 @@ constexpr MachineTable kMachineTables[] = {
          DB::Table().slotGames.set_dictionary(games);
          SlotTables::ReelSpeeds(gameId);
      }},
+};
+
+// The tables of the pack "tables" that a machine or a bonus game reads as it is set up, and keeps to itself.
+struct PackTable {
+    std::string_view name;
+    void (*read)(const Json& table);
+};
+
+// A table's first members, by name: those of the machines, or of the wheels.
+std::vector<std::string> FirstNames(const Json& table) {
+    constexpr size_t kNames = 4;
+    std::vector<std::string> names;
+    for (const auto& [name, value] : table.members()) {
+        if (names.size() == kNames) break;
+        names.push_back(name);
+    }
+    return names;
+}
+
+constexpr PackTable kPackTables[] = {
+    {"SlotSymbol",
+     [](const Json& table) {
+         for (const std::string& game : FirstNames(table)) {
+             SlotSymbolConfig config;
+             SlotTables::DeriveSpecialKeys(
+                 SlotTables::PackedSymbols(table, static_cast<uint8_t>(ParseInt(game))), config);
+         }
+     }},
+    {"SlotPayLineColor", [](const Json& table) { SlotTables::PayLineColors(table); }},
+    {"BonusWheelValues",
+     [](const Json& table) {
+         BonusTables::WheelValues(table, "ZazoduveZuru");
+         if (table.isObject()) {
+             for (const std::string& wheel : FirstNames(table)) BonusTables::WheelValues(table, wheel);
+         }
+     }},
+    {"BonusWheelJackpots", [](const Json& table) { BonusTables::WheelJackpots(table); }},
+    {"BonusStarJackpots", [](const Json& table) { BonusTables::StarJackpots(table); }},
 };
 
 // What the loaded tables are made of, byte for byte: a table that is stored replaces a reference in it.
@@ -123,6 +163,20 @@ std::vector<std::pair<std::string, Reader>> AllReaders() {
                 Check(Read(table, gameId) == read,
                       "a machine's table reads the same however often it is read");
             }
+        });
+    }
+    for (const PackTable& table : kPackTables) {
+        readers.emplace_back(ToLower(table.name), [&table](std::string_view text) {
+            const auto read = [&] {
+                try {
+                    table.read(Json::Parse(text, table.name));
+                    return true;
+                } catch (const Fault&) {
+                    return false;
+                }
+            };
+            const bool wasRead = read();
+            Check(read() == wasRead, "a table of the pack reads the same however often it is read");
         });
     }
     return readers;

@@ -13,9 +13,8 @@ Json Load(std::string_view table) {
     return asset ? Json::Parse(asset->text, table) : Json::Array();
 }
 
-std::vector<Prize> Prizes(std::string_view table, std::string_view key, std::string_view place) {
+std::vector<Prize> Prizes(const Json& rows, std::string_view key, std::string_view place) {
     std::vector<Prize> prizes;
-    const Json rows = Load(table);
     for (const Json& row : rows.items()) {
         const Json* at = row.Find(place);
         prizes.push_back({row.at(key).AsInt(), at ? at->AsInt() : -1, row.at("value").AsInt()});
@@ -26,7 +25,18 @@ std::vector<Prize> Prizes(std::string_view table, std::string_view key, std::str
 }  // namespace
 
 std::vector<int> WheelValues(std::string_view wheel) {
-    const Json table = Load("BonusWheelValues");
+    return WheelValues(Load("BonusWheelValues"), wheel);
+}
+
+std::vector<Prize> WheelJackpots() {
+    return WheelJackpots(Load("BonusWheelJackpots"));
+}
+
+std::vector<Prize> StarJackpots() {
+    return StarJackpots(Load("BonusStarJackpots"));
+}
+
+std::vector<int> WheelValues(const Json& table, std::string_view wheel) {
     const Json* row = table.isObject() ? table.Find(wheel) : nullptr;
     std::vector<int> values;
     if (row) {
@@ -35,12 +45,12 @@ std::vector<int> WheelValues(std::string_view wheel) {
     return values;
 }
 
-std::vector<Prize> WheelJackpots() {
-    return Prizes("BonusWheelJackpots", "segment", "");
+std::vector<Prize> WheelJackpots(const Json& table) {
+    return Prizes(table, "segment", "");
 }
 
-std::vector<Prize> StarJackpots() {
-    return Prizes("BonusStarJackpots", "type", "box");
+std::vector<Prize> StarJackpots(const Json& table) {
+    return Prizes(table, "type", "box");
 }
 
 }  // namespace BonusTables

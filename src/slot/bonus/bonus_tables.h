@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+class Json;
+
 // The rows of the bonus games in the pack "tables", which has to be loaded. The packer draws the wheels'
 // faces from the same rows, and the stand-in its results. A missing table is a miss; a missing row, empty.
 namespace BonusTables {
@@ -20,5 +22,10 @@ struct Prize {
 std::vector<Prize> WheelJackpots();
 // By type: the jackpot star boxes.
 std::vector<Prize> StarJackpots();
+
+// The same from a table's text as the pack has it. A malformed row throws a Fault.
+std::vector<int> WheelValues(const Json& table, std::string_view wheel);
+std::vector<Prize> WheelJackpots(const Json& table);
+std::vector<Prize> StarJackpots(const Json& table);
 
 }  // namespace BonusTables

@@ -96,8 +96,12 @@ SymbolInfos SlotTables::Symbols(uint8_t gameId) {
 SymbolInfos SlotTables::PackedSymbols(uint8_t gameId) {
     const auto asset = ContentPackManager::LoadAsset<TextAsset>(TableFiles::kPack, "SlotSymbol");
     if (!asset) throw Fault("The pack of tables has no symbols");
+    return PackedSymbols(Json::Parse(asset->text, "SlotSymbol"), gameId);
+}
+
+SymbolInfos SlotTables::PackedSymbols(const Json& table, uint8_t gameId) {
     SymbolInfos symbols;
-    const Json rows = Json::Parse(asset->text, "SlotSymbol")[std::to_string(gameId)];
+    const Json rows = table[std::to_string(gameId)];
     if (rows.isObject()) {
         for (const auto& [key, row] : rows.members()) {
             const auto number = [&row](std::string_view column) { return row.at(column).AsInt(); };
@@ -180,9 +184,12 @@ ReelSpeedInfos SlotTables::ReelSpeeds(uint8_t gameId) {
 
 std::vector<Color> SlotTables::PayLineColors() {
     const auto asset = ContentPackManager::LoadAsset<TextAsset>(TableFiles::kPack, "SlotPayLineColor");
+    return asset ? PayLineColors(Json::Parse(asset->text)) : std::vector<Color>();
+}
+
+std::vector<Color> SlotTables::PayLineColors(const Json& table) {
     std::vector<Color> colors;
-    if (!asset) return colors;
-    for (const auto& [r, g, b, a] : FromJson<std::vector<ColorBytes>>(Json::Parse(asset->text)))
+    for (const auto& [r, g, b, a] : FromJson<std::vector<ColorBytes>>(table))
         colors.push_back(Color::Bytes(r, g, b, a));
     return colors;
 }

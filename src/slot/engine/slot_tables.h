@@ -9,6 +9,7 @@
 #include "slot/engine/reel_speed_info.h"
 #include "slot/engine/symbol_info.h"
 
+class Json;
 struct SlotSymbolConfig;
 
 // One machine's rows of the slot tables, read afresh from the table archive. Each throws a Fault when its
@@ -17,8 +18,11 @@ namespace SlotTables {
 
 // Also a Fault when the machine has no symbols.
 SymbolInfos Symbols(uint8_t gameId);
-// The same rows as the pack "tables" has them, for a machine that sets up from there; the pack has to be loaded.
+// The same rows as the pack "tables" has them, for a machine that sets up from there; the pack has to be
+// loaded.
 SymbolInfos PackedSymbols(uint8_t gameId);
+// The same from the pack's table.
+SymbolInfos PackedSymbols(const Json& table, uint8_t gameId);
 
 // Fills in the special keys, and makes an expanding wild a WILD in `symbols`. Several plain wilds are a Fault
 // unless `config` names one already. The caller hands the scatter and bonus keys on to its tension rules.
@@ -36,5 +40,7 @@ ReelSpeedInfos ReelSpeeds(uint8_t gameId);
 
 // From the pack "tables", which has to be loaded.
 std::vector<Color> PayLineColors();
+// From the pack's table; a malformed one throws a Fault.
+std::vector<Color> PayLineColors(const Json& table);
 
 }  // namespace SlotTables

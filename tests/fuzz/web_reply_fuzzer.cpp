@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include "flow/content/patch_size_list.h"
+#include "flow/start/table_loader.h"
 #include "fuzz/fuzz_check.h"
 #include "model/web_records.h"
 #include "net/web/guild_web.h"
@@ -51,6 +53,30 @@ void CheckStoreReply(std::string_view text) {
     Check(Json::Parse(receipt->payload) == reply["payload"], "a receipt gives the store's payload");
 }
 
+// The content host's replies: the version file that names the table archive, and the packs' download sizes.
+void CheckContentHost(std::string_view text) {
+    if (const std::string name = TableLoader::ArchiveNameIn(text); !name.empty()) {
+        const std::string written = Json::Array({name}).Dump();
+        Check(TableLoader::ArchiveNameIn(written) == name, "a written version file names the same archive");
+    }
+    std::optional<PatchSizeList::Listing> listing;
+    try {
+        listing = PatchSizeList::Read(text);
+    } catch (const Fault&) {
+        return;
+    }
+    Json names = Json::Array();
+    Json sizes = Json::Array();
+    for (const auto& [name, size] : listing->file_sizes) {
+        names.Add(name);
+        sizes.Add(size);
+    }
+    const Json written = Json::Object({{"is_popup", listing->is_popup}, {"names", names}, {"sizes", sizes}});
+    const PatchSizeList::Listing again = PatchSizeList::Read(written.Dump());
+    Check(again.file_sizes == listing->file_sizes && again.is_popup == listing->is_popup,
+          "a written size list reads back the same");
+}
+
 }  // namespace
 
 // The input is a reply's body. Every kind is read from it, each from where its caller looks.
@@ -58,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const std::optional<Json> json = Json::TryParse(text)) CheckText(*json);
     CheckStoreReply(text);
+    CheckContentHost(text);
 
     const std::optional<WebData> reply = ReadWebData(text);
     if (!reply) return 0;

@@ -29,23 +29,24 @@ Routine PatchSizeList::Fetch(std::string patchServerURL) {
         co_yield request->Completion();
         const bool isUnanswered = request->failed() && request->status() == 0;
         if (isUnanswered) continue;
-        Read(request->body());
+        try {
+            listing_ = Read(request->body());
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
         co_return;
     }
 }
 
-void PatchSizeList::Read(const std::string& text) {
-    try {
-        const auto file = FromJson<SizeListFile>(Json::Parse(text, "file_size.json"));
-        for (size_t i = 0; i < file.names.size(); ++i) file_sizes.emplace(file.names[i], file.sizes.at(i));
-        is_popup_ = file.is_popup;
-    } catch (const std::exception& error) {
-        file_sizes.clear();
-        Debug::LogException(error);
-    }
+PatchSizeList::Listing PatchSizeList::Read(std::string_view text) {
+    const auto file = FromJson<SizeListFile>(Json::Parse(text, "file_size.json"));
+    if (file.sizes.size() < file.names.size()) throw Fault("file_size.json: a name has no size");
+    Listing listing{.is_popup = file.is_popup};
+    for (size_t i = 0; i < file.names.size(); ++i) listing.file_sizes.emplace(file.names[i], file.sizes[i]);
+    return listing;
 }
 
 int64_t PatchSizeList::SizeOf(const std::string& pack) const {
-    const auto found = file_sizes.find(InPlatformFolder(pack));
-    return found == file_sizes.end() ? 0 : found->second;
+    const auto found = listing_.file_sizes.find(InPlatformFolder(pack));
+    return found == listing_.file_sizes.end() ? 0 : found->second;
 }

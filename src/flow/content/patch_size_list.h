@@ -15,11 +15,17 @@ public:
 
     // In bytes; 0 for a pack that is not listed.
     int64_t SizeOf(const std::string& pack) const;
-    bool asksForPrompt() const { return is_popup_; }
+    bool asksForPrompt() const { return listing_.is_popup; }
+
+    // What the host's list says: each file's size under its name in the platform's folder, and whether a
+    // download asks first.
+    struct Listing {
+        std::map<std::string, int64_t> file_sizes;
+        bool is_popup = false;
+    };
+    // Throws a Fault unless the text is such a list, with a size for every name.
+    static Listing Read(std::string_view text);
 
 private:
-    void Read(const std::string& text);
-
-    std::map<std::string, int64_t> file_sizes;
-    bool is_popup_ = false;
+    Listing listing_;
 };

@@ -40,19 +40,11 @@ std::string VersionFileUrl() {
     return Replace(config.tableURL() + config.clientVersion + ".json", "/tables/v", "/tables/");
 }
 
-// Empty when the file names none.
-std::string ArchiveNameIn(std::string_view versionFile) {
-    const Json name = Json::TryParse(versionFile).value_or(nullptr)[0];
-    if (name.isString() || name.isNumber()) return *JsonUtil::get_string(name);
-    Debug::LogError("The table version file names no archive");
-    return {};
-}
-
 Routine UpdateArchive() {
     Answer<WebReply> versionFile;
     co_yield Utils::DownloadString(VersionFileUrl(), versionFile.Receiver());
     if (!versionFile.value()) co_return;
-    const std::string name = ArchiveNameIn(*versionFile.value());
+    const std::string name = TableLoader::ArchiveNameIn(*versionFile.value());
     if (name.empty() || name == StoredSettings::GetString(TableLoader::kArchiveSetting)) co_return;
 
     Answer<std::optional<Bytes>> download;
@@ -100,6 +92,13 @@ Routine StoreFromPack(TableFile file, Ref<size_t> storedCount) {
 }
 
 }  // namespace
+
+std::string TableLoader::ArchiveNameIn(std::string_view versionFile) {
+    const Json name = Json::TryParse(versionFile).value_or(nullptr)[0];
+    if (name.isString() || name.isNumber()) return *JsonUtil::get_string(name);
+    Debug::LogError("The table version file names no archive");
+    return {};
+}
 
 Routine TableLoader::Patching() {
     ShowLoadingText();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/action.h"
 #include "platform/core/routine.h"
 
@@ -23,4 +26,7 @@ public:
 
     // The loading alone, which needs no scene.
     static Routine LoadTablesInternal(Action<bool> onDone);
+
+    // The archive that the published version file names; empty, and logged, when it names none.
+    static std::string ArchiveNameIn(std::string_view versionFile);
 };

@@ -126,6 +126,10 @@ void CharacterRenderer::Apply(bool isAll) {
 
 void CharacterRenderer::Restore(const CaptureInfo& saved) {
     const Handle<Node> borrowers = Character;
+    // A player who had no avatar when the stage was borrowed, and made one meanwhile (at a machine, say),
+    // finds it standing where the empty stage was.
+    const AccountSection& account = DB::Account();
+    const bool madeMeanwhile = !saved.CaptureCharacter && borrowers && borrowers == account.character.value();
     if (saved.CaptureCharacter) {
         Character = saved.CaptureCharacter;
         CharacterRotInit();
@@ -133,10 +137,10 @@ void CharacterRenderer::Restore(const CaptureInfo& saved) {
     SetCameraTilt(0);
     SetCameraPosition(0, 0, 0);
     SetRenderTexture(saved.CaptureCharacterRT);
-    SetCharacterBG(saved.CaptureCharacterBGIndex);
+    SetCharacterBG(madeMeanwhile ? account.gender.value() : saved.CaptureCharacterBGIndex);
     SetEnabled(saved.CaptureEnable);
     SetAspect(saved.CaptureAspect);
-    if (borrowers && borrowers != saved.CaptureCharacter) borrowers->SetActive(false);
+    if (borrowers && borrowers != saved.CaptureCharacter && !madeMeanwhile) borrowers->SetActive(false);
 }
 
 Handle<Node> CharacterRenderer::MakeCharacter(int gender, int race) {

@@ -5,6 +5,7 @@
 #include "avatar/meeting_character_renderer.h"
 #include "flow/content/content_pack_manager.h"
 #include "model/db.h"
+#include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/avatar_enums.h"
 #include "platform/assets/sprite_atlas.h"
@@ -135,6 +136,25 @@ TEST_F(AvatarStageTour, ABorrowedStageIsHandedBackAsItWas) {
     EXPECT_EQ(camera()->node()->position(), Vector3());
     EXPECT_TRUE(IsShown("CharacterBG1"));
     EXPECT_FALSE(IsShown("CharacterBG3"));
+}
+
+// A new player makes her avatar at a machine, which has borrowed the lobby's empty stage.
+TEST_F(AvatarStageTour, AnAvatarMadeOnABorrowedStageStandsOnItWhenItIsHandedBack) {
+    stage->SetEnabled(true);
+    const auto target = camera()->targetTexture;
+    stage->Capture();
+    stage->SetEnabled(false);
+
+    DB::Account().gender.set_value(2);
+    const Handle<Node> own = stage->ShowCharacter(BasicLook(2, 1));
+    DB::Account().character.set_value(own);
+    stage->SetEnabled(false);
+
+    stage->Apply(false);
+    EXPECT_EQ(stage->Character, own);
+    EXPECT_TRUE(own->activeSelf());
+    EXPECT_EQ(camera()->targetTexture, target);
+    EXPECT_TRUE(IsShown("CharacterBG2"));
 }
 
 TEST_F(AvatarStageTour, TheCameraClosesInOnWhatWasPutOn) {

@@ -181,6 +181,7 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
     TapSpot(Table()->myPlayerIndex);
     Wait(0.5);
     LeaveTable();
+    Wait(0.5);
     Shot("blackjack_leave_asks");
     Tap("MessageBox/.../ButtonRight");
     WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 60);

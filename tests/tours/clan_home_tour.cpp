@@ -58,6 +58,7 @@ TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt
     EXPECT_EQ(TextOf(Home("BtnMember/Label")), "5/100");
     // A plain member has no administration.
     EXPECT_FALSE(IsShown(Home("BtnSetting")));
+    Wait(0.5);
     Shot("clan_home_welcome");
     Tap(kBoxRight);
     Wait(0.5);

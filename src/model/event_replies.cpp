@@ -41,7 +41,7 @@ auto Guarded(Read read) -> std::optional<decltype(read())> {
     }
 }
 
-// The positions of a pass's progress, after its code.
+// What follows the code of a pass's progress: the four counters, or the VIP days still to catch up on.
 enum Progress { kCounters, kCatchUp };
 
 PassCounters CountersOf(const Json& array, int first) {

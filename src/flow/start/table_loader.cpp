@@ -45,6 +45,7 @@ Routine UpdateArchive() {
     co_yield Utils::DownloadString(VersionFileUrl(), versionFile.Receiver());
     if (!versionFile.value()) co_return;
     const std::string name = TableLoader::ArchiveNameIn(*versionFile.value());
+    if (name.empty()) Debug::LogError("The table version file names no archive");
     if (name.empty() || name == StoredSettings::GetString(TableLoader::kArchiveSetting)) co_return;
 
     Answer<std::optional<Bytes>> download;
@@ -95,9 +96,7 @@ Routine StoreFromPack(TableFile file, Ref<size_t> storedCount) {
 
 std::string TableLoader::ArchiveNameIn(std::string_view versionFile) {
     const Json name = Json::TryParse(versionFile).value_or(nullptr)[0];
-    if (name.isString() || name.isNumber()) return *JsonUtil::get_string(name);
-    Debug::LogError("The table version file names no archive");
-    return {};
+    return name.isString() || name.isNumber() ? *JsonUtil::get_string(name) : "";
 }
 
 Routine TableLoader::Patching() {

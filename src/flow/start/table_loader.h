@@ -27,6 +27,6 @@ public:
     // The loading alone, which needs no scene.
     static Routine LoadTablesInternal(Action<bool> onDone);
 
-    // The archive that the published version file names; empty, and logged, when it names none.
+    // The archive that the published version file names; empty when it names none.
     static std::string ArchiveNameIn(std::string_view versionFile);
 };

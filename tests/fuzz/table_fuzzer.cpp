@@ -18,8 +18,8 @@
 
 namespace {
 
-// A list's count alone can call up thousands of rows. Those are read, but an archive of them is too slow to
-// write again.
+// Entries can unpack to far more than their archive: past this much, an archive is read but not written
+// again, which would be slow.
 constexpr size_t kMaxRewrittenSize = 1 << 16;
 
 const ScratchFolder scratch("table_fuzzer");
@@ -208,12 +208,16 @@ std::optional<ZipArchive> Rewritten(const ZipArchive& archive) {
 // A whole table archive, as it is downloaded: every entry reads in full or throws a FileError.
 void ReadArchive(ByteView input) {
     std::optional<ZipArchive> archive;
-    std::optional<ZipArchive> again;
     try {
         archive = ZipArchive::FromBytes(Bytes(input.begin(), input.end()), "table archive");
-        again = Rewritten(*archive);
     } catch (const FileError&) {
         return;
+    }
+    // An archive with a damaged entry is not written again, but its other entries still load.
+    std::optional<ZipArchive> again;
+    try {
+        again = Rewritten(*archive);
+    } catch (const FileError&) {
     }
     if (again) {
         Check(again->entryNames() == archive->entryNames(), "a rewritten archive has the same entries");

@@ -59,9 +59,17 @@ function(add_project_program target)
 endfunction()
 
 # Components and handlers register themselves from static initialisers, which a plain link would drop.
+#
+# The platform goes first, ahead of the program's own objects. Of an inline function that several objects
+# hold, the linker keeps the first copy, so the unoptimised code of a debug build then calls the platform's
+# optimised copies of the templates that both use, the standard library's above all: tests take half the time.
 function(link_whole target)
   foreach(library ${ARGN})
     target_link_libraries(${target} PRIVATE ${library})
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    if(library STREQUAL "platform")
+      target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:platform> -Wl,--no-whole-archive")
+    else()
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    endif()
   endforeach()
 endfunction()

@@ -44,8 +44,9 @@ constexpr float kGameInterest = 2;
 // Where a player heads before anything else when it is shown, and how often: from the lobby most often for
 // the list of every machine, now and then for a card table (baccarat's button draws the player as a game's
 // button does already), and now and then for the mail, the friends or the clan; at a card table, while the
-// chips are out, for the chips and the cloth; for the blackjack table's deal and decisions; and for the store
-// sheet's Buy that the player asked for.
+// chips are out, for the chips and the cloth; for the blackjack table's deal and decisions; for the store
+// sheet's Buy that the player asked for; and in the mail for writing one, its receiver, its text and its
+// send.
 struct Heading {
     std::string_view path;
     float chance;
@@ -54,6 +55,9 @@ struct Heading {
 };
 constexpr Heading kHeadings[] = {
     {"Store Sheet/Sheet/Buy", 0.6f},
+    {"WINDOW_FollowingList", 0.6f},
+    {"WINDOW_InboxWrite", 0.5f},
+    {"WINDOW_InboxList/Bg/BtnSend", 0.3f},
     {"WINDOW_GAMEUI/Btn_Play_P/Btn_Play", 0.6f},
     {"WINDOW_GAMEUI/Betting4Chips", 0.5f, true},
     {"WINDOW_Betting5Chips", 0.5f, true},
@@ -67,6 +71,9 @@ constexpr Heading kHeadings[] = {
 // At a card table, while neither the chips nor the decisions are out, a person mostly watches the round.
 constexpr std::string_view kCardTables[] = {"WINDOW_GAMEUI/InfoPlayer_P", "WINDOW_BaccaratUI"};
 constexpr float kWatchingChance = 0.9f;
+// So long without a change in what there is to tap, or in what the player holds, and a person turns
+// elsewhere.
+constexpr double kBoredomSeconds = 30;
 // How often a player who has scrolled a list goes on looking along it rather than elsewhere.
 constexpr float kBrowsingChance = 0.6f;
 // How long a person looks for a download that they asked for to begin, and watches it before giving up on it.
@@ -246,6 +253,8 @@ void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
     };
     const auto spin = std::ranges::find(spots, FindShown(kSpinButton), &Spot::node);
     const bool isTyping = Input::isEnteringText();
+    // What the player is drawn to, or watches, has to show some change now and then.
+    const bool isBored = Clock::time() - lastChange_ > kBoredomSeconds;
     if (isTyping && chance(0.7f)) {
         Type(AnyOf(random_, kTypedTexts));
         if (chance(0.7f)) PressKey(Key::Return);
@@ -259,9 +268,10 @@ void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
         }
     } else if (spin != spots.end() && IsIdle() && chance(0.6f)) {
         PressAt(spin->point);
-    } else if (const std::vector<Spot> way = HeadingIn(spots, cloth); !way.empty()) {
+    } else if (const std::vector<Spot> way = isBored ? std::vector<Spot>() : HeadingIn(spots, cloth);
+               !way.empty()) {
         TapOn(Choose(way));
-    } else if (IsAtACardTable() && chance(kWatchingChance)) {
+    } else if (!isBored && IsAtACardTable() && chance(kWatchingChance)) {
         Idle(random_.Range(0.5f, 3.f));
     } else if (const std::vector<Spot> cells = Browsed(spots); !cells.empty() && chance(kBrowsingChance)) {
         if (const Spot& cell = Choose(cells); !ScrollOn(cell, cells)) TapOn(cell);

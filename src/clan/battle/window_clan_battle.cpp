@@ -6,6 +6,7 @@
 #include "framework/jobs/job.h"
 #include "framework/utils/animation.h"
 #include "framework/utils/money.h"
+#include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
 #include "model/define/localize.h"
@@ -35,10 +36,6 @@ std::string Text(Localize id) {
     return Utils::GetTableText(id);
 }
 
-void SetText(Handle<Node> root, std::string_view path, const std::string& text) {
-    root->Get<UxLabel>(path)->set_text(text);
-}
-
 void Close(WINDOW_KEY key) {
     Gui().CloseWindow(key);
 }
@@ -56,9 +53,9 @@ void WINDOW_Clan_BattleMain::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
                                  .movement = UxScrollView::Movement::Horizontal,
                                  .listParent = this,
                                  .itemName = ""});
-    SetText(bg, "Label_Round", Format(Text(Localize::CLAN_BATTLE_ROUND_COUNT), 1));
-    SetText(bg, "Time/Label_Title", Text(Localize::CLAN_BATTLE_STATE_OPEN_TITLE));
-    SetText(bg, "BtnRewardDetails/Label", Text(Localize::CLAN_BUTTON_REWARD_DETAIL));
+    Utils::SetChildText(bg, "Label_Round", Format(Text(Localize::CLAN_BATTLE_ROUND_COUNT), 1));
+    Utils::SetChildText(bg, "Time/Label_Title", Text(Localize::CLAN_BATTLE_STATE_OPEN_TITLE));
+    Utils::SetChildText(bg, "BtnRewardDetails/Label", Text(Localize::CLAN_BUTTON_REWARD_DETAIL));
     UI::Button::Attach(bg->Get("BtnRule"), {this, &WINDOW_Clan_BattleMain::OnButtonDown_Rule},
                        UI::kCommonButton);
     UI::Button::Attach(bg->Get("BtnRewardDetails"),
@@ -112,9 +109,9 @@ void Scroll_ClanBattle::Init(int) {
         m_lblClanMemberName[i] = line->Get<UxLabel>("Label_Member");
         m_lblWinMoney[i] = line->Get<UxLabel>("Label_Win");
     }
-    SetText(card, "MaxBet/Label_Title", Text(Localize::TIER_BENEFIT_MAXBET));
-    SetText(card, "Label_Condition", Text(Localize::CLAN_BATTLE_WIN_CONTIDITION_1));
-    SetText(card, "BtnBattle/Label", Text(Localize::CLAN_BATTLE));
+    Utils::SetChildText(card, "MaxBet/Label_Title", Text(Localize::TIER_BENEFIT_MAXBET));
+    Utils::SetChildText(card, "Label_Condition", Text(Localize::CLAN_BATTLE_WIN_CONTIDITION_1));
+    Utils::SetChildText(card, "BtnBattle/Label", Text(Localize::CLAN_BATTLE));
     UI::Button::Attach(card->Get("BtnBattle"), {this, &Scroll_ClanBattle::OnButtonDown_BattleJoin},
                        UI::kCommonButton);
     UI::Button::Attach(card->Get("BtnBattleReward"), {this, &Scroll_ClanBattle::OnButtonDown_ShowResult},
@@ -124,8 +121,8 @@ void Scroll_ClanBattle::Init(int) {
 void WINDOW_Clan_BattleResult::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
-    SetText(bg, "Title", Text(Localize::RESULT_TEXT));
-    SetText(bg, "Label_Member", Format(Text(Localize::RESULT_TEXT), 1, 1));
+    Utils::SetChildText(bg, "Title", Text(Localize::RESULT_TEXT));
+    Utils::SetChildText(bg, "Label_Member", Format(Text(Localize::RESULT_TEXT), 1, 1));
     for (int i = 0; i < kTop; ++i) {
         const Handle<Node> place = bg->Get(Format("Bg123/{0}", i + 1));
         m_textureTopRankPortrait[i] = place->Get<UxTexture>("BgIMG/IMG");
@@ -184,8 +181,8 @@ void Scroll_Result::Init(int) {
 void WINDOW_Clan_BattleRule::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
-    SetText(bg, "Title", Text(Localize::CLAN_BATTLE_RULE));
-    SetText(bg, "Label", Text(Localize::CLAN_BATTLE_RULE_DESCRIPTION));
+    Utils::SetChildText(bg, "Title", Text(Localize::CLAN_BATTLE_RULE));
+    Utils::SetChildText(bg, "Label", Text(Localize::CLAN_BATTLE_RULE_DESCRIPTION));
     UI::Button::Attach(bg->Get("BtnClose"), {this, [this] { Close(this->key()); }}, UI::kCommonButton);
 }
 
@@ -205,12 +202,12 @@ void WINDOW_Clan_BattleReward::Init(WINDOW_KEY key, Handle<Node> parent, std::st
         m_lblGem[i] = row->Get<UxLabel>("Label_Gems");
         m_sprGem[i] = row->Get<Ux2DSprite>("Label_Gems/Ico");
     }
-    SetText(bg, "Title", Text(Localize::CLAN_BATTLE_REWARD));
-    SetText(bg, "Label", Text(Localize::CLAN_BATTLE_REWARD_DESCRIPTION));
-    SetText(bg, "List/Label_Rank", Text(Localize::CLAN_RANK));
-    SetText(bg, "List/Label_Trophy", Text(Localize::CLAN_TROPHY));
-    SetText(bg, "List/Label_Chips", Text(Localize::CLAN_CHIPS));
-    SetText(bg, "List/Label_Gems", Text(Localize::CLAN_BATTLE_REWARD_GEMS_TITLE));
+    Utils::SetChildText(bg, "Title", Text(Localize::CLAN_BATTLE_REWARD));
+    Utils::SetChildText(bg, "Label", Text(Localize::CLAN_BATTLE_REWARD_DESCRIPTION));
+    Utils::SetChildText(bg, "List/Label_Rank", Text(Localize::CLAN_RANK));
+    Utils::SetChildText(bg, "List/Label_Trophy", Text(Localize::CLAN_TROPHY));
+    Utils::SetChildText(bg, "List/Label_Chips", Text(Localize::CLAN_CHIPS));
+    Utils::SetChildText(bg, "List/Label_Gems", Text(Localize::CLAN_BATTLE_REWARD_GEMS_TITLE));
     UI::Button::Attach(bg->Get("BtnClose"), {this, [this] { Close(this->key()); }}, UI::kCommonButton);
 }
 
@@ -249,17 +246,17 @@ void WINDOW_Clan_BattleRecordList::OnEscape() {
 
 void Scroll_BattleRecord::Init(int) {
     const Handle<Node> row = node();
-    SetText(row, "BtnContribution/Label", Text(Localize::CLAN_CONTRIBUTION));
-    SetText(row, "BtnBattleDetails/Label", Text(Localize::CLAN_BATTLE_DETAIL));
-    SetText(row, "List/Label_Rank", Text(Localize::CLAN_RANK));
-    SetText(row, "List/Label_Trophy", Text(Localize::CLAN_TROPHY));
-    SetText(row, "List/Label_Clan", Text(Localize::CLAN_CLAN));
-    SetText(row, "List/Label_Total", Text(Localize::CLAN_TOTAL_POINTS));
-    SetText(row, "Result/Label_Title", Text(Localize::TOURNAMENT_BUBBLE_POPUP_BUTTON_LABEL));
-    SetText(row, "Result/Trophies/Label_Title", Text(Localize::CLAN_TROPHIES));
-    SetText(row, "Result/Challenge/Label_Title", Text(Localize::CLAN_CHALLENGE));
-    SetText(row, "Result/Ranking/Label_Title", Text(Localize::CLAN_CHANGE_OF_RANKING));
-    SetText(row, "Result/Class/Label_Title", Text(Localize::CLAN_CHANGE_OF_RANKING));
+    Utils::SetChildText(row, "BtnContribution/Label", Text(Localize::CLAN_CONTRIBUTION));
+    Utils::SetChildText(row, "BtnBattleDetails/Label", Text(Localize::CLAN_BATTLE_DETAIL));
+    Utils::SetChildText(row, "List/Label_Rank", Text(Localize::CLAN_RANK));
+    Utils::SetChildText(row, "List/Label_Trophy", Text(Localize::CLAN_TROPHY));
+    Utils::SetChildText(row, "List/Label_Clan", Text(Localize::CLAN_CLAN));
+    Utils::SetChildText(row, "List/Label_Total", Text(Localize::CLAN_TOTAL_POINTS));
+    Utils::SetChildText(row, "Result/Label_Title", Text(Localize::TOURNAMENT_BUBBLE_POPUP_BUTTON_LABEL));
+    Utils::SetChildText(row, "Result/Trophies/Label_Title", Text(Localize::CLAN_TROPHIES));
+    Utils::SetChildText(row, "Result/Challenge/Label_Title", Text(Localize::CLAN_CHALLENGE));
+    Utils::SetChildText(row, "Result/Ranking/Label_Title", Text(Localize::CLAN_CHANGE_OF_RANKING));
+    Utils::SetChildText(row, "Result/Class/Label_Title", Text(Localize::CLAN_CHANGE_OF_RANKING));
     for (int i = 1; i <= kLines; ++i) {
         const Handle<Node> badge = ContentPackManager::LoadAsset<Blueprint>(kPack, "SClanClass")
                                        ->Instantiate(row->Get(Format("{0}/SClanClass", i)));

@@ -8,6 +8,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/time_text.h"
 #include "model/define/localize.h"
@@ -35,10 +36,6 @@ auto& Board() {
     return ClanCommon::m_ClanBoardList;
 }
 
-void SetText(Handle<Node> root, std::string_view path, const std::string& text) {
-    root->Get<UxLabel>(path)->set_text(text);
-}
-
 }  // namespace
 
 void WINDOW_Clan_BoardList::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -49,7 +46,7 @@ void WINDOW_Clan_BoardList::Init(WINDOW_KEY key, Handle<Node> parent, std::strin
                        UI::kCommonButton);
     UI::Button::Attach(bg->Get("BtnWrite"), {this, &WINDOW_Clan_BoardList::OnButtonDown_Write},
                        UI::kCommonButton);
-    SetText(bg, "BtnWrite/Label", Utils::GetTableText(Localize::CLAN_WRITE));
+    Utils::SetChildText(bg, "BtnWrite/Label", Utils::GetTableText(Localize::CLAN_WRITE));
     m_scrollBoardList = UI::Scroll::AttachBase<Scroll_Board>(
         bg->Get("Scroll View"), {.rowCount = kRows,
                                  .columnCount = 1,
@@ -148,12 +145,12 @@ void Scroll_Board::OnUpdateData() {
     const std::string age = Utils::ToStringBiggestTime(UTCTimer::instance().serverTime() - post.writeTime);
     // What members write is shown as they wrote it.
     if (isNotice) {
-        SetText(shown, "Label_Title", UxText::Escape(post.title));
+        Utils::SetChildText(shown, "Label_Title", UxText::Escape(post.title));
     } else {
-        SetText(shown, "Label_Name", UxText::Escape(post.writerName));
+        Utils::SetChildText(shown, "Label_Name", UxText::Escape(post.writerName));
     }
-    SetText(shown, "Label_Contents", UxText::Escape(post.contents));
-    SetText(shown, "Label_Date", age);
+    Utils::SetChildText(shown, "Label_Contents", UxText::Escape(post.contents));
+    Utils::SetChildText(shown, "Label_Date", age);
     const auto reader = Gui().GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
     shown->Get("On")->SetActive(reader && reader->GetData() == post.boardIdx);
 }

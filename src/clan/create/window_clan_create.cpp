@@ -26,6 +26,7 @@
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+#include "ui/widgets/button_caption.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ void WINDOW_Clan_Create::Init(WINDOW_KEY key, Handle<Node> parent, std::string_v
     bg->Get<UxLabel>("Title")->set_text(Utils::GetTableText(Localize::CLAN_CREATE_CLAN));
     attach(bg->Get("BtnClose"), &WINDOW_Clan_Create::OnButtonDown_Close);
     m_btnCreate = attach(bg->Get("BgBtn/BtnCreate"), &WINDOW_Clan_Create::OnButtonDown_Create);
-    for (const std::string_view caption : {"BgBtn/BtnCreate/Label", "BgBtn/BtnCreate/DS/Label"})
-        bg->Get<UxLabel>(caption)->set_text(Utils::GetTableText(Localize::BUTTON_CREATE));
+    UI::SetButtonCaption(bg->Get("BgBtn/BtnCreate"), Utils::GetTableText(Localize::BUTTON_CREATE));
     bg->Get<UxLabel>("BgBtn/BtnCreate/IcoGem/Label")
         ->set_text(std::to_string(ClanCommon::CLAN_CREATION_COST_GEMS));
 

@@ -21,6 +21,7 @@
 #include "platform/widgets/ux_slider.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+#include "ui/widgets/button_caption.h"
 
 namespace {
 
@@ -73,9 +74,8 @@ void WINDOW_Clan_Donate::Init(WINDOW_KEY key, Handle<Node> parent, std::string_v
         ->set_text(Utils::GetTableText(Localize::GUILD_DONATE_CHIPS));
     m_goDonateGroup->Get<UxLabel>("Gems/Label_Title")
         ->set_text(Utils::GetTableText(Localize::GUILD_DONATE_GEMS));
-    for (const std::string_view caption : {"BtnDonate/Label", "BtnDonate/DS/Label"})
-        m_goDonateGroup->Get<UxLabel>(caption)->set_text(
-            Utils::GetTableText(Localize::GUILD_DONATE_BUTTON_DONATE));
+    UI::SetButtonCaption(m_goDonateGroup->Get("BtnDonate"),
+                         Utils::GetTableText(Localize::GUILD_DONATE_BUTTON_DONATE));
     m_lblDonateAmount->set_text(Utils::GetTableText(Localize::GUILD_DONATE_TOTAL));
     m_goCompleteGroup->Get<UxLabel>("Label_Next")->set_text(Utils::GetTableText(Localize::GUILD_DONATE_NEXT));
     m_goCompleteGroup->Get<UxLabel>("BtnClose/Label")

@@ -1,11 +1,8 @@
 #include "clan/home/window_clan_main.h"
 
-#include <algorithm>
-
 #include "chat/window_chat_window.h"
 #include "clan/admin/window_clan_admin.h"
 #include "clan/board/window_clan_board_list.h"
-#include "clan/board/window_clan_board_read.h"
 #include "clan/bonus/window_clan_bonus.h"
 #include "clan/clan_common.h"
 #include "clan/donate/window_clan_donate.h"
@@ -17,7 +14,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
-#include "framework/utils/money.h"
+#include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
 #include "lobby/window_lobby.h"
@@ -34,24 +31,18 @@
 #include "net/lobby/session.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/core/share_each.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/node.h"
-#include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "ui/button.h"
-#include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
+#include "ui/widgets/button_caption.h"
 
 namespace {
-
-void ShowAmount(Handle<UxLabel> label, const BigInteger& amount) {
-    label->set_text(Utils::GetMoneyStringWithColor(label, amount, INCREASETYPE::CHIP_SHORT));
-}
 
 constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kPreviewRows = 4;
@@ -61,8 +52,6 @@ constexpr int kWelcomeSeenFlag = 1;
 constexpr int kWelcomeFontSize = 36;
 constexpr int kTopBarOverMembers = 10;
 constexpr int kCatcherSize = 2560;
-constexpr uint8_t kNoticePost = 1;
-constexpr float kSecondsABar = 3;
 
 GUIController& Gui() {
     return *GUIController::instance();
@@ -74,24 +63,6 @@ bool IsOpen(WINDOW_KEY key) {
 
 void PlayClick() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-}
-
-void SetText(Handle<Node> root, std::string_view path, const std::string& text) {
-    if (const auto label = root->Get<UxLabel>(path)) label->set_text(text);
-}
-
-// A button's caption, in its disabled look too.
-void SetCaption(Handle<Node> button, const std::string& text) {
-    SetText(button, "Label", text);
-    if (const auto disabled = button->Find("DS/Label")) disabled->GetComponent<UxLabel>()->set_text(text);
-}
-
-const PGUILD_INFO& Clan() {
-    return *ClanCommon::m_MyClanInfo;
-}
-
-BigInteger Bank() {
-    return BigInteger::Parse(Clan().m_wsz64GuildBank);
 }
 
 bool HasUnfinishedMission() {
@@ -154,18 +125,21 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     m_btnChat = attach("BgBtn/BtnChat", &WINDOW_Clan_Main::OnButtonDown_Chat);
     m_btnBonus = attach("BgBtn/BtnClanBonus", &WINDOW_Clan_Main::OnButtonDown_ClanBonus);
 
-    SetText(root, "BattleRecord/Label", Utils::GetTableText("CLAN_BATTLE_RECORD"));
-    SetText(root, "ClanBoard/Label_Title", Utils::GetTableText("CLAN_CLAN_BOARD"));
-    SetCaption(root->Get("ClanBoard/BtnViewAll"), Utils::GetTableText("CLAN_BUTTON_BOARD_VIEW_ALL"));
-    SetText(root, "BankPoints/Label_Title", Utils::GetTableText("GUILD_BANK"));
-    SetText(root, "RankPoints/Label_Title", Utils::GetTableText("GUILD_RANK"));
-    SetCaption(root->Get("BgBtn/BtnChat"), Utils::GetTableText("CLAN_BUTTON_CHAT"));
-    SetCaption(root->Get("BgBtn/BtnClanBonus"), Utils::GetTableText("CLAN_BUTTON_BONUS"));
-    SetText(m_objBankHelp, "Label", Utils::GetTableText("CLAN_BANK_POINT_HELP"));
-    SetText(m_objBankHelp, "Label_Left", Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_CHIP_TITLE"));
-    SetText(m_objBankHelp, "Label_Prize", Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_BONUS_TITLE"));
-    SetText(m_objRankHelp, "Label", Utils::GetTableText("CLAN_RANKING_POINT_HELP"));
-    SetCaption(root->Get("BtnRanking"), Utils::GetTableText("GUILD_RANKING"));
+    Utils::SetChildText(root, "BattleRecord/Label", Utils::GetTableText("CLAN_BATTLE_RECORD"));
+    Utils::SetChildText(root, "ClanBoard/Label_Title", Utils::GetTableText("CLAN_CLAN_BOARD"));
+    UI::SetButtonCaption(root->Get("ClanBoard/BtnViewAll"),
+                         Utils::GetTableText("CLAN_BUTTON_BOARD_VIEW_ALL"));
+    Utils::SetChildText(root, "BankPoints/Label_Title", Utils::GetTableText("GUILD_BANK"));
+    Utils::SetChildText(root, "RankPoints/Label_Title", Utils::GetTableText("GUILD_RANK"));
+    UI::SetButtonCaption(root->Get("BgBtn/BtnChat"), Utils::GetTableText("CLAN_BUTTON_CHAT"));
+    UI::SetButtonCaption(root->Get("BgBtn/BtnClanBonus"), Utils::GetTableText("CLAN_BUTTON_BONUS"));
+    Utils::SetChildText(m_objBankHelp, "Label", Utils::GetTableText("CLAN_BANK_POINT_HELP"));
+    Utils::SetChildText(m_objBankHelp, "Label_Left",
+                        Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_CHIP_TITLE"));
+    Utils::SetChildText(m_objBankHelp, "Label_Prize",
+                        Utils::GetTableText("CLAN_BANK_POINT_HELP_LEVEL_BONUS_TITLE"));
+    Utils::SetChildText(m_objRankHelp, "Label", Utils::GetTableText("CLAN_RANKING_POINT_HELP"));
+    UI::SetButtonCaption(root->Get("BtnRanking"), Utils::GetTableText("GUILD_RANKING"));
     m_objBankHelp->SetActive(false);
     m_objRankHelp->SetActive(false);
 
@@ -257,8 +231,9 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
 
     const Ref<PGUILD_MEMBER_INFO> me = ClanCommon::m_MyMemberInfo;
     if (IsOwnClan() && me && (me->m_nGMFlag & kWelcomeSeenFlag) == 0) {
-        shell->ShowMessageBox(Format(Utils::GetTableText("GUILD_JOIN_SUCCESS_JOIN"), Clan().m_wszGuildName),
-                              nullptr, kWelcomeFontSize);
+        shell->ShowMessageBox(
+            Format(Utils::GetTableText("GUILD_JOIN_SUCCESS_JOIN"), ClanCommon::m_MyClanInfo->m_wszGuildName),
+            nullptr, kWelcomeFontSize);
         const auto flag = New<CLLSGuildMemberFlagUpdateAck>();
         co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildMemberFlagUpdateReq>(kWelcomeSeenFlag), flag);
         // Unless the server took it, the welcome shows again next time.
@@ -304,34 +279,11 @@ void WINDOW_Clan_Main::OnButtonDown_Close() {
 void WINDOW_Clan_Main::set_NewChattingCount(int count) {
     m_nNewChattingCnt = count;
     m_objChatBadge->SetActive(count > 0);
-    SetText(m_objChatBadge, "Label", std::to_string(count));
+    Utils::SetChildText(m_objChatBadge, "Label", std::to_string(count));
 }
 
 void WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount(int count) {
     set_NewChattingCount(count);
-}
-
-void WINDOW_Clan_Main::UpdateClanInfo() {
-    if (!ClanCommon::m_MyClanInfo) return;
-    const PGUILD_INFO& clan = Clan();
-    // Another player's name for their clan is shown as it stands, markup and all.
-    m_lblName->set_text(UxText::Escape(clan.m_wszGuildName));
-    m_lblLevel->set_text(Format("Lv {0}", clan.m_nGuildLevel));
-    m_sprGraph->set_fillAmount(ClanCommon::GetClanLevelExpRatio(clan.m_wsz64GuildBank, clan.m_nGuildLevel));
-    m_sprClass->set_sprite2D(ClanCommon::GetClanRankSprite(clan.m_sRank, true));
-    m_sprClass->MakePixelPerfect();
-    m_sprSymbol->set_sprite2D(ClanCommon::GetClanSymbolSprite(clan.m_sSimbol));
-    SetCaption(m_btnMember->node(), Format("{0}/{1}", ClanCommon::m_ConstantClanMemeberInfoList.size(),
-                                           ClanCommon::MAX_CLAN_MEMBER_NUM));
-    m_lblRanking->set_text(Format(Utils::GetTableText("CLAN_RANKING_NUMBER"), 0));
-    ShowAmount(m_lblBank, Bank());
-    ShowAmount(m_lblRankPoint, BigInteger::Parse(clan.m_wszRankPoint));
-    const auto state = IsOwnClan() ? UxButtonColor::State::Normal : UxButtonColor::State::Disabled;
-    for (const Handle<UI::Button>& button :
-         {m_btnMember, m_btnRanking, m_btnAdmin, m_btnViewAll, m_btnChat, m_btnBonus})
-        button->SetState(state);
-    UpdateAdminButtonState();
-    ApplyClanButton();
 }
 
 bool WINDOW_Clan_Main::UpdateAdminButtonState() {
@@ -352,76 +304,6 @@ void WINDOW_Clan_Main::ApplyClanButton() {
     icons->Get("IcoBonus")->SetActive(state == ClanCommon::kButtonBonus);
     icons->Get("IcoMission")->SetActive(state == ClanCommon::kButtonMission);
     icons->Get("IcoDonate")->SetActive(state == ClanCommon::kButtonDonation);
-}
-
-namespace {
-
-// Not the home's own: what the player gave is taken from them even when the home closes meanwhile.
-Routine coDonationFlight(Handle<WINDOW_Clan_Main> home, Handle<Node> start, Handle<UxLabel> bank,
-                         int64_t money, int64_t gems, std::string donation) {
-    const BigInteger added = BigInteger::Parse(donation);
-    const BigInteger target = Bank() + added;
-    co_yield EffectManager::instance()->AddGemEffect(start, bank->node(), "UI", added, target, bank,
-                                                     {.bShowGainLabel = true,
-                                                      .bShowLabelIncrease = true,
-                                                      .increaseType = INCREASETYPE::CHIP_SHORT,
-                                                      .during = 1.f});
-    auto& account = DB::Account();
-    account.balance.set_value(account.balance.value() - BigInteger(money));
-    account.gem.set_value(account.gem.value() - BigInteger(gems));
-    if (const auto bar = WINDOW_TopBar::Find()) {
-        bar->UpdateChip(account.balance.value());
-        bar->UpdateGem(account.gem.value());
-    }
-    if (home) Job::Make(home->coAddClanExp(donation));
-}
-
-}  // namespace
-
-void WINDOW_Clan_Main::ExcuteDonate(Handle<Node> start, int64_t money, int64_t gems, std::string donation) {
-    Gui().CloseWindow(WINDOW_KEY::clan_donate);
-    Job::Make(coDonationFlight(this, std::move(start), m_lblBank, money, gems, std::move(donation)));
-}
-
-// The bar runs through a full fill for every level passed, at three seconds a fill.
-Routine WINDOW_Clan_Main::coAddClanExp(std::string amount) {
-    if (!ClanCommon::m_MyClanInfo) co_return;
-    const BigInteger before = Bank();
-    const BigInteger after = before + BigInteger::Parse(amount);
-    const int level = Clan().m_nGuildLevel;
-    // A bank past the last threshold is at the top level.
-    const int reached = ClanCommon::GetClanLevel(after.ToString());
-    const int newLevel = reached == 0 ? DB::Table().ClanTable.count() : reached;
-    const float from = ClanCommon::GetClanLevelExpRatio(before.ToString());
-    const float to = ClanCommon::GetClanLevelExpRatio(after.ToString());
-    const float span = (newLevel == level ? to : to + static_cast<float>(newLevel - level)) - from;
-    const float duration = span * kSecondsABar;
-    for (float elapsed = 0; elapsed < duration; elapsed += Clock::deltaTime()) {
-        float fill = from + elapsed * span / duration;
-        while (fill > 1) fill -= 1;
-        m_sprGraph->set_fillAmount(fill);
-        co_yield NextFrame;
-    }
-    if (!ClanCommon::m_MyClanInfo) co_return;
-    ClanCommon::m_MyClanInfo->m_wsz64GuildBank = after.ToString();
-    ClanCommon::m_MyClanInfo->m_nGuildLevel = newLevel;
-    m_sprGraph->set_fillAmount(to);
-    m_lblLevel->set_text(Format("Lv {0}", newLevel));
-    ShowAmount(m_lblBank, after);
-    if (const auto bonus = Gui().GetWindow<WINDOW_Clan_Bonus>(WINDOW_KEY::clan_bonus))
-        bonus->UpdateBankPoint();
-}
-
-Routine WINDOW_Clan_Main::coRefreshClanInfomation() {
-    const auto load = New<GuildNetworkControl::ClanLoad>();
-    co_yield GuildNetworkControl::instance()->LoadClan(eGUILD_LOAD_TYPE::eGUILD_LOAD_TYPE_NORMAL,
-                                                       DB::Packet().cllsLoginAck.value()->m_nGuildIndex,
-                                                       false, WINDOW_KEY::clan_main, load);
-    GuildNetworkControl::instance()->m_ClanMemeberInfoAck = nullptr;
-    if (!load->isLoaded) co_return;
-    if (const auto members = Gui().GetWindow<WINDOW_Clan_MemberList>(WINDOW_KEY::clan_member_list))
-        members->RefreshMemberList();
-    UpdateClanInfo();
 }
 
 Routine WINDOW_Clan_Main::coSendClanBonusPacket() {
@@ -463,22 +345,6 @@ void WINDOW_Clan_Main::OnButtonDown_ClanBoardViewAll() {
     Gui().OpenWindow(WINDOW_KEY::clan_board_list);
 }
 
-void WINDOW_Clan_Main::FillBankHelp() {
-    const PGUILD_INFO& clan = Clan();
-    const auto& table = DB::Table().ClanTable;
-    const Ref<ClanTable> row = table.Find(clan.m_nGuildLevel);
-    const bool hasNext = row && clan.m_nGuildLevel != table.count();
-    const auto next = m_objBankHelp->Get<UxLabel>("Label_Left/BankPoints/Label");
-    const auto prize = m_objBankHelp->Get<UxLabel>("Label_Prize/BankPoints/Label");
-    if (!hasNext) {
-        next->set_text("-");
-        prize->set_text("-");
-        return;
-    }
-    ShowAmount(next, row->Bank_LvUp - Bank());
-    ShowAmount(prize, BigInteger(row->LevelUp_Reward));
-}
-
 void WINDOW_Clan_Main::OnButtonDown_BankPointHelp() {
     PlayClick();
     if (const auto panel = m_objBankHelp->GetComponent<UxPanel>()) {
@@ -514,80 +380,4 @@ void WINDOW_Clan_Main::OnButtonDown_Chat() {
 void WINDOW_Clan_Main::OnButtonDown_ClanBonus() {
     PlayClick();
     Job::Make(coSendClanBonusPacket());
-}
-
-void WINDOW_Clan_Main::RefreshBoardPreview() {
-    const auto& board = ClanCommon::m_ClanBoardList;
-    ClanCommon::m_ClanMainBoardList.assign(
-        board.begin(),
-        board.begin() + std::min<ptrdiff_t>(std::ssize(board), ClanCommon::MAX_CLAN_MAIN_MESSAGE_NUM));
-    m_scrollBoard->Reset(true, true);
-    m_scrollBoard->IsScrollLock();
-    // An empty board says so, and how to fill it.
-    node()->Get("ClanBoard/Label_Empty")->SetActive(board.empty());
-}
-
-void WINDOW_Clan_Main::AfterBoardChange() {
-    ClanCommon::SortBoardList();
-    RefreshBoardPreview();
-    if (const auto list = Gui().GetWindow<WINDOW_Clan_BoardList>(WINDOW_KEY::clan_board_list))
-        list->RefreshScrollView();
-}
-
-void WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt(Ref<CLLSGuildBoardWriteNt> nt) {
-    if (nt->m_Result != CLLSGuildBoardWriteNt::ResultType::SUCCESS) return;
-    ClanCommon::m_ClanBoardList.push_back(New<GUILD_BOARD_DATA>(nt->writeData));
-    AfterBoardChange();
-}
-
-void WINDOW_Clan_Main::OnCLLSGuildBoardModifyNt(Ref<CLLSGuildBoardModifyNt> nt) {
-    if (nt->m_Result != CLLSGuildBoardModifyNt::ResultType::SUCCESS) return;
-    for (const auto& post : ClanCommon::m_ClanBoardList) {
-        if (post->boardIdx != nt->m_boardIdx) continue;
-        post->title = nt->m_title;
-        post->contents = nt->m_contents;
-        break;
-    }
-    AfterBoardChange();
-    // An open reader follows the edit of the post it shows, and of no other.
-    const auto reader = Gui().GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
-    if (reader && reader->GetData() == nt->m_boardIdx) reader->SetData(nt->m_boardIdx);
-}
-
-void WINDOW_Clan_Main::OnCLLSGuildBoardDeleteNt(Ref<CLLSGuildBoardDeleteNt> nt) {
-    if (nt->m_Result != CLLSGuildBoardDeleteNt::ResultType::SUCCESS) return;
-    auto& board = ClanCommon::m_ClanBoardList;
-    const auto post =
-        std::ranges::find_if(board, [&](const auto& entry) { return entry->boardIdx == nt->m_boardIdx; });
-    if (post != board.end()) board.erase(post);
-    AfterBoardChange();
-}
-
-void Scroll_Board_Main::Init(int) {
-    m_objList = node()->Get("List");
-    m_objNotice = node()->Get("List_Notice");
-    UI::Button::Attach(node(), {this, &Scroll_Board_Main::OnButtonDown_Read}, UI::kCommonButton);
-}
-
-bool Scroll_Board_Main::IsInData(int index) {
-    return index >= 0 && index < std::ssize(ClanCommon::m_ClanMainBoardList);
-}
-
-void Scroll_Board_Main::OnUpdateData() {
-    const GUILD_BOARD_DATA& post = *ClanCommon::m_ClanMainBoardList.at(indexOfData());
-    const bool isNotice = post.writeType == kNoticePost;
-    m_objNotice->SetActive(isNotice);
-    m_objList->SetActive(!isNotice);
-    const Handle<Node> shown = isNotice ? m_objNotice : m_objList;
-    // Posts are the members' own words: shown as written.
-    SetText(shown, "Title", UxText::Escape(post.title));
-    SetText(shown, "Content", UxText::Escape(post.contents));
-}
-
-void Scroll_Board_Main::OnButtonDown_Read() {
-    const int64_t boardIdx = ClanCommon::m_ClanBoardList.at(indexOfData())->boardIdx;
-    WINDOW_Clan_BoardRead::Regist();
-    if (const auto reader = Gui().OpenWindow(WINDOW_KEY::clan_board_read).As<WINDOW_Clan_BoardRead>())
-        reader->SetData(boardIdx);
-    ClanCommon::UpdateBoardListState(boardIdx, true);
 }

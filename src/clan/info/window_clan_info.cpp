@@ -7,6 +7,7 @@
 #include "flow/content/content_pack_manager.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/money.h"
+#include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
@@ -39,10 +40,6 @@ constexpr std::string_view kBubblePaths[] = {
 
 std::string Short(const BigInteger& amount) {
     return Utils::GetMoneyStringWithColor(nullptr, amount, INCREASETYPE::CHIP_SHORT);
-}
-
-void SetText(Handle<Node> node, std::string_view path, const std::string& text) {
-    if (const auto label = node->Get<UxLabel>(path)) label->set_text(text);
 }
 
 int TopLevel() {
@@ -101,13 +98,16 @@ void WINDOW_Clan_Info::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     UI::Button::Attach(node()->Get("Bg/BtnTop/BtnTop"), {this, &WINDOW_Clan_Info::OnClickTopButton},
                        UI::kCommonButton);
 
-    SetText(node(), "Bg/Title", Utils::GetTableText("CLAN_INFOMATION_TITLE"));
-    SetText(node(), "Bg/GuildInfo/Label_Bank", Utils::GetTableText("GUILD_BANK"));
-    SetText(node(), "Bg/GuildInfo/Label_Rank", Utils::GetTableText("GUILD_RANK"));
-    SetText(node(), "Bg/Bg2/Label_Member", Utils::GetTableText(Localize::GUILD_MENU_NAME_MEMBER));
-    SetText(node(), "Bg/Bg2/Label_BankP", Utils::GetTableText(Localize::GUILD_MENU_NAME_BANKPOINT));
-    SetText(node(), "Bg/Bg2/Label_RankP", Utils::GetTableText(Localize::GUILD_MENU_NAME_RANKPOINT));
-    SetText(node(), "Bg/GuildInfo/Ico/Bubble/Bg/Label_Guard", Utils::GetTableText("CLAN_MENU_GUILDGUARD"));
+    Utils::SetChildText(node(), "Bg/Title", Utils::GetTableText("CLAN_INFOMATION_TITLE"));
+    Utils::SetChildText(node(), "Bg/GuildInfo/Label_Bank", Utils::GetTableText("GUILD_BANK"));
+    Utils::SetChildText(node(), "Bg/GuildInfo/Label_Rank", Utils::GetTableText("GUILD_RANK"));
+    Utils::SetChildText(node(), "Bg/Bg2/Label_Member", Utils::GetTableText(Localize::GUILD_MENU_NAME_MEMBER));
+    Utils::SetChildText(node(), "Bg/Bg2/Label_BankP",
+                        Utils::GetTableText(Localize::GUILD_MENU_NAME_BANKPOINT));
+    Utils::SetChildText(node(), "Bg/Bg2/Label_RankP",
+                        Utils::GetTableText(Localize::GUILD_MENU_NAME_RANKPOINT));
+    Utils::SetChildText(node(), "Bg/GuildInfo/Ico/Bubble/Bg/Label_Guard",
+                        Utils::GetTableText("CLAN_MENU_GUILDGUARD"));
 }
 
 void WINDOW_Clan_Info::SetDepth(int depth) {
@@ -231,14 +231,16 @@ void WINDOW_Clan_Info::BubbleTip(Handle<Node> target, ClanBubbleType type, const
             }
             rank->GetComponent<Ux2DSprite>()->set_sprite2D(GUILD_MODULE::GetGuildRank(guildinfo.m_sRank));
             rank->Get("Symbol")->SetActive(false);
-            SetText(target, "Bg/Label_Rank/Label", ClanCommon::GetRankText(guildinfo.m_sRank));
-            SetText(target, "Bg/Label_Guard/Label",
-                    guildinfo.m_byGuildGuard != 0
-                        ? Format(Utils::GetTableText(Localize::GUILD_CREATE_DAY), guildinfo.m_byGuildGuard)
-                        : "None");
+            Utils::SetChildText(target, "Bg/Label_Rank/Label", ClanCommon::GetRankText(guildinfo.m_sRank));
+            Utils::SetChildText(
+                target, "Bg/Label_Guard/Label",
+                guildinfo.m_byGuildGuard != 0
+                    ? Format(Utils::GetTableText(Localize::GUILD_CREATE_DAY), guildinfo.m_byGuildGuard)
+                    : "None");
             if (row && target->Find("Bg/Label_Leader/Label"))
-                SetText(target, "Bg/Label_Leader/Label",
-                        Format("{0}/{1}", DB::Account().Co_LeaderCount.value(), row->Co_Leader_Max));
+                Utils::SetChildText(
+                    target, "Bg/Label_Leader/Label",
+                    Format("{0}/{1}", DB::Account().Co_LeaderCount.value(), row->Co_Leader_Max));
             label->node()->SetActive(static_cast<bool>(row));
             if (row)
                 label->set_text(Format(Utils::GetTableText(Localize::GUILD_BUBBLE_1_REWARD),
@@ -256,9 +258,9 @@ void WINDOW_Clan_Info::BubbleTip(Handle<Node> target, ClanBubbleType type, const
             break;
         case ClanBubbleType::CLAN_BANK:
             label->set_text(Utils::GetTableText("CLAN_BANK_POINT_HELP"));
-            SetText(target, "Label_Next/Bank/Label", isTop ? "-" : toNext());
-            SetText(target, "Label_Prize/Chip/Label",
-                    isTop || !row ? "-" : Short(BigInteger(row->LevelUp_Reward)));
+            Utils::SetChildText(target, "Label_Next/Bank/Label", isTop ? "-" : toNext());
+            Utils::SetChildText(target, "Label_Prize/Chip/Label",
+                                isTop || !row ? "-" : Short(BigInteger(row->LevelUp_Reward)));
             break;
         case ClanBubbleType::CLAN_RANK:
             label->set_text(Utils::GetTableText("CLAN_RANKING_POINT_HELP"));

@@ -4,6 +4,7 @@
 #include "platform/core/incidents.h"
 #include "platform/core/names.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/ux_label.h"
 
 namespace Utils {
 namespace {
@@ -81,6 +82,14 @@ Handle<Node> SetChild(Handle<Node> parent, Handle<Node> child, bool resetTransfo
     if (resetTransform) ResetTransform(child);
     if (resetLayer) child->layer = parent->layer;
     return child;
+}
+
+void SetActiveIfAny(Handle<Node> node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetChildText(Handle<Node> root, std::string_view path, std::string_view text) {
+    if (const Handle<UxLabel> label = root->Get<UxLabel>(path)) label->set_text(text);
 }
 
 void ResetTransform(Handle<Node> node) {

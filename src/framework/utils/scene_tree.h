@@ -33,6 +33,10 @@ Handle<Node> AddChild(Handle<Node> parent, std::string_view name);
 Handle<Node> SetChild(Handle<Node> parent, Handle<Node> child, bool resetTransform = true,
                       bool resetLayer = true);
 void ResetTransform(Handle<Node> node);
+// For a node that a blueprint may leave out: without it nothing happens.
+void SetActiveIfAny(Handle<Node> node, bool active);
+// The text of the label at that path under the root; a label that is not there counts as a miss.
+void SetChildText(Handle<Node> root, std::string_view path, std::string_view text);
 
 // For the whole subtree.
 void ChangeLayer(Handle<Node> node, int layer);

@@ -2,6 +2,7 @@
 
 #include "framework/utils/bets.h"
 #include "framework/utils/money.h"
+#include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
 #include "model/db/game.h"
 #include "model/define/localize.h"
@@ -29,10 +30,6 @@ constexpr std::array<std::string_view, WINDOW_BaccaratGameInfo::kAreas> kAreaNam
                                                                                    "PPair", "BPair"};
 constexpr float kNoBetSeconds = 3;
 constexpr int kSqueezeOrder = 1000;
-
-void Show(Handle<Node> node, bool value) {
-    if (node) node->SetActive(value);
-}
 
 void SetText(Handle<Node> root, std::string_view path, Localize key) {
     if (const Handle<UxLabel> label = root->Get<UxLabel>(path)) label->set_text(Utils::GetTableText(key));
@@ -150,7 +147,7 @@ void WINDOW_BaccaratGameInfo::TweenInit(Handle<Node> target, float delay) {
 
 void WINDOW_BaccaratGameInfo::Banner(Handle<Node> banner, bool value) {
     if (value) TweenInit(banner, 0);
-    Show(banner, value);
+    Utils::SetActiveIfAny(banner, value);
 }
 
 void WINDOW_BaccaratGameInfo::PlaceToBet(bool value) {
@@ -158,21 +155,21 @@ void WINDOW_BaccaratGameInfo::PlaceToBet(bool value) {
 }
 
 void WINDOW_BaccaratGameInfo::LastRound(bool value) {
-    Show(lastRound, value);
+    Utils::SetActiveIfAny(lastRound, value);
 }
 
 void WINDOW_BaccaratGameInfo::Shuffling(bool value, bool isInit) {
     if (value && isInit) TweenInit(shuffling, 0);
-    Show(shuffling, value);
+    Utils::SetActiveIfAny(shuffling, value);
 }
 
 void WINDOW_BaccaratGameInfo::FreeHand(bool value, bool isInit) {
     if (value && isInit) TweenInit(freeHand, 0);
-    Show(freeHand, value);
+    Utils::SetActiveIfAny(freeHand, value);
 }
 
 void WINDOW_BaccaratGameInfo::CountDown(bool value) {
-    Show(cardCountObj, value);
+    Utils::SetActiveIfAny(cardCountObj, value);
 }
 
 void WINDOW_BaccaratGameInfo::UpdateCountDown(int time) {
@@ -193,20 +190,20 @@ void WINDOW_BaccaratGameInfo::SetTutorialCountDown(float time) {
 }
 
 void WINDOW_BaccaratGameInfo::TotalTitle(bool value, uint8_t type) {
-    Show(total, value);
-    Show(titleWin, type != 0);
-    Show(titleTotalBet, type == 0);
+    Utils::SetActiveIfAny(total, value);
+    Utils::SetActiveIfAny(titleWin, type != 0);
+    Utils::SetActiveIfAny(titleTotalBet, type == 0);
 }
 
 void WINDOW_BaccaratGameInfo::MaxMessage(uint8_t type, bool value) {
     const Handle<Node> message = maxMsgs.at(type);
     if (value) TweenInit(message, 0);
-    Show(message, value);
+    Utils::SetActiveIfAny(message, value);
 }
 
 void WINDOW_BaccaratGameInfo::LimitMessage(uint8_t type, bool value) {
     const Handle<Node> message = limitMsgs.at(type);
-    if (!value) return Show(message, false);
+    if (!value) return Utils::SetActiveIfAny(message, false);
     const auto tweens = message->GetComponents<UxTween>();
     // A note that is playing is not begun again.
     if (std::ranges::any_of(tweens, [](const Handle<UxTween>& tween) { return tween->isActiveAndEnabled(); }))
@@ -219,17 +216,17 @@ void WINDOW_BaccaratGameInfo::LimitMessage(uint8_t type, bool value) {
 }
 
 void WINDOW_BaccaratGameInfo::BettingLimit(bool value) {
-    Show(betLimit, value);
-    Show(invite, value);
+    Utils::SetActiveIfAny(betLimit, value);
+    Utils::SetActiveIfAny(invite, value);
 }
 
 void WINDOW_BaccaratGameInfo::Rule(bool value) {
-    Show(rule, value);
+    Utils::SetActiveIfAny(rule, value);
 }
 
 void WINDOW_BaccaratGameInfo::NiceNaliaRule(bool value) {
     if (value) TweenInit(niceNaliaRule, 0);
-    Show(niceNaliaRule, value);
+    Utils::SetActiveIfAny(niceNaliaRule, value);
 }
 
 void WINDOW_BaccaratGameInfo::FlipNiceNaliaRule() {
@@ -250,8 +247,8 @@ void WINDOW_BaccaratGameInfo::ScoreBoard(bool value, bool isResetAnim) {
                 scale->Sample(1, true);
             }
     }
-    Show(playerCardScore, value);
-    Show(bankerCardScore, value);
+    Utils::SetActiveIfAny(playerCardScore, value);
+    Utils::SetActiveIfAny(bankerCardScore, value);
 }
 
 void WINDOW_BaccaratGameInfo::PlayerCardNumber(int value) {
@@ -263,20 +260,20 @@ void WINDOW_BaccaratGameInfo::BankerCardNumber(int value) {
 }
 
 void WINDOW_BaccaratGameInfo::SqueezeScene(bool value, bool isArrow) {
-    Show(testScene, value);
+    Utils::SetActiveIfAny(testScene, value);
     if (const Handle<UxPanel> panel = testScene->GetComponent<UxPanel>())
         panel->set_sortingOrder(kSqueezeOrder);
-    if (!DB::Game().isTutorialEnter.value()) Show(slideArrow, isArrow);
+    if (!DB::Game().isTutorialEnter.value()) Utils::SetActiveIfAny(slideArrow, isArrow);
 }
 
 void WINDOW_BaccaratGameInfo::SlideArrow(bool value) {
-    if (!DB::Game().isTutorialEnter.value()) Show(slideArrow, value);
+    if (!DB::Game().isTutorialEnter.value()) Utils::SetActiveIfAny(slideArrow, value);
 }
 
 void WINDOW_BaccaratGameInfo::NoBetMsg(bool value) {
     if (!value) {
         StopRoutines("NoBetMsgAnim");
-        return Show(noBetMsg, false);
+        return Utils::SetActiveIfAny(noBetMsg, false);
     }
     if (noBetMsg->activeSelf()) return;
     StopRoutines("NoBetMsgAnim");
@@ -298,7 +295,7 @@ Routine WINDOW_BaccaratGameInfo::NoBetMsgAnim() {
 void WINDOW_BaccaratGameInfo::Clear() {
     for (const Handle<Node>& part :
          {winPlayer, winBanker, tie, placeToBet, noBetMsg, betLimit, niceNaliaRule})
-        Show(part, false);
+        Utils::SetActiveIfAny(part, false);
 }
 
 void WINDOW_BaccaratGameInfo::RuleClick() {

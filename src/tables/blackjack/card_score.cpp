@@ -1,5 +1,6 @@
 #include "tables/blackjack/card_score.h"
 
+#include "framework/utils/scene_tree.h"
 #include "platform/core/format.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scenes.h"
@@ -27,10 +28,6 @@ Handle<Camera> TableCamera() {
             return controller->mainCamera;
     }
     return nullptr;
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 }  // namespace
@@ -97,11 +94,11 @@ void BlackJackCardScore::Paint(Color color) {
 void BlackJackCardScore::Init() {
     for (const Handle<Node>& mark : {blackJack, autoStand, surrender, dealerBlackJack, bust, push, win, lose,
                                      autoSelectHit, autoSelectStand})
-        Show(mark, false);
-    if (cardSum) Show(cardSum->node()->parent(), true);
+        Utils::SetActiveIfAny(mark, false);
+    if (cardSum) Utils::SetActiveIfAny(cardSum->node()->parent(), true);
     node()->SetActive(true);
     Paint(kNormal);
-    Show(par, false);
+    Utils::SetActiveIfAny(par, false);
     IsSplit = false;
     isAutoStand = false;
     Clear();
@@ -172,46 +169,46 @@ void BlackJackCardScore::SetCardSum(int number, int aceCnt, float dealay) {
 }
 
 void BlackJackCardScore::OnChangeSum(std::string /*msg*/) {
-    Show(cardSumObj1, false);
-    Show(cardSumObj2, false);
+    Utils::SetActiveIfAny(cardSumObj1, false);
+    Utils::SetActiveIfAny(cardSumObj2, false);
     if (AceCnt == 0) {
         cardSum->set_text(Format("{0}", CardSum));
-        return Show(cardSumObj1, true);
+        return Utils::SetActiveIfAny(cardSumObj1, true);
     }
     if (CardSum >= 12 && CardSum <= 20) {
         cardSumF->set_text(Format("{0}", CardSum - 10));
         cardSumB->set_text(Format("{0}", CardSum));
-        return Show(cardSumObj2, true);
+        return Utils::SetActiveIfAny(cardSumObj2, true);
     }
     if (CardSum == 21) {
         cardSum->set_text("21");
-        return Show(cardSumObj1, true);
+        return Utils::SetActiveIfAny(cardSumObj1, true);
     }
-    Show(cardSumObj2, true);
+    Utils::SetActiveIfAny(cardSumObj2, true);
 }
 
 void BlackJackCardScore::OnBlackJackJudgment(std::string /*msg*/) {
     if (CardSum != 21 || CardCount != 2 || IsSplit) return;
-    if (!IsDealer) Show(blackJack, true);
+    if (!IsDealer) Utils::SetActiveIfAny(blackJack, true);
     Paint(kBlackJack);
 }
 
 void BlackJackCardScore::OnChangeSumResult(std::string /*msg*/) {
     if (CardSum > 21) {
-        Show(bust, true);
+        Utils::SetActiveIfAny(bust, true);
         Paint(kBust);
     }
-    if (isAutoStand) Show(autoStand, true);
+    if (isAutoStand) Utils::SetActiveIfAny(autoStand, true);
     if ((CardSum == 20 || CardSum == 21) && !IsDealer && (CardCount > 2 || (CardSum == 21 && IsSplit)))
-        Show(par, true);
+        Utils::SetActiveIfAny(par, true);
 }
 
 void BlackJackCardScore::GameEnd() {
     cardSum->set_text(Format("{0}", CardSum));
-    Show(cardSumObj1, true);
-    Show(cardSumObj2, false);
+    Utils::SetActiveIfAny(cardSumObj1, true);
+    Utils::SetActiveIfAny(cardSumObj2, false);
     isAutoStand = false;
-    Show(par, false);
+    Utils::SetActiveIfAny(par, false);
 }
 
 void BlackJackCardScore::AutoStand() {
@@ -219,23 +216,23 @@ void BlackJackCardScore::AutoStand() {
 }
 
 void BlackJackCardScore::AutoSelectStand() {
-    Show(autoSelectStand, true);
-    Show(autoSelectHit, false);
+    Utils::SetActiveIfAny(autoSelectStand, true);
+    Utils::SetActiveIfAny(autoSelectHit, false);
 }
 
 void BlackJackCardScore::AutoSelectHit() {
-    Show(autoSelectHit, true);
+    Utils::SetActiveIfAny(autoSelectHit, true);
 }
 
 void BlackJackCardScore::Surrender() {
-    Show(surrender, true);
-    if (cardSum) Show(cardSum->node()->parent(), false);
+    Utils::SetActiveIfAny(surrender, true);
+    if (cardSum) Utils::SetActiveIfAny(cardSum->node()->parent(), false);
 }
 
 void BlackJackCardScore::ResultGame() {
-    Show(autoSelectStand, false);
-    Show(autoSelectHit, false);
-    Show(surrender, false);
+    Utils::SetActiveIfAny(autoSelectStand, false);
+    Utils::SetActiveIfAny(autoSelectHit, false);
+    Utils::SetActiveIfAny(surrender, false);
 }
 
 void BlackJackCardScore::Result(int number) {
@@ -243,12 +240,12 @@ void BlackJackCardScore::Result(int number) {
     const int t = CardSum;
     if (t == number && t <= 21) {
         Paint(kPush);
-        return Show(push, true);
+        return Utils::SetActiveIfAny(push, true);
     }
     if (t <= 21 && (number > 21 || number < t)) {
         Paint(kWin);
-        return Show(win, true);
+        return Utils::SetActiveIfAny(win, true);
     }
     Paint(kBust);
-    Show(lose, true);
+    Utils::SetActiveIfAny(lose, true);
 }

@@ -90,6 +90,8 @@ public:
     static constexpr int kDealer = 3;
     static constexpr int kInsuranceGroup = 10;
     static constexpr int kInsuranceWinGroup = 11;
+    // How far a chip lies above the one beneath it in a stack.
+    static constexpr float kChipStep = 0.06f;
 
     void Init();
     void OnFrame() override;

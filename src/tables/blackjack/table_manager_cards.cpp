@@ -1,22 +1,15 @@
 #include <algorithm>
 #include <functional>
 
-#include "flow/content/content_pack_manager.h"
-#include "platform/core/format.h"
-#include "platform/core/incidents.h"
 #include "platform/scene/blueprint.h"
 #include "tables/blackjack/game_controller.h"
-#include "tables/blackjack/hand_total.h"
 #include "tables/blackjack/particle_emitter.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
-#include "ui/gui_controller.h"
 
 namespace {
 
-constexpr std::string_view kCommonPack = "resources/table/common";
-constexpr std::string_view kTablePack = "resources/table/blackjack";
 constexpr int32_t kFaceDown = BlackJackGameController::kFaceDown;
 constexpr int32_t kCutCard = BlackJackGameController::kCutCard;
 constexpr float kFanSeconds = 0.1428f;
@@ -36,10 +29,6 @@ Vector3 At(Handle<Node> anchor, Vector3 v) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BlackJackCard);
-REGISTER_COMPONENT(BlackJackChip);
-REGISTER_COMPONENT(BlackJackTableManager);
-
 void BlackJackCard::OnAnimate() {
     GOAnimation::OnAnimate();
     if (isPlay() || !isOn || !CardGlow) return;
@@ -51,69 +40,6 @@ void BlackJackCard::OnAnimate() {
 void BlackJackCard::SetIsOn(bool on) {
     isOn = on;
     if (!on && CardGlow) CardGlow->SetActive(false);
-}
-
-void HoleInfo::ResetRound() {
-    isPlayGame = {};
-    currCardSetIndex = 0;
-    isSurrender = false;
-    isAutoSelectHit = false;
-}
-
-void BlackJackTableManager::Init() {
-    const Handle<Node> path = node()->Get("Path");
-    indicateCardOn = path->Get("IndicateCardOn");
-    indicateCardOff = path->Get("IndicateCardOff");
-    cardBasketPath = path->Get("CardBasketPath");
-    for (int i = 0; i < 3; ++i) chipMovePaths.at(i) = path->Get(Format("{0}ChipMovePath", i + 1));
-    chipMovePaths[3] = path->Get("DChipMovePath");
-    for (int h = 0; h < 3; ++h) {
-        HoleInfo& hole = holeInfos.at(h);
-        const int n = h + 1;
-        for (int i = 0; i < 3; ++i)
-            hole.cardMoveOffPaths.at(i) = path->Get(Format("{0}CardMovePath_Off/Card{1}", n, i + 1));
-        hole.playPathOn = path->Get(Format("{0}PPlay_On/Card2P_{0}_3", n));
-        hole.playPathOff = path->Get(Format("{0}PPlay_Off/Card_{0}_1/Card2P_{0}_3", n));
-        hole.gameSetPathOn = path->Get(Format("{0}PPlay_On", n));
-        hole.gameSetPathOff = path->Get(Format("{0}PPlay_Off", n));
-        for (int i = 0; i < 3; ++i)
-            hole.pairChipPaths.at(i) = path->Get(Format("{0}PPlay_Off/ChipPair/Chip{1}/NewChip", n, i + 1));
-        hole.chipPath = path->Get(Format("{0}PPlay_Off/ChipUp/Chip_{0}_1/Chip1/NewChip", n));
-    }
-    HoleInfo& dealer = holeInfos[kDealer];
-    for (int i = 0; i < 3; ++i)
-        dealer.cardMoveOffPaths.at(i) = path->Get(Format("DCardMovePath_Off/Card{0}", i + 1));
-    dealer.playPathOn = path->Get("Dealer_On/Card");
-    dealer.playPathOff = path->Get("Dealer_Off/Card");
-    dealer.gameSetPathOn = path->Get("Dealer_On");
-    dealer.gameSetPathOff = path->Get("Dealer_Off");
-    holeInfos[0].offsetCardSpeed = 0;
-    holeInfos[1].offsetCardSpeed = 0.5f;
-    holeInfos[2].offsetCardSpeed = 1.0f;
-
-    cardObjs.clear();
-    for (int k = 2; k <= 54; ++k)
-        cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Card{0}", k)));
-    chipObjs.clear();
-    for (int k = 1; k <= 45; ++k)
-        chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Chip{0}", k)));
-    if (const auto sounds = BlackJackSoundPlayers::instance) {
-        sfxCardsSingleDeal1 = sounds->sfxCardsSingleDeal1;
-        sfxCardsLetterMix1 = sounds->sfxCardsLetterMix1;
-    }
-    const auto score = ContentPackManager::LoadAsset<Blueprint>(kTablePack, "BlackJackCardScore");
-    const auto layer = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
-    for (HoleInfo& hole : holeInfos) {
-        for (int j = 0; j < 4; ++j) {
-            if (!score || !layer) break;
-            const Handle<Node> made = score->Instantiate();
-            made->name = Format("BlackJackCardScore_{0}", j);
-            layer->AddChild(made, 1);
-            hole.gameSetInfos.at(j) = made->GetComponent<BlackJackCardScore>();
-            made->SetActive(false);
-        }
-    }
-    gameController = node()->GetComponent<BlackJackGameController>();
 }
 
 int BlackJackTableManager::ConvertCardIndex(int32_t cardIndex) {
@@ -551,63 +477,5 @@ void BlackJackTableManager::OnCardAnimEnd(Handle<GOAnimation> go) {
     if (found != hand.end()) {
         card->node()->Destroy();
         hand.erase(found);
-    }
-}
-
-std::vector<int> BlackJackTableManager::Ranks(int holeIndex, int cardSetIndex) const {
-    std::vector<int> ranks;
-    for (const Handle<BlackJackCard>& card : holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex)) {
-        if (card) ranks.push_back(card->CardNumber);
-    }
-    return ranks;
-}
-
-int BlackJackTableManager::GetCardNumber(int holeIndex, int cardSetIndex, int index) const {
-    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
-    if (index < 0 || index >= std::ssize(hand) || !hand[index]) return -1;
-    return hand[index]->CardNumber;
-}
-
-int BlackJackTableManager::GetCardCount(int holeIndex, int cardSetIndex) const {
-    return static_cast<int>(holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex).size());
-}
-
-int BlackJackTableManager::GetGameCount(int holeIndex) const {
-    const auto& play = holeInfos.at(holeIndex).isPlayGame;
-    return static_cast<int>(std::ranges::count(play, true));
-}
-
-bool BlackJackTableManager::IsSplit(int holeIndex) const {
-    const auto& play = holeInfos.at(holeIndex).isPlayGame;
-    return play[1] || play[2] || play[3];
-}
-
-bool BlackJackTableManager::IsDoubleDown(int holeIndex, int cardSetIndex) const {
-    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
-    return hand.size() == 3 && hand[2] && hand[2]->IsDoubleDown;
-}
-
-int BlackJackTableManager::GetCardSum(int holeIndex, int cardSetIndex) const {
-    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
-    return CountHand(ranks).total;
-}
-
-int BlackJackTableManager::GetCardSum2(int holeIndex, int cardSetIndex, int& useAceCnt) const {
-    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
-    const HandTotal hand = CountHand(ranks);
-    useAceCnt = hand.softAces;
-    return hand.total;
-}
-
-int BlackJackTableManager::GetAceCount(int holeIndex, int cardSetIndex) const {
-    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
-    return static_cast<int>(std::ranges::count(ranks, 14));
-}
-
-void BlackJackTableManager::OnFrame() {
-    for (const HoleInfo& hole : holeInfos) {
-        for (const Handle<BlackJackCardScore>& display : hole.gameSetInfos) {
-            if (display && display->node()->activeSelf()) display->UpdateAnimation();
-        }
     }
 }

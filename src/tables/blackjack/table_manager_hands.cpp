@@ -1,5 +1,7 @@
-#include "platform/core/incidents.h"
+#include <algorithm>
+
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/hand_total.h"
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -166,4 +168,54 @@ void BlackJackTableManager::ClearAll(int holeIndex) {
     cardGlowIndex = 0;
     chipKey = 0;
     chipKeyGroup = 0;
+}
+
+std::vector<int> BlackJackTableManager::Ranks(int holeIndex, int cardSetIndex) const {
+    std::vector<int> ranks;
+    for (const Handle<BlackJackCard>& card : holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex)) {
+        if (card) ranks.push_back(card->CardNumber);
+    }
+    return ranks;
+}
+
+int BlackJackTableManager::GetCardNumber(int holeIndex, int cardSetIndex, int index) const {
+    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
+    if (index < 0 || index >= std::ssize(hand) || !hand[index]) return -1;
+    return hand[index]->CardNumber;
+}
+
+int BlackJackTableManager::GetCardCount(int holeIndex, int cardSetIndex) const {
+    return static_cast<int>(holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex).size());
+}
+
+int BlackJackTableManager::GetGameCount(int holeIndex) const {
+    const auto& play = holeInfos.at(holeIndex).isPlayGame;
+    return static_cast<int>(std::ranges::count(play, true));
+}
+
+bool BlackJackTableManager::IsSplit(int holeIndex) const {
+    const auto& play = holeInfos.at(holeIndex).isPlayGame;
+    return play[1] || play[2] || play[3];
+}
+
+bool BlackJackTableManager::IsDoubleDown(int holeIndex, int cardSetIndex) const {
+    const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
+    return hand.size() == 3 && hand[2] && hand[2]->IsDoubleDown;
+}
+
+int BlackJackTableManager::GetCardSum(int holeIndex, int cardSetIndex) const {
+    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
+    return CountHand(ranks).total;
+}
+
+int BlackJackTableManager::GetCardSum2(int holeIndex, int cardSetIndex, int& useAceCnt) const {
+    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
+    const HandTotal hand = CountHand(ranks);
+    useAceCnt = hand.softAces;
+    return hand.total;
+}
+
+int BlackJackTableManager::GetAceCount(int holeIndex, int cardSetIndex) const {
+    const std::vector<int> ranks = Ranks(holeIndex, cardSetIndex);
+    return static_cast<int>(std::ranges::count(ranks, 14));
 }

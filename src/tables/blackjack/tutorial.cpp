@@ -4,19 +4,16 @@
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
-#include "framework/utc_timer.h"
 #include "framework/utils/bets.h"
+#include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/define/localize.h"
-#include "net/game/blackjack_play.h"
-#include "net/game/blackjack_table.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
-#include "platform/core/random.h"
 #include "platform/core/waits.h"
 #include "platform/render/camera.h"
 #include "platform/scene/box_collider.h"
@@ -26,9 +23,7 @@
 #include "platform/widgets/ux_widget.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/betting_area.h"
-#include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
-#include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/button.h"
@@ -44,17 +39,10 @@ using State = BlackJackTutorial2::State;
 using enum TOOLTIPTYPE;
 
 constexpr float kDimAlpha = 150.0f / 255;
-constexpr int kFaceDown = BlackJackGameController::kFaceDown;
-// No turn of the tutorial runs out.
-constexpr int kTurnSeconds = 10000;
 constexpr Vector3 kAboveButton{0, 60, 0};
 
 std::string Text(Localize id) {
     return Utils::GetTableText(id);
-}
-
-void Show(const Handle<Node>& node, bool value) {
-    if (node) node->SetActive(value);
 }
 
 // The button of a look that the table shows, else the given one.
@@ -148,8 +136,8 @@ Routine BlackJackTutorial2::Begin() {
 
 void BlackJackTutorial2::ShowSpots() {
     for (int k = 0; k < 3; ++k) {
-        Show(_BJBetArea->betArea[k], k == myPlayerIndex);
-        Show(_BJBetArea->sideBetArea[k], k != myPlayerIndex);
+        Utils::SetActiveIfAny(_BJBetArea->betArea[k], k == myPlayerIndex);
+        Utils::SetActiveIfAny(_BJBetArea->sideBetArea[k], k != myPlayerIndex);
     }
 }
 
@@ -233,10 +221,10 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount1_BetDesc:
             EnableButton(touchToBet(1));
             EnableChip(1);
-            for (const Handle<Node>& glow : _goBetEffect[1]) Show(glow, true);
+            for (const Handle<Node>& glow : _goBetEffect[1]) Utils::SetActiveIfAny(glow, true);
             ToolTipOpen(touchToBet(1), {}, Text(Localize::BLACKJACK_TUTORIAL_Bet), Pivot::BottomLeft,
                         CIRCLE_AND_ARROW, true);
-            Show(_BJBetArea->betArea[1], false);
+            Utils::SetActiveIfAny(_BJBetArea->betArea[1], false);
             return;
         case State::GameCount1_DealClickDesc:
         case State::GameCount2_DealClickDesc:
@@ -284,18 +272,18 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_BetDesc:
             EnableChip(2);
             for (int e = 0; e < 3; ++e) {
-                Show(_goSidebetEffect[0][e], true);
-                Show(_goSidebetEffect[2][e], true);
-                Show(_goBetEffect[1][e], true);
+                Utils::SetActiveIfAny(_goSidebetEffect[0][e], true);
+                Utils::SetActiveIfAny(_goSidebetEffect[2][e], true);
+                Utils::SetActiveIfAny(_goBetEffect[1][e], true);
             }
             for (int hole = 0; hole < 3; ++hole) EnableButton(touchToBet(hole));
             ToolTipOpen(touchToBet(1), {}, Text(Localize::BLACKJACK_TUTORIAL_BettingChip), Pivot::TopLeft,
                         CIRCLE_AND_ARROW, true);
             ToolTipButtonAdd(touchToBet(0), {}, 0, true, CIRCLE_AND_ARROW);
             ToolTipButtonAdd(touchToBet(2), {}, 2, true, CIRCLE_AND_ARROW);
-            Show(_BJBetArea->betArea[1], false);
-            Show(_BJBetArea->sideBetArea[0], false);
-            Show(_BJBetArea->sideBetArea[2], false);
+            Utils::SetActiveIfAny(_BJBetArea->betArea[1], false);
+            Utils::SetActiveIfAny(_BJBetArea->sideBetArea[0], false);
+            Utils::SetActiveIfAny(_BJBetArea->sideBetArea[2], false);
             return;
         case State::GameCount2_BettingChipEnd: EnableChip(2, false); return NextState();
         case State::GameCount2_DoubleBattingClickDesc:
@@ -316,7 +304,7 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_StandClick:
             return TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::PlayWait));
         case State::GameCount2_DoubleDownClickDesc:
-            for (const Handle<Node>& look : ui.butDoubles) Show(look, false);
+            for (const Handle<Node>& look : ui.butDoubles) Utils::SetActiveIfAny(look, false);
             EnableButton(ui.butDoubles[4]);
             return ToolTipOpen(ui.butDoubles[4], kAboveButton,
                                Text(Localize::BLACKJACK_TUTORIAL_DoubleDownClick), Pivot::BottomRight,
@@ -377,229 +365,6 @@ void BlackJackTutorial2::ReportRound(uint8_t stage) {
     // The round goes on by the script; the answer changes nothing here.
     GameAccessControl::instance()->sendStartTutorial(
         Common::TUTORIAL_TYPE_BLACKJACK, {NoOwner, [](const Ref<CLLSTutorialCompleteAck>&) {}}, stage);
-}
-
-void BlackJackTutorial2::DragStart1() {
-    if (_BJSelectedChip) _BJSelectedChip->SetSelectedMoney(_BJSelectedChip->selectedMoneys.at(1), true);
-    NextState();
-}
-
-void BlackJackTutorial2::DragStart2() {
-    if (_BJSelectedChip) _BJSelectedChip->SetSelectedMoney(_BJSelectedChip->selectedMoneys.at(2), true);
-    NextState();
-}
-
-void BlackJackTutorial2::BettingReq(int index) {
-    if (!_BJController || !_BJSelectedChip || index < 0 || index > 2) return;
-    auto& betting =
-        static_cast<BlackJackStates::BettingWaitState&>(_BJController->State(eBlackJackState::BettingWait));
-    betting.BettingReq(index, true, _BJSelectedChip->SelectedMoney);
-    if (BettingCheck()) return NextState();
-    BettingChipDisable();
-}
-
-bool BlackJackTutorial2::BettingCheck() {
-    if (curGameCount == 1) return true;
-    bool isAll = true;
-    for (int h = 0; h < 3; ++h) {
-        if (_BJController->betMoneys[h].isZero()) {
-            isAll = false;
-            continue;
-        }
-        if (_tooltipController) _tooltipController->ToolTipButtonRemove(h);
-        Show(h == myPlayerIndex ? _BJBetArea->betArea[h] : _BJBetArea->sideBetArea[h], true);
-    }
-    return isAll;
-}
-
-void BlackJackTutorial2::BettingChipDisable() {
-    for (const Handle<Node>& chip : _uiBtnChip) {
-        if (const auto button = chip ? chip->GetComponent<UxButtonColor>() : nullptr)
-            button->set_isEnabled(false);
-    }
-    EnableChip(curGameCount == 1 ? 1 : 2);
-}
-
-void BlackJackTutorial2::Deal() {
-    if (_BJController->GetPlayerCount() > 2) _Window_GameUI->PleaseWaitOpen();
-    _BJController->ChangedState(eBlackJackState::Wait, 0);
-    NextState();
-}
-
-void BlackJackTutorial2::Hit() {
-    if (!IsTableIn(static_cast<int>(eBlackJackState::PlayWait))) return;
-    PlaySelectBJRoomAck();
-    NextState();
-    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
-}
-
-void BlackJackTutorial2::Stand() {
-    if (!IsTableIn(static_cast<int>(eBlackJackState::PlayWait))) return;
-    PlaySelectBJRoomAck();
-    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
-    _BJController->isStandRequest = true;
-    NextState();
-}
-
-void BlackJackTutorial2::DoubleDown() {
-    if (const auto sounds = BlackJackSoundPlayers::instance) sounds->ButtonClick();
-    if (!IsTableIn(static_cast<int>(eBlackJackState::PlayWait)) || _BJController->isDoubleDownRequest) return;
-    PlaySelectBJRoomAck();
-    _BJController->isDoubleDownRequest = true;
-    NextState();
-}
-
-void BlackJackTutorial2::RebetX2() {
-    BigInteger total;
-    for (int h = 0; h < 3; ++h) {
-        BigInteger& bet = _BJController->betMoneys[h];
-        bet = bet * 2;
-        total += bet;
-        if (bet.sign() > 0)
-            _BJController->Betting(h, 0, myPlayerIndex, bet, false, false, false, 0, false, false);
-    }
-    _BJController->BettingMoney(total, true);
-    _Window_GameUI->DealActive(true);
-    _Window_GameUI->ClearBetActive(true);
-    _Window_GameUI->RebetX2Active(_BJController->IsBetMultiple());
-    _Window_GameUI->Rebetl2Active(_BJController->IsBetDivision());
-    NextState();
-}
-
-void BlackJackTutorial2::MyClearBet() {
-    _BJController->MyClearBet();
-    NextState();
-}
-
-void BlackJackTutorial2::InsuranceClick(int index) {
-    if (index < 0 || index > 2) return;
-    Show(_Window_GameUI->playerInfos[index].butInsurance, false);
-    InsuranceOK(index);
-}
-
-void BlackJackTutorial2::InsuranceOK(int playerIndex) {
-    if (const Handle<Node> button = _Window_GameUI->playerInfos.at(playerIndex).butInsurance) {
-        if (const auto color = button->GetComponent<UxButtonColor>()) color->set_isEnabled(false);
-    }
-    if (_BJController->insuranceCount-- == 1) return NextState();
-    _Window_GameUI->SkipActive(false);
-    _Window_GameUI->DoneActive(true);
-    if (_tooltipController) _tooltipController->ToolTipButtonRemove(playerIndex);
-}
-
-int32_t BlackJackTutorial2::Card(int rank) const {
-    return rank << 4 | Random::Range(0, 4);
-}
-
-void BlackJackTutorial2::Queue(Ref<TempPacket> packet) {
-    if (_BJController && _BJController->scene) _BJController->scene->InsertPacket(-1, std::move(packet));
-}
-
-void BlackJackTutorial2::EnterBJRoomAck() {
-    const auto ack = New<::EnterBJRoomAck>();
-    ack->m_sRoomNo = 1;
-    ack->m_sHoleNo = static_cast<int16_t>(myPlayerIndex);
-    ack->m_byRoomStatus = static_cast<uint8_t>(eBlackJackState::BettingWait);
-    ack->m_sCurrentTurn = -1;
-    ack->m_CardDeckCount.fill(24);
-    const auto& account = DB::Account();
-    const Ref<CHARACTER_INFO> character = account.characterInfos.value();
-    for (int h = 0; h < 3; ++h) {
-        BJ_HOLE_INFO& hole = ack->m_stHoLeInfos[h];
-        const bool isMine = h == myPlayerIndex;
-        hole.m_usn = isMine ? account.usn.value() : 0;
-        hole.m_nTotalMoney = isMine ? account.balance.value().ToString() : "0";
-        hole.m_szNickName = isMine ? account.nickname.value() : "";
-        for (int i = 0; i < 12; ++i) hole.m_BettingInfo_CartSet.push_back({static_cast<uint8_t>(h), "0"});
-        GAME_USER_INFO user;
-        user.m_szPlatformID = "0";
-        user.m_iTotalMoney = "0";
-        user.m_iTotalComp = "0";
-        if (isMine) {
-            user.m_usn = account.usn.value();
-            user.m_szNickName = account.nickname.value();
-            user.m_wLevel = static_cast<uint16_t>(account.level.value());
-            user.m_iTotalMoney = account.balance.value().ToString();
-            user.m_iTotalComp = account.comp.value().ToString();
-            if (character) user.m_CharacterInfo = *character;
-        }
-        ack->m_UserList.push_back(user);
-    }
-    _BJController->EnterBJRoomAck(ack);
-}
-
-void BlackJackTutorial2::BettingBJRoomBr() {
-    ::BettingBJRoomBr message;
-    message.m_usn = DB::Account().usn.value();
-    for (uint8_t h = 0; h < 3; ++h)
-        message.m_BettingMoneyList.push_back({h, _BJController->betMoneys[h].ToString()});
-    Queue(New<TempBettingBJRoomBr>(message));
-}
-
-void BlackJackTutorial2::StartCardBJRoomBr() {
-    ::StartCardBJRoomBr message;
-    const int64_t me = DB::Account().usn.value();
-    if (curGameCount == 1) {
-        message.m_HoleCommander_usn = {0, me, 0};
-        message.m_nStartCard = {Card(10), Card(5), kFaceDown, Card(7), Card(7)};
-    } else {
-        message.m_HoleCommander_usn = {me, me, me};
-        message.m_nStartCard = {Card(8),  Card(11), Card(10), Card(3), kFaceDown,
-                                Card(13), Card(14), Card(8),  Card(5)};
-    }
-    Queue(New<TempStartCardBJRoomBr>(message));
-}
-
-void BlackJackTutorial2::TurnInfoBJRoomBr(int currentTurn, int currentTurn_CardSet, int state) {
-    ::TurnInfoBJRoomBr message;
-    message.m_byRoomStatus = static_cast<uint8_t>(state);
-    if (state != static_cast<int>(eBlackJackState::CardFocus))
-        message.m_nNextTurnTime = UTCTimer::instance().serverTime() + kTurnSeconds;
-    message.m_sCurrentTurn = static_cast<int16_t>(currentTurn);
-    message.m_sCurrentTurn_CardSet = static_cast<int16_t>(currentTurn_CardSet);
-    Queue(New<TempTurnInfoBJRoomBr>(message));
-}
-
-void BlackJackTutorial2::AddCardBJRoomBr(int currentTurn, int currentTurn_CardSet, bool bDoubleDown) {
-    ::AddCardBJRoomBr message;
-    message.m_sCurrentTurn = static_cast<int16_t>(currentTurn);
-    message.m_sCurrentTurn_CardSet = static_cast<int16_t>(currentTurn_CardSet);
-    message.m_nAddCard = Card(curGameCount == 1 ? 9 : 13);
-    message.m_nDoubleDown = bDoubleDown;
-    Queue(New<TempAddCardBJRoomBr>(message));
-}
-
-void BlackJackTutorial2::ResultBJBr() {
-    ::ResultBJBr message;
-    const int64_t me = DB::Account().usn.value();
-    constexpr uint8_t kWon = 4;
-    if (curGameCount == 1) {
-        // The dealer's up card first and then the second, as the settlement reads them: 7 and 10 stand.
-        message.m_nDealerCard = {Card(7), Card(10)};
-        message.m_GameResult[4] = kWon;
-        message.m_ResultUserInfo.push_back(
-            {.m_usn = me, .m_iAddMoney = "2000", .m_iAddComp = "", .m_iAddExp = 0});
-    } else {
-        message.m_nDealerCard = {Card(8), Card(5), Card(12)};
-        message.m_GameResult[0] = message.m_GameResult[4] = message.m_GameResult[8] = kWon;
-        message.m_ResultUserInfo.push_back(
-            {.m_usn = me, .m_iAddMoney = "90000", .m_iAddComp = "", .m_iAddExp = 0});
-    }
-    Queue(New<TempResultBJBr>(message));
-}
-
-void BlackJackTutorial2::SelectDoubleDownBJRoomBr(int currentTurn, int currentTurn_CardSet) {
-    ::SelectDoubleDownBJRoomBr message;
-    message.m_sHoleNo = static_cast<int16_t>(currentTurn);
-    message.m_sHole_CardSet = static_cast<int16_t>(currentTurn_CardSet);
-    message.m_usn = DB::Account().usn.value();
-    message.m_AddBetMoney = _BJController->betMoneys.at(currentTurn).ToString();
-    Queue(New<TempSelectDoubleDownBJRoomBr>(message));
-}
-
-void BlackJackTutorial2::PlaySelectBJRoomAck() {
-    ::PlaySelectBJRoomAck message;
-    Queue(New<TempPlaySelectBJRoomAck>(message));
 }
 
 void BlackJackTutorial2::TutorialEnd() {

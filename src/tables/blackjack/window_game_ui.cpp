@@ -37,10 +37,6 @@ int ReadCount(const Handle<UxLabel>& label) {
     return value;
 }
 
-void Show(const Handle<Node>& node, bool value) {
-    if (node) node->SetActive(value);
-}
-
 // Every tween of the node, rewound and played with that delay.
 void Replay(const Handle<Node>& node, float delay) {
     if (!node) return;
@@ -113,7 +109,7 @@ void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
         Utils::GetComponentInChildByTreePath<UxLabel>(cardCount, {"Card-Count", "Label_Remain"});
     labelCardUse = Utils::GetComponentInChildByTreePath<UxLabel>(cardCount, {"Card-Count", "Label_Use"});
     charge = FindChildByTreePath(root, {"Label_Charge_P"});
-    Show(FindChildByTreePath(root, {"Btn_Another_P"}), true);
+    Utils::SetActiveIfAny(FindChildByTreePath(root, {"Btn_Another_P"}), true);
     butAnother = FindChildByTreePath(root, {"Btn_Another_P", "Btn_Another"});
     warningGlow = Utils::GetComponentInChildByTreePath<UxTweenAlpha>(root, {"Glow_P", "Glow"});
     shuffle = FindChildByTreePath(root, {"Shuffle"});
@@ -145,8 +141,8 @@ void WINDOW_BlackJackGameUI::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     HideActionControls();
     for (const Handle<Node>& hidden :
          {shuffle, lastCard, pleaseWait, msgInsurance, msgPlaying, charge, countDown, titleWinMoney})
-        Show(hidden, false);
-    if (warningGlow) Show(warningGlow->node(), false);
+        Utils::SetActiveIfAny(hidden, false);
+    if (warningGlow) Utils::SetActiveIfAny(warningGlow->node(), false);
 }
 
 void WINDOW_BlackJackGameUI::Notify(Handle<BlackJackGameController> controller) {
@@ -226,71 +222,71 @@ int WINDOW_BlackJackGameUI::CardUse() const {
 }
 
 void WINDOW_BlackJackGameUI::CardCountActive(bool value) {
-    Show(cardCount, value);
+    Utils::SetActiveIfAny(cardCount, value);
 }
 
 void WINDOW_BlackJackGameUI::BetLimitBoardActive(bool value) {
-    Show(betLimitBoard, value);
+    Utils::SetActiveIfAny(betLimitBoard, value);
 }
 
 void WINDOW_BlackJackGameUI::AnotherActive(bool value) {
-    Show(butAnother, value);
+    Utils::SetActiveIfAny(butAnother, value);
 }
 
 void WINDOW_BlackJackGameUI::RebetX2Active(bool value) {
-    Show(butRebetX2, value);
+    Utils::SetActiveIfAny(butRebetX2, value);
 }
 
 void WINDOW_BlackJackGameUI::MaxBetActive(bool value) {
-    Show(butMaxBet, value);
+    Utils::SetActiveIfAny(butMaxBet, value);
 }
 
 void WINDOW_BlackJackGameUI::Rebetl2Active(bool value) {
-    Show(butRebetl2, value);
+    Utils::SetActiveIfAny(butRebetl2, value);
 }
 
 void WINDOW_BlackJackGameUI::DealActive(bool value) {
-    Show(butDeal, value);
+    Utils::SetActiveIfAny(butDeal, value);
 }
 
 void WINDOW_BlackJackGameUI::SkipActive(bool value) {
-    Show(butSkip, value);
+    Utils::SetActiveIfAny(butSkip, value);
 }
 
 void WINDOW_BlackJackGameUI::DoneActive(bool value) {
-    Show(butDone, value);
+    Utils::SetActiveIfAny(butDone, value);
 }
 
 void WINDOW_BlackJackGameUI::ClearBetActive(bool value) {
-    Show(butClearBet, value);
+    Utils::SetActiveIfAny(butClearBet, value);
 }
 
 void WINDOW_BlackJackGameUI::MsgPlayingActive(bool value) {
-    Show(msgPlaying, value);
+    Utils::SetActiveIfAny(msgPlaying, value);
 }
 
 void WINDOW_BlackJackGameUI::MsgInsuraceActive(bool value) {
-    Show(msgInsurance, value);
+    Utils::SetActiveIfAny(msgInsurance, value);
 }
 
 void WINDOW_BlackJackGameUI::TitleTotalbetActive(bool value) {
-    Show(titleTotalbet, value);
+    Utils::SetActiveIfAny(titleTotalbet, value);
 }
 
 void WINDOW_BlackJackGameUI::TitleWinMoneyActive(bool value) {
-    Show(titleWinMoney, value);
+    Utils::SetActiveIfAny(titleWinMoney, value);
 }
 
 void WINDOW_BlackJackGameUI::PleaseWaitOpen() {
-    Show(pleaseWait, true);
+    Utils::SetActiveIfAny(pleaseWait, true);
 }
 
 void WINDOW_BlackJackGameUI::PleaseWaitClose() {
-    Show(pleaseWait, false);
+    Utils::SetActiveIfAny(pleaseWait, false);
 }
 
 void WINDOW_BlackJackGameUI::ChargeOpen() {
-    Show(charge, true);
+    Utils::SetActiveIfAny(charge, true);
     StopRoutines("ChargeOpenAnimation");
     StartRoutine(ChargeOpenAnimation(), "ChargeOpenAnimation");
 }
@@ -301,7 +297,7 @@ Routine WINDOW_BlackJackGameUI::ChargeOpenAnimation() {
         co_yield NextFrame;
         shown += Clock::deltaTime();
     }
-    Show(charge, false);
+    Utils::SetActiveIfAny(charge, false);
 }
 
 void WINDOW_BlackJackGameUI::LastCard(float delay) {
@@ -318,20 +314,20 @@ void WINDOW_BlackJackGameUI::LastCard(float delay) {
 }
 
 void WINDOW_BlackJackGameUI::LastCardActive(bool value) {
-    Show(lastCard, value);
+    Utils::SetActiveIfAny(lastCard, value);
 }
 
 void WINDOW_BlackJackGameUI::ShuffleActive(bool value) {
     if (value && shuffle && shuffle->childCount() > 1) Replay(shuffle->Child(1), 0);
-    Show(shuffle, value);
+    Utils::SetActiveIfAny(shuffle, value);
 }
 
 void WINDOW_BlackJackGameUI::HideActionControls() {
     for (const Handle<Node>& button :
          {butDone, butSkip, butRebetX2, butMaxBet, butRebetl2, butDeal, warningButGlow, butClearBet})
-        Show(button, false);
+        Utils::SetActiveIfAny(button, false);
     for (const auto* row : {&butHits, &butStands, &butDoubles, &butSplits}) {
-        for (const Handle<Node>& button : *row) Show(button, false);
+        for (const Handle<Node>& button : *row) Utils::SetActiveIfAny(button, false);
     }
 }
 
@@ -346,5 +342,5 @@ void WINDOW_BlackJackGameUI::ShowDecision(Decision decision, int level, float pe
     }();
     const int shown = std::clamp(level, 0, kLevels - 1);
     if (labels.at(shown)) labels[shown]->set_text(Format("{0} %", static_cast<int>(percent)));
-    Show(buttons.at(shown), true);
+    Utils::SetActiveIfAny(buttons.at(shown), true);
 }

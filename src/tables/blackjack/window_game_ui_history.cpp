@@ -37,10 +37,6 @@ bool IsBlackjackMark(int winType) {
     return winType == 7 || winType == 8 || winType == 9;
 }
 
-void Show(const Handle<Node>& node, bool value) {
-    if (node) node->SetActive(value);
-}
-
 Handle<Node> NodeOf(const Handle<UxLabel>& label) {
     return label ? label->node() : nullptr;
 }
@@ -109,17 +105,17 @@ void WINDOW_BlackJackGameUI::BindHistory() {
 
 void WINDOW_BlackJackGameUI::HistoryInit() {
     isHistoryInfo = false;
-    for (const Handle<Node>& list : playerHistories) Show(list, false);
-    Show(dealerHistory, false);
+    for (const Handle<Node>& list : playerHistories) Utils::SetActiveIfAny(list, false);
+    Utils::SetActiveIfAny(dealerHistory, false);
     for (int s = 0; s < kSlots; ++s) {
-        for (const auto& marks : markBlackJacks) Show(marks.at(s), false);
-        Show(NodeOf(historyLabelsD.at(s)), false);
+        for (const auto& marks : markBlackJacks) Utils::SetActiveIfAny(marks.at(s), false);
+        Utils::SetActiveIfAny(NodeOf(historyLabelsD.at(s)), false);
     }
     for (const HistoryLevel& level : historyLevels) {
         for (const auto& hole : level.historyLabels) {
             for (const LabelArray& slot : hole) {
-                Show(ContainerOf(slot), false);
-                for (const Handle<UxLabel>& label : slot.label) Show(NodeOf(label), false);
+                Utils::SetActiveIfAny(ContainerOf(slot), false);
+                for (const Handle<UxLabel>& label : slot.label) Utils::SetActiveIfAny(NodeOf(label), false);
             }
         }
     }
@@ -154,7 +150,7 @@ void WINDOW_BlackJackGameUI::AddHistory(int playerIndex, const std::vector<int>&
     const int layout = cardSetCount == 2 ? 1 : cardSetCount > 2 ? 2 : 0;
     if (isHole) {
         for (const HistoryLevel& level : historyLevels)
-            Show(ContainerOf(level.historyLabels[playerIndex][0]), false);
+            Utils::SetActiveIfAny(ContainerOf(level.historyLabels[playerIndex][0]), false);
     }
     // The hands beyond what the layout or the caller's lists hold are not drawn.
     const int hands =
@@ -163,12 +159,12 @@ void WINDOW_BlackJackGameUI::AddHistory(int playerIndex, const std::vector<int>&
     for (int j = 0; j < hands; ++j) {
         const bool mark = IsBlackjackMark(winType[j]);
         if (isDealer) {
-            Show(markBlackJacks[kDealer][0], mark);
+            Utils::SetActiveIfAny(markBlackJacks[kDealer][0], mark);
             SetLabel(historyLabelsD[0], cardSum[j], winType[j]);
         } else if (isHole) {
-            Show(markBlackJacks[playerIndex][0], mark);
+            Utils::SetActiveIfAny(markBlackJacks[playerIndex][0], mark);
             const LabelArray& slot = historyLevels[layout].historyLabels[playerIndex][0];
-            Show(ContainerOf(slot), true);
+            Utils::SetActiveIfAny(ContainerOf(slot), true);
             SetLabel(slot.label.at(j), cardSum[j], winType[j]);
         }
     }
@@ -176,8 +172,8 @@ void WINDOW_BlackJackGameUI::AddHistory(int playerIndex, const std::vector<int>&
 
 void WINDOW_BlackJackGameUI::HistoryActive(bool value) {
     if (!isHistoryInfo) return;
-    for (const Handle<Node>& list : playerHistories) Show(list, value);
-    Show(dealerHistory, value);
+    for (const Handle<Node>& list : playerHistories) Utils::SetActiveIfAny(list, value);
+    Utils::SetActiveIfAny(dealerHistory, value);
     if (!value) return;
     Replay(historyLabelsD[0]);
     for (const HistoryLevel& level : historyLevels) {

@@ -48,12 +48,8 @@ constexpr float kSurrenderAt = 0.8f;
 constexpr float kWarningSeconds = 5;
 constexpr float kCountDownFrom = 0.5f;
 
-void Show(const Handle<Node>& node, bool value) {
-    if (node) node->SetActive(value);
-}
-
 template <class T>
-void Show(const Handle<T>& widget, bool value) {
+void ShowWidget(const Handle<T>& widget, bool value) {
     if (widget) widget->node()->SetActive(value);
 }
 
@@ -99,7 +95,7 @@ void WINDOW_BlackJackGameUI::BindSeat(int hole) {
     const std::string p = Format("Player{0}_P", hole + 1), t = Format("Player{0}", hole + 1);
     info.panel = FindChildByTreePath(root, {"InfoPlayer_P", s});
     info.btnInvite = FindChildByTreePath(info.panel, {"BtnInvite"});
-    Show(info.btnInvite, false);
+    Utils::SetActiveIfAny(info.btnInvite, false);
     if (info.btnInvite)
         UI::Button::Attach(info.btnInvite, {this, &WINDOW_BlackJackGameUI::OnClickInvite},
                            {.colliderSize = kInviteCollider, .buttonsound = UI::kButtonSound});
@@ -135,18 +131,18 @@ void WINDOW_BlackJackGameUI::BindSeat(int hole) {
     if (info.panel) info.interactionPos = info.panel->position();
     info.friendEdge = FindChildByTreePath(plate, {"Friend"});
     info.u2sFriendEdge = Utils::GetComponent<Ux2DSprite>(info.friendEdge);
-    Show(info.playerInfo, false);
-    Show(info.seat, false);
-    Show(info.seatOut, false);
-    Show(info.butInsurance, false);
-    Show(info.surrender, false);
-    Show(info.playerTimer, false);
-    Show(info.betLimit, false);
-    Show(info.betMax, false);
-    Show(info.friendEdge, false);
+    ShowWidget(info.playerInfo, false);
+    Utils::SetActiveIfAny(info.seat, false);
+    Utils::SetActiveIfAny(info.seatOut, false);
+    Utils::SetActiveIfAny(info.butInsurance, false);
+    Utils::SetActiveIfAny(info.surrender, false);
+    ShowWidget(info.playerTimer, false);
+    ShowWidget(info.betLimit, false);
+    ShowWidget(info.betMax, false);
+    Utils::SetActiveIfAny(info.friendEdge, false);
     AmountBetActive(hole, false);
-    for (const Handle<Node>& glow : info.glowEffects) Show(glow, false);
-    if (info.playerInfoUI) Show(info.playerInfoUI, false);
+    for (const Handle<Node>& glow : info.glowEffects) Utils::SetActiveIfAny(glow, false);
+    if (info.playerInfoUI) ShowWidget(info.playerInfoUI, false);
 }
 
 void WINDOW_BlackJackGameUI::OnSeatSprites(bool isLoaded) {
@@ -176,33 +172,33 @@ void WINDOW_BlackJackGameUI::InitPlayerInfo(int holeIndex, int64_t usn, std::str
         const Ref<Sprite>& background = isMine ? infoBgMine : infoBgPlayer;
         if (background) info.playerInfo->set_sprite2D(background);
     }
-    Show(info.seat, false);
-    Show(info.seatOut, false);
-    Show(info.playerInfo, true);
+    Utils::SetActiveIfAny(info.seat, false);
+    Utils::SetActiveIfAny(info.seatOut, false);
+    ShowWidget(info.playerInfo, true);
     if (info.playerID) info.playerID->set_text(nickName);
     if (info.playerImg) {
         info.playerImg->set_mainTexture(nullptr);
-        Show(info.playerImg, false);
+        ShowWidget(info.playerImg, false);
     }
-    Show(info.playerImgBlank, true);
+    ShowWidget(info.playerImgBlank, true);
     SetActiveEdge(true, holeIndex);
 }
 
 void WINDOW_BlackJackGameUI::Close(int holeIndex, bool isBetWait) {
     if (!IsSeat(holeIndex)) return;
     PlayerInfo& info = playerInfos[holeIndex];
-    if (isBetWait) Show(info.seat, true);
+    if (isBetWait) Utils::SetActiveIfAny(info.seat, true);
     DB::Game().currentRoomUsnList.Remove(info.USN);
-    Show(info.playerInfo, false);
+    ShowWidget(info.playerInfo, false);
     info.USN = 0;
     info.isMain = false;
     info.isMultiPlay = false;
-    Show(info.seatOut, false);
+    Utils::SetActiveIfAny(info.seatOut, false);
     if (info.playerImg) {
         info.playerImg->set_mainTexture(nullptr);
-        Show(info.playerImg, false);
+        ShowWidget(info.playerImg, false);
     }
-    Show(info.playerImgBlank, true);
+    ShowWidget(info.playerImgBlank, true);
     SetActiveEdge(false, holeIndex);
 }
 
@@ -219,7 +215,7 @@ void WINDOW_BlackJackGameUI::SetMultiPlay(int holeIndex, bool value) {
     if (!IsSeat(holeIndex)) return;
     PlayerInfo& info = playerInfos[holeIndex];
     info.isMultiPlay = value;
-    Show(info.seatOut, value);
+    Utils::SetActiveIfAny(info.seatOut, value);
     if (!value || !info.seatOut || !info.seatOut->parent()) return;
     const Handle<UxPanel> panel = info.seatOut->parent()->GetComponent<UxPanel>();
     const Handle<Node> glow = info.glowEffects[0];
@@ -253,8 +249,8 @@ void WINDOW_BlackJackGameUI::OnPicture(int holeIndex, int64_t usn, Ref<Texture> 
     info.playerImg->set_enabled(false);
     info.playerImg->set_mainTexture(std::move(texture));
     info.playerImg->set_enabled(true);
-    Show(info.playerImg, true);
-    Show(info.playerImgBlank, false);
+    ShowWidget(info.playerImg, true);
+    ShowWidget(info.playerImgBlank, false);
 }
 
 void WINDOW_BlackJackGameUI::SetCharacterTextureCopy(int srcIndex, int detIndex) {
@@ -264,8 +260,8 @@ void WINDOW_BlackJackGameUI::SetCharacterTextureCopy(int srcIndex, int detIndex)
     if (!from.playerImg || !to.playerImg) return;
     to.playerImg->set_mainTexture(from.playerImg->mainTexture());
     to.playerImg->set_enabled(true);
-    Show(to.playerImg, true);
-    Show(to.playerImgBlank, false);
+    ShowWidget(to.playerImg, true);
+    ShowWidget(to.playerImgBlank, false);
 }
 
 void WINDOW_BlackJackGameUI::SetActiveEdge(bool isActive, int index) {
@@ -273,7 +269,8 @@ void WINDOW_BlackJackGameUI::SetActiveEdge(bool isActive, int index) {
     PlayerInfo& info = playerInfos[index];
     if (!info.friendEdge) return;
     const auto& account = DB::Account();
-    if (!isActive || !account.myfriendInfo.ContainsKey(info.USN)) return Show(info.friendEdge, false);
+    if (!isActive || !account.myfriendInfo.ContainsKey(info.USN))
+        return Utils::SetActiveIfAny(info.friendEdge, false);
     std::optional<Color> color;
     if (HasUsn(FRIEND_STATUS::STARFRIEND, info.USN)) {
         color = Define::ConstValue::FriendEdgeColor[0];
@@ -281,7 +278,7 @@ void WINDOW_BlackJackGameUI::SetActiveEdge(bool isActive, int index) {
         color = Define::ConstValue::FriendEdgeColor[1];
     }
     if (color && info.u2sFriendEdge) info.u2sFriendEdge->set_color(*color);
-    Show(info.friendEdge, color.has_value());
+    Utils::SetActiveIfAny(info.friendEdge, color.has_value());
 }
 
 void WINDOW_BlackJackGameUI::LevelUp(int holeIndex) {
@@ -307,15 +304,15 @@ void WINDOW_BlackJackGameUI::LevelUp(int holeIndex) {
 void WINDOW_BlackJackGameUI::PlayerInfoActive(int holeIndex, bool value) {
     if (!IsSeat(holeIndex)) return;
     PlayerInfo& info = playerInfos[holeIndex];
-    if (info.USN == 0) Show(info.seat, value);
-    if (info.isMultiPlay) Show(info.seatOut, value);
+    if (info.USN == 0) Utils::SetActiveIfAny(info.seat, value);
+    if (info.isMultiPlay) Utils::SetActiveIfAny(info.seatOut, value);
     if (value == info.isPlayerInfo) return;
     info.isPlayerInfo = value;
     if (!value) {
         BetLimitActive(holeIndex, false);
         BetMaxActive(holeIndex, false);
     }
-    Show(info.playerInfoUI, value);
+    ShowWidget(info.playerInfoUI, value);
 }
 
 void WINDOW_BlackJackGameUI::SetAmountBet(int holeIndex, const BigInteger& betMoney) {
@@ -332,12 +329,12 @@ void WINDOW_BlackJackGameUI::SetAmountBetOther(int holeIndex, const BigInteger& 
 
 void WINDOW_BlackJackGameUI::AmountBetLabelActive(int holeIndex, bool value) {
     if (!IsSeat(holeIndex) || !playerInfos[holeIndex].amountBetLabel) return;
-    Show(playerInfos[holeIndex].amountBetLabel->node()->parent(), value);
+    Utils::SetActiveIfAny(playerInfos[holeIndex].amountBetLabel->node()->parent(), value);
 }
 
 void WINDOW_BlackJackGameUI::AmountBetOtherActive(int holeIndex, bool value) {
     if (!IsSeat(holeIndex) || !playerInfos[holeIndex].amountBetOtherLabel) return;
-    Show(playerInfos[holeIndex].amountBetOtherLabel->node()->parent(), value);
+    Utils::SetActiveIfAny(playerInfos[holeIndex].amountBetOtherLabel->node()->parent(), value);
 }
 
 void WINDOW_BlackJackGameUI::AmountBetActive(int holeIndex, bool value, bool /*isCloseBut*/) {
@@ -346,7 +343,7 @@ void WINDOW_BlackJackGameUI::AmountBetActive(int holeIndex, bool value, bool /*i
 }
 
 void WINDOW_BlackJackGameUI::AmountCancleButActive(int holeIndex, bool value) {
-    if (IsSeat(holeIndex)) Show(playerInfos[holeIndex].amountCancleBut, value);
+    if (IsSeat(holeIndex)) Utils::SetActiveIfAny(playerInfos[holeIndex].amountCancleBut, value);
 }
 
 void WINDOW_BlackJackGameUI::BetLimitActive(int holeIndex, bool value) {
@@ -398,8 +395,8 @@ void WINDOW_BlackJackGameUI::Update3DUI(int playerIndex, Vector3 target) {
 void WINDOW_BlackJackGameUI::BettingChipsActive(int holeIndex, bool value) {
     if (!IsSeat(holeIndex)) return;
     if (betting4Chips) betting4Chips->SetActive(value);
-    for (const PlayerInfo& info : playerInfos) Show(info.btnInvite, false);
-    Show(playerInfos[holeIndex].btnInvite, value);
+    for (const PlayerInfo& info : playerInfos) Utils::SetActiveIfAny(info.btnInvite, false);
+    Utils::SetActiveIfAny(playerInfos[holeIndex].btnInvite, value);
     if (value && betting4Chips && btnChips[holeIndex])
         betting4Chips->node()->set_position(btnChips[holeIndex]->position());
 }
@@ -410,7 +407,7 @@ void WINDOW_BlackJackGameUI::OnClickInvite() {
 }
 
 void WINDOW_BlackJackGameUI::InsuraceActive(int holeIndex, bool value) {
-    if (IsSeat(holeIndex)) Show(playerInfos[holeIndex].butInsurance, value);
+    if (IsSeat(holeIndex)) Utils::SetActiveIfAny(playerInfos[holeIndex].butInsurance, value);
 }
 
 void WINDOW_BlackJackGameUI::ClosePop(int holeIndex) {
@@ -421,7 +418,7 @@ void WINDOW_BlackJackGameUI::Surrender(int holeIndex, bool value) {
     if (!IsSeat(holeIndex)) return;
     PlayerInfo& info = playerInfos[holeIndex];
     if (info.surrenderBar) info.surrenderBar->set_value(0);
-    Show(info.surrender, value);
+    Utils::SetActiveIfAny(info.surrender, value);
 }
 
 void WINDOW_BlackJackGameUI::OnChangeSurrender(int holeIndex) {
@@ -449,7 +446,7 @@ void WINDOW_BlackJackGameUI::SetTimer(int holeIndex, int myPlayerIndex, float cu
     PlayerInfo& info = playerInfos[holeIndex];
     info.sustainmentTime = sustainmentTime;
     if (info.playerTimer) {
-        Show(info.playerTimer, true);
+        ShowWidget(info.playerTimer, true);
         info.playerTimer->set_fillAmount(sustainmentTime > 0 ? 1 - currTime / sustainmentTime : 1);
     }
     GlowEffectActive(holeIndex, false);
@@ -458,19 +455,19 @@ void WINDOW_BlackJackGameUI::SetTimer(int holeIndex, int myPlayerIndex, float cu
 
 void WINDOW_BlackJackGameUI::CloseTimer(int holeIndex, int myPlayerIndex) {
     if (!IsSeat(holeIndex)) return;
-    Show(playerInfos[holeIndex].playerTimer, false);
+    ShowWidget(playerInfos[holeIndex].playerTimer, false);
     if (holeIndex != myPlayerIndex) return;
     GlowEffectActive(holeIndex, true);
     WarningGlow(false);
 }
 
 void WINDOW_BlackJackGameUI::PlayerTimerActive(int holeIndex, bool value) {
-    if (IsSeat(holeIndex)) Show(playerInfos[holeIndex].playerTimer, value);
+    if (IsSeat(holeIndex)) ShowWidget(playerInfos[holeIndex].playerTimer, value);
 }
 
 void WINDOW_BlackJackGameUI::GlowEffectActive(int holeIndex, bool value) {
     if (!IsSeat(holeIndex)) return;
-    for (const Handle<Node>& glow : playerInfos[holeIndex].glowEffects) Show(glow, value);
+    for (const Handle<Node>& glow : playerInfos[holeIndex].glowEffects) Utils::SetActiveIfAny(glow, value);
 }
 
 void WINDOW_BlackJackGameUI::OnFrame() {
@@ -499,19 +496,19 @@ void WINDOW_BlackJackGameUI::WarningGlow(bool value) {
         warningGlow->ResetToBeginning();
         warningGlow->set_enabled(true);
         warningGlow->PlayForward();
-        Show(countDown, true);
+        Utils::SetActiveIfAny(countDown, true);
         if (const auto animator = Utils::GetComponent<Animator>(countDown))
             animator->Play("CountDown", kCountDownFrom);
         if (const auto sounds = BlackJackSoundPlayers::instance) sounds->CountDown(true);
-        if (butDeal && butDeal->activeSelf()) Show(warningButGlow, true);
+        if (butDeal && butDeal->activeSelf()) Utils::SetActiveIfAny(warningButGlow, true);
         return;
     }
-    Show(countDown, false);
+    Utils::SetActiveIfAny(countDown, false);
     glow->SetActive(false);
-    Show(warningButGlow, false);
+    Utils::SetActiveIfAny(warningButGlow, false);
     if (const auto sounds = BlackJackSoundPlayers::instance) sounds->CountDown(false);
 }
 
 void WINDOW_BlackJackGameUI::WarningButGlowActive(bool value) {
-    Show(warningButGlow, value);
+    Utils::SetActiveIfAny(warningButGlow, value);
 }

@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include "clan/board/window_clan_board_list.h"
+#include "clan/board/window_clan_board_read.h"
+#include "clan/clan_common.h"
+#include "clan/home/window_clan_main.h"
+#include "framework/utils/scene_tree.h"
+#include "net/lobby/clan_talk.h"
+#include "platform/widgets/text/markup.h"
+#include "ui/button.h"
+#include "ui/gui_controller.h"
+#include "ui/lists/scroll.h"
+
+// The head of the clan board on the home, kept up to date by the board's notices.
+
+namespace {
+
+constexpr uint8_t kNoticePost = 1;
+
+}  // namespace
+
+void WINDOW_Clan_Main::RefreshBoardPreview() {
+    const auto& board = ClanCommon::m_ClanBoardList;
+    ClanCommon::m_ClanMainBoardList.assign(
+        board.begin(),
+        board.begin() + std::min<ptrdiff_t>(std::ssize(board), ClanCommon::MAX_CLAN_MAIN_MESSAGE_NUM));
+    m_scrollBoard->Reset(true, true);
+    m_scrollBoard->IsScrollLock();
+    // An empty board says so, and how to fill it.
+    node()->Get("ClanBoard/Label_Empty")->SetActive(board.empty());
+}
+
+void WINDOW_Clan_Main::AfterBoardChange() {
+    ClanCommon::SortBoardList();
+    RefreshBoardPreview();
+    if (const auto list =
+            GUIController::instance()->GetWindow<WINDOW_Clan_BoardList>(WINDOW_KEY::clan_board_list))
+        list->RefreshScrollView();
+}
+
+void WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt(Ref<CLLSGuildBoardWriteNt> nt) {
+    if (nt->m_Result != CLLSGuildBoardWriteNt::ResultType::SUCCESS) return;
+    ClanCommon::m_ClanBoardList.push_back(New<GUILD_BOARD_DATA>(nt->writeData));
+    AfterBoardChange();
+}
+
+void WINDOW_Clan_Main::OnCLLSGuildBoardModifyNt(Ref<CLLSGuildBoardModifyNt> nt) {
+    if (nt->m_Result != CLLSGuildBoardModifyNt::ResultType::SUCCESS) return;
+    for (const auto& post : ClanCommon::m_ClanBoardList) {
+        if (post->boardIdx != nt->m_boardIdx) continue;
+        post->title = nt->m_title;
+        post->contents = nt->m_contents;
+        break;
+    }
+    AfterBoardChange();
+    // An open reader follows the edit of the post it shows, and of no other.
+    const auto reader =
+        GUIController::instance()->GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
+    if (reader && reader->GetData() == nt->m_boardIdx) reader->SetData(nt->m_boardIdx);
+}
+
+void WINDOW_Clan_Main::OnCLLSGuildBoardDeleteNt(Ref<CLLSGuildBoardDeleteNt> nt) {
+    if (nt->m_Result != CLLSGuildBoardDeleteNt::ResultType::SUCCESS) return;
+    auto& board = ClanCommon::m_ClanBoardList;
+    const auto post =
+        std::ranges::find_if(board, [&](const auto& entry) { return entry->boardIdx == nt->m_boardIdx; });
+    if (post != board.end()) board.erase(post);
+    AfterBoardChange();
+}
+
+void Scroll_Board_Main::Init(int) {
+    m_objList = node()->Get("List");
+    m_objNotice = node()->Get("List_Notice");
+    UI::Button::Attach(node(), {this, &Scroll_Board_Main::OnButtonDown_Read}, UI::kCommonButton);
+}
+
+bool Scroll_Board_Main::IsInData(int index) {
+    return index >= 0 && index < std::ssize(ClanCommon::m_ClanMainBoardList);
+}
+
+void Scroll_Board_Main::OnUpdateData() {
+    const GUILD_BOARD_DATA& post = *ClanCommon::m_ClanMainBoardList.at(indexOfData());
+    const bool isNotice = post.writeType == kNoticePost;
+    m_objNotice->SetActive(isNotice);
+    m_objList->SetActive(!isNotice);
+    const Handle<Node> shown = isNotice ? m_objNotice : m_objList;
+    // Posts are the members' own words: shown as written.
+    Utils::SetChildText(shown, "Title", UxText::Escape(post.title));
+    Utils::SetChildText(shown, "Content", UxText::Escape(post.contents));
+}
+
+void Scroll_Board_Main::OnButtonDown_Read() {
+    const int64_t boardIdx = ClanCommon::m_ClanBoardList.at(indexOfData())->boardIdx;
+    WINDOW_Clan_BoardRead::Regist();
+    if (const auto reader =
+            GUIController::instance()->OpenWindow(WINDOW_KEY::clan_board_read).As<WINDOW_Clan_BoardRead>())
+        reader->SetData(boardIdx);
+    ClanCommon::UpdateBoardListState(boardIdx, true);
+}

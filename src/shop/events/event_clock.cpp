@@ -11,6 +11,7 @@
 #include "model/web_records.h"
 #include "platform/core/answer.h"
 #include "platform/core/calendar.h"
+#include "platform/core/clock.h"
 #include "platform/core/date_time.h"
 #include "platform/core/json.h"
 
@@ -51,4 +52,11 @@ Routine SyncEventClock(Action<int32_t> onOffset) {
     if (!time) co_return;
     const int64_t device = (Calendar::UtcNow() - DateTime::UnixEpoch()).wholeSeconds();
     onOffset(static_cast<int32_t>(*time - device));
+}
+
+bool SecondPassed(float& since) {
+    since += Clock::deltaTime();
+    if (since < 1) return false;
+    since -= 1;
+    return true;
 }

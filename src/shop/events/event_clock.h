@@ -29,6 +29,10 @@ public:
     int32_t modify_unix_time = 0;  // the service's clock less the device's, in whole seconds
 };
 
+// For the windows whose labels count down: adds the frame's time to `since`, and once that has reached a
+// second, takes the second off and says so.
+bool SecondPassed(float& since);
+
 // Asks the service for its time, and tells the difference that `modify_unix_time` is to hold. Nothing follows
 // a failure.
 Routine SyncEventClock(Action<int32_t> onOffset);

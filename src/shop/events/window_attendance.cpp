@@ -16,7 +16,6 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "platform/core/answer.h"
-#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_label.h"
@@ -123,10 +122,7 @@ void WINDOW_Attendance::MakeTime() {
 
 void WINDOW_Attendance::OnFrame() {
     WINDOWBase::OnFrame();
-    time += Clock::deltaTime();
-    if (time < 1) return;
-    time -= 1;
-    MakeTime();
+    if (SecondPassed(time)) MakeTime();
 }
 
 Routine WINDOW_Attendance::SyncTime() {

@@ -16,7 +16,6 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "platform/core/answer.h"
-#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -178,10 +177,7 @@ void WINDOW_AttendancePass::MakeTime() {
 
 void WINDOW_AttendancePass::OnFrame() {
     WINDOWBase_Package::OnFrame();
-    time += Clock::deltaTime();
-    if (time < 1) return;
-    time -= 1;
-    MakeTime();
+    if (SecondPassed(time)) MakeTime();
 }
 
 Routine WINDOW_AttendancePass::SyncTime() {

@@ -14,9 +14,9 @@
 #include "model/web_records.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/answer.h"
-#include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/events/event_clock.h"
 #include "shop/events/event_rewards.h"
 #include "shop/events/event_row.h"
 #include "ui/button.h"
@@ -123,10 +123,7 @@ void WINDOW_Lottery::OnFrame() {
     WINDOWBase_Package::OnFrame();
     if (!isBeforePurchase_) board_.Step();
     if (!is_first_page) return;
-    time += Clock::deltaTime();
-    if (time < 1) return;
-    time -= 1;
-    MakeTime();
+    if (SecondPassed(time)) MakeTime();
 }
 
 void WINDOW_Lottery::OnClickPackage(int index) {

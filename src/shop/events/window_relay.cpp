@@ -8,12 +8,12 @@
 #include "model/db/account.h"
 #include "model/tables/shop_records.h"
 #include "model/web_records.h"
-#include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
+#include "shop/events/event_clock.h"
 #include "shop/events/event_row.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -111,10 +111,7 @@ void WINDOW_Relay::MakeTime() {
 
 void WINDOW_Relay::OnFrame() {
     WINDOWBase_Package::OnFrame();
-    time += Clock::deltaTime();
-    if (time < 1) return;
-    time -= 1;
-    MakeTime();
+    if (SecondPassed(time)) MakeTime();
 }
 
 void WINDOW_Relay::OnClickBuy(int index) {

@@ -22,6 +22,12 @@ TEST_F(LikeCoolDownTest, TheCountDownShowsWholeMinutesRoundedUpAndTheLastHourAsS
         EXPECT_EQ(LikeCoolDown::RemainingText(remaining), shown) << remaining;
 }
 
+TEST_F(LikeCoolDownTest, TheNextLikeMayGoAnHourAfterTheLast) {
+    EXPECT_EQ(LikeCoolDown::SecondsLeft(Now() - 60), 3540);
+    EXPECT_EQ(LikeCoolDown::SecondsLeft(Now() - 3600), 0);
+    EXPECT_LT(LikeCoolDown::SecondsLeft(Now() - 3601), 0);
+}
+
 TEST_F(LikeCoolDownTest, ARecordOfAnotherAccountOrWithoutATimeCountsAsAnHourAgoAndIsDeleted) {
     StoredSettings::SetString("LIKESEND_9", Format("7,{0}", Now() - 60));
     EXPECT_EQ(LikeCoolDown::LastSentTime(9), Now() - 60);

@@ -7,13 +7,11 @@
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/sound/sound_controller.h"
-#include "framework/utc_timer.h"
 #include "framework/utils/friends.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/scene.h"
 #include "model/db/server.h"
-#include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/friends.h"
@@ -171,7 +169,7 @@ void WINDOW_Interaction::CheckButtonState() {
 }
 
 bool WINDOW_Interaction::EnableLike() {
-    _enableLike = UTCTimer::instance().serverTime() >= _likeSendTime + Define::ConstValue::TIME_3600SEC;
+    _enableLike = LikeCoolDown::SecondsLeft(_likeSendTime) <= 0;
     return _enableLike;
 }
 
@@ -179,8 +177,7 @@ Routine WINDOW_Interaction::LikeTimer() {
     if (EnableLike()) co_return SetEnableLikeButton();
     likeLabelObj->SetActive(false);
     while (!_enableLike) {
-        const int remaining =
-            _likeSendTime + Define::ConstValue::TIME_3600SEC - UTCTimer::instance().serverTime();
+        const int remaining = LikeCoolDown::SecondsLeft(_likeSendTime);
         if (remaining < 0) co_return SetEnableLikeButton();
         likeCoolTime->set_text(LikeCoolDown::RemainingText(remaining));
         co_yield Seconds(1);

@@ -22,6 +22,10 @@ int LastSentTime(int64_t usn) {
     return lastSent;
 }
 
+int SecondsLeft(int lastSentTime) {
+    return lastSentTime + Define::ConstValue::TIME_3600SEC - UTCTimer::instance().serverTime();
+}
+
 std::string RemainingText(int remainingSeconds) {
     // A full hour left is the last hour too, not a minute.
     const int minutes = std::min(remainingSeconds / 60, 59);

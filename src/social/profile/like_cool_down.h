@@ -10,6 +10,9 @@ namespace LikeCoolDown {
 // counts as a like an hour ago.
 int LastSentTime(int64_t usn);
 
+// How long after a like sent then the next may go, in seconds; 0 or less once it may.
+int SecondsLeft(int lastSentTime);
+
 // What the count-down shows with so many seconds left: whole minutes, rounded up, or "1h" for the last.
 std::string RemainingText(int remainingSeconds);
 

@@ -8,7 +8,6 @@
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
-#include "framework/utc_timer.h"
 #include "framework/utils/friends.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
@@ -18,7 +17,6 @@
 #include "model/db/game.h"
 #include "model/db/scene.h"
 #include "model/db/server.h"
-#include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "model/tables/progress_records.h"
 #include "net/records/record_fill.h"
@@ -304,7 +302,7 @@ void WINDOW_OtherProfile::InitNewLikeTime() {
 }
 
 bool WINDOW_OtherProfile::EnableLike() {
-    _enableLike = UTCTimer::instance().serverTime() >= _likeSendTime + Define::ConstValue::TIME_3600SEC;
+    _enableLike = LikeCoolDown::SecondsLeft(_likeSendTime) <= 0;
     return _enableLike;
 }
 
@@ -312,8 +310,7 @@ Routine WINDOW_OtherProfile::LikeTimer() {
     if (EnableLike()) co_return SetEnableLikeButton();
     _likeLabelObj->SetActive(false);
     while (!_enableLike) {
-        const int remaining =
-            _likeSendTime - UTCTimer::instance().serverTime() + Define::ConstValue::TIME_3600SEC;
+        const int remaining = LikeCoolDown::SecondsLeft(_likeSendTime);
         if (remaining < 0) co_return SetEnableLikeButton();
         _likeCoolTime->set_text(LikeCoolDown::RemainingText(remaining));
         co_yield Seconds(1);

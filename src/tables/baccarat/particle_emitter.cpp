@@ -7,10 +7,10 @@
 #include "platform/core/clock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/blueprint.h"
-#include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/baccarat/game_controller.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/common/rising_amount.h"
 #include "ui/gui_controller.h"
 
 REGISTER_COMPONENT(BaccaratParticleEmitter);
@@ -19,20 +19,10 @@ namespace {
 
 constexpr std::string_view kPack = "resources/table/common";
 constexpr float kGlowBelow = 0.03f;
-constexpr float kRise = 0.1f;
-constexpr float kWinAmountSeconds = 3;
 // Design pixels between two amounts over the same stack.
 constexpr float kStackGap = 6;
 
 }  // namespace
-
-void BaccaratParticleEmitter::OnCreated() {
-    if (!instance) instance = this;
-}
-
-void BaccaratParticleEmitter::OnTeardown() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 Handle<Node> BaccaratParticleEmitter::MakeTemplate(const Ref<Blueprint>& blueprint) {
     if (!blueprint) return nullptr;
@@ -106,24 +96,13 @@ float BaccaratParticleEmitter::LiftOver(const Vector3& position, float labelHeig
     float lift = 0;
     for (const ShownWinMoney& shown : shownWinMoneys)
         if ((shown.position - position).length() < 1e-4f)
-            lift = std::max(lift, shown.lift + kRise + labelHeight + gap);
+            lift = std::max(lift, shown.lift + RisingAmount::kRise + labelHeight + gap);
     return lift;
 }
 
 void BaccaratParticleEmitter::ShowWinMoney(const CreateWinMoneyInfo& info) {
-    const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
-    const Handle<Camera> ui = GUIController::instance()->camera;
-    const Handle<Camera> main = MainCamera();
-    if (!winAmountBlueprint || !stage || !main) return;
-    Vector3 viewport = main->WorldToViewportPoint(info.position);
-    viewport.z = 1;
-    Vector3 at = ui->ViewportToWorldPoint(viewport);
-    at.z = 0;
-    const Handle<Node> made = winAmountBlueprint->Instantiate();
-    made->set_localRotation({});
-    stage->AddChild(made, 0);
-    made->set_position(at);
-    made->set_localScale(Vector3::All(1));
+    const Handle<Node> made = RisingAmount::Show(winAmountBlueprint, MainCamera(), info.position, 0);
+    if (!made) return;
     float lift = 0;
     if (const Handle<UxLabel> label = made->GetComponentInChildren<UxLabel>(Search::All)) {
         label->set_text(
@@ -137,11 +116,4 @@ void BaccaratParticleEmitter::ShowWinMoney(const CreateWinMoneyInfo& info) {
                                              Vector3{0, lift / made->worldScale().y, 0});
     }
     shownWinMoneys.push_back({.copy = made, .position = info.position, .lift = lift});
-    const Handle<UxTweenPosition> rise = made->GetOrAddComponent<UxTweenPosition>();
-    rise->worldSpace = true;
-    rise->from = at;
-    rise->to = at + Vector3{0, kRise, 0};
-    rise->set_enabled(true);
-    rise->Replay();
-    made->DestroyAfter(kWinAmountSeconds);
 }

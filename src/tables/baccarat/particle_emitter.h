@@ -4,7 +4,7 @@
 
 #include "platform/core/big_integer.h"
 #include "platform/core/vector.h"
-#include "platform/scene/component.h"
+#include "tables/common/scene_instance.h"
 
 class Blueprint;
 class Camera;
@@ -12,10 +12,8 @@ class BaccaratTableManager;
 
 // The room's effects: the templates of the chip flights' bursts, the glow under the player's own stacks on
 // the three tables, and the amounts won that rise over a stack a while after its payout.
-class BaccaratParticleEmitter final : public Component {
+class BaccaratParticleEmitter final : public SceneInstance<BaccaratParticleEmitter> {
 public:
-    static inline Handle<BaccaratParticleEmitter> instance;
-
     struct MyChipEffectInfo {
         int index = 0;  // table number x 10 + area
         float scale = 0;
@@ -27,8 +25,6 @@ public:
         BigInteger winAmount;
     };
 
-    void OnCreated() override;
-    void OnTeardown() override;
     void OnFrame() override;
 
     void Init();

@@ -60,14 +60,6 @@ Ref<AudioClip> Load(std::string_view pack, std::string_view name) {
 
 }  // namespace
 
-void BaccaratSoundPlayers::OnCreated() {
-    if (!instance) instance = this;
-}
-
-void BaccaratSoundPlayers::OnTeardown() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void BaccaratSoundPlayers::Init() {
     focusTableIndex = 0;
     for (int i = 0; i < std::ssize(tapChips); ++i)

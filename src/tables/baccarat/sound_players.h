@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "tables/common/scene_instance.h"
 
 class AudioClip;
 class AudioSource;
@@ -13,10 +13,8 @@ class AudioSource;
 // The sound effects and dealer voices of the three tables. Every table plays all the time, but only the one
 // in focus is heard: moving the focus fades the new table's sounds in and the old one's out. Tables are
 // numbered 1..3; each has its own dealer.
-class BaccaratSoundPlayers final : public Component {
+class BaccaratSoundPlayers final : public SceneInstance<BaccaratSoundPlayers> {
 public:
-    static inline Handle<BaccaratSoundPlayers> instance;
-
     struct PlaySoundInfo {
         Handle<AudioSource> sound;
         float lifeTime = 0;
@@ -25,9 +23,6 @@ public:
         bool isChangedFocus = false;
         bool isFocus = false;
     };
-
-    void OnCreated() override;
-    void OnTeardown() override;
 
     void Init();
     void UpdateMe();

@@ -1,14 +1,10 @@
 #include "tables/blackjack/particle_emitter.h"
 
 #include "flow/content/content_pack_manager.h"
-#include "framework/utils/money.h"
-#include "platform/render/camera.h"
 #include "platform/scene/blueprint.h"
-#include "platform/scene/tweens/ux_tweens.h"
-#include "platform/widgets/ux_label.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/win_amount.h"
-#include "ui/gui_controller.h"
+#include "tables/common/rising_amount.h"
 
 REGISTER_COMPONENT(BlackJackParticleEmitter);
 
@@ -19,22 +15,12 @@ constexpr std::string_view kCommonPack = "resources/table/common";
 constexpr float kGlowBelow = 0.03f;
 constexpr float kChoiceBelow = 0.04f;
 constexpr float kCardGlowScale = 20;
-constexpr float kRise = 0.1f;
-constexpr float kWinAmountSeconds = 3;
 
 Ref<Blueprint> Load(std::string_view pack, std::string_view name) {
     return ContentPackManager::LoadAsset<Blueprint>(pack, name);
 }
 
 }  // namespace
-
-void BlackJackParticleEmitter::OnCreated() {
-    if (!instance) instance = this;
-}
-
-void BlackJackParticleEmitter::OnTeardown() {
-    if (instance.get() == this) instance = nullptr;
-}
 
 void BlackJackParticleEmitter::Init() {
     dust = Load(kTablePack, "Effect_Dust");
@@ -140,27 +126,9 @@ Handle<Node> BlackJackParticleEmitter::GetCardGlow(int index) {
 
 void BlackJackParticleEmitter::WinMoney(float x, float y, float z, const BigInteger& winAmount) {
     const Handle<BlackJackGameController> table = node()->GetComponent<BlackJackGameController>();
-    const Handle<Camera> main = table ? table->mainCamera : nullptr;
-    const Handle<Camera> ui = GUIController::instance()->camera;
-    const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
-    if (!winAmountBlueprint || !main || !ui || !stage) return;
-    Vector3 viewport = main->WorldToViewportPoint({x, y, z});
-    viewport.z = 1;
-    Vector3 at = ui->ViewportToWorldPoint(viewport);
-    at.z = 0;
-    const Handle<Node> made = winAmountBlueprint->Instantiate();
-    made->set_localRotation({});
-    stage->AddChild(made, 1);
-    made->set_position(at);
-    made->set_localScale(Vector3::All(1));
-    made->GetOrAddComponent<BlackJackWinAmount>()->SetMoney(winAmount);
-    const Handle<UxTweenPosition> rise = made->GetOrAddComponent<UxTweenPosition>();
-    rise->worldSpace = true;
-    rise->from = at;
-    rise->to = at + Vector3{0, kRise, 0};
-    rise->set_enabled(true);
-    rise->Replay();
-    made->DestroyAfter(kWinAmountSeconds);
+    const Handle<Node> made =
+        RisingAmount::Show(winAmountBlueprint, table ? table->mainCamera : nullptr, {x, y, z}, 1);
+    if (made) made->GetOrAddComponent<BlackJackWinAmount>()->SetMoney(winAmount);
 }
 
 void BlackJackParticleEmitter::Clear() {

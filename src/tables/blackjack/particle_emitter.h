@@ -4,17 +4,15 @@
 
 #include "platform/core/big_integer.h"
 #include "platform/core/vector.h"
-#include "platform/scene/component.h"
+#include "tables/common/scene_instance.h"
 
 class Blueprint;
 
 // The blackjack table's effects: the glow under the player's stacks and cards, the marker of a chosen chip,
 // the bursts where chips land, and the amounts won rising over a hand. It owns its glows for the scene's life
 // and only hides them; the bursts go by themselves.
-class BlackJackParticleEmitter final : public Component {
+class BlackJackParticleEmitter final : public SceneInstance<BlackJackParticleEmitter> {
 public:
-    static inline Handle<BlackJackParticleEmitter> instance;
-
     struct MyChipEffectInfo {
         int index = 0;  // hole x 12 + chip group
         float scale = 0;
@@ -24,9 +22,6 @@ public:
         int index = 0;
         Handle<Node> cardGlow;
     };
-
-    void OnCreated() override;
-    void OnTeardown() override;
 
     void Init();
     void Dust(Handle<Node> tf);

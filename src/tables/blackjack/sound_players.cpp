@@ -35,14 +35,6 @@ Handle<Node> Sounding(const Ref<AudioClip>& clip, float delay) {
 
 }  // namespace
 
-void BlackJackSoundPlayers::OnCreated() {
-    if (!instance) instance = this;
-}
-
-void BlackJackSoundPlayers::OnTeardown() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void BlackJackSoundPlayers::Init() {
     const auto lock = DB::Game().enterGameLockTableInfo.value();
     const int grade = lock ? lock->grade : 0;

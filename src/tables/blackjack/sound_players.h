@@ -3,19 +3,14 @@
 #include <array>
 #include <string>
 
-#include "platform/scene/component.h"
+#include "tables/common/scene_instance.h"
 
 class AudioClip;
 
 // The blackjack table's sounds: the effects of chips and cards and one of three dealer voices, chosen by
 // the kind of table. Every play makes a node of its own, "Audio: " + the clip's name, gone after the clip.
-class BlackJackSoundPlayers final : public Component {
+class BlackJackSoundPlayers final : public SceneInstance<BlackJackSoundPlayers> {
 public:
-    static inline Handle<BlackJackSoundPlayers> instance;
-
-    void OnCreated() override;
-    void OnTeardown() override;
-
     // Chooses the voice and loads every clip; the scene has loaded the packs.
     void Init();
     // The clip's length, or 0 when effects are muted or the clip is missing.

@@ -105,13 +105,17 @@ BigInteger BlackjackTour::BetChip(int slot) {
     return Table()->bet4Chips->SelectedMoney;
 }
 
-void BlackjackTour::BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t down) {
+void BlackjackTour::EnterAndBet(int slot) {
     EnterBlackjackTable();
     WaitForBetting();
     start = ShownBalance();
-    bet = BetChip(2);
+    bet = BetChip(slot);
     TapSpot(Table()->myPlayerIndex);
     Wait(0.5);
+}
+
+void BlackjackTour::BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t down) {
+    EnterAndBet();
     DealInOrder(Card(13), mine, {Card(10, 2), Card(8, 3)}, up, down, {});
     Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
 }

@@ -33,6 +33,9 @@ protected:
                      int32_t down, std::vector<int32_t> drawn);
     // A chip of the selector that the table takes as a bet.
     BigInteger BetChip(int slot);
+    // Enters and lays that chip of the selector on the player's seat; the balance before and the bet are
+    // kept.
+    void EnterAndBet(int slot = 2);
     // Enters, bets a chip on the player's seat and deals the player's cards against the dealer's, the other
     // seats 10 and 8; the balance before and the bet are kept.
     void BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t down);

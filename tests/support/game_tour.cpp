@@ -7,8 +7,10 @@
 #include "flow/content/patch_system.h"
 #include "flow/shell/main_scene.h"
 #include "framework/scenes/scene_management_system.h"
+#include "framework/utils/money.h"
 #include "framework/utils/updates.h"
 #include "hud/window_level_up.h"
+#include "model/db/account.h"
 #include "model/tables/room_records.h"
 #include "platform/core/calendar.h"
 #include "platform/core/format.h"
@@ -203,6 +205,12 @@ Vector2 GameTour::BlackjackSpotPoint(int hole) {
     const Handle<BlackJackGameController> table = BlackjackTable();
     const Handle<Node> spot = table->node()->Get(Format("bet_frame0{0}", hole + 1));
     return table->mainCamera->WorldToScreenPoint(spot->position()).xy();
+}
+
+void GameTour::ExpectBalancesAsTheServers() {
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+    EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
 }
 
 std::string GameTour::BoxText() {

@@ -61,6 +61,9 @@ protected:
     // Waits for the shell's message box.
     std::string BoxText();
 
+    // The model's chips and gems, and the top bar's chips, are what the servers keep.
+    void ExpectBalancesAsTheServers();
+
     // Plays a run of the game that comes before the test's own, and ends it abruptly. The data folder, the
     // accounts and the calendar carry over; nothing else that `play` changes does, as it has a process to
     // itself. Only before Launch.

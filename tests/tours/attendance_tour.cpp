@@ -61,12 +61,6 @@ protected:
         WaitFor("the request", [&] { return !job->isRunning(); }, 35);
     }
 
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
-    }
-
     // Until its flight has landed and the top bar has counted up.
     void Take(std::string_view button) {
         Tap(button);

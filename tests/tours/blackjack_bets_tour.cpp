@@ -46,17 +46,12 @@ protected:
 };
 
 TEST_F(BlackjackBetsTour, TwiceMaxAndHalfChangeTheBetWithinTheLimitsAndTheNextBettingLaysItAgain) {
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger start = ShownBalance();
-    const BigInteger chip = BetChip(1);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
-    ASSERT_EQ(MyBet(), chip);
+    EnterAndBet(1);
+    ASSERT_EQ(MyBet(), bet);
     Tap(Button("Btn2_RebetX2"));
     Wait(0.3);
-    EXPECT_EQ(MyBet(), chip * 2);
-    EXPECT_EQ(ShownBalance(), start - chip * 2);
+    EXPECT_EQ(MyBet(), bet * 2);
+    EXPECT_EQ(ShownBalance(), start - bet * 2);
     // Doubled until twice the bet passes the table's maximum, when the maximum is offered instead.
     const BigInteger max = Table()->GetMaxBetting();
     for (int press = 0; press < 20 && IsShown(Button("Btn2_RebetX2")); ++press) {
@@ -187,12 +182,7 @@ TEST_F(BlackjackBetsTour, AnotherTableIsTakenWithTheBalanceOfTheLedger) {
 }
 
 TEST_F(BlackjackBetsTour, ARefusedBetIsGivenBackAndTheBettingGoesOn) {
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger start = ShownBalance();
-    const BigInteger chip = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
+    EnterAndBet();
     servers.Next<BettingBJRoomReq>().Refuse<BettingBJRoomAck>(
         BettingBJRoomAck::QZMMPacketResultType::RET_BETTING_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
     Deal();
@@ -207,24 +197,19 @@ TEST_F(BlackjackBetsTour, ARefusedBetIsGivenBackAndTheBettingGoesOn) {
     Wait(0.5);
     FixNineteenAgainstSeventeen();
     Deal();
-    StandAndWin(start, chip);
+    StandAndWin(start, bet);
 }
 
 TEST_F(BlackjackBetsTour, ABetAnsweredLateHoldsTheTableUntilItsAnswerAndIsPlayed) {
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger start = ShownBalance();
-    const BigInteger chip = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
+    EnterAndBet();
     servers.Next<BettingBJRoomReq>().Delay(20);
     FixNineteenAgainstSeventeen();
     Deal();
     Wait(10);
     EXPECT_EQ(Table()->gameState(), eBlackJackState::Wait);
     EXPECT_EQ(Table()->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 0);
-    EXPECT_EQ(ShownBalance(), start - chip);
-    StandAndWin(start, chip);
+    EXPECT_EQ(ShownBalance(), start - bet);
+    StandAndWin(start, bet);
 }
 
 TEST_F(BlackjackBetsTour, ALostConnectionInTheMiddleOfARoundLeavesTheTableAndTheBalanceAsTheServerKeptIt) {

@@ -67,12 +67,7 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
 }
 
 TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger start = ShownBalance();
-    const BigInteger chip = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
+    EnterAndBet();
     // The player 6 and 5, doubled to 21 with a 10; the dealer 10 and 7.
     DealInOrder(Card(13), {Card(6), Card(5, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
                 {Card(10, 1)});
@@ -82,19 +77,14 @@ TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {
     const int hole = Table()->myPlayerIndex;
     WaitFor("the doubled card", [hole] { return Table()->tableMgr->IsDoubleDown(hole, 0); }, 30);
     EXPECT_EQ(Table()->tableMgr->GetCardSum(hole, 0), 21);
-    EXPECT_EQ(Table()->totalBetMoney, chip * 2);
+    EXPECT_EQ(Table()->totalBetMoney, bet * 2);
     WaitForState(eBlackJackState::DealerCardPick, 60);
-    EXPECT_EQ(ShownBalance(), start + chip * 2);
+    EXPECT_EQ(ShownBalance(), start + bet * 2);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger start = ShownBalance();
-    const BigInteger chip = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
+    EnterAndBet();
     // Eights split; the first hand draws a 10 (18), the second a 9 (17); the dealer stands on 17.
     DealInOrder(Card(13), {Card(8), Card(8, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
                 {Card(10, 1), Card(9, 2)});
@@ -112,7 +102,7 @@ TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
         30);
     Wait(0.5);
     Shot("blackjack_split");
-    EXPECT_EQ(ShownBalance(), start - chip * 2);
+    EXPECT_EQ(ShownBalance(), start - bet * 2);
     Decide("Stand");
     WaitFor(
         "the second hand's turn",
@@ -124,7 +114,7 @@ TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
         30);
     Decide("Stand");
     WaitForState(eBlackJackState::DealerCardPick, 60);
-    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), start + bet);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
@@ -193,12 +183,7 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
 // A bet sent by the deal button and not yet answered is played like an answered one: the exit waits for its
 // round, which pays what the ledger pays.
 TEST_F(BlackjackTableTour, LeavingWhileTheDealtBetAwaitsItsAnswerWaitsForTheRound) {
-    EnterBlackjackTable();
-    WaitForBetting();
-    const BigInteger start = ShownBalance();
-    const BigInteger chip = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
+    EnterAndBet();
     servers.Next<BettingBJRoomReq>().Delay(3);
     // The player's 10 and 9 stand against the dealer's 10 and 7.
     DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
@@ -207,12 +192,12 @@ TEST_F(BlackjackTableTour, LeavingWhileTheDealtBetAwaitsItsAnswerWaitsForTheRoun
     ASSERT_EQ(Scenes::active(), "BlackjackScene");
     EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
     WaitFor("the bet's answer", [] { return Table()->isBetSuccess; }, 10);
-    EXPECT_EQ(ShownBalance(), start - chip);
+    EXPECT_EQ(ShownBalance(), start - bet);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     WaitForMyTurn();
     Decide("Stand");
     WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), start + bet);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 60);
     WaitForReturn();

@@ -43,20 +43,37 @@ protected:
         if (!shot.empty()) Shot(std::string(shot));
         Tap(kCopy);
     }
+
+    // From the lobby's Blackjack button and the standard channel, past the mascot, to the tutorial's table.
+    void EnterTheTutorialsTable() {
+        Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+        WaitUntilShown("WINDOW_Channel");
+        Tap("WINDOW_Channel/.../Standard");
+        AnswerMascot(40);
+        WaitFor(
+            "the tutorial's table",
+            [] {
+                return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() &&
+                       Tutorial();
+            },
+            kLoadingLimit);
+    }
+
+    // The second round's bet, on the player's spot and the two beside it, by their highlighted copies.
+    void BetOnEverySpot() {
+        WaitForStep(Step::GameCount2_BetDesc);
+        for (const int hole : {1, 0, 2}) {
+            const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
+            WaitUntilShown(copy);
+            Tap(copy);
+            Wait(0.5);
+        }
+    }
 };
 
 TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
-    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
-    WaitUntilShown("WINDOW_Channel");
-    Tap("WINDOW_Channel/.../Standard");
-    AnswerMascot(40);
-    WaitFor(
-        "the tutorial's table",
-        [] {
-            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
-        },
-        kLoadingLimit);
+    EnterTheTutorialsTable();
     EXPECT_EQ(ServerStage(), 1);
     AnswerMascot(40);
 
@@ -84,13 +101,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     // Round 2: clear, a bigger chip on all three spots, twice the bets, deal, stand on the blackjack, double.
     TapHint(Step::GameCount2_ClearClickDesc);
     TapHint(Step::GameCount2_ChangeChipDesc);
-    WaitForStep(Step::GameCount2_BetDesc);
-    for (const int hole : {1, 0, 2}) {
-        const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
-        WaitUntilShown(copy);
-        Tap(copy);
-        Wait(0.5);
-    }
+    BetOnEverySpot();
     TapHint(Step::GameCount2_DoubleBattingClickDesc);
     for (int hole = 0; hole < 3; ++hole) EXPECT_EQ(Table()->betMoneys[hole], BigInteger(2'000)) << hole;
     TapHint(Step::GameCount2_DealClickDesc);
@@ -116,16 +127,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
 
 TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsNotAnswered) {
     LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
-    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
-    WaitUntilShown("WINDOW_Channel");
-    Tap("WINDOW_Channel/.../Standard");
-    AnswerMascot(40);
-    WaitFor(
-        "the tutorial's table",
-        [] {
-            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
-        },
-        kLoadingLimit);
+    EnterTheTutorialsTable();
     AnswerMascot(40);
     servers.Next<CLLSTutorialCompleteReq>().Ignore();
     TapHint(Step::GameCount1_SelectChipDesc);
@@ -138,13 +140,7 @@ TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsN
     Tap(kNext);
     TapHint(Step::GameCount2_ClearClickDesc);
     TapHint(Step::GameCount2_ChangeChipDesc);
-    WaitForStep(Step::GameCount2_BetDesc);
-    for (const int hole : {1, 0, 2}) {
-        const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
-        WaitUntilShown(copy);
-        Tap(copy);
-        Wait(0.5);
-    }
+    BetOnEverySpot();
     TapHint(Step::GameCount2_DoubleBattingClickDesc);
     TapHint(Step::GameCount2_DealClickDesc);
     // The second round's cards: a blackjack on the first seat, 18 on the player's, 8 on the last.
@@ -173,16 +169,7 @@ TEST_F(BlackjackTutorialTour, TheTutorialsTableHoldsNothingThatAnEarlierTableLef
     // The player is taken through the tutorial again.
     DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage = 0;
     servers.player().State<standin::Tutorials>().blackjack = 0;
-    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
-    WaitUntilShown("WINDOW_Channel");
-    Tap("WINDOW_Channel/.../Standard");
-    AnswerMascot(40);
-    WaitFor(
-        "the tutorial's table",
-        [] {
-            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
-        },
-        kLoadingLimit);
+    EnterTheTutorialsTable();
     AnswerMascot(40);
     WaitForStep(Step::GameCount1_SelectChipDesc);
     EXPECT_EQ(scene->queuedPackets(), 0u);

@@ -1,4 +1,3 @@
-#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/web_records.h"
 #include "net/lobby/store.h"
@@ -6,7 +5,7 @@
 #include "shop/packages/window_events_package.h"
 #include "shop/store/window_buy_chip.h"
 #include "standin/shop/purchases.h"
-#include "support/game_tour.h"
+#include "support/purchase_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -15,9 +14,6 @@ namespace {
 constexpr std::string_view kGems = "WINDOW_Event1-2";   // chips and gems, with an add-on
 constexpr std::string_view kChips = "WINDOW_Event3-2";  // chips alone, with the add-on
 constexpr std::string_view kPair = "WINDOW_Event4-2";   // two products of chips, with the add-on
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
 constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
@@ -33,25 +29,11 @@ std::string InTab(std::string_view path, std::string_view window = kStoreGems) {
     return fmt::format("{}/.../{}", window, path);
 }
 
-class EventShopTour : public GameTour {
+class EventShopTour : public PurchaseTour {
 protected:
     void SetUp() override {
         Calendar::Pin(DateTime(2027, 1, 5, 12));  // after the Christmas sale
         LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
-    }
-
-    void Pay(std::string_view buyButton) {
-        Tap(buyButton);
-        WaitUntilShown(kPay);
-        Tap(kPay);
-        WaitUntilShown(kResultOk);
-        Wait(0.6);
-    }
-
-    void TakeResult() {
-        Tap(kResultOk);
-        WaitUntilGone("WINDOW_SuccessBuy", 3);
-        Wait(1.5);
     }
 
     static bool IsSold(std::string_view product) {
@@ -60,12 +42,6 @@ protected:
                 return true;
         }
         return false;
-    }
-
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
     }
 };
 

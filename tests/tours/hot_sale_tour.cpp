@@ -1,4 +1,3 @@
-#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "net/lobby/store.h"
 #include "platform/device/desktop/desktop_store.h"
@@ -45,12 +44,6 @@ protected:
         EXPECT_FALSE(Package()->mode_event);
         EXPECT_FALSE(Package()->node()->IsInside(Store()->node()));
         EXPECT_FALSE(IsShown(kPackage));
-    }
-
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
     }
 };
 

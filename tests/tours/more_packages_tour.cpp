@@ -1,6 +1,5 @@
 #include "avatar/character_renderer.h"
 #include "framework/utc_timer.h"
-#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "net/lobby/store.h"
 #include "platform/core/calendar.h"
@@ -9,38 +8,13 @@
 #include "shop/packages/window_item_packages.h"
 #include "standin/avatar/avatar.h"
 #include "standin/shop/purchases.h"
-#include "support/game_tour.h"
+#include "support/purchase_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
 
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
-
 // Nothing in the game opens these packages yet: the tour opens them by key, as an opener would.
-class MorePackagesTour : public GameTour {
-protected:
-    void Pay(std::string_view buyButton) {
-        Tap(buyButton);
-        WaitUntilShown(kPay);
-        Tap(kPay);
-        WaitUntilShown(kResultOk);
-        Wait(0.6);
-    }
-
-    void TakeResult() {
-        Tap(kResultOk);
-        WaitUntilGone("WINDOW_SuccessBuy", 3);
-        Wait(1.5);
-    }
-
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
-    }
-};
+class MorePackagesTour : public PurchaseTour {};
 
 TEST_F(MorePackagesTour, TheChipAndGemPackageTellsItsOpenerWhenLeftAndIsBoughtOnce) {
     LoginAs(Veteran().WithChips(1'000'000).WithGems(10));

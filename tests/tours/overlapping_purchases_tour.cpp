@@ -1,4 +1,3 @@
-#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/lobby/store.h"
@@ -57,12 +56,6 @@ protected:
         WaitUntilGone(kResult, 3);
         Wait(2);
         EXPECT_FALSE(IsShown(kResult));
-    }
-
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
     }
 
     static bool HasBought(std::string_view product) {

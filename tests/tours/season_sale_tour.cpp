@@ -1,5 +1,4 @@
 #include "framework/utc_timer.h"
-#include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "net/lobby/store.h"
 #include "net/records/account_records.h"
@@ -11,14 +10,11 @@
 #include "shop/store/window_buy_chip.h"
 #include "standin/avatar/avatar.h"
 #include "standin/shop/purchases.h"
-#include "support/game_tour.h"
+#include "support/purchase_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
 
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 constexpr std::string_view kGift = "WINDOW_FreeGift";
 constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
@@ -35,36 +31,16 @@ Player Shopper() {
         [](standin::Avatar& avatar) { avatar = standin::Avatar::Basic(2, 1); });
 }
 
-class SeasonSaleTour : public GameTour {
+class SeasonSaleTour : public PurchaseTour {
 protected:
     void LogIn(DateTime day) {
         Calendar::Pin(day);
         LoginAs(Shopper());
     }
 
-    void Pay(std::string_view buyButton) {
-        Tap(buyButton);
-        WaitUntilShown(kPay);
-        Tap(kPay);
-        WaitUntilShown(kResultOk);
-        Wait(0.6);
-    }
-
-    void TakeResult() {
-        Tap(kResultOk);
-        WaitUntilGone("WINDOW_SuccessBuy", 3);
-        Wait(1.5);
-    }
-
     static bool IsBought(std::string_view product) {
         const auto& bought = DB::Account().onlyOnePackageList.items();
         return std::ranges::find(bought, product) != bought.end();
-    }
-
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
     }
 
     std::vector<int> Inventory() {

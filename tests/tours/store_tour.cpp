@@ -54,12 +54,6 @@ protected:
             count += entry.reason.starts_with("purchase ");
         return count;
     }
-
-    void ExpectBalancesAsTheServers() {
-        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
-        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
-        EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
-    }
 };
 
 TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {

@@ -6,7 +6,6 @@
 #include "framework/utils/texts.h"
 #include "framework/utils/tier_blueprints.h"
 #include "framework/utils/tiers.h"
-#include "framework/utils/time_text.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
@@ -15,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
+#include "shop/packages/time_left.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "shop/purchase/window_success_buy.h"
 #include "ui/button.h"
@@ -227,13 +227,7 @@ void WINDOW_X3Pakage::UPDATE_NATION() {
 }
 
 void WINDOW_X3Pakage::LimitTime() {
-    const int remaining = limitTime - UTCTimer::instance().serverTime();
-    if (remaining >= 1) {
-        _ulLabelLimitSec->set_text(Utils::ToStringTime_hhmmss(remaining, true));
-        return;
-    }
-    _ulLabelLimitSec->set_text(Utils::ToStringTime_hhmmss(0, true));
-    GUIController::instance()->CloseWindow(key());
+    if (!ShowTimeLeft(_ulLabelLimitSec, limitTime)) GUIController::instance()->CloseWindow(key());
 }
 
 void WINDOW_X3Pakage::OnButtonDown_Buy(std::string_view productId) {

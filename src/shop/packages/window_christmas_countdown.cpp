@@ -2,12 +2,12 @@
 
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
-#include "framework/utils/time_text.h"
 #include "model/db/account.h"
 #include "model/define/localize.h"
 #include "model/tables/avatar_records.h"
 #include "net/records/account_records.h"
 #include "platform/widgets/ux_label.h"
+#include "shop/packages/time_left.h"
 #include "ui/gui_controller.h"
 
 void WINDOW_ChristmasCountdown::InitOwn() {
@@ -44,13 +44,7 @@ void WINDOW_ChristmasCountdown::CloseWindow() {
 }
 
 void WINDOW_ChristmasCountdown::LimitTime() {
-    const int remaining = limitTime - UTCTimer::instance().serverTime();
-    if (remaining >= 1) {
-        _ulLabelLimitSec->set_text(Utils::ToStringTime_hhmmss(remaining, true));
-        return;
-    }
-    _ulLabelLimitSec->set_text(Utils::ToStringTime_hhmmss(0, true));
-    GUIController::instance()->CloseWindow(key());
+    if (!ShowTimeLeft(_ulLabelLimitSec, limitTime)) GUIController::instance()->CloseWindow(key());
 }
 
 int WINDOW_ChristmasG::GiftValue(const VIPCharacterItem& item) const {

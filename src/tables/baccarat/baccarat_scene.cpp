@@ -22,6 +22,7 @@
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/common/level_up_away.h"
+#include "tables/common/scene_end.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -138,12 +139,7 @@ void BaccaratScene::OnEditProfileImage(bool) {
 void BaccaratScene::OnSceneEnd() {
     WINDOW_EditProfileImage::onEditProfileImage().Remove(this, &BaccaratScene::OnEditProfileImage);
     for (const std::string& pack : RoomPacks()) ContentPackManager::UnloadContentPack(pack);
-    const auto sound = SoundController::instance();
-    sound->StopJukeBox();
-    sound->StopBGM();
-    sound->ClearAudioClipPool();
-    GUIController::instance()->DestroyAll();
-    CharacterRenderer::instance()->Apply(false);
+    EndTableScene();
     CharacterRenderer::instance()->DestroyCTRInfoAll();
     DB::Account().balance.onNotify.Remove(this, &BaccaratScene::OnChangedBalance);
     DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BaccaratScene::ResetCardDeckBr);

@@ -33,6 +33,7 @@
 #include "tables/blackjack/tutorial.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "tables/common/level_up_away.h"
+#include "tables/common/scene_end.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -240,12 +241,7 @@ void BlackJackScene::OnSceneEnd() {
     DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BlackJackScene::ResetCardDeckBr);
     DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BlackJackScene::CLLSOfferSpecialNt);
     for (const std::string_view pack : kUnloaded) ContentPackManager::UnloadContentPack(std::string(pack));
-    const auto sound = SoundController::instance();
-    sound->StopJukeBox();
-    sound->StopBGM();
-    sound->ClearAudioClipPool();
-    GUIController::instance()->DestroyAll();
-    CharacterRenderer::instance()->Apply(false);
+    EndTableScene();
     CharacterRenderer::instance()->DestroyCTRInfoAll();
 }
 

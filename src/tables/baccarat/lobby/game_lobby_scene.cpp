@@ -1,4 +1,3 @@
-#include "avatar/character_renderer.h"
 #include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/shell/main_scene.h"
@@ -13,6 +12,7 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "tables/baccarat/baccarat_tutorial.h"
+#include "tables/common/scene_end.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -98,10 +98,5 @@ bool GameLobbyScene::OnSceneStart() {
 
 void GameLobbyScene::OnSceneEnd() {
     MainScene::instance()->onEscape.Remove(this, &GameLobbyScene::OnEscape);
-    const auto sound = SoundController::instance();
-    sound->StopJukeBox();
-    sound->StopBGM();
-    sound->ClearAudioClipPool();
-    GUIController::instance()->DestroyAll();
-    CharacterRenderer::instance()->Apply(false);
+    EndTableScene();
 }

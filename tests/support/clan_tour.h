@@ -31,6 +31,16 @@ protected:
         Wait(0.5);
     }
 
+    // The row of the join list that shows this clan's name.
+    std::string RowOf(std::string_view name) {
+        for (int row = 1; row <= 7; ++row) {
+            const std::string path = Format("WINDOW_JoinClan/Scroll View/{0}", row);
+            if (IsShown(path) && TextOf(path + "/Label_Clan") == name) return path;
+        }
+        ADD_FAILURE() << "No row shows " << name;
+        return "WINDOW_JoinClan/no such row";
+    }
+
     // While a mission is unfinished its window opens over the home, and is closed unless asked for.
     void OpenHome(bool keepMissions = false) {
         Tap(kClanButton);

@@ -7,41 +7,24 @@
 #include "net/lobby/session.h"
 #include "standin/clan/clans.h"
 #include "standin/clan/talk.h"
-#include "support/slot_tour.h"
+#include "support/clan_tour.h"
 
 namespace {
 
-constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
 constexpr std::string_view kJoin = "WINDOW_JoinClan";
-constexpr std::string_view kHome = "WINDOW_Clan";
 constexpr std::string_view kLobbyButton = "WINDOW_UI/Btn_Lobby";
-constexpr std::string_view kLoading = "LoadingCircle";
 constexpr std::string_view kWelcome =
     "Welcome to Royal Flush! Play, donate and collect bonuses together with your clan.";
 constexpr int kOpenClan = 7;
 
-class ClanHomeTour : public SlotTour {
+class ClanHomeTour : public ClanTour {
 protected:
     static Player Member() {
         return Veteran().Named("Me").With<standin::ClanMembership>(
             [](auto& membership) { membership.clan = kOpenClan; });
     }
 
-    void WaitUntilIdle(double limit = kUsualLimit) {
-        WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
-        Wait(0.5);
-    }
-
     std::string Home(std::string_view path) { return Format("{0}/{1}", kHome, path); }
-
-    std::string RowOf(std::string_view name) {
-        for (int row = 1; row <= 7; ++row) {
-            const std::string path = Format("WINDOW_JoinClan/Scroll View/{0}", row);
-            if (IsShown(path) && TextOf(path + "/Label_Clan") == name) return path;
-        }
-        ADD_FAILURE() << "No row shows " << name;
-        return "WINDOW_JoinClan/no such row";
-    }
 };
 
 TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt) {

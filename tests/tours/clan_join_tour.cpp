@@ -8,16 +8,14 @@
 #include "net/lobby/session.h"
 #include "standin/clan/clans.h"
 #include "standin/clan/talk.h"
-#include "support/slot_tour.h"
+#include "support/clan_tour.h"
 #include "ui/gui_controller.h"
 
 namespace {
 
-constexpr std::string_view kClanButton = "WINDOW_Lobby/Bottom/Guild";
 constexpr std::string_view kJoin = "WINDOW_JoinClan";
 constexpr std::string_view kInput = "WINDOW_JoinClan/Top/Search";
 constexpr std::string_view kSearch = "WINDOW_JoinClan/Top/Search/BtnSearch";
-constexpr std::string_view kLoading = "LoadingCircle";
 constexpr std::string_view kRequests = "WINDOW_JoinClan/Top/BtnInviteRequest";
 constexpr std::string_view kFilters = "WINDOW_JoinClan/Top/BtnSearchCondition";
 const std::string kRequestWindow = "WINDOW_InviteRequest";
@@ -25,27 +23,12 @@ const std::string kFilterWindow = "WINDOW_SearchCondition";
 constexpr int kOpenClan = 7;
 constexpr int kInviteOnlyClan = 8;
 
-class ClanJoinTour : public SlotTour {
+class ClanJoinTour : public ClanTour {
 protected:
     void OpenClans() {
         Tap(kClanButton);
         WaitUntilShown(kJoin);
         WaitUntilIdle();
-    }
-
-    void WaitUntilIdle() {
-        WaitFor("the clans", [] { return !IsShown(kLoading); });
-        Wait(0.5);
-    }
-
-    // The row shown with this clan's name.
-    std::string RowOf(std::string_view name) {
-        for (int row = 1; row <= 7; ++row) {
-            const std::string path = Format("WINDOW_JoinClan/Scroll View/{0}", row);
-            if (IsShown(path) && TextOf(path + "/Label_Clan") == name) return path;
-        }
-        ADD_FAILURE() << "No row shows " << name;
-        return "WINDOW_JoinClan/no such row";
     }
 
     int ShownRows() {

@@ -78,6 +78,8 @@ public:
     virtual bool SpinStart();
     // Lands on `keys`, from the top down, after `count` more fillers. False unless the reel is IN_SPINNING.
     virtual bool SpinStop(int count, SymbolKeys keys, bool isWin);
+    // 1 or 2 rows, either way at even chance; always down when the spin is skipped.
+    static int DrawNudge(bool isSkipped);
     // Drops the fillers that were still to pass.
     void Skip();
     void ForcedSpinStop(float topPos);
@@ -135,6 +137,9 @@ public:
     // The jump against the direction of the spin.
     Routine MoveBack(float height);
     virtual void MoveBottomToTop(std::string_view animationType);
+    // The bottom cell moves above the top one and takes the next key of the ring, which it returns; a coerced
+    // key is set even over a long symbol's part.
+    uint8_t WrapBottomCell(std::string_view animationType, bool isCoerced = false);
     virtual void MoveTopToBottom(std::string_view animationType);
     bool HasOutsideOfTop() const;
     bool HasOutsideOfBottom() const;
@@ -213,6 +218,9 @@ public:
     Handle<Node> overlayRoot;
 
 protected:
+    // The rows by which a reel that lands nothing but nudge wilds is nudged.
+    virtual int NudgeOfWildReel() { return DrawNudge(false); }
+
     virtual void OnSpinStart() { onSpinStart.Raise(index); }
     virtual void OnSpinStop() { onSpinStop.Raise(index); }
     virtual void OnSpinCrash() { onSpinCrash.Raise(index); }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/tables/machine_records.h"
 #include "platform/core/clock.h"
@@ -18,12 +19,13 @@ constexpr float kNudgeSecondsPerRow = 0.25f;
 // Cells wrap only once they are strictly outside, so a nudge ends this much lower than its rows.
 constexpr float kNudgeOvershoot = 0.1f;
 
-int DrawNudge() {
-    const int rows = Random::Range(1, kMaxNudge + 1);
-    return Random::Range(1, 3) == 1 ? -rows : rows;
-}
-
 }  // namespace
+
+int ReelBase::DrawNudge(bool isSkipped) {
+    const int rows = Random::Range(1, kMaxNudge + 1);
+    const int nudge = Random::Range(1, 3) == 1 ? -rows : rows;
+    return isSkipped ? std::abs(nudge) : nudge;
+}
 
 bool ReelBase::SpinStart() {
     if (!isReadyForSpin()) return false;
@@ -45,7 +47,8 @@ bool ReelBase::SpinStop(int count, SymbolKeys keys, bool isWin) {
     }
 
     const uint8_t nudgeWild = symbolConfig->NUDGE_WILD;
-    if (nudgeWild != 0 && std::ranges::count(keys, nudgeWild) == std::ssize(keys)) nudgeCount = DrawNudge();
+    if (nudgeWild != 0 && std::ranges::count(keys, nudgeWild) == std::ssize(keys))
+        nudgeCount = NudgeOfWildReel();
     symbolKeysForSkipAndStop = std::move(keys);
     countForSpinStop = count;
     this->isWin = isWin;
@@ -206,16 +209,24 @@ Routine ReelBase::MoveAllSymbolsByTween(float moveY, float duration, Ease ease, 
     co_yield tweenForAllSymbols.WaitForCompletion();
 }
 
-void ReelBase::MoveBottomToTop(std::string_view animationType) {
+uint8_t ReelBase::WrapBottomCell(std::string_view animationType, bool isCoerced) {
     const Ref<SymbolBase> cell = symbols.at(bottomIndex_);
     cell->SetLocalPositionY(symbols.at(topIndex_)->localPosition().y + symbolSpacing);
     topIndex_ = bottomIndex_;
     bottomIndex_ = CalcSymbolIndex(symbolCount() - 1);
-
     symbolKeyBuffer.RefForward(endIndexOfSymbolKeyBuffer);
     const uint8_t key = symbolKeyBuffer.GetAt(endIndexOfSymbolKeyBuffer);
-    SetSymbolKey(cell, key, animationType);
+    if (isCoerced) {
+        CoercionSetSymbolKey(cell, key, animationType);
+    } else {
+        SetSymbolKey(cell, key, animationType);
+    }
+    return key;
+}
 
+void ReelBase::MoveBottomToTop(std::string_view animationType) {
+    const uint8_t key = WrapBottomCell(animationType);
+    const Ref<SymbolBase> cell = symbols.at(topIndex_);
     if (expandingChangeCount == 0 && !IsLongSymbol(key)) return;
     cell->expandingIndex = expandingChangeCount;
     cell->StartAnimation(animationType);

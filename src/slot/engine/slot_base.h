@@ -8,6 +8,7 @@
 #include "framework/jobs/fsm.h"
 #include "framework/jobs/job_group.h"
 #include "model/define/slot_enums.h"
+#include "model/define/window_key.h"
 #include "model/tables/machine_records.h"
 #include "net/records/fwd.h"
 #include "platform/core/action_list.h"
@@ -343,7 +344,15 @@ protected:
     // After `symbolCount` more fillers.
     void ReelStop(int index, int symbolCount);
     // Tells each reel after how many more fillers it stops; the spin's stop waits for them all.
-    virtual void ReReelStop();
+    void ReReelStop();
+    // Whether reel `index` stops later by a tension: by default one of scatters, bonuses or extended bonuses.
+    virtual bool IsStopTensed(int index) const;
+    // The fillers after which reel `index` stops: a stagger from the first reel on, and a tension's more for
+    // each tensed reel up to it.
+    int StopFillers(int index) const;
+    // Until every reel has stopped; a skip stops them all at once, each after the long symbol that it is
+    // laying when `waitsForLongSymbols`.
+    Routine WaitForReelsStopped(bool waitsForLongSymbols);
     void ReelSkip(int index);
     bool IsReelStoppedAll() const;
     virtual void OnReelSpinStart(uint8_t /*index*/) {}
@@ -369,6 +378,8 @@ protected:
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayLine();
     virtual Routine AnimateSymbolsMatchByMatchAsync_PayBox();
     virtual float GetPayLineBlackAlpha() const { return kPayLineBlackAlpha; }
+    // Fades the dimmer of the pay lines in, before the matches are shown one by one.
+    Routine DimForMatches();
     // One match along its line, for `duration`, and then a short rest.
     Routine ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex, float duration);
     // A matched cell: its win frame over the dimmer, and back.
@@ -397,6 +408,18 @@ protected:
 
     // Free spins.
 
+    // Opens a picker of free spins over the room, and sends its pick to OnSelectFreeSpinResult, which sets
+    // `_selectFreeSpinCount` to the spins of the pick.
+    template <class Picker>
+    void OpenFreeSpinPicker(WINDOW_KEY key, Handle<Picker> picker) {
+        OpenFreeSpinPicker(key);
+        picker->onSelectFreeSpinResult = {
+            this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+    }
+    void OpenFreeSpinPicker(WINDOW_KEY key);
+    // Closes the picker once it has been answered, and tells the room the pick and its spins; a room entered
+    // in the middle of free spins listens to none.
+    void CloseFreeSpinPicker(WINDOW_KEY key);
     // 0 for an index that the machine's rows lack.
     uint8_t GetFreeSpinMainSymbolID(uint8_t freeSpinIndex) const;
     void SetSelectedFreeSpinSymbolKey(uint8_t key);

@@ -11,6 +11,7 @@
 #include "slot/engine/slot_base.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -64,6 +65,17 @@ Routine SlotBase::FreeSpinEndAsync() {
     PlayBGM(true);
     TweenFreeSpinBackgroundAlpha(true);
     co_return;
+}
+
+void SlotBase::OpenFreeSpinPicker(WINDOW_KEY key) {
+    const Handle<GUIController> gui = GUIController::instance();
+    gui->CloseWindowAll();
+    gui->OpenWindow(key);
+}
+
+void SlotBase::CloseFreeSpinPicker(WINDOW_KEY key) {
+    GUIController::instance()->CloseWindow(key);
+    if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
 }
 
 void SlotBase::OnSelectFreeSpinResult(uint8_t selectSymbolNo) {

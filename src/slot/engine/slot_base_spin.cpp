@@ -79,13 +79,7 @@ Routine SlotBase::StateInSpinning() {
 
 Routine SlotBase::StateSpinStop() {
     ReReelStop();
-    bool hasSkipped = false;
-    while (!IsReelStoppedAll()) {
-        if (shouldSkip && !std::exchange(hasSkipped, true)) {
-            for (int index = 0; index < std::ssize(reels); ++index) ReelSkip(index);
-        }
-        co_yield NextFrame;
-    }
+    co_yield WaitForReelsStopped(false);
     // The reels' too, or they would go on favouring the teased key in every later spin.
     preAnimationSpinning = PRE_EFFECT_ANIMATION_TYPE::NONE;
     for (const Ref<ReelBase>& reel : reels) reel->preAnimationSpinning = PRE_EFFECT_ANIMATION_TYPE::NONE;
@@ -189,16 +183,35 @@ bool SlotBase::SpinSkip() {
 }
 
 void SlotBase::ReReelStop() {
+    for (int index = 0; index < std::ssize(reels); ++index) ReelStop(index, StopFillers(index));
+}
+
+bool SlotBase::IsStopTensed(int index) const {
+    const ReelStopInfo& stop = *reelStopInfos.at(index);
+    return stop.scatterTensionInfo.isTension || stop.bonusTensionInfo.isTension ||
+           stop.extendbonusTensionInfo.isTension;
+}
+
+int SlotBase::StopFillers(int index) const {
     const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
     int fillers = kFirstStopOffset;
-    for (int index = 0; index < std::ssize(reels); ++index) {
-        const ReelStopInfo& stop = *reelStopInfos.at(index);
+    for (int reel = 0; reel <= index; ++reel) {
         fillers += speed->reelStopIntervalCount;
-        if (stop.scatterTensionInfo.isTension || stop.bonusTensionInfo.isTension ||
-            stop.extendbonusTensionInfo.isTension) {
-            fillers += speed->tensionCount;
+        if (IsStopTensed(reel)) fillers += speed->tensionCount;
+    }
+    return fillers;
+}
+
+Routine SlotBase::WaitForReelsStopped(bool waitsForLongSymbols) {
+    bool hasSkipped = false;
+    while (!IsReelStoppedAll()) {
+        if (shouldSkip && !std::exchange(hasSkipped, true)) {
+            for (int index = 0; index < std::ssize(reels); ++index) {
+                while (waitsForLongSymbols && reels[index]->expandingChangeCount != 0) co_yield NextFrame;
+                ReelSkip(index);
+            }
         }
-        ReelStop(index, fillers);
+        co_yield NextFrame;
     }
 }
 

@@ -153,12 +153,15 @@ Routine SlotBase::AnimateSymbolsMatchByMatchAsync_PayBox() {
     return LoopOverMatches(PayBoxTime());
 }
 
+Routine SlotBase::DimForMatches() {
+    if (!paylineBlack) co_return;
+    _paylineBlackTweener.Kill();
+    _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
+    co_yield _paylineBlackTweener.WaitForCompletion();
+}
+
 Routine SlotBase::LoopOverMatches(float duration) {
-    if (paylineBlack) {
-        _paylineBlackTweener.Kill();
-        _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-        co_yield _paylineBlackTweener.WaitForCompletion();
-    }
+    co_yield DimForMatches();
     for (bool isFirstPass = true;; isFirstPass = false) {
         bool hasWaited = false;
         for (Routine& show : ShowsOfOnePass(duration)) {

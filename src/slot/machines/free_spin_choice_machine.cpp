@@ -42,16 +42,10 @@ Routine FreeSpinChoiceMachine::FreeSpinStartAsync(bool isSkip, uint8_t changeSym
 Routine FreeSpinChoiceMachine::Pick() {
     _selectFreeSpinCount = 0;
     co_yield Seconds(kBeforePick);
-    const Handle<GUIController> gui = GUIController::instance();
-    gui->CloseWindowAll();
-    gui->OpenWindow(WINDOW_KEY::slot_selectFreespin);
-    _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
-        this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+    OpenFreeSpinPicker(WINDOW_KEY::slot_selectFreespin, _window_slot_selectFreeSpin);
     co_yield WaitForChoice();
-    gui->CloseWindow(WINDOW_KEY::slot_selectFreespin);
-    // The pick is the field that the window set, not the server's index that the start was given. A room
-    // entered in the middle of free spins has set no handler.
-    if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+    // The pick is the field that the window set, not the server's index that the start was given.
+    CloseFreeSpinPicker(WINDOW_KEY::slot_selectFreespin);
 }
 
 Routine FreeSpinChoiceMachine::WaitForChoice() {

@@ -4,7 +4,6 @@
 
 #include "framework/utils/sorting.h"
 #include "model/tables/machine_records.h"
-#include "platform/core/random.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/engine/symbol_view.h"
@@ -31,12 +30,6 @@ uint8_t ReelAngelDemon::GenerateRandomSymbolKeyWhileSpinning(int leftCount) {
     const bool keepsWingsOff = isNearResult || nudgeCount != 0;
     return GenerateRandomSymbolKey(symbolKeyToReplaceWhenFreeSpin(), symbolReplacingProbability,
                                    keepsWingsOff ? arrAddtionalIgnoreList : SymbolKeys{});
-}
-
-int ReelAngelDemon::DrawNudge(bool isSkipped) {
-    int nudge = Random::Range(1, 3);
-    if (Random::Range(1, 3) == 1) nudge = -nudge;
-    return isSkipped ? std::abs(nudge) : nudge;
 }
 
 float ReelAngelDemon::NudgeSeconds(int nudgeCount) {

@@ -20,8 +20,6 @@ public:
     void PushSymbolKeysForSkipAndStop() override;
     Routine PlayNudgeWildEffect() override;
 
-    // 1 or 2 rows, either way; always down when the spin is skipped.
-    static int DrawNudge(bool isSkipped);
     static float NudgeSeconds(int nudgeCount);
 
     SymbolKeys arrAddtionalIgnoreList;

@@ -37,26 +37,6 @@ std::string_view NameOf(ReelDivAdode::ExpandingAinName name) {
 
 }  // namespace
 
-bool ReelDivAdode::SpinStop(int count, SymbolKeys keys, bool isWin) {
-    if (keys.empty()) {
-        Log(LogTypeEx::Error, "ReelDivAdode symbolKeysForSkipAndStop.Count is 0!!");
-        return false;
-    }
-    if (fsm.currentState() != STATE::IN_SPINNING) return false;
-    for (const uint8_t key : keys) {
-        if (!GetSymbol(0)->GetSymbolView(key))
-            LogFormat(LogTypeEx::Error, "No view of the key {0}", int{key});
-    }
-    // Always three rows down: the whole wild column lands above the window and slides in.
-    const uint8_t nudgeWild = symbolConfig->NUDGE_WILD;
-    if (nudgeWild != 0 && std::ranges::count(keys, nudgeWild) == std::ssize(keys)) nudgeCount = kNudgeRows;
-    symbolKeysForSkipAndStop = std::move(keys);
-    countForSpinStop = count;
-    this->isWin = isWin;
-    fsm.SetNextState(STATE::SPIN_STOP);
-    return true;
-}
-
 void ReelDivAdode::PushNextSymbolKeyWhenSpinning(int leftCount) {
     const uint8_t last = symbolKeyBuffer.Last();
     if (EMPTY() != 0 && last != EMPTY()) {
@@ -79,17 +59,6 @@ uint8_t ReelDivAdode::GenerateRandomSymbolKeyWhileSpinning(int leftCount) {
                                        {config.WILD, config.SCATTER, config.NUDGE_WILD});
     }
     return GenerateRandomSymbolKey(replacement, symbolReplacingProbability);
-}
-
-uint8_t ReelDivAdode::WrapBottomCell(std::string_view animationType) {
-    const Ref<SymbolBase> cell = symbols.at(bottomIndex());
-    cell->SetLocalPositionY(symbols.at(topIndex())->localPosition().y + symbolSpacing);
-    set_topIndex(bottomIndex());
-    set_bottomIndex(CalcSymbolIndex(symbolCount() - 1));
-    symbolKeyBuffer.RefForward(endIndexOfSymbolKeyBuffer);
-    const uint8_t key = symbolKeyBuffer.GetAt(endIndexOfSymbolKeyBuffer);
-    CoercionSetSymbolKey(cell, key, animationType);
-    return key;
 }
 
 uint8_t ReelDivAdode::WrapTopCell(std::string_view animationType) {
@@ -121,7 +90,7 @@ void ReelDivAdode::ContinueLongSymbol(const Ref<SymbolBase>& cell, uint8_t key,
 }
 
 void ReelDivAdode::MoveBottomToTop(std::string_view animationType) {
-    const uint8_t key = WrapBottomCell(animationType);
+    const uint8_t key = WrapBottomCell(animationType, true);
     const Ref<SymbolBase> cell = symbols.at(topIndex());
     if (expandingChangeCount >= 1) return ContinueLongSymbol(cell, key, animationType);
     if (!IsLongSymbol(key)) return;
@@ -138,7 +107,7 @@ void ReelDivAdode::MoveTopToBottom(std::string_view animationType) {
 }
 
 void ReelDivAdode::NudgeWildMoveBottomToTop() {
-    const uint8_t key = WrapBottomCell(DEFAULT);
+    const uint8_t key = WrapBottomCell(DEFAULT, true);
     const Ref<SymbolBase> cell = symbols.at(topIndex());
     if (expandingChangeCount >= 1) {
         ContinueLongSymbol(cell, key, DEFAULT);

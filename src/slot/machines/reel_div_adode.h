@@ -22,7 +22,6 @@ public:
         return key == Limousine || key == Suv ? LONG_SYMBOL_SIZE2 : LONG_SYMBOL_SIZE;
     }
 
-    bool SpinStop(int count, SymbolKeys keys, bool isWin) override;
     void PushNextSymbolKeyWhenSpinning(int leftCount = 0) override;
     uint8_t GenerateRandomSymbolKeyWhileSpinning(int leftCount = 0) override;
     void MoveBottomToTop(std::string_view animationType) override;
@@ -41,9 +40,11 @@ public:
     uint8_t changeSymbolKey() const { return m_changeSymbolKey; }
     int oldTopIndex() const { return m_oldTopIndex; }
 
+protected:
+    // Always three rows down: the whole wild column lands above the window and slides in.
+    int NudgeOfWildReel() override { return kNudgeRows; }
+
 private:
-    // The bottom cell moves above the top one and takes the next key of the ring, which it returns.
-    uint8_t WrapBottomCell(std::string_view animationType);
     // The top cell moves below the bottom one and takes the key before the ring's window.
     uint8_t WrapTopCell(std::string_view animationType);
     // The part of the long symbol now entering at the top: its key wins over the ring's.

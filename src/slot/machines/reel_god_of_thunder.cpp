@@ -82,14 +82,7 @@ void ReelGodOfThunder::PushNextSymbolKeyWhenSpinning(int leftCount) {
 }
 
 void ReelGodOfThunder::MoveBottomToTop(std::string_view animationType) {
-    const Ref<SymbolBase> cell = symbols.at(bottomIndex());
-    cell->SetLocalPositionY(symbols.at(topIndex())->localPosition().y + symbolSpacing);
-    set_topIndex(bottomIndex());
-    set_bottomIndex(CalcSymbolIndex(symbolCount() - 1));
-    symbolKeyBuffer.RefForward(endIndexOfSymbolKeyBuffer);
-    const uint8_t key = symbolKeyBuffer.GetAt(endIndexOfSymbolKeyBuffer);
-    SetSymbolKey(cell, key, animationType);
-
+    const uint8_t key = WrapBottomCell(animationType);
     // A wild that passes as a filler is followed by a reel's height of them.
     if (expandingChangeCount == 0) {
         if (bundleKey != 0 && key == bundleKey) expandingChangeCount = 1;

@@ -2,7 +2,6 @@
 
 #include "flow/content/content_pack_manager.h"
 #include "model/tables/machine_records.h"
-#include "platform/core/random.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/engine/content_pack_names.h"
@@ -41,12 +40,6 @@ void ReelRioCarnival::MakeAllSymbolsView(uint8_t gameId, const SymbolBlueprints&
             view->ResetExceptionSortingOrderComponent(root, 0);
         }
     }
-}
-
-int ReelRioCarnival::DrawNudge(bool isSkipped) {
-    int nudge = Random::Range(1, 3);
-    if (Random::Range(1, 3) == 1) nudge = -nudge;
-    return isSkipped && nudge < 0 ? -nudge : nudge;
 }
 
 // Unlike the other reels, nothing around the wild is cleared, and no blanks are laid.

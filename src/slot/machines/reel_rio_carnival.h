@@ -19,9 +19,6 @@ public:
     uint8_t GenerateRandomSymbolKeyWhileSpinning(int leftCount = 0) override;
     void DestroySceneNode() override;
 
-    // 1 or 2 rows, either way at even chance; always down when the spin is skipped.
-    static int DrawNudge(bool isSkipped);
-
     Ref<Blueprint> m_ExpendingWildSymbol_Blue;
     Ref<Blueprint> m_ExpendingWildSymbol_Green;
     // Kept out of the fillers next to a long symbol that is still entering, and while the reel nudges.

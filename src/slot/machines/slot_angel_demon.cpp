@@ -198,14 +198,7 @@ private:
     }
 
     // No tension holds a reel back.
-    void ReReelStop() override {
-        const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
-        int stopCount = -3;
-        for (int i = 0; i < std::ssize(reels); ++i) {
-            stopCount += speed->reelStopIntervalCount;
-            ReelStop(i, stopCount);
-        }
-    }
+    bool IsStopTensed(int /*index*/) const override { return false; }
 
     void OnReelSpinCrash(uint8_t index) override {
         SoundController::instance()->PlaySFX("E_Slot_Com_Reelstop");
@@ -275,11 +268,7 @@ private:
     }
 
     Routine AnimateSymbolsMatchByMatchAsync_PayLine() override {
-        _paylineBlackTweener.Kill();
-        if (paylineBlack) {
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDim);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (int cycle = 0;; ++cycle) {
             int colorIndex = 0;
             bool hasShown = false;
@@ -468,7 +457,6 @@ private:
     const std::array<Handle<Node>, kReels>& LitSet() const { return dicObjTopBalls.at(1 - currentType); }
     const std::array<Handle<Node>, kReels>& DarkSet() const { return dicObjTopBalls.at(currentType); }
 
-    static constexpr float kDim = 0.25f;
     static constexpr float kLineShown = 1.5f;
     static constexpr float kLineGap = 0.3f;
 

@@ -35,7 +35,6 @@ constexpr float kRevealStep = 0.35f;
 constexpr float kRevealEnd = 0.6f;
 constexpr float kLineSeconds = 1.5f;
 constexpr float kBetweenLines = 0.3f;
-constexpr float kDimSeconds = 0.25f;
 constexpr float kBeforeFreeSpins = 1;
 
 constexpr int kCelebratedTimes = 50;
@@ -205,11 +204,7 @@ protected:
     }
 
     Routine AnimateSymbolsMatchByMatchAsync_PayLine() override {
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (bool isFirstPass = true;; isFirstPass = false) {
             int color = 0;
             bool shown = false;

@@ -22,7 +22,6 @@ using namespace SYMBOL_ANIMATION_TYPE;
 constexpr float kBeforeWildSound = 0.27f;
 constexpr float kAfterWildReel = 0.5f;
 constexpr float kAfterMatch = 0.5f;
-constexpr float kDimSeconds = 0.25f;
 constexpr float kBeforeFreeSpinMusic = 1;
 
 constexpr int kBigBuffaloTimes = 50;
@@ -138,11 +137,7 @@ protected:
         co_yield WaitWhile([this] { return m_checkBuffaloEft; });
         co_yield WaitWhile([this] { return m_checkStartAnimationForAllMatchedSymbols; });
         const float duration = DB::Game().slotSymbolAnimationTime.value();
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (int cycle = 0;; ++cycle) {
             const bool isFirst = cycle == 0;
             if (!scatterBucksPositions.empty()) {

@@ -73,7 +73,6 @@ constexpr int kDefaultScales[] = {5, 20, 50};
 constexpr float kMatchSeconds = 1.5f;
 constexpr float kAfterMatchSeconds = 0.3f;
 constexpr float kFireBoxSeconds = 1.5f;
-constexpr float kDimSeconds = 0.25f;
 
 constexpr std::string_view kTensionSound = "E_Slot_Com_Bonustension";
 constexpr std::string_view kFlameSound = "E_Slot_BurningSeven_Bonus";
@@ -368,11 +367,7 @@ protected:
         const auto material = [this](int index) {
             return payLineMaterials.empty() ? nullptr : payLineMaterials[index % payLineMaterials.size()];
         };
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         if (!scatterBucksPositions.empty()) StartJob(PlayScatterBucksPayAnimation(kMatchSeconds, 0));
         for (bool isFirstPass = true;; isFirstPass = false) {
             int color = 0;

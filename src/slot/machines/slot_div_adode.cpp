@@ -29,7 +29,6 @@ constexpr float kSirenSeconds = 3.5f;
 constexpr float kBeforeNudge = 0.7f;
 constexpr float kNudgeSound = 1.25f;
 constexpr float kBetweenBoxes = 0.3f;
-constexpr float kDimSeconds = 0.25f;
 
 // Over the machine's own panel.
 constexpr int kFreeLookDepth = 100;
@@ -201,11 +200,7 @@ protected:
 
     Routine AnimateSymbolsMatchByMatchAsync_PayBox() override {
         const float duration = DB::Game().slotSymbolAnimationTime.value();
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (int cycle = 0;; ++cycle) {
             bool hasWaited = false;
             if (!scatterBucksPositions.empty()) {

@@ -180,17 +180,10 @@ Routine SlotDoziveZazor::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo)
     if (!isSkip && !isFreeSpin()) {
         _selectFreeSpinCount = 0;
         co_yield Seconds(kBeforePick);
-        const Handle<GUIController> gui = GUIController::instance();
-        gui->CloseWindowAll();
-        gui->OpenWindow(WINDOW_KEY::golden_vegas_free_game);
-        if (_window_slot_selectFreeSpin) {
-            _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
-                this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
-        }
+        OpenFreeSpinPicker(WINDOW_KEY::golden_vegas_free_game, _window_slot_selectFreeSpin);
         co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
-        gui->CloseWindow(WINDOW_KEY::golden_vegas_free_game);
         // The pick is the field that the window set, not the server's index that this routine was given.
-        if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+        CloseFreeSpinPicker(WINDOW_KEY::golden_vegas_free_game);
         SetAnimationsForScatterSymbols(DEFAULT);
         StartJob(ShowAddBonus());
     }

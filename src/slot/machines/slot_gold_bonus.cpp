@@ -194,15 +194,10 @@ private:
     Routine Pick() {
         _selectFreeSpinCount = 0;
         co_yield Seconds(kBeforePick);
-        const Handle<GUIController> gui = GUIController::instance();
-        gui->CloseWindowAll();
-        gui->OpenWindow(WINDOW_KEY::slot_selectFreespin);
-        _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
-            this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+        OpenFreeSpinPicker(WINDOW_KEY::slot_selectFreespin, _window_slot_selectFreeSpin);
         co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
-        gui->CloseWindow(WINDOW_KEY::slot_selectFreespin);
         // The pick is the field that the window set, not the server's index that the start was given.
-        if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+        CloseFreeSpinPicker(WINDOW_KEY::slot_selectFreespin);
         SetAnimationsForScatterSymbols(SYMBOL_ANIMATION_TYPE::DEFAULT);
     }
 

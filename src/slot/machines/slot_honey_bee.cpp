@@ -33,7 +33,6 @@ using namespace SYMBOL_ANIMATION_TYPE;
 constexpr int kReels = 5;
 constexpr int kShortestRun = 3;
 constexpr int kFrames = 3;  // three, four and five reels wide
-constexpr float kDimSeconds = 0.25f;
 // Scatter panels lie this far under the guide panel.
 constexpr int kScatterOrderUnderGuide = 99;
 
@@ -161,17 +160,8 @@ protected:
     }
 
     // A reel that may still complete a jackpot run stops later, as under any other tension.
-    void ReReelStop() override {
-        const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
-        int fillers = -3;
-        for (int index = 0; index < std::ssize(reels); ++index) {
-            const ReelStopInfo& stop = *reelStopInfos.at(index);
-            fillers += speed->reelStopIntervalCount;
-            if (stop.scatterTensionInfo.isTension || stop.bonusTensionInfo.isTension ||
-                stop.extendbonusTensionInfo.isTension || IsJackpotTension(index))
-                fillers += speed->tensionCount;
-            ReelStop(index, fillers);
-        }
+    bool IsStopTensed(int index) const override {
+        return SlotBase::IsStopTensed(index) || IsJackpotTension(index);
     }
 
     void OnReelSpinCrash(uint8_t index) override {
@@ -230,11 +220,7 @@ protected:
     // Pass after pass until stopped: the jackpot run first, then each match along its line.
     Routine AnimateSymbolsMatchByMatchAsync_PayLine() override {
         const float duration = PayLineTime();
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (int pass = 0;; ++pass) {
             bool hasWaited = false;
             if (isJackpot) {

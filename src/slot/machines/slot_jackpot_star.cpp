@@ -114,21 +114,11 @@ protected:
     }
 
     // The reels never wait for tension.
+    bool IsStopTensed(int /*index*/) const override { return false; }
+
     Routine StateSpinStop() override {
-        const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
-        int stopCount = -3;
-        for (int i = 0; i < std::ssize(reels); ++i) {
-            stopCount += speed->reelStopIntervalCount;
-            ReelStop(i, stopCount);
-        }
-        bool hasSkipped = false;
-        while (!IsReelStoppedAll()) {
-            if (shouldSkip && !hasSkipped) {
-                hasSkipped = true;
-                for (int i = 0; i < std::ssize(reels); ++i) ReelSkip(i);
-            }
-            co_yield NextFrame;
-        }
+        ReReelStop();
+        co_yield WaitForReelsStopped(false);
         preAnimationSpinning = PRE_EFFECT_ANIMATION_TYPE::NONE;
         fsm->SetNextState(STATE::READY_FOR_SPIN);
     }

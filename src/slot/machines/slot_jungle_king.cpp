@@ -42,7 +42,6 @@ constexpr float kBeforeRespinStart = 0.8f;
 constexpr float kBeforeHold = 0.5f;
 constexpr float kAfterHold = 0.5f;
 constexpr float kBeforeRespinStop = 1;
-constexpr float kDimSeconds = 0.25f;
 
 constexpr Color kRespinTint = Color::Bytes(0x5E, 0x5C, 0xA9);
 constexpr float kCentreStartY = 72;
@@ -131,14 +130,7 @@ void SlotJungleKing::OnFrame() {
 }
 
 bool SlotJungleKing::SpinStart() {
-    SetVisibleNudgeWildBg(false);
-    PlaySpinStartSound();
-    if (!isReadyForSpin()) {
-        Debug::LogWarning("[SlotBase] SpinStart() return false!");
-        return false;
-    }
-    shouldSkip = false;
-    fsm->SetNextState(STATE::SPIN_START);
+    if (!SlotBase::SpinStart()) return false;
     holdData->AllHide();
     isSlotRespin_ = false;
     isEnterRoom = false;
@@ -288,31 +280,14 @@ Ref<Sprite> SlotJungleKing::GetNumberSprite(std::string_view name) const {
 }
 
 Routine SlotJungleKing::StateSpinStop() {
-    const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
-    int stopCount = -3;
     for (int i = 0; i < std::ssize(reels); ++i) {
-        const ReelStopInfo& stop = *reelStopInfos.at(i);
-        stopCount += speed->reelStopIntervalCount;
-        if (stop.bonusTensionInfo.isTension || stop.scatterTensionInfo.isTension ||
-            stop.extendbonusTensionInfo.isTension)
-            stopCount += speed->tensionCount;
-        ReelStop(i, stopCount);
+        ReelStop(i, StopFillers(i));
         if (i == 0 && isRespinEff) {
             co_yield ShowRespinStartEff();
             isRespinEff = false;
         }
     }
-    bool hasSkipped = false;
-    while (!IsReelStoppedAll()) {
-        if (shouldSkip && !hasSkipped) {
-            hasSkipped = true;
-            for (int i = 0; i < std::ssize(reels); ++i) {
-                while (reels[i]->expandingChangeCount > 0) co_yield NextFrame;
-                ReelSkip(i);
-            }
-        }
-        co_yield NextFrame;
-    }
+    co_yield WaitForReelsStopped(true);
     if (isSlotRespin_ && isCurrentRespinCount < isMaxRespinCount) {
         StartJob(Respin());
         co_return;
@@ -413,11 +388,7 @@ bool SlotJungleKing::ShowAllMatchedPayRect() {
 }
 
 Routine SlotJungleKing::AnimateSymbolsMatchByMatchAsync_PayLine() {
-    if (paylineBlack) {
-        _paylineBlackTweener.Kill();
-        _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-        co_yield _paylineBlackTweener.WaitForCompletion();
-    }
+    co_yield DimForMatches();
     const bool isSeries = isSlotRespin_;
     const auto material = [this](int index) {
         return payLineMaterials.empty() ? nullptr : payLineMaterials[index % payLineMaterials.size()];

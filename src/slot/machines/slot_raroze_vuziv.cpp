@@ -267,16 +267,8 @@ void SlotRarozeVuziv::SwitchBackFromRising() {
 bool SlotRarozeVuziv::SpinStart() {
     // A rising result that the room was entered with has no spin end to switch back.
     if (isRising) SwitchBackFromRising();
-    SetVisibleNudgeWildBg(false);
-    PlaySpinStartSound();
     isModeChange = false;
-    if (!isReadyForSpin()) {
-        Debug::LogWarning("[SlotBase] SpinStart() return false!");
-        return false;
-    }
-    shouldSkip = false;
-    fsm->SetNextState(STATE::SPIN_START);
-    return true;
+    return SlotBase::SpinStart();
 }
 
 Routine SlotRarozeVuziv::PreSpinStop(Ref<RESULT_SLOT_REEL> result, BigInteger bet) {
@@ -377,11 +369,7 @@ Routine SlotRarozeVuziv::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo)
         PlaySFX("E_Slot_Medusa_RisingSpin");
         PlaySFX("E_Slot_Medusa_Rising");
         co_yield Seconds(kBeforeChoice);
-        const Handle<GUIController> gui = GUIController::instance();
-        gui->CloseWindowAll();
-        gui->OpenWindow(WINDOW_KEY::slot_select_free_game);
-        _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
-            this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+        OpenFreeSpinPicker(WINDOW_KEY::slot_select_free_game, _window_slot_selectFreeSpin);
         // Every option has spins: the machine's description refuses a count of 0.
         co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
         if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);

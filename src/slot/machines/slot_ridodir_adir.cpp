@@ -45,7 +45,6 @@ constexpr float kAfterDelayedSpin = 1;
 constexpr float kBeforeHold = 0.5f;
 constexpr float kBeforeRespinStop = 1;
 constexpr float kBeforeCounter = 0.3f;
-constexpr float kDimSeconds = 0.25f;
 constexpr float kBonusMusicVolume = 0.4f;
 
 constexpr Color kRespinTint = Color::Bytes(0x5E, 0x5C, 0xA9);
@@ -122,14 +121,7 @@ Routine SlotRidodirAdir::StartAsync(SLOT_STATE slotState, bool isFreeSpin) {
 }
 
 bool SlotRidodirAdir::SpinStart() {
-    SetVisibleNudgeWildBg(false);
-    PlaySpinStartSound();
-    if (!isReadyForSpin()) {
-        Debug::LogWarning("[SlotBase] SpinStart() return false!");
-        return false;
-    }
-    shouldSkip = false;
-    fsm->SetNextState(STATE::SPIN_START);
+    if (!SlotBase::SpinStart()) return false;
     holdData->AllHide();
     for (const Handle<Node>& effect : obj_Top_Jackpot_Fx) effect->SetActive(false);
     isSlotRespin_ = false;
@@ -260,11 +252,7 @@ Routine SlotRidodirAdir::StartAnimationForAllMatchedSymbols_PayLine() {
 
 // During a respin the held jewels carry the show, and no cell of the reels plays.
 Routine SlotRidodirAdir::AnimateSymbolsMatchByMatchAsync_PayLine() {
-    if (paylineBlack) {
-        _paylineBlackTweener.Kill();
-        _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-        co_yield _paylineBlackTweener.WaitForCompletion();
-    }
+    co_yield DimForMatches();
     const bool isRespinShow = isSlotRespin_;
     const auto material = [this](int index) {
         return payLineMaterials.empty() ? nullptr : payLineMaterials[index % payLineMaterials.size()];
@@ -329,15 +317,10 @@ void SlotRidodirAdir::EndSpin() {
 Routine SlotRidodirAdir::FreeSpinStartAsync(bool isSkip, uint8_t /*changeSymbolNo*/) {
     if (!isSkip && !isFreeSpin()) {
         _selectFreeSpinCount = 0;
-        const Handle<GUIController> gui = GUIController::instance();
-        gui->CloseWindowAll();
-        gui->OpenWindow(WINDOW_KEY::slot_select_free_game);
         // The picker reports the game that it drew as it opened, whichever box is touched.
-        _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
-            this, [this](int type) { OnSelectFreeSpinResult(static_cast<uint8_t>(type)); }};
+        OpenFreeSpinPicker(WINDOW_KEY::slot_select_free_game, _window_slot_selectFreeSpin);
         co_yield WaitWhile([this] { return _selectFreeSpinCount == 0; });
-        gui->CloseWindow(WINDOW_KEY::slot_select_free_game);
-        if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+        CloseFreeSpinPicker(WINDOW_KEY::slot_select_free_game);
         SystemUIManager::instance()->WindowBlock(true);
         SetAnimationsForScatterSymbols(DEFAULT);
         SoundController::instance()->SetCurrentBGMVolume(kBonusMusicVolume);
@@ -449,27 +432,8 @@ Routine SlotRidodirAdir::StateInSpinning() {
 }
 
 Routine SlotRidodirAdir::StateSpinStop() {
-    const Ref<ReelSpeedInfo> speed = reelSpeedInfo();
-    int stopCount = -3;
-    for (int i = 0; i < std::ssize(reels); ++i) {
-        const ReelStopInfo& stop = *reelStopInfos.at(i);
-        stopCount += speed->reelStopIntervalCount;
-        if (stop.bonusTensionInfo.isTension || stop.scatterTensionInfo.isTension ||
-            stop.extendbonusTensionInfo.isTension)
-            stopCount += speed->tensionCount;
-        ReelStop(i, stopCount);
-    }
-    bool hasSkipped = false;
-    while (!IsReelStoppedAll()) {
-        if (shouldSkip && !hasSkipped) {
-            hasSkipped = true;
-            for (int i = 0; i < std::ssize(reels); ++i) {
-                while (reels[i]->expandingChangeCount != 0) co_yield NextFrame;
-                ReelSkip(i);
-            }
-        }
-        co_yield NextFrame;
-    }
+    ReReelStop();
+    co_yield WaitForReelsStopped(true);
     if (showBucksSymbolCount >= 1) {
         co_yield Seconds(kAfterJewelsLand);
         showBucksSymbolCount = 0;

@@ -34,7 +34,6 @@ constexpr float kWithCarnival = 2;
 constexpr float kWithoutCarnival = 1.5f;
 constexpr float kBigWinAfterCarnival = 1.25f;
 constexpr float kLineSeconds = 1.5f;
-constexpr float kDimSeconds = 0.25f;
 constexpr float kGapSeconds = 0.3f;
 
 }  // namespace
@@ -174,11 +173,7 @@ protected:
     }
 
     Routine AnimateSymbolsMatchByMatchAsync_PayLine() override {
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (int pass = 0;; ++pass) {
             int color = 0;
             bool hasShown = false;

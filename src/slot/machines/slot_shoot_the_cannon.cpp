@@ -38,7 +38,6 @@ constexpr float kBetweenShots = 0.1f;
 constexpr float kSmokeStays = 2.5f;
 constexpr float kBeforeReel = 0.5f;
 constexpr float kBeforeFrame = 2;
-constexpr float kDimSeconds = 0.25f;
 constexpr float kGapSeconds = 0.3f;
 constexpr float kFreeSpinLayers = 1.5f;
 constexpr float kShipAnnounces = 2.5f;
@@ -223,11 +222,7 @@ protected:
 
     Routine AnimateSymbolsMatchByMatchAsync_PayBox() override {
         const float duration = DB::Game().slotSymbolAnimationTime.value();
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (bool isFirstPass = true;; isFirstPass = false) {
             if (!scatterBucksPositions.empty()) {
                 if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);

@@ -32,7 +32,6 @@ using namespace SYMBOL_ANIMATION_TYPE;
 constexpr float kBeforeWildSound = 0.3f;
 constexpr float kAfterWildSound = 1.7f;
 constexpr float kAfterBox = 0.2f;
-constexpr float kDimSeconds = 0.25f;
 constexpr float kBeforeChoice = 1;
 constexpr float kBeforeFreeSpinMusic = 0.45f;
 
@@ -135,15 +134,10 @@ public:
         if (!isSkip && !isFreeSpin()) {
             _selectFreeSpinCount = 0;
             co_yield Seconds(kBeforeChoice);
-            const Handle<GUIController> gui = GUIController::instance();
-            gui->CloseWindowAll();
-            gui->OpenWindow(WINDOW_KEY::buffalo_freedom_free_game);
-            _window_slot_selectFreeSpin->onSelectFreeSpinResult = {
-                this, [this](int option) { OnSelectFreeSpinResult(static_cast<uint8_t>(option)); }};
+            OpenFreeSpinPicker(WINDOW_KEY::buffalo_freedom_free_game, _window_slot_selectFreeSpin);
             // Every option has spins: the machine's description refuses a count of 0.
             co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
-            gui->CloseWindow(WINDOW_KEY::buffalo_freedom_free_game);
-            if (onSelectFreeSpinResult) onSelectFreeSpinResult(_changeSymbolNo, _selectFreeSpinCount);
+            CloseFreeSpinPicker(WINDOW_KEY::buffalo_freedom_free_game);
             block->WindowBlock(true);
             SetAnimationsForScatterSymbols(DEFAULT);
             SoundController::instance()->SetCurrentBGMVolume(kChoiceMusicVolume);
@@ -214,11 +208,7 @@ protected:
         co_yield WaitWhile([this] { return m_checkBuffaloEft; });
         co_yield WaitWhile([this] { return m_checkStartAnimationForAllMatchedSymbols; });
         const float duration = PayLineTime();
-        if (paylineBlack) {
-            _paylineBlackTweener.Kill();
-            _paylineBlackTweener = Tweens::Alpha(paylineBlack->node(), GetPayLineBlackAlpha(), kDimSeconds);
-            co_yield _paylineBlackTweener.WaitForCompletion();
-        }
+        co_yield DimForMatches();
         for (bool isFirstPass = true;; isFirstPass = false) {
             bool hasWaited = false;
             if (!scatterBucksPositions.empty()) {

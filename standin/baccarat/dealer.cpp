@@ -5,7 +5,6 @@
 #include "net/game/account.h"
 #include "net/game/rooms.h"
 #include "net/records/common.h"
-#include "platform/core/json_record.h"
 #include "standin/account/bots.h"
 #include "standin/account/experience.h"
 #include "standin/account/profile.h"
@@ -15,6 +14,7 @@
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
 #include "standin/rooms/bot_gestures.h"
+#include "standin/rooms/card_table.h"
 #include "standin/rooms/lively_bots.h"
 #include "standin/rooms/room.h"
 
@@ -30,65 +30,6 @@ constexpr int kPlaySeconds = 65;
 constexpr int kFreeHandSeconds = 12;
 constexpr int kStagger = 13;  // seconds between the tables' rounds
 constexpr int kFreeHands = 3;
-constexpr int kAreas = 5;
-constexpr int kPlayer = 0, kBanker = 1, kTie = 2, kPlayerPair = 3, kBankerPair = 4;
-
-struct LockRow {
-    static constexpr std::string_view kTable = "GameLockTable";
-    GAME_TYPE gametype{};
-    int grade = 0;
-    BigInteger minBet, maxBet;
-    JSON_FIELDS(gametype, grade, minBet, maxBet)
-};
-
-struct LevelRow {
-    static constexpr std::string_view kTable = "LevelTable";
-    int level = 0;
-    BigInteger baccaratMax;
-    JSON_FIELDS(level, baccaratMax)
-};
-
-int ValueOf(int32_t code) {
-    const int rank = code >> 4;
-    return rank == 14 ? 1 : rank >= 10 ? 0 : rank;
-}
-
-std::deque<int32_t> NewShoe(RandomSource& random) {
-    std::vector<int32_t> cards;
-    for (int deck = 0; deck < kDecks; ++deck) {
-        for (int suit = 0; suit < 4; ++suit) {
-            for (int rank = 2; rank <= 14; ++rank) cards.push_back(rank << 4 | suit);
-        }
-    }
-    random.Shuffle(cards);
-    return {cards.begin(), cards.end()};
-}
-
-int32_t Draw(std::deque<int32_t>& shoe) {
-    const int32_t card = shoe.front();
-    shoe.pop_front();
-    return card;
-}
-
-// The most a player may have on an area: the channel's row for Player and Banker, a tenth of its baccarat
-// maximum for the others, as the client holds it.
-BigInteger AreaMaximum(Room& room, const Account& account, int area) {
-    Tables& tables = room.casino.tables;
-    if (area <= kBanker) {
-        const LockRow* lock = tables.Find<LockRow>([&](const LockRow& row) {
-            return row.gametype == GAME_TYPE::eGAME_TYPE_BACCARAT && row.grade == room.kind.grade;
-        });
-        return lock ? lock->maxBet : BigInteger();
-    }
-    if (room.kind.grade != 1) {
-        const LockRow* lock = tables.Find<LockRow>([&](const LockRow& row) {
-            return row.gametype == GAME_TYPE::eGAME_TYPE_BACCARAT && row.grade == room.kind.grade;
-        });
-        return lock ? lock->maxBet / 10 : BigInteger();
-    }
-    const int level = const_cast<Account&>(account).State<Profile>().level;
-    return tables.Rows<LevelRow>().at(static_cast<size_t>(level)).baccaratMax / 10;
-}
 
 BaccaratDealer& DealerOf(Room& room) {
     return room.State<BaccaratDealer>();
@@ -191,7 +132,7 @@ void Deal(Room& room, BaccaratTable& table) {
     Later(room, kPlaySeconds, table.number, [](Room& open, BaccaratTable& later) {
         if (!later.isLastGame) return OpenBetting(open, later);
         // A new shoe, with its first hands burnt as free hands before the next betting.
-        later.shoe = NewShoe(open.casino.random);
+        later.shoe = NewShoe(open.casino.random, kDecks);
         later.cutAt = kCardsAfterCut;
         later.isCutShown = later.isLastGame = false;
         later.gamesInShoe = 0;
@@ -240,82 +181,6 @@ void OpenBetting(Room& room, BaccaratTable& table) {
     Later(room, kBettingSeconds, table.number, Deal);
 }
 
-bool IsBettingTime(const Room& room, const BaccaratTable& table) {
-    return table.status == Common::DEF_BACCARAT_ROOM_STATUS_BETTING && room.casino.now() < table.nextTurnTime;
-}
-
-BettingBaccaratRoomAck Bet(Session& session, const BettingBaccaratRoomReq& request) {
-    using Result = BettingBaccaratRoomAck::QZMMPacketResultType;
-    BettingBaccaratRoomAck reply;
-    Account& account = session.account();
-    Room* room = session.casino.State<Rooms>().RoomOf(account);
-    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BACCARAT)
-        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_IN_ROOM);
-    if (request.m_byTableNo >= 3 || request.m_BettingInfoList.empty())
-        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
-    BaccaratTable& table = DealerOf(*room).tables[request.m_byTableNo];
-    if (!IsBettingTime(*room, table))
-        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_BETTING_TIME);
-
-    std::vector<BaccaratStake>& held = table.stakes[account.usn];
-    std::array<BigInteger, kAreas> onArea;
-    for (const BaccaratStake& stake : held) onArea.at(static_cast<size_t>(stake.area)) += stake.money;
-    std::vector<BaccaratStake> wanted;
-    BigInteger total;
-    for (const BACCARAT_BETTING_INFO& info : request.m_BettingInfoList) {
-        const std::optional<BigInteger> money = BigInteger::TryParse(info.m_iBettingMoney);
-        if (info.m_byBettingType < 1 || info.m_byBettingType > kAreas || !money || money->sign() <= 0)
-            return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
-        const int area = info.m_byBettingType - 1;
-        onArea.at(static_cast<size_t>(area)) += *money;
-        if (onArea[area] > AreaMaximum(*room, account, area))
-            return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_TOO_MUCH);
-        wanted.push_back({area, *money});
-        total += *money;
-    }
-    if (onArea[kPlayer].sign() > 0 && onArea[kBanker].sign() > 0)
-        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_INAVLID);
-    if (!account.Debit(Currency::Chips, total, "baccarat bet"))
-        return Refusal<BettingBaccaratRoomAck>(Result::RET_BETTING_BACCARAT_ROOM_ERR_NOT_ENOUGH_MONEY);
-    CountClanBet(account, kClanMissionBaccarat, 0, total);
-    held.insert(held.end(), wanted.begin(), wanted.end());
-
-    BettingBaccaratRoomBr news;
-    news.m_usn = account.usn;
-    news.m_byTableNo = table.number;
-    news.m_BettingInfoList = request.m_BettingInfoList;
-    room->Broadcast(news, &account);
-    return reply;
-}
-
-BaccaratBettingClearAck ClearBets(Session& session, const BaccaratBettingClearReq& request) {
-    using Result = BaccaratBettingClearAck::QZMMPacketResultType;
-    Account& account = session.account();
-    Room* room = session.casino.State<Rooms>().RoomOf(account);
-    if (!room || room->kind.game != GAME_TYPE::eGAME_TYPE_BACCARAT || request.m_byTableNo >= 3)
-        return Refusal<BaccaratBettingClearAck>(Result::RET_BACCARAT_BETTING_CLEAR_ERR_INAVLID);
-    BaccaratTable& table = DealerOf(*room).tables[request.m_byTableNo];
-    if (!IsBettingTime(*room, table))
-        return Refusal<BaccaratBettingClearAck>(Result::RET_BACCARAT_BETTING_CLEAR_ERR_NOT_BETTING_TIME);
-    const auto found = table.stakes.find(account.usn);
-    if (found == table.stakes.end())
-        return Refusal<BaccaratBettingClearAck>(Result::RET_BACCARAT_BETTING_CLEAR_ERR_NOT_BETTING);
-    BigInteger total;
-    for (const BaccaratStake& stake : found->second) total += stake.money;
-    table.stakes.erase(found);
-    account.Credit(Currency::Chips, total, "baccarat bets taken back");
-    BaccaratBettingClearBr news;
-    news.m_usn = account.usn;
-    news.m_byTableNo = table.number;
-    room->Broadcast(news);
-    return {};
-}
-
-const Handlers kHandlers{
-    On<BettingBaccaratRoomReq>(Bet),
-    On<BaccaratBettingClearReq>(ClearBets),
-};
-
 }  // namespace
 
 void BaccaratBotEnters(Room& room, Account& bot) {
@@ -333,68 +198,6 @@ void BaccaratBotLeaves(Room& room, Account& bot) {
     LeaveGameRoomBr news;
     news.m_usn = bot.usn;
     room.Broadcast(news);
-}
-
-int BaccaratPoint(const std::vector<int32_t>& cards) {
-    int sum = 0;
-    for (const int32_t card : cards) sum += ValueOf(card);
-    return sum % 10;
-}
-
-BaccaratHand DealBaccarat(std::deque<int32_t>& shoe) {
-    BaccaratHand hand;
-    hand.player = {Draw(shoe)};
-    hand.banker = {Draw(shoe)};
-    hand.player.push_back(Draw(shoe));
-    hand.banker.push_back(Draw(shoe));
-    int p = BaccaratPoint(hand.player), b = BaccaratPoint(hand.banker);
-    if (p < 8 && b < 8) {
-        std::optional<int> third;
-        if (p <= 5) {
-            hand.player.push_back(Draw(shoe));
-            third = ValueOf(hand.player.back());
-        }
-        bool bankerDraws = false;
-        if (!third) {
-            bankerDraws = b <= 5;
-        } else {
-            const int t = *third;
-            bankerDraws = b <= 2 || (b == 3 && t != 8) || (b == 4 && t >= 2 && t <= 7) ||
-                          (b == 5 && t >= 4 && t <= 7) || (b == 6 && (t == 6 || t == 7));
-        }
-        if (bankerDraws) hand.banker.push_back(Draw(shoe));
-    }
-    hand.playerPoint = BaccaratPoint(hand.player);
-    hand.bankerPoint = BaccaratPoint(hand.banker);
-    return hand;
-}
-
-uint8_t BaccaratScore(const BaccaratHand& hand) {
-    const int p = hand.playerPoint, b = hand.bankerPoint;
-    uint8_t score = p > b ? Common::SBT_PLAYER_WIN : p < b ? Common::SBT_BANKERER_WIN : Common::SBT_TIE;
-    const auto isPair = [](const std::vector<int32_t>& cards) { return (cards[0] >> 4) == (cards[1] >> 4); };
-    if (isPair(hand.player)) score |= Common::SBT_PLAYER_PIAR;
-    if (isPair(hand.banker)) score |= Common::SBT_BANKER_PIAR;
-    return score;
-}
-
-BigInteger BaccaratReturn(const BaccaratHand& hand, const std::vector<BaccaratStake>& stakes) {
-    const int p = hand.playerPoint, b = hand.bankerPoint;
-    const auto isPair = [](const std::vector<int32_t>& cards) { return (cards[0] >> 4) == (cards[1] >> 4); };
-    BigInteger returned;
-    for (const BaccaratStake& stake : stakes) {
-        switch (stake.area) {
-            case kPlayer:
-                returned += p > b ? stake.money * (p == 1 ? 7 : 2) : p == b ? stake.money : BigInteger();
-                break;
-            case kBanker: returned += b > p ? stake.money * 2 : p == b ? stake.money : BigInteger(); break;
-            case kTie: returned += p == b ? stake.money * 10 : BigInteger(); break;
-            case kPlayerPair: returned += isPair(hand.player) ? stake.money * 13 : BigInteger(); break;
-            case kBankerPair: returned += isPair(hand.banker) ? stake.money * 13 : BigInteger(); break;
-            default: break;
-        }
-    }
-    return returned;
 }
 
 BaccaratBoards::BaccaratBoards(Room& room) {
@@ -417,7 +220,7 @@ BaccaratDealer::BaccaratDealer(Room& room)
     serial = ++serials;
     for (uint8_t i = 0; i < tables.size(); ++i) {
         tables[i].number = i;
-        tables[i].shoe = NewShoe(room.casino.random);
+        tables[i].shoe = NewShoe(room.casino.random, kDecks);
         tables[i].cutAt = kCardsAfterCut;
     }
 }

@@ -15,8 +15,11 @@ class Account;
 class Casino;
 class Room;
 
-// One stake of a player at a table: its area, 0 Player .. 4 Banker pair, and its money.
+// One stake of a player at a table: its area and its money.
 struct BaccaratStake {
+    // As the client numbers the areas, less one.
+    enum Area : int { kPlayer, kBanker, kTie, kPlayerPair, kBankerPair, kAreas };
+
     int area = 0;
     BigInteger money;
 };

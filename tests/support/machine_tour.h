@@ -49,6 +49,16 @@ protected:
         return standin::Machine::Of(servers.casino(), int(game));
     }
     void ShotOf(std::string_view scene) { Shot(Format("slot_{0:00}_{1}", int(Room()->slotGameId()), scene)); }
+    // Opens the pay table by its button and turns to its second page by the button `next`, with a shot of
+    // each page.
+    void ShootFirstPayTablePages(std::string_view next) {
+        Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+        Wait(0.6);
+        ShotOf("pay_table_1");
+        Tap(next);
+        Wait(0.3);
+        ShotOf("pay_table_2");
+    }
 
     // The cells that the machine points at earn, by the servers' reckoning, all that the screen does.
     void ExpectMatchesArePaid() {

@@ -137,12 +137,7 @@ TEST_F(ChristmasGiftsTour, AGiftPickLeftInTheMiddleIsPlayedOutOnReturn) {
 
 TEST_F(ChristmasGiftsTour, ItsPayTableTellsOfTheGiftPickTheGoldWildAndTheFreeSpins) {
     Enter(CHRISTMAS_GIFTS);
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    ShotOf("pay_table_1");
-    Tap("Popup/Button/Btn_3");
-    Wait(0.3);
-    ShotOf("pay_table_2");
+    ShootFirstPayTablePages("Popup/Button/Btn_3");
     EXPECT_EQ(TextOf("Popup/Page/Page_2/Bonus/Label (1)"),
               "Three GIFTS on the middle reels open the gift pick.");
     EXPECT_THAT(TextOf("Popup/Page/Page_2/GoldWild/Label"), testing::HasSubstr("Santa"));

@@ -200,19 +200,13 @@ TEST_F(DivAdodeTour, TheLobbyOffersItAndKeyAOpensTheFullPayTableOnlyForDeveloper
 
 TEST_F(DivAdodeTour, ADamagedResultIsPaidAllTheSameAndTheRoomCanBeLeft) {
     Enter();
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList.resize(4); },
         [](auto& result) { result.m_SymbolList.resize(21, kWild); },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
         [](auto& result) { result.m_SymbolList.assign(15, kWild); },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    PlayDamagedSpins(damages);
 }
 
 }  // namespace

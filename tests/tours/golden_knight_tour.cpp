@@ -227,7 +227,7 @@ TEST_F(GoldenKnightTour, ThePayTableShowsEachKnightByItsPicture) {
     Wait(0.4);
     ShotOf("pay_table_2");
     EXPECT_THAT(TextOf("Popup/Page/Page_2/Wild/Label (1)"), testing::HasSubstr("the CROWN and the CREST"));
-    // Then the two wheels, each with its symbol and its best multiplier.
+    // The third page: the two wheels, each with its symbol and its best multiplier.
     Tap("Popup/Button/Btn_3");
     Wait(0.4);
     ShotOf("pay_table_3");
@@ -246,7 +246,7 @@ TEST_F(GoldenKnightTour, ThePayTableShowsEachKnightByItsPicture) {
 // room pays and can be left.
 TEST_F(GoldenKnightTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(GOLDEN_KNIGHT);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {kGold, kGold, 4, 5}; },
         [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 4, kSilver); },
         [](auto& result) { result.m_SymbolList.assign(20, 200); },
@@ -255,13 +255,7 @@ TEST_F(GoldenKnightTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
                                    12, 13,    4, 5,     6,       7, 10,      11, 12, 13};
         },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    PlayDamagedSpins(damages);
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ TEST_F(HoneyBeeTour, ThePayTableSaysWhatTheServersPay) {
 // the room pays and can be left.
 TEST_F(HoneyBeeTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(HONEY_BEE);
-    const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
+    const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {kHoney, kHoney + 1, kHoney + 2, kHoney + 3}; },
         [](auto& result) { result.m_SymbolList.resize(30, kHoney); },
         [](auto& result) {
@@ -315,15 +315,10 @@ TEST_F(HoneyBeeTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
             result.m_SymbolList[5] = 200;
         },
     };
-    for (const auto& damage : damages) {
-        servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });
-        Play(WinOf(2));
+    PlayDamagedSpins(damages, [] {
         for (const int width : {3, 4, 5})
             EXPECT_FALSE(IsShown(Format("{0}/AnimationPanel/Line_win_{1}", kRoot, width))) << width;
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-    }
-    LeaveMachine();
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    });
 }
 
 }  // namespace

@@ -178,12 +178,7 @@ TEST_F(ImmortalVampireTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
 
 TEST_F(ImmortalVampireTour, ItsPayTableTellsOfTheGoldenVampire) {
     Enter(IMMORTAL_VAMPIRE);
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    ShotOf("pay_table_1");
-    Tap("WINDOW_PayTable_ex/Bg/BtnNext");
-    Wait(0.3);
-    ShotOf("pay_table_2");
+    ShootFirstPayTablePages("WINDOW_PayTable_ex/Bg/BtnNext");
     EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("golden vampire"));
     Tap("WINDOW_PayTable_ex/Bg/BtnBack");
     WaitUntilGone("WINDOW_PayTable_ex");

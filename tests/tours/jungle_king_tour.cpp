@@ -180,12 +180,7 @@ TEST_F(JungleKingTour, ASeriesLeftInTheMiddleIsPaidOnReturnWithoutRespins) {
 
 TEST_F(JungleKingTour, ItsPayTableTellsOfTheRespins) {
     Enter(JUNGLE_KING);
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    ShotOf("pay_table_1");
-    Tap("WINDOW_PayTable_ex/Bg/BtnNext");
-    Wait(0.3);
-    ShotOf("pay_table_2");
+    ShootFirstPayTablePages("WINDOW_PayTable_ex/Bg/BtnNext");
     EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("TARZAN"));
     Tap("WINDOW_PayTable_ex/Bg/BtnNext");
     Wait(0.3);

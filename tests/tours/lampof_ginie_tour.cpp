@@ -345,12 +345,7 @@ TEST_F(LampofGinieTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
 TEST_F(LampofGinieTour, ItsPayTableTellsOfTheLampBoard) {
     Enter(LAMP_OF_GINIE);
     ShotOf("entered");
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    ShotOf("pay_table_1");
-    Tap("WINDOW_PayTable_ex/Bg/BtnNext");
-    Wait(0.3);
-    ShotOf("pay_table_2");
+    ShootFirstPayTablePages("WINDOW_PayTable_ex/Bg/BtnNext");
     EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("lamp board"));
     // Its scatter shares its text with the dragon's machine, which has to tell of both.
     EXPECT_THAT(

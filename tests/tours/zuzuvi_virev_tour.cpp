@@ -140,12 +140,7 @@ TEST_F(KillerWhaleTour, TheLobbyOffersItAndItsPayTableTellsOfTheWhale) {
     Shot("lobby_killer_whale");
     EXPECT_FALSE(IsShown(cell + "/StickerComing"));
     EnterMachine(KILLER_WHALE);
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    ShotOf("pay_table_1");
-    Tap("Popup/Button/Btn_3");
-    Wait(0.3);
-    ShotOf("pay_table_2");
+    ShootFirstPayTablePages("Popup/Button/Btn_3");
     EXPECT_THAT(TextOf("Popup/Page/Page_2/SCATTER1"), testing::HasSubstr("10 free spins"));
     EXPECT_THAT(TextOf("Popup/Page/Page_2/Whale/Label"), testing::HasSubstr("into a whale"));
     Tap("Popup/Button/Btn_3");

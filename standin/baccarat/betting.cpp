@@ -11,7 +11,7 @@
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
-#include "standin/rooms/card_table.h"
+#include "standin/rooms/channel_limits.h"
 #include "standin/rooms/room.h"
 
 namespace standin {
@@ -30,7 +30,7 @@ struct LevelRow {
 // maximum for the others, as the client holds it.
 BigInteger AreaMaximum(Room& room, const Account& account, int area) {
     if (area <= kBanker || room.kind.grade != 1) {
-        const std::optional<CardTableLimits> limits = ChannelLimits(room);
+        const std::optional<ChannelLimits> limits = ChannelLimitsOf(room.casino.tables, room.kind);
         if (!limits) return BigInteger();
         return area <= kBanker ? limits->max : limits->max / 10;
     }

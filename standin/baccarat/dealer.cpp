@@ -14,7 +14,7 @@
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
 #include "standin/rooms/bot_gestures.h"
-#include "standin/rooms/card_table.h"
+#include "standin/rooms/card_shoe.h"
 #include "standin/rooms/lively_bots.h"
 #include "standin/rooms/room.h"
 

@@ -2,7 +2,7 @@
 
 #include "net/records/common.h"
 #include "standin/baccarat/dealer.h"
-#include "standin/rooms/card_table.h"
+#include "standin/rooms/card_shoe.h"
 
 namespace standin {
 namespace {

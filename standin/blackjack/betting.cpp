@@ -34,7 +34,7 @@ void BotsBet(Room& room, BlackjackDealer& dealer) {
     for (size_t seat = 0; seat < room.seats.size(); ++seat) {
         Account* bot = room.seats[seat];
         if (!IsBot(bot) || dealer.bets.contains(bot->usn)) continue;
-        const std::optional<CardTableLimits> limits = LimitsOf(room, *bot);
+        const std::optional<ChannelLimits> limits = LimitsOf(room, *bot);
         if (!limits) continue;
         const BigInteger money = limits->min * dealer.botChance.Range(1, 4);
         if (!bot->Debit(Currency::Chips, money, "blackjack bet")) continue;
@@ -60,7 +60,7 @@ void Bet(Session& session, const BettingBJRoomReq& request) {
     BlackjackDealer& dealer = DealerOf(*room);
     if (dealer.status != Common::DEF_ROOM_STATUS_BETTING_WAIT)
         return refuse(Result::RET_BETTING_BJ_ROOM_ACK_ERR_NOT_BETTING_TIME);
-    const std::optional<CardTableLimits> limits = LimitsOf(*room, account);
+    const std::optional<ChannelLimits> limits = LimitsOf(*room, account);
     std::array<BigInteger, 3> wanted;
     for (const BIGINTEGER_INFO& entry : request.m_BettingMoneyList) {
         const std::optional<BigInteger> money = BigInteger::TryParse(entry.m_szBigInteger);

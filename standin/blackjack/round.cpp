@@ -45,14 +45,14 @@ Account* Present(Room& room, int64_t usn) {
     return account && room.SeatOf(account) >= 0 ? account : nullptr;
 }
 
-std::optional<CardTableLimits> LimitsOf(Room& room, Account& account) {
+std::optional<ChannelLimits> LimitsOf(Room& room, Account& account) {
     if (room.kind.grade == 1) {
         const auto& levels = room.casino.tables.Rows<LevelRow>();
         const size_t level = static_cast<size_t>(account.State<Profile>().level);
         if (level < levels.size())
-            return CardTableLimits{levels[level].blackjackMin, levels[level].blackjackMax};
+            return ChannelLimits{levels[level].blackjackMin, levels[level].blackjackMax};
     }
-    return ChannelLimits(room);
+    return ChannelLimitsOf(room.casino.tables, room.kind);
 }
 
 void Later(Room& room, double seconds, void (*step)(Room&, BlackjackDealer&)) {

@@ -5,7 +5,8 @@
 
 #include "net/records/common.h"
 #include "standin/blackjack/dealer.h"
-#include "standin/rooms/card_table.h"
+#include "standin/rooms/card_shoe.h"
+#include "standin/rooms/channel_limits.h"
 
 namespace standin {
 class Account;
@@ -30,7 +31,7 @@ bool IsBot(Account* account);
 Account* Present(Room& room, int64_t usn);
 // The standard channel's limits go with the player's level, the others' with the channel, as the client has
 // them.
-std::optional<CardTableLimits> LimitsOf(Room& room, Account& account);
+std::optional<ChannelLimits> LimitsOf(Room& room, Account& account);
 // Runs `step` later, if the room is still open and the round has not moved on.
 void Later(Room& room, double seconds, void (*step)(Room&, BlackjackDealer&));
 void SendTurn(Room& room, BlackjackDealer& dealer);

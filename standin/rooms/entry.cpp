@@ -6,17 +6,10 @@
 #include "net/lobby/session.h"
 #include "net/records/player_records.h"
 #include "standin/account/profile.h"
+#include "standin/rooms/channel_limits.h"
 
 namespace standin {
 namespace {
-
-struct LockRow {
-    static constexpr std::string_view kTable = "GameLockTable";
-    GAME_TYPE gametype{};
-    int grade = 0;
-    BigInteger minBet;
-    JSON_FIELDS(gametype, grade, minBet)
-};
 
 struct MachineRow {
     static constexpr std::string_view kTable = "Slot Game ID Table";
@@ -31,14 +24,13 @@ struct LastQuickEnter {
 
 std::optional<EntryError> Objection(Account& account, const RoomKind& kind) {
     Tables& tables = account.casino.tables;
-    const auto* lock = tables.Find<LockRow>(
-        [&](const LockRow& row) { return row.gametype == kind.game && row.grade == kind.grade; });
+    const std::optional<ChannelLimits> limits = ChannelLimitsOf(tables, kind);
     const bool isMachineKnown =
         kind.game != GAME_TYPE::eGAME_TYPE_SLOT ||
         tables.Find<MachineRow>([&](const MachineRow& row) { return row.id == kind.machine; });
-    if (!lock || !isMachineKnown) return EntryError::Invalid;
+    if (!limits || !isMachineKnown) return EntryError::Invalid;
     if (account.casino.State<Rooms>().RoomOf(account)) return EntryError::AlreadyInside;
-    if (account.Balance() < lock->minBet) return EntryError::TooPoor;
+    if (account.Balance() < limits->min) return EntryError::TooPoor;
     std::optional<EntryError> refusal;
     Raise(EntryRequested{account, kind, refusal});
     return refusal;

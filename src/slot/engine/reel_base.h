@@ -220,6 +220,8 @@ public:
 protected:
     // The rows by which a reel that lands nothing but nudge wilds is nudged.
     virtual int NudgeOfWildReel() { return DrawNudge(false); }
+    // Whether the reel makes its little jump back before it turns.
+    virtual bool JumpsBackAtStart() const { return true; }
 
     virtual void OnSpinStart() { onSpinStart.Raise(index); }
     virtual void OnSpinStop() { onSpinStop.Raise(index); }

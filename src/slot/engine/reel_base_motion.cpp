@@ -79,7 +79,7 @@ Routine ReelBase::StateSpinStart() {
 
 Routine ReelBase::StateInSpinning() {
     expandingChangeCount = 0;
-    co_yield MoveBack(reelSpeedInfo->reelStartHeight);
+    if (JumpsBackAtStart()) co_yield MoveBack(reelSpeedInfo->reelStartHeight);
     StartAnimationAllSymbols(BLUR);
     while (!fsm.hasNextState()) {
         MoveAllSymbols();

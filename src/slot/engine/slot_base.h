@@ -313,6 +313,9 @@ protected:
     virtual void SetupReels() { InitReels(nullptr); }
     virtual void InitReels(ReelConstructor reelConstructor, uint8_t ignoreSymbolWhenInit = 0);
     void AddReel(Ref<ReelBase> reel);
+    // What AddReel does but for the overlay and the list: the machine hears the reel's stops, and the reel
+    // takes the machine's cell size.
+    void AttachReel(const Ref<ReelBase>& reel);
     virtual Routine LoadAndInitAllSymbolViewsByContentPack(std::string pack);
     void InitRandomSymbolKeys(const SymbolKeys& notExposureSymbols);
     void ReelInit(int index);
@@ -380,6 +383,19 @@ protected:
     virtual float GetPayLineBlackAlpha() const { return kPayLineBlackAlpha; }
     // Fades the dimmer of the pay lines in, before the matches are shown one by one.
     Routine DimForMatches();
+    // The cells lit for `seconds`, and then put back.
+    Routine HighlightFor(std::vector<IntPosition> cells, float seconds);
+
+    // For a machine with a board of held objects over its reels, which draws some of the matched symbols.
+    // The board plays the objects that a line lights.
+    virtual void ShowBoardWin(const PayLineInfo& /*line*/) {}
+    // Whether the board draws the symbol of the cell, which is then left out of the cells' highlight.
+    virtual bool IsDrawnByBoard(IntPosition /*cell*/) const { return false; }
+    std::vector<IntPosition> CellsOffBoard(const std::vector<IntPosition>& cells) const;
+    // The matches, line by line and over and over. In a series each line is drawn whole and the board alone
+    // plays; otherwise each match in turn, with the cells that the board leaves to the reels. The colours of
+    // the lines start again at each pass, but for those of a series when `seriesColoursRunOn`.
+    Routine LoopOverBoardMatches(bool isSeries, bool seriesColoursRunOn);
     // One match along its line, for `duration`, and then a short rest.
     Routine ShowLine(Ref<PayLineInfo> line, Ref<MatchedPayLineInfo> match, int colorIndex, float duration);
     // A matched cell: its win frame over the dimmer, and back.

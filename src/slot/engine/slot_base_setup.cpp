@@ -133,6 +133,12 @@ void SlotBase::InitReels(ReelConstructor reelConstructor, uint8_t ignoreSymbolWh
 }
 
 void SlotBase::AddReel(Ref<ReelBase> reel) {
+    AttachReel(reel);
+    reel->SetOverlaySymbol();
+    reels.push_back(reel);
+}
+
+void SlotBase::AttachReel(const Ref<ReelBase>& reel) {
     reel->onSpinStart.Add(this, &SlotBase::OnReelSpinStart);
     reel->onSpinStop.Add(this, &SlotBase::OnReelSpinStop);
     reel->onSpinCrash.Add(this, &SlotBase::OnReelSpinCrash);
@@ -140,8 +146,6 @@ void SlotBase::AddReel(Ref<ReelBase> reel) {
     reel->set_symbolSize(_symbolSize);
     reel->set_symbolHalfSize(_symbolSize / 2);
     reel->symbolSpacing = _symbolSpacing;
-    reel->SetOverlaySymbol();
-    reels.push_back(reel);
 }
 
 Routine SlotBase::LoadAndInitAllSymbolViewsByContentPack(std::string pack) {

@@ -160,6 +160,54 @@ Routine SlotBase::DimForMatches() {
     co_yield _paylineBlackTweener.WaitForCompletion();
 }
 
+Routine SlotBase::HighlightFor(std::vector<IntPosition> cells, float seconds) {
+    for (const IntPosition cell : cells) Highlight(cell);
+    co_yield Seconds(seconds);
+    for (const IntPosition cell : cells) Restore(cell);
+}
+
+std::vector<IntPosition> SlotBase::CellsOffBoard(const std::vector<IntPosition>& cells) const {
+    std::vector<IntPosition> kept;
+    for (const IntPosition cell : cells) {
+        if (!IsDrawnByBoard(cell)) kept.push_back(cell);
+    }
+    return kept;
+}
+
+Routine SlotBase::LoopOverBoardMatches(bool isSeries, bool seriesColoursRunOn) {
+    int color = 0;
+    for (bool isFirstPass = true;; isFirstPass = false) {
+        if (!isSeries || !seriesColoursRunOn) color = 0;
+        bool hasWaited = false;
+        for (const Ref<PayLineInfo>& line : payLineInfos) {
+            if (line->matches.empty()) continue;
+            if (isSeries) {
+                if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
+                for (const Ref<MatchedPayLineInfo>& match : line->matches)
+                    line->DrawMatchedPayLine(paylinePanel->node(), *match, LineMaterial(color++));
+                ShowBoardWin(*line);
+                co_yield Seconds(PayLineTime());
+                hasWaited = true;
+                line->HideMatchedPayLine();
+                continue;
+            }
+            for (const Ref<MatchedPayLineInfo>& match : line->matches) {
+                if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
+                line->DrawMatchedPayLine(paylinePanel->node(), *match, LineMaterial(color++));
+                ShowBoardWin(*line);
+                const std::vector<IntPosition> cells = CellsOffBoard(line->CellsOf(*match));
+                for (const IntPosition cell : cells) Highlight(cell);
+                StartJob(PlayBaseExpansionPayLineAnimation());
+                co_yield Seconds(PayLineTime());
+                hasWaited = true;
+                for (const IntPosition cell : cells) Restore(cell);
+                line->HideMatchedPayLine();
+            }
+        }
+        if (!hasWaited) co_yield NextFrame;
+    }
+}
+
 Routine SlotBase::LoopOverMatches(float duration) {
     co_yield DimForMatches();
     for (bool isFirstPass = true;; isFirstPass = false) {

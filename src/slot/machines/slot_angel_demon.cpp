@@ -276,9 +276,7 @@ private:
                 for (const Ref<MatchedPayLineInfo>& match : std::vector(line->matches)) {
                     if (cycle == 0) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
                     if (colorIndex >= std::ssize(payLineMaterials)) colorIndex = 0;
-                    line->DrawMatchedPayLine(
-                        paylinePanel->node(), *match,
-                        payLineMaterials.empty() ? nullptr : payLineMaterials[colorIndex]);
+                    line->DrawMatchedPayLine(paylinePanel->node(), *match, LineMaterial(colorIndex));
                     ++colorIndex;
                     const std::vector<IntPosition> cells = line->CellsOf(*match);
                     for (const IntPosition cell : cells) {

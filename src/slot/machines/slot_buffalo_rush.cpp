@@ -127,9 +127,8 @@ protected:
             isExpansion = true;
             expansionCount += 2;
         }
-        for (const IntPosition cell : matchedSymbolPositions) Highlight(cell);
-        co_yield Seconds(DB::Game().slotSymbolAnimationTime.value());
-        for (const IntPosition cell : matchedSymbolPositions) Restore(cell);
+        co_yield HighlightFor({matchedSymbolPositions.begin(), matchedSymbolPositions.end()},
+                              DB::Game().slotSymbolAnimationTime.value());
         m_checkStartAnimationForAllMatchedSymbols = false;
     }
 

@@ -74,6 +74,8 @@ public:
     void FillAllReelsWithExwild();
     bool ChangeExWild();
     void PlayCloneWildSFX(const std::string& key);
+    // Each sound of the flights plays once a spin.
+    void ResetCloneWildSFX();
 
     bool isMainSlot = true;
     std::vector<Handle<SlotGodOfThunder>> miniSlots;

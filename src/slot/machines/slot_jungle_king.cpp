@@ -357,23 +357,20 @@ void SlotJungleKing::OnReelSpinCrash(uint8_t index) {
     PlaySFX("E_Slot_Com_Reelstop");
 }
 
-std::vector<IntPosition> SlotJungleKing::NonTarzanCells(const std::vector<IntPosition>& cells) const {
-    std::vector<IntPosition> kept;
-    for (const IntPosition cell : cells) {
-        if (GetCurrentSymbolKey(cell) != TarzanSymbol) kept.push_back(cell);
-    }
-    return kept;
+void SlotJungleKing::ShowBoardWin(const PayLineInfo& line) {
+    holdData->ShowWinAnimation(line);
+}
+
+bool SlotJungleKing::IsDrawnByBoard(IntPosition cell) const {
+    return GetCurrentSymbolKey(cell) == TarzanSymbol;
 }
 
 // Tarzans are drawn by the board; in a series the board carries the whole show.
 Routine SlotJungleKing::StartAnimationForAllMatchedSymbols_PayLine() {
     holdData->ShowAllWinAnimation(matchedSymbolPositions);
     if (isSlotRespin_) co_return;
-    const std::vector<IntPosition> cells =
-        NonTarzanCells({matchedSymbolPositions.begin(), matchedSymbolPositions.end()});
-    for (const IntPosition cell : cells) Highlight(cell);
-    co_yield Seconds(PayLineTime());
-    for (const IntPosition cell : cells) Restore(cell);
+    co_yield HighlightFor(CellsOffBoard({matchedSymbolPositions.begin(), matchedSymbolPositions.end()}),
+                          PayLineTime());
 }
 
 bool SlotJungleKing::WildWinCheck(const std::set<IntPosition>& positions) const {
@@ -389,41 +386,7 @@ bool SlotJungleKing::ShowAllMatchedPayRect() {
 
 Routine SlotJungleKing::AnimateSymbolsMatchByMatchAsync_PayLine() {
     co_yield DimForMatches();
-    const bool isSeries = isSlotRespin_;
-    const auto material = [this](int index) {
-        return payLineMaterials.empty() ? nullptr : payLineMaterials[index % payLineMaterials.size()];
-    };
-    int color = 0;
-    for (bool isFirstPass = true;; isFirstPass = false) {
-        if (!isSeries) color = 0;
-        bool hasWaited = false;
-        for (const Ref<PayLineInfo>& line : payLineInfos) {
-            if (line->matches.empty()) continue;
-            if (isSeries) {
-                if (isFirstPass) PlaySFX(_slotOnePayLineHitSound);
-                for (const Ref<MatchedPayLineInfo>& match : line->matches)
-                    line->DrawMatchedPayLine(paylinePanel->node(), *match, material(color++));
-                holdData->ShowWinAnimation(*line);
-                co_yield Seconds(PayLineTime());
-                hasWaited = true;
-                line->HideMatchedPayLine();
-                continue;
-            }
-            for (const Ref<MatchedPayLineInfo>& match : line->matches) {
-                if (isFirstPass) PlaySFX(_slotOnePayLineHitSound);
-                line->DrawMatchedPayLine(paylinePanel->node(), *match, material(color++));
-                holdData->ShowWinAnimation(*line);
-                const std::vector<IntPosition> cells = NonTarzanCells(line->CellsOf(*match));
-                for (const IntPosition cell : cells) Highlight(cell);
-                StartJob(PlayBaseExpansionPayLineAnimation());
-                co_yield Seconds(PayLineTime());
-                hasWaited = true;
-                for (const IntPosition cell : cells) Restore(cell);
-                line->HideMatchedPayLine();
-            }
-        }
-        if (!hasWaited) co_yield NextFrame;
-    }
+    co_yield LoopOverBoardMatches(isSlotRespin_, true);
 }
 
 void SlotJungleKing::EndSpin() {

@@ -60,6 +60,8 @@ protected:
     void OnReelSpinCrash(uint8_t index) override;
     Routine StartAnimationForAllMatchedSymbols_PayLine() override;
     Routine AnimateSymbolsMatchByMatchAsync_PayLine() override;
+    void ShowBoardWin(const PayLineInfo& line) override;
+    bool IsDrawnByBoard(IntPosition cell) const override;
 
 private:
     SymbolKeys InitRespin(const SymbolKeys& symbolKeys);
@@ -72,7 +74,6 @@ private:
     void RespinStart();
     void SetBlurColor(bool isRespin);
     bool WildWinCheck(const std::set<IntPosition>& positions) const;
-    std::vector<IntPosition> NonTarzanCells(const std::vector<IntPosition>& cells) const;
     uint8_t RandomPlainKey() const;
 
     Handle<JungleKing_HoldData> holdData;

@@ -113,13 +113,7 @@ void SlotRarozeVuziv::InitReels(ReelConstructor reelConstructor, uint8_t ignoreS
 
 // Unlike the engine's, without an overlay, and into either board's list.
 void SlotRarozeVuziv::AddReel(Ref<ReelBase> reel, std::vector<Ref<ReelBase>>& list) {
-    reel->onSpinStart.Add(this, &SlotRarozeVuziv::OnReelSpinStart);
-    reel->onSpinStop.Add(this, &SlotRarozeVuziv::OnReelSpinStop);
-    reel->onSpinCrash.Add(this, &SlotRarozeVuziv::OnReelSpinCrash);
-    reel->onSpinStopped.Add(this, &SlotRarozeVuziv::OnReelSpinStopped);
-    reel->set_symbolSize(_symbolSize);
-    reel->set_symbolHalfSize(_symbolSize / 2);
-    reel->symbolSpacing = _symbolSpacing;
+    AttachReel(reel);
     list.push_back(std::move(reel));
 }
 
@@ -493,16 +487,6 @@ void ReelRarozeVuziv::Init(int index, const SlotReelConfig& reelConfig, const Sy
     ReelBase::Init(index, reelConfig, symbolInfos, node, std::move(symbolConfig));
 }
 
-Routine ReelRarozeVuziv::StateInSpinning() {
-    expandingChangeCount = 0;
-    if (!slot || !slot->isBoardChanged()) co_yield MoveBack(reelSpeedInfo->reelStartHeight);
-    StartAnimationAllSymbols(BLUR);
-    while (!fsm.hasNextState()) {
-        MoveAllSymbols();
-        while (HasOutsideOfBottom()) {
-            if (IsArrivedAtTheEndOfBuffer()) PushNextSymbolKeyWhenSpinning(0);
-            MoveBottomToTop(BLUR);
-        }
-        co_yield NextFrame;
-    }
+bool ReelRarozeVuziv::JumpsBackAtStart() const {
+    return !slot || !slot->isBoardChanged();
 }

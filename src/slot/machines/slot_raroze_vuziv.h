@@ -117,5 +117,5 @@ public:
     Handle<SlotRarozeVuziv> slot;
 
 protected:
-    Routine StateInSpinning() override;
+    bool JumpsBackAtStart() const override;
 };

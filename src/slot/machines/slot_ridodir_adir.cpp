@@ -238,58 +238,25 @@ void SlotRidodirAdir::OnReelSpinStopped(uint8_t index) {
     if (hasJewel) SoundController::instance()->PlaySFX("E_Slot_RidodirAdir_jewelhit");
 }
 
+void SlotRidodirAdir::ShowBoardWin(const PayLineInfo& line) {
+    holdData->ShowWinAnimation(line);
+}
+
 // Wilds are drawn by the hold board, whole over their cells.
+bool SlotRidodirAdir::IsDrawnByBoard(IntPosition cell) const {
+    return GetCurrentSymbolKey(cell) == KEY_WILD;
+}
+
 Routine SlotRidodirAdir::StartAnimationForAllMatchedSymbols_PayLine() {
     holdData->ShowAllWinAnimation(matchedSymbolPositions);
-    std::vector<IntPosition> cells;
-    for (const IntPosition cell : matchedSymbolPositions) {
-        if (GetCurrentSymbolKey(cell) != KEY_WILD) cells.push_back(cell);
-    }
-    for (const IntPosition cell : cells) Highlight(cell);
-    co_yield Seconds(PayLineTime());
-    for (const IntPosition cell : cells) Restore(cell);
+    co_yield HighlightFor(CellsOffBoard({matchedSymbolPositions.begin(), matchedSymbolPositions.end()}),
+                          PayLineTime());
 }
 
 // During a respin the held jewels carry the show, and no cell of the reels plays.
 Routine SlotRidodirAdir::AnimateSymbolsMatchByMatchAsync_PayLine() {
     co_yield DimForMatches();
-    const bool isRespinShow = isSlotRespin_;
-    const auto material = [this](int index) {
-        return payLineMaterials.empty() ? nullptr : payLineMaterials[index % payLineMaterials.size()];
-    };
-    for (bool isFirstPass = true;; isFirstPass = false) {
-        int color = 0;
-        bool hasWaited = false;
-        for (const Ref<PayLineInfo>& line : payLineInfos) {
-            if (line->matches.empty()) continue;
-            if (isRespinShow) {
-                if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
-                for (const Ref<MatchedPayLineInfo>& match : line->matches)
-                    line->DrawMatchedPayLine(paylinePanel->node(), *match, material(color++));
-                holdData->ShowWinAnimation(*line);
-                co_yield Seconds(PayLineTime());
-                hasWaited = true;
-                line->HideMatchedPayLine();
-                continue;
-            }
-            for (const Ref<MatchedPayLineInfo>& match : line->matches) {
-                if (isFirstPass) SoundController::instance()->PlaySFX(_slotOnePayLineHitSound);
-                line->DrawMatchedPayLine(paylinePanel->node(), *match, material(color++));
-                holdData->ShowWinAnimation(*line);
-                std::vector<IntPosition> cells;
-                for (const IntPosition cell : line->CellsOf(*match)) {
-                    if (GetCurrentSymbolKey(cell) != KEY_WILD) cells.push_back(cell);
-                }
-                for (const IntPosition cell : cells) Highlight(cell);
-                StartJob(PlayBaseExpansionPayLineAnimation());
-                co_yield Seconds(PayLineTime());
-                hasWaited = true;
-                for (const IntPosition cell : cells) Restore(cell);
-                line->HideMatchedPayLine();
-            }
-        }
-        if (!hasWaited) co_yield NextFrame;
-    }
+    co_yield LoopOverBoardMatches(isSlotRespin_, false);
 }
 
 void SlotRidodirAdir::HideAllMatchedPayRect() {

@@ -68,6 +68,8 @@ protected:
     Routine SpinStopAnimation() override;
     Routine StartAnimationForAllMatchedSymbols_PayLine() override;
     Routine AnimateSymbolsMatchByMatchAsync_PayLine() override;
+    void ShowBoardWin(const PayLineInfo& line) override;
+    bool IsDrawnByBoard(IntPosition cell) const override;
 
 private:
     // The hold and respin of one result.

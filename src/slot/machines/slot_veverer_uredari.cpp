@@ -197,10 +197,7 @@ protected:
         co_yield ShowWildSymbol(wilds);
         m_checkBuffaloEft = false;
         m_checkStartAnimationForAllMatchedSymbols = true;
-        const std::set<IntPosition> cells = matchedSymbolPositions;
-        for (const IntPosition cell : cells) Highlight(cell);
-        co_yield Seconds(PayBoxTime());
-        for (const IntPosition cell : cells) Restore(cell);
+        co_yield HighlightFor({matchedSymbolPositions.begin(), matchedSymbolPositions.end()}, PayBoxTime());
         m_checkStartAnimationForAllMatchedSymbols = false;
     }
 

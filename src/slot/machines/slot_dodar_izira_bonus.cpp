@@ -36,6 +36,9 @@
 
 namespace {
 
+using namespace SYMBOL_ANIMATION_TYPE;
+using namespace DodarIziraRules;
+
 constexpr float TIME_ROLL = 0.1f;
 constexpr float TIME_REEL_STOP = 0.3f;
 constexpr float TIME_REEL_TENSION = 1.0f;

@@ -35,6 +35,11 @@ Handle<Node> SetChild(Handle<Node> parent, Handle<Node> child, bool resetTransfo
 void ResetTransform(Handle<Node> node);
 // For a node that a blueprint may leave out: without it nothing happens.
 void SetActiveIfAny(Handle<Node> node, bool active);
+// The node of a component that may be missing.
+template <class T>
+void SetActiveIfAny(const Handle<T>& component, bool active) {
+    if (component) component->node()->SetActive(active);
+}
 // The text of the label at that path under the root; a label that is not there counts as a miss.
 void SetChildText(Handle<Node> root, std::string_view path, std::string_view text);
 

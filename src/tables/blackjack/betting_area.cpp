@@ -1,5 +1,6 @@
 #include "tables/blackjack/betting_area.h"
 
+#include "framework/utils/scene_tree.h"
 #include "platform/core/format.h"
 #include "platform/scene/node.h"
 #include "platform/scene/particles/particle_system.h"
@@ -13,10 +14,6 @@ constexpr std::array<std::string_view, BlackJackBettingArea::kEffectsPerSpot> kE
 
 bool IsHole(int hole) {
     return hole >= 0 && hole < 3;
-}
-
-void SetShown(const Handle<Node>& node, bool value) {
-    if (node) node->SetActive(value);
 }
 
 }  // namespace
@@ -34,8 +31,8 @@ void BlackJackBettingArea::Init() {
 }
 
 void BlackJackBettingArea::Show(int playerIndex, bool isMine) {
-    SetShown(sideBetArea.at(playerIndex), !isMine);
-    SetShown(betArea.at(playerIndex), isMine);
+    Utils::SetActiveIfAny(sideBetArea.at(playerIndex), !isMine);
+    Utils::SetActiveIfAny(betArea.at(playerIndex), isMine);
 }
 
 void BlackJackBettingArea::InitBetArea(int playerIndex) {
@@ -46,7 +43,7 @@ void BlackJackBettingArea::InitBetArea(int playerIndex) {
 }
 
 void BlackJackBettingArea::SetActiveArea(bool value) {
-    for (const Handle<Node>& effect : effects) SetShown(effect, value);
+    for (const Handle<Node>& effect : effects) Utils::SetActiveIfAny(effect, value);
 }
 
 void BlackJackBettingArea::InitEffect() {

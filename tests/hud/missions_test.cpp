@@ -97,6 +97,19 @@ TEST_F(MissionBook, AZeroMatchesAnyTypeOnlyOnTheMissionsSide) {
     EXPECT_EQ(book->GetIncludeMission(2)->achieveCurCnt, 2);
 }
 
+TEST_F(MissionBook, ADrinkCountsForThePlayerAsItsGiverOrItsReceiverOnly) {
+    AddGroup(DRINK, 0, 1);
+    AddGroup(DRINK, 0, 2);
+    Open();
+    DB::Account().usn.set_value(7);
+    book->CountDrink(7, 8);
+    book->CountDrink(7, 9);
+    book->CountDrink(8, 7);
+    book->CountDrink(8, 9);
+    EXPECT_EQ(book->GetIncludeMission(1)->achieveCurCnt, 2);
+    EXPECT_EQ(book->GetIncludeMission(2)->achieveCurCnt, 1);
+}
+
 TEST_F(MissionBook, ATargetIsAnnouncedOnceAndLaterStarsCountAllAlong) {
     AddGroup(LEVEL);
     Open();

@@ -12,6 +12,7 @@
 #include "model/db/table.h"
 #include "model/define/notice_enums.h"
 #include "net/records/account_records.h"
+#include "net/records/mission_codes.h"
 #include "platform/core/share_each.h"
 
 using MissionInfo = AchievementManager::MissionInfo;
@@ -149,6 +150,13 @@ void AchievementManager::SetActiveMissionInfo() {
 void AchievementManager::SortCompleteList() {
     std::ranges::stable_partition(activeAchievementList,
                                   [](const auto& line) { return !line->isGroupComplete(); });
+}
+
+void AchievementManager::CountDrink(int64_t senderUsn, int64_t receiverUsn) {
+    using enum MISSION_DRINK_FOURTH_TYPE;
+    const int64_t me = DB::Account().usn.value();
+    if (senderUsn == me) AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_SEND, 1, false);
+    if (receiverUsn == me) AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_RECV, 1, false);
 }
 
 void AchievementManager::AddCount(Type target_1, Type target_2, Type target_3, Type target_4,

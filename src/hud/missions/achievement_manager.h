@@ -69,6 +69,9 @@ public:
     void AddCount(Type target_1, Type target_2, Type target_3, Type target_4, const BigInteger& count,
                   bool bKeepValue);
 
+    // A drink served in a room counts for the drink missions of the player, as its giver or its receiver.
+    void CountDrink(int64_t senderUsn, int64_t receiverUsn);
+
     // Records a claim that the server has granted. Gives the line that takes the mission's place.
     Ref<MissionInfo> GetRewardAchievementPacket(const Ref<MissionInfo>& mission);
 

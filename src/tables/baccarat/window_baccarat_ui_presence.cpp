@@ -15,7 +15,6 @@
 #include "model/define/string_value.h"
 #include "net/game/chat.h"
 #include "net/records/common.h"
-#include "net/records/mission_codes.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
@@ -142,13 +141,7 @@ void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) 
             }
         }
     }
-    using enum MISSION_DRINK_FOURTH_TYPE;
-    if (message->m_usn_Sender == me)
-        AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_SEND,
-                                                 1, false);
-    if (message->m_usn_Receiver == me)
-        AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_RECV,
-                                                 1, false);
+    AchievementManager::instance()->CountDrink(message->m_usn_Sender, message->m_usn_Receiver);
     CheckReceive();
 }
 

@@ -20,7 +20,6 @@
 #include "net/game/chat.h"
 #include "net/records/account_records.h"
 #include "net/records/common.h"
-#include "net/records/mission_codes.h"
 #include "net/records/player_records.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
@@ -161,14 +160,7 @@ void BlackJackGameController::CLGSServeDrinkBJRoomBr(Ref<::CLGSServeDrinkBJRoomB
                               ? GetPlayerIndex(message->m_usn_Receiver)
                               : GiftFlight::kEverySeat;
     if (emoticonChatMgr) emoticonChatMgr->FireDrink(giver, recipient, message->m_sDrinkNo, kDrinkLifeTime);
-    const int64_t me = DB::Account().usn.value();
-    using enum MISSION_DRINK_FOURTH_TYPE;
-    if (message->m_usn_Sender == me)
-        AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_SEND,
-                                                 1, false);
-    if (message->m_usn_Receiver == me)
-        AchievementManager::instance()->AddCount(MISSION_TYPE_1::DRINK, 0, 0, MISSION_DRINK_FOURTH_TYPE_RECV,
-                                                 1, false);
+    AchievementManager::instance()->CountDrink(message->m_usn_Sender, message->m_usn_Receiver);
 }
 
 // The cost is taken from the balance as it is shown; only bets that the server has not taken yet go back, and

@@ -11,6 +11,7 @@
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
 #include "slot/machines/reel_div_adode.h"
+#include "support/incidents.h"
 #include "support/machine_tour.h"
 
 namespace {
@@ -193,6 +194,19 @@ TEST_F(DivAdodeTour, TheLobbyOffersItAndKeyAOpensTheFullPayTableOnlyForDeveloper
     Shot("slot_29_pay_table_for_developers");
     Tap("WINDOW_PayTable_ex/Bg/BtnBack");
     WaitUntilGone(kPayTableEx);
+    GameConfig::instance().useReporter = false;
+    Play(WinOf(1));
+    ExpectSettled();
+}
+
+// No reply reaches a reel without keys, so the reel is asked directly: it refuses under its own name and
+// lands on the next proper stop.
+TEST_F(DivAdodeTour, AReelRefusesAStopWithoutKeysUnderItsOwnName) {
+    Enter();
+    GameConfig::instance().useReporter = true;
+    const LogCapture log;
+    EXPECT_FALSE(Reel(0).SpinStop(0, {}, false));
+    EXPECT_EQ(log.Count("ReelDivAdode symbolKeysForSkipAndStop.Count is 0!!"), 1);
     GameConfig::instance().useReporter = false;
     Play(WinOf(1));
     ExpectSettled();

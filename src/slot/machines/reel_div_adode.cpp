@@ -37,6 +37,15 @@ std::string_view NameOf(ReelDivAdode::ExpandingAinName name) {
 
 }  // namespace
 
+// A stop without keys is told under this reel's name.
+bool ReelDivAdode::SpinStop(int count, SymbolKeys keys, bool isWin) {
+    if (keys.empty()) {
+        Log(LogTypeEx::Error, "ReelDivAdode symbolKeysForSkipAndStop.Count is 0!!");
+        return false;
+    }
+    return ReelBase::SpinStop(count, std::move(keys), isWin);
+}
+
 void ReelDivAdode::PushNextSymbolKeyWhenSpinning(int leftCount) {
     const uint8_t last = symbolKeyBuffer.Last();
     if (EMPTY() != 0 && last != EMPTY()) {

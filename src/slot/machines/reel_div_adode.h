@@ -22,6 +22,7 @@ public:
         return key == Limousine || key == Suv ? LONG_SYMBOL_SIZE2 : LONG_SYMBOL_SIZE;
     }
 
+    bool SpinStop(int count, SymbolKeys keys, bool isWin) override;
     void PushNextSymbolKeyWhenSpinning(int leftCount = 0) override;
     uint8_t GenerateRandomSymbolKeyWhileSpinning(int leftCount = 0) override;
     void MoveBottomToTop(std::string_view animationType) override;

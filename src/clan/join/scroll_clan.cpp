@@ -23,7 +23,6 @@
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
-#include "ui/widgets/button_caption.h"
 
 namespace {
 
@@ -42,6 +41,7 @@ void Scroll_Clan::Init(int) {
     m_lblTrophyCount = node()->Get<UxLabel>("Trophy/Label");
     m_lblClanName = node()->Get<UxLabel>("Label_Clan");
     m_lblClanMemeberCount = node()->Get<UxLabel>("Members/Label");
+    m_lblJoinCaption = node()->Get<UxLabel>("BtnJoin/Label");
     m_btnJoin = UI::Button::Attach(node()->Get("BtnJoin"), {this, &Scroll_Clan::OnClickJoin});
     m_btnShowClan = UI::Button::Attach(node(), {this, &Scroll_Clan::OnClickShowClan}, {.addScaleAni = false});
 
@@ -86,8 +86,11 @@ void Scroll_Clan::OnUpdateData() {
     }
 }
 
+// The disabled look has a caption of its own.
 void Scroll_Clan::SetJoinCaption(const std::string& text) {
-    UI::SetButtonCaption(m_btnJoin->node(), text);
+    m_lblJoinCaption->set_text(text);
+    if (const auto disabled = m_btnJoin->node()->Find("DS/Label"))
+        disabled->GetComponent<UxLabel>()->set_text(text);
 }
 
 void Scroll_Clan::OnClickJoin() {

@@ -26,6 +26,7 @@ private:
     Handle<UxLabel> m_lblTrophyCount;
     Handle<UxLabel> m_lblClanName;
     Handle<UxLabel> m_lblClanMemeberCount;
+    Handle<UxLabel> m_lblJoinCaption;
     Handle<UI::Button> m_btnJoin;
     Handle<UI::Button> m_btnShowClan;
     Handle<Ux2DSprite> m_sprClanClass;

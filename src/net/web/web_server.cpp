@@ -37,7 +37,7 @@ Routine WebServer::Post(std::string url, std::string form, std::string findname,
     const Answer<std::string> text;
     co_yield Utils::WebRequestData(url, form, text.Receiver());
 
-    const std::optional<WebData> reply = ReadWebData(text.value());
+    const std::optional<WebStruct> reply = ReadWebData(text.value());
     if (!reply) {
         Debug::Log("데이터 파싱에러!");
         co_return;

@@ -9,6 +9,9 @@
 // Posts clan requests to the web lobby. A request and a reply are records with JSON_FIELDS.
 class WebServer : public ComponentSingleton<WebServer> {
 public:
+    // The envelope of every reply, the same as the web front's.
+    using WebStruct = WebData;
+
     // The clan addresses, under the web lobby's base as it stands at the call.
     static std::string GuildRankInfoURL();
     static std::string GuildRankURL();

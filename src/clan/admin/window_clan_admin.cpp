@@ -39,10 +39,6 @@ constexpr uint8_t kReject = 1;
 using LevelIndex = ClanCommon::CLAN_CONDITION_LEVEL_RESTRICT;
 using BanishIndex = ClanCommon::CLAN_CONDITION_AUTO_BAN_DAYS;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 auto& Requests() {
     return ClanCommon::m_ClanInviteReqeustList;
 }
@@ -142,7 +138,8 @@ void WINDOW_Clan_Admin::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     m_btnApply = attach(option->Get("BtnApply"), &WINDOW_Clan_Admin::OnButtonDown_Apply, click);
     m_scrollRequest = UI::Scroll::AttachBase<Scroll_Request>(
         m_goContentReqeust, {.rowCount = kRows, .columnCount = 1, .listParent = this, .itemName = ""});
-    m_windowSymbol = Gui().RegistWindow<WINDOW_Clan_Symbol>(kPack, "WINDOW_Symbol", WINDOW_KEY::clan_symbol);
+    m_windowSymbol = GUIController::instance()->RegistWindow<WINDOW_Clan_Symbol>(kPack, "WINDOW_Symbol",
+                                                                                 WINDOW_KEY::clan_symbol);
 }
 
 void WINDOW_Clan_Admin::SetDepth(int depth) {
@@ -195,9 +192,9 @@ void WINDOW_Clan_Admin::OnButtonDown_Close() {
 }
 
 Routine WINDOW_Clan_Admin::coCloseWindow() {
-    const auto home = Gui().GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
+    const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
     if (m_isRefreshMemberList && home) co_yield home->coRefreshClanInfomation();
-    Gui().CloseWindow(WINDOW_KEY::clan_admin);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_admin);
 }
 
 void WINDOW_Clan_Admin::ToggleTab(bool bReqeustTab) {
@@ -214,7 +211,7 @@ void WINDOW_Clan_Admin::ToggleTab(bool bReqeustTab) {
 void WINDOW_Clan_Admin::OnButtonDown_ChangeSymbol() {
     if (!m_windowSymbol || !ClanCommon::m_MyClanInfo) return;
     m_windowSymbol->SetSelectedSymbol(Clan().m_sSimbol);
-    Gui().OpenWindow(WINDOW_KEY::clan_symbol);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_symbol);
 }
 
 void WINDOW_Clan_Admin::UpdateSelectedSymbol(int nSymbolIndex) {
@@ -320,7 +317,8 @@ Routine WINDOW_Clan_Admin::coSendChangeClanOption() {
     clan.m_nConditionUserLevel = request->m_nConditionUserLevel;
     clan.m_sSimbol = request->m_sSimbol;
     ShowBox(Utils::GetTableText(Localize::CLAN_OPTION_SUCCESS));
-    if (const auto home = Gui().GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main)) home->UpdateClanInfo();
+    if (const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main))
+        home->UpdateClanInfo();
     UpdateApplyButtonState();
 }
 

@@ -28,16 +28,12 @@ constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kCardColumns = 4;
 constexpr int kResultRows = 8;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 std::string Text(Localize id) {
     return Utils::GetTableText(id);
 }
 
 void Close(WINDOW_KEY key) {
-    Gui().CloseWindow(key);
+    GUIController::instance()->CloseWindow(key);
 }
 
 }  // namespace
@@ -61,12 +57,12 @@ void WINDOW_Clan_BattleMain::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     UI::Button::Attach(bg->Get("BtnRewardDetails"),
                        {this, &WINDOW_Clan_BattleMain::OnButtonDown_RewardDetails}, UI::kCommonButton);
     m_windowTopbar = WINDOW_TopBar::Find();
-    m_windowBattleResult = Gui().RegistWindow<WINDOW_Clan_BattleResult>(kPack, "WINDOW_OverallRanking",
-                                                                        WINDOW_KEY::clan_battle_result);
-    m_windowBattleRule =
-        Gui().RegistWindow<WINDOW_Clan_BattleRule>(kPack, "WINDOW_BattleRule", WINDOW_KEY::clan_battle_rule);
-    m_windowBattleReward = Gui().RegistWindow<WINDOW_Clan_BattleReward>(kPack, "WINDOW_BattleReward",
-                                                                        WINDOW_KEY::clan_battle_reward);
+    m_windowBattleResult = GUIController::instance()->RegistWindow<WINDOW_Clan_BattleResult>(
+        kPack, "WINDOW_OverallRanking", WINDOW_KEY::clan_battle_result);
+    m_windowBattleRule = GUIController::instance()->RegistWindow<WINDOW_Clan_BattleRule>(
+        kPack, "WINDOW_BattleRule", WINDOW_KEY::clan_battle_rule);
+    m_windowBattleReward = GUIController::instance()->RegistWindow<WINDOW_Clan_BattleReward>(
+        kPack, "WINDOW_BattleReward", WINDOW_KEY::clan_battle_reward);
 }
 
 // Right above the top bar, whatever depth it is given.
@@ -93,11 +89,11 @@ void WINDOW_Clan_BattleMain::OnEscape() {
 }
 
 void WINDOW_Clan_BattleMain::OnButtonDown_Rule() {
-    Gui().OpenWindow(WINDOW_KEY::clan_battle_rule);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_battle_rule);
 }
 
 void WINDOW_Clan_BattleMain::OnButtonDown_RewardDetails() {
-    Gui().OpenWindow(WINDOW_KEY::clan_battle_reward);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_battle_reward);
 }
 
 void Scroll_ClanBattle::Init(int) {
@@ -266,7 +262,7 @@ void Scroll_BattleRecord::Init(int) {
 }
 
 Routine WINDOW_Clan_BattleEnd_Effect::Play_EndBattle(Action<> onComplete) {
-    Gui().OpenWindow(WINDOW_KEY::clan_battle_end_effect);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_battle_end_effect);
     WINDOWBase::OpenWindow();
     const Handle<Node> end = node()->Get("Bg/End");
     const Handle<Animator> animator = end->GetComponent<Animator>();

@@ -28,10 +28,6 @@ constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr uint8_t kNotice = 1;
 constexpr uint8_t kNormal = 2;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 auto& Board() {
     return ClanCommon::m_ClanBoardList;
 }
@@ -63,10 +59,11 @@ void WINDOW_Clan_BoardList::SetDepth(int depth) {
 void WINDOW_Clan_BoardList::OpenWindow() {
     WINDOWBase::OpenWindow();
     m_scrollBoardList->Reset(true, true);
-    Gui().RegistWindow<WINDOW_Clan_BoardWrite>(kPack, "WINDOW_ClanBoardWrite", WINDOW_KEY::clan_board_write);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_BoardWrite>(kPack, "WINDOW_ClanBoardWrite",
+                                                                    WINDOW_KEY::clan_board_write);
     WINDOW_Clan_BoardRead::Regist();
-    Gui().RegistWindow<WINDOW_Clan_BoardModify>(kPack, "WINDOW_ClanBoardWrite",
-                                                WINDOW_KEY::clan_board_modify);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_BoardModify>(kPack, "WINDOW_ClanBoardWrite",
+                                                                     WINDOW_KEY::clan_board_modify);
     StartRoutine(coUpdateScroll(), "coUpdateScroll");
 }
 
@@ -81,11 +78,11 @@ void WINDOW_Clan_BoardList::OnEscape() {
 }
 
 void WINDOW_Clan_BoardList::OnButtonDown_Close() {
-    Gui().CloseWindow(WINDOW_KEY::clan_board_list);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_board_list);
 }
 
 void WINDOW_Clan_BoardList::OnButtonDown_Write() {
-    Gui().OpenWindow(WINDOW_KEY::clan_board_write);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_board_write);
 }
 
 void WINDOW_Clan_BoardList::RefreshScrollView() {
@@ -151,14 +148,16 @@ void Scroll_Board::OnUpdateData() {
     }
     Utils::SetChildText(shown, "Label_Contents", UxText::Escape(post.contents));
     Utils::SetChildText(shown, "Label_Date", age);
-    const auto reader = Gui().GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
+    const auto reader =
+        GUIController::instance()->GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
     shown->Get("On")->SetActive(reader && reader->GetData() == post.boardIdx);
 }
 
 void Scroll_Board::OnButtonDown_Read() {
     if (!IsInData(indexOfData())) return;
     const int64_t id = Board().at(indexOfData())->boardIdx;
-    if (const auto reader = Gui().OpenWindow(WINDOW_KEY::clan_board_read).As<WINDOW_Clan_BoardRead>())
+    if (const auto reader =
+            GUIController::instance()->OpenWindow(WINDOW_KEY::clan_board_read).As<WINDOW_Clan_BoardRead>())
         reader->SetData(id);
     ClanCommon::UpdateBoardListState(id, true);
     UpdateData(false);

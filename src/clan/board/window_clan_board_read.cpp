@@ -27,15 +27,11 @@ constexpr int kCoMaster = 1;
 constexpr int kMaster = 2;
 constexpr float kFitSlack = 2;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 }  // namespace
 
 Handle<WINDOW_Clan_BoardRead> WINDOW_Clan_BoardRead::Regist() {
-    return Gui().RegistWindow<WINDOW_Clan_BoardRead>(kPack, "WINDOW_ClanBoardRead",
-                                                     WINDOW_KEY::clan_board_read);
+    return GUIController::instance()->RegistWindow<WINDOW_Clan_BoardRead>(kPack, "WINDOW_ClanBoardRead",
+                                                                          WINDOW_KEY::clan_board_read);
 }
 
 void WINDOW_Clan_BoardRead::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -94,15 +90,16 @@ void WINDOW_Clan_BoardRead::SetData(int64_t nBoardIndex) {
 }
 
 void WINDOW_Clan_BoardRead::OnButtonDown_Close() {
-    Gui().CloseWindow(WINDOW_KEY::clan_board_read);
-    if (const auto list = Gui().GetWindow<WINDOW_Clan_BoardList>(WINDOW_KEY::clan_board_list))
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_board_read);
+    if (const auto list =
+            GUIController::instance()->GetWindow<WINDOW_Clan_BoardList>(WINDOW_KEY::clan_board_list))
         list->RefreshScrollView();
 }
 
 void WINDOW_Clan_BoardRead::OnButtonDown_Modify() {
-    const auto editor = Gui().RegistWindow<WINDOW_Clan_BoardModify>(kPack, "WINDOW_ClanBoardWrite",
-                                                                    WINDOW_KEY::clan_board_modify);
-    Gui().OpenWindow(WINDOW_KEY::clan_board_modify);
+    const auto editor = GUIController::instance()->RegistWindow<WINDOW_Clan_BoardModify>(
+        kPack, "WINDOW_ClanBoardWrite", WINDOW_KEY::clan_board_modify);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_board_modify);
     if (editor) editor->SetData(m_nBoardIndex);
 }
 

@@ -22,10 +22,6 @@ constexpr int kMember = 0;
 constexpr uint8_t kNotice = 1;
 constexpr uint8_t kNormal = 2;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 void ShowBox(const std::string& text) {
     MainScene::instance()->ShowMessageBox(text);
 }
@@ -80,7 +76,7 @@ void WINDOW_Clan_BoardWrite::OnEscape() {
 }
 
 void WINDOW_Clan_BoardWrite::OnButtonDown_Close() {
-    Gui().CloseWindow(key());
+    GUIController::instance()->CloseWindow(key());
 }
 
 void WINDOW_Clan_BoardWrite::SetTab(bool bNotice) {
@@ -139,7 +135,7 @@ void WINDOW_Clan_BoardWrite::OnButtonDown_Write() {
     if (!CheckInput()) return;
     LobbyServer::instance()->Send(
         New<CLLSGuildBoardWriteReq>(m_bNoticsTab ? kNotice : kNormal, title(), content()));
-    Gui().CloseWindow(WINDOW_KEY::clan_board_write);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_board_write);
 }
 
 void WINDOW_Clan_BoardModify::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -161,5 +157,5 @@ void WINDOW_Clan_BoardModify::SetData(int64_t nBoardIdx) {
 void WINDOW_Clan_BoardModify::OnButtonDown_Write() {
     if (!CheckInput()) return;
     LobbyServer::instance()->Send(New<CLLSGuildBoardModifyReq>(m_nBoardIndex, title(), content()));
-    Gui().CloseWindow(WINDOW_KEY::clan_board_modify);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_board_modify);
 }

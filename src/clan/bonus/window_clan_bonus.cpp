@@ -43,10 +43,6 @@ constexpr int kTopLevelFontSize = 28;
 
 enum BonusKind : int16_t { kRank = 1, kLevelUp = 2, kJackpot = 3, kMission = 4, kGift = 5, kGifts = 7 };
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 std::string Text(Localize id) {
     return Utils::GetTableText(id);
 }
@@ -153,7 +149,8 @@ void WINDOW_Clan_Bonus::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
                            UI::kCommonButton);
     m_scrollview = node()->Get("Scroll View");
     m_scrollview->GetComponent<UxPanel>()->onClipMove.Add(this, &WINDOW_Clan_Bonus::OnMove);
-    m_windowDonate = Gui().RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate", WINDOW_KEY::clan_donate);
+    m_windowDonate = GUIController::instance()->RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate",
+                                                                                 WINDOW_KEY::clan_donate);
 }
 
 void WINDOW_Clan_Bonus::OpenWindow() {
@@ -163,7 +160,7 @@ void WINDOW_Clan_Bonus::OpenWindow() {
     ResetItemPosition();
     if (const auto view = m_scrollview->GetComponent<UxScrollView>()) view->ResetPosition();
     UpdateBankPoint();
-    Gui().OpenWindow(WINDOW_KEY::chatwindow);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::chatwindow);
 }
 
 void WINDOW_Clan_Bonus::CloseWindow() {
@@ -178,7 +175,7 @@ void WINDOW_Clan_Bonus::OnEscape() {
 }
 
 void WINDOW_Clan_Bonus::OnButtonDown_Close() {
-    Gui().CloseWindow(WINDOW_KEY::clan_bonus);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_bonus);
 }
 
 void WINDOW_Clan_Bonus::ClearRows() {
@@ -258,7 +255,9 @@ void WINDOW_Clan_Bonus::OnButtonDown_Donate() {
         case ClanCommon::DONATE_POSSIBLE::MAX_CLAN_LAVEL:
             shell->ShowMessageBox(Text(Localize::CLAN_LEVEL_MAX), nullptr, kTopLevelFontSize);
             break;
-        case ClanCommon::DONATE_POSSIBLE::ERROR_NOT_EXIST: Gui().OpenWindow(WINDOW_KEY::clan_donate); break;
+        case ClanCommon::DONATE_POSSIBLE::ERROR_NOT_EXIST:
+            GUIController::instance()->OpenWindow(WINDOW_KEY::clan_donate);
+            break;
     }
 }
 
@@ -283,7 +282,8 @@ Routine WINDOW_Clan_Bonus::coSendRecieveAllBonus() {
         ClanCommon::ActiveClanBonusToolTip();
     }
     Unlock();
-    if (const auto home = Gui().GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main)) home->UpdateClanInfo();
+    if (const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main))
+        home->UpdateClanInfo();
 }
 
 void ScrollItem_Bonus::Init(const PGUILD_BONUS_INFO& data) {

@@ -38,10 +38,6 @@ constexpr int kLastLevelIndex = 4;
 using LevelIndex = ClanCommon::CLAN_CONDITION_LEVEL_RESTRICT;
 using BanishIndex = ClanCommon::CLAN_CONDITION_AUTO_BAN_DAYS;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 void ShowBox(const std::string& text, Action<> onOk = nullptr) {
     MainScene::instance()->ShowMessageBox(text, std::move(onOk));
 }
@@ -52,9 +48,9 @@ bool HasForbiddenCharacter(const std::string& name) {
 }
 
 void GoToNewClan() {
-    Gui().CloseWindow(WINDOW_KEY::clan_join);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_join);
     WINDOW_Clan_Main::Regist();
-    Gui().OpenWindow(WINDOW_KEY::clan_main);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_main);
 }
 
 }  // namespace
@@ -118,7 +114,8 @@ void WINDOW_Clan_Create::OpenWindow() {
     UpdateCreateButtonState(DB::Account().gem.value());
     DB::Account().gem.onNotify.Add(this, &WINDOW_Clan_Create::UpdateCreateButtonState);
     // A name typed before is kept, and shown; the hint stands only in an empty field.
-    m_windowSymbol = Gui().RegistWindow<WINDOW_Clan_Symbol>(kPack, "WINDOW_Symbol", WINDOW_KEY::clan_symbol);
+    m_windowSymbol = GUIController::instance()->RegistWindow<WINDOW_Clan_Symbol>(kPack, "WINDOW_Symbol",
+                                                                                 WINDOW_KEY::clan_symbol);
     if (m_windowSymbol) UpdateSelectedSymbol(m_windowSymbol->RandomSymbolSelect());
 }
 
@@ -133,7 +130,7 @@ void WINDOW_Clan_Create::OnEscape() {
 }
 
 void WINDOW_Clan_Create::OnButtonDown_Close() {
-    Gui().CloseWindow(WINDOW_KEY::clan_create);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_create);
 }
 
 void WINDOW_Clan_Create::UpdateSelectedSymbol(int nSymbolIndex) {
@@ -147,7 +144,7 @@ void WINDOW_Clan_Create::UpdateCreateButtonState(BigInteger gem) {
 }
 
 void WINDOW_Clan_Create::OnButtonDown_ChangeSymbol() {
-    Gui().OpenWindow(WINDOW_KEY::clan_symbol);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_symbol);
 }
 
 void WINDOW_Clan_Create::OnButtonDown_TypeLeft() {

@@ -53,12 +53,8 @@ constexpr int kWelcomeFontSize = 36;
 constexpr int kTopBarOverMembers = 10;
 constexpr int kCatcherSize = 2560;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 bool IsOpen(WINDOW_KEY key) {
-    return static_cast<bool>(Gui().GetWindow(key));
+    return static_cast<bool>(GUIController::instance()->GetWindow(key));
 }
 
 void PlayClick() {
@@ -79,7 +75,8 @@ bool HasUnfinishedMission() {
 }  // namespace
 
 Handle<WINDOW_Clan_Main> WINDOW_Clan_Main::Regist() {
-    return Gui().RegistWindow<WINDOW_Clan_Main>(kPack, "WINDOW_Clan", WINDOW_KEY::clan_main);
+    return GUIController::instance()->RegistWindow<WINDOW_Clan_Main>(kPack, "WINDOW_Clan",
+                                                                     WINDOW_KEY::clan_main);
 }
 
 void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -147,15 +144,20 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
         root->Get("ClanBoard/Scroll View"),
         {.rowCount = kPreviewRows, .columnCount = 1, .listParent = this, .itemName = ""});
 
-    Gui().RegistWindow<WINDOW_Clan_Admin>(kPack, "WINDOW_ClanAdmin", WINDOW_KEY::clan_admin);
-    Gui().RegistWindow<WINDOW_Clan_MemberList>(kPack, "WINDOW_ClanMembers", WINDOW_KEY::clan_member_list);
-    Gui().RegistWindow<WINDOW_Clan_Bonus>(kPack, "WINDOW_ClanBonus", WINDOW_KEY::clan_bonus);
-    Gui().RegistWindow<WINDOW_Clan_Ranking>("ui/windows/window_guild", "WINDOW_GuildRank",
-                                            WINDOW_KEY::guild_rank);
-    Gui().RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList", WINDOW_KEY::clan_board_list);
-    Gui().RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate", WINDOW_KEY::clan_donate);
-    Gui().RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
-                                          WINDOW_KEY::chatwindow);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_Admin>(kPack, "WINDOW_ClanAdmin",
+                                                               WINDOW_KEY::clan_admin);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_MemberList>(kPack, "WINDOW_ClanMembers",
+                                                                    WINDOW_KEY::clan_member_list);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_Bonus>(kPack, "WINDOW_ClanBonus",
+                                                               WINDOW_KEY::clan_bonus);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_Ranking>("ui/windows/window_guild",
+                                                                 "WINDOW_GuildRank", WINDOW_KEY::guild_rank);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList",
+                                                                   WINDOW_KEY::clan_board_list);
+    GUIController::instance()->RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate",
+                                                                WINDOW_KEY::clan_donate);
+    GUIController::instance()->RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
+                                                               WINDOW_KEY::chatwindow);
 
     const Handle<LobbyServer> lobby = LobbyServer::instance();
     lobby->AddPacketEvent<CLLSGuildBoardWriteNt>(this, &WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt);
@@ -178,7 +180,7 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
     GuildNetworkControl::instance()->m_ClanMemeberInfoAck = nullptr;
     // A clan that did not come, or came without its members, is not shown at all.
     if (!load->isLoaded) {
-        Gui().CloseWindow(key());
+        GUIController::instance()->CloseWindow(key());
         co_return;
     }
     shell->SetActiveLoadingCircle(true);
@@ -220,13 +222,13 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
     shell->SetActiveLoadingCircle(false);
     WINDOWBase::OpenWindow();
     UpdateClanInfo();
-    const auto members = Gui().OpenWindow(WINDOW_KEY::clan_member_list);
-    m_windowTopbar = Gui().GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar);
+    const auto members = GUIController::instance()->OpenWindow(WINDOW_KEY::clan_member_list);
+    m_windowTopbar = GUIController::instance()->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar);
     if (m_windowTopbar) {
         m_windowTopbar->SetDepth((members ? members->currDepth() : currDepth()) + kTopBarOverMembers);
         m_windowTopbar->LobbyButton_Enable(true);
     }
-    Gui().OpenWindow(WINDOW_KEY::chatwindow);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::chatwindow);
     WINDOW_TopBar::onClickLobby().Add(this, &WINDOW_Clan_Main::OnButtonDown_Close);
 
     const Ref<PGUILD_MEMBER_INFO> me = ClanCommon::m_MyMemberInfo;
@@ -253,8 +255,8 @@ void WINDOW_Clan_Main::CloseWindow() {
     WINDOW_TopBar::onClickLobby().Remove(this, &WINDOW_Clan_Main::OnButtonDown_Close);
     if (m_windowTopbar) m_windowTopbar->LobbyButton_Enable(false);
     DB::Window().chat_NewMasgCount.onNotify.Remove(this, &WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount);
-    const auto lobby =
-        Gui().RegistWindow<WINDOW_LOBBY>("ui/windows/window_lobby", "WINDOW_Lobby", WINDOW_KEY::lobby);
+    const auto lobby = GUIController::instance()->RegistWindow<WINDOW_LOBBY>(
+        "ui/windows/window_lobby", "WINDOW_Lobby", WINDOW_KEY::lobby);
     if (lobby && lobby->isActive()) lobby->RefreshUI();
 }
 
@@ -265,13 +267,14 @@ void WINDOW_Clan_Main::OnEscape() {
 
 void WINDOW_Clan_Main::OnButtonDown_Close() {
     PlayClick();
-    if (const auto chat = Gui().GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow)) chat->OnEscape();
+    if (const auto chat = GUIController::instance()->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow))
+        chat->OnEscape();
     for (const WINDOW_KEY window :
          {WINDOW_KEY::clan_board_list, WINDOW_KEY::clan_board_write, WINDOW_KEY::clan_board_modify,
           WINDOW_KEY::clan_board_read, WINDOW_KEY::clan_bonus, WINDOW_KEY::clan_member_list,
           WINDOW_KEY::clan_main})
-        Gui().CloseWindow(window);
-    Gui().OpenWindow(WINDOW_KEY::topbar);
+        GUIController::instance()->CloseWindow(window);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::topbar);
     m_objBankHelp->SetActive(false);
     m_objRankHelp->SetActive(false);
 }
@@ -314,7 +317,7 @@ Routine WINDOW_Clan_Main::coSendClanBonusPacket() {
     shell->SetActiveLoadingCircle(false);
     if (!bonuses->answered()) co_return;
     ClanCommon::m_ClanBonusInfoList = *ShareEach(bonuses->m_GuildBonusList);
-    if (!IsOpen(WINDOW_KEY::clan_bonus)) Gui().OpenWindow(WINDOW_KEY::clan_bonus);
+    if (!IsOpen(WINDOW_KEY::clan_bonus)) GUIController::instance()->OpenWindow(WINDOW_KEY::clan_bonus);
     ClanCommon::ActiveClanBonusToolTip();
 }
 
@@ -324,32 +327,34 @@ void WINDOW_Clan_Main::OnButtonDown_BattleRecord() {
 
 void WINDOW_Clan_Main::OnButtonDown_Member() {
     PlayClick();
-    if (!IsOpen(WINDOW_KEY::clan_member_list)) Gui().OpenWindow(WINDOW_KEY::clan_member_list);
+    if (!IsOpen(WINDOW_KEY::clan_member_list))
+        GUIController::instance()->OpenWindow(WINDOW_KEY::clan_member_list);
 }
 
 void WINDOW_Clan_Main::OnButtonDown_Ranking() {
     PlayClick();
-    Gui().CloseWindow(WINDOW_KEY::clan_bonus);
-    m_windowRanking = Gui().OpenWindow(WINDOW_KEY::guild_rank).As<WINDOW_Clan_Ranking>();
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_bonus);
+    m_windowRanking = GUIController::instance()->OpenWindow(WINDOW_KEY::guild_rank).As<WINDOW_Clan_Ranking>();
 }
 
 void WINDOW_Clan_Main::OnButtonDown_Admin() {
     PlayClick();
-    if (const auto admin = Gui().OpenWindow(WINDOW_KEY::clan_admin).As<WINDOW_Clan_Admin>())
+    if (const auto admin =
+            GUIController::instance()->OpenWindow(WINDOW_KEY::clan_admin).As<WINDOW_Clan_Admin>())
         admin->SetTab(m_objAdminNew->activeSelf());
     UpdateAdminButtonState();
 }
 
 void WINDOW_Clan_Main::OnButtonDown_ClanBoardViewAll() {
     PlayClick();
-    Gui().OpenWindow(WINDOW_KEY::clan_board_list);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_board_list);
 }
 
 void WINDOW_Clan_Main::OnButtonDown_BankPointHelp() {
     PlayClick();
     if (const auto panel = m_objBankHelp->GetComponent<UxPanel>()) {
-        panel->set_depth(Gui().GetFinalDepth());
-        panel->set_sortingOrder(Gui().GetFinalDepth());
+        panel->set_depth(GUIController::instance()->GetFinalDepth());
+        panel->set_sortingOrder(GUIController::instance()->GetFinalDepth());
     }
     m_objBankHelp->SetActive(!m_objBankHelp->activeSelf());
     FillBankHelp();
@@ -362,8 +367,8 @@ void WINDOW_Clan_Main::OnButtonDown_CloseBankPointHelp() {
 void WINDOW_Clan_Main::OnButtonDown_RankingPointHelp() {
     PlayClick();
     if (const auto panel = m_objRankHelp->GetComponent<UxPanel>()) {
-        panel->set_depth(Gui().GetFinalDepth());
-        panel->set_sortingOrder(Gui().GetFinalDepth());
+        panel->set_depth(GUIController::instance()->GetFinalDepth());
+        panel->set_sortingOrder(GUIController::instance()->GetFinalDepth());
     }
     m_objRankHelp->SetActive(!m_objRankHelp->activeSelf());
 }
@@ -374,7 +379,8 @@ void WINDOW_Clan_Main::OnButtonDown_CloseRankPointHelp() {
 
 void WINDOW_Clan_Main::OnButtonDown_Chat() {
     PlayClick();
-    if (const auto chat = Gui().GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow)) chat->EftChatOpen();
+    if (const auto chat = GUIController::instance()->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow))
+        chat->EftChatOpen();
 }
 
 void WINDOW_Clan_Main::OnButtonDown_ClanBonus() {

@@ -34,10 +34,6 @@ constexpr int kCoMaster = 1;
 constexpr int kMaster = 2;
 constexpr int kExpelled = 3;
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 auto& Members() {
     return ClanCommon::m_ConstantClanMemeberInfoList;
 }
@@ -49,7 +45,7 @@ Ref<PGUILD_MEMBER_INFO> FindMember(int64_t usn) {
 }
 
 Handle<WINDOW_Clan_Main> Home() {
-    return Gui().GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
+    return GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
 }
 
 // While the home shows another clan, nothing here may change it.
@@ -71,7 +67,7 @@ void ShowBox(const std::string& text, Action<> onOk = nullptr) {
 }
 
 void CloseMemberInfo() {
-    Gui().CloseWindow(WINDOW_KEY::clan_member_info);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::clan_member_info);
 }
 
 }  // namespace
@@ -106,8 +102,8 @@ void WINDOW_Clan_MemberList::OpenWindow() {
     m_scrollMemberList->Reset(true, true);
     m_scrollMemberList->IsScrollLock();
     m_lblMemberCount->set_text(Format("{0}/{1}", Members().size(), ClanCommon::MAX_CLAN_MEMBER_NUM));
-    m_windowMemberInfo =
-        Gui().RegistWindow<WINDOW_Clan_MemberInfo>(kPack, "WINDOW_MemberInfo", WINDOW_KEY::clan_member_info);
+    m_windowMemberInfo = GUIController::instance()->RegistWindow<WINDOW_Clan_MemberInfo>(
+        kPack, "WINDOW_MemberInfo", WINDOW_KEY::clan_member_info);
     if (m_windowMemberInfo) {
         m_windowMemberInfo->RegisterCallBack_Expel = {this, &WINDOW_Clan_MemberList::ExpelMember};
         m_windowMemberInfo->RegisterCallBack_Dismiss = {this, &WINDOW_Clan_MemberList::DismissMember};
@@ -273,5 +269,5 @@ void Scroll_Member::OnButtonDown_Administration() {
     const Ref<PGUILD_MEMBER_INFO> member = IsInData(indexOfData()) ? Members().at(indexOfData()) : nullptr;
     if (!info || !member) return;
     info->SetSelectMemberData(member);
-    Gui().OpenWindow(WINDOW_KEY::clan_member_info);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::clan_member_info);
 }

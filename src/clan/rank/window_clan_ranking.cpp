@@ -51,16 +51,12 @@ int OwnStep() {
     return OwnClan() ? OwnClan()->m_sRank : 0;
 }
 
-GUIController& Gui() {
-    return *GUIController::instance();
-}
-
 }  // namespace
 
 void WINDOW_Clan_Ranking::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
-    _window_rankinfo =
-        Gui().RegistWindow<WINDOW_Clan_RankInfo>(kPack, "WINDOW_RankInfo", WINDOW_KEY::guild_rank_info);
+    _window_rankinfo = GUIController::instance()->RegistWindow<WINDOW_Clan_RankInfo>(
+        kPack, "WINDOW_RankInfo", WINDOW_KEY::guild_rank_info);
     const Handle<Node> bg = node()->Get("Bg");
     Ranking_Scroll = UI::Scroll::AttachBase<Scroll_GuildRanking>(
         bg->Get("Scroll View"), {.rowCount = kRows,
@@ -115,10 +111,10 @@ void WINDOW_Clan_Ranking::OpenWindow() {
     WINDOWBase::OpenWindow();
     ++m_opening;
     m_pageAskedAt = -1;
-    if (const auto bar = Gui().OpenWindow(WINDOW_KEY::topbar).As<WINDOW_TopBar>())
+    if (const auto bar = GUIController::instance()->OpenWindow(WINDOW_KEY::topbar).As<WINDOW_TopBar>())
         bar->LobbyButton_Enable(true);
     WINDOW_TopBar::onClickLobby().Add(this, &WINDOW_Clan_Ranking::OnEscape);
-    Gui().OpenWindow(WINDOW_KEY::chat);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::chat);
     MyRankIcon->set_sprite2D(GUILD_MODULE::GetGuildRank(OwnStep()));
     MyRankName->set_text(ClanCommon::GetRankText(OwnStep()));
     ClanCommon::SetRankReward({RankRewards.begin(), RankRewards.end()}, OwnStep());
@@ -139,7 +135,7 @@ void WINDOW_Clan_Ranking::CloseWindow() {
 
 void WINDOW_Clan_Ranking::OnEscape() {
     WINDOWBase::OnEscape();
-    Gui().CloseWindow(key());
+    GUIController::instance()->CloseWindow(key());
 }
 
 void WINDOW_Clan_Ranking::GetRankList() {
@@ -212,7 +208,7 @@ void WINDOW_Clan_Ranking::OnClickRank(int guildindex) {
 }
 
 void WINDOW_Clan_Ranking::OnClickRankInfo() {
-    Gui().OpenWindow(WINDOW_KEY::guild_rank_info);
+    GUIController::instance()->OpenWindow(WINDOW_KEY::guild_rank_info);
 }
 
 void WINDOW_Clan_Ranking::OnClickRankRewardTip() {

@@ -28,10 +28,6 @@ constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kCardColumns = 4;
 constexpr int kResultRows = 8;
 
-std::string Text(Localize id) {
-    return Utils::GetTableText(id);
-}
-
 void Close(WINDOW_KEY key) {
     GUIController::instance()->CloseWindow(key);
 }
@@ -49,9 +45,10 @@ void WINDOW_Clan_BattleMain::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
                                  .movement = UxScrollView::Movement::Horizontal,
                                  .listParent = this,
                                  .itemName = ""});
-    Utils::SetChildText(bg, "Label_Round", Format(Text(Localize::CLAN_BATTLE_ROUND_COUNT), 1));
-    Utils::SetChildText(bg, "Time/Label_Title", Text(Localize::CLAN_BATTLE_STATE_OPEN_TITLE));
-    Utils::SetChildText(bg, "BtnRewardDetails/Label", Text(Localize::CLAN_BUTTON_REWARD_DETAIL));
+    Utils::SetChildText(bg, "Label_Round", Format(Utils::GetTableText(Localize::CLAN_BATTLE_ROUND_COUNT), 1));
+    Utils::SetChildText(bg, "Time/Label_Title", Utils::GetTableText(Localize::CLAN_BATTLE_STATE_OPEN_TITLE));
+    Utils::SetChildText(bg, "BtnRewardDetails/Label",
+                        Utils::GetTableText(Localize::CLAN_BUTTON_REWARD_DETAIL));
     UI::Button::Attach(bg->Get("BtnRule"), {this, &WINDOW_Clan_BattleMain::OnButtonDown_Rule},
                        UI::kCommonButton);
     UI::Button::Attach(bg->Get("BtnRewardDetails"),
@@ -105,9 +102,10 @@ void Scroll_ClanBattle::Init(int) {
         m_lblClanMemberName[i] = line->Get<UxLabel>("Label_Member");
         m_lblWinMoney[i] = line->Get<UxLabel>("Label_Win");
     }
-    Utils::SetChildText(card, "MaxBet/Label_Title", Text(Localize::TIER_BENEFIT_MAXBET));
-    Utils::SetChildText(card, "Label_Condition", Text(Localize::CLAN_BATTLE_WIN_CONTIDITION_1));
-    Utils::SetChildText(card, "BtnBattle/Label", Text(Localize::CLAN_BATTLE));
+    Utils::SetChildText(card, "MaxBet/Label_Title", Utils::GetTableText(Localize::TIER_BENEFIT_MAXBET));
+    Utils::SetChildText(card, "Label_Condition",
+                        Utils::GetTableText(Localize::CLAN_BATTLE_WIN_CONTIDITION_1));
+    Utils::SetChildText(card, "BtnBattle/Label", Utils::GetTableText(Localize::CLAN_BATTLE));
     UI::Button::Attach(card->Get("BtnBattle"), {this, &Scroll_ClanBattle::OnButtonDown_BattleJoin},
                        UI::kCommonButton);
     UI::Button::Attach(card->Get("BtnBattleReward"), {this, &Scroll_ClanBattle::OnButtonDown_ShowResult},
@@ -117,8 +115,8 @@ void Scroll_ClanBattle::Init(int) {
 void WINDOW_Clan_BattleResult::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
-    Utils::SetChildText(bg, "Title", Text(Localize::RESULT_TEXT));
-    Utils::SetChildText(bg, "Label_Member", Format(Text(Localize::RESULT_TEXT), 1, 1));
+    Utils::SetChildText(bg, "Title", Utils::GetTableText(Localize::RESULT_TEXT));
+    Utils::SetChildText(bg, "Label_Member", Format(Utils::GetTableText(Localize::RESULT_TEXT), 1, 1));
     for (int i = 0; i < kTop; ++i) {
         const Handle<Node> place = bg->Get(Format("Bg123/{0}", i + 1));
         m_textureTopRankPortrait[i] = place->Get<UxTexture>("BgIMG/IMG");
@@ -126,7 +124,7 @@ void WINDOW_Clan_BattleResult::Init(WINDOW_KEY key, Handle<Node> parent, std::st
         m_lblTopRankUserName[i] = place->Get<UxLabel>("Label_Member");
         m_lblTopRankWinMoney[i] = place->Get<UxLabel>("Win");
         m_lblTopRankWinMoneyTitle[i] = place->Get<UxLabel>("Win/Label");
-        m_lblTopRankWinMoneyTitle[i]->set_text(Text(Localize::WIN_CHIPS));
+        m_lblTopRankWinMoneyTitle[i]->set_text(Utils::GetTableText(Localize::WIN_CHIPS));
         m_goTopRankMine[i] = place->Get("BgMine");
     }
     m_scrollResult = UI::Scroll::AttachBase<Scroll_Result>(bg->Get("Scroll View"), {.rowCount = kResultRows,
@@ -177,8 +175,8 @@ void Scroll_Result::Init(int) {
 void WINDOW_Clan_BattleRule::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
-    Utils::SetChildText(bg, "Title", Text(Localize::CLAN_BATTLE_RULE));
-    Utils::SetChildText(bg, "Label", Text(Localize::CLAN_BATTLE_RULE_DESCRIPTION));
+    Utils::SetChildText(bg, "Title", Utils::GetTableText(Localize::CLAN_BATTLE_RULE));
+    Utils::SetChildText(bg, "Label", Utils::GetTableText(Localize::CLAN_BATTLE_RULE_DESCRIPTION));
     UI::Button::Attach(bg->Get("BtnClose"), {this, [this] { Close(this->key()); }}, UI::kCommonButton);
 }
 
@@ -198,12 +196,12 @@ void WINDOW_Clan_BattleReward::Init(WINDOW_KEY key, Handle<Node> parent, std::st
         m_lblGem[i] = row->Get<UxLabel>("Label_Gems");
         m_sprGem[i] = row->Get<Ux2DSprite>("Label_Gems/Ico");
     }
-    Utils::SetChildText(bg, "Title", Text(Localize::CLAN_BATTLE_REWARD));
-    Utils::SetChildText(bg, "Label", Text(Localize::CLAN_BATTLE_REWARD_DESCRIPTION));
-    Utils::SetChildText(bg, "List/Label_Rank", Text(Localize::CLAN_RANK));
-    Utils::SetChildText(bg, "List/Label_Trophy", Text(Localize::CLAN_TROPHY));
-    Utils::SetChildText(bg, "List/Label_Chips", Text(Localize::CLAN_CHIPS));
-    Utils::SetChildText(bg, "List/Label_Gems", Text(Localize::CLAN_BATTLE_REWARD_GEMS_TITLE));
+    Utils::SetChildText(bg, "Title", Utils::GetTableText(Localize::CLAN_BATTLE_REWARD));
+    Utils::SetChildText(bg, "Label", Utils::GetTableText(Localize::CLAN_BATTLE_REWARD_DESCRIPTION));
+    Utils::SetChildText(bg, "List/Label_Rank", Utils::GetTableText(Localize::CLAN_RANK));
+    Utils::SetChildText(bg, "List/Label_Trophy", Utils::GetTableText(Localize::CLAN_TROPHY));
+    Utils::SetChildText(bg, "List/Label_Chips", Utils::GetTableText(Localize::CLAN_CHIPS));
+    Utils::SetChildText(bg, "List/Label_Gems", Utils::GetTableText(Localize::CLAN_BATTLE_REWARD_GEMS_TITLE));
     UI::Button::Attach(bg->Get("BtnClose"), {this, [this] { Close(this->key()); }}, UI::kCommonButton);
 }
 
@@ -242,17 +240,20 @@ void WINDOW_Clan_BattleRecordList::OnEscape() {
 
 void Scroll_BattleRecord::Init(int) {
     const Handle<Node> row = node();
-    Utils::SetChildText(row, "BtnContribution/Label", Text(Localize::CLAN_CONTRIBUTION));
-    Utils::SetChildText(row, "BtnBattleDetails/Label", Text(Localize::CLAN_BATTLE_DETAIL));
-    Utils::SetChildText(row, "List/Label_Rank", Text(Localize::CLAN_RANK));
-    Utils::SetChildText(row, "List/Label_Trophy", Text(Localize::CLAN_TROPHY));
-    Utils::SetChildText(row, "List/Label_Clan", Text(Localize::CLAN_CLAN));
-    Utils::SetChildText(row, "List/Label_Total", Text(Localize::CLAN_TOTAL_POINTS));
-    Utils::SetChildText(row, "Result/Label_Title", Text(Localize::TOURNAMENT_BUBBLE_POPUP_BUTTON_LABEL));
-    Utils::SetChildText(row, "Result/Trophies/Label_Title", Text(Localize::CLAN_TROPHIES));
-    Utils::SetChildText(row, "Result/Challenge/Label_Title", Text(Localize::CLAN_CHALLENGE));
-    Utils::SetChildText(row, "Result/Ranking/Label_Title", Text(Localize::CLAN_CHANGE_OF_RANKING));
-    Utils::SetChildText(row, "Result/Class/Label_Title", Text(Localize::CLAN_CHANGE_OF_RANKING));
+    Utils::SetChildText(row, "BtnContribution/Label", Utils::GetTableText(Localize::CLAN_CONTRIBUTION));
+    Utils::SetChildText(row, "BtnBattleDetails/Label", Utils::GetTableText(Localize::CLAN_BATTLE_DETAIL));
+    Utils::SetChildText(row, "List/Label_Rank", Utils::GetTableText(Localize::CLAN_RANK));
+    Utils::SetChildText(row, "List/Label_Trophy", Utils::GetTableText(Localize::CLAN_TROPHY));
+    Utils::SetChildText(row, "List/Label_Clan", Utils::GetTableText(Localize::CLAN_CLAN));
+    Utils::SetChildText(row, "List/Label_Total", Utils::GetTableText(Localize::CLAN_TOTAL_POINTS));
+    Utils::SetChildText(row, "Result/Label_Title",
+                        Utils::GetTableText(Localize::TOURNAMENT_BUBBLE_POPUP_BUTTON_LABEL));
+    Utils::SetChildText(row, "Result/Trophies/Label_Title", Utils::GetTableText(Localize::CLAN_TROPHIES));
+    Utils::SetChildText(row, "Result/Challenge/Label_Title", Utils::GetTableText(Localize::CLAN_CHALLENGE));
+    Utils::SetChildText(row, "Result/Ranking/Label_Title",
+                        Utils::GetTableText(Localize::CLAN_CHANGE_OF_RANKING));
+    Utils::SetChildText(row, "Result/Class/Label_Title",
+                        Utils::GetTableText(Localize::CLAN_CHANGE_OF_RANKING));
     for (int i = 1; i <= kLines; ++i) {
         const Handle<Node> badge = ContentPackManager::LoadAsset<Blueprint>(kPack, "SClanClass")
                                        ->Instantiate(row->Get(Format("{0}/SClanClass", i)));

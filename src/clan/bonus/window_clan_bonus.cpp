@@ -43,10 +43,6 @@ constexpr int kTopLevelFontSize = 28;
 
 enum BonusKind : int16_t { kRank = 1, kLevelUp = 2, kJackpot = 3, kMission = 4, kGift = 5, kGifts = 7 };
 
-std::string Text(Localize id) {
-    return Utils::GetTableText(id);
-}
-
 int Number(const std::string& text) {
     return TryParseInt(text).value_or(0);
 }
@@ -63,30 +59,30 @@ std::string Chips(const BigInteger& amount) {
 
 // A player's name is shown as they wrote it.
 std::string Gift(const std::string& userName) {
-    return Format(Text(Localize::CLAN_BONUS_MESSAGE8), UxText::Escape(userName));
+    return Format(Utils::GetTableText(Localize::CLAN_BONUS_MESSAGE8), UxText::Escape(userName));
 }
 
 std::string GameOfMission(int missionIndex) {
     const auto row = DB::Table().ClanMissionTable.Find(missionIndex);
     if (!row) return "";
     switch (row->Type_1) {
-        case 4: return Text(Localize::GAME_NAME_BACCARAT);
+        case 4: return Utils::GetTableText(Localize::GAME_NAME_BACCARAT);
         case 3: {
-            if (row->Type_3 == 0) return Text(Localize::CLAN_MISSION_ALL_SLOTS);
+            if (row->Type_3 == 0) return Utils::GetTableText(Localize::CLAN_MISSION_ALL_SLOTS);
             const auto& machines = DB::Table().slotGames;
             const auto id = static_cast<uint8_t>(row->Type_3);
             return machines.ContainsKey(id) ? machines[id]->name_ENG : "";
         }
-        case 2: return Text(Localize::GAME_NAME_SINGLE_BLACKJACK);
+        case 2: return Utils::GetTableText(Localize::GAME_NAME_SINGLE_BLACKJACK);
         default: return "";
     }
 }
 
 std::string MissionGrade(int grade) {
     switch (grade) {
-        case 0: return Text(Localize::CLAN_MISSION_STAR1);
-        case 1: return Text(Localize::CLAN_MISSION_STAR2);
-        case 2: return Text(Localize::CLAN_MISSION_STAR3);
+        case 0: return Utils::GetTableText(Localize::CLAN_MISSION_STAR1);
+        case 1: return Utils::GetTableText(Localize::CLAN_MISSION_STAR2);
+        case 2: return Utils::GetTableText(Localize::CLAN_MISSION_STAR3);
         default: return "";
     }
 }
@@ -250,10 +246,10 @@ void WINDOW_Clan_Bonus::OnButtonDown_Donate() {
     const Handle<MainScene> shell = MainScene::instance();
     switch (ClanCommon::GetDonatePossible()) {
         case ClanCommon::DONATE_POSSIBLE::INFO_IS_NULL:
-            shell->ShowMessageBox(Text(Localize::NETWORK_FAIL), nullptr, kNetworkFontSize);
+            shell->ShowMessageBox(Utils::GetTableText(Localize::NETWORK_FAIL), nullptr, kNetworkFontSize);
             break;
         case ClanCommon::DONATE_POSSIBLE::MAX_CLAN_LAVEL:
-            shell->ShowMessageBox(Text(Localize::CLAN_LEVEL_MAX), nullptr, kTopLevelFontSize);
+            shell->ShowMessageBox(Utils::GetTableText(Localize::CLAN_LEVEL_MAX), nullptr, kTopLevelFontSize);
             break;
         case ClanCommon::DONATE_POSSIBLE::ERROR_NOT_EXIST:
             GUIController::instance()->OpenWindow(WINDOW_KEY::clan_donate);
@@ -339,15 +335,17 @@ void ScrollItem_Bonus::UpdateMessage() {
     std::string message;
     switch (m_data.m_sBonusType) {
         case kRank:
-            message = Format(Text(Localize::CLAN_BONUS_MESSAGE1), UxText::Escape(first),
+            message = Format(Utils::GetTableText(Localize::CLAN_BONUS_MESSAGE1), UxText::Escape(first),
                              ClanCommon::GetRankText(Number(second)));
             break;
-        case kLevelUp: message = Format(Text(Localize::CLAN_BONUS_MESSAGE2), UxText::Escape(first)); break;
+        case kLevelUp:
+            message = Format(Utils::GetTableText(Localize::CLAN_BONUS_MESSAGE2), UxText::Escape(first));
+            break;
         case kJackpot:
             message = Format(Utils::GetTableText("CLAN_BONUS_REWARD_3"), UxText::Escape(first),
-                             Text(second == "3"   ? Localize::JACKPOT_MAXI
-                                  : second == "4" ? Localize::JACKPOT_MEGA
-                                                  : Localize::JACKPOT_VORIN));
+                             Utils::GetTableText(second == "3"   ? Localize::JACKPOT_MAXI
+                                                 : second == "4" ? Localize::JACKPOT_MEGA
+                                                                 : Localize::JACKPOT_VORIN));
             break;
         case kMission:
             message = Format(Utils::GetTableText("CLAN_BONUS_REWARD_4"), MissionGrade(Number(first)),
@@ -355,8 +353,8 @@ void ScrollItem_Bonus::UpdateMessage() {
             break;
         case kGifts: {
             const int count = static_cast<int>(m_BonusIDList.size());
-            message = count > 1 ? Format(Text(Localize::CLAN_BONUS_MESSAGE7), count, UxText::Escape(first),
-                                         count - 1)
+            message = count > 1 ? Format(Utils::GetTableText(Localize::CLAN_BONUS_MESSAGE7), count,
+                                         UxText::Escape(first), count - 1)
                                 : Gift(first);
             break;
         }
@@ -390,8 +388,9 @@ Routine ScrollItem_Bonus::coUpdateTime() {
     while (label) {
         const int remaining = end - UTCTimer::instance().serverTime();
         if (remaining < 0) co_return;
-        label->set_text(remaining < kDay ? Format(Text(Localize::GUILD_ADMIN_LEFT_HOUR), remaining / kHour)
-                                         : Format(Text(Localize::GUILD_ADMIN_LEFT_DAY), remaining / kDay));
+        label->set_text(remaining < kDay
+                            ? Format(Utils::GetTableText(Localize::GUILD_ADMIN_LEFT_HOUR), remaining / kHour)
+                            : Format(Utils::GetTableText(Localize::GUILD_ADMIN_LEFT_DAY), remaining / kDay));
         co_yield Seconds(1);
     }
 }

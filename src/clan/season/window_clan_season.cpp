@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Text(Localize id) {
-    return Utils::GetTableText(id);
-}
-
 void Close(WINDOW_KEY key) {
     GUIController::instance()->CloseWindow(key);
 }
@@ -36,11 +32,12 @@ void WINDOW_Clan_End::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view
     m_goPrizeGroup3 = bg->Get("Label_Not");
     m_sprClass = bg->Get<Ux2DSprite>("ImgClass");
     m_lblContribution = bg->Get<UxLabel>("Label_Contribution");
-    bg->Get<UxLabel>("Trophy/Label_Title")->set_text(Text(Localize::CLAN_TROPHIES));
-    bg->Get<UxLabel>("ClanPrize/Label_Title")->set_text(Text(Localize::CLAN_CLAN_PRIZE));
-    bg->Get<UxLabel>("Label_Contribution/BtnDetails/Label")->set_text(Text(Localize::CLASN_SHOW_DETAILS));
-    bg->Get<UxLabel>("BgBtn/BtnOK/Label")->set_text(Text(Localize::GUILD_SYMBOL_OK));
-    bg->Get<UxLabel>("BgBtn/BtnClose/Label")->set_text(Text(Localize::GUILD_BUTTON_CLOSE));
+    bg->Get<UxLabel>("Trophy/Label_Title")->set_text(Utils::GetTableText(Localize::CLAN_TROPHIES));
+    bg->Get<UxLabel>("ClanPrize/Label_Title")->set_text(Utils::GetTableText(Localize::CLAN_CLAN_PRIZE));
+    bg->Get<UxLabel>("Label_Contribution/BtnDetails/Label")
+        ->set_text(Utils::GetTableText(Localize::CLASN_SHOW_DETAILS));
+    bg->Get<UxLabel>("BgBtn/BtnOK/Label")->set_text(Utils::GetTableText(Localize::GUILD_SYMBOL_OK));
+    bg->Get<UxLabel>("BgBtn/BtnClose/Label")->set_text(Utils::GetTableText(Localize::GUILD_BUTTON_CLOSE));
     // Only the back key closes it; its buttons have nothing to do yet.
     UI::Button::Attach(bg->Get("Label_Contribution/BtnDetails"), {this, [] {}}, UI::kCommonButton);
     UI::Button::Attach(bg->Get("BgBtn/BtnOK"), {this, [] {}}, UI::kCommonButton);
@@ -95,7 +92,7 @@ void WINDOW_Clan_GameRanking::Init(WINDOW_KEY key, Handle<Node> parent, std::str
     m_BattleRanker[4].Init(ranking->Get("Panel/MyRank"));
     UI::Button::Attach(ranking->Get("BtnClose"), {this, [] { Close(WINDOW_KEY::clan_game_ranking); }},
                        UI::kCommonButton);
-    ranking->Get<UxLabel>("Title")->set_text(Text(Localize::GUILD_RANKING));
+    ranking->Get<UxLabel>("Title")->set_text(Utils::GetTableText(Localize::GUILD_RANKING));
 }
 
 void WINDOW_Clan_GameRanking::OpenWindow() {
@@ -123,17 +120,17 @@ void WINDOW_Clan_GameResult::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
             m_lblUserName[i] = slot->Get<UxLabel>("Label_Member");
             m_lblWinMoney[i] = slot->Get<UxLabel>("Win");
             m_lblWinMoneyTitle[i] = slot->Get<UxLabel>("Win/Label");
-            m_lblWinMoneyTitle[i]->set_text(Text(Localize::WIN_CHIPS));
+            m_lblWinMoneyTitle[i]->set_text(Utils::GetTableText(Localize::WIN_CHIPS));
         } else {
             const Handle<Node> slot = bg->Get(Format("{0}", i + 1));
             m_lblClanName[i] = slot->Get<UxLabel>("Label_Clan/Member");
             m_lblWinMoney[i] = slot->Get<UxLabel>("Win");
         }
     }
-    bg->Get<UxLabel>("Title")->set_text(Text(Localize::CLAN_RESULT));
-    bg->Get<UxLabel>("Label_Member")->set_text(Text(Localize::CLAN_MY_RESULT));
-    bg->Get<UxLabel>("Label_Challenger")->set_text(Text(Localize::CLAN_NEW_RECORD_SUCCESS));
-    bg->Get<UxLabel>("Label_Not")->set_text(Text(Localize::CLAN_NEW_RECORD_FAIL));
+    bg->Get<UxLabel>("Title")->set_text(Utils::GetTableText(Localize::CLAN_RESULT));
+    bg->Get<UxLabel>("Label_Member")->set_text(Utils::GetTableText(Localize::CLAN_MY_RESULT));
+    bg->Get<UxLabel>("Label_Challenger")->set_text(Utils::GetTableText(Localize::CLAN_NEW_RECORD_SUCCESS));
+    bg->Get<UxLabel>("Label_Not")->set_text(Utils::GetTableText(Localize::CLAN_NEW_RECORD_FAIL));
     UI::Button::Attach(bg->Get("BtnClose"), {this, [] { Close(WINDOW_KEY::clan_game_result); }},
                        UI::kCommonButton);
 }

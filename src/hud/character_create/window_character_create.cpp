@@ -53,10 +53,6 @@ void Click() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
 }
 
-void Block(bool value) {
-    SystemUIManager::instance()->WindowBlock(value);
-}
-
 void SetToggle(Handle<Node> button, bool on) {
     if (const auto toggle = button->GetComponent<UxToggle>()) toggle->set_value(on);
 }
@@ -128,7 +124,7 @@ void WINDOW_CharacterCreate::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
 
 void WINDOW_CharacterCreate::ChangeState(State state) {
     _tutorialIndex = state;
-    if (state > State::CreateStart) Block(false);
+    if (state > State::CreateStart) SystemUIManager::instance()->WindowBlock(false);
     const auto gui = GUIController::instance();
     switch (state) {
         case State::CreateStart:
@@ -312,7 +308,7 @@ void WINDOW_CharacterCreate::OnPrev() {
 void WINDOW_CharacterCreate::CharacterCreate() {
     if (_tutorialIndex != State::CreateCharacter || isCreate) return;
     isCreate = true;
-    Block(true);
+    SystemUIManager::instance()->WindowBlock(true);
     Click();
     _bCharacterCreateSend = true;
     LobbyServer::instance()->Send(
@@ -322,7 +318,7 @@ void WINDOW_CharacterCreate::CharacterCreate() {
 void WINDOW_CharacterCreate::OnCLLSChoiceCharacterAck(const Ref<CLLSChoiceCharacterAck>& reply) {
     if (reply->m_Result != CLLSChoiceCharacterAck::ResultType::SUCCESS) {
         Debug::LogFormat("The avatar was not created: {0}", reply->m_Result);
-        Block(false);
+        SystemUIManager::instance()->WindowBlock(false);
         isCreate = false;
         _bCharacterCreateSend = false;
         return;
@@ -357,6 +353,6 @@ void WINDOW_CharacterCreate::OnCLLSChoiceCharacterAck(const Ref<CLLSChoiceCharac
     renderer->SetCharacter(character);
     AimCamera("LobbyCharacterRT");
 
-    Block(false);
+    SystemUIManager::instance()->WindowBlock(false);
     NextState();
 }

@@ -33,10 +33,6 @@ using enum NALIA_POPUP_TYPE;
 
 constexpr float kSecondsAfterChipsLand = 1;
 
-void Block(bool value) {
-    SystemUIManager::instance()->WindowBlock(value);
-}
-
 Ref<CLLSLoginAck> Login() {
     return DB::Packet().cllsLoginAck.value();
 }
@@ -91,7 +87,7 @@ void WINDOW_Nalia::Confirm() {
                                                            if (paid) NextNaliaPopup();
                                                        }});
         case SLOT_TUTORIAL3:
-            Block(true);
+            SystemUIManager::instance()->WindowBlock(true);
             access->QuickEnter(GameAccessControl::kSlot, static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL), 1,
                                SLOT_ENTER_TYPE::NONE, false);
             return CloseWindow(false);
@@ -127,7 +123,7 @@ void WINDOW_Nalia::Confirm() {
             DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_VIP);
             CloseWindow(false);
             if (!bar) return CallBack(false);
-            Block(true);
+            SystemUIManager::instance()->WindowBlock(true);
             const Action<bool> callback = _bCallBack;
             return bar->ItemBuyTutorialGoVipMall({NoOwner, [callback] {
                                                       if (callback) callback(false);
@@ -145,7 +141,7 @@ void WINDOW_Nalia::Confirm() {
         case MILEAGE_TUTORIAL1:
             CloseWindow(false);
             if (!bar) return CallBack(false);
-            Block(true);
+            SystemUIManager::instance()->WindowBlock(true);
             return bar->VorinEffect(_bCallBack);
         case MILEAGE_TUTORIAL3:
         case FACEBOOK_INVITE_TUTORIAL:

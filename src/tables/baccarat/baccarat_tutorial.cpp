@@ -41,14 +41,6 @@ constexpr float kOutlineMargin = 24;
 constexpr Vector3 kBetSpotScale{215, 205, 1};
 constexpr Vector3 kBetSpotCollider{1.2f, 1.15f, 0};
 
-void Block(bool isBlocked) {
-    SystemUIManager::instance()->WindowBlock(isBlocked);
-}
-
-std::string Text(Localize key) {
-    return Utils::GetTableText(key);
-}
-
 Handle<WINDOW_BaccaratGameInfo> InfoWindow() {
     return GUIController::instance()->GetWindow<WINDOW_BaccaratGameInfo>(WINDOW_KEY::baccaratgameinfo);
 }
@@ -82,7 +74,7 @@ void BaccaratTutorial::NextStep() {
 
 Handle<Node> BaccaratTutorial::ToolTipOpen(Handle<Node> target, Vector3 offset, std::string_view text,
                                            Pivot pivot, TOOLTIPTYPE type, bool isBetting) {
-    Block(false);
+    SystemUIManager::instance()->WindowBlock(false);
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
     if (type == TOOLTIPTYPE::NEXT) {
         _tooltipController->NextToolTipOpen(target, offset, text, pivot, {this, &BaccaratTutorial::NextStep});
@@ -102,7 +94,7 @@ Routine BaccaratTutorial::Later(float seconds, Action<> then) {
 
 void BaccaratTutorial::ChangeState(State state) {
     _curState = state;
-    Block(true);
+    SystemUIManager::instance()->WindowBlock(true);
     const auto later = [this](float seconds, auto then) {
         later_ = StartRoutine(Later(seconds, {this, std::move(then)}));
     };
@@ -114,14 +106,15 @@ void BaccaratTutorial::ChangeState(State state) {
         using enum State;
         case NONE: break;
         case SectionSelectMsg:
-            ToolTipOpen(noTarget, {}, Text(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_MSG), Pivot::Center,
-                        TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_MSG),
+                        Pivot::Center, TOOLTIPTYPE::NEXT);
             break;
         case SectionScroll: {
             // A copy of the mask over the list takes the drags to the list.
-            const Handle<Node> copy = ToolTipOpen(_tooltipController->node()->Get("Black"), {200, -150, 0},
-                                                  Text(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_SCROLL),
-                                                  Pivot::Center, TOOLTIPTYPE::SLIDE_ARROW_LEFT);
+            const Handle<Node> copy =
+                ToolTipOpen(_tooltipController->node()->Get("Black"), {200, -150, 0},
+                            Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_SCROLL),
+                            Pivot::Center, TOOLTIPTYPE::SLIDE_ARROW_LEFT);
             if (!copy || !_winBaccarat) break;
             if (const auto button = copy->GetComponent<UI::Button>()) button->set_enabled(false);
             copy->GetOrAddComponent<UxDragScrollView>()->scrollView = _winBaccarat->scrollView();
@@ -130,8 +123,8 @@ void BaccaratTutorial::ChangeState(State state) {
         case SectionTap: {
             const Handle<Node> row = _winBaccarat ? _winBaccarat->centerItem() : nullptr;
             const Handle<Node> copy =
-                ToolTipOpen(row, {}, Text(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP), Pivot::Top,
-                            TOOLTIPTYPE::CIRCLE);
+                ToolTipOpen(row, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP),
+                            Pivot::Top, TOOLTIPTYPE::CIRCLE);
             if (!copy) break;
             if (const auto drag = copy->GetComponent<UxDragScrollView>()) drag->set_enabled(false);
             if (const auto button = copy->GetComponent<UI::Button>()) {
@@ -145,14 +138,15 @@ void BaccaratTutorial::ChangeState(State state) {
             mascot(NALIA_POPUP_TYPE::BACCARAT_TUTO_STEP1_COUNT_MSG1);
             break;
         case Step1_Spot_Msg:
-            ToolTipOpen(noTarget, {200, 150, 0}, Text(Localize::BACCARAT_TUTORIAL_SPOT_MSG), Pivot::Center,
-                        TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {200, 150, 0}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SPOT_MSG),
+                        Pivot::Center, TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_BIG);
             break;
         case Step1_Betting_Msg:
             _btManager->waitBetMoney.clear();
-            ToolTipOpen(noTarget, {200, 0, 0}, Text(Localize::BACCARAT_TUTORIAL_START_BETTING_MSG),
-                        Pivot::Center, TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {200, 0, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_START_BETTING_MSG), Pivot::Center,
+                        TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_BIG);
             break;
         case Step1_Betting_Banker: BankerBettingCircle(0); break;
@@ -177,8 +171,9 @@ void BaccaratTutorial::ChangeState(State state) {
             SendBaccaratTurnInfoRoomBr();
             _winBaccaratUI->SetGameTimer(80, 65, TableNum::TABLE_CENTER_INFO,
                                          WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::BETTING);
-            ToolTipOpen(noTarget, {200, 0, 0}, Text(Localize::BACCARAT_TUTORIAL_BETTING_BAR_MSG),
-                        Pivot::Center, TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {200, 0, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BETTING_BAR_MSG), Pivot::Center,
+                        TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_SMALL);
             break;
         case Step2_Table2Tap:
@@ -187,8 +182,8 @@ void BaccaratTutorial::ChangeState(State state) {
             const Handle<Node> target = state == Step2_Table2Tap ? _winBaccaratUI->boards()->strip(2)
                                                                  : _winBaccaratUI->mainTableObj();
             const Handle<Node> copy =
-                ToolTipOpen(target, {}, Text(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP), Pivot::TopLeft,
-                            TOOLTIPTYPE::CIRCLE);
+                ToolTipOpen(target, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP),
+                            Pivot::TopLeft, TOOLTIPTYPE::CIRCLE);
             if (!copy) break;
             LetTapGoOn(copy, target);
             const int depth = _tooltipController->node()->GetComponent<UxPanel>()->depth();
@@ -202,8 +197,9 @@ void BaccaratTutorial::ChangeState(State state) {
             later(1, [mascot] { mascot(NALIA_POPUP_TYPE::BACCARAT_TUTO_STEP2); });
             break;
         case Step2_BoardPatternMsg: {
-            ToolTipOpen(noTarget, {200, 0, 0}, Text(Localize::BACCARAT_TUTORIAL_BOARD_PATTERN_MSG),
-                        Pivot::Center, TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {200, 0, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BOARD_PATTERN_MSG), Pivot::Center,
+                        TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_BIG);
             if (const Handle<Node> shape = _tooltipController->GetCircleButton(2)) {
                 const Handle<Node> board = _winBaccaratUI->mainTableObj();
@@ -221,8 +217,9 @@ void BaccaratTutorial::ChangeState(State state) {
         }
         case Step2_BigBoardMsg:
             later(1.5f, [this] {
-                ToolTipOpen(nullptr, {-150, 0, 0}, Text(Localize::BACCARAT_TUTORIAL_SCOREBOARD_MSG),
-                            Pivot::Center, TOOLTIPTYPE::NEXT);
+                ToolTipOpen(nullptr, {-150, 0, 0},
+                            Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SCOREBOARD_MSG), Pivot::Center,
+                            TOOLTIPTYPE::NEXT);
                 const Handle<Baccarat_ZoomTable> zoom = _winBaccaratUI->zoomInTable();
                 _tooltipController->ToolTouchAdd(zoom->bigEyeRoadTrans()->parent()->position(), {0, 20, 0}, 2,
                                                  "Big Eye Road");
@@ -242,24 +239,28 @@ void BaccaratTutorial::ChangeState(State state) {
             later(2.5f, [this] { NextStep(); });
             break;
         case Step2_BigBoardPlayerWinMsg:
-            ToolTipOpen(noTarget, {250, -50, 0}, Text(Localize::BACCARAT_TUTORIAL_SCOREBOARD_PLAYER_WIN_MSG),
+            ToolTipOpen(noTarget, {250, -50, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SCOREBOARD_PLAYER_WIN_MSG),
                         Pivot::Center, TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::ZOOM_PLAYER);
             break;
         case Step2_BigBoardBankerWinMsg:
-            ToolTipOpen(noTarget, {250, -70, 0}, Text(Localize::BACCARAT_TUTORIAL_SCOREBOARD_BANKER_WIN_MSG),
+            ToolTipOpen(noTarget, {250, -70, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SCOREBOARD_BANKER_WIN_MSG),
                         Pivot::Center, TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::ZOOM_BANKER);
             break;
         case Step2_BigBoardPlayerWinMsgEnd:
         case Step2_BigBoardBankerWinMsgEnd: DotRemove(); break;
         case Step2_BigBoardPatternMsg:
-            ToolTipOpen(noTarget, {250, -120, 0}, Text(Localize::BACCARAT_TUTORIAL_BOARD_PATTERN_MSG2),
-                        Pivot::Center, TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {250, -120, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BOARD_PATTERN_MSG2), Pivot::Center,
+                        TOOLTIPTYPE::NEXT);
             break;
         case Step2_BigBoardBankerBettingMsg:
-            ToolTipOpen(noTarget, {200, -120, 0}, Text(Localize::BACCARAT_TUTORIAL_BANKER_BETTING_MSG),
-                        Pivot::Center, TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, {200, -120, 0},
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BANKER_BETTING_MSG), Pivot::Center,
+                        TOOLTIPTYPE::NEXT);
             break;
         case Step2_BettingBanker:
             _winBaccaratUI->OnButtonDown_MainTableZoomOut();
@@ -277,7 +278,7 @@ void BaccaratTutorial::ChangeState(State state) {
             later(1.5f, [mascot] { mascot(NALIA_POPUP_TYPE::BACCARAT_TUTO_STEP2_END1); });
             break;
         case Tutorial_End:
-            Block(false);
+            SystemUIManager::instance()->WindowBlock(false);
             DB::Game().isTutorialEnter.set_value(false);
             DB::Game().isBaccaratTutorialEndAutoEnterTable.set_value(true);
             _btManager = nullptr;
@@ -287,8 +288,8 @@ void BaccaratTutorial::ChangeState(State state) {
 }
 
 void BaccaratTutorial::ShowCardHint() {
-    ToolTipOpen(nullptr, {}, Text(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_SCROLL), Pivot::TopLeft,
-                TOOLTIPTYPE::SLIDE_ARROW_TOP);
+    ToolTipOpen(nullptr, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_SCROLL),
+                Pivot::TopLeft, TOOLTIPTYPE::SLIDE_ARROW_TOP);
     // Above the squeeze view.
     for (const Handle<Node>& node :
          {_tooltipController->GetCircleButton(1), _tooltipController->node()->Find("Bg/Touch")}) {

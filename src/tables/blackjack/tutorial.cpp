@@ -41,10 +41,6 @@ using enum TOOLTIPTYPE;
 constexpr float kDimAlpha = 150.0f / 255;
 constexpr Vector3 kAboveButton{0, 60, 0};
 
-std::string Text(Localize id) {
-    return Utils::GetTableText(id);
-}
-
 // The button of a look that the table shows, else the given one.
 Handle<Node> Shown(const std::array<Handle<Node>, WINDOW_BlackJackGameUI::kLevels>& looks, int fallback) {
     for (const Handle<Node>& look : looks) {
@@ -216,22 +212,23 @@ void BlackJackTutorial2::Enter() {
             return;
         case State::GameCount1_SelectChipDesc:
             EnableChip(1);
-            return ToolTipOpen(_uiBtnChip[0], {}, Text(Localize::BLACKJACK_TUTORIAL_SelectChip),
+            return ToolTipOpen(_uiBtnChip[0], {},
+                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_SelectChip),
                                Pivot::BottomRight, CIRCLE_AND_ARROW);
         case State::GameCount1_BetDesc:
             EnableButton(touchToBet(1));
             EnableChip(1);
             for (const Handle<Node>& glow : _goBetEffect[1]) Utils::SetActiveIfAny(glow, true);
-            ToolTipOpen(touchToBet(1), {}, Text(Localize::BLACKJACK_TUTORIAL_Bet), Pivot::BottomLeft,
-                        CIRCLE_AND_ARROW, true);
+            ToolTipOpen(touchToBet(1), {}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_Bet),
+                        Pivot::BottomLeft, CIRCLE_AND_ARROW, true);
             Utils::SetActiveIfAny(_BJBetArea->betArea[1], false);
             return;
         case State::GameCount1_DealClickDesc:
         case State::GameCount2_DealClickDesc:
             EnableButton(ui.butDeal);
             ToolTipOpen(ui.butDeal, {},
-                        Text(isFirst ? Localize::BLACKJACK_TUTORIAL_DealClick1
-                                     : Localize::BLACKJACK_TUTORIAL_DealClick2),
+                        Utils::GetTableText(isFirst ? Localize::BLACKJACK_TUTORIAL_DealClick1
+                                                    : Localize::BLACKJACK_TUTORIAL_DealClick2),
                         Pivot::BottomRight, CIRCLE_AND_ARROW);
             return EnableChip(isFirst ? 1 : 2, false);
         case State::GameCount1_DealClick:
@@ -243,7 +240,7 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount1_HitClickDesc: {
             const Handle<Node> hit = Shown(ui.butHits, 3);
             EnableButton(hit);
-            return ToolTipOpen(hit, kAboveButton, Text(Localize::BLACKJACK_TUTORIAL_HitClick),
+            return ToolTipOpen(hit, kAboveButton, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_HitClick),
                                Pivot::BottomRight, CIRCLE_AND_ARROW);
         }
         case State::GameCount1_HitClick: AddCardBJRoomBr(1, 0, false); return NextState();
@@ -255,19 +252,20 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_DealerHistoryDesc:
             // The second round begins here, whether or not the first one's report has been answered.
             curGameCount = 2;
-            ToolTipOpen(nullptr, {0, -30, 0}, Text(Localize::BLACKJACK_TUTORIAL_DealerHistory), Pivot::Center,
-                        NEXT);
+            ToolTipOpen(nullptr, {0, -30, 0}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DealerHistory),
+                        Pivot::Center, NEXT);
             return EnableChip(2, false);
         case State::GameCount2_ClearClickDesc:
             EnableButton(ui.butClearBet);
-            ToolTipOpen(ui.butClearBet, {}, Text(Localize::BLACKJACK_TUTORIAL_ClearClick), Pivot::BottomRight,
-                        CIRCLE_AND_ARROW);
+            ToolTipOpen(ui.butClearBet, {}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_ClearClick),
+                        Pivot::BottomRight, CIRCLE_AND_ARROW);
             return EnableChip(1, false);
         case State::GameCount2_ClearClick:
         case State::GameCount2_DoubleBattingClick: EnableChip(1, false); return NextState();
         case State::GameCount2_ChangeChipDesc:
             EnableChip(2);
-            return ToolTipOpen(_uiBtnChip[1], {}, Text(Localize::BLACKJACK_TUTORIAL_ChangeChip),
+            return ToolTipOpen(_uiBtnChip[1], {},
+                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_ChangeChip),
                                Pivot::BottomLeft, CIRCLE_AND_ARROW);
         case State::GameCount2_BetDesc:
             EnableChip(2);
@@ -277,8 +275,8 @@ void BlackJackTutorial2::Enter() {
                 Utils::SetActiveIfAny(_goBetEffect[1][e], true);
             }
             for (int hole = 0; hole < 3; ++hole) EnableButton(touchToBet(hole));
-            ToolTipOpen(touchToBet(1), {}, Text(Localize::BLACKJACK_TUTORIAL_BettingChip), Pivot::TopLeft,
-                        CIRCLE_AND_ARROW, true);
+            ToolTipOpen(touchToBet(1), {}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_BettingChip),
+                        Pivot::TopLeft, CIRCLE_AND_ARROW, true);
             ToolTipButtonAdd(touchToBet(0), {}, 0, true, CIRCLE_AND_ARROW);
             ToolTipButtonAdd(touchToBet(2), {}, 2, true, CIRCLE_AND_ARROW);
             Utils::SetActiveIfAny(_BJBetArea->betArea[1], false);
@@ -288,17 +286,20 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_BettingChipEnd: EnableChip(2, false); return NextState();
         case State::GameCount2_DoubleBattingClickDesc:
             EnableButton(ui.butRebetX2);
-            ToolTipOpen(ui.butRebetX2, {}, Text(Localize::BLACKJACK_TUTORIAL_DoubleBattingClick),
+            ToolTipOpen(ui.butRebetX2, {},
+                        Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleBattingClick),
                         Pivot::BottomRight, CIRCLE_AND_ARROW);
             return EnableChip(1, false);
         case State::GameCount2_BlackJackDesc:
-            return ToolTipOpen(nullptr, {50, 0, 0}, Text(Localize::BLACKJACK_TUTORIAL_BlackJack), Pivot::Left,
+            return ToolTipOpen(nullptr, {50, 0, 0},
+                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_BlackJack), Pivot::Left,
                                NEXT);
         case State::GameCount2_StandClickDesc: {
             TurnInfoBJRoomBr(0, 0, static_cast<int>(eBlackJackState::PlayWait));
             const Handle<Node> stand = ui.butStands[4];
             EnableButton(stand);
-            return ToolTipOpen(stand, kAboveButton, Text(Localize::BLACKJACK_TUTORIAL_StandClick),
+            return ToolTipOpen(stand, kAboveButton,
+                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_StandClick),
                                Pivot::BottomRight, CIRCLE_AND_ARROW);
         }
         case State::GameCount2_StandClick:
@@ -307,8 +308,8 @@ void BlackJackTutorial2::Enter() {
             for (const Handle<Node>& look : ui.butDoubles) Utils::SetActiveIfAny(look, false);
             EnableButton(ui.butDoubles[4]);
             return ToolTipOpen(ui.butDoubles[4], kAboveButton,
-                               Text(Localize::BLACKJACK_TUTORIAL_DoubleDownClick), Pivot::BottomRight,
-                               CIRCLE_AND_ARROW);
+                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleDownClick),
+                               Pivot::BottomRight, CIRCLE_AND_ARROW);
         case State::GameCount2_DoubleDownClick:
             SelectDoubleDownBJRoomBr(2, 0);
             TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::LookerDoubleWait));

@@ -53,10 +53,6 @@ std::pair<BigInteger, BigInteger> StandardBets(int gametype, int subType) {
     return {};
 }
 
-void Click() {
-    SoundController::instance()->PlaySFX(UI::kButtonSound);
-}
-
 }  // namespace
 
 void WINDOW_Channel::TChannel::ShowBets(const BigInteger& min, const BigInteger& max) const {
@@ -89,14 +85,14 @@ void WINDOW_Channel::OpenForMachine(const Ref<SlotButtonInfo>& info, WINDOW_GEM 
     const Handle<WINDOW_Channel> picker = Register();
     picker->UpdateSlotChannel(info);
     picker->Open(gemPlace);
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
 }
 
 void WINDOW_Channel::OpenForTournament(const Ref<SlotButtonInfo>& info) {
     const Handle<WINDOW_Channel> picker = RegisterTournament();
     picker->UpdateSlotTChannel(info);
     picker->Open();
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
 }
 
 void WINDOW_Channel::Open(WINDOW_GEM gemPlace) {
@@ -149,7 +145,7 @@ void WINDOW_Channel::OnEscape() {
 }
 
 void WINDOW_Channel::OnClickClose() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
     GUIController::instance()->CloseWindow(WINDOW_KEY::tchannel);
 }

@@ -54,10 +54,6 @@ bool ShowsOwnClan() {
     return home && home->ShowAnotherClanIndex() == 0;
 }
 
-int64_t MyUsn() {
-    return DB::Account().usn.value();
-}
-
 std::string Amount(const std::string& decimal) {
     return Utils::GetMoneyString(BigInteger::Parse(decimal));
 }
@@ -252,7 +248,7 @@ void Scroll_Member::OnUpdateData() {
     Utils::SetIcoBlueprint(m_objTier, {this, [tier](Handle<IcoTierInfo> icon) { icon->SetData(tier); }});
 
     m_objAdmin->SetActive(false);
-    const bool isMine = member.m_i64USN == MyUsn();
+    const bool isMine = member.m_i64USN == DB::Account().usn.value();
     m_objMine->SetActive(isMine);
     if (isMine || !ShowsOwnClan() || !ClanCommon::m_MyMemberInfo) return;
     const int myRole = ClanCommon::m_MyMemberInfo->m_byJob;

@@ -49,10 +49,6 @@ constexpr std::array<std::array<Localize, WINDOW_CharacterCreate::kLooks>, WINDO
                     {Localize::CHARACTER_NAME_CHARMING, Localize::CHARACTER_NAME_BEAUTY,
                      Localize::CHARACTER_NAME_CUTIE, Localize::CHARACTER_NAME_SEXY}}};
 
-void Click() {
-    SoundController::instance()->PlaySFX(UI::kButtonSound);
-}
-
 void SetToggle(Handle<Node> button, bool on) {
     if (const auto toggle = button->GetComponent<UxToggle>()) toggle->set_value(on);
 }
@@ -242,14 +238,14 @@ void WINDOW_CharacterCreate::ShowCharacterToggle() {
 }
 
 void WINDOW_CharacterCreate::SetGenderSelect(int gender) {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     _selectGender = gender;
     for (int each = 0; each < kGenders; ++each) groups_[each]->SetActive(each == gender);
     if (_tutorialIndex == State::SelectCharacterGender) NextState();
 }
 
 void WINDOW_CharacterCreate::ChooseSelect() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     genderPanel_->SetActive(false);
     characterPanel_->SetActive(true);
     CharacterSelect(1);
@@ -298,7 +294,7 @@ void WINDOW_CharacterCreate::characterLoad() {
 
 void WINDOW_CharacterCreate::OnPrev() {
     if (isCreate) return;
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     // The tooltip of the state left behind goes with it.
     if (_comTooltipController) _comTooltipController->TooltipClose();
     GUIController::instance()->CloseWindow(WINDOW_KEY::tooltip);
@@ -309,7 +305,7 @@ void WINDOW_CharacterCreate::CharacterCreate() {
     if (_tutorialIndex != State::CreateCharacter || isCreate) return;
     isCreate = true;
     SystemUIManager::instance()->WindowBlock(true);
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     _bCharacterCreateSend = true;
     LobbyServer::instance()->Send(
         New<CLLSChoiceCharacterReq>(static_cast<uint8_t>(_selectedIndex + kLooks * _selectGender)));

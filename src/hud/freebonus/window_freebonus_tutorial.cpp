@@ -24,10 +24,6 @@ namespace {
 
 constexpr float kDimAlpha = 0.1f;
 
-void Click() {
-    SoundController::instance()->PlaySFX(UI::kButtonSound);
-}
-
 }  // namespace
 
 void WINDOW_FreebonusTutorial::Init(Handle<Node> bonusBtn, Action<> callback) {
@@ -116,11 +112,11 @@ void WINDOW_FreebonusTutorial::NextState() {
 }
 
 void WINDOW_FreebonusTutorial::OnButtonDown_BtnLeft() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
 }
 
 void WINDOW_FreebonusTutorial::OnButtonDown_BtnRight() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     NextState();
 }
 

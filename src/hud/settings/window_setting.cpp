@@ -49,10 +49,6 @@ bool IsGuest() {
     return DB::Login().platformType.value() == 0;
 }
 
-void Click() {
-    SoundController::instance()->PlaySFX(UI::kButtonSound);
-}
-
 void Paint(Handle<Node> button, std::string_view spriteName) {
     button->GetComponent<Ux2DSprite>()->set_sprite2D(
         UI::SpriteLoadHelper::Get2DSpriteFromAtlas(UI::SpriteLoadHelper::SPRITE_ATLAS::Game_UI, spriteName));
@@ -133,14 +129,14 @@ void WINDOW_Setting::OnEscape() {
 }
 
 void WINDOW_Setting::OnButtonDown_Close() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     WINDOW_Nalia::onConnectFacebook().Remove(this, &WINDOW_Setting::ConnectFaceBook);
     GUIController::instance()->CloseWindow(WINDOW_KEY::support_bubble);
     CloseSelf();
 }
 
 void WINDOW_Setting::OnButtonDown_Sound() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     SoundController::instance()->MuteBGM(!SoundController::IsMuteBGM());
     SoundController::instance()->MuteSFX(!SoundController::IsMuteSFX());
     DrawSoundButton();
@@ -172,7 +168,7 @@ void WINDOW_Setting::ConnectFaceBook() {
 }
 
 void WINDOW_Setting::OnButtonDown_EditProfileImage() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     if (IsGuest()) {
         MainScene::instance()->ShowMessageBox(GetTableText(Localize::POPUP_FAILEDITPROFILEIMAGE), nullptr,
                                               kBoxFontSize);
@@ -186,17 +182,17 @@ void WINDOW_Setting::OpenMyProfile(const Ref<USER_PROFILE_INFO>&) {
     isAwaitingProfile_ = false;
     GUIController::instance()->OpenWindow(WINDOW_KEY::edit_profile_image);
     MainScene::instance()->SetActiveLoadingCircle(false);
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
 }
 
 void WINDOW_Setting::OnButtonDown_Support() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     NativePluginController::instance()->RequestSendEamil(Define::StringValue::SUPPORT_EMAIL(), "", "",
                                                          std::to_string(DB::Account().usn.value()));
 }
 
 void WINDOW_Setting::OnButtonDown_TermsOfService() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     NativePluginController::instance()->ShowURL(Define::SupportValue::WEB_SERVICE());
 }
 

@@ -41,10 +41,6 @@ Ref<Sprite> CoupleSprite(std::string_view name) {
                                                       name);
 }
 
-void Click() {
-    SoundController::instance()->PlaySFX(UI::kButtonSound);
-}
-
 float ValueOf(int age) {
     return static_cast<float>(age - Matching_Define::MinAge) / kAgeSpan;
 }
@@ -229,7 +225,7 @@ void WINDOW_MatchingSetting::PaintGender(Handle<Node> button, const Ref<Sprite>&
 }
 
 void WINDOW_MatchingSetting::ClickGender(GENDER gender) {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     My_Gender = gender;
     PaintGender(Gender_Female, Gender_Female_BG, Matching_Define::Female_Color, gender == GENDER::FEMALE);
     PaintGender(Gender_Male, Gender_Male_BG, Matching_Define::Male_Color, gender == GENDER::MALE);
@@ -248,7 +244,7 @@ void WINDOW_MatchingSetting::PaintSwitch(Handle<Ux2DSprite> background, Handle<U
 
 void WINDOW_MatchingSetting::OnClickMen() {
     Click_BG();
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     Match_Men_On = !Match_Men_On;
     PaintSwitch(Match_Men, Match_Men_Select_Icon, Men_Icon, Men_Label, Match_Men_On,
                 Matching_Define::Male_Color);
@@ -258,7 +254,7 @@ void WINDOW_MatchingSetting::OnClickMen() {
 
 void WINDOW_MatchingSetting::OnClickWomen() {
     Click_BG();
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     Match_Women_On = !Match_Women_On;
     PaintSwitch(Match_Women, Match_Women_Select_Icon, Women_Icon, Women_Label, Match_Women_On,
                 Matching_Define::Female_Color);
@@ -266,7 +262,7 @@ void WINDOW_MatchingSetting::OnClickWomen() {
 }
 
 void WINDOW_MatchingSetting::Click_YearListButton() {
-    Click();
+    SoundController::instance()->PlaySFX(UI::kButtonSound);
     const bool wasClosed = !yeartrans->activeSelf();
     yeartrans->SetActive(wasClosed);
     if (wasClosed) SetMyYear();

@@ -27,10 +27,6 @@ constexpr float kLeaveSeconds = 0.3f;
 constexpr float kOwnEffectScale = 0.232f;
 constexpr float kBurstSeconds = 3;
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 }  // namespace
 
 int BaccaratGameController::GetChipIndex(const BigInteger& money) {
@@ -102,7 +98,7 @@ BigInteger BaccaratGameController::AreaMaximum(uint8_t area) const {
 void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isThrow) {
     if (isRebet) ClearRebetMoney();
     const BigInteger mine = GetBettingSum(area, 0);
-    const BigInteger balance = Balance();
+    const BigInteger balance = DB::Account().balance.value();
     const BigInteger maximum = AreaMaximum(area);
     bool isCapped = false;
     if (mine + money >= maximum) {
@@ -227,8 +223,9 @@ void BaccaratGameController::Betting(uint8_t area, int64_t usn, const BigInteger
     if (isWin) {
         sound = isBonus ? "SFXNiceNalia" : isOther ? "SFXChipsWinSmall" : "SFXChipsWinLarge";
     } else {
-        sound = isOther || money <= Utils::RateMultiplication(Balance(), 0.2) ? "SFXChipsBetSmall"
-                                                                              : "SFXChipsBetLarge";
+        sound = isOther || money <= Utils::RateMultiplication(DB::Account().balance.value(), 0.2)
+                    ? "SFXChipsBetSmall"
+                    : "SFXChipsBetLarge";
     }
     Action<std::string> callback{this, [this, sound](std::string) { Sound(sound); }};
     BigInteger rest = money;
@@ -424,7 +421,7 @@ void BaccaratGameController::ClearAll() {
 }
 
 void BaccaratGameController::BettingMoney(const BigInteger& betMoney, bool isTotalMoney) {
-    if (isTotalMoney) TotalMoney(Balance() - (betMoney - totalBetMoney));
+    if (isTotalMoney) TotalMoney(DB::Account().balance.value() - (betMoney - totalBetMoney));
     totalBetMoney = betMoney;
     if (isFocus)
         baccaratGameInfo->totalMoney->set_text(Utils::GetMoneyStringWithColor(

@@ -32,10 +32,6 @@ constexpr float kArrowScale = 0.2333f;
 
 using GameState = BaccaratGameController::GameState;
 
-int64_t MyUsn() {
-    return DB::Account().usn.value();
-}
-
 int ServerTime() {
     return UTCTimer::instance().serverTime();
 }
@@ -117,9 +113,11 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     standingWindows_ = gui->OpenWindowCount();
 
     const Ref<::EnterBaccaratRoomAck> reply = DB::Packet().enterBaccaratRoomAck.value();
-    userList.TryAdd(MyUsn(), userKey++);
+    userList.TryAdd(DB::Account().usn.value(), userKey++);
     for (const GAME_ROOM_MEMBER& member : reply->m_Member) {
-        if (member.m_usn != 0 && member.m_usn != MyUsn() && userList.TryAdd(member.m_usn, userKey)) ++userKey;
+        if (member.m_usn != 0 && member.m_usn != DB::Account().usn.value() &&
+            userList.TryAdd(member.m_usn, userKey))
+            ++userKey;
     }
     for (size_t i = 0; i < reply->m_TableInfo.size() && i < tables.size(); ++i) {
         tables[i]->SetFocus(static_cast<int>(i) == DB::Game().mainBaccaratTableNumber.value());
@@ -177,7 +175,8 @@ void BaccaratTableManager::RestoreBets(Handle<BaccaratGameController> table,
     for (const BACCARAT_USER_BETTING_INFO& user : info.m_UserBettingInfoList) {
         // By the owner's own number, so that the player's own bets land on his stack and can be taken back.
         const int64_t owner = user.m_usn;
-        if (owner != MyUsn() && !SeatKeyOf(owner) && userList.TryAdd(owner, userKey)) ++userKey;
+        if (owner != DB::Account().usn.value() && !SeatKeyOf(owner) && userList.TryAdd(owner, userKey))
+            ++userKey;
         BigInteger own;
         for (const BACCARAT_BETTING_INFO& bet : user.m_BettingInfoList) {
             if (bet.m_byBettingType < 1 || bet.m_byBettingType > BaccaratGameController::kAreas) {
@@ -187,10 +186,10 @@ void BaccaratTableManager::RestoreBets(Handle<BaccaratGameController> table,
             const BigInteger money = BigInteger::Parse(bet.m_iBettingMoney);
             table->Betting(static_cast<uint8_t>(bet.m_byBettingType - 1), owner, money, false, false, true,
                            0);
-            if (owner == MyUsn()) own += money;
+            if (owner == DB::Account().usn.value()) own += money;
         }
         // Settled with the server already: counted, but not taken from the balance a second time.
-        if (owner != MyUsn()) continue;
+        if (owner != DB::Account().usn.value()) continue;
         for (auto& [area, stacks] : table->bettingChips) {
             for (const Handle<BaccaratChip>& chip : stacks.at(0)) {
                 if (chip) chip->isNoDelete = false;
@@ -260,7 +259,7 @@ bool BaccaratTableManager::OnBettingBr(const TempBettingBaccaratRoomBr& br) {
     const Handle<BaccaratGameController> table = TableOf(br.m_byTableNo);
     if (!table) return true;
     if (table->gameState() != GameState::Betting) return false;
-    if (br.m_usn == MyUsn()) return true;
+    if (br.m_usn == DB::Account().usn.value()) return true;
     for (const BACCARAT_BETTING_INFO& bet : br.m_BettingInfoList) {
         if (bet.m_byBettingType < 1 || bet.m_byBettingType > BaccaratGameController::kAreas) continue;
         table->AddChip(static_cast<uint8_t>(bet.m_byBettingType - 1), br.m_usn,
@@ -388,13 +387,13 @@ bool BaccaratTableManager::OnBettingClear(const TempBaccaratBettingClearBr& br) 
 }
 
 void BaccaratTableManager::UserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
-    if (levelUp->m_usn != MyUsn()) return;
+    if (levelUp->m_usn != DB::Account().usn.value()) return;
     const Handle<BaccaratGameController> table = TableOf(lastResultTableIndex);
     if (!table) return;
     // The experience that crossed the level is this result's, whatever results other tables bring meanwhile.
     if (table->gameResult) {
         for (const GAME_RESULT_USER_INFO& entry : table->gameResult->m_ResultUserInfo)
-            if (entry.m_usn == MyUsn()) levelUp->addExp = entry.m_iAddExp;
+            if (entry.m_usn == DB::Account().usn.value()) levelUp->addExp = entry.m_iAddExp;
     }
     table->levelUp = levelUp;
 }
@@ -402,7 +401,8 @@ void BaccaratTableManager::UserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
 void BaccaratTableManager::BaccaratEnterBr(const TempEnterBaccaratRoomBr& br) {
     const int64_t usn = br.m_EnterMember.m_usn;
     if (usn < 1) return Debug::LogError("Enter br ] USN is Wrong");
-    if (usn == MyUsn()) return Debug::LogError("Enter br ] Both br.usn and my usn are Same");
+    if (usn == DB::Account().usn.value())
+        return Debug::LogError("Enter br ] Both br.usn and my usn are Same");
     if (userList.TryAdd(usn, userKey)) ++userKey;
     if (baccaratUI) baccaratUI->EnterBaccaratRoomBr(br);
 }

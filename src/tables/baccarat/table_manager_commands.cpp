@@ -28,10 +28,6 @@ namespace {
 
 using GameState = BaccaratGameController::GameState;
 
-int64_t MyUsn() {
-    return DB::Account().usn.value();
-}
-
 }  // namespace
 
 void BaccaratTableManager::TableChange(int tableNumber) {
@@ -68,8 +64,8 @@ void BaccaratTableManager::Rebet() {
                 Action<std::string> sound;
                 if (std::exchange(isFirst, false))
                     sound = {table.get(), [table](std::string) { table->Sound("SFXChipsBetLarge"); }};
-                const Handle<BaccaratChip> chip =
-                    table->AddChip(area, MyUsn(), value, false, false, true, false, 0, sound);
+                const Handle<BaccaratChip> chip = table->AddChip(area, DB::Account().usn.value(), value,
+                                                                 false, false, true, false, 0, sound);
                 if (!chip) continue;
                 if (table->isBettingWait) {
                     table->waitBetChips.push_back(chip);
@@ -113,7 +109,7 @@ void BaccaratTableManager::SideBets(std::vector<uint8_t> areas) {
     std::vector<BACCARAT_BETTING_INFO> bets;
     for (const uint8_t area : areas) {
         const Handle<BaccaratChip> chip =
-            table->AddChip(area, MyUsn(), value, false, false, true, false, 0, nullptr);
+            table->AddChip(area, DB::Account().usn.value(), value, false, false, true, false, 0, nullptr);
         if (!chip) continue;
         entry.targetIndex.push_back(area);
         entry.chips.push_back(chip);
@@ -129,7 +125,7 @@ void BaccaratTableManager::SideBets(std::vector<uint8_t> areas) {
 void BaccaratTableManager::Clear() {
     const Handle<BaccaratGameController> table = FocusTable();
     if (table->isBettingWait && !table->waitBetChips.empty()) {
-        table->ClearUserChips(MyUsn());
+        table->ClearUserChips(DB::Account().usn.value());
         table->waitBetChips.clear();
         if (DB::Game().isLeaveReserved.value() && topBar) topBar->OnExit();
     } else {
@@ -209,7 +205,7 @@ void BaccaratTableManager::EnableLevelUp(int table) {
     if (std::ranges::find(levelUpChains_, table) == levelUpChains_.end()) levelUpChains_.push_back(table);
     if (!baccaratUI) return ContinueLevelUpChains();
     CLGSUserLevelUpNt gathered;
-    gathered.m_usn = MyUsn();
+    gathered.m_usn = DB::Account().usn.value();
     gathered.m_sLevel = level;
     gathered.m_RewardMoney = reward.ToString();
     gathered.m_RewardItemList = items;

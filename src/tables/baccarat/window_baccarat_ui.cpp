@@ -51,10 +51,6 @@ constexpr int kMarkKeepOff = 50;
 constexpr int kStripEmoticonLeft = -151;
 constexpr int kStripEmoticonRight = 33;
 
-int64_t MyUsn() {
-    return DB::Account().usn.value();
-}
-
 bool HasCharacter(const GAME_ROOM_MEMBER& member) {
     return member.m_CharInfo.m_byGender != 0;
 }
@@ -125,7 +121,7 @@ void WINDOW_BaccaratUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     _emoticonChatMgr->AddPlayer(others, others, others, others);
     _emoticonChatMgr->EnterPlayer(0, kOthersSeat);
     _emoticonChatMgr->AddPlayer(_myEventTrans, _myEventTrans->Get("Drink"), _myEventTrans, _myEventTrans);
-    _emoticonChatMgr->EnterPlayer(1, MyUsn());
+    _emoticonChatMgr->EnterPlayer(1, DB::Account().usn.value());
 
     SetTableInfo();
     SetRoomMember();
@@ -226,15 +222,16 @@ void WINDOW_BaccaratUI::SetRoomMember() {
         });
     };
     for (const GAME_ROOM_MEMBER& member : reply->m_Member) {
-        if (!HasCharacter(member) || member.m_usn == MyUsn()) continue;
+        if (!HasCharacter(member) || member.m_usn == DB::Account().usn.value()) continue;
         playUserList.emplace_back(member);
     }
     for (const GAME_ROOM_MEMBER& member : BaccaratScene::earlyEnterUser) {
-        if (!HasCharacter(member) || member.m_usn == MyUsn() || listed(member.m_usn)) continue;
+        if (!HasCharacter(member) || member.m_usn == DB::Account().usn.value() || listed(member.m_usn))
+            continue;
         playUserList.emplace_back(member);
     }
     for (const GAME_ROOM_MEMBER& member : BaccaratScene::earlyLeaveUser) {
-        if (member.m_usn == MyUsn()) continue;
+        if (member.m_usn == DB::Account().usn.value()) continue;
         const auto found = std::ranges::find_if(playUserList, [&](const GAME_ROOM_MEMBER_Custom& each) {
             return each.playerInfo->m_usn == member.m_usn;
         });

@@ -34,10 +34,6 @@ constexpr int kShortNameLength = 8;
 constexpr int kDrinkDepthBelow = 2;
 constexpr float kStripEmoticonScale = 0.6f;
 
-int64_t MyUsn() {
-    return DB::Account().usn.value();
-}
-
 bool IsDrink(int drinkNo) {
     return drinkNo >= 1 && drinkNo <= static_cast<int>(Define::StringValue::DRINK_NAME.size());
 }
@@ -77,7 +73,7 @@ void WINDOW_BaccaratUI::CLGSEmoticonBr(const Ref<::CLGSEmoticonBr>& message) {
     if (!message || !_emoticonChatMgr) return;
     const EMOTICONINDEX emoticon{message->m_sEmoticon};
     const EMOTICONCOLOR color{message->m_sColor};
-    if (message->m_usn_Sender == MyUsn()) {
+    if (message->m_usn_Sender == DB::Account().usn.value()) {
         _emoticonChatMgr->FireBaccaratEmoticon(_myEventTrans, emoticon, color,
                                                {this, [this] {
                                                     if (_window_Emoticon)
@@ -108,7 +104,7 @@ void WINDOW_BaccaratUI::CLGSEmoticonBr(const Ref<::CLGSEmoticonBr>& message) {
 
 void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) {
     if (!message) return;
-    const int64_t me = MyUsn();
+    const int64_t me = DB::Account().usn.value();
     const bool toOne = message->m_byType == Common::SERVE_DRINK_TYPE_ONE_USER;
     if (!toOne) {
         if (_emoticonChatMgr)
@@ -147,7 +143,7 @@ void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) 
 
 void WINDOW_BaccaratUI::CLGSLikeBr(const Ref<CLGSPushLikeBJRoomBr>& message) {
     if (!message || !_emoticonChatMgr) return;
-    const int64_t me = MyUsn();
+    const int64_t me = DB::Account().usn.value();
     if (message->m_usn_Sender == me) return _emoticonChatMgr->FireLike(kMySeat, kOthersSeat);
     _emoticonChatMgr->FireLike(kOthersSeat, kMySeat);
     if (message->m_usn_receiver != me) return;
@@ -215,7 +211,7 @@ void WINDOW_BaccaratUI::CLGSCharacterUpdateBr(const Ref<CLGSUpdateCharacterInfoB
     if (!message) return;
     if (GAME_ROOM_MEMBER_Custom* member = GetUserInfo(message->m_usn); member && member->playerInfo) {
         member->playerInfo->m_CharInfo = message->m_CharInfo;
-    } else if (message->m_usn == MyUsn()) {
+    } else if (message->m_usn == DB::Account().usn.value()) {
         SetMyCharater(message->m_CharInfo);
     } else {
         Debug::Log(Format("A character for {0}, who is not in the room", message->m_usn));

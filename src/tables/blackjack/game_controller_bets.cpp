@@ -15,10 +15,6 @@
 
 namespace {
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 BigInteger Hundreds(const BigInteger& money) {
     return money - money % 100;
 }
@@ -55,7 +51,7 @@ bool BlackJackGameController::IsBetMultiple() const {
 
 bool BlackJackGameController::IsBetMax() const {
     const BigInteger max = GetMaxBetting();
-    return Balance() >= 100 && std::ranges::any_of(betMoneys, [&](const BigInteger& bet) {
+    return DB::Account().balance.value() >= 100 && std::ranges::any_of(betMoneys, [&](const BigInteger& bet) {
                return !bet.isZero() && bet < max && max - bet >= 100;
            });
 }
@@ -197,7 +193,8 @@ void BlackJackGameController::StartGame() {
     if (gameUI) {
         for (int hole = 0; hole < kHoles; ++hole) gameUI->AmountCancleButActive(hole, false);
     }
-    GameServer::instance()->Send(New<BettingBJRoomReq>(std::move(bets), Balance().ToString()));
+    GameServer::instance()->Send(
+        New<BettingBJRoomReq>(std::move(bets), DB::Account().balance.value().ToString()));
     if (bettingPlayerCount + 1 < GetPlayerCount() && gameUI) gameUI->PleaseWaitOpen();
     if (gameUI) gameUI->AnotherActive(false);
     isBetAck = false;
@@ -206,16 +203,17 @@ void BlackJackGameController::StartGame() {
 }
 
 void BlackJackGameController::UpdateBalance(const BigInteger& /*value*/) {
-    totalMoney = Balance() + betMoneys[0] + betMoneys[1] + betMoneys[2];
+    totalMoney = DB::Account().balance.value() + betMoneys[0] + betMoneys[1] + betMoneys[2];
     if (gameState() == eBlackJackState::BettingWait && IsBetReserve()) RefreshBetButtons();
     if (!gameUI) return;
-    for (const int hole : HolesOf(DB::Account().usn.value())) gameUI->SetPlayerMoney(hole, Balance());
+    for (const int hole : HolesOf(DB::Account().usn.value()))
+        gameUI->SetPlayerMoney(hole, DB::Account().balance.value());
 }
 
 void BlackJackGameController::CheckReserveToLeave() {
-    UpdateBalance(Balance());
+    UpdateBalance(DB::Account().balance.value());
     if (const auto bar = GUIController::instance()->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar))
-        bar->UpdateChip(Balance());
+        bar->UpdateChip(DB::Account().balance.value());
 }
 
 void BlackJackGameController::OnPurchaseFinished(const BigInteger& addValue) {

@@ -20,10 +20,6 @@ namespace {
 
 enum Select : uint8_t { kSplit = 1, kDouble = 2, kHit = 3, kStand = 4 };
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 }  // namespace
 
 void BlackJackGameController::TurnInfoBJRoomBr(const TempTurnInfoBJRoomBr& packet) {
@@ -251,7 +247,7 @@ void BlackJackGameController::EvenMoneyBJRoomBr(const TempEvenMoneyBJBr& packet)
         if (entry.m_USN != DB::Account().usn.value()) continue;
         const BigInteger stake =
             entry.m_bigInteger.empty() ? BigInteger() : BigInteger::Parse(entry.m_bigInteger);
-        DB::Account().balance.set_value(Balance() + stake * 2);
+        DB::Account().balance.set_value(DB::Account().balance.value() + stake * 2);
     }
 }
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 BigInteger Money(const std::string& text) {
     return text.empty() ? BigInteger() : BigInteger::Parse(text);
 }
@@ -38,7 +34,7 @@ void BlackJackGameController::Betting(int targetIndex, int cardSetIndex, int bet
     if (money.isZero() || !tableMgr || betPlayerIndex < 0) return;
     Ref<AudioClip> sound;
     if (!isSet && BlackJackSoundPlayers::instance)
-        sound = money > Utils::RateMultiplication(Balance(), 0.25f)
+        sound = money > Utils::RateMultiplication(DB::Account().balance.value(), 0.25f)
                     ? BlackJackSoundPlayers::instance->sfxChipsBetLarge
                     : BlackJackSoundPlayers::instance->sfxChipsBetSmall;
     const BigInteger current =
@@ -79,7 +75,7 @@ void BlackJackGameController::BettingPair(int targetIndex, int betPlayerIndex, c
 }
 
 void BlackJackGameController::BettingMoney(const BigInteger& betMoney, bool isTotalMoney) {
-    if (isTotalMoney) TotalMoney(Balance() - (betMoney - totalBetMoney));
+    if (isTotalMoney) TotalMoney(DB::Account().balance.value() - (betMoney - totalBetMoney));
     totalBetMoney = betMoney;
     if (gameUI) gameUI->TotalBetorWinMoney(totalBetMoney);
 }
@@ -165,7 +161,7 @@ void BlackJackGameController::EnterBJRoomAck(Ref<::EnterBJRoomAck> ack) {
                                ack->m_sHoleNo, ack->m_byRoomStatus));
         return;
     }
-    totalMoney = Balance();
+    totalMoney = DB::Account().balance.value();
     myPlayerIndex = ack->m_sHoleNo;
     gameUI->ResetMinMaxBet();
     if (const Handle<Animator> intro = gameUI->playerInfos.at(myPlayerIndex).startHoleAnim)

@@ -41,10 +41,6 @@ constexpr float kRestartedCountdown = 20;
 constexpr int kAnHour = 3600;
 constexpr std::string_view kBeverageKey = "BEVERAGE_TIME";
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 int SpotNamed(std::string_view name) {
     if (name == "bet_frame01") return 0;
     if (name == "bet_frame02") return 1;
@@ -153,15 +149,16 @@ void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
     if (bc->betArea) bc->betArea->SetActiveArea(true);
     bc->currTurnIndex = -1;
     bc->currCardSetIndex = -1;
-    bc->totalMoney = Balance();
+    bc->totalMoney = DB::Account().balance.value();
     bc->totalBetMoney = 0;
     if (ui) ui->TotalBetorWinMoney(0);
-    if (bc->topBar) bc->topBar->UpdateChip(Balance());
-    if (DB::Account().DailyMaxMoney.value() < Balance()) DB::Account().DailyMaxMoney.set_value(Balance());
+    if (bc->topBar) bc->topBar->UpdateChip(DB::Account().balance.value());
+    if (DB::Account().DailyMaxMoney.value() < DB::Account().balance.value())
+        DB::Account().DailyMaxMoney.set_value(DB::Account().balance.value());
     const auto lock = DB::Game().enterGameLockTableInfo.value();
     if (DB::Packet().clgSSpecialBonusNt.value()) {
         GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::SPECIALUSER_MONEY);
-    } else if (lock && Balance() < lock->minBet) {
+    } else if (lock && DB::Account().balance.value() < lock->minBet) {
         const auto login = DB::Packet().cllsLoginAck.value();
         if (login && (login->m_wGameFlag & Common::GF_ALL_IN_REWARD)) {
             bc->ShowSpecialOffer(nullptr);
@@ -188,7 +185,7 @@ void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
 void BettingWaitState::Rebet() {
     if (!bc->IsBetReserve()) return;
     const BigInteger sum = bc->betMoneys[0] + bc->betMoneys[1] + bc->betMoneys[2];
-    if (sum > Balance()) {
+    if (sum > DB::Account().balance.value()) {
         for (BigInteger& bet : bc->betMoneys) bet = 0;
         return;
     }
@@ -315,7 +312,7 @@ void BettingWaitState::OnEndDrag() {
 void BettingWaitState::Betting(int index) {
     if (index == 1 && MainScene::instance()->isMsgBoxShown()) return;
     const BigInteger selected = bc->bet4Chips ? bc->bet4Chips->SelectedMoney : BigInteger();
-    if (Balance() < selected) return Debug::LogError("_____ !!!!! 내 돈 부족");
+    if (DB::Account().balance.value() < selected) return Debug::LogError("_____ !!!!! 내 돈 부족");
     BettingReq(index, true, selected);
     isBetting = true;
 }

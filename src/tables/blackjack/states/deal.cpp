@@ -26,10 +26,6 @@ int CardValue(int rank) {
 
 constexpr int kDealer = BlackJackGameController::kDealer;
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 }  // namespace
 
 void CameraInState::Start(float playTime) {
@@ -200,7 +196,7 @@ void SurrenderState::Start(float playTime) {
             const BigInteger half = Utils::RateMultiplication(stake, 0.5);
             bc->Betting(hole, 0, p, half, false, true, false, 0.55f, false, true);
             if (p == bc->myPlayerIndex && stake.sign() > 0) {
-                bc->TotalMoney(Balance() + half);
+                bc->TotalMoney(DB::Account().balance.value() + half);
                 if (const auto effects = BlackJackParticleEmitter::instance) {
                     const Vector3 at = bc->tableMgr->GetChipFinalPosition(hole, 0);
                     effects->WinMoney(at.x, at.y, at.z, half);

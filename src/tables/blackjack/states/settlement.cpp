@@ -17,10 +17,6 @@ namespace {
 constexpr int kDealer = BlackJackGameController::kDealer;
 constexpr uint8_t kLose = 2, kPush = 3, kWin = 4;
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 int DealerTotal(const BlackJackTableManager& table) {
     return table.GetCardSum(kDealer, 0);
 }
@@ -236,7 +232,7 @@ void Calculate_ChipState::Finish() {
             BigInteger won;
             if (table.IsDoubleDown(hole, s)) {
                 stake = (stake + table.GetBettingSum(hole, p, me, s, true)) * 2;
-                if (isMe && stake.sign() > 0) bc->TotalMoney(Balance() + stake);
+                if (isMe && stake.sign() > 0) bc->TotalMoney(DB::Account().balance.value() + stake);
                 won = stake;
                 table.AddChipGroup(hole, p, me, s, false, true, 0);
                 table.AddChipGroup(hole, p, me, s, true, true, 0);
@@ -245,7 +241,7 @@ void Calculate_ChipState::Finish() {
                 table.SubChipGroup(hole, p, me, g + 1, true, false, 0.75f);
             } else if (!IsBlackJack(table, hole, s)) {
                 table.AddChipGroup(hole, p, me, s, false, true, 0);
-                if (isMe && stake.sign() > 0) bc->TotalMoney(Balance() + stake * 2);
+                if (isMe && stake.sign() > 0) bc->TotalMoney(DB::Account().balance.value() + stake * 2);
                 won = stake * 2;
                 table.SubChipGroup(hole, p, me, g + 1, true, false, 0.5f);
                 table.SubChipGroup(hole, p, me, g + 2, true, false, 0.5f);
@@ -253,7 +249,7 @@ void Calculate_ChipState::Finish() {
                 table.AddChipGroup(hole, p, me, s, false, true, 0);
                 if (isMe && stake.sign() > 0) {
                     const BigInteger amount = Utils::RateMultiplication(stake, BlackJackBonusValue) + stake;
-                    bc->TotalMoney(Balance() + amount);
+                    bc->TotalMoney(DB::Account().balance.value() + amount);
                     won = amount;
                     bc->Betting(hole, s, p, amount, false, true, false, 0, true, true);
                 } else {
@@ -273,7 +269,8 @@ void Calculate_ChipState::Finish() {
         } else if (r == kPush) {
             const BigInteger stake = table.GetBettingSum(hole, p, me, s, false);
             if (isMe && stake.sign() > 0)
-                bc->TotalMoney(Balance() + stake + table.GetBettingSum(hole, p, me, s, true));
+                bc->TotalMoney(DB::Account().balance.value() + stake +
+                               table.GetBettingSum(hole, p, me, s, true));
             table.SubChipGroup(hole, p, me, g + 1, true, false, 0);
             table.SubChipGroup(hole, p, me, g, true, false, 0);
         } else if (r == kLose) {

@@ -36,10 +36,6 @@ constexpr float kStakeDelay = 0.75f;
 constexpr float kEvenMoneyStep = 1.25f;
 constexpr float kEvenMoneySeconds = 3.75f;
 
-BigInteger Balance() {
-    return DB::Account().balance.value();
-}
-
 // Both cards count the same: a ten and a king may be split too.
 bool IsPossibleSplit(const BlackJackTableManager& table, int hole, int hand) {
     if (table.GetCardCount(hole, 3) > 0 || table.GetCardCount(hole, hand) != 2) return false;
@@ -186,7 +182,7 @@ void InsuranceOrEvenResultWaitState::Finish() {
         const BigInteger stake = table.GetBettingPairSum(hole, bettor);
         if (ui && ui->playerInfos.at(bettor).USN == bc->GetMyUSN()) {
             bc->BettingMoney(bc->totalBetMoney - stake, false);
-            bc->TotalMoney(Balance() + stake * bonusValue);
+            bc->TotalMoney(DB::Account().balance.value() + stake * bonusValue);
         } else if (ui) {
             // The stake back and two to one, as the player's own balance gets it.
             ui->SetPlayerMoney(bettor, ui->playerInfos[bettor].money + stake * bonusValue);
@@ -234,7 +230,7 @@ void EvenMoney::Start(float /*playTime*/) {
         table.SubChipGroup(hole, bettor, me, 0, true, false, delay + kStakeDelay);
         delay += kEvenMoneyStep;
     }
-    if (bc->topBar) bc->topBar->UpdateChip(Balance());
+    if (bc->topBar) bc->topBar->UpdateChip(DB::Account().balance.value());
     ConstBlackJack::LogFile(Format("delay - {0}", delay));
     StateBase::Start(kEvenMoneySeconds);
 }

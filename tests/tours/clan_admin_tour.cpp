@@ -9,6 +9,7 @@
 #include "net/lobby/clan.h"
 #include "net/lobby/clan_members.h"
 #include "net/lobby/session.h"
+#include "platform/widgets/ux_label.h"
 #include "standin/account/bots.h"
 #include "support/clan_tour.h"
 
@@ -90,6 +91,13 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     Shot("clan_symbol");
     Tap("WINDOW_Symbol/Bg/BtnClose");
     WaitUntilGone("WINDOW_Symbol");
+    // The price stands inside its button.
+    const auto price = FindShown(In(kCreate, "BgBtn/BtnCreate/IcoGem/Label"))->GetComponent<UxLabel>();
+    const auto priceBox = price->worldCorners();
+    const auto buttonBox =
+        FindShown(In(kCreate, "BgBtn/BtnCreate"))->GetComponent<UxWidget>()->worldCorners();
+    const float worldPerPixel = (priceBox[2].x - priceBox[0].x) / price->width();
+    EXPECT_LE(priceBox[0].x + price->printedSize().x * worldPerPixel, buttonBox[2].x);
     Shot("clan_create");
     // Unanswered, it founds nothing and charges nothing.
     servers.Next<CLLSGuildCreateReq>().Ignore();

@@ -15,6 +15,7 @@
 #include "platform/core/big_integer.h"
 #include "platform/core/color.h"
 #include "platform/core/vector.h"
+#include "platform/core/waits.h"
 #include "platform/scene/component.h"
 #include "platform/scene/tweens/tween.h"
 #include "slot/engine/match_box_info.h"
@@ -436,6 +437,13 @@ protected:
     // Closes the picker once it has been answered, and tells the room the pick and its spins; a room entered
     // in the middle of free spins listens to none.
     void CloseFreeSpinPicker(WINDOW_KEY key);
+    // Both in one: opens the picker, waits for its pick and closes it.
+    template <class Picker>
+    Routine PickFreeSpins(WINDOW_KEY key, Handle<Picker> picker) {
+        OpenFreeSpinPicker(key, picker);
+        co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
+        CloseFreeSpinPicker(key);
+    }
     // 0 for an index that the machine's rows lack.
     uint8_t GetFreeSpinMainSymbolID(uint8_t freeSpinIndex) const;
     void SetSelectedFreeSpinSymbolKey(uint8_t key);

@@ -180,10 +180,8 @@ Routine SlotDoziveZazor::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo)
     if (!isSkip && !isFreeSpin()) {
         _selectFreeSpinCount = 0;
         co_yield Seconds(kBeforePick);
-        OpenFreeSpinPicker(WINDOW_KEY::golden_vegas_free_game, _window_slot_selectFreeSpin);
-        co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
         // The pick is the field that the window set, not the server's index that this routine was given.
-        CloseFreeSpinPicker(WINDOW_KEY::golden_vegas_free_game);
+        co_yield PickFreeSpins(WINDOW_KEY::golden_vegas_free_game, _window_slot_selectFreeSpin);
         SetAnimationsForScatterSymbols(DEFAULT);
         StartJob(ShowAddBonus());
     }

@@ -194,10 +194,8 @@ private:
     Routine Pick() {
         _selectFreeSpinCount = 0;
         co_yield Seconds(kBeforePick);
-        OpenFreeSpinPicker(WINDOW_KEY::slot_selectFreespin, _window_slot_selectFreeSpin);
-        co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
         // The pick is the field that the window set, not the server's index that the start was given.
-        CloseFreeSpinPicker(WINDOW_KEY::slot_selectFreespin);
+        co_yield PickFreeSpins(WINDOW_KEY::slot_selectFreespin, _window_slot_selectFreeSpin);
         SetAnimationsForScatterSymbols(SYMBOL_ANIMATION_TYPE::DEFAULT);
     }
 

@@ -279,9 +279,7 @@ Routine SlotRidodirAdir::FreeSpinStartAsync(bool isSkip, uint8_t /*changeSymbolN
     if (!isSkip && !isFreeSpin()) {
         _selectFreeSpinCount = 0;
         // The picker reports the game that it drew as it opened, whichever box is touched.
-        OpenFreeSpinPicker(WINDOW_KEY::slot_select_free_game, _window_slot_selectFreeSpin);
-        co_yield WaitWhile([this] { return _selectFreeSpinCount == 0; });
-        CloseFreeSpinPicker(WINDOW_KEY::slot_select_free_game);
+        co_yield PickFreeSpins(WINDOW_KEY::slot_select_free_game, _window_slot_selectFreeSpin);
         SystemUIManager::instance()->WindowBlock(true);
         SetAnimationsForScatterSymbols(DEFAULT);
         SoundController::instance()->SetCurrentBGMVolume(kBonusMusicVolume);

@@ -134,10 +134,8 @@ public:
         if (!isSkip && !isFreeSpin()) {
             _selectFreeSpinCount = 0;
             co_yield Seconds(kBeforeChoice);
-            OpenFreeSpinPicker(WINDOW_KEY::buffalo_freedom_free_game, _window_slot_selectFreeSpin);
             // Every option has spins: the machine's description refuses a count of 0.
-            co_yield WaitUntil([this] { return _selectFreeSpinCount != 0; });
-            CloseFreeSpinPicker(WINDOW_KEY::buffalo_freedom_free_game);
+            co_yield PickFreeSpins(WINDOW_KEY::buffalo_freedom_free_game, _window_slot_selectFreeSpin);
             block->WindowBlock(true);
             SetAnimationsForScatterSymbols(DEFAULT);
             SoundController::instance()->SetCurrentBGMVolume(kChoiceMusicVolume);

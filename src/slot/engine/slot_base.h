@@ -318,6 +318,8 @@ protected:
     // takes the machine's cell size.
     void AttachReel(const Ref<ReelBase>& reel);
     virtual Routine LoadAndInitAllSymbolViewsByContentPack(std::string pack);
+    // The blueprint of each key that a reel uses, from the pack, into `m_symbolLoadBlueprints`.
+    void LoadSymbolBlueprints(std::string_view pack);
     void InitRandomSymbolKeys(const SymbolKeys& notExposureSymbols);
     void ReelInit(int index);
     void MoveBottomSymbolsToTop();

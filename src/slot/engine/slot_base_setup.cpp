@@ -148,7 +148,7 @@ void SlotBase::AttachReel(const Ref<ReelBase>& reel) {
     reel->symbolSpacing = _symbolSpacing;
 }
 
-Routine SlotBase::LoadAndInitAllSymbolViewsByContentPack(std::string pack) {
+void SlotBase::LoadSymbolBlueprints(std::string_view pack) {
     m_symbolLoadBlueprints.clear();
     for (const Ref<ReelBase>& reel : reels) {
         for (const uint8_t key : reel->usingSybmolKeys) {
@@ -158,6 +158,10 @@ Routine SlotBase::LoadAndInitAllSymbolViewsByContentPack(std::string pack) {
                 Debug::LogErrorFormat("[SlotBase] LoadAssetAsync failed!!!! : {0} : {1}", pack, name);
         }
     }
+}
+
+Routine SlotBase::LoadAndInitAllSymbolViewsByContentPack(std::string pack) {
+    LoadSymbolBlueprints(pack);
 
     const Ref<Blueprint> stickyWild = m_symbolLoadBlueprints.GetOr(STICKY_WILD());
     for (const Ref<ReelBase>& reel : reels) {

@@ -119,15 +119,7 @@ void SlotRarozeVuziv::AddReel(Ref<ReelBase> reel, std::vector<Ref<ReelBase>>& li
 
 Routine SlotRarozeVuziv::LoadAndInitAllSymbolViewsByContentPack(std::string pack) {
     SetSymbolInfo(KEY_WILD_EX, std::string(RarozeVuziv_HoldData::kBlueprint));
-    m_symbolLoadBlueprints.clear();
-    for (const Ref<ReelBase>& reel : reels) {
-        for (const uint8_t key : reel->usingSybmolKeys) {
-            if (m_symbolLoadBlueprints.contains(key)) continue;
-            const std::string& name = symbolInfos.at(key)->blueprintName;
-            if (!m_symbolLoadBlueprints.Add(key, ContentPackManager::LoadAsset<Blueprint>(pack, name)))
-                Debug::LogErrorFormat("[SlotBase] LoadAssetAsync failed!!!! : {0} : {1}", pack, name);
-        }
-    }
+    LoadSymbolBlueprints(pack);
     for (size_t i = 0; i < normalReels.size() && i < freeReels.size(); ++i) {
         normalReels[i]->MakeAllSymbolsView(gameNo(), m_symbolLoadBlueprints);
         freeReels[i]->MakeAllSymbolsView(gameNo(), m_symbolLoadBlueprints);

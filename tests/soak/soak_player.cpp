@@ -19,6 +19,8 @@
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_scroll_view.h"
 #include "soak/soak.h"
+#include "standin/account/bots.h"
+#include "standin/social/friend_graph.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -32,6 +34,9 @@ constexpr float kShortestRun = 0.1f;
 constexpr float kLongestRun = 0.25f;
 constexpr std::string_view kHandOver = "soak.json";
 constexpr double kPatienceWithAPurchase = 60;
+// The bot who is a veteran's friend, and the status of friends on both sides.
+constexpr int kFriendBot = 4;
+constexpr int kFriendsStatus = 3;
 constexpr float kSecondsBetweenRests = 60;
 // A flick along a list, in design pixels, from a short push to a page, and how far the list must be able to
 // go on for it.
@@ -62,8 +67,8 @@ constexpr Heading kHeadings[] = {
     {"WINDOW_GAMEUI/Betting4Chips", 0.5f, true},
     {"WINDOW_Betting5Chips", 0.5f, true},
     {"WINDOW_Lobby/Games/Slot/BtnSlot", 0.25f},
-    {"WINDOW_Lobby/Games/TableGame/BlackJack", 0.1f},
-    {"WINDOW_Lobby/Games/TableGame/Baccarat", 0.05f},
+    {"WINDOW_Lobby/Games/TableGame/BlackJack", 0.15f},
+    {"WINDOW_Lobby/Games/TableGame/Baccarat", 0.1f},
     {"WINDOW_Lobby/Bottom/InBox", 0.03f},
     {"WINDOW_Lobby/LeftMine/BtnFriends", 0.03f},
     {"WINDOW_Lobby/Bottom/Guild", 0.03f},
@@ -198,7 +203,11 @@ void Soak::Begin(uint64_t seed, bool isFirstStart) {
     servers.onSendingToPlayer = [this](const QZPacketBase& message) { ObserveRoundSettled(message); };
     ++report.starts;
     startedAt_ = Clock::time();
-    if (isFirstStart) return LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran());
+    // A veteran has made a friend, to whom mail can be written.
+    if (isFirstStart)
+        return LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran().Then([](standin::Account& account) {
+            standin::Relate(account, *standin::Bots(account.casino).at(kFriendBot), kFriendsStatus);
+        }));
     // The game may remember who played last and log them in at once, and take them back into the game they
     // were playing.
     const auto isOpen = [] {

@@ -5,22 +5,30 @@ set(PRECOMPILED_HEADERS
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 
-# A compiled header only serves code with the options it was made with, so the target hands those on.
+# A compiled header only serves code with the options it was made with, so the target hands those on. Its
+# HEADERS come on top of the shared ones, and its LIBRARIES lend it their flags, which its users share.
 function(add_precompiled_header target)
+  cmake_parse_arguments(PARSE_ARGV 1 header "" "" "OPTIONS;HEADERS;LIBRARIES")
   add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
-  target_link_libraries(${target} PRIVATE sanitizers fmt::fmt)
-  target_compile_options(${target} PRIVATE ${ARGN})
-  target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS})
+  target_link_libraries(${target} PRIVATE sanitizers fmt::fmt ${header_LIBRARIES})
+  target_compile_options(${target} PRIVATE ${header_OPTIONS})
+  target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS} ${header_HEADERS})
 
   # The compiled header holds this checkout's paths, so it stays out of the cache, which identifies it by this sum.
   set(file CMakeFiles/${target}.dir/cmake_pch.hxx.pch)
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum
-    CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
-  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "" HEADER_FILE ${file} HEADER_OPTIONS "${ARGN}")
+  set(identity "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
+  if(header_HEADERS)
+    string(APPEND identity " ${header_HEADERS}")
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum CONTENT "${identity}")
+  set_target_properties(${target} PROPERTIES
+    CXX_COMPILER_LAUNCHER "" HEADER_FILE ${file} HEADER_OPTIONS "${header_OPTIONS}")
 endfunction()
 
 add_precompiled_header(precompiled)
-add_precompiled_header(precompiled_optimised $<$<CONFIG:Debug>:-O1>)
+add_precompiled_header(precompiled_optimised OPTIONS $<$<CONFIG:Debug>:-O1>)
+# Every test file includes the mocking library, whose header alone takes longer to read than most files.
+add_precompiled_header(precompiled_tests HEADERS <gmock/gmock.h> LIBRARIES GTest::gmock)
 
 # Sets `variable` to every source file below the given folders.
 function(find_sources variable)
@@ -56,6 +64,19 @@ endfunction()
 function(add_project_program target)
   add_executable(${target} ${ARGN} ${CMAKE_BINARY_DIR}/empty.cpp)
   use_project_settings(${target} precompiled)
+endfunction()
+
+# For the tests' own code, which is built on the test framework.
+function(add_test_library target)
+  add_library(${target} STATIC ${ARGN} ${CMAKE_BINARY_DIR}/empty.cpp)
+  use_project_settings(${target} precompiled_tests)
+  target_link_libraries(${target} PUBLIC GTest::gmock)
+endfunction()
+
+function(add_test_program target)
+  add_executable(${target} ${ARGN} ${CMAKE_BINARY_DIR}/empty.cpp)
+  use_project_settings(${target} precompiled_tests)
+  target_link_libraries(${target} PRIVATE GTest::gmock)
 endfunction()
 
 # Components and handlers register themselves from static initialisers, which a plain link would drop.

@@ -159,7 +159,8 @@ void Scheduler::RunFirstStep(RoutineHandle handle) {
     Resume(*handle.task_);
 }
 
-// Kept small, as every resume of every routine passes here; what seldom happens is done out of line.
+// Inlined into the passes, as every resume of every routine goes through here; what seldom happens is done
+// out of line.
 void Scheduler::Resume(RoutineTask& task) {
     if (task.awaited) [[unlikely]]
         task.awaited = nullptr;

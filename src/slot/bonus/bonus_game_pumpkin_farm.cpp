@@ -365,26 +365,31 @@ private:
         _round_wait_time = kLastPickCountdown;
     }
 
+    // Shows what the opened pumpkin holds, and counts its picks; true for more picks.
+    bool Reveal(const BonusPumpkin& pumpkin, const SLOT_BONUSGAME_RESULT_INFO& entry, const std::string& text) {
+        --_pickCount;
+        const bool isMorePicks = entry.m_byType == kMorePicks;
+        SoundController::instance()->PlaySFX(isMorePicks ? "E_Slot_Pumpkin_Picknext"
+                                                         : "E_Slot_Pumpkin_Choosepumpkin");
+        pumpkin.Play(isMorePicks ? BonusGameAnimationType::OPEN_PICK : BonusGameAnimationType::OPEN_VALUE);
+        pumpkin.SetScoreValue(text, isMorePicks);
+        if (isMorePicks) {
+            _pickCount += kPicksAdded;
+            ++_selectPick;
+        }
+        return isMorePicks;
+    }
+
     // A touch.
     void StartBonusAction(int set, int i) {
         const auto opened = Open(set, i, _myScoreResultIndex);
         if (!opened) return;
         const auto& [entry, text] = *opened;
-        const BonusPumpkin& pumpkin = _bonusPumpkins[i];
-        --_pickCount;
-        if (entry.m_byType == kMorePicks) {
-            SoundController::instance()->PlaySFX("E_Slot_Pumpkin_Picknext");
+        if (Reveal(_bonusPumpkins[i], entry, text)) {
             _commonPickAdd->node()->SetActive(true);
             _commonPickAdd->Play("Bonus_game_scale");
-            pumpkin.Play(BonusGameAnimationType::OPEN_PICK);
-            pumpkin.SetScoreValue(text, true);
-            _pickCount += kPicksAdded;
-            ++_selectPick;
             Job::Make(PlayPickEffect(set, i));
         } else {
-            SoundController::instance()->PlaySFX("E_Slot_Pumpkin_Choosepumpkin");
-            pumpkin.Play(BonusGameAnimationType::OPEN_VALUE);
-            pumpkin.SetScoreValue(text, false);
             ShowPicks(_pickCount);
         }
         ++_myScoreResultIndex;
@@ -399,19 +404,7 @@ private:
         const auto opened = Open(set, i, entryIndex);
         if (!opened) return;
         const auto& [entry, text] = *opened;
-        const BonusPumpkin& pumpkin = _bonusPumpkins[i];
-        --_pickCount;
-        if (entry.m_byType == kMorePicks) {
-            SoundController::instance()->PlaySFX("E_Slot_Pumpkin_Picknext");
-            pumpkin.Play(BonusGameAnimationType::OPEN_PICK);
-            pumpkin.SetScoreValue(text, true);
-            _pickCount += kPicksAdded;
-            ++_selectPick;
-        } else {
-            SoundController::instance()->PlaySFX("E_Slot_Pumpkin_Choosepumpkin");
-            pumpkin.Play(BonusGameAnimationType::OPEN_VALUE);
-            pumpkin.SetScoreValue(text, false);
-        }
+        Reveal(_bonusPumpkins[i], entry, text);
         ShowTotal();
         if (_selectPumpkinCount >= EntryCount()) {
             for (const BonusPumpkin& each : _bonusPumpkins) {

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "model/db/game.h"
+#include "picker_tour.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -66,15 +67,11 @@ const Member kMembers[] = {
      Regist<WINDOW_SlotThreeLittlePigs_Freespin>},
 };
 
-class ListPickerTour : public UiTour, public testing::WithParamInterface<Member> {
+class ListPickerTour : public PickerTour, public testing::WithParamInterface<Member> {
 protected:
     ListPickerTour() {
-        LoadRealTables();
         const Member& m = GetParam();
-        LoadPacks({"tables", "resources/common", "ui/windows/window_countdown",
-                   "slot/" + m.folder + "/blueprints", "resources/sound/slot/" + m.folder});
-        gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
-                                            WINDOW_KEY::slot_countdown);
+        LoadPicker(m.folder);
         picker = m.regist("slot/" + m.folder + "/blueprints", m.asset);
         picker->onSelectFreeSpinResult = {picker.get(), [this](int option) {
                                               reports.push_back(option);

@@ -1,3 +1,4 @@
+#include "picker_tour.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_panel.h"
@@ -59,15 +60,11 @@ const Member kMembers[] = {
      Regist<WINDOW_RidodirAdir_Freespin>},
 };
 
-class TimedPickerTour : public UiTour, public testing::WithParamInterface<Member> {
+class TimedPickerTour : public PickerTour, public testing::WithParamInterface<Member> {
 protected:
     TimedPickerTour() {
-        LoadRealTables();
         const Member& m = GetParam();
-        LoadPacks({"tables", "resources/common", "ui/windows/window_countdown",
-                   "slot/" + m.folder + "/blueprints", "resources/sound/slot/" + m.folder});
-        gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
-                                            WINDOW_KEY::slot_countdown);
+        LoadPicker(m.folder);
         picker = m.regist("slot/" + m.folder + "/blueprints", m.asset, m.key);
         picker->onSelectFreeSpinResult = {picker.get(), [this](int option) {
                                               reports.push_back(option);

@@ -58,12 +58,8 @@ constexpr float kPauseAfterPurchase = 0.5f;
 constexpr std::string_view kPushStartKey = "PUSH_START";
 constexpr int kDailyBonusReminderDelay = 16 * 3600;
 
-Ref<CLLSLoginAck> Login() {
-    return DB::Packet().cllsLoginAck.value();
-}
-
 bool HasGameToContinue() {
-    return Login()->m_nLastLoginGameServerNo != 0;
+    return DB::Packet().cllsLoginAck.value()->m_nLastLoginGameServerNo != 0;
 }
 
 // Clears the flag, and says whether it was set.
@@ -176,7 +172,8 @@ bool WINDOW_LOBBY::ShowWhatIsDue() {
     if (DB::Game().reviewBalanceCheck.value() > 0 &&
         SystemUIManager::instance()->GooglePlayReviewView().View(Resume()))
         return true;
-    if (Take(DB::Account().showBuyTutorial) && !Login()->m_bFreeStoreBonusTutorialCompleted) {
+    if (Take(DB::Account().showBuyTutorial) &&
+        !DB::Packet().cllsLoginAck.value()->m_bFreeStoreBonusTutorialCompleted) {
         Show_BuyTutorial();
         return true;
     }
@@ -262,7 +259,8 @@ bool WINDOW_LOBBY::OfferChips() {
 
 bool WINDOW_LOBBY::WelcomeFirstFacebookLogin() {
     const std::string key = Format("FACEBOOK_FIRSTLOGIN_{0}", DB::Login().platformID.value());
-    if (!Take(DB::Login().facebookFirstLogin) || Login()->m_bySlotTutorialCompletedStage != 0 ||
+    if (!Take(DB::Login().facebookFirstLogin) ||
+        DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage != 0 ||
         DB::Game().connectGameType.value() != GameAccessControl::kNoGame || StoredSettings::HasKey(key))
         return false;
 
@@ -276,7 +274,7 @@ bool WINDOW_LOBBY::WelcomeFirstFacebookLogin() {
 }
 
 bool WINDOW_LOBBY::CheckLevelReward() {
-    const int range = Login()->m_byBettingRangeIndex;
+    const int range = DB::Packet().cllsLoginAck.value()->m_byBettingRangeIndex;
     if (range > kLastBettingRange || DB::Account().level.value() < DB::Table().levelMINBETUp[range]->level)
         return false;
     GameInfoControl::instance()->NaliaPopupOpen(Popup::LEVEL_BONUS1, {this, &WINDOW_LOBBY::ShowLobby});
@@ -305,7 +303,7 @@ bool WINDOW_LOBBY::CheckSocialFriendEventPopup() {
 }
 
 void WINDOW_LOBBY::ShowPromotions() {
-    if (Login()->m_byIsWelcome != 0) {
+    if (DB::Packet().cllsLoginAck.value()->m_byIsWelcome != 0) {
         Debug::LogError("OnButtonDown_777");
         PlayClick();
         WINDOW_WelcomeBack::Register();
@@ -320,7 +318,7 @@ void WINDOW_LOBBY::ShowPromotions() {
 void WINDOW_LOBBY::SetBGMPlay() {
     if (HasGameToContinue()) return;
     if (DB::Account().gender.value() != 0 &&
-        Login()->m_bySlotTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_SLOTS)
+        DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_SLOTS)
         Take(DB::Lobby().bEnableToWelComeLobbyVoicePlayOnce);
     if (!std::exchange(isMusicDue_, false)) return;
 

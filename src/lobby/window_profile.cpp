@@ -25,10 +25,6 @@ constexpr float kRestBeforeSlide = 2;
 constexpr float kRestAfterSlide = 1;
 constexpr float kFadeSeconds = 0.1f;
 
-Ref<USER_PROFILE_INFO> Profile() {
-    return DB::Server().userProfileInfo.value();
-}
-
 bool IsRunning(const Ref<Job>& job) {
     return job && job->isRunning();
 }
@@ -97,12 +93,12 @@ void WINDOW_Profile::OpenWindow() {
     fade_.Stop();
     bgIMGSprite->set_alpha(1);
 
-    shownPlatformID_ = Profile()->m_szPlatformID;
+    shownPlatformID_ = DB::Server().userProfileInfo.value()->m_szPlatformID;
     facebookImg->set_mainTexture(nullptr);
     facebookImg->set_enabled(false);
     facebookBlank->SetActive(true);
     loadingCircle->SetActive(!shownPlatformID_.empty());
-    bg_trans->Get<UxLabel>("USN")->set_text(Format("USN : {0}", Profile()->m_usn));
+    bg_trans->Get<UxLabel>("USN")->set_text(Format("USN : {0}", DB::Server().userProfileInfo.value()->m_usn));
     FacebookHelper::instance().RequestPicture(shownPlatformID_, false, {this, &WINDOW_Profile::OnPicture});
     SetGuild();
 }
@@ -121,19 +117,22 @@ void WINDOW_Profile::updateTierCard(int tierIndex) {
 }
 
 void WINDOW_Profile::SetGuild() {
-    const bool hasClan = Profile()->m_nGuildIndex != 0;
+    const bool hasClan = DB::Server().userProfileInfo.value()->m_nGuildIndex != 0;
     bg_trans->Get("Club/Not")->SetActive(!hasClan);
     bg_trans->Get("Club/BgClub")->SetActive(hasClan);
     if (!hasClan) return;
     const auto badge = bg_trans->Get("Club/BgClub/ClubRank/GuildRank/Bg");
-    badge->GetComponent<Ux2DSprite>()->set_sprite2D(ClanCommon::GetClanRankSprite(Profile()->m_sRank));
-    badge->Get<Ux2DSprite>("Symbol")->set_sprite2D(ClanCommon::GetClanSymbolSprite(Profile()->m_sSimbol));
-    bg_trans->Get<UxLabel>("Club/BgClub/Label")->set_text(UxText::Escape(Profile()->m_wszGuildName));
+    badge->GetComponent<Ux2DSprite>()->set_sprite2D(
+        ClanCommon::GetClanRankSprite(DB::Server().userProfileInfo.value()->m_sRank));
+    badge->Get<Ux2DSprite>("Symbol")->set_sprite2D(
+        ClanCommon::GetClanSymbolSprite(DB::Server().userProfileInfo.value()->m_sSimbol));
+    bg_trans->Get<UxLabel>("Club/BgClub/Label")
+        ->set_text(UxText::Escape(DB::Server().userProfileInfo.value()->m_wszGuildName));
 }
 
 void WINDOW_Profile::OnClickGuildInfo() {
-    if (Profile()->m_nGuildIndex == 0) return;
-    WINDOW_Clan_Info::Show(Profile()->m_nGuildIndex);
+    if (DB::Server().userProfileInfo.value()->m_nGuildIndex == 0) return;
+    WINDOW_Clan_Info::Show(DB::Server().userProfileInfo.value()->m_nGuildIndex);
 }
 
 void WINDOW_Profile::StartSlidingLabel() {

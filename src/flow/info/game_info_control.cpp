@@ -25,10 +25,6 @@ using Popup = NALIA_POPUP_TYPE;
 
 constexpr std::string_view kConfirmed = "_OK";
 
-Ref<CLLSLoginAck> Login() {
-    return DB::Packet().cllsLoginAck.value();
-}
-
 bool HasLevel(int level) {
     return DB::Account().level.value() >= level;
 }
@@ -64,8 +60,10 @@ bool GameInfoControl::NaliaConditionCheck(Popup type, Action<bool> callback) {
         CheckCreateCharacter(type, callback))
         return true;
 
-    if (Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
-        if (Login()->m_byLevelItemTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_LEVELITEM)
+    if (DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage <
+        Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
+        if (DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage <
+            Common::TUTORIAL_MAX_STAGE_LEVELITEM)
             return ItemBuyTutorialCheck();
         if (CheckSilverTutorial(type, callback)) return true;
     }
@@ -73,7 +71,7 @@ bool GameInfoControl::NaliaConditionCheck(Popup type, Action<bool> callback) {
 }
 
 bool GameInfoControl::CheckSlotTutorial(const Action<bool>& callback) {
-    const int stage = Login()->m_bySlotTutorialCompletedStage;
+    const int stage = DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage;
     if (stage >= Common::TUTORIAL_MAX_STAGE_SLOTS || GameAccessControl::IsInRoom()) return false;
     Debug::LogFormat("Slot tutorial stage : {0}", stage);
     if (stage == 0) {
@@ -88,7 +86,7 @@ bool GameInfoControl::CheckSlotTutorial(const Action<bool>& callback) {
 }
 
 bool GameInfoControl::CheckBlackjackTutorial(Popup type, const Action<bool>& callback) {
-    const int stage = Login()->m_byBlackjackTutorialCompletedStage;
+    const int stage = DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage;
     if (stage >= Common::TUTORIAL_MAX_STAGE_BLACKJACK) return false;
     Debug::LogFormat("Blackjack tutorial stage : {0}", stage);
     if (stage > 0 && !GameAccessControl::IsInRoom()) {
@@ -102,7 +100,7 @@ bool GameInfoControl::CheckBlackjackTutorial(Popup type, const Action<bool>& cal
 }
 
 bool GameInfoControl::CheckBaccaratTutorial(Popup type, const Action<bool>& callback) {
-    const int stage = Login()->m_byBaccaratTutorialCompletedStage;
+    const int stage = DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage;
     if (stage >= Common::TUTORIAL_MAX_STAGE_BACCARAT) return false;
     Debug::LogFormat("Baccarat tutorial stage : {0}", stage);
     const bool starts = type == Popup::BACCARAT_TUTO_START && stage == 0;
@@ -122,7 +120,7 @@ bool GameInfoControl::CheckBaccaratTutorial(Popup type, const Action<bool>& call
 }
 
 bool GameInfoControl::CheckSilverTutorial(Popup type, const Action<bool>& callback) {
-    const bool resumes = Login()->m_bySilverTierTutorialCompletedStage > 0;
+    const bool resumes = DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage > 0;
     const bool isDue = type == Popup::NONE && HasLevel(Define::ConstValue::BUY_NALIA_SILVER_TUTO_LEVEL);
     if (!resumes && !isDue) return false;
 

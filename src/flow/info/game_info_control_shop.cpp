@@ -29,10 +29,6 @@ constexpr int kOpenEndedTier = 4;
 constexpr double kPriceMargin = 1.2;
 constexpr float kPauseBeforeShop = 0.5f;
 
-Ref<CLLSLoginAck> Login() {
-    return DB::Packet().cllsLoginAck.value();
-}
-
 Ref<VIPCharacterItem> FindItem(int index) {
     return DB::Table().vipCharacterItems.Find(index);
 }
@@ -68,7 +64,7 @@ bool GameInfoControl::ItemBuyTutorialCheck(Action<bool> callback) {
         return false;
     }
 
-    const int stage = Login()->m_byLevelItemTutorialCompletedStage;
+    const int stage = DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage;
     const int item = TutorialItem(stage + 1);
     DB::Game().isItemBuyTuto.set_value(item != 0);
     if (item == 0) return false;
@@ -86,7 +82,8 @@ bool GameInfoControl::ItemBuyTutorialCheck(Action<bool> callback) {
 }
 
 bool GameInfoControl::BuyNaliaConditionCheck(Action<bool> callback) {
-    if (Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER ||
+    if (DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage <
+            Common::TUTORIAL_MAX_STAGE_SILVER_TIER ||
         !DB::Window().buyNaliaOpenPossible.value()) {
         callback(false);
         return false;
@@ -113,8 +110,10 @@ Routine GameInfoControl::BuyNaliaShow(Action<bool> callback) {
 }
 
 void GameInfoControl::OnBuyNaliaEnd(const Action<bool>& callback) {
-    if (Login()->m_byLevelItemTutorialCompletedStage == Common::TUTORIAL_MAX_STAGE_LEVELITEM &&
-        Login()->m_bySilverTierTutorialCompletedStage < Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
+    if (DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage ==
+            Common::TUTORIAL_MAX_STAGE_LEVELITEM &&
+        DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage <
+            Common::TUTORIAL_MAX_STAGE_SILVER_TIER) {
         // The caller goes on when no further step of the mascot takes over.
         if (!NaliaConditionCheck(NALIA_POPUP_TYPE::NONE, callback)) callback(true);
     } else {

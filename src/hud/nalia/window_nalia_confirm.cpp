@@ -33,10 +33,6 @@ using enum NALIA_POPUP_TYPE;
 
 constexpr float kSecondsAfterChipsLand = 1;
 
-Ref<CLLSLoginAck> Login() {
-    return DB::Packet().cllsLoginAck.value();
-}
-
 BigInteger Money(const std::string& text) {
     return BigInteger::TryParse(text).value_or(0);
 }
@@ -226,7 +222,7 @@ Routine WINDOW_Nalia::ReviewReward() {
     co_yield LobbyServerUtil::Send_Routine(New<CLLSReviewRewardReq>(), reply);
     if (!reply->answered() || reply->m_Result != CLLSReviewRewardAck::ResultType::SUCCESS)
         co_return CallBackAndClose(false);
-    if (const auto login = Login()) login->m_wGameFlag |= Common::GF_REVIEW_REWARD;
+    if (const auto login = DB::Packet().cllsLoginAck.value()) login->m_wGameFlag |= Common::GF_REVIEW_REWARD;
     DB::Account().LastReviewRewardTime.set_value(UTCTimer::instance().serverTime());
     GemEffect(reply->m_iGem, {this, [this] { CallBackAndClose(true); }});
 }
@@ -237,7 +233,7 @@ Routine WINDOW_Nalia::SocialInviteReward() {
                                            reply);
     if (!reply->answered() || reply->m_Result != CLLSGameFlagCompleteAck::ResultType::SUCCESS)
         co_return CloseWindow(false);
-    if (const auto login = Login()) login->m_wGameFlag = reply->m_wGameFlag;
+    if (const auto login = DB::Packet().cllsLoginAck.value()) login->m_wGameFlag = reply->m_wGameFlag;
     ChipEffect(Define::ConstValue::FACEBOOK_INVITE_REWARD, {this, [this] {
                                                                 CloseWindow(false);
                                                                 CallBack(true);
@@ -266,7 +262,8 @@ Routine WINDOW_Nalia::LevelReward() {
     co_yield LobbyServerUtil::Send_Routine(New<CLLSBettingRangeIndexUpdateReq>(), reply);
     if (!reply->answered() || reply->m_Result != CLLSBettingRangeIndexUpdateAck::ResultType::SUCCESS)
         co_return CloseWindow(false);
-    if (const auto login = Login()) login->m_byBettingRangeIndex = reply->m_byBettingRangeIndex;
+    if (const auto login = DB::Packet().cllsLoginAck.value())
+        login->m_byBettingRangeIndex = reply->m_byBettingRangeIndex;
     ChipEffect(Money(reply->m_wszUpdateRewardMoney),
                {this, [this] { NaliaPopupOpen(LEVEL_BONUS2, true, _bCallBack); }});
 }

@@ -43,10 +43,6 @@ namespace {
 constexpr int kFirstClanWindow = static_cast<int>(WINDOW_KEY::clan_join);
 constexpr int kLastClanWindow = static_cast<int>(WINDOW_KEY::clan_donate);
 
-Ref<USER_PROFILE_INFO> Profile() {
-    return DB::Server().userProfileInfo.value();
-}
-
 bool IsInLobby() {
     return DB::Scene().curSceneType.value() == SCENE_NAME::LobbyScene;
 }
@@ -130,7 +126,7 @@ void WINDOW_MyProfile::OpenWindow() {
 }
 
 void WINDOW_MyProfile::RefreshUI() {
-    const Ref<USER_PROFILE_INFO> profile = Profile();
+    const Ref<USER_PROFILE_INFO> profile = DB::Server().userProfileInfo.value();
     AccountSection& account = DB::Account();
     labelLevel->set_text(ToText(account.level.value()));
     labelMoney->set_text(

@@ -131,6 +131,13 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_TRUE(IsShown(In(kMembers, "BtnLeave")));
     ExpectGemsAsLedger();
 
+    // The administration button bears its gear alone, in its middle.
+    const auto middleOf = [](std::string_view path) {
+        const auto box = FindShown(path)->GetComponent<UxWidget>()->worldCorners();
+        return (box[0].x + box[2].x) / 2;
+    };
+    EXPECT_NEAR(middleOf("WINDOW_Clan/BtnSetting/Icon"), middleOf("WINDOW_Clan/BtnSetting"), 0.01);
+
     // Options: by request only; the bots then ask to join.
     Tap("WINDOW_Clan/BtnSetting");
     WaitUntilShown(kAdmin);

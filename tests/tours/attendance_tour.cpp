@@ -75,6 +75,8 @@ TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
     Shot("attendance_due");
     EXPECT_FALSE(IsShown(In(kDays, "BtnClose")));
     EXPECT_FALSE(CanTap(Day(2)));
+    // A day that is not yet due still names what its button will do.
+    EXPECT_EQ(TextOf(Day(2) + "/DS"), "Collect");
 
     const BigInteger before = servers.Balance();
     Take(Day(1));

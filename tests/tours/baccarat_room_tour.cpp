@@ -564,6 +564,27 @@ TEST_F(BaccaratRoomTour, ALeaveWaitsForALevelUpRewardOnItsWay) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
+// The servers booked the reward as they told of the level-up: a player who logs in again before it arrives
+// finds it in the login's balance, and it is not paid a second time.
+TEST_F(BaccaratRoomTour, ALevelUpRewardOnItsWayIsNotPaidAgainAfterANewLogin) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    standin::Account& player = servers.player();
+    player.State<standin::Profile>().exp = 362'495;
+    const standin::Earnings earned = standin::EarnFromBet(player, 1'000'000);
+    ASSERT_TRUE(earned.levelUp);
+    Table(2)->levelUp = New<TempUserLevelUp>(*earned.levelUp);
+    Job::Make(Manager()->LevelUpRewardEffect(1));
+    Tap("WINDOW_UI/Btn_Menu");
+    Tap("WINDOW_Setting2/Bg/BtnFacebook");
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
+    Wait(5);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
 // A round that the server settles after the player has left sends its level-up to the baccarat lobby, where
 // it is shown once, and not kept for a room to come.
 TEST_F(BaccaratRoomTour, ALevelUpThatComesAfterTheRoomIsShownWhereThePlayerIs) {

@@ -2,6 +2,7 @@
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
+#include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/tables/progress_records.h"
 #include "net/records/account_records.h"
@@ -97,8 +98,11 @@ Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
         chips += level->levBonus;
         gems += level->gemReward;
     }
+    const Ref<CLLSLoginAck> login = DB::Packet().cllsLoginAck.value();
     co_yield Seconds(kLevelUpWait);
     --rewardsOnTheWay_;
+    // A login meanwhile brought a balance and items that hold the reward already.
+    if (DB::Packet().cllsLoginAck.value() != login) co_return;
     using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
     LevelUpEachCall(chips);
     if (baccaratUI)

@@ -434,6 +434,26 @@ TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
     ExpectSettled();
 }
 
+// The server already holds the level that the room expects this spin to reach, so it tells no level-up.
+TEST_F(SlotRoomTour, ALevelUpThatTheServerDoesNotTellHoldsTheSpinButtonOnlyForAWhile) {
+    LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
+    EnterMachine(kZeus);
+    auto& profile = servers.player().State<standin::Profile>();
+    profile.level = 10;
+    profile.exp = 21'100;
+    const BigInteger gems = DB::Account().gem.value();
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilIdle();
+    EXPECT_EQ(DB::Account().level.value(), 10);
+    EXPECT_EQ(DB::Account().gem.value(), gems) << "the server paid that level before";
+    ExpectSettled();
+    const double start = Clock::time();
+    Play(Loss());
+    EXPECT_LT(Clock::time() - start, 10) << "the next spin waits for no level-up";
+    ExpectSettled();
+}
+
 TEST_F(SlotRoomTour, PlayGoesOnWhenAnotherBoxReplacesTheOfferOfNewBets) {
     const BigInteger bet = SpinToLevelTen();
     MainScene::instance()->ShowMessageBox("Something else");

@@ -1,6 +1,7 @@
 #include "chat/drinks/window_free_send_drink.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
 #include "framework/utils/tiers.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
@@ -12,6 +13,7 @@
 #include "net/records/common.h"
 #include "net/records/slot_codes.h"
 #include "platform/core/answer.h"
+#include "platform/core/clock.h"
 #include "platform/core/incidents.h"
 #include "shop/offer_info.h"
 #include "shop/offers/mini_offer.h"
@@ -44,6 +46,9 @@ Routine InviteToMoreSlots() {
         co_yield closed.Arrival();
 }
 
+// The server tells a level-up with the spin's result; one it has not told by then it will not tell.
+constexpr double kLevelUpNoticeSeconds = 10;
+
 void AddExperience(int64_t amount) {
     DB::Account().exp.set_value(DB::Account().exp.value() + amount);
 }
@@ -73,19 +78,31 @@ Routine SlotController::WaitSlotGameResultNT() {
     Job::Make(EffectManager::instance()->AddExpEffect(_windowSlotUi->GetSpinButtonObject(), nullptr));
     if (_enterSlotRoomAck->m_bTournament) RoomTournament::OnResultBooked();
 
-    if (progress.levelUps.empty()) {
-        AddExperience(gain.m_iAddExp);
-        _windowTopbar->UpdateChip(DB::Account().balance.value());
-        CompChange(BigInteger::Parse(gain.m_iAddComp), false);
-        co_yield _windowTopbar->ExpIncreaseStart(0, progress.endExpRate, false);
-    } else {
+    int levelsReached = 0;
+    if (!progress.levelUps.empty()) {
         _slot->PlayBGM(false);
-        co_yield WaitUntil([this] { return static_cast<bool>(_clgsUserLevelUpNt); });
-        _windowTopbar->AddLevelUp(
-            progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
-            {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
-            _clgsUserLevelUpNt->m_RewardItemList);
+        const double giveUpAt = Clock::time() + kLevelUpNoticeSeconds;
+        co_yield WaitUntil([this, giveUpAt] { return _clgsUserLevelUpNt || Clock::time() >= giveUpAt; });
+        if (_clgsUserLevelUpNt) {
+            _windowTopbar->AddLevelUp(
+                progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
+                {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
+                _clgsUserLevelUpNt->m_RewardItemList);
+            co_return;
+        }
+        // The server had these levels already, and paid them then: this room only knew less experience. They
+        // are taken without a second reward, so that the next spin does not wait for them again.
+        Debug::LogWarningFormat("No level-up was told for level {0}; the spin goes on without one",
+                                DB::Account().level.value() + static_cast<int>(progress.levelUps.size()));
+        _slot->PlayBGM(true);
+        levelsReached = static_cast<int>(progress.levelUps.size());
     }
+    AddExperience(gain.m_iAddExp);
+    if (levelsReached > 0)
+        DB::Account().level.set_value(static_cast<int16_t>(DB::Account().level.value() + levelsReached));
+    _windowTopbar->UpdateChip(DB::Account().balance.value());
+    CompChange(BigInteger::Parse(gain.m_iAddComp), false);
+    co_yield _windowTopbar->ExpIncreaseStart(levelsReached, progress.endExpRate, false);
 }
 
 void SlotController::OnEachLevelUp(const BigInteger& reword) {

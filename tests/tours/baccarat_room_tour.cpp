@@ -257,25 +257,6 @@ TEST_F(BaccaratRoomTour, ALevelUpAtTheTablePaysItsRewardAfterTheRound) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
-// The server holds more experience than the table has booked so far, as while another table's level-up is
-// still being shown: a round that crosses the level only by the table's count still books its experience.
-TEST_F(BaccaratRoomTour, ARoundThatTheServerLevelsNotUpBooksItsExperience) {
-    EnterBaccaratRoom();
-    auto& profile = servers.player().State<standin::Profile>();
-    DB::Account().exp.set_value(362'495);  // five points short of level 26
-    profile.level = 26;
-    profile.exp = 362'600;
-    WaitForBetting();
-    PickChip(1);
-    TapArea("PlayerBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});
-    WaitForState(1, GameState::ClearTable, 90);
-    WaitForBetting();
-    EXPECT_FALSE(IsShown("WINDOW_LevelUp_n"));
-    EXPECT_EQ(DB::Account().exp.value() - 362'495, profile.exp - 362'600);
-    EXPECT_GT(profile.exp, 362'600);
-}
-
 // One level short of the tenth level item, which brings the tier tutorial.
 class BaccaratTierTutorialTour : public BaccaratRoomTour {
 protected:

@@ -45,17 +45,13 @@ Routine ExperienceBar::LevelRefresh() {
     AddExp(0);
 }
 
-void ExperienceBar::AddExp(int64_t increaseExp, bool mayLevelUp) {
+void ExperienceBar::AddExp(int64_t increaseExp) {
     const auto progress =
         Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + increaseExp);
+    if (!progress.levelUps.empty()) return;
     const auto credit = [increaseExp] {
         DB::Account().exp.set_value(DB::Account().exp.value() + increaseExp);
     };
-    if (!progress.levelUps.empty()) {
-        // The level-up that is being shown runs the bar over this gain too.
-        if (!mayLevelUp) credit();
-        return;
-    }
     Job::Make(ExpIncreaseStart(0, progress.endExpRate, false), Action<>(NoOwner, credit));
 }
 

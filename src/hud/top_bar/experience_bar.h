@@ -11,9 +11,7 @@ public:
     void OnCreated() override;
 
     void UpdateLevel(int level);
-    // `mayLevelUp` false: the caller knows that the gain crosses no level, so it is booked even where the
-    // experience held so far, short of an earlier level-up's still being shown, makes it look as if it did.
-    void AddExp(int64_t increaseExp, bool mayLevelUp = true);
+    void AddExp(int64_t increaseExp);
     // Runs to the account's experience, from the next frame on.
     Routine LevelRefresh();
 

@@ -153,9 +153,7 @@ void BaccaratGameController::ResultMark() {
         DB::Blackjack().addExp.set_value(entry.m_iAddExp);
         if (topBar) {
             topBar->AddComp(BigInteger::Parse(entry.m_iAddComp.empty() ? "0" : entry.m_iAddComp));
-            // The server has told by now whether this round crossed a level; if it did not, its experience is
-            // booked even while another table's level-up is still being shown.
-            topBar->AddExp(entry.m_iAddExp, static_cast<bool>(levelUp));
+            topBar->AddExp(entry.m_iAddExp);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
+#include "platform/device/desktop/desktop_facebook.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/bonus/window_div_adode_freespin.h"
@@ -221,6 +222,28 @@ TEST_F(DivAdodeTour, ADamagedResultIsPaidAllTheSameAndTheRoomCanBeLeft) {
         [](auto& result) { result.m_SymbolList.assign(15, kWild); },
     };
     PlayDamagedSpins(damages);
+}
+
+// A player who logs in again by the settings' Facebook button while the reels turn leaves the machine with
+// them: they stop with it, and touch none of its cells after the scene is gone.
+TEST_F(DivAdodeTour, LeavingByAFacebookLoginWhileTheReelsTurnStopsThem) {
+    standin::Account& facebook = servers.casino().accounts.FindOrCreate(
+        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+    Veteran().ApplyTo(facebook);
+    servers.casino().accounts.Save();
+    Enter();
+    servers.Next<SpinReelReq>().Delay(20);
+    Spin();
+    Wait(1);
+    ASSERT_FALSE(Machine()->isReadyForSpin());
+    Tap("WINDOW_UI/Btn_Menu");
+    Tap("WINDOW_Setting2/Bg/BtnFacebook");
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    Tap(kBoxRight);
+    WaitForLobby();
+    Wait(25);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 }  // namespace

@@ -101,8 +101,10 @@ public:
         PayTables::OpenDataDriven(PayTables::Machine::Of(this, 0), kShortcutBet);
     }
 
-    // Replaces the family's teardown: Terminate and the end of the scene release the rest.
+    // Replaces the family's teardown: Terminate and the end of the scene release the rest, but for the reels,
+    // whose routines would otherwise run on over cells that the scene has destroyed.
     void OnTeardown() override {
+        for (const Ref<ReelBase>& reel : std::exchange(reels, {})) reel->DestroySceneNode();
         m_guidePanel_Free = nullptr;
         m_windowSlotFreespin = nullptr;
         m_freeBlend = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/observables/subject_list.h"
 #include "framework/observables/subject_value.h"
 #include "model/db.h"
@@ -9,6 +11,7 @@
 #include "platform/core/ref.h"
 
 struct CLGSEmoticonBr;
+struct CLLSLoginAck;
 struct GameLockTable;
 enum class EMOTICONCOLOR : int32_t;
 
@@ -22,6 +25,11 @@ struct GameSection {
     SubjectValue<bool> gameMovePossible{true};  // false during a round
     SubjectValue<GAME_LEAVE_TYPE> gameLeaveType{GAME_LEAVE_TYPE::LEAVE_TO_LOBBY};
     SubjectValue<bool> isLeaveReserved;  // the player leaves when the round ends
+
+    // The levels whose rewards a card room has paid within the login that told of them. The player's level
+    // can trail them after the room is left, and a room entered again must not pay them once more.
+    std::set<int> paidLevels;
+    Ref<CLLSLoginAck> paidLevelsLogin;
 
     // A pending entry that goes straight into a game.
     SubjectValue<int> directGameEnterGameType{-1};

@@ -112,10 +112,9 @@ private:
     std::vector<int> waitingChains_;
     // Tables whose round waits for the level-up window.
     std::vector<int> levelUpChains_;
-    // The levels whose rewards the room has paid or handed to the level-up window. The player's level rises
-    // only once the window closes or a strip's effect runs, and level-ups of several tables come in any
-    // order: each pays the levels up to its own that none has paid yet, so that every level is paid once.
-    std::set<int> paidLevels_;
+    // Pays the levels up to this one that none has paid yet within this login, so that every level is paid
+    // once: level-ups of several tables come in any order, and the player's level, which rises only once
+    // the window closes or a strip's effect runs, can trail them after the room is left and entered again.
     std::vector<Ref<LevelTable>> TakeUnpaidLevels(int upTo);
     void ContinueLevelUpChains();
     // Level-up rewards whose effect waits to credit them.

@@ -220,9 +220,15 @@ void BaccaratTableManager::EnableLevelUp(int table) {
 }
 
 std::vector<Ref<LevelTable>> BaccaratTableManager::TakeUnpaidLevels(int upTo) {
+    GameSection& game = DB::Game();
+    if (const Ref<CLLSLoginAck> login = DB::Packet().cllsLoginAck.value(); game.paidLevelsLogin != login) {
+        game.paidLevelsLogin = login;
+        game.paidLevels.clear();
+    }
+    std::set<int>& paid = game.paidLevels;
     std::vector<Ref<LevelTable>> levels;
     for (int level = DB::Account().level.value() + 1; level <= upTo; ++level) {
-        if (!paidLevels_.insert(level).second) continue;
+        if (!paid.insert(level).second) continue;
         if (const Ref<LevelTable> row = DB::Table().levelTable.Find(level)) levels.push_back(row);
     }
     return levels;

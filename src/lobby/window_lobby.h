@@ -160,5 +160,7 @@ private:
     int nextEventPayListIndex_ = 0;
     bool isMusicDue_ = true;
     bool Is_Open_Mail_UI = false;
-    bool isInboxAsked_ = false;  // by its button
+    // Until when an ask by the inbox button awaits its reply. The reply may never come, or come while the
+    // window is closed and cannot hear it: after the usual limit the button asks again.
+    double inboxAskedUntil_ = 0;
 };

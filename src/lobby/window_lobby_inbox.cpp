@@ -8,6 +8,7 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/inbox.h"
+#include "platform/core/clock.h"
 #include "platform/core/share_each.h"
 #include "ui/gui_controller.h"
 
@@ -44,13 +45,14 @@ void WINDOW_LOBBY::GetInBoxListReq(bool is_open_mail_ui) {
 
 void WINDOW_LOBBY::OnButtonDown_Inbox() {
     TopBarLink::CloseBuyNalia();
-    if (std::exchange(isInboxAsked_, true)) return;
+    if (Clock::realTime() < inboxAskedUntil_) return;
+    inboxAskedUntil_ = Clock::realTime() + ServerConnection::TIMEOUT_RECV_SEC;
     PlayClick();
     GetInBoxListReq(true);
 }
 
 void WINDOW_LOBBY::GetInBoxListAck(const Ref<CLLSGetInboxAck>& ack) {
-    isInboxAsked_ = false;
+    inboxAskedUntil_ = 0;
     if (ack->m_Result != CLLSGetInboxAck::ResultType::SUCCESS) {
         Debug::Log("The mail could not be received.");
         return MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::INBOX_ERR));

@@ -19,6 +19,7 @@ using LobbyWindowTour = SlotTour;
 constexpr std::string_view kInbox = "WINDOW_Lobby/Bottom/InBox";
 constexpr std::string_view kNewMail = "WINDOW_Lobby/Bottom/InBox/IcoNew";
 constexpr std::string_view kHitNotice = "WINDOW_Lobby/.../Label_JackPot";
+constexpr double kReplyLimit = 35;
 
 CLLSGetInboxAck Mails(std::vector<int> confirmTimes) {
     CLLSGetInboxAck reply;
@@ -93,6 +94,17 @@ TEST_F(LobbyWindowTour, TheInboxCountsUnreadMailAndReportsItsMarks) {
               std::pair(1, std::vector{9}));
     EXPECT_EQ(std::pair(reports[1].nChangeStatusType, reports[1].m_MailIndexList),
               std::pair(0, std::vector{4}));
+}
+
+// An ask whose reply never comes leaves the button working once the usual time for a reply has passed.
+TEST_F(LobbyWindowTour, TheInboxButtonAsksAgainWhenItsReplyIsLost) {
+    LoginAs(Veteran());
+    Wait(3);
+    servers.Next<CLLSGetInboxReq>().Ignore();
+    Tap(kInbox);
+    Wait(kReplyLimit);
+    Tap(kInbox);
+    WaitUntilShown("WINDOW_InboxList");
 }
 
 TEST_F(LobbyWindowTour, OnlyTopJackpotHitsAreAnnouncedAndLongOnesScroll) {

@@ -139,6 +139,20 @@ TEST_F(LotteryTour, APrizeListLongerThanTheCardShowsItsFirstSix) {
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), "100,000,021");
 }
 
+// Percentages beyond any count still show whole, and the count ends on the chips that were drawn.
+TEST_F(LotteryTour, AnEnormousPrizeIsShownAndCounted) {
+    Tap(Package(1));
+    servers.NextWeb("lottery.php")
+        .Answer(R"([0, ["100000000000000000000000"], "100000000000000000100000000", "100000000", 1])");
+    Pay();
+    Shot("lottery_enormous");
+    Tap(kSkip);
+    WaitFor("the count", [] { return CanTap(kClose); }, 12);
+    Wait(1.5);
+    Shot("lottery_enormous_paid");
+    EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Value"), "2000000000000002000%");
+}
+
 TEST_F(LotteryTour, ARefusedReceiptOrACancelChangesNothing) {
     Tap(Package(1));
     WaitUntilShown(kBuy);

@@ -26,8 +26,8 @@ constexpr float kSoundGate = 0.45f;
 
 constexpr std::string_view kModeNames[] = {"SCRATCH", "WAIT_CLEAR", "ADD_SCALES", "ADD_MONEY", "END"};
 
-std::string Percent(int value) {
-    return Format("{0}%", value);
+std::string Percent(const BigInteger& value) {
+    return value.ToString() + "%";
 }
 
 }  // namespace
@@ -77,12 +77,12 @@ void ScratchBoard::Reset() {
     isFirstCount_ = true;
 }
 
-void ScratchBoard::Deal(std::vector<Prize> prizes, const std::function<int()>& decoy, int startPercent,
+void ScratchBoard::Deal(std::vector<Prize> prizes, const std::function<int()>& decoy, BigInteger startPercent,
                         BigInteger startChips) {
     // A card has six cells; what does not fit on it is left out.
     if (prizes.size() > kCells) prizes.resize(kCells);
     prizes_ = std::move(prizes);
-    display_scale = startPercent;
+    display_scale = std::move(startPercent);
     display_money = std::move(startChips);
     ShowCounter();
 
@@ -150,7 +150,7 @@ void ScratchBoard::Step() {
             if (time_mode < 1) {
                 const int64_t t = static_cast<int64_t>(time_mode * 1000);
                 display_money = prev_money + (target_money - prev_money) * BigInteger(t) / BigInteger(1000);
-                display_scale = prev_scale + static_cast<int>((target_scale - prev_scale) * t / 1000);
+                display_scale = prev_scale + (target_scale - prev_scale) * BigInteger(t) / BigInteger(1000);
                 return ShowCounter();
             }
             time_mode -= 1;

@@ -32,8 +32,9 @@ public:
     static constexpr float kMoneySeconds = 10;
     static constexpr int kNoPrize = 10;
 
+    // The service may draw a prize of any size, so its percentage is as wide as its chips.
     struct Prize {
-        int percent = 0;
+        BigInteger percent;
         BigInteger chips;
     };
 
@@ -44,7 +45,7 @@ public:
     void Reset();
     // Lays the card out, at most six prizes, and lets the surfaces be scratched. `decoy` picks a losing
     // cell's percentage.
-    void Deal(std::vector<Prize> prizes, const std::function<int()>& decoy, int startPercent,
+    void Deal(std::vector<Prize> prizes, const std::function<int()>& decoy, BigInteger startPercent,
               BigInteger startChips);
     // The prizes have all been counted, and the chips are to fly; and the money's time is over.
     Action<> onCounted;
@@ -62,7 +63,7 @@ public:
     void OnCountDownEnd();
 
     Mode mode = Mode::END;
-    int display_scale = 0;
+    BigInteger display_scale;
     BigInteger display_money;
 
 private:
@@ -96,6 +97,6 @@ private:
     bool is_sound = false;
     float time_sound = 0;
     bool isFirstCount_ = true;
-    int prev_scale = 0, target_scale = 0;
+    BigInteger prev_scale, target_scale;
     BigInteger prev_money, target_money;
 };

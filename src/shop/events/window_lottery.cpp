@@ -108,7 +108,7 @@ void WINDOW_Lottery::SetPage(int page) {
     board_.display_scale = scales.at(2 * select_item);
     board_.display_money = item ? GetChipsIncressChip(item->basechips) : BigInteger(0);
     board_.ShowCounter();
-    original = Divided(board_.display_money * BigInteger(100), BigInteger(board_.display_scale));
+    original = Divided(board_.display_money * BigInteger(100), board_.display_scale);
     btnBuy_->Get<UxLabel>("Label")->set_text(item ? GetPrice(item->productname, item->priceusd) : "");
 }
 
@@ -179,7 +179,7 @@ void WINDOW_Lottery::ProcResult(std::optional<std::string> data, bool is_miss) {
     total = draw->total;
     std::vector<ScratchBoard::Prize> prizes;
     for (const BigInteger& chips : draw->prizes)
-        prizes.push_back({Divided(chips * BigInteger(100), original).ToInt(), chips});
+        prizes.push_back({Divided(chips * BigInteger(100), original), chips});
     btnBuy_->SetActive(false);
     btnSkip_->SetActive(true);
     ScratchBoard::EnableButton(btnClose_, false);

@@ -76,6 +76,27 @@ protected:
     }
 
     static bool Plays(std::string_view sound) { return SoundController::instance()->isSFXPlaying(sound); }
+
+    // Spins, and logs in again by Facebook as the spin's reply comes in `replyDelay` seconds.
+    void LeaveByAFacebookLogin(double replyDelay) {
+        standin::Account& facebook = servers.casino().accounts.FindOrCreate(
+            {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+        Veteran().ApplyTo(facebook);
+        servers.casino().accounts.Save();
+        Enter();
+        servers.Next<SpinReelReq>().Delay(replyDelay);
+        Spin();
+        Wait(1);
+        ASSERT_FALSE(Machine()->isReadyForSpin());
+        Tap("WINDOW_UI/Btn_Menu");
+        Tap("WINDOW_Setting2/Bg/BtnFacebook");
+        WaitForLoginButtons();
+        Tap("Canvas/.../Facebook");
+        Tap(kBoxRight);
+        WaitForLobby();
+        Wait(25);
+        EXPECT_EQ(ShownBalance(), facebook.Balance());
+    }
 };
 
 TEST_F(DivAdodeTour, APoliceReelSlidesDownThreeRowsAndVehiclesStandWholeFromTheirLowestPart) {
@@ -224,26 +245,14 @@ TEST_F(DivAdodeTour, ADamagedResultIsPaidAllTheSameAndTheRoomCanBeLeft) {
     PlayDamagedSpins(damages);
 }
 
-// A player who logs in again by the settings' Facebook button while the reels turn leaves the machine with
-// them: they stop with it, and touch none of its cells after the scene is gone.
+// A player who logs in again by the settings' Facebook button while the reels turn, or while they stop,
+// leaves the machine with them: they end with it, and touch none of its cells after the scene is gone.
 TEST_F(DivAdodeTour, LeavingByAFacebookLoginWhileTheReelsTurnStopsThem) {
-    standin::Account& facebook = servers.casino().accounts.FindOrCreate(
-        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
-    Veteran().ApplyTo(facebook);
-    servers.casino().accounts.Save();
-    Enter();
-    servers.Next<SpinReelReq>().Delay(20);
-    Spin();
-    Wait(1);
-    ASSERT_FALSE(Machine()->isReadyForSpin());
-    Tap("WINDOW_UI/Btn_Menu");
-    Tap("WINDOW_Setting2/Bg/BtnFacebook");
-    WaitForLoginButtons();
-    Tap("Canvas/.../Facebook");
-    Tap(kBoxRight);
-    WaitForLobby();
-    Wait(25);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
+    LeaveByAFacebookLogin(20);
+}
+
+TEST_F(DivAdodeTour, LeavingByAFacebookLoginWhileTheReelsStopEndsThem) {
+    LeaveByAFacebookLogin(1);
 }
 
 }  // namespace

@@ -11,11 +11,15 @@
 class UxScrollView;
 
 struct SoakReport {
+    enum class Game { Machines, Baccarat, Blackjack };
+
     bool isClean() const { return faults + misses + stalls + balanceMismatches == 0; }
+    bool HasPlayed(Game game) const;
     Json ToJson() const;
     // Adds what an earlier run of the game reported.
     void Add(const Json& earlier);
 
+    // Asked for in this run of the game and the earlier ones.
     int spins = 0;
     // Of each machine entered, by game id: the spins asked for in it.
     std::map<int, int> machineSpins;
@@ -24,7 +28,8 @@ struct SoakReport {
     int blackjackRounds = 0;
     int sceneChanges = 0;
     // Store sheets opened, and how each ended: paid and delivered, paid and withheld until the next start,
-    // failed, or backed out of by the player. Credited counts the purchases that the ledger booked.
+    // failed, or backed out of by the player. Credited counts the purchases that the servers booked, each
+    // once however many balances it raised.
     struct Purchases {
         int begun = 0;
         int paid = 0;
@@ -50,8 +55,9 @@ struct SoakReport {
 // A player who does whatever comes to mind, against servers that now and then misbehave and a store that now
 // and then fails or holds a payment back until the next start. A seed repeats its run exactly. The games draw
 // it most: from the lobby it heads for the list of machines or a card table, it looks along a list for what
-// it has played least, it waits for what it began to download, and at a card table it bets, deals and decides
-// or watches the round. Who asked for a store sheet mostly buys.
+// it has played least, a kind of game that it has not played yet draws it, it waits for what it began to
+// download, and at a card table it bets, deals and decides or watches the round. Who asked for a store sheet
+// mostly buys.
 class Soak : public SlotTour {
 protected:
     // So long without a change in what there is to tap, or in what the player holds, is a stall.
@@ -175,4 +181,5 @@ private:
     Handle<SlotController> room_;
     std::optional<int> game_;
     int spinsCounted_ = 0;
+    int earlierSpins_ = 0;
 };

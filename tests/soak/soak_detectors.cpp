@@ -88,7 +88,17 @@ Json SoakReport::ToJson() const {
                          {"live_object_growth", std::round(liveObjectGrowth * 10) / 10}});
 }
 
-// The growth is the last run's own, and the purchases credited are counted from the ledger at the end.
+bool SoakReport::HasPlayed(Game game) const {
+    switch (game) {
+        case Game::Machines: return spins > 0;
+        case Game::Baccarat: return baccaratRounds > 0;
+        case Game::Blackjack: return blackjackRounds > 0;
+    }
+    return false;
+}
+
+// The growth is the last run's own, and the purchases credited are counted from the servers' books at the
+// end.
 void SoakReport::Add(const Json& earlier) {
     spins += earlier.at("spins").AsInt();
     for (const auto& [game, spinsInIt] : earlier.at("machine_spins").members())
@@ -261,7 +271,7 @@ void Soak::DescribeGrowth() const {
 
 void Soak::WatchForStall(const std::vector<Spot>& spots) {
     const double now = Clock::time();
-    report.spins = SpinCount();
+    report.spins = earlierSpins_ + SpinCount();
     // A chain of windows may offer the same taps for minutes, each moving the account on: the levels of a
     // big level-up are collected one by one, at a table as much as in a machine.
     std::string situation =

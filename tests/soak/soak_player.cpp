@@ -20,6 +20,7 @@
 #include "platform/widgets/ux_scroll_view.h"
 #include "soak/soak.h"
 #include "standin/account/bots.h"
+#include "standin/shop/purchases.h"
 #include "standin/social/friend_graph.h"
 #include "ui/gui_controller.h"
 
@@ -48,10 +49,10 @@ constexpr float kScreenMargin = 10;
 constexpr float kGameInterest = 2;
 // Where a player heads before anything else when it is shown, and how often: from the lobby most often for
 // the list of every machine, now and then for a card table (baccarat's button draws the player as a game's
-// button does already), and now and then for the mail, the friends or the clan; at a card table, while the
-// chips are out, for the chips and the cloth; for the blackjack table's deal and decisions; for the store
-// sheet's Buy that the player asked for; and in the mail for writing one, its receiver, its text and its
-// send.
+// button does already), and now and then for the mail, the friends or the clan; in the picker of a game's
+// rooms, for a room; in the list of baccarat rooms, for one of them; at a card table, while the chips are
+// out, for the chips and the cloth; for the blackjack table's deal and decisions; for the store sheet's Buy
+// that the player asked for; and in the mail for writing one, its receiver, its text and its send.
 struct Heading {
     std::string_view path;
     float chance;
@@ -63,6 +64,8 @@ constexpr Heading kHeadings[] = {
     {"WINDOW_FollowingList", 0.6f},
     {"WINDOW_InboxWrite", 0.5f},
     {"WINDOW_InboxList/Bg/BtnSend", 0.3f},
+    {"WINDOW_Channel/Bg/Channel", 0.5f},
+    {"WINDOW_Baccarat/Scroll View", 0.5f},
     {"WINDOW_GAMEUI/Btn_Play_P/Btn_Play", 0.6f},
     {"WINDOW_GAMEUI/Betting4Chips", 0.5f, true},
     {"WINDOW_Betting5Chips", 0.5f, true},
@@ -73,6 +76,18 @@ constexpr Heading kHeadings[] = {
     {"WINDOW_Lobby/LeftMine/BtnFriends", 0.03f},
     {"WINDOW_Lobby/Bottom/Guild", 0.03f},
 };
+// A kind of game that the player has not yet played in the soak draws it from the lobby when nothing above
+// has, as a person tries each game that the casino offers.
+struct WayToAGame {
+    SoakReport::Game game;
+    std::string_view path;
+};
+constexpr WayToAGame kWaysToGames[] = {
+    {SoakReport::Game::Machines, "WINDOW_Lobby/Games/Slot/BtnSlot"},
+    {SoakReport::Game::Baccarat, "WINDOW_Lobby/Games/TableGame/Baccarat"},
+    {SoakReport::Game::Blackjack, "WINDOW_Lobby/Games/TableGame/BlackJack"},
+};
+constexpr float kUnplayedGameChance = 0.5f;
 // At a card table, while neither the chips nor the decisions are out, a person mostly watches the round.
 constexpr std::string_view kCardTables[] = {"WINDOW_GAMEUI/InfoPlayer_P", "WINDOW_BaccaratUI"};
 constexpr float kWatchingChance = 0.9f;
@@ -164,9 +179,8 @@ void Soak::End() {
     report.mailsSent += servers.Count<CLLSSendInboxReq>();
     report.friendRequests += servers.Count<CLLSApplyFriendReq>() + servers.Count<CLLSAcceptFriendReq>();
     report.clanRequests += servers.Count<CLLSGuildJoinReq>() + servers.Count<CLLSGuildCreateReq>();
-    const std::vector<standin::LedgerEntry> ledger = servers.player().Ledger();
-    report.purchases.credited = static_cast<int>(std::ranges::count_if(
-        ledger, [](const standin::LedgerEntry& entry) { return entry.reason.starts_with("purchase "); }));
+    // The ledger books a purchase of chips and gems twice, the orders once.
+    report.purchases.credited = std::ssize(servers.player().State<standin::Purchases>().orders);
 }
 
 // What the player remembers of the games comes along to the next start, with what the report has counted.
@@ -186,6 +200,7 @@ void Soak::TakeOver(const Json& earlier) {
     report = {};
     report.Add(earlier.at("report"));
     report.purchases.credited = earlier.at("report").at("purchases").at("credited").AsInt();
+    earlierSpins_ = report.spins;
     const auto read = [](const Json& json, std::map<std::string, int>& count) {
         count.clear();
         for (const auto& [path, number] : json.members()) count[path] = number.AsInt();
@@ -311,14 +326,23 @@ bool Soak::IsAtACardTable() {
 }
 
 std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
-    for (const auto& [path, share, hasCloth] : kHeadings) {
-        const Handle<Node> place = FindShown(path);
-        if (!place) continue;
+    const auto wayIn = [&](std::string_view path, bool hasCloth) {
         std::vector<Spot> way;
+        const Handle<Node> place = FindShown(path);
+        if (!place) return way;
         std::ranges::copy_if(spots, std::back_inserter(way),
                              [&](const Spot& spot) { return spot.node->IsInside(place); });
         if (hasCloth) way.insert(way.end(), cloth.begin(), cloth.end());
+        return way;
+    };
+    for (const auto& [path, share, hasCloth] : kHeadings) {
+        std::vector<Spot> way = wayIn(path, hasCloth);
         if (!way.empty() && random_.Value() < share) return way;
+    }
+    for (const auto& [game, path] : kWaysToGames) {
+        if (report.HasPlayed(game)) continue;
+        std::vector<Spot> way = wayIn(path, false);
+        if (!way.empty() && random_.Value() < kUnplayedGameChance) return way;
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "model/db/login.h"
 #include "model/define/string_value.h"
 #include "model/game_config.h"
+#include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "platform/device/desktop/desktop_apps.h"
 #include "platform/device/desktop/desktop_facebook.h"
@@ -240,5 +241,34 @@ TEST_F(SettingsTour, ANameThatIsNotTakenLeavesTheWindowUsable) {
     WaitUntilGone("WINDOW_Rename");
     EXPECT_EQ(DB::Account().nickname.value(), "Ann");
 }
+
+// A spin whose reply comes late, left as it runs by logging out of Facebook from the settings: once the
+// player is back, the chips shown are those the servers booked, whether the reply came as the player logged
+// out or the connection was gone before it could come.
+class SettingsLogoutTour : public SettingsTour, public testing::WithParamInterface<double> {};
+
+TEST_P(SettingsLogoutTour, ASpinLeftByLoggingOutShowsTheBookedChipsOnceBack) {
+    SignInWithFacebook();
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    StartAutoSpins("1");
+    WaitForSpins(2);
+    OpenSettings();
+    const int sent = servers.Count<SpinReelReq>();
+    servers.Next<SpinReelReq>().Delay(GetParam());
+    WaitFor("the next spin", [&] { return servers.Count<SpinReelReq>() > sent; }, 30);
+    Wait(0.1);
+    TapSetting("BtnFacebook");
+    Wait(0.1);
+    Tap(kBoxRight);
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    WaitForMachine();
+    WaitUntilIdle();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    EXPECT_EQ(servers.Count<SpinReelReq>(), sent + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsLogoutTour, testing::Values(0.3, 3.0));
 
 }  // namespace

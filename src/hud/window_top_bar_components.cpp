@@ -12,8 +12,8 @@ void WINDOW_TopBar::UpdateLevel(int level) {
     experience_->UpdateLevel(level);
 }
 
-void WINDOW_TopBar::AddExp(int64_t increaseExp) {
-    experience_->AddExp(increaseExp);
+void WINDOW_TopBar::AddExp(int64_t increaseExp, bool isWithinLevel) {
+    experience_->AddExp(increaseExp, isWithinLevel);
 }
 
 Routine WINDOW_TopBar::ExpIncreaseStart(int levelUpCount, float expRateEnd, bool isSkipExpIncreaseAnimation) {

@@ -6,8 +6,10 @@
 #include "model/db/game.h"
 #include "net/connections/game_server.h"
 #include "net/game/baccarat.h"
+#include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/rooms/room.h"
+#include "tables/baccarat/window_baccarat_ui.h"
 #include "ui/gui_controller.h"
 
 Handle<BaccaratGameController> BaccaratTour::Table(int number) {
@@ -16,6 +18,19 @@ Handle<BaccaratGameController> BaccaratTour::Table(int number) {
 
 void BaccaratTour::WaitForState(int number, BaccaratGameController::GameState state, double limit) {
     WaitFor(EnumName(state), [&] { return Table(number)->gameState() == state; }, limit);
+}
+
+void BaccaratTour::WaitForBetting(int number) {
+    WaitForState(number, BaccaratGameController::GameState::Betting);
+    WaitFor("the turn", [number] { return !Table(number)->isBettingWait; }, 110);
+}
+
+void BaccaratTour::SwapTo(int number) {
+    Tap(Format("WINDOW_BaccaratUI/.../Table_{0}/Bg", number));
+    WaitFor("the swap", [number] {
+        const Handle<WINDOW_BaccaratUI> hud = Manager()->baccaratUI;
+        return hud->mainTableNumber() == number && !hud->bDrawing;
+    });
 }
 
 void BaccaratTour::TapArea(std::string_view name) {

@@ -43,11 +43,6 @@ class BaccaratRoomTour : public BaccaratTour {
 protected:
     explicit BaccaratRoomTour(const Player& player = Veteran()) { LoginAs(player); }
 
-    void WaitForBetting() {
-        WaitForState(1, GameState::Betting);
-        WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 70);
-    }
-
     // Bets a chip on Player as the betting opens, and asks to leave, which waits for the round.
     void BetAndReserveTheLeave() {
         WaitForBetting();
@@ -88,6 +83,27 @@ protected:
             most = std::max(most, CheckWinAmountsApart());
         }
         return most;
+    }
+
+    standin::Profile& Booked() { return servers.player().State<standin::Profile>(); }
+
+    void ExpectTheServersLevelExperienceAndRewards() {
+        EXPECT_EQ(DB::Account().level.value(), Booked().level);
+        EXPECT_EQ(DB::Account().exp.value(), Booked().exp);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+    }
+
+    // From the baccarat lobby, into its first room.
+    void EnterTheRoomAgain() {
+        Tap("WINDOW_Baccarat/.../Section_0");
+        WaitFor(
+            "the room",
+            [] {
+                return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() &&
+                       Manager();
+            },
+            kLoadingLimit);
     }
 
     // The next deal of any table: Player and Banker alternate from the top of the shoe.
@@ -610,16 +626,81 @@ TEST_F(BaccaratRoomTour, ALevelUpThatComesAfterTheRoomIsShownWhereThePlayerIs) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 
     // The next visit to a room pays nothing more.
-    Tap("WINDOW_Baccarat/.../Section_0");
-    WaitFor(
-        "the room",
-        [] {
-            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager();
-        },
-        kLoadingLimit);
+    EnterTheRoomAgain();
     WaitForBetting();
     Wait(5);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Logged in five points short of level 26, so that the client and the servers start from the same experience.
+class BaccaratLevelShortTour : public BaccaratRoomTour {
+protected:
+    BaccaratLevelShortTour()
+        : BaccaratRoomTour(
+              Veteran().With<standin::Profile>([](standin::Profile& profile) { profile.exp = 362'495; })) {}
+};
+
+// The first table's bet crosses seven levels; it ends its round out of focus while the third table, where the
+// player has bet too, still takes bets, so its levels show at once. The third table's round crosses no level
+// and ends under them, before they have booked their experience: both rounds count.
+TEST_F(BaccaratLevelUpTour, ARoundThatEndsUnderAnotherTablesLevelUpBooksItsExperience) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    PickChip(1);
+    TapArea("TieBet");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker's natural 8
+    SwapTo(3);
+    WaitForBetting(3);
+    PickChip(1);
+    TapArea("TieBet");
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 60);
+    ASSERT_EQ(Table(3)->gameState(), GameState::Betting);
+    const int reached = Booked().level;
+    ASSERT_GE(reached, 32);
+    WaitForState(3, GameState::ClearTable, 120);
+    WaitFor("the third table's next turn", [] { return Table(3)->gameState() != GameState::ClearTable; }, 20);
+    ASSERT_TRUE(IsShown("WINDOW_LevelUp_n"));
+    WaitUntilGone("WINDOW_LevelUp_n", 60);  // each level collects itself
+    Wait(3);                                // the chips fly and the bar runs
+    EXPECT_EQ(Booked().level, reached);
+    ExpectTheServersLevelExperienceAndRewards();
+}
+
+// A level-up that comes before the room has applied any result carries no experience that the player has
+// seen, so his level stays behind the level whose reward he collected. A room entered again in the same login
+// does not pay that level a second time with the next level-up.
+TEST_F(BaccaratLevelShortTour, ARoomEnteredAgainPaysNotAgainALevelPaidWhileTheLevelTrailedIt) {
+    EnterBaccaratRoom();
+    const standin::Earnings earned = standin::EarnFromBet(servers.player(), 1'000'000);
+    ASSERT_TRUE(earned.levelUp);
+    servers.Push(*earned.levelUp);
+    WaitFor("the level-up on the first table", [] { return Table(1)->levelUp != nullptr; }, 10);
+    // Coming back to the first table shows it.
+    SwapTo(2);
+    SwapTo(1);
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitUntilGone("WINDOW_LevelUp_n");
+    Wait(3);
+    ASSERT_EQ(DB::Account().level.value(), 25);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    LeaveRoom();
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+    EnterTheRoomAgain();
+    Booked().exp = 405'595;  // five points short of level 27
+    WaitForBetting(1);
+    PickChip(1);
+    TapArea("TieBet");
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
+    EXPECT_EQ(CollectEveryLevel(), 1);
+    WaitForBetting(1);
+    EXPECT_EQ(Booked().level, 27);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
 // Messages still queued for the tables when the room closes are not carried into the next room.

@@ -26,20 +26,12 @@ class BaccaratScreenTour : public BaccaratTour {
 protected:
     BaccaratScreenTour() { LoginAs(Veteran()); }
 
-    void WaitForBetting(int table) {
-        WaitForState(table, GameState::Betting);
-        WaitFor("the turn", [table] { return !Table(table)->isBettingWait; }, 110);
-    }
     static Handle<WINDOW_BaccaratUI> Hud() { return Manager()->baccaratUI; }
     std::string Label(std::string_view path) { return FindShown(path)->GetComponent<UxLabel>()->text(); }
     // Whether the player sees the note: it stands and has not faded out.
     static bool NoteShows(std::string_view path) {
         const Handle<Node> note = FindShown(path);
         return note && note->GetComponent<UxWidget>()->finalAlpha() >= UxRect::kLeastAlpha;
-    }
-    void SwapTo(int table) {
-        Tap(Format("WINDOW_BaccaratUI/.../Table_{0}/Bg", table));
-        WaitFor("the swap", [table] { return Hud()->mainTableNumber() == table && !Hud()->bDrawing; });
     }
 };
 

@@ -45,13 +45,17 @@ Routine ExperienceBar::LevelRefresh() {
     AddExp(0);
 }
 
-void ExperienceBar::AddExp(int64_t increaseExp) {
+void ExperienceBar::AddExp(int64_t increaseExp, bool isWithinLevel) {
     const auto progress =
         Utils::CalculateExp(DB::Account().level.value(), DB::Account().exp.value() + increaseExp);
-    if (!progress.levelUps.empty()) return;
     const auto credit = [increaseExp] {
         DB::Account().exp.set_value(DB::Account().exp.value() + increaseExp);
     };
+    if (!progress.levelUps.empty()) {
+        // The level-up whose experience the account does not hold yet runs the bar over this gain too.
+        if (isWithinLevel) credit();
+        return;
+    }
     Job::Make(ExpIncreaseStart(0, progress.endExpRate, false), Action<>(NoOwner, credit));
 }
 

@@ -11,7 +11,8 @@ public:
     void OnCreated() override;
 
     void UpdateLevel(int level);
-    void AddExp(int64_t increaseExp);
+    // `isWithinLevel`: the server has told that the gain crosses no level.
+    void AddExp(int64_t increaseExp, bool isWithinLevel = false);
     // Runs to the account's experience, from the next frame on.
     Routine LevelRefresh();
 

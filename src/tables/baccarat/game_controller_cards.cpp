@@ -153,7 +153,10 @@ void BaccaratGameController::ResultMark() {
         DB::Blackjack().addExp.set_value(entry.m_iAddExp);
         if (topBar) {
             topBar->AddComp(BigInteger::Parse(entry.m_iAddComp.empty() ? "0" : entry.m_iAddComp));
-            topBar->AddExp(entry.m_iAddExp);
+            // A round that crossed a level books its experience with its level-up. Any other books it now,
+            // also while a level-up whose experience is still to be booked makes the gain look as if it
+            // crossed one.
+            if (!gameResult->isLevelUp) topBar->AddExp(entry.m_iAddExp, true);
         }
     }
 }

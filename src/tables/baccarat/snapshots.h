@@ -38,6 +38,9 @@ public:
     uint8_t byTableNo;
     uint8_t byResultType;  // a score byte
     std::vector<GAME_RESULT_USER_INFO> m_ResultUserInfo;
+    // Set when the server's level-up for this result has come: the player's experience of the round is booked
+    // with that level-up, wherever and whenever it is shown.
+    bool isLevelUp = false;
 };
 
 class TempBettingBaccaratRoomBr final : public TempPacket {

@@ -392,6 +392,7 @@ void BaccaratTableManager::UserLevelUp(const Ref<TempUserLevelUp>& levelUp) {
     if (!table) return;
     // The experience that crossed the level is this result's, whatever results other tables bring meanwhile.
     if (table->gameResult) {
+        table->gameResult->isLevelUp = true;
         for (const GAME_RESULT_USER_INFO& entry : table->gameResult->m_ResultUserInfo)
             if (entry.m_usn == DB::Account().usn.value()) levelUp->addExp = entry.m_iAddExp;
     }

@@ -214,6 +214,9 @@ private:
 
     Handle<EmoticonChatManager> _emoticonChatMgr;
     Handle<WINDOW_LevelUp> _window_levelup;
+    // The experience of the level-ups handed to the level-up window since it last closed: a window already
+    // showing keeps the close action of its first level-up, which books them all.
+    int64_t levelUpExp_ = 0;
     Handle<WINDOW_Chat> _window_chat;
     Handle<WINDOWBase> _window_dummy;
     Handle<WINDOW_Emoticon> _window_Emoticon;

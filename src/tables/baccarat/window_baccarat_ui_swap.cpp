@@ -206,10 +206,11 @@ void WINDOW_BaccaratUI::OnEventLevelUp(Ref<TempUserLevelUp> packet, Action<BigIn
     }
     if (!_window_levelup) _window_levelup = WINDOW_LevelUp::Register();
     if (!_window_levelup->isActive()) _window_levelup->Show();
-    const int64_t addExp = packet->addExp;
+    levelUpExp_ += packet->addExp;
     _window_levelup->RegisterCallbackAndStartToShow(levels, false, std::move(eachCallback),
-                                                    {this, [this, bRewardedItem, addExp, endCallback] {
-                                                         LevelUpClose(bRewardedItem, addExp);
+                                                    {this, [this, bRewardedItem, endCallback] {
+                                                         LevelUpClose(bRewardedItem,
+                                                                      std::exchange(levelUpExp_, 0));
                                                          if (endCallback) endCallback();
                                                      }});
     auto& inventory = DB::Account().inventoryInfos;

@@ -75,6 +75,8 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
 void Season(const AccountSeasoned& event) {
     Tutorials& tutorials = event.account.State<Tutorials>();
     tutorials.slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
+    tutorials.blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
+    tutorials.baccarat = Common::TUTORIAL_MAX_STAGE_BACCARAT;
     tutorials.mileage = true;
 }
 

@@ -5,13 +5,14 @@
 
 namespace standin {
 
-// The stages that a player has completed. A tutorial that the client cannot play yet starts out completed.
+// The stages that a player has completed. A new account has played none of the tutorials but the free store
+// bonus's.
 struct Tutorials {
     static constexpr std::string_view kName = "tutorials";
 
     int slot = 0;
-    int blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
-    int baccarat = Common::TUTORIAL_MAX_STAGE_BACCARAT;
+    int blackjack = 0;
+    int baccarat = 0;
     int levelItem = 0;
     int silverTier = 0;
     bool freeStoreBonus = true;

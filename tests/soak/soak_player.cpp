@@ -20,6 +20,7 @@
 #include "platform/widgets/ux_scroll_view.h"
 #include "soak/soak.h"
 #include "standin/account/bots.h"
+#include "standin/account/tutorials.h"
 #include "standin/shop/purchases.h"
 #include "standin/social/friend_graph.h"
 #include "ui/gui_controller.h"
@@ -218,11 +219,18 @@ void Soak::Begin(uint64_t seed, bool isFirstStart) {
     servers.onSendingToPlayer = [this](const QZPacketBase& message) { ObserveRoundSettled(message); };
     ++report.starts;
     startedAt_ = Clock::time();
-    // A veteran has made a friend, to whom mail can be written.
-    if (isFirstStart)
-        return LoginAs(seed % 2 == 1 ? NewPlayer() : Veteran().Then([](standin::Account& account) {
+    // A veteran has made a friend, to whom mail can be written. The random player cannot follow the card
+    // tables' lessons, so the new player has had them.
+    if (isFirstStart) {
+        const Player newcomer = NewPlayer().With<standin::Tutorials>([](standin::Tutorials& stages) {
+            stages.blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
+            stages.baccarat = Common::TUTORIAL_MAX_STAGE_BACCARAT;
+        });
+        const Player veteran = Veteran().Then([](standin::Account& account) {
             standin::Relate(account, *standin::Bots(account.casino).at(kFriendBot), kFriendsStatus);
-        }));
+        });
+        return LoginAs(seed % 2 == 1 ? newcomer : veteran);
+    }
     // The game may remember who played last and log them in at once, and take them back into the game they
     // were playing.
     const auto isOpen = [] {

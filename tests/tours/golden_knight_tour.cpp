@@ -15,6 +15,7 @@
 #include "slot/bonus/window_derevu_rereru_wheel.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_view.h"
+#include "slot/features/pay_table/pay_table_list_item.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
 
@@ -227,18 +228,23 @@ TEST_F(GoldenKnightTour, ThePayTableShowsEachKnightByItsPicture) {
     Wait(0.4);
     ShotOf("pay_table_2");
     EXPECT_THAT(TextOf("Popup/Page/Page_2/Wild/Label (1)"), testing::HasSubstr("the CROWN and the CREST"));
-    // The third page: the two wheels, each with its symbol and its best multiplier.
+    // The wheels, each with its symbol and its best multiplier: the silver one here, the gold one on the
+    // third page beside the lines.
+    const auto expectWheel = [this](std::string_view wheel, std::string_view symbols, int most) {
+        const std::vector<int> values = BonusTables::WheelValues(Format("DerevuRereru_{0}", wheel));
+        EXPECT_EQ(std::ranges::max(values), most) << wheel;
+        const std::string label = Format("Popup/Page/.../{0}Wheel/Label", wheel);
+        EXPECT_TRUE(IsShown(label)) << wheel;
+        EXPECT_THAT(TextOf(label), testing::HasSubstr(symbols));
+        EXPECT_THAT(TextOf(label), testing::HasSubstr(Format("up to {0}.", most)));
+    };
+    expectWheel("Silver", "CROWNS", 50);
     Tap("Popup/Button/Btn_3");
     Wait(0.4);
     ShotOf("pay_table_3");
-    EXPECT_THAT(TextOf("Popup/Page/Page_3/SilverWheel/Label"), testing::HasSubstr("CROWNS"));
-    EXPECT_THAT(TextOf("Popup/Page/Page_3/GoldWheel/Label"), testing::HasSubstr("CRESTS"));
-    for (const auto [wheel, most] : {std::pair{"Silver", 50}, {"Gold", 500}}) {
-        const std::vector<int> values = BonusTables::WheelValues(Format("DerevuRereru_{0}", wheel));
-        EXPECT_EQ(std::ranges::max(values), most) << wheel;
-        EXPECT_THAT(TextOf(Format("Popup/Page/Page_3/{0}Wheel/Label", wheel)),
-                    testing::HasSubstr(Format("up to {0}.", most)));
-    }
+    expectWheel("Gold", "CRESTS", 500);
+    EXPECT_EQ(WaitUntilShown("Popup/Page/Page_3/Lines")->GetComponentsInChildren<PayTableListItem>().size(),
+              Machine()->payLineInfos.size());
     EXPECT_FALSE(CanTap("Popup/Button/Btn_3"));
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/format.h"
 #include "platform/core/text.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_scroll_view.h"
+#include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/room/machine_registry.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -13,6 +19,8 @@ constexpr std::string_view kNextButtons[] = {"/Bg/BtnNext", "/.../Button/Btn_3"}
 // And its close button; the data-driven design leaves the back key to the base window, which keeps it open.
 constexpr std::string_view kCloseButtons[] = {"/Bg/BtnBack", "/Bg/BtnClose", "/.../Button/Btn_1"};
 constexpr int kMostPages = 12;
+// Design pixels that a row may stick out of its list unnoticed.
+constexpr float kSlack = 1;
 
 class EveryPayTableTour : public MachineTour, public testing::WithParamInterface<SLOT_GAME_ID> {
 protected:
@@ -20,6 +28,24 @@ protected:
     static std::string OpenWindowName() {
         const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
         return window && window->isActive() ? Replace(window->node()->name, "(Clone)", "") : "";
+    }
+
+    // Each list of a page lists something, and shows its pay lines whole across: one that scrolls up and down
+    // clips what sticks out at its sides for good.
+    void ExpectListsFit(const std::string& window, int page) {
+        for (const Handle<UxScrollView>& list : FindShown(window)->GetComponentsInChildren<UxScrollView>()) {
+            const std::string where = Format("{0}, page {1}, {2}", window, page, list->node()->name);
+            EXPECT_GT(list->bounds().width(), 0) << where << " lists nothing";
+            if (list->canMoveHorizontally()) continue;
+            const Rect view = list->panel()->localRect();
+            for (const Handle<PayTableListItem>& line :
+                 list->node()->GetComponentsInChildren<PayTableListItem>()) {
+                const Rect drawn = UxMath::CalculateRelativeWidgetBounds(list->node(), line->node());
+                const std::string number = line->node()->Get<UxLabel>("Label")->text();
+                EXPECT_GE(drawn.min.x, view.min.x - kSlack) << where << " cuts off line " << number;
+                EXPECT_LE(drawn.max.x, view.max.x + kSlack) << where << " cuts off line " << number;
+            }
+        }
     }
 };
 
@@ -30,6 +56,8 @@ TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
     const std::string window = OpenWindowName();
     ASSERT_FALSE(window.empty()) << "the pay-table button opened no window";
     ASSERT_TRUE(IsShown(window));
+    ShotOf("every_pay_table_1");
+    ExpectListsFit(window, 1);
 
     std::string next;
     for (const std::string_view button : kNextButtons)
@@ -41,6 +69,8 @@ TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
         Tap(next);
         Wait(0.3);
         ++turns;
+        ShotOf(Format("every_pay_table_{0}", turns + 1));
+        ExpectListsFit(window, turns + 1);
     }
     EXPECT_GE(turns, 1) << window << " shows a single page";
     EXPECT_FALSE(CanTap(next)) << window << " turns on past " << kMostPages << " pages";

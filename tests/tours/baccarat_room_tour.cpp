@@ -666,6 +666,33 @@ TEST_F(BaccaratLevelUpTour, ARoundThatEndsUnderAnotherTablesLevelUpBooksItsExper
     ExpectTheServersLevelExperienceAndRewards();
 }
 
+// Turning to a table whose round brought a level-up shows it at once, here while the round pays out. The
+// player collects it before the round ends: the round's experience is booked with the level-up, once.
+TEST_F(BaccaratLevelShortTour, ALevelUpShownOnTurningToItsTableBooksItsRoundOnce) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    SwapTo(2);
+    WaitForBetting(2);
+    PickChip(1);
+    TapArea("BankerBet");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker's natural 8
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});
+    SwapTo(1);
+    WaitForState(2, GameState::Result, 120);
+    ASSERT_TRUE(Table(2)->levelUp);
+    SwapTo(2);
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 10);
+    Wait(0.5);  // grown, which opens the collect
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
+    WaitUntilGone("WINDOW_LevelUp_n");
+    ASSERT_EQ(DB::Account().level.value(), 26);
+    ASSERT_NE(Table(2)->gameState(), GameState::BettingCamera)
+        << "the round ended before the level-up closed";
+    WaitForState(2, GameState::BettingCamera, 30);
+    Wait(3);  // the bar runs
+    ExpectTheServersLevelExperienceAndRewards();
+}
+
 // A level-up that comes before the room has applied any result carries no experience that the player has
 // seen, so his level stays behind the level whose reward he collected. A room entered again in the same login
 // does not pay that level a second time with the next level-up.

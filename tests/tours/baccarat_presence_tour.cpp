@@ -18,6 +18,8 @@
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/baccarat/dealer.h"
+#include "standin/clan/clans.h"
+#include "standin/clan/talk.h"
 #include "standin/rooms/gestures.h"
 #include "support/baccarat_tour.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -29,6 +31,7 @@ namespace {
 
 using GameState = BaccaratGameController::GameState;
 constexpr std::string_view kBubbleText = "BubbleLike/.../Label";
+constexpr int kHouseClan = 9;
 
 class BaccaratPresenceTour : public BaccaratTour {
 protected:
@@ -300,6 +303,38 @@ TEST_F(BaccaratPresenceTour, ARefusedProfileOpensNothingAndTheNextProfileIsNotTh
     // The list asks no more once refused: a later profile, for anyone, is not its to show.
     EXPECT_FALSE(DB::Server().userProfileInfo.onNotify.Contains(
         {PlayerList().get(), &WINDOW_OtherPlayers::OpenOtherProfile}));
+}
+
+// A squeeze closes the windows over the room while a profile asked for from one of them is still on its way:
+// from the player list a member's profile, its clan, and there another member. The loading circle goes with
+// the window that asked, and the room answers taps again.
+TEST_F(BaccaratPresenceTour, AProfileOnItsWayWhenASqueezeClosesTheWindowThatAskedLeavesTheRoomTouchable) {
+    standin::FounderOf(servers.casino(), kHouseClan);
+    Enter();
+    const std::vector<standin::Account*> bots = SeatedBots();
+    const auto member = std::ranges::find_if(
+        bots, [](standin::Account* bot) { return bot->State<standin::ClanMembership>().clan != 0; });
+    ASSERT_NE(member, bots.end());
+    WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 70);
+    PickChip(1);
+    TapArea("PlayerBet");
+    Wait(1);
+
+    OpenPlayerList();
+    Tap(Format("WINDOW_OtherPlayers/Bg/Scroll View/{0}", RowOf((*member)->usn)->node()->name));
+    Tap("WINDOW_Profile/Bg/Club/BgClub");
+    WaitUntilShown("WINDOW_GuildInfo/Bg/Scroll View/1/BgIMG");
+    WaitForState(1, GameState::CardDealing, 60);
+    servers.Next<CLLSGetUserInfoReq>().Ignore();
+    Tap("WINDOW_GuildInfo/Bg/Scroll View/1/BgIMG");
+    WaitUntilShown("LoadingCircle");
+    WaitForState(1, GameState::SqueezeStart, 60);
+    WaitUntilGone("WINDOW_GuildInfo");
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    // The list itself is one of the room's own windows, which the squeeze may leave open.
+    if (IsShown("WINDOW_OtherPlayers")) ClosePlayerList();
+    OpenPlayerList();
+    ClosePlayerList();
 }
 
 }  // namespace

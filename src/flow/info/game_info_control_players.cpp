@@ -21,6 +21,7 @@
 #include "net/records/mission_codes.h"
 #include "platform/core/clock.h"
 #include "platform/core/incidents.h"
+#include "platform/core/scope_exit.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_texture.h"
 
@@ -37,13 +38,22 @@ constexpr uint8_t kSocialPhoto = 1;
 constexpr int kFriendAchievements = 1;
 constexpr double kProfileWaitSeconds = 30;
 
-// Ends with the reply, or after the usual wait without one; `answered` tells which.
+// Ends with the reply, or after the usual wait without one; `answered` tells which. Stopped before either, as
+// when a window that asked is closed over the player's head, it gives the request up and takes the loading
+// circle away, which would otherwise keep every touch off for good.
 Routine RequestProfile(int64_t usn, Ref<bool> answered) {
     MainScene::instance()->SetActiveLoadingCircle(true);
     Ref<Job> asking = Job::Make(DB::Packet().cllsGetUserInfoAck.WaitForSetValue(
         {NoOwner, [usn] { LobbyServer::instance()->Send(New<CLLSGetUserInfoReq>(usn)); }}));
+    const auto isWaiting = New<bool>(true);
+    const ScopeExit giveUp([asking, isWaiting]() mutable {
+        if (!*isWaiting) return;
+        Job::Stop(asking);
+        if (const Handle<MainScene> scene = MainScene::instance()) scene->SetActiveLoadingCircle(false);
+    });
     const double deadline = Clock::time() + kProfileWaitSeconds;
     co_yield WaitWhile([asking, deadline] { return asking->isRunning() && Clock::time() < deadline; });
+    *isWaiting = false;
     *answered = !asking->isRunning();
     if (!*answered) Job::Stop(asking);
 }

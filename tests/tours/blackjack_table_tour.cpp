@@ -9,6 +9,8 @@
 #include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_rect.h"
 #include "standin/account/game_flags.h"
 #include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
@@ -64,6 +66,20 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     EXPECT_EQ(TextOf("WINDOW_GAMEUI/History_Dealer_P/History_Dealer/BgValue1/Label"), "17");
     EXPECT_FALSE(IsShown(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/History/Slot2/BgValue2", seat)));
     Shot("blackjack_history");
+}
+
+// The bot beside the player bets on its spot: the amount shows beside the spot, clear of the player's name.
+TEST_F(BlackjackTableTour, AnotherPlayersBetShowsClearOfTheSeatBelowIt) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<Node> others = WaitUntilShown("WINDOW_GAMEUI/.../Player1/AmountBetOthers/Plate", 10);
+    Wait(0.5);
+    Shot("blackjack_others_bet");
+    const auto box = [](const Handle<Node>& node) {
+        return UxMath::Enclose(node->GetComponent<UxRect>()->localRect(), node->localToWorld());
+    };
+    const Handle<Node> name = WaitUntilShown("WINDOW_GAMEUI/.../InfoPlayer2/.../Container_Cover/Plate");
+    EXPECT_TRUE(box(others).Intersection(box(name)).isEmpty());
 }
 
 TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {

@@ -59,8 +59,8 @@ public:
     bool IsLeaveRoomReserve() const;
 
     // A gain within the level, which the account gets once the bar has run. One that crosses a level is
-    // ignored, unless the server has told that it does not (`isWithinLevel`): then the experience of a
-    // level-up not yet booked makes it look so, and it is booked at once.
+    // ignored. One that the server has told crosses none (`isWithinLevel`) is booked at once, also where the
+    // experience of a level-up not booked yet makes it look as if it crossed one.
     void AddExp(int64_t increaseExp, bool isWithinLevel = false);
     // For any gain; says whether it crosses a level. `endCallback` hears how many, after the level-up window
     // if `isAddLevelUp`, and then the bar runs. The caller stores the level and the experience.

@@ -51,11 +51,15 @@ void ExperienceBar::AddExp(int64_t increaseExp, bool isWithinLevel) {
     const auto credit = [increaseExp] {
         DB::Account().exp.set_value(DB::Account().exp.value() + increaseExp);
     };
-    if (!progress.levelUps.empty()) {
-        // The level-up whose experience the account does not hold yet runs the bar over this gain too.
-        if (isWithinLevel) credit();
+    if (isWithinLevel) {
+        // Booked before the bar runs, so that a level-up that closes meanwhile counts it. Where the gain
+        // looks as if it crossed a level, the level-up whose experience the account does not hold yet runs
+        // the bar.
+        credit();
+        if (progress.levelUps.empty()) Job::Make(ExpIncreaseStart(0, progress.endExpRate, false));
         return;
     }
+    if (!progress.levelUps.empty()) return;
     Job::Make(ExpIncreaseStart(0, progress.endExpRate, false), Action<>(NoOwner, credit));
 }
 

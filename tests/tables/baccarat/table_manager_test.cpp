@@ -686,17 +686,19 @@ TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses
     EXPECT_NE(Table(2)->gameState(), GameState::ClearTable);
 }
 
-// Two tables' level-ups, the second while the first one's level shows: both levels are paid, as the server
-// booked them.
+// Two tables' level-ups, the second while the first one's level shows: both levels are paid, and both rounds'
+// experience is booked when the window closes, as the server booked them.
 TEST_F(BaccaratTableTest, ALevelUpThatComesWhileAnotherShowsIsPaidToo) {
     Enter();
     DB::Account().gem.set_value(10);
     const auto levelUp = [&](int table, int16_t level) {
         EndRoundWithLevelUp(table, level, Format("{0}", level * 200'000));
+        Table(table)->levelUp->addExp = level * 10;
     };
     Table(1)->ClearUserChips(kMe);
     RunSeconds(0.5);
     const BigInteger afterClear = Balance();
+    const int64_t expBefore = DB::Account().exp.value();
     levelUp(1, 26);
     RunSeconds(2);
     ASSERT_TRUE(GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup));
@@ -706,6 +708,31 @@ TEST_F(BaccaratTableTest, ALevelUpThatComesWhileAnotherShowsIsPaidToo) {
     RunSeconds(1);
     EXPECT_EQ(Balance() - afterClear, BigInteger(5'200'000 + 5'400'000));
     EXPECT_EQ(DB::Account().gem.value(), BigInteger(12));
+    EXPECT_EQ(DB::Account().exp.value() - expBefore, 260 + 270);
+}
+
+// A round that crossed no level books its experience before its bar has run: the level-up of another table,
+// which reaches its level only with that experience, closes meanwhile and counts the level.
+TEST_F(BaccaratTableTest, ALevelUpThatClosesWhileARoundsBarRunsCountsThatRound) {
+    Enter();
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.5);
+    const int64_t endOf25 = DB::Table().levelTable.Find(25)->endExp;
+    DB::Account().exp.set_value(endOf25 - 10);
+    BaccaratGameResultBr result;
+    result.byTableNo = 1;
+    result.m_ResultUserInfo = {{.m_usn = kMe, .m_iAddMoney = "0", .m_iAddComp = "", .m_iAddExp = 6}};
+    Table(2)->gameResult = New<TempBaccaratGameResultBr>(result);
+    Table(2)->ResultMark();
+    EndRoundWithLevelUp(1, 26, "0");
+    Table(1)->levelUp->addExp = 6;
+    WaitFor("the level-up", [] {
+        return static_cast<bool>(GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::levelup));
+    });
+    GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
+    RunSeconds(1);
+    EXPECT_EQ(DB::Account().level.value(), 26);
+    EXPECT_EQ(DB::Account().exp.value(), endOf25 + 2);
 }
 
 // A table out of focus pays its level-up with an effect on its strip while the player's bet on the focus

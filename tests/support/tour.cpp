@@ -17,6 +17,7 @@
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_rect.h"
 
 namespace {
 
@@ -158,6 +159,13 @@ Handle<Node> Tour::FindShown(std::string_view path) {
 
 bool Tour::CanTap(std::string_view path) {
     return static_cast<bool>(FindTarget(path).node);
+}
+
+Rect Tour::AreaOf(std::string_view path) {
+    const std::array<Vector3, 4> corners = FindShown(path)->GetComponent<UxRect>()->worldCorners();
+    Rect area{corners[0].xy(), corners[0].xy()};
+    for (const Vector3& corner : corners) area = area.Including(corner.xy());
+    return area;
 }
 
 std::vector<Tour::Spot> Tour::TappableSpots() {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/console.h"
+#include "platform/core/rect.h"
 #include "platform/scene/input.h"
 #include "platform/scene/node.h"
 #include "support/frames.h"
@@ -56,6 +57,8 @@ protected:
     static Handle<Node> FindShown(std::string_view path);
     static bool IsShown(std::string_view path) { return static_cast<bool>(FindShown(path)); }
     static bool CanTap(std::string_view path);
+    // Where the shown node's widget lies, in world space.
+    static Rect AreaOf(std::string_view path);
 
     struct Spot {
         Handle<Node> node;

@@ -34,6 +34,11 @@ protected:
         Wait(1);
         EXPECT_TRUE(IsNight());
         ShotOf("gift_pick");
+        // The ladder of prizes keeps below the top bar and within the screen.
+        const Rect ladder = AreaOf(Format("{0}/Right_ui/RewardPanel/Plate", kBonus));
+        const Rect bar = AreaOf("WINDOW_UI/Strip");
+        EXPECT_TRUE(ladder.Intersection(bar).isEmpty());
+        EXPECT_LT(ladder.max.x, bar.max.x);
         for (int gift = 1; gift <= 13 && IsShown(kBonus); ++gift) {
             const std::string path = Format("{0}/SlotChristmasGifts_bonus/sel_{1:00}", kBackground, gift);
             if (!CanTap(path)) continue;

@@ -7,6 +7,7 @@
 #include "platform/audio/played_sounds.h"
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_label.h"
 #include "slot/machines/slot_dozive_zazor.h"
 #include "standin/slot/dozive_zazor.h"
 #include "support/machine_tour.h"
@@ -98,6 +99,8 @@ TEST_F(GoldenVegasTour, FiveCoinsPayTheGuidesAmountWhichFollowsTheBet) {
     Wait(0.7);
     EXPECT_EQ(TextOf(Reward(5)), Utils::Get_LongMoneyString(Bet() * 10));
     ShotOf("guide");
+    // Its longest amount, in billions, still reads.
+    EXPECT_GE(FindShown(Reward(10))->GetComponent<UxLabel>()->printedFontSize(), 16);
 
     const BigInteger before = ShownBalance();
     servers.NextSpin(GivenKeys({kCoin, 1, 2, kCoin, 3, 4, kCoin, 5, 6, kCoin, 7, 8, kCoin, 9, 10}));
@@ -210,6 +213,9 @@ TEST_F(GoldenVegasTour, ThreeChipsFillTheBoxAndTheMiniSlotEmptiesIt) {
     WaitUntilShown("WINDOW_GoldenVagas_Bonus", 30);
     Wait(1);
     ShotOf("mini_slot");
+    const Rect board = AreaOf("WINDOW_GoldenVagas_Bonus/.../Board");
+    EXPECT_TRUE(board.Intersection(AreaOf("WINDOW_UI/Strip")).isEmpty()) << "under the top bar";
+    EXPECT_TRUE(board.Intersection(AreaOf("WINDOW_GAMEUI/.../Bar")).isEmpty()) << "over the bottom bar";
     WaitUntilGone("WINDOW_GoldenVagas_Bonus", 60);
     WaitUntilIdle();
     EXPECT_EQ(BoxState(), "gv_goldbox_empty");

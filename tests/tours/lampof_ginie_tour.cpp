@@ -345,6 +345,10 @@ TEST_F(LampofGinieTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
 TEST_F(LampofGinieTour, ItsPayTableTellsOfTheLampBoard) {
     Enter(LAMP_OF_GINIE);
     ShotOf("entered");
+    // The board, made room for under the multipliers, still stands above the bottom bar.
+    EXPECT_TRUE(AreaOf("WINDOW_LampofGenie/Anchor/Root/Cabinet")
+                    .Intersection(AreaOf("WINDOW_GAMEUI/.../Bar"))
+                    .isEmpty());
     ShootFirstPayTablePages("WINDOW_PayTable_ex/Bg/BtnNext");
     EXPECT_THAT(TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc"), testing::HasSubstr("lamp board"));
     // Its scatter shares its text with the dragon's machine, which has to tell of both.

@@ -484,7 +484,10 @@ TEST_F(ChildOfSuccessTour, APickLeftOpenIsOfferedAgainOnReturnAndMadeByTheCountd
     const double shownAt = Clock::time();
     WaitUntilShown("WINDOW_CountDown", 60);
     EXPECT_NEAR(Clock::time() - shownAt, 3 + 50, 1.5);
+    Wait(0.5);  // the dial pops in
     ShotOf("countdown");
+    EXPECT_TRUE(AreaOf("WINDOW_CountDown/Event/Rim").Intersection(AreaOf(Option(3))).isEmpty())
+        << "the countdown covers the last card";
     WaitForSpins(1);
     const int pick = servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex;
     EXPECT_GE(pick, 1);
@@ -670,6 +673,7 @@ TEST_F(AngelDemonTour, WingsLightTheBallsAndTheAngelPlaysTheFreeSpins) {
     WaitForWinOfSpin(1);
     ExpectReelsShowTheResult();
     WaitUntilShown(kDemonWindow, kCycleLimit);
+    Wait(1);  // as it fades in
     ShotOf("demon_returns");
     WaitUntilIdle();
     EXPECT_EQ(SpinCount(), kFree - 4);

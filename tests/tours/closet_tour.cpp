@@ -9,6 +9,7 @@
 #include "flow/access/game_access_control.h"
 #include "framework/utc_timer.h"
 #include "model/db/account.h"
+#include "model/db/game.h"
 #include "model/db/server.h"
 #include "model/db/table.h"
 #include "model/db/window.h"
@@ -322,6 +323,30 @@ TEST_F(MallTour, OtherTiersExplainThemselves) {
     Tap(kGiftOk);
     ExpectAccountsAgree();
     EXPECT_EQ(DB::Account().tierlevel.value(), 11);
+}
+
+// During the silver tier's lesson the buy window points at its buy button half a second after it opens. A box
+// that opened it may have let the player press the button before that: the purchase goes ahead, no pointer
+// comes after it, and the next buy window points as usual.
+TEST_F(MallTour, ABuyButtonPressedBeforeTheLessonPointsAtItLeavesNoPointerBehind) {
+    EnterMall(Shopper({}, 11));
+    DB::Game().isItemBuyTuto.set_value(true);  // as while the lesson runs
+    Tap("TabTier/Tab_2/Off");
+    EXPECT_THAT(BoxText(), HasSubstr("Gold Mall"));
+    Tap(kBoxRight);
+    Tap(InShopRow(1, "BtnGet"));
+    EXPECT_THAT(BoxText(), HasSubstr("will not raise"));
+    Tap(kBoxRight);
+    Tap(kConfirm);
+    WaitUntilGone("WINDOW_BuyItem", kReplyLimit);
+    Wait(1);
+    EXPECT_FALSE(IsShown("WINDOW_ToolTip"));
+    WaitUntilGone("WINDOW_FreeGift", 20);
+
+    Tap(InShopRow(2, "BtnGet"));
+    Tap("WINDOW_ToolTip/.../1_CopyBtn");
+    WaitUntilGone("WINDOW_BuyItem", kReplyLimit);
+    ExpectAccountsAgree();
 }
 
 TEST_F(MallTour, TryingOnClosesInAndIsDroppedAgain) {

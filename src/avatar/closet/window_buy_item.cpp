@@ -96,6 +96,9 @@ void WINDOW_BuyItem::OpenWindow() {
 Routine WINDOW_BuyItem::PointAtBuyButton() {
     SystemUIManager::instance()->WindowBlock(true);
     co_yield Seconds(kPointerDelay);
+    // A box that opened the window lifts the block as it closes, so buy may have been pressed meanwhile: the
+    // purchase keeps its own block, and there is nothing left to point at.
+    if (isTutoBuy || !DB::Window().buyitemPossible.value()) co_return;
     SystemUIManager::instance()->WindowBlock(false);
     WINDOW_ToolTipController::ToolTipOpen(_btnBuy, false);
 }

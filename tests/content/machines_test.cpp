@@ -191,6 +191,18 @@ TEST(Content, EveryMachineHasItsWindowsSymbolsAndRows) {
         EXPECT_EQ(SlotTables::ReelSpeeds(id).size(), 3);
         EXPECT_FALSE(SlotTables::Pays(id).empty());
         EXPECT_EQ(SlotTables::PayLines(id).size(), game->paylineCnt % 250);
+        // A symbol drawn in two or three parts spans as many cells in a pay table, where its parts stack into
+        // one picture; a single part would show a slice of it.
+        for (const auto& [key, symbol] : SlotTables::Symbols(id)) {
+            if (symbol->logType == SymbolIconType::None) continue;
+            const Handle<Node> copy = OpenPack(ContentPackNames::Blueprint(id))
+                                          ->LoadAsset<Blueprint>(symbol->blueprintName)
+                                          ->InstantiateInactive();
+            int parts = 0;
+            while (copy->Find(Format("expanding_{0}", parts))) ++parts;
+            if (parts == 2 || parts == 3) EXPECT_EQ(int(symbol->logType), parts) << symbol->name;
+            copy->Destroy();
+        }
 
         const Handle<Node> root = stage->Instantiate();
         const Ref<ContentPack> windows = OpenPack(ContentPackNames::Window(id));

@@ -15,6 +15,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kAllWays = 250;
+// The most cells that a symbol's picture spans in a pay table.
+constexpr int kMostPayTableCells = 3;
 
 // The game's numbers for a symbol's type, and for what its first value means.
 enum SymbolType {
@@ -143,12 +145,15 @@ private:
                                                                        : 0;
             // A tall plain symbol that nudges is one that its reel keeps whole.
             const bool isKeptWhole = symbol.nudges && symbol.kind == SymbolKind::Normal;
+            // A long symbol stands as tall in the pay table as on its reel, where there is room.
+            const int payTableCells =
+                symbol.isLong && symbol.parts() <= kMostPayTableCells ? symbol.parts() : 1;
             rows.push_back({symbol.name, symbol.key, symbol.group,
                             isKeptWhole ? kExpanding : TypeOf(symbol.kind), isKeptWhole ? kKeptWhole : value,
                             isKeptWhole        ? kKeptWhole
                             : symbol.times > 1 ? symbol.times
                                                : 0,
-                            1, symbol.pays.empty() ? 0 : symbol.key, symbol.blueprint()});
+                            payTableCells, symbol.pays.empty() ? 0 : symbol.key, symbol.blueprint()});
         }
         // It takes a row of its own, which no reel uses, to say that the scatter is long.
         if (const Symbol* scatter = machine_.Find(SymbolKind::Scatter); scatter && scatter->isLong)

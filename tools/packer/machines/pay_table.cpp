@@ -1,6 +1,7 @@
 #include "packer/machines/pay_table.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -143,8 +144,11 @@ std::string WildText(const Description& machine) {
         text += " Wilds also pay on a line that wins nothing else.";
     if (const Symbol* expanding = machine.Find(SymbolKind::ExpandingWild)) {
         const bool isFreeOnly = std::ranges::max(expanding->weights) == 0;
-        text += fmt::format(" {} {} turns its whole reel wild.", isFreeOnly ? "In free spins, the" : "The",
-                            expanding->name);
+        // Named in capitals, as the texts name every symbol.
+        std::string name = expanding->name;
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        text +=
+            fmt::format(" {} {} turns its whole reel wild.", isFreeOnly ? "In free spins, the" : "The", name);
     }
     return text;
 }

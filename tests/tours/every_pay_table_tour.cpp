@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/format.h"
@@ -47,6 +49,18 @@ protected:
             }
         }
     }
+
+    // What the page says is written for the player: no text key, and no symbol by the name that the tables
+    // give it ("ExWild").
+    void ExpectTextsRead(const std::string& window, int page) {
+        static const std::regex kCodeName(R"([A-Z]+_[A-Z_]+|[A-Za-z]*[a-z][A-Z][A-Za-z]*)");
+        for (const Handle<UxLabel>& label : FindShown(window)->GetComponentsInChildren<UxLabel>()) {
+            std::smatch found;
+            const std::string text = label->text();
+            EXPECT_FALSE(std::regex_search(text, found, kCodeName))
+                << window << ", page " << page << ", " << label->node()->name << " says " << found.str();
+        }
+    }
 };
 
 TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
@@ -58,6 +72,7 @@ TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
     ASSERT_TRUE(IsShown(window));
     ShotOf("every_pay_table_1");
     ExpectListsFit(window, 1);
+    ExpectTextsRead(window, 1);
 
     std::string next;
     for (const std::string_view button : kNextButtons)
@@ -71,6 +86,7 @@ TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
         ++turns;
         ShotOf(Format("every_pay_table_{0}", turns + 1));
         ExpectListsFit(window, turns + 1);
+        ExpectTextsRead(window, turns + 1);
     }
     EXPECT_GE(turns, 1) << window << " shows a single page";
     EXPECT_FALSE(CanTap(next)) << window << " turns on past " << kMostPages << " pages";

@@ -111,6 +111,7 @@ TEST_F(GodOfThunderTour, ThorAnnouncesThirtyBetsAndTheFourWinsAreAddedInFull) {
     const std::string thirty = (bet * 30).ToString();
     const std::string lessThanThirty = (bet * 30 - 1).ToString();
     EXPECT_TRUE(thorAfter({ResultOf(thirty), ResultOf("0"), ResultOf("0"), ResultOf("0")}));
+    Wait(1);  // as it fades in
     Shot("slot_47_thor");
     EXPECT_FALSE(thorAfter({ResultOf(lessThanThirty), ResultOf("0"), ResultOf("0"), ResultOf("0")}));
     EXPECT_FALSE(Thunder()->noShowWinEffect) << "thirty bets less one are no small win";

@@ -151,7 +151,12 @@ TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
         const double shownAt = Clock::time();
         EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._bonusGame));
         EXPECT_TRUE(CanTap(Pumpkin(1, "Pumpkin"))) << "the machine lifts the block";
-        if (run == 0) ShotOf("pumpkin_patch");
+        if (run == 0) {
+            ShotOf("pumpkin_patch");
+            const Rect message = AreaOf(Format("{0}/Container/MessageBonus", kField));
+            EXPECT_TRUE(message.Intersection(AreaOf(Format("{0}/Background/Plate", kField))).isEmpty());
+            EXPECT_TRUE(message.Intersection(AreaOf(Format("{0}/TotalWin/Plate", kField))).isEmpty());
+        }
         WaitFor("the countdown", [] { return IsShown(kCountDown); }, 60);
         EXPECT_NEAR(Clock::time() - shownAt, 50, 1.5) << "ten seconds are left of the minute";
         EXPECT_EQ(Opened(), 0);

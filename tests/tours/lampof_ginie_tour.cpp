@@ -257,6 +257,24 @@ TEST_F(LampofGinieTour, ThePickedBoxShowsTheServersSetAndTheWheelRollsToEachMult
     ExpectSettled();
 }
 
+// The back key, pressed while the boxes open, neither closes the choice nor holds it: the free spins follow.
+TEST_F(LampofGinieTour, ABackKeyDuringTheChoiceDoesNotHoldTheFreeSpins) {
+    Enter(LAMP_OF_GINIE);
+    const int count = Rules(LAMP_OF_GINIE).choiceCounts.at(0);
+    servers.NextSpin(FreeSpins());
+    QueueSpins(count, WinOf(1));
+    Spin();
+    WaitUntilShown(kChoice, 30);
+    Wait(2.5);
+    Tap(Format("{0}/.../Box1/Anim/Closed", kChoice));
+    Wait(1);
+    PressBack();
+    EXPECT_TRUE(IsShown(kChoice));
+    WaitUntilGone(kChoice, 10);
+    WaitForSpins(2);
+    EXPECT_TRUE(Machine()->isFreeSpin());
+}
+
 TEST_F(LampofGinieTour, FreeSpinsLeftInTheMiddleShowTheWheelAgainOnReturn) {
     const int count = Rules(LAMP_OF_GINIE).choiceCounts.at(0);
     EarlierRun([&] {

@@ -164,7 +164,9 @@ void WINDOW_LampofGenie_multigame::Step() {
             sound->PlaySFX("E_Slot_Genie_Magicbox");
             return;
         case MODE_BOMB:
-            if (time < kClosing || !CheckOpen()) return;
+            // A back key pressed meanwhile closes nothing here: the window closes itself once the boxes are
+            // gone.
+            if (time < kClosing) return;
             RestoreBoxes();
             GUIController::instance()->CloseWindow(key());
             sound->StopBGM();

@@ -331,8 +331,34 @@ TEST_F(BaccaratPresenceTour, AProfileOnItsWayWhenASqueezeClosesTheWindowThatAske
     WaitForState(1, GameState::SqueezeStart, 60);
     WaitUntilGone("WINDOW_GuildInfo");
     EXPECT_FALSE(IsShown("LoadingCircle"));
-    // The list itself is one of the room's own windows, which the squeeze may leave open.
-    if (IsShown("WINDOW_OtherPlayers")) ClosePlayerList();
+    // The list that led there is closed with them.
+    WaitUntilGone("WINDOW_OtherPlayers");
+    OpenPlayerList();
+    ClosePlayerList();
+}
+
+// A squeeze closes the player list over the room, but none of the room's own windows, though the chat panel,
+// one of them, has been slid in and out before.
+TEST_F(BaccaratPresenceTour, ASqueezeClosesThePlayerListButNotTheRoomsWindows) {
+    Enter();
+    WaitFor("the turn", [] { return !Table(1)->isBettingWait; }, 70);
+    PickChip(1);
+    TapArea("PlayerBet");
+    Wait(1);
+    Tap("WINDOW_Chat/Chat/Open");
+    WaitUntilShown("WINDOW_ChatWindow/Btn/Close");
+    Tap("WINDOW_ChatWindow/Btn/Close");
+    WaitUntilGone("WINDOW_ChatWindow/Btn/Close");
+    OpenPlayerList();
+    WaitForState(1, GameState::SqueezeStart, 60);
+    WaitUntilGone("WINDOW_OtherPlayers");
+    Wait(1);
+    Shot("baccarat_squeeze_after_the_player_list");
+    for (const WINDOW_KEY key : {WINDOW_KEY::baccaratgameinfo, WINDOW_KEY::baccaratui, WINDOW_KEY::emoticon,
+                                 WINDOW_KEY::topbar, WINDOW_KEY::chat, WINDOW_KEY::chatwindow})
+        EXPECT_TRUE(GUIController::instance()->GetWindow(key)) << EnumName(key);
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo"));
+    // The list opens again.
     OpenPlayerList();
     ClosePlayerList();
 }

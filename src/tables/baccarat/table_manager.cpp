@@ -1,5 +1,6 @@
 #include "tables/baccarat/table_manager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "flow/content/content_pack_manager.h"
@@ -79,6 +80,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     WINDOW_EditProfileImage::onEditProfileImage().Add(this, [this](bool) { OnEditProfileImage(); });
 
     const auto gui = GUIController::instance();
+    const std::vector<Handle<WINDOWBase>> openBefore = gui->openWindows();
     bet5Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kCommonPack, "WINDOW_Betting5Chips",
                                                         WINDOW_KEY::betting5chips);
     gui->OpenWindow(WINDOW_KEY::betting5chips);
@@ -109,8 +111,11 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
         table->tableMgr = this;
     }
     if (baccaratUI) baccaratUI->Notify(this);
-    // The room's own windows, which a squeeze leaves open.
-    standingWindows_ = gui->OpenWindowCount();
+    // A window opened while the room was loading is no window of the room's.
+    for (const Handle<WINDOWBase>& window : gui->openWindows()) {
+        if (window && std::ranges::find(openBefore, window) == openBefore.end())
+            roomWindows_.push_back(window->key());
+    }
 
     const Ref<::EnterBaccaratRoomAck> reply = DB::Packet().enterBaccaratRoomAck.value();
     userList.TryAdd(DB::Account().usn.value(), userKey++);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "model/define/window_key.h"
 #include "platform/core/ordered_map.h"
 #include "tables/baccarat/game_controller.h"
 
@@ -73,7 +74,8 @@ public:
     void OnAllInReward(uint8_t result);
     // The rewards of a level-up shown without its window, a while after its table's round.
     Routine LevelUpRewardEffect(int table);
-    // Closes what was opened over the room's own windows, but a level-up whose reward is not collected yet.
+    // Closes the pop-ups over the room: the topmost that the back key could close, once for every window open
+    // beside the room's own, which stay, and beside a level-up, which keeps its reward until it is collected.
     void CloseWindowsOverRoom();
 
     // The focus table: the first that has the focus, or the first.
@@ -120,6 +122,7 @@ private:
     // Level-up rewards whose effect waits to credit them.
     int rewardsOnTheWay_ = 0;
     bool isChainWindowOpen_ = false;
-    int standingWindows_ = 0;
+    // The windows that the room opened for its whole stay.
+    std::vector<WINDOW_KEY> roomWindows_;
     void ContinueWaitingChains();
 };

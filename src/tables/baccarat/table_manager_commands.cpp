@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "flow/access/game_access_control.h"
 #include "flow/info/game_info_control.h"
 #include "framework/log/debug.h"
@@ -316,10 +318,21 @@ void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter> parameter) {
 
 void BaccaratTableManager::CloseWindowsOverRoom() {
     const auto gui = GUIController::instance();
-    while (gui->OpenWindowCount() > standingWindows_) {
-        const auto open = gui->openWindows();
-        // A level-up whose reward the player has not collected stays.
-        if (!open.empty() && open.back() && open.back()->key() == WINDOW_KEY::levelup) break;
-        if (!gui->CloseFinalWindow()) break;
+    const auto isRoomWindow = [this](WINDOW_KEY key) {
+        return std::ranges::find(roomWindows_, key) != roomWindows_.end();
+    };
+    // Each open window takes a depth of its own, so the depth above the room's windows counts the others.
+    int standingDepth = GUIController::AddDepth;
+    for (const WINDOW_KEY key : roomWindows_)
+        if (gui->GetWindow(key)) standingDepth += GUIController::AddDepth;
+    for (int left = (gui->GetFinalDepth() - standingDepth) / GUIController::AddDepth; left > 0; --left) {
+        Handle<WINDOWBase> top;
+        for (const Handle<WINDOWBase>& window : gui->openWindows()) {
+            if (!window || !window->isClose || isRoomWindow(window->key()) ||
+                window->key() == WINDOW_KEY::levelup)
+                continue;
+            if (!top || window->currDepth() > top->currDepth()) top = window;
+        }
+        if (!top || !gui->CloseWindow(top->key())) break;
     }
 }

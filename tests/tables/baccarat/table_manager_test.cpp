@@ -668,6 +668,49 @@ TEST_F(BaccaratTableTest, ASqueezeLeavesAnUncollectedLevelUpOpen) {
     EXPECT_TRUE(isOpen());
 }
 
+// A squeeze, on any table, closes the pop-ups over the room, one still open from its loading too, which lies
+// under the room's own windows. Those stay, and so does a level-up whose reward waits; in the tutorial
+// nothing closes.
+TEST_F(BaccaratTableTest, ASqueezeClosesThePopUpsOverTheRoomButNotItsOwnWindowsNorALevelUp) {
+    const auto gui = GUIController::instance();
+    gui->RegistWindow<WINDOW_BaccaratRule>("patch/baccarat/window_baccarat", "WINDOW_DrawRule",
+                                           WINDOW_KEY::baccaratrule);
+    gui->OpenWindow(WINDOW_KEY::baccaratrule);
+    Enter();
+    const auto openKeys = [gui] {
+        std::set<WINDOW_KEY> keys;
+        for (const Handle<WINDOWBase>& window : gui->openWindows())
+            if (window) keys.insert(window->key());
+        return keys;
+    };
+    std::set<WINDOW_KEY> kept = {WINDOW_KEY::betting5chips, WINDOW_KEY::baccaratgameinfo, WINDOW_KEY::dummy,
+                                 WINDOW_KEY::emoticon,      WINDOW_KEY::baccaratui,       WINDOW_KEY::topbar,
+                                 WINDOW_KEY::chat,          WINDOW_KEY::chatwindow};
+    std::set<WINDOW_KEY> all = kept;
+    all.insert(WINDOW_KEY::baccaratrule);
+    ASSERT_EQ(openKeys(), all);
+    // Eight windows of the room's own over the one from the loading.
+    EXPECT_EQ(gui->GetFinalDepth(), 1000);
+
+    Table(1)->ClearUserChips(kMe);
+    RunSeconds(0.5);
+    EndRoundWithLevelUp(1, 26, "0");
+    RunSeconds(2);
+    ASSERT_TRUE(gui->GetWindow(WINDOW_KEY::levelup));
+    gui->OpenWindow(WINDOW_KEY::baccarat_otherplayer);
+    kept.insert(WINDOW_KEY::levelup);
+    all.insert({WINDOW_KEY::levelup, WINDOW_KEY::baccarat_otherplayer});
+    ASSERT_EQ(openKeys(), all);
+
+    DB::Game().isTutorialEnter.set_value(true);
+    Table(2)->ChangedState(GameState::SqueezeStart, 1.5);
+    EXPECT_EQ(openKeys(), all);
+    DB::Game().isTutorialEnter.set_value(false);
+    Table(2)->ChangedState(GameState::SqueezeStart, 1.5);
+    EXPECT_EQ(openKeys(), kept);
+    Table(2)->ChangedState(GameState::Wait, 60);
+}
+
 TEST_F(BaccaratTableTest, EveryTableWaitingForTheLevelUpWindowGoesOnOnceItCloses) {
     Enter();
     // Each table ends its round with a level-up; the second comes while the first one's window shows.

@@ -528,6 +528,25 @@ TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
+// The experience and comps of a round are booked at its end, after its pair bets are settled: a leave asked
+// for in between waits for them, so that the next level the player reaches elsewhere is the server's too.
+TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsToBookTheRound) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerPairBet");
+    NextDeal({Card(10), Card(9), Card(13), Card(12)});  // no pair, and the Banker wins with 9
+    WaitForState(1, GameState::PairChipCalculate, 90);
+    ASSERT_TRUE(Table(1)->totalBetMoney.isZero());
+    ASSERT_FALSE(Table(1)->levelUp);
+    LeaveRoom();
+    EXPECT_TRUE(DB::Game().isLeaveReserved.value());
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+    ExpectTheServersLevelExperienceAndRewards();
+    EXPECT_EQ(DB::Account().comp.value(), servers.Balance(standin::Currency::Comps));
+}
+
 class BaccaratLevelUpTour : public BaccaratRoomTour {
 protected:
     // At level 25, five points short of the end of level 31.

@@ -77,6 +77,8 @@ public:
     Ref<TempBaccaratGameResultBr> gameResult;
     bool isResetCard = false;  // a new shoe follows this game
     Ref<TempUserLevelUp> levelUp;
+    // The result holds the player's experience and comps, which the round books only at its end.
+    bool isResultOwed = false;
     std::array<std::array<int, kChipKinds>, kAreas> betChipCount{};
     std::vector<Handle<BaccaratChip>> waitBetChips;
     bool isRebet = false;

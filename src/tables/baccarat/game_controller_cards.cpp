@@ -142,11 +142,15 @@ void BaccaratGameController::StartCard(std::vector<int32_t> codes) {
 
 void BaccaratGameController::GameResult(Ref<TempBaccaratGameResultBr> snapshot) {
     gameResult = std::move(snapshot);
+    isResultOwed = std::ranges::any_of(gameResult->m_ResultUserInfo, [](const GAME_RESULT_USER_INFO& entry) {
+        return entry.m_usn == DB::Account().usn.value();
+    });
     ChangedState(GameState::DealCamera, 1);
 }
 
 void BaccaratGameController::ResultMark() {
     if (!gameResult) return;
+    isResultOwed = false;
     baccaratUI->DrawNewMarker(gameResult->byResultType, gameResult->byTableNo + 1);
     for (const GAME_RESULT_USER_INFO& entry : gameResult->m_ResultUserInfo) {
         if (entry.m_usn != DB::Account().usn.value()) continue;

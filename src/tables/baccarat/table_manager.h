@@ -58,7 +58,7 @@ public:
     void TiePairs();
     void Pairs();
     void OnExit();
-    // Whether a bet or a level-up that is not shown yet keeps the player in the room.
+    // Whether a bet, a result not booked yet or a level-up not shown yet keeps the player in the room.
     bool HoldsThePlayer() const;
     void OnExitCancel();
     void OnEditProfileImage();

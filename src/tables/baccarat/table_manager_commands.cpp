@@ -147,10 +147,10 @@ void BaccaratTableManager::OnExit() {
 }
 
 bool BaccaratTableManager::HoldsThePlayer() const {
-    // A pair bet is settled before its round ends, and the level-up that it brought is shown only at that
-    // end: leaving first would lose what the server paid for it.
+    // A pair bet is settled before its round ends, and the experience, comps and level-up that it brought are
+    // booked or shown only at that end: leaving first would lose what the server booked for it.
     for (const Handle<BaccaratGameController>& table : tables) {
-        if (table->totalBetMoney.sign() > 0 || table->levelUp) return true;
+        if (table->totalBetMoney.sign() > 0 || table->levelUp || table->isResultOwed) return true;
     }
     return rewardsOnTheWay_ > 0;
 }

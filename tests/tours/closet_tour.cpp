@@ -234,6 +234,33 @@ TEST_F(MallTour, APurchaseIsPaidOnceWornAndRaisesTheTier) {
     EXPECT_TRUE(IsShown(Row(kSpikes + 2)));
 }
 
+// In the item tutorial the purchase window points at its buy button, and buys by itself in the end.
+TEST_F(MallTour, TheTutorialsPointerAtTheBuyButtonGoesWithItsWindow) {
+    EnterMall(Shopper().WithGems(100));
+    // The tutorial runs on where the back key is free again, as after a tap on the tier card.
+    DB::Game().isItemBuyTuto.set_value(true);
+    constexpr std::string_view kPointer = "WINDOW_ToolTip/.../1_CopyBtn";
+    Tap(InShopRow(1, "BtnGet"));
+    WaitUntilShown(kPointer);
+    PressBack();
+    WaitUntilGone("WINDOW_BuyItem");
+    EXPECT_FALSE(IsShown(kPointer));
+
+    // Left just before it would have bought by itself.
+    Tap(InShopRow(1, "BtnGet"));
+    Wait(14.9);
+    PressBack();
+    WaitUntilGone("WINDOW_BuyItem");
+    Wait(1);
+    EXPECT_EQ(servers.Count<Purchase>(), 0);
+
+    Tap(InShopRow(1, "BtnGet"));
+    Tap(kPointer);
+    Tap(kGiftOk);
+    ExpectAccountsAgree();
+    EXPECT_EQ(servers.Count<Purchase>(), 1);
+}
+
 TEST_F(MallTour, RefusalsCostNothingAndLeaveTheMallUsable) {
     EnterMall(Shopper().WithGems(100));
     servers.Next<Purchase>().Refuse<CLLSCharacterItemBuyAck>(4);

@@ -89,8 +89,8 @@ void WINDOW_BuyItem::OpenWindow() {
     isTutoBuy = false;
     node()->Get("Bg/BtnClose")->SetActive(!IsTutorial());
     if (!IsTutorial()) return;
-    StartRoutine(PointAtBuyButton());
-    StartRoutine(ItemBuyTutoTimer());
+    pointer_ = StartRoutine(PointAtBuyButton());
+    autoBuy_ = StartRoutine(ItemBuyTutoTimer());
 }
 
 Routine WINDOW_BuyItem::PointAtBuyButton() {
@@ -101,6 +101,12 @@ Routine WINDOW_BuyItem::PointAtBuyButton() {
     if (isTutoBuy || !DB::Window().buyitemPossible.value()) co_return;
     SystemUIManager::instance()->WindowBlock(false);
     WINDOW_ToolTipController::ToolTipOpen(_btnBuy, false);
+    isPointing_ = true;
+}
+
+void WINDOW_BuyItem::EndPointer() {
+    pointer_.Stop();
+    if (std::exchange(isPointing_, false)) WINDOW_ToolTipController::ToolTipClose();
 }
 
 Routine WINDOW_BuyItem::ItemBuyTutoTimer() {
@@ -109,6 +115,10 @@ Routine WINDOW_BuyItem::ItemBuyTutoTimer() {
 }
 
 void WINDOW_BuyItem::CloseWindow() {
+    // However it closes, by the back key too, the tutorial goes with it: else the pointer stays over the
+    // screen, and the timer can still buy while the window closes.
+    EndPointer();
+    autoBuy_.Stop();
     WINDOWBase::CloseWindow();
     DB::Window().buyitemPossible.set_value(true);
 }
@@ -124,7 +134,6 @@ void WINDOW_BuyItem::CloseBlack() {
 }
 
 void WINDOW_BuyItem::CloseUnbought() {
-    WINDOW_ToolTipController::ToolTipClose();
     Close();
     std::exchange(_endCallback, nullptr)();
 }
@@ -147,7 +156,7 @@ void WINDOW_BuyItem::OnClickBuy() {
     SystemUIManager::instance()->WindowBlock(true);
     const int stage = DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage;
     if (IsTutorial() && stage < Common::TUTORIAL_MAX_STAGE_LEVELITEM) {
-        WINDOW_ToolTipController::ToolTipClose();
+        EndPointer();
         GameAccessControl::instance()->sendStartTutorial(
             Common::TUTORIAL_TYPE_LEVELITEM, {this, &WINDOW_BuyItem::OnTutorialItemAck}, stage + 1);
     } else {
@@ -164,7 +173,7 @@ void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) 
 
 void WINDOW_BuyItem::OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack) {
     using enum CLLSCharacterItemBuyAck::ResultType;
-    WINDOW_ToolTipController::ToolTipClose();
+    EndPointer();
     if (ack->m_Result == SUCCESS) {
         auto& stage = DB::Lobby().itemBuyTutoStage;
         if (stage.value() == ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_BUY) {

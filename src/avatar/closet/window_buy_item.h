@@ -28,6 +28,8 @@ public:
 private:
     Routine PointAtBuyButton();
     Routine ItemBuyTutoTimer();
+    // Takes down the tutorial's pointer at the buy button, whether it has shown yet or not.
+    void EndPointer();
 
     void OnPutOn();
     void CloseBlack();
@@ -44,5 +46,8 @@ private:
     Handle<Node> _btnBuy;
     Handle<Node> putOnMark_;
     bool isTutoBuy = false;
+    RoutineHandle pointer_;
+    RoutineHandle autoBuy_;
+    bool isPointing_ = false;
     Action<> _endCallback;
 };

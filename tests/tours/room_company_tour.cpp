@@ -12,6 +12,8 @@
 #include "net/game/slot_features.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_root.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/room/window_slot_ui.h"
 #include "standin/account/profile.h"
 #include "standin/rooms/gestures.h"
@@ -81,6 +83,27 @@ TEST_F(RoomCompanyTour, SeatsFollowTheServersNews) {
     servers.Push(spinning);
     WaitUntilShown("Character_02/SocialFree");
     EXPECT_EQ(TextOf("Character_02/.../Label_name"), "Newcomer");
+}
+
+// A neighbour's name plate lies over the foot of their seat and leaves a gap above whatever lies below it.
+TEST_F(RoomCompanyTour, ANamePlateLeavesAGapAboveTheSeatBelowIt) {
+    constexpr float kGap = 4 * UxRoot::kUnitsPerPixel;
+    Enter();
+    WaitFor("a name plate",
+            [] { return FindShown("Character_01")->Get<UxWidget>("Character_profile")->alpha() == 1; });
+    Shot("room_name_plate");
+    for (const auto& [seat, below] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"Vorin/Character_01", "Vorin/Character_02"},
+             {"Vorin/Character_02", "Vorin/Character_03"},
+             {"Vorin/Character_03", "Vorin/Character_04"},
+             {"Vorin/Character_04", "WINDOW_Chat/Chat/Open/Face"},
+             {"Vorin/Character_05", "Vorin/Character_06"},
+             {"Vorin/Character_06", "Vorin/Character_07"},
+             {"Vorin/Character_07", "Vorin/BtnInvite"}}) {
+        Rect plate = AreaOf(Format("{0}/Character_profile", seat));
+        plate.min.y -= kGap;
+        EXPECT_TRUE(plate.Intersection(AreaOf(below)).isEmpty()) << seat << " over " << below;
+    }
 }
 
 TEST_F(RoomCompanyTour, APickedEmoticonShowsAtTheOwnSeatAndLocksThePickerMeanwhile) {

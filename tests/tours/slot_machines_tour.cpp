@@ -12,6 +12,7 @@
 #include "platform/core/clock.h"
 #include "platform/io/stored_settings.h"
 #include "platform/scene/animation/animator.h"
+#include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
@@ -25,7 +26,20 @@ namespace {
 
 using enum SLOT_GAME_ID;
 
-class EveryMachineTour : public MachineTour, public testing::WithParamInterface<SLOT_GAME_ID> {};
+class EveryMachineTour : public MachineTour, public testing::WithParamInterface<SLOT_GAME_ID> {
+protected:
+    // The jackpot strip slides from one grade to the next every few seconds: a picture of the room waits
+    // until it rests between two slides.
+    void WaitForTheJackpotStripToRest() {
+        WaitFor(
+            "the jackpot strip to rest",
+            [] {
+                const Handle<Node> group = FindShown("WINDOW_GAMEUI/Slot_UI/JackPot/Group/Group1");
+                return !group || group->GetComponent<UxTweenPosition>()->factor() == 0;
+            },
+            1);
+    }
+};
 class FreeSpinsTour : public EveryMachineTour {};
 
 TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
@@ -41,6 +55,7 @@ TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
         Spin();
         if (wish.times == 3) {
             WaitForWinOfSpin(spin);
+            WaitForTheJackpotStripToRest();
             ShotOf("win");
         }
         WaitUntilIdle();

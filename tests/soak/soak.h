@@ -15,6 +15,7 @@ struct SoakReport {
 
     bool isClean() const { return faults + misses + stalls + balanceMismatches == 0; }
     bool HasPlayed(Game game) const;
+    bool HasPlayedEveryGame() const;
     Json ToJson() const;
     // Adds what an earlier run of the game reported.
     void Add(const Json& earlier);

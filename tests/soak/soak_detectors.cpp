@@ -97,6 +97,10 @@ bool SoakReport::HasPlayed(Game game) const {
     return false;
 }
 
+bool SoakReport::HasPlayedEveryGame() const {
+    return HasPlayed(Game::Machines) && HasPlayed(Game::Baccarat) && HasPlayed(Game::Blackjack);
+}
+
 // The growth is the last run's own, and the purchases credited are counted from the servers' books at the
 // end.
 void SoakReport::Add(const Json& earlier) {
@@ -190,6 +194,7 @@ void Soak::ObserveMachine() {
     const int spins = SpinCount();
     if (game_) report.machineSpins[*game_] += spins - spinsCounted_;
     spinsCounted_ = spins;
+    report.spins = earlierSpins_ + spins;
 }
 
 void Soak::ObserveRoundSettled(const QZPacketBase& message) {
@@ -271,7 +276,6 @@ void Soak::DescribeGrowth() const {
 
 void Soak::WatchForStall(const std::vector<Spot>& spots) {
     const double now = Clock::time();
-    report.spins = earlierSpins_ + SpinCount();
     // A chain of windows may offer the same taps for minutes, each moving the account on: the levels of a
     // big level-up are collected one by one, at a table as much as in a machine.
     std::string situation =

@@ -50,10 +50,10 @@ constexpr float kScreenMargin = 10;
 constexpr float kGameInterest = 2;
 // Where a player heads before anything else when it is shown, and how often: from the lobby most often for
 // the list of every machine, now and then for a card table (baccarat's button draws the player as a game's
-// button does already), and now and then for the mail, the friends or the clan; in the picker of a game's
-// rooms, for a room; in the list of baccarat rooms, for one of them; at a card table, while the chips are
-// out, for the chips and the cloth; for the blackjack table's deal and decisions; for the store sheet's Buy
-// that the player asked for; and in the mail for writing one, its receiver, its text and its send.
+// button does already), and now and then for the mail, the friends or the clan; at a card table, while the
+// chips are out, for the chips and the cloth; for the blackjack table's deal and decisions; for the store
+// sheet's Buy that the player asked for; and in the mail for writing one, its receiver, its text and its
+// send.
 struct Heading {
     std::string_view path;
     float chance;
@@ -65,8 +65,6 @@ constexpr Heading kHeadings[] = {
     {"WINDOW_FollowingList", 0.6f},
     {"WINDOW_InboxWrite", 0.5f},
     {"WINDOW_InboxList/Bg/BtnSend", 0.3f},
-    {"WINDOW_Channel/Bg/Channel", 0.5f},
-    {"WINDOW_Baccarat/Scroll View", 0.5f},
     {"WINDOW_GAMEUI/Btn_Play_P/Btn_Play", 0.6f},
     {"WINDOW_GAMEUI/Betting4Chips", 0.5f, true},
     {"WINDOW_Betting5Chips", 0.5f, true},
@@ -77,18 +75,40 @@ constexpr Heading kHeadings[] = {
     {"WINDOW_Lobby/LeftMine/BtnFriends", 0.03f},
     {"WINDOW_Lobby/Bottom/Guild", 0.03f},
 };
-// A kind of game that the player has not yet played in the soak draws it from the lobby when nothing above
-// has, as a person tries each game that the casino offers.
+// A kind of game that the player has not yet played in the soak draws it, when nothing above has, as a person
+// tries each game that the casino offers: from the lobby to its button, in the picker of its rooms to a room,
+// and in the list of baccarat rooms to one of them.
 struct WayToAGame {
     SoakReport::Game game;
     std::string_view path;
+    // Shown where the way is to be taken; the place itself when none.
+    std::string_view sign = {};
 };
+constexpr std::string_view kChannels = "WINDOW_Channel/Bg/Channel";
 constexpr WayToAGame kWaysToGames[] = {
     {SoakReport::Game::Machines, "WINDOW_Lobby/Games/Slot/BtnSlot"},
+    {SoakReport::Game::Machines, kChannels, "WINDOW_Channel/Bg/Channel/LabelSlot"},
     {SoakReport::Game::Baccarat, "WINDOW_Lobby/Games/TableGame/Baccarat"},
+    {SoakReport::Game::Baccarat, kChannels, "WINDOW_Channel/Bg/Channel/LabelBacarrat"},
+    {SoakReport::Game::Baccarat, "WINDOW_Baccarat/Scroll View"},
     {SoakReport::Game::Blackjack, "WINDOW_Lobby/Games/TableGame/BlackJack"},
+    {SoakReport::Game::Blackjack, kChannels, "WINDOW_Channel/Bg/Channel/LabelBlackjack"},
 };
 constexpr float kUnplayedGameChance = 0.5f;
+// Once it has played the game that a scene holds, a player who has yet to try another now and then goes back
+// to the lobby for it.
+struct GameScene {
+    std::string_view scene;
+    SoakReport::Game game;
+};
+constexpr GameScene kGameScenes[] = {
+    {"SlotBaseScene", SoakReport::Game::Machines},
+    {"BlackjackScene", SoakReport::Game::Blackjack},
+    {"BaccaratScene", SoakReport::Game::Baccarat},
+    {"GameLobbyScene", SoakReport::Game::Baccarat},
+};
+constexpr std::string_view kBackToTheLobby = "WINDOW_UI/Btn_Lobby";
+constexpr float kLeavingForAnotherGameChance = 0.02f;
 // At a card table, while neither the chips nor the decisions are out, a person mostly watches the round.
 constexpr std::string_view kCardTables[] = {"WINDOW_GAMEUI/InfoPlayer_P", "WINDOW_BaccaratUI"};
 constexpr float kWatchingChance = 0.9f;
@@ -347,10 +367,15 @@ std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const st
         std::vector<Spot> way = wayIn(path, hasCloth);
         if (!way.empty() && random_.Value() < share) return way;
     }
-    for (const auto& [game, path] : kWaysToGames) {
-        if (report.HasPlayed(game)) continue;
+    for (const auto& [game, path, sign] : kWaysToGames) {
+        if (report.HasPlayed(game) || (!sign.empty() && !FindShown(sign))) continue;
         std::vector<Spot> way = wayIn(path, false);
         if (!way.empty() && random_.Value() < kUnplayedGameChance) return way;
+    }
+    const auto here = std::ranges::find(kGameScenes, Scenes::active(), &GameScene::scene);
+    if (here != std::end(kGameScenes) && report.HasPlayed(here->game) && !report.HasPlayedEveryGame()) {
+        std::vector<Spot> way = wayIn(kBackToTheLobby, false);
+        if (!way.empty() && random_.Value() < kLeavingForAnotherGameChance) return way;
     }
     return {};
 }

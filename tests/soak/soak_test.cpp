@@ -30,6 +30,10 @@ TEST_F(Soak, ARandomPlayerMeetsNoTrouble) {
     DescribeGrowth();
     testing::UnitTest::GetInstance()->listeners().Append(new LastLine(report.ToJson().Dump()));
     EXPECT_TRUE(report.isClean());
+    // Every run's spins are counted, each in the machine where it was asked for.
+    int spinsInMachines = 0;
+    for (const auto& [game, spins] : report.machineSpins) spinsInMachines += spins;
+    EXPECT_EQ(report.spins, spinsInMachines);
 }
 
 TEST_F(Soak, EachDetectorNoticesAPlantedFault) {

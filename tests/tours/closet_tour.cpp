@@ -20,6 +20,7 @@
 #include "platform/widgets/ux_label.h"
 #include "standin/lobby/gem_rewards.h"
 #include "standin/missions/book.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -245,6 +246,14 @@ TEST_F(MallTour, TheTutorialsPointerAtTheBuyButtonGoesWithItsWindow) {
     PressBack();
     WaitUntilGone("WINDOW_BuyItem");
     EXPECT_FALSE(IsShown(kPointer));
+
+    // Closed by its opener before the pointer shows, as the item mall does when it goes.
+    Tap(InShopRow(1, "BtnGet"));
+    Wait(0.2);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::buyitem);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kPointer));
+    EXPECT_TRUE(CanTap(InShopRow(1, "BtnGet")));
 
     // Left just before it would have bought by itself.
     Tap(InShopRow(1, "BtnGet"));

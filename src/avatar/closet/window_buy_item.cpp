@@ -115,8 +115,10 @@ Routine WINDOW_BuyItem::ItemBuyTutoTimer() {
 }
 
 void WINDOW_BuyItem::CloseWindow() {
-    // However it closes, by the back key too, the tutorial goes with it: else the pointer stays over the
-    // screen, and the timer can still buy while the window closes.
+    // However it closes, by the back key or by its opener too, the tutorial goes with it: else the pointer
+    // stays over the screen, and the timer can still buy while the window closes. Until the pointer shows, it
+    // holds the input block.
+    if (pointer_.isRunning()) SystemUIManager::instance()->WindowBlock(false);
     EndPointer();
     autoBuy_.Stop();
     WINDOWBase::CloseWindow();

@@ -489,6 +489,21 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     EXPECT_EQ(RoomOfPlayer(), nullptr);
 }
 
+// A bet tapped while the room is being left would be refused after the room has gone, with its chips
+// taken from the balance: the room takes none once it has asked to let the player go.
+TEST_F(BaccaratRoomTour, ABetTappedWhileTheRoomIsLeftIsNotPlaced) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    LeaveRoom();
+    ASSERT_EQ(servers.Count<LeaverGameRoomReq>(), 1);
+    TapArea("PlayerBet");
+    WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+}
+
 // A leave called off with the waiting sign keeps the player at the table once the round is over.
 TEST_F(BaccaratRoomTour, ALeaveCalledOffStaysAtTheTable) {
     EnterBaccaratRoom();

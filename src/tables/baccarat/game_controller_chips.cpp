@@ -96,6 +96,7 @@ BigInteger BaccaratGameController::AreaMaximum(uint8_t area) const {
 }
 
 void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isThrow) {
+    if (tableMgr->isLeaving()) return;
     if (isRebet) ClearRebetMoney();
     const BigInteger mine = GetBettingSum(area, 0);
     const BigInteger balance = DB::Account().balance.value();

@@ -60,6 +60,8 @@ public:
     void OnExit();
     // Whether a bet, a result not booked yet or a level-up not shown yet keeps the player in the room.
     bool HoldsThePlayer() const;
+    // The room has asked to let the player go and takes no more bets: their answer would come after it.
+    bool isLeaving() const { return isLeaving_; }
     void OnExitCancel();
     void OnEditProfileImage();
     void UpdateBalance(const BigInteger& value);
@@ -122,6 +124,7 @@ private:
     // Level-up rewards whose effect waits to credit them.
     int rewardsOnTheWay_ = 0;
     bool isChainWindowOpen_ = false;
+    bool isLeaving_ = false;
     // The windows that the room opened for its whole stay.
     std::vector<WINDOW_KEY> roomWindows_;
     void ContinueWaitingChains();

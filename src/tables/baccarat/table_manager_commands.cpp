@@ -51,7 +51,7 @@ void BaccaratTableManager::TableChange(int tableNumber) {
 
 void BaccaratTableManager::Rebet() {
     const Handle<BaccaratGameController> table = FocusTable();
-    if (table->gameState() != GameState::Betting) return;
+    if (table->gameState() != GameState::Betting || isLeaving_) return;
     // A rebet the balance cannot carry does nothing.
     if (table->GetRebetTotalMoney() > DB::Account().balance.value()) return;
     WaitBetMoneyInfo entry{.tableIndex = static_cast<uint8_t>(table->tableIndex - 1)};
@@ -106,7 +106,7 @@ void BaccaratTableManager::SideBets(std::vector<uint8_t> areas) {
     const Handle<BaccaratGameController> table = FocusTable();
     const BigInteger value = bet5Chips ? bet5Chips->SelectedMoney : BigInteger();
     const BigInteger sum = value * static_cast<int64_t>(areas.size());
-    if (value.isZero() || sum > DB::Account().balance.value()) return;
+    if (value.isZero() || sum > DB::Account().balance.value() || isLeaving_) return;
     WaitBetMoneyInfo entry{.tableIndex = static_cast<uint8_t>(table->tableIndex - 1), .money = sum};
     std::vector<BACCARAT_BETTING_INFO> bets;
     for (const uint8_t area : areas) {
@@ -143,6 +143,7 @@ void BaccaratTableManager::OnExit() {
     DB::Game().isLeaveReserved.set_value(false);
     DB::Game().gameMovePossible.set_value(false);
     if (topBar) topBar->onExit.Remove(this, &BaccaratTableManager::OnExit);
+    isLeaving_ = true;
     GameAccessControl::instance()->LeaveGameRoom();
 }
 

@@ -504,6 +504,22 @@ TEST_F(BaccaratRoomTour, ABetTappedWhileTheRoomIsLeftIsNotPlaced) {
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
+// A leave that the server turns down keeps the player in the room, where bets are taken again.
+TEST_F(BaccaratRoomTour, ALeaveTurnedDownLetsThePlayerBetAgain) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    servers.Next<LeaverGameRoomReq>().Refuse<LeaveGameRoomAck>(2);
+    LeaveRoom();
+    Wait(2);
+    ASSERT_EQ(Scenes::active(), "BaccaratScene");
+    TapArea("PlayerBet");
+    Wait(1);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 1);
+    EXPECT_GT(Table(1)->totalBetMoney, BigInteger(0));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // A leave called off with the waiting sign keeps the player at the table once the round is over.
 TEST_F(BaccaratRoomTour, ALeaveCalledOffStaysAtTheTable) {
     EnterBaccaratRoom();

@@ -163,7 +163,10 @@ void BaccaratScene::LeaveBaccaratAck(Ref<LeaveGameRoomAck> reply) {
         return box(EnumName(reply->m_Result),
                    {NoOwner, [] { GameAccessControl::instance()->GoToBaccaratGameLobbyScene(); }});
     }
-    if (reply->m_Result != Result::SUCCESS) return;
+    if (reply->m_Result != Result::SUCCESS) {
+        if (btMgr) btMgr->OnLeaveTurnedDown();
+        return;
+    }
     switch (const GAME_LEAVE_TYPE type = DB::Game().gameLeaveType.value()) {
         case GAME_LEAVE_TYPE::LEAVE_TO_LOBBY:
         case GAME_LEAVE_TYPE::RESERVE_TO_LOBBY:

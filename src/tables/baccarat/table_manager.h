@@ -62,6 +62,8 @@ public:
     bool HoldsThePlayer() const;
     // The room has asked to let the player go and takes no more bets: their answer would come after it.
     bool isLeaving() const { return isLeaving_; }
+    // The server turned the leave down and keeps the player in the room, which takes bets again.
+    void OnLeaveTurnedDown() { isLeaving_ = false; }
     void OnExitCancel();
     void OnEditProfileImage();
     void UpdateBalance(const BigInteger& value);

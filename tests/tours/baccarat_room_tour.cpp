@@ -313,6 +313,28 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
     EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 10);
 }
 
+// The tier lesson marks the game as in a tutorial, and its way to the VIP mall waits while a round holds a
+// bet: a player who calls the leave off stays at the table so marked. The baccarat tutorial, which this
+// player has had, does not take over the table when its cards come: the bet goes to the server, the cards are
+// turned for the player, and the table takes bets again.
+TEST_F(BaccaratRoomTour, ATableLeftMarkedByTheTierLessonPlaysOn) {
+    EnterBaccaratRoom();
+    DB::Game().isTutorialEnter.set_value(true);  // as the lesson leaves it once the leave is called off
+    WaitForBetting();
+    PickChip(1);
+    TapArea("PlayerBet");
+    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    WaitFor("the bet", [] { return Table(1)->totalBetMoney.sign() > 0; }, 10);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 1);
+    WaitForState(1, GameState::SqueezeStart, 90);
+    WaitForState(1, GameState::ClearTable, 120);
+    EXPECT_EQ(BaccaratTutorial::instance()->curState(), BaccaratTutorial::State::NONE);
+    EXPECT_FALSE(IsShown("WINDOW_ToolTip"));
+    WaitForBetting();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    DB::Game().isTutorialEnter.set_value(false);
+}
+
 // One point short of the first level item's level, owning only the basic items.
 class BaccaratItemLessonTour : public BaccaratRoomTour {
 protected:

@@ -123,8 +123,7 @@ bool BaccaratScene::OnSceneStart() {
     MainScene::instance()->onEscape.Add(this, &BaccaratScene::OnEscape);
     const std::string music(kRoomMusic);
     SoundController::instance()->PlayJukeBox(1, {music, music, music});
-    if (DB::Game().isTutorialEnter.value()) {
-        const Handle<BaccaratTutorial> tutorial = BaccaratTutorial::instance();
+    if (const Handle<BaccaratTutorial> tutorial = BaccaratTutorial::instance(); tutorial->IsEnteringRoom()) {
         tutorial->SetBaccaratTableManager(btMgr);
         tutorial->NextStep();
     }

@@ -60,6 +60,16 @@ void BaccaratTutorial::Init() {
     }
 }
 
+bool BaccaratTutorial::IsEnteringRoom() const {
+    return DB::Game().isTutorialEnter.value() && _curState == State::SectionTap;
+}
+
+bool BaccaratTutorial::IsPlaying() const {
+    // The manager is the room's, and goes with it.
+    return DB::Game().isTutorialEnter.value() && _btManager && _curState > State::SectionTap &&
+           _curState < State::Tutorial_End;
+}
+
 void BaccaratTutorial::NextStep() {
     if (_curState == State::NONE || _curState == State::SectionTap) Init();
     if (_curState == State::Tutorial_End) return;

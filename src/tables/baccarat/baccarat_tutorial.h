@@ -42,6 +42,12 @@ public:
 
     State curState() const { return _curState; }
     void set_curState(State state) { _curState = state; }
+    // The tier lesson also marks the game as in a tutorial, and it can begin at a baccarat table and be left
+    // there: the room asks these, not the mark, whether this tutorial is what it plays.
+    // Whether a room that starts now is the tutorial's own, entered by the tap on its room.
+    bool IsEnteringRoom() const;
+    // Whether the tutorial plays in the present room.
+    bool IsPlaying() const;
 
     // Leaves the present step for the next.
     void NextStep();

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/game_controller.h"
 #include "tables/baccarat/particle_emitter.h"
 #include "tables/baccarat/table_manager.h"
@@ -136,7 +137,7 @@ void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isTh
                                               .targetIndex = {area},
                                               .money = value,
                                               .chips = {chip}});
-            if (DB::Game().isTutorialEnter.value()) continue;
+            if (BaccaratTutorial::instance()->IsPlaying()) continue;
             GameServer::instance()->Send(New<BettingBaccaratRoomReq>(
                 static_cast<uint8_t>(tableIndex - 1),
                 std::vector<BACCARAT_BETTING_INFO>{{.m_byBettingType = static_cast<uint8_t>(area + 1),

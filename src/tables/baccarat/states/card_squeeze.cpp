@@ -1,7 +1,7 @@
-#include "model/db/game.h"
 #include "platform/core/clock.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -77,7 +77,7 @@ void CardSqueezeState::Update() {
 }
 
 void CardSqueezeState::Finish() {
-    if (DB::Game().isTutorialEnter.value()) return;
+    if (BaccaratTutorial::instance()->IsPlaying()) return;
     ct->ChangedState(GameState::AutoCardSquuze, 0);
 }
 

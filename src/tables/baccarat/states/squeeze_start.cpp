@@ -33,7 +33,7 @@ void SqueezeStartState::Start(float playTime) {
     if (ct->isFocus) {
         ShowCardCamera(*ct, ct->IsSqueeze());
         ct->baccaratGameInfo->SqueezeScene(ct->IsSqueeze(), false);
-        if (DB::Game().isTutorialEnter.value()) BaccaratTutorial::instance()->NextStep();
+        if (const auto tutorial = BaccaratTutorial::instance(); tutorial->IsPlaying()) tutorial->NextStep();
     }
     ct->baccaratUI->SetGameState(WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::SQUEEZE_START,
                                  static_cast<WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM>(ct->tableIndex),

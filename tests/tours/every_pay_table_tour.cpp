@@ -9,6 +9,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_scroll_view.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
+#include "slot/features/pay_table/symbol_list_item.h"
 #include "slot/room/machine_registry.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -33,20 +34,33 @@ protected:
     }
 
     // Each list of a page lists something, and shows its pay lines whole across: one that scrolls up and down
-    // clips what sticks out at its sides for good.
+    // clips what sticks out at its sides for good. Of the rows that a list opens on, none is cut off at the
+    // bottom: the last shows whole, or not at all.
     void ExpectListsFit(const std::string& window, int page) {
         for (const Handle<UxScrollView>& list : FindShown(window)->GetComponentsInChildren<UxScrollView>()) {
             const std::string where = Format("{0}, page {1}, {2}", window, page, list->node()->name);
             EXPECT_GT(list->bounds().width(), 0) << where << " lists nothing";
             if (list->canMoveHorizontally()) continue;
             const Rect view = list->panel()->localRect();
+            const auto drawnOf = [&](const Component& row) {
+                return UxMath::CalculateRelativeWidgetBounds(list->node(), row.node());
+            };
+            const auto expectWholeIfShown = [&](const Rect& drawn, const std::string& row) {
+                if (drawn.max.y <= view.min.y + kSlack || drawn.min.y >= view.max.y - kSlack) return;
+                EXPECT_GE(drawn.min.y, view.min.y - kSlack) << where << " cuts off the foot of " << row;
+                EXPECT_LE(drawn.max.y, view.max.y + kSlack) << where << " cuts off the head of " << row;
+            };
             for (const Handle<PayTableListItem>& line :
                  list->node()->GetComponentsInChildren<PayTableListItem>()) {
-                const Rect drawn = UxMath::CalculateRelativeWidgetBounds(list->node(), line->node());
+                const Rect drawn = drawnOf(*line);
                 const std::string number = line->node()->Get<UxLabel>("Label")->text();
                 EXPECT_GE(drawn.min.x, view.min.x - kSlack) << where << " cuts off line " << number;
                 EXPECT_LE(drawn.max.x, view.max.x + kSlack) << where << " cuts off line " << number;
+                expectWholeIfShown(drawn, "line " + number);
             }
+            for (const Handle<SymbolListItem>& symbol :
+                 list->node()->GetComponentsInChildren<SymbolListItem>())
+                expectWholeIfShown(drawnOf(*symbol), "the symbol at " + symbol->node()->name);
         }
     }
 

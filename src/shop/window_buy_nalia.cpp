@@ -68,7 +68,7 @@ void WINDOW_BuyNalia::OpenWindow() {
     node()->Get("Bg/BtnClose")->SetActive(!IsTutorial());
     node()->Get("Bg/BtnMore")->SetActive(!IsTutorial());
     if (IsTutorial()) {
-        StartRoutine(PointAtGetButton());
+        pointer_ = StartRoutine(PointAtGetButton());
         CallAfter(kAutoGetSeconds, {this, &WINDOW_BuyNalia::OnClickBtnGet});
     } else if (HoldsUpPlay()) {
         CallAfter(kAutoCloseSeconds, {this, &WINDOW_BuyNalia::CloseSelf});
@@ -83,6 +83,16 @@ Routine WINDOW_BuyNalia::PointAtGetButton() {
     co_yield Seconds(kPointerDelay);
     SystemUIManager::instance()->WindowBlock(false);
     WINDOW_ToolTipController::ToolTipOpen(_goBuyBtn, false);
+    isPointing_ = true;
+}
+
+void WINDOW_BuyNalia::EndPointer() {
+    // Until the pointer shows, it holds the input block.
+    if (pointer_.isRunning()) {
+        pointer_.Stop();
+        SystemUIManager::instance()->WindowBlock(false);
+    }
+    if (std::exchange(isPointing_, false)) WINDOW_ToolTipController::ToolTipClose();
 }
 
 void WINDOW_BuyNalia::GetRandomItem() {
@@ -105,7 +115,7 @@ void WINDOW_BuyNalia::OnClickBtnGet() {
     CancelAllCalls();
     node()->SetActive(false);
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    WINDOW_ToolTipController::ToolTipClose();
+    EndPointer();
 
     const auto purchase = WINDOW_BuyItem::Register();
     purchase->BuyItem(_itemInfo->itemIndex);
@@ -156,7 +166,10 @@ void WINDOW_BuyNalia::CloseWindow() {
     CancelAllCalls();
     WINDOW_BuyItem::onBuy().Remove(this, &WINDOW_BuyNalia::BuyItemSuccess);
     GUIController::instance()->CloseWindow(WINDOW_KEY::buyitem);
-    WINDOW_ToolTipController::ToolTipClose();
+    // However it closes, by its opener or the room too, the tutorial's pointer goes with it, and only that:
+    // the window's routines run on while it plays its close, so the pointer could still come up over the
+    // screen and stand in the way of the next opening's.
+    EndPointer();
     DB::Window().buyitemPossible.set_value(true);
     std::exchange(_endCallback, nullptr)();
 }

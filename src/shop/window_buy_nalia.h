@@ -19,6 +19,8 @@ public:
 private:
     void GetRandomItem();
     Routine PointAtGetButton();
+    // Takes down the tutorial's pointer at the Get button, whether it has shown yet or not.
+    void EndPointer();
 
     void OnClickBtnGet();
     void OnClickBtnMore();
@@ -31,4 +33,6 @@ private:
     Ref<VIPCharacterItem> _itemInfo;
     Handle<Node> _goBuyBtn;
     bool isBuy = false;  // the player has decided
+    RoutineHandle pointer_;
+    bool isPointing_ = false;
 };

@@ -9,7 +9,9 @@
 #include "shop/window_free_gift.h"
 #include "standin/account/tutorials.h"
 #include "support/closet_tour.h"
+#include "ui/gui_controller.h"
 #include "ui/window_base.h"
+#include "ui/windows/window_tooltip_controller.h"
 
 namespace {
 
@@ -178,6 +180,43 @@ TEST_F(ItemOfferTour, ALevelItemIsTakenWithoutATap) {
     EXPECT_EQ(Worn().m_nTop, DB::Table().levelItemBuy.Find(2)->male_itemIndex);
     EnterCloset();
     EXPECT_FALSE(IsShown("WINDOW_Closet/BtnVIP"));
+}
+
+// In the tutorial the offer points at Get a moment after it opens. Its opener or the room may close it
+// sooner, as a baccarat squeeze closes the pop-ups: the pointer goes with it, and the next offer points anew.
+TEST_F(ItemOfferTour, TheTutorialsPointerAtGetGoesWithItsOffer) {
+    LoginAs(Learner(2));
+    // Closed well before the pointer, and just before it, while the window still plays its close.
+    for (const double closedAfter : {0.2, 0.45}) {
+        WaitUntilShown(kOffer);
+        Wait(closedAfter);
+        GUIController::instance()->CloseWindow(WINDOW_KEY::buynalia);
+        Wait(1);
+        EXPECT_FALSE(IsShown(kPointedAt)) << closedAfter;
+        EXPECT_TRUE(CanTap("WINDOW_Lobby/Games/Slot/BtnSlot")) << closedAfter;
+        GameInfoControl::instance()->ItemBuyTutorialCheck();
+    }
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_FreeGift", 17);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    ExpectAccountsAgree();
+    EXPECT_EQ(Stages().levelItem, 2);
+}
+
+// An offer takes down only its own pointer, not another tutorial's.
+TEST_F(ItemOfferTour, AnOfferLeavesAnotherPointerStanding) {
+    LoginAs(Shopper({}, 1));
+    Tap("WINDOW_BuyNalia/Bg/BtnClose");
+    EnterMachine(SLOT_GAME_ID::NALIAS_WHEEL);
+    WINDOW_ToolTipController::ToolTipOpen(WaitUntilShown("WINDOW_GAMEUI/Slot_UI/BtnSpin"), false);
+    AskForOffer();
+    PressBack();
+    WaitUntilGone(kOffer);
+    EXPECT_EQ(*ends, 1);
+    EXPECT_TRUE(IsShown(kPointedAt));
 }
 
 TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {

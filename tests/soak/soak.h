@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,7 +59,7 @@ struct SoakReport {
 // it most: from the lobby it heads for the list of machines or a card table, it looks along a list for what
 // it has played least, a kind of game that it has not played yet draws it, it waits for what it began to
 // download, and at a card table it bets, deals and decides or watches the round. Who asked for a store sheet
-// mostly buys.
+// mostly buys, who began a mail mostly sends it, and until it has, the mail and the clans draw it too.
 class Soak : public SlotTour {
 protected:
     // So long without a change in what there is to tap, or in what the player holds, is a stall.
@@ -118,6 +119,9 @@ private:
     void Remember(const Spot& spot);
     // Says whether the player did something, or kept watching.
     bool FollowDownload(const std::vector<Spot>& spots);
+    // Says whether the player took a step with the mail that it is writing.
+    bool GoOnWithMail(const std::vector<Spot>& spots);
+    bool AskToJoinAClan(const std::vector<Spot>& spots);
     static bool IsShownChild(Handle<Node> node, std::string_view name);
     // The taps on what a path names, and the machines' rooms that they led into.
     int Visits(const std::string& path);
@@ -153,6 +157,9 @@ private:
     Handle<Node> fetching_;
     double fetchingSince_ = 0;
     bool isFetchSeen_ = false;
+    // The friends' list of the mail being written showed no one.
+    bool hasNoOneToWrite_ = false;
+    double mailGivenUpAt_ = -std::numeric_limits<double>::infinity();
     // Of each list scrolled, by its path: the way the finger goes along it.
     std::map<std::string, Vector2> scrollDirections_;
     Handle<UxScrollView> browsed_;

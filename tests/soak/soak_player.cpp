@@ -1,4 +1,6 @@
 #include "flow/shell/main_scene.h"
+#include "model/db/lobby.h"
+#include "model/define/const_value.h"
 #include "net/game/rooms.h"
 #include "net/game/session.h"
 #include "net/game/slot.h"
@@ -8,6 +10,8 @@
 #include "net/lobby/inbox.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
+#include "net/records/friend_records.h"
+#include "platform/core/text.h"
 #include "platform/device/desktop/desktop_store.h"
 #include "platform/io/files.h"
 #include "platform/render/camera.h"
@@ -17,8 +21,11 @@
 #include "platform/scene/world.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_drag_scroll_view.h"
+#include "platform/widgets/ux_input.h"
 #include "platform/widgets/ux_scroll_view.h"
+#include "platform/widgets/ux_toggle.h"
 #include "soak/soak.h"
+#include "social/inbox/window_inbox_write.h"
 #include "standin/account/bots.h"
 #include "standin/account/tutorials.h"
 #include "standin/shop/purchases.h"
@@ -95,6 +102,12 @@ constexpr WayToAGame kWaysToGames[] = {
     {SoakReport::Game::Blackjack, kChannels, "WINDOW_Channel/Bg/Channel/LabelBlackjack"},
 };
 constexpr float kUnplayedGameChance = 0.5f;
+// So too, until they have, a player goes to write a mail, from the lobby through the mail to its writing, and
+// to ask a clan to take them; who found no friend to write to lets the mail be for a while.
+constexpr std::string_view kWaysToMail[] = {"WINDOW_Lobby/Bottom/InBox", "WINDOW_InboxList/Bg/BtnSend"};
+constexpr std::string_view kWayToClans = "WINDOW_Lobby/Bottom/Guild";
+constexpr float kUndoneErrandChance = 0.3f;
+constexpr double kMailGivenUpSeconds = 5 * 60;
 // Once it has played the game that a scene holds, a player who has yet to try another now and then goes back
 // to the lobby for it.
 struct GameScene {
@@ -107,6 +120,22 @@ constexpr GameScene kGameScenes[] = {
     {"BaccaratScene", SoakReport::Game::Baccarat},
     {"GameLobbyScene", SoakReport::Game::Baccarat},
 };
+// A person who has begun a mail mostly goes on with it, a step at a time, as the window shows what it lacks.
+constexpr float kFinishingAMailChance = 0.8f;
+constexpr std::string_view kMailWriting = "WINDOW_InboxWrite";
+constexpr std::string_view kMailText = "WINDOW_InboxWrite/Bg/Contents";
+constexpr std::string_view kMailReceiverButton = "WINDOW_InboxWrite/Bg/BtnFollow";
+constexpr std::string_view kMailSend = "WINDOW_InboxWrite/Bg/BtnOK";
+constexpr std::string_view kMailClose = "WINDOW_InboxWrite/Bg/BtnClose";
+constexpr std::string_view kReceivers = "WINDOW_FollowingList";
+constexpr std::string_view kReceiverCells = "WINDOW_FollowingList/Bg/Scroll View";
+constexpr std::string_view kReceiverChosen = "WINDOW_FollowingList/Bg/BtnOK";
+constexpr std::string_view kReceiversClose = "WINDOW_FollowingList/Bg/BtnCancel";
+// Who opened the list of clans without a clan of their own came to join one: they mostly ask one that takes
+// them.
+constexpr std::string_view kClans = "WINDOW_JoinClan/Scroll View";
+constexpr std::string_view kAskToJoin = "BtnJoin";
+constexpr float kAskingToJoinChance = 0.5f;
 constexpr std::string_view kBackToTheLobby = "WINDOW_UI/Btn_Lobby";
 constexpr float kLeavingForAnotherGameChance = 0.02f;
 // At a card table, while neither the chips nor the decisions are out, a person mostly watches the round.
@@ -298,7 +327,7 @@ void Soak::PlayUntilAtRest(double limit) {
 }
 
 void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
-    if (FollowDownload(spots)) return;
+    if (FollowDownload(spots) || GoOnWithMail(spots) || AskToJoinAClan(spots)) return;
     const auto chance = [this](float share) { return random_.Value() < share; };
     const auto anywhere = [this] {
         return Vector2{random_.Range(0.f, Screen::kSize.x), random_.Range(0.f, Screen::kSize.y)};
@@ -346,6 +375,73 @@ void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
     }
 }
 
+// Who writes a mail picks its receiver from the friends' list, writes a text of a length the mail takes, cut
+// back when it grew too long, leaves the field and sends; who finds no friend in the list gives the mail up.
+bool Soak::GoOnWithMail(const std::vector<Spot>& spots) {
+    const Handle<Node> writing = FindShown(kMailWriting);
+    if (!writing) {
+        hasNoOneToWrite_ = false;
+        return false;
+    }
+    if (IsShown(kBox) || IsShown("LoadingCircle") || random_.Value() >= kFinishingAMailChance) return false;
+    const auto tap = [&](std::string_view path) {
+        const Handle<Node> node = FindShown(path);
+        const auto spot = node ? std::ranges::find(spots, node, &Spot::node) : spots.end();
+        if (spot == spots.end()) return false;
+        ++tapCounts_[node->path()];
+        TapOn(*spot);
+        return true;
+    };
+    if (const Handle<Node> receivers = FindShown(kReceivers)) {
+        std::vector<Spot> cells;
+        const Handle<Node> list = FindShown(kReceiverCells);
+        std::ranges::copy_if(spots, std::back_inserter(cells),
+                             [&](const Spot& spot) { return list && spot.node->IsInside(list); });
+        const auto toggles = receivers->GetComponentsInChildren<UxToggle>();
+        if (std::ranges::any_of(toggles, [](const Handle<UxToggle>& toggle) { return toggle->value(); }))
+            return tap(kReceiverChosen);
+        if (!cells.empty()) {
+            TapOn(Choose(cells));
+            return true;
+        }
+        hasNoOneToWrite_ = true;
+        mailGivenUpAt_ = Clock::time();
+        return tap(kReceiversClose);
+    }
+    const auto field = writing->Get<UxInput>("Bg/Contents");
+    const int length = Utf16Length(field->value());
+    const bool isTooLong = length >= Define::ConstValue::INPUT_FIELD_MAX_LENGTH;
+    const bool isTooShort = length < WINDOW_InboxWrite::kMinLength;
+    if (Input::isEnteringText()) {
+        if (isTooLong) {
+            for (int erased = random_.Range(1, length); erased > 0; --erased) PressKey(Key::Backspace);
+            return true;
+        }
+        if (isTooShort) return false;
+        PressBack();
+        return true;
+    }
+    if (hasNoOneToWrite_) return tap(kMailClose);
+    // The To line names the friend chosen, or no one.
+    if (!DB::Lobby().inboxMailReceiver.value() && tap(kMailReceiverButton)) return true;
+    if (isTooShort || isTooLong) return tap(kMailText);
+    return tap(kMailSend);
+}
+
+// A clan that cannot take the player more shows its button greyed, with a caption such as one of a request
+// pending.
+bool Soak::AskToJoinAClan(const std::vector<Spot>& spots) {
+    const Handle<Node> clans = FindShown(kClans);
+    if (!clans || IsShown("LoadingCircle") || random_.Value() >= kAskingToJoinChance) return false;
+    std::vector<Spot> asks;
+    std::ranges::copy_if(spots, std::back_inserter(asks), [&](const Spot& spot) {
+        return spot.node->name == kAskToJoin && spot.node->IsInside(clans) && !IsShownChild(spot.node, "DS");
+    });
+    if (asks.empty()) return false;
+    TapOn(Choose(asks));
+    return true;
+}
+
 // Nothing covers the table: a window on it, the store's sheet or a box is seen to first.
 bool Soak::IsAtACardTable() {
     return std::ranges::any_of(kCardTables, [](std::string_view table) { return IsShown(table); }) &&
@@ -371,6 +467,17 @@ std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const st
         if (report.HasPlayed(game) || (!sign.empty() && !FindShown(sign))) continue;
         std::vector<Spot> way = wayIn(path, false);
         if (!way.empty() && random_.Value() < kUnplayedGameChance) return way;
+    }
+    const bool hasMailed = report.mailsSent + servers.Count<CLLSSendInboxReq>() > 0;
+    const bool hasAskedAClan =
+        report.clanRequests + servers.Count<CLLSGuildJoinReq>() + servers.Count<CLLSGuildCreateReq>() > 0;
+    std::vector<std::string_view> errands;
+    if (!hasMailed && Clock::time() > mailGivenUpAt_ + kMailGivenUpSeconds)
+        errands.assign(std::begin(kWaysToMail), std::end(kWaysToMail));
+    if (!hasAskedAClan) errands.push_back(kWayToClans);
+    for (const std::string_view path : errands) {
+        std::vector<Spot> way = wayIn(path, false);
+        if (!way.empty() && random_.Value() < kUndoneErrandChance) return way;
     }
     const auto here = std::ranges::find(kGameScenes, Scenes::active(), &GameScene::scene);
     if (here != std::end(kGameScenes) && report.HasPlayed(here->game) && !report.HasPlayedEveryGame()) {

@@ -16,6 +16,7 @@
 #include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
+#include "tables/common/chip_ladder.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ BaccaratGameController::BaccaratGameController() = default;
 BaccaratGameController::~BaccaratGameController() = default;
 
 void BaccaratGameController::Init() {
-    chipMoneys.clear();
-    BigInteger value = 50;
-    for (int i = 0; i < kChipKinds; ++i) {
-        chipMoneys.push_back(value);
-        value = value * (i % 2 == 0 ? 2 : 5);
-    }
+    chipMoneys = ChipLadder::Values();
     cardObjs.clear();
     for (int n = 2; n <= 53; ++n)
         cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCardPack, Format("bcCard{0}", n)));

@@ -18,6 +18,7 @@
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "tables/common/chip_ladder.h"
 
 namespace {
 
@@ -118,12 +119,11 @@ void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isTh
     const bool isLarge = money > Utils::RateMultiplication(balance, 0.1);
     Action<std::string> sound{
         this, [this, isLarge](std::string) { Sound(isLarge ? "SFXChipsBetLarge" : "SFXChipsBetSmall"); }};
-    BigInteger rest = money;
+    const ChipLadder::Chips chips = ChipLadder::Split(money);
     bool isFirst = true;
     for (int i = kChipKinds - 1; i >= 0; --i) {
         const BigInteger& value = chipMoneys[i];
-        for (BigInteger n = rest / value; n.sign() > 0; --n) {
-            rest -= value;
+        for (int n = 0; n < chips.counts[i]; ++n) {
             const Handle<BaccaratChip> chip =
                 AddChip(area, DB::Account().usn.value(), value, false, false, isThrow, false, 0,
                         isFirst ? sound : Action<std::string>());
@@ -144,7 +144,7 @@ void BaccaratGameController::MyBetting(uint8_t area, BigInteger money, bool isTh
                                                     .m_iBettingMoney = value.ToString()}}));
         }
     }
-    BettingMoney(totalBetMoney + money - rest, true);
+    BettingMoney(totalBetMoney + money - chips.rest, true);
     baccaratUI->ClearActive(true);
 }
 
@@ -230,10 +230,9 @@ void BaccaratGameController::Betting(uint8_t area, int64_t usn, const BigInteger
                     : "SFXChipsBetLarge";
     }
     Action<std::string> callback{this, [this, sound](std::string) { Sound(sound); }};
-    BigInteger rest = money;
+    const ChipLadder::Chips chips = ChipLadder::Split(money);
     for (int i = kChipKinds - 1; i >= 0; --i) {
-        for (BigInteger n = rest / chipMoneys[i]; n.sign() > 0; --n) {
-            rest -= chipMoneys[i];
+        for (int n = 0; n < chips.counts[i]; ++n) {
             AddChip(area, usn, chipMoneys[i], isWin, isBonus, true, isSet, delayTime,
                     std::exchange(callback, {}));
         }
@@ -295,12 +294,7 @@ void BaccaratGameController::Consolidate(uint8_t area, uint8_t stack, Handle<Bac
         for (const auto& chip : list) {
             if (counts(chip) && chip->usn == user) total += chip->ChipMoney;
         }
-        std::array<int, kChipKinds> wanted{};
-        for (int i = kChipKinds - 1; i >= 0; --i) {
-            const BigInteger n = total / chipMoneys[i];
-            wanted[i] = static_cast<int>(n.ToInt64());
-            total -= n * chipMoneys[i];
-        }
+        std::array<int, kChipKinds> wanted = ChipLadder::Split(total).counts;
         std::vector<Handle<BaccaratChip>> kept;
         for (const auto& chip : list) {
             if (!counts(chip) || chip->usn != user) {

@@ -22,6 +22,7 @@
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "tables/common/chip_ladder.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -81,12 +82,7 @@ BlackJackGameController::~BlackJackGameController() = default;
 
 void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     scene = owner;
-    chipMoneys.clear();
-    BigInteger value = 50;
-    for (int i = 0; i < kChipKinds; ++i) {
-        chipMoneys.push_back(value);
-        value = value * (i % 2 == 0 ? 2 : 5);
-    }
+    chipMoneys = ChipLadder::Values();
     const auto gui = GUIController::instance();
     gui->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat", WINDOW_KEY::chat);
     gui->OpenWindow(WINDOW_KEY::chat);

@@ -19,6 +19,7 @@
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "tables/common/chip_ladder.h"
 
 namespace {
 
@@ -48,29 +49,24 @@ void BlackJackGameController::Betting(int targetIndex, int cardSetIndex, int bet
     } else if (!isReset && money > current) {
         amount = money - current;
     }
+    const ChipLadder::Chips chips = ChipLadder::Split(amount);
     for (int i = kChipKinds - 1; i >= 0; --i) {
-        const BigInteger& value = chipMoneys.at(i);
-        const int count = (amount / value).ToInt();
-        for (int n = 0; n < count; ++n) {
-            tableMgr->AddChip(targetIndex, value, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble,
-                              isWin, isBlackJack, isSet, delayTime, sound);
+        for (int n = 0; n < chips.counts[i]; ++n) {
+            tableMgr->AddChip(targetIndex, chipMoneys.at(i), betPlayerIndex, myPlayerIndex, cardSetIndex,
+                              isDouble, isWin, isBlackJack, isSet, delayTime, sound);
             sound = nullptr;
         }
-        amount -= value * count;
     }
 }
 
 void BlackJackGameController::BettingPair(int targetIndex, int betPlayerIndex, const BigInteger& money,
                                           bool isWin, bool isSet) {
     if (!tableMgr || betPlayerIndex < 0) return;
-    BigInteger amount = money;
+    const ChipLadder::Chips chips = ChipLadder::Split(money);
     for (int i = kChipKinds - 1; i >= 0; --i) {
-        const BigInteger& value = chipMoneys.at(i);
-        const int count = (amount / value).ToInt();
-        for (int n = 0; n < count; ++n)
-            tableMgr->AddChipPair(targetIndex, value, betPlayerIndex, myPlayerIndex, isWin, isSet, 0,
-                                  nullptr);
-        amount -= value * count;
+        for (int n = 0; n < chips.counts[i]; ++n)
+            tableMgr->AddChipPair(targetIndex, chipMoneys.at(i), betPlayerIndex, myPlayerIndex, isWin, isSet,
+                                  0, nullptr);
     }
 }
 

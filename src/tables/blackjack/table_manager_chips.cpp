@@ -7,6 +7,7 @@
 #include "tables/blackjack/sound_players.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "tables/common/chip_ladder.h"
 
 namespace {
 
@@ -281,12 +282,7 @@ void BlackJackTableManager::Compact(Handle<BlackJackChip> go, std::vector<Handle
     for (const Handle<BlackJackChip>& c : list) {
         if (c && c->IsBetComplete && !c->Delete) total += c->ChipMoney;
     }
-    std::array<int, 45> count{};
-    for (int i = std::ssize(values) - 1; i >= 0; --i) {
-        const BigInteger n = total / values[i];
-        count.at(i) = static_cast<int>(n.ToInt64());
-        total -= n * values[i];
-    }
+    const std::array<int, ChipLadder::kRungs> count = ChipLadder::Split(total).counts;
     gameController->betChipCount.at(go->holeIndex) = count;
     std::array<int, 45> left = count;
     std::erase_if(list, [&](const Handle<BlackJackChip>& c) {

@@ -54,4 +54,16 @@ BigInteger ValueOfName(std::string_view name) {
     return BigInteger::Parse(text);
 }
 
+Chips Split(const BigInteger& amount) {
+    Chips chips{.rest = amount};
+    if (amount.sign() <= 0) return chips;
+    for (int i = kRungs - 1; i >= 0; --i) {
+        const BigInteger& value = Values()[i];
+        const int count = (chips.rest / value).ToInt();
+        chips.counts[i] = count;
+        chips.rest -= value * count;
+    }
+    return chips;
+}
+
 }  // namespace ChipLadder

@@ -27,7 +27,7 @@ std::optional<Bytes> ProcZip::LoadFile(const std::filesystem::path& zip, std::st
         return std::nullopt;
     }
     try {
-        if (auto entry = FindEntry(ZipArchive::Open(zip), name)) return entry;
+        if (auto entry = FindEntry(ZipArchive::Open(zip, {}, ProcTable::kLargestTable), name)) return entry;
         Debug::LogErrorFormat("LoadFile,{0},{1} not exists", zip.string(), name);
     } catch (const FileError& error) {
         Debug::LogErrorFormat("LoadFile,{0}", error.what());

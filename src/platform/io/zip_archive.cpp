@@ -9,9 +9,6 @@
 
 namespace {
 
-// Far above any real entry; it keeps a hostile archive from using up the memory.
-constexpr uint64_t kMaxEntrySize = 512 << 20;
-
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using EntryStream = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
@@ -44,6 +41,7 @@ std::time_t FixedTime() {
 
 struct ZipArchive::State {
     std::string name;
+    uint64_t largestEntry = kLargestEntry;
     Bytes bytes;  // unless the archive is read from its file
     Archive archive{nullptr, &zip_discard};
     std::vector<std::string> entryNames;
@@ -52,7 +50,7 @@ struct ZipArchive::State {
     void ReadEntryNames();
 };
 
-ZipArchive ZipArchive::Open(const std::filesystem::path& file, std::string name) {
+ZipArchive ZipArchive::Open(const std::filesystem::path& file, std::string name, uint64_t largestEntry) {
     if (name.empty()) name = file.string();
     if (std::error_code ignored; std::filesystem::file_size(file, ignored) == 0) {
         throw FileError(name, "the archive is empty");
@@ -66,15 +64,17 @@ ZipArchive ZipArchive::Open(const std::filesystem::path& file, std::string name)
 
     auto state = std::make_shared<State>();
     state->name = name;
+    state->largestEntry = largestEntry;
     state->archive = OpenArchive(source, ZIP_RDONLY, name);
     state->ReadEntryNames();
     return ZipArchive(std::move(state));
 }
 
-ZipArchive ZipArchive::FromBytes(Bytes bytes, std::string name) {
+ZipArchive ZipArchive::FromBytes(Bytes bytes, std::string name, uint64_t largestEntry) {
     if (bytes.empty()) throw FileError(name, "the archive is empty");
     auto state = std::make_shared<State>();
     state->name = name;
+    state->largestEntry = largestEntry;
     state->bytes = std::move(bytes);
     state->archive = OpenArchive(SourceOver(state->bytes), ZIP_RDONLY, name);
     state->ReadEntryNames();
@@ -118,7 +118,7 @@ Bytes ZipArchive::ReadBytes(std::string_view entry) const {
     zip_t* archive = state_->archive.get();
     zip_stat_t stated;
     if (zip_stat_index(archive, found->second, 0, &stated) != 0) throw failure(zip_strerror(archive));
-    if (stated.size > kMaxEntrySize) throw failure("its stated size is too large");
+    if (stated.size > state_->largestEntry) throw failure("its stated size is too large");
     const EntryStream stream(zip_fopen_index(archive, found->second, 0), &zip_fclose);
     if (!stream) throw failure(zip_strerror(archive));
 

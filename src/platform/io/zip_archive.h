@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,10 +13,16 @@
 // folder each throw a FileError that names the archive.
 class ZipArchive {
 public:
-    // `name` is what errors call the archive: by default, the file.
-    // Each entry is read from the file when it is asked for, so the file stays open while a copy of this lives.
-    static ZipArchive Open(const std::filesystem::path& file, std::string name = {});
-    static ZipArchive FromBytes(Bytes bytes, std::string name);
+    // Far above any real entry; it keeps a hostile archive from using up the memory.
+    static constexpr uint64_t kLargestEntry = uint64_t{512} << 20;
+
+    // `name` is what errors call the archive: by default, the file. An entry that states more than
+    // `largestEntry` bytes is refused before it is unpacked.
+    // Each entry is read from the file when it is asked for, so the file stays open while a copy of this
+    // lives.
+    static ZipArchive Open(const std::filesystem::path& file, std::string name = {},
+                           uint64_t largestEntry = kLargestEntry);
+    static ZipArchive FromBytes(Bytes bytes, std::string name, uint64_t largestEntry = kLargestEntry);
 
     const std::string& name() const;
     // The files in stored order, without folder entries.

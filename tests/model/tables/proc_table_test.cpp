@@ -63,4 +63,16 @@ TEST_F(TableCache, ADamagedArchiveIsLoggedAndGivesNothing) {
     }
 }
 
+TEST_F(TableCache, AnEntryLargerThanAnyTableIsNotUnpacked) {
+    // Some kilobytes that would unpack to megabytes.
+    ProcTable::SaveTable(ZipWriter()
+                             .Add("LevelTable.json", std::string(ProcTable::kLargestTable + 1, ' '))
+                             .Add("QuestTable.json", std::string(ProcTable::kLargestTable, ' '))
+                             .Finish());
+    const LogCapture log;
+    EXPECT_FALSE(ProcTable::LoadTable("LevelTable.json"));
+    EXPECT_EQ(log.Count("its stated size is too large"), 1);
+    EXPECT_TRUE(ProcTable::LoadTable("QuestTable.json"));
+}
+
 }  // namespace

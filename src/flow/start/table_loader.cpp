@@ -22,6 +22,7 @@
 #include "platform/core/text.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
+#include "platform/io/zip_archive.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "slot/engine/content_pack_names.h"
 
@@ -40,6 +41,21 @@ std::string VersionFileUrl() {
     return Replace(config.tableURL() + config.clientVersion + ".json", "/tables/v", "/tables/");
 }
 
+// Why an archive cannot serve start-up: an entry it needs is missing, damaged or not JSON. None when it can.
+std::optional<std::string> DamageIn(const Bytes& archive, const std::string& name) {
+    try {
+        const ZipArchive zip = ZipArchive::FromBytes(archive, name, ProcTable::kLargestTable);
+        for (const TableFile& file : TableFiles::InArchive()) {
+            const std::optional<Bytes> entry = ProcZip::FindEntry(zip, file.name);
+            if (!entry) return std::string(file.name) + " is missing";
+            static_cast<void>(Json::Parse(AsText(*entry), file.name));
+        }
+    } catch (const Fault& fault) {
+        return fault.what();
+    }
+    return std::nullopt;
+}
+
 Routine UpdateArchive() {
     Answer<WebReply> versionFile;
     co_yield Utils::DownloadString(VersionFileUrl(), versionFile.Receiver());
@@ -52,6 +68,11 @@ Routine UpdateArchive() {
     co_yield Utils::DownloadData(GameConfig::instance().tableURL() + "table/" + name, download.Receiver());
     const std::optional<Bytes> archive = download.value();
     if (!archive) co_return;
+    // A damaged download counts as a failed one: the stored archive and its name stay.
+    if (const auto damage = DamageIn(*archive, name)) {
+        Debug::LogErrorFormat("The table archive {0} was not stored: {1}", name, *damage);
+        co_return;
+    }
     try {
         ProcTable::SaveTable(*archive);
         StoredSettings::SetString(TableLoader::kArchiveSetting, name);

@@ -37,8 +37,11 @@ std::optional<Bytes> ProcZip::LoadFile(const std::filesystem::path& zip, std::st
 
 void ProcTable::SaveTable(ByteView data) {
     Debug::LogErrorFormat("Table File {0}Save, size - {1}", TABLE_NAME, data.size());
-    RemoveTables();
+    // The new archive takes the old one's place in one step, so a failure keeps the old one whole.
     Files::Write(Folder() / TABLE_NAME, data);
+    for (const std::filesystem::path& path : Files::List(Folder())) {
+        if (!std::filesystem::is_directory(path) && path.filename() != TABLE_NAME) Files::Delete(path);
+    }
 }
 
 std::optional<Bytes> ProcTable::LoadTable(std::string_view name) {

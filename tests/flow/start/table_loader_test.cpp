@@ -91,11 +91,32 @@ TEST_F(TableLoading, TheStoredArchiveServesWhileTheHostFails) {
     }
 }
 
+TEST_F(TableLoading, ADamagedDownloadLeavesTheStoredArchiveAndItsName) {
+    ASSERT_TRUE(Start({R"(["a.zip"])", archive}));
+    const std::pair<std::string, std::string> cases[] = {
+        {archive.substr(0, archive.size() / 2), "Not a zip archive"},
+        {"<html><body>Not Found</body></html>", "Not a zip archive"},
+        {"", "the archive is empty"},
+        {ArchiveWith("QuestTable.json", std::nullopt), "QuestTable.json is missing"},
+        {ArchiveWith("QuestTable.json", "[[], "), "QuestTable.json"},
+        {ArchiveWith("LevelTable.json", std::string(ProcTable::kLargestTable, ' ') + "[]"),
+         "its stated size is too large"}};
+    for (const auto& [bad, error] : cases) {
+        const LogCapture log;
+        EXPECT_TRUE(Start({R"(["b.zip"])", bad})) << error;
+        EXPECT_EQ(log.Count("The table archive b.zip was not stored"), 1) << error;
+        EXPECT_EQ(log.Count(error), 1) << error;
+        EXPECT_EQ(StoredName(), "a.zip") << error;
+        EXPECT_EQ(Files::ReadText(AppPaths::dataFolder() / "Table/table.dat"), archive) << error;
+        EXPECT_EQ(MessageBoxText(), "") << error;
+    }
+    EXPECT_TRUE(Start({R"(["b.zip"])", archive}));
+    EXPECT_EQ(StoredName(), "b.zip");
+}
+
 TEST_F(TableLoading, ABadArchiveIsLoggedAndFetchedAgain) {
     const std::pair<std::string, std::string> cases[] = {
-        {archive.substr(0, archive.size() / 2), "LoadFile,"},
-        {ArchiveWith("QuestTable.json", std::nullopt), "QuestTable.json not exists"},
-        {ArchiveWith("QuestTable.json", "[[], "), "QuestTable.json did not load"},
+        {"<html>", "not found"},
         {ArchiveWith("LevelTable.json", R"([[], [1, "lots"]])"), "LevelTable.json did not load: row 1"}};
     for (const auto& [bad, error] : cases) {
         const LogCapture log;

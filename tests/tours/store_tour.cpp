@@ -377,6 +377,27 @@ TEST_F(StoreQueueTour, AnUnreadableOneLeavesTheLobbyFree) {
     ExpectTheLobbyFreeAndThePurchaseKept();
 }
 
+// Stored entries that do not read hold back neither the good one beside them nor the next purchase, and stay.
+TEST_F(StoreQueueTour, UnreadableEntriesLeaveTheGoodOneAndTheStoreUsable) {
+    PayAndQuit();
+    const Json kept = Json::Parse(StoredSettings::GetString("Store.Unconfirmed"));
+    const Json unreadable[] = {Json(1), Json::Object({{"productId", Json::Array({1})}})};
+    StoredSettings::SetString("Store.Unconfirmed",
+                              Json::Array({kept[0], unreadable[0], unreadable[1]}).Dump());
+    LoginAsGuest();
+    TakeResult();
+    EXPECT_EQ(PurchaseEntries(), 1);
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+
+    Tap(kChipButton);
+    Buy(ChipRow(1));
+    TakeResult();
+    EXPECT_EQ(PurchaseEntries(), 2);
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(Json::Parse(StoredSettings::GetString("Store.Unconfirmed")),
+              Json::Array({unreadable[0], unreadable[1]}));
+}
+
 TEST_F(StoreQueueTour, AnUnansweredOneLeavesTheLobbyFreeAfterItsTime) {
     PayAndQuit();
     servers.Next<CLLSBuyItemReq>().Ignore();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/io/app_paths.h"
+#include "platform/io/stored_settings.h"
 #include "support/frames.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +81,49 @@ TEST_F(DesktopStoreTest, AnAnswerIsReadFromItsName) {
     EXPECT_EQ(DesktopStore::Answer::Parse("usercancelled")->failure, Failure::UserCancelled);
     EXPECT_EQ(DesktopStore::Answer::Parse("PaymentDeclined")->kind, Kind::Fail);
     EXPECT_FALSE(DesktopStore::Answer::Parse("later"));
+}
+
+// A stored list with entries that do not read, and what of it is good.
+struct StoredCase {
+    std::string stored;
+    std::vector<std::string> delivered;
+};
+
+class DesktopStoreStored : public DesktopStoreTest, public testing::WithParamInterface<StoredCase> {};
+
+constexpr std::string_view kGood =
+    R"({"productId": "chips", "transactionId": "GPA.1", "receipt": "{\"Payload\": \"{}\"}"})";
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopStoreStored,
+                         testing::Values(StoredCase{"[1]", {}}, StoredCase{R"([{"productId": [1]}])", {}},
+                                         StoredCase{fmt::format("[{}, 1]", kGood), {"delivered chips"}},
+                                         StoredCase{fmt::format(R"([{}, {{}}, "chips"])", kGood),
+                                                    {"delivered chips"}},
+                                         StoredCase{"[{", {}}));
+
+// What cannot be read is passed over and kept; the store still sells, and keeps every new payment.
+TEST_P(DesktopStoreStored, AnEntryThatDoesNotReadIsPassedOverAndKept) {
+    StoredSettings::SetString("Store.Unconfirmed", GetParam().stored);
+    const std::optional<Json> before = Json::TryParse(GetParam().stored);
+    store.serverUrl = "http://127.0.0.1:1/store/";
+    Initialize({{"chips", "Chips", 1.99f}, {"gems", "Gems", 0.99f}});
+    std::vector<std::string> expected = {"ready"};
+    expected.insert(expected.end(), GetParam().delivered.begin(), GetParam().delivered.end());
+    EXPECT_THAT(Take(), testing::ElementsAreArray(expected));
+
+    store.InitiatePurchase("gems");
+    EXPECT_TRUE(store.isSheetOpen());
+    EXPECT_EQ(store.sheetCount(), 1);
+    store.Paid("gems", R"({"orderId": "GPA.2", "payload": {}})", true);
+    store.ConfirmPendingPurchase("chips");
+    EXPECT_THAT(Take(), testing::IsEmpty());
+    ASSERT_EQ(store.Unconfirmed().size(), 1);
+    EXPECT_EQ(store.Unconfirmed()[0].productId, "gems");
+
+    Json::Items kept = before && before->isArray() ? before->items() : Json::Items{Json(GetParam().stored)};
+    if (!GetParam().delivered.empty()) kept.erase(kept.begin());
+    kept.push_back(ToJson(store.Unconfirmed()[0]));
+    EXPECT_EQ(Json::Parse(StoredSettings::GetString("Store.Unconfirmed")), Json::Array(kept));
 }
 
 }  // namespace

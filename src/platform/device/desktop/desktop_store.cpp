@@ -13,6 +13,28 @@ namespace {
 
 constexpr std::string_view kUnconfirmedKey = "Store.Unconfirmed";
 
+// The stored list as it stands. What does not read stays in it: each purchase there was paid for, and a
+// later version may read what this one cannot.
+Json StoredList() {
+    const std::string text = StoredSettings::GetString(kUnconfirmedKey, "[]");
+    const std::optional<Json> list = Json::TryParse(text);
+    if (list && list->isArray()) return *list;
+    return Json::Array({list ? *list : Json(text)});
+}
+
+std::optional<StorePurchase> PurchaseOf(const Json& entry) {
+    try {
+        StorePurchase purchase = FromJson<StorePurchase>(entry);
+        if (!purchase.productId.empty()) return purchase;
+    } catch (const Fault&) {
+    }
+    return std::nullopt;
+}
+
+void WriteList(const Json& list) {
+    StoredSettings::SetString(kUnconfirmedKey, list.Dump());
+}
+
 Routine InitializeLater() {
     co_yield NextFrame;
     DesktopStore::Instance().FinishInitializing();
@@ -60,13 +82,16 @@ std::optional<DesktopStore::Answer> DesktopStore::Answer::Parse(std::string_view
 }
 
 std::vector<StorePurchase> DesktopStore::Unconfirmed() const {
-    const auto kept = Json::TryParse(StoredSettings::GetString(kUnconfirmedKey, "[]"));
-    if (!kept || !kept->isArray()) return {};
-    return FromJson<std::vector<StorePurchase>>(*kept);
-}
-
-void DesktopStore::Keep(std::vector<StorePurchase> purchases) {
-    StoredSettings::SetString(kUnconfirmedKey, ToJson(purchases).Dump());
+    std::vector<StorePurchase> purchases;
+    const Json list = StoredList();
+    for (const Json& entry : list.items()) {
+        if (auto purchase = PurchaseOf(entry)) {
+            purchases.push_back(std::move(*purchase));
+        } else {
+            Console::Warning("An unconfirmed purchase does not read, and is passed over: " + entry.Dump());
+        }
+    }
+    return purchases;
 }
 
 void DesktopStore::Initialize(std::vector<StoreProductDefinition> catalogue, Listener listener) {
@@ -130,9 +155,9 @@ void DesktopStore::Paid(const std::string& productId, const std::string& serverR
     isPaying_ = false;
     const std::optional<StorePurchase> purchase = PurchaseIn(productId, serverReply);
     if (!purchase) return Fail(productId, PurchaseFailure::Unknown);
-    auto kept = Unconfirmed();
-    kept.push_back(*purchase);
-    Keep(std::move(kept));
+    Json kept = StoredList();
+    kept.Add(ToJson(*purchase));
+    WriteList(kept);
     if (!isWithheld) Deliver(*purchase);
 }
 
@@ -157,11 +182,14 @@ void DesktopStore::Fail(const std::string& productId, PurchaseFailure failure) {
 }
 
 void DesktopStore::ConfirmPendingPurchase(const std::string& productId) {
-    auto kept = Unconfirmed();
-    const auto found = std::ranges::find(kept, productId, &StorePurchase::productId);
+    Json::Items kept = StoredList().items();
+    const auto found = std::ranges::find_if(kept, [&](const Json& entry) {
+        const auto purchase = PurchaseOf(entry);
+        return purchase && purchase->productId == productId;
+    });
     if (found == kept.end()) return;
     kept.erase(found);
-    Keep(std::move(kept));
+    WriteList(Json::Array(std::move(kept)));
 }
 
 void DesktopStore::RestoreTransactions(Action<bool> onRestored) {

@@ -36,7 +36,7 @@ public:
     std::optional<InitializationFailure> initializationFailure;
 
     void Queue(Answer answer) { queued_.push_back(answer); }
-    // Paid, and not yet confirmed, oldest first.
+    // Paid, and not yet confirmed, oldest first. A stored entry that does not read is logged and passed over.
     std::vector<StorePurchase> Unconfirmed() const;
     int sheetCount() const { return sheetCount_; }
     bool isSheetOpen() const { return sheet_ && sheet_->isOpen(); }
@@ -60,8 +60,6 @@ public:
     void Fail(const std::string& productId, PurchaseFailure failure);
 
 private:
-    void Keep(std::vector<StorePurchase> purchases);
-
     std::vector<StoreProductDefinition> catalogue_;
     Listener listener_;
     bool isInitialized_ = false;

@@ -35,6 +35,35 @@ struct StoreServer {
     int orderCount = 0;
 };
 
+// The orders credited to any account: an order is credited once, whoever presents it.
+class CreditedOrders {
+public:
+    explicit CreditedOrders(Casino& casino) : database_(casino.database) {
+        if (!database_.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'credited_orders'")
+                 .empty())
+            return;
+        // Data from before kept them with each account only.
+        database_.Transaction([&] {
+            database_.Execute("CREATE TABLE credited_orders (id TEXT PRIMARY KEY, usn INTEGER NOT NULL)");
+            database_.Execute(
+                "INSERT OR IGNORE INTO credited_orders SELECT value, usn FROM states, "
+                "json_each(states.json, '$.orders') WHERE states.name = ?",
+                {Purchases::kName});
+        });
+    }
+
+    bool Contains(const std::string& orderId) {
+        return !database_.Query("SELECT 1 FROM credited_orders WHERE id = ?", {orderId}).empty();
+    }
+
+    void Add(const std::string& orderId, int64_t usn) {
+        database_.Execute("INSERT INTO credited_orders VALUES (?, ?)", {orderId, usn});
+    }
+
+private:
+    Database& database_;
+};
+
 BigInteger Rated(const BigInteger& value, int percent) {
     return value * BigInteger(percent) / BigInteger(kPercent);
 }
@@ -132,7 +161,8 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
         return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_INVALID);
 
     Purchases& purchases = account.State<Purchases>();
-    if (std::ranges::find(purchases.orders, orderId) != purchases.orders.end())
+    CreditedOrders& credited = session.casino.State<CreditedOrders>();
+    if (std::ranges::find(purchases.orders, orderId) != purchases.orders.end() || credited.Contains(orderId))
         return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_ALREADY_BUY_ITEM);
     if (!row->rePurchase && std::ranges::find(purchases.onceOnly, productId) != purchases.onceOnly.end())
         return Refusal<CLLSBuyItemAck>(RET_BUY_ITEM_ACK_ERR_CANNOT_BUY_ITEM_MORE);
@@ -149,6 +179,8 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
     // The event service pays what an event product brings, and only once it has been judged here.
     const bool isEvent = IsEventProduct(*row);
     const Credit credit = isPlayed || isEvent ? Credit{} : WorthOf(account, *row);
+    // First, so that an order that cannot be recorded credits nothing.
+    credited.Add(orderId, account.usn);
     purchases.orders.push_back(orderId);
     if (!row->rePurchase) purchases.onceOnly.push_back(productId);
     purchases.cashPoint += static_cast<int32_t>(std::lround(row->priceusd * 100));

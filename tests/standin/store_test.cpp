@@ -56,6 +56,31 @@ TEST_F(StandinStore, EveryOrderIsCreditedOnceAndOnlyWithItsOwnSignature) {
     EXPECT_EQ(gemReply.m_iAddMoney, "0");
 }
 
+TEST_F(StandinStore, AnOrderIsCreditedOnceWhicheverAccountPresentsIt) {
+    const Json paid = Pay("chips_3");
+    {
+        Visitor buyer(servers, "buyer");
+        EXPECT_EQ(Code(buyer.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"))), 0);
+        Visitor other(servers, "other");
+        const BigInteger chips = ChipsOf(other);
+        EXPECT_EQ(Code(other.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"))), 2);
+        EXPECT_EQ(ChipsOf(other), chips);
+    }
+
+    // Data from before the credited orders were kept together: what an account was credited stays credited.
+    servers.Stop();
+    Database::Open(folder / "StandIn/accounts.db").Execute("DROP TABLE credited_orders");
+    servers.Start();
+    Visitor third(servers, "third");
+    const BigInteger chips = ChipsOf(third);
+    EXPECT_EQ(Code(third.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"))), 2);
+    EXPECT_EQ(ChipsOf(third), chips);
+    const Json fresh = Json::Parse(
+        Fetch("/store/purchases", Json::Object({{"productId", "chips_3"}, {"device", "another"}}).Dump())
+            ->body());
+    EXPECT_EQ(Code(third.lobby.Ask<CLLSBuyItemAck>(Receipt(fresh, "chips_3"))), 0);
+}
+
 TEST_F(StandinStore, AOnceOnlyProductIsSoldOnceAndListedAtTheNextLogin) {
     Visitor player(servers, "buyer");
     EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(Pay("package_welcome"), "package_welcome"))), 0);

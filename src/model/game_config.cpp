@@ -5,56 +5,86 @@
 #include "platform/assets/text_asset.h"
 #include "platform/core/immortal.h"
 #include "platform/io/stored_settings.h"
+#include "platform/io/url.h"
 
 namespace {
 
 constexpr std::string_view kLanguageKey = "SELECT_LANGUAGE";
 
+// How a host must be written: a web address that a request can go to, or a bare name or address for a
+// socket. Checked here, as a request that cannot be made would fail only later and far from its setting.
+enum class HostForm { Web, WebOrNone, Bare };
+
+bool IsHost(const Json& value, HostForm form) {
+    if (!value.isString()) return false;
+    const std::string& host = value.AsString();
+    if (host.empty()) return form == HostForm::WebOrNone;
+    if (host.find_first_of(" \t\r\n") != std::string::npos) return false;
+    if (form == HostForm::Bare) return host.find('/') == std::string::npos;
+    const size_t start = host.find("://");
+    return Url::IsWeb(host) && start + 3 < host.size() && host[start + 3] != '/';
+}
+
 // Reads the members of one object, and refuses those that nobody asked for: a misspelt host would otherwise
-// quietly leave the live one in use.
+// quietly leave the live one in use. A refusal names the setting by its path, such as "hosts.live.webFront".
 class SettingsReader {
 public:
-    explicit SettingsReader(const Json& settings) : settings_(settings), unread_(settings.members()) {}
+    explicit SettingsReader(const Json& settings, std::string path = {})
+        : settings_(settings), path_(std::move(path)), unread_(settings.members()) {}
 
     template <class T>
     SettingsReader& Read(const std::string& name, T& field) {
         if (!unread_.contains(name)) return *this;
         unread_.erase(name);
         if constexpr (std::is_class_v<T> && !std::same_as<T, std::string>) {
-            ReadSettings(SettingsReader(settings_[name]), field);
+            ReadSettings(SettingsReader(settings_[name], path_ + name + "."), field);
         } else {
             JsonMapping::ReadMember(settings_, name, field);
         }
         return *this;
     }
 
+    SettingsReader& ReadHost(const std::string& name, std::string& field, HostForm form = HostForm::Web) {
+        if (!unread_.contains(name)) return *this;
+        const Json& value = settings_[name];
+        if (!value.isNull() && !IsHost(value, form)) {
+            throw Fault(path_ + name + ": " + value.Dump() +
+                        (form == HostForm::Bare
+                             ? " is not a host name or address"
+                             : " is not a web address that starts with http:// or https://"));
+        }
+        return Read(name, field);
+    }
+
     void Finish() const {
-        if (!unread_.empty()) throw Fault("Unknown setting: " + unread_.Keys().front());
+        if (!unread_.empty()) throw Fault("Unknown setting: " + path_ + unread_.Keys().front());
     }
 
 private:
     const Json& settings_;
+    std::string path_;
     Json::Members unread_;
 };
 
 void ReadSettings(SettingsReader reader, GameConfig::ServiceHosts& hosts) {
-    reader.Read("packs", hosts.packs)
-        .Read("tables", hosts.tables)
-        .Read("events", hosts.events)
-        .Read("webFront", hosts.webFront)
+    reader.ReadHost("packs", hosts.packs)
+        .ReadHost("tables", hosts.tables)
+        .ReadHost("events", hosts.events)
+        .ReadHost("webFront", hosts.webFront)
         .Finish();
 }
 
 void ReadSettings(SettingsReader reader, GameConfig::Hosts& hosts) {
     reader.Read("live", hosts.live)
         .Read("development", hosts.development)
-        .Read("tracking", hosts.tracking)
-        .Read("developmentLog", hosts.developmentLog)
-        .Read("product", hosts.product)
-        .Read("maker", hosts.maker)
-        .Read("ping", hosts.ping)
-        .Read("testServer", hosts.testServer)
-        .Read("store", hosts.store)
+        .ReadHost("tracking", hosts.tracking)
+        .ReadHost("developmentLog", hosts.developmentLog)
+        .ReadHost("product", hosts.product)
+        .ReadHost("maker", hosts.maker)
+        .ReadHost("ping", hosts.ping, HostForm::Bare)
+        .ReadHost("testServer", hosts.testServer, HostForm::Bare)
+        // Without one, the desktop store has no server to pay at.
+        .ReadHost("store", hosts.store, HostForm::WebOrNone)
         .Finish();
 }
 

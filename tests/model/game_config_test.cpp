@@ -49,15 +49,36 @@ TEST(GameConfig, AFileChangesOnlyWhatItNames) {
 
 TEST(GameConfig, RefusesBadSettingsByName) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"clientVersion": "9", "hosts": {"live": {"pack": "x"}}})", "Unknown setting: pack"},
+        {R"({"clientVersion": "9", "hosts": {"live": {"pack": "x"}}})", "Unknown setting: hosts.live.pack"},
         {R"({"clientVersion": "9", "useTracking": []})", "useTracking"},
         {R"({"ENCRYPT_KEY": "00ff"})", "ENCRYPT_KEY"},
+        {R"({"clientVersion": "9", "hosts": {"live": {"webFront": 1}}})", "hosts.live.webFront: 1 is not"},
+        {R"({"clientVersion": "9", "hosts": {"development": {"tables": "ftp://x"}}})",
+         "hosts.development.tables: \"ftp://x\" is not"},
+        {R"({"clientVersion": "9", "hosts": {"tracking": "https://"}})", "hosts.tracking"},
+        {R"({"clientVersion": "9", "hosts": {"maker": "www.holvenrit.example"}})", "hosts.maker"},
+        {R"({"clientVersion": "9", "hosts": {"live": {"events": "http://a b"}}})", "hosts.live.events"},
+        {R"({"clientVersion": "9", "hosts": {"live": {"packs": ""}}})", "hosts.live.packs"},
+        {R"({"clientVersion": "9", "hosts": {"store": 8080}})", "hosts.store: 8080"},
+        {R"({"clientVersion": "9", "hosts": {"ping": "http://ping.example"}})", "hosts.ping"},
+        {R"({"clientVersion": "9", "hosts": {"testServer": 127}})", "hosts.testServer"},
     };
     for (const auto& [settings, message] : cases) {
         const LaunchOptions options{.settings = Json::Parse(settings)};
         EXPECT_THAT([&] { Configure(options); }, ThrowsMessage<Fault>(HasSubstr(message)));
         EXPECT_NE(GameConfig::instance().clientVersion, "9");
     }
+}
+
+TEST(GameConfig, TakesHostsInEveryFormThatARequestCanUse) {
+    GameConfig config = GameConfig::instance();
+    config.Override(Json::Parse(R"({"hosts": {
+        "live": {"webFront": "HTTPS://front.example:4430", "packs": "http://[::1]:8080"},
+        "store": "", "ping": "::1", "testServer": "localhost"}})"));
+    EXPECT_EQ(config.hosts.live.webFront, "HTTPS://front.example:4430");
+    EXPECT_EQ(config.hosts.live.packs, "http://[::1]:8080");
+    EXPECT_EQ(config.hosts.store, "");
+    EXPECT_EQ(config.hosts.ping, "::1");
 }
 
 TEST(GameConfig, KeepsTheStoredLanguageButStartsInEnglish) {

@@ -32,6 +32,16 @@ void WriteNamelessSetting(const fs::path& file) {
     database.Query("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+// One with a trigger beside the table, which would undo every write, were it taken.
+void WriteTrigger(const fs::path& file) {
+    Database database = Database::Open(file);
+    database.ExecuteScript(
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO settings VALUES ('SLOT_SPEED_LEVEL', 2);"
+        "CREATE TRIGGER undo AFTER INSERT ON settings BEGIN DELETE FROM settings WHERE key = new.key; END");
+    database.Query("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 // A small table archive of the seeds that name an entry of one: a line with the entry's name, then its text.
 void WriteTableArchive(const fs::path& seeds, const fs::path& archive) {
     ZipWriter writer;
@@ -57,6 +67,8 @@ int main(int argc, char** argv) {
     WriteSettings(output / "settings");
     fs::remove_all(output / "nameless");
     WriteNamelessSetting(output / "nameless/settings.db");
+    fs::remove_all(output / "trigger");
+    WriteTrigger(output / "trigger/settings.db");
     WriteTableArchive(argv[1], output / "tables.zip");
     return 0;
 }

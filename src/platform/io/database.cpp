@@ -68,23 +68,27 @@ struct Database::Connection {
     sqlite3* handle = nullptr;
 };
 
-Database::Database(const std::filesystem::path& file) : connection_(std::make_shared<Connection>()) {
+Database::Database(const std::filesystem::path& file, const std::function<void(Database&)>& inspect)
+    : connection_(std::make_shared<Connection>()) {
     connection_->file = file;
     connection_->Check(sqlite3_open(file.c_str(), &connection_->handle));
     sqlite3_busy_timeout(connection_->handle, kBusyTimeoutMilliseconds);
+    connection_->Check(sqlite3_db_config(connection_->handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+    connection_->Check(sqlite3_db_config(connection_->handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
+    if (inspect) inspect(*this);
     // With a write-ahead log a commit does not wait for the disk, so it fits inside a frame.
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }
 
-Database Database::Open(const std::filesystem::path& file) {
+Database Database::Open(const std::filesystem::path& file, const std::function<void(Database&)>& inspect) {
     // A failure shows on opening, under the file's own name.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    return Database(file);
+    return Database(file, inspect);
 }
 
 Database Database::InMemory() {
-    return Database(":memory:");
+    return Database(":memory:", nullptr);
 }
 
 int Database::Execute(std::string_view sql, std::initializer_list<SqlValue> parameters) {

@@ -47,12 +47,16 @@ private:
 using SqlRow = std::vector<SqlValue>;
 
 // An SQLite database. A finished statement survives the death of the process. Failures throw a FileError.
+// A file is opened defensively: its schema cannot be written to directly, and its views and triggers run no
+// function that has effects outside them.
 //
 //     for (const SqlRow& row : database.Query("SELECT name FROM players WHERE level > ?", {10})) ...
 class Database {
 public:
-    // Creates the file and its folders when they are missing.
-    static Database Open(const std::filesystem::path& file);
+    // Creates the file and its folders when they are missing. `inspect`, when given, sees the file before
+    // anything is written to it, and refuses it, untouched, by throwing.
+    static Database Open(const std::filesystem::path& file,
+                         const std::function<void(Database&)>& inspect = nullptr);
     static Database InMemory();
 
     // One statement; returns how many rows an insert, update or delete changed.
@@ -67,7 +71,7 @@ public:
 
 private:
     struct Connection;
-    explicit Database(const std::filesystem::path& file);
+    Database(const std::filesystem::path& file, const std::function<void(Database&)>& inspect);
 
     std::shared_ptr<Connection> connection_;
 };

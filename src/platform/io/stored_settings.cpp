@@ -1,5 +1,6 @@
 #include "platform/io/stored_settings.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace StoredSettings {
 namespace {
 
 constexpr std::string_view kFileName = "settings.db";
+constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
 // Reads come from memory; changes go to the file as well.
 class Store {
@@ -118,8 +120,18 @@ void DeleteAll() {
 }
 
 File ReadBack(const std::filesystem::path& file) {
-    File read{.database = Database::Open(file), .values = {}};
-    read.database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+    // Anything beside the one table, such as a trigger that undoes each write or a view that never ends, is
+    // damage or another program's: such a file is not ours to read or to change.
+    const auto inspect = [&](Database& database) {
+        const std::vector<SqlRow> schema = database.Query("SELECT type, name, sql FROM sqlite_schema");
+        if (schema.empty()) return;
+        const std::vector<SqlRow> ours = {{"table", "settings", "CREATE TABLE " + std::string(kTable)},
+                                          {"index", "sqlite_autoindex_settings_1", nullptr}};
+        if (schema.size() != ours.size() || !std::ranges::is_permutation(schema, ours))
+            throw FileError(file, "it holds more or other than the settings table");
+    };
+    File read{.database = Database::Open(file, inspect), .values = {}};
+    read.database.Execute("CREATE TABLE IF NOT EXISTS " + std::string(kTable));
     for (const SqlRow& row : read.database.Query("SELECT CAST(key AS TEXT), value FROM settings")) {
         if (row[0].isNull()) throw FileError(file, "a setting has no name");
         read.values[row[0].AsString()] = row[1];

@@ -25,7 +25,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // A settings file as each start reads it back, made one first if it is empty. Throws a FileError when it
-// cannot serve, also for a setting without a name, which only damage or another program can leave.
+// cannot serve, also for a setting without a name or a file that holds anything but the settings table,
+// which only damage or another program can leave. Such a file is left as it is.
 using Values = std::map<std::string, SqlValue, std::less<>>;
 struct File {
     Database database;

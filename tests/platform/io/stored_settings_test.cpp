@@ -8,6 +8,7 @@
 
 #include "platform/core/console.h"
 #include "platform/io/app_paths.h"
+#include "platform/io/database.h"
 #include "platform/io/files.h"
 #include "support/temp_folder.h"
 
@@ -59,21 +60,36 @@ TEST(StoredSettingsTest, GoOnInMemoryWhenTheFileCannotBeUsed) {
     EXPECT_EQ(Files::ReadText(folder / "damaged/settings.db"), garbage);
 }
 
-TEST(StoredSettingsTest, RefuseAFileWithASettingWithoutAName) {
-    const TempFolder folder;
-    {
-        Database other = Database::Open(folder / "other/settings.db");
-        other.Execute("CREATE TABLE settings (key, value)");
-        other.Execute("INSERT INTO settings VALUES ('level', 4), (NULL, 1)");
+// Each file is another program's or damaged: the store says so once, serves from memory and leaves the file
+// as it was.
+TEST(StoredSettingsTest, RefuseAFileThatHoldsMoreThanTheSettings) {
+    const std::string table = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);";
+    const std::string schemas[] = {
+        "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('level', 4), (NULL, 1)",
+        table + "INSERT INTO settings VALUES ('level', 4);" +
+            "CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings; END",
+        "CREATE VIEW settings AS SELECT 'level' || i AS key, i AS value FROM (WITH RECURSIVE n(i) AS "
+        "(SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 50000000) SELECT i FROM n)",
+        table + "CREATE TABLE other (x)",
+        table + "CREATE INDEX byValue ON settings (value)",
+    };
+    for (const std::string& schema : schemas) {
+        SCOPED_TRACE(schema);
+        const TempFolder folder;
+        const auto file = folder / "other/settings.db";
+        Database::Open(file).ExecuteScript(schema);
+        const Bytes before = Files::ReadBytes(file);
+
+        AppPaths::set_dataFolder(folder / "other");
+        std::vector<std::string> lines;
+        const Console::Listener listener(
+            [&](Console::Level, std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(GetInt("level", 7), 7);
+        SetInt("level", 3);
+        EXPECT_EQ(GetInt("level"), 3);
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("more or other than the settings table")));
+        EXPECT_EQ(Files::ReadBytes(file), before);
     }
-    AppPaths::set_dataFolder(folder / "other");
-    std::vector<std::string> lines;
-    const Console::Listener listener(
-        [&](Console::Level, std::string_view line) { lines.emplace_back(line); });
-    EXPECT_EQ(GetInt("level", 7), 7);
-    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("a setting has no name")));
-    SetInt("level", 3);
-    EXPECT_EQ(GetInt("level"), 3);
 }
 
 }  // namespace

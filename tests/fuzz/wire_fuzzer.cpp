@@ -1,9 +1,9 @@
 #include <algorithm>
+#include <map>
 
 #include "fuzz/fuzz_check.h"
 #include "net/wire/catalogue.h"
 #include "net/wire/frame_assembler.h"
-#include "net/wire/little_endian.h"
 #include "net/wire/message_json.h"
 #include "platform/core/fault.h"
 #include "platform/core/json.h"
@@ -13,29 +13,33 @@ namespace {
 // A list's count alone can call up thousands of records. Those are read, but too slow to write and print.
 constexpr size_t kMaxRewrittenSize = 4096;
 
-Bytes Framed(int16_t packetType, ByteView body) {
-    Bytes frame;
-    AppendLittleEndian(frame, static_cast<int32_t>(body.size() + PacketDefine::PACKET_DEFAULT_SIZE));
-    frame.push_back(PacketDefine::PACKET_START_VALID);
-    AppendLittleEndian(frame, packetType);
-    AppendLittleEndian(frame, int32_t{0});
-    frame.insert(frame.end(), body.begin(), body.end());
-    frame.push_back(PacketDefine::PACKET_END_VALID);
-    return frame;
+// How the stream is split on its way, from the input itself, so that each input is cut the same each time.
+size_t ChunkSizeOf(ByteView stream) {
+    uint32_t hash = 2166136261u;
+    for (const uint8_t byte : stream) hash = (hash ^ byte) * 16777619u;
+    return 1 + hash % 64;
 }
 
-void Reassemble(const FrameAssembler& fresh, ByteView stream, size_t chunkSize) {
+struct Assembled {
+    std::vector<WireFrame> frames;
+    bool isBad = false;
+};
+
+// The frames that a connection cuts from the stream, and again when it comes in chunks.
+Assembled Reassemble(const FrameAssembler& fresh, ByteView stream) {
     FrameAssembler whole = fresh;
-    const std::vector<WireFrame> expected = whole.Feed(stream);
+    Assembled assembled{whole.Feed(stream), whole.error().has_value()};
 
     FrameAssembler pieces = fresh;
     std::vector<WireFrame> frames;
+    const size_t chunkSize = ChunkSizeOf(stream);
     for (size_t offset = 0; offset < stream.size(); offset += chunkSize) {
         const ByteView chunk = stream.subspan(offset, std::min(chunkSize, stream.size() - offset));
         for (WireFrame& frame : pieces.Feed(chunk)) frames.push_back(std::move(frame));
     }
-    Check(frames == expected, "a stream gives the same frames however it is split");
-    Check(pieces.error().has_value() == whole.error().has_value(), "a bad stream is bad however it is split");
+    Check(frames == assembled.frames, "a stream gives the same frames however it is split");
+    Check(pieces.error().has_value() == assembled.isBad, "a bad stream is bad however it is split");
+    return assembled;
 }
 
 std::optional<Bytes> Written(const QZPacketBase& message) {
@@ -47,43 +51,49 @@ std::optional<Bytes> Written(const QZPacketBase& message) {
     }
 }
 
-void Read(const MessageClass& messageClass, ByteView received) {
-    const Ref<QZPacketBase> message = messageClass.Create();
-    message->ReadPacket(received);
+// As a connection reads a frame: into the one message that it keeps for the type, then into its log.
+void Read(QZPacketBase& message, const WireFrame& frame) {
+    message.ReadPacket(frame.bytes);
+    Check(Json::TryParse(LogJson(message)).has_value(), "the log form is JSON");
 
-    const std::optional<Bytes> frame = Written(*message);
-    if (!frame || frame->size() > kMaxRewrittenSize) return;
-    Check(CheckPacketValid(*frame).ok(), "a written frame is valid");
-    Check(Json::TryParse(LogJson(*message)).has_value(), "the log form is JSON");
-
-    const Ref<QZPacketBase> again = messageClass.Create();
-    again->ReadPacket(*frame);
-    Check(Written(*again) == frame, "what was written reads back the same");
+    const std::optional<Bytes> written = Written(message);
+    if (!written || written->size() > kMaxRewrittenSize) return;
+    Check(CheckPacketValid(*written).ok(), "a written frame is valid");
+    const Ref<QZPacketBase> again = message.messageClass().Create();
+    again->ReadPacket(*written);
+    Check(Written(*again) == written, "what was written reads back the same");
 }
 
 }  // namespace
 
-// The first two bytes choose a message class and a chunk size. The rest serves as the body of a sound frame,
-// and again as the bytes that follow that frame in the stream.
+// The input is what a server sends down one connection: frames, one after another.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const ByteView input(data, size);
-    if (input.size() < sizeof(uint16_t)) return 0;
-    const auto choice = LoadLittleEndian<uint16_t>(input);
-    const ByteView rest = input.subspan(sizeof choice);
-    const auto& classes = MessageCatalogue::All();
+    const ByteView stream(data, size);
+    const Assembled plain = Reassemble(FrameAssembler(), stream);
 
-    const MessageClass& messageClass = *classes[choice % classes.size()];
-    const size_t chunkSize = 1 + choice / classes.size();
-
-    const Bytes frame = Framed(messageClass.packetType, rest);
-    Read(messageClass, frame);
-
-    Bytes stream = frame;
-    stream.insert(stream.end(), rest.begin(), rest.end());
-    Reassemble(FrameAssembler(), stream, chunkSize);
-
+    // The same frames as a client scrambles them, for the servers' side.
     const ScrambleKey key{0x5A, 0xC3, 0x0F};
-    Scrambler(key).EncryptPacket(std::span(stream).first(frame.size()));
-    Reassemble(FrameAssembler(key), stream, chunkSize);
+    Bytes scrambled(stream.begin(), stream.end());
+    Scrambler scrambler(key);
+    size_t offset = 0;
+    for (const WireFrame& frame : plain.frames) {
+        scrambler.EncryptPacket(std::span(scrambled).subspan(offset, frame.bytes.size()));
+        offset += frame.bytes.size();
+    }
+    const Assembled unscrambled = Reassemble(FrameAssembler(key), scrambled);
+    Check(unscrambled.frames.size() >= plain.frames.size() &&
+              std::equal(plain.frames.begin(), plain.frames.end(), unscrambled.frames.begin()),
+          "a scrambled frame reads as the plain one");
+
+    // Each class that carries the type reads it, into one message for the whole stream, as a connection keeps
+    // one for each type.
+    std::map<const MessageClass*, Ref<QZPacketBase>> kept;
+    for (const WireFrame& frame : plain.frames) {
+        for (const MessageClass* messageClass : MessageCatalogue::WithType(frame.packetType)) {
+            Ref<QZPacketBase>& message = kept[messageClass];
+            if (!message) message = messageClass->Create();
+            Read(*message, frame);
+        }
+    }
     return 0;
 }

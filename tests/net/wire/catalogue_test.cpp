@@ -2,32 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "net/wire/field_visitor.h"
+#include "net/wire/message_filler.h"
 #include "net/wire/message_json.h"
 #include "net/wire/wire_support.h"
 
 using testing::ElementsAre;
 
 namespace {
-
-// Gives every field a value of its own, and every list two items.
-class Filler final : public FieldVisitor {
-public:
-    void OnScalar(std::string_view, Scalar value) override {
-        next_ += 0x0102030405060709;
-        std::visit([this]<class T>(T* field) { *field = static_cast<T>(next_); }, value);
-    }
-    void OnText(std::string_view name, const Text& text) override {
-        text.value = Utf16Cut("é" + std::string(name), text.limit - 1);
-    }
-    void OnSequence(std::string_view, Sequence& items) override {
-        items.Reset(2);
-        items.VisitItems(*this);
-    }
-
-private:
-    uint64_t next_ = 0;
-};
 
 std::vector<std::string_view> NamesWithType(int packetType) {
     std::vector<std::string_view> names;
@@ -39,7 +20,7 @@ TEST(MessageCatalogue, EveryClassSurvivesARoundTrip) {
     ASSERT_EQ(MessageCatalogue::All().size(), 393u);
     for (const MessageClass* messageClass : MessageCatalogue::All()) {
         const Ref<QZPacketBase> sent = messageClass->Create();
-        Filler filler;
+        MessageFiller filler;
         sent->Serialize(filler);
 
         const Ref<QZPacketBase> received = MessageCatalogue::Find(sent->className())->Create();

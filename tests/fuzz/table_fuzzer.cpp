@@ -209,7 +209,8 @@ std::optional<ZipArchive> Rewritten(const ZipArchive& archive) {
 void ReadArchive(ByteView input) {
     std::optional<ZipArchive> archive;
     try {
-        archive = ZipArchive::FromBytes(Bytes(input.begin(), input.end()), "table archive");
+        archive = ZipArchive::FromBytes(Bytes(input.begin(), input.end()), "table archive",
+                                        ProcTable::kLargestTable);
     } catch (const FileError&) {
         return;
     }
@@ -225,16 +226,11 @@ void ReadArchive(ByteView input) {
             Check(again->ReadBytes(entry) == archive->ReadBytes(entry),
                   "what was written reads back the same");
     }
-    // As the loader reads the entries: a damaged one is none.
-    for (const TableFile& file : TableFiles::InArchive()) {
-        std::optional<Bytes> entry;
-        try {
-            entry = ProcZip::FindEntry(*archive, file.name);
-        } catch (const FileError&) {
-        }
-        if (entry) Store(file, AsText(*entry));
-    }
+    // As start-up reads the stored archive: a damaged entry is none.
     ProcTable::SaveTable(input);
+    for (const TableFile& file : TableFiles::InArchive()) {
+        if (const std::optional<Bytes> entry = ProcTable::LoadTable(file.name)) Store(file, AsText(*entry));
+    }
     for (const MachineTable& table : kMachineTables) Read(table, 1);
 }
 

@@ -14,7 +14,7 @@ class UxScrollView;
 struct SoakReport {
     enum class Game { Machines, Baccarat, Blackjack };
 
-    bool isClean() const { return faults + misses + stalls + balanceMismatches == 0; }
+    bool isClean() const { return faults + misses + stalls + balanceMismatches + purchaseMismatches == 0; }
     bool HasPlayed(Game game) const;
     bool HasPlayedEveryGame() const;
     Json ToJson() const;
@@ -30,8 +30,10 @@ struct SoakReport {
     int blackjackRounds = 0;
     int sceneChanges = 0;
     // Store sheets opened, and how each ended: paid and delivered, paid and withheld until the next start,
-    // failed, or backed out of by the player. Credited counts the purchases that the servers booked, each
-    // once however many balances it raised.
+    // failed, or backed out of by the player. A payment counts once the store's server has taken it.
+    // Credited counts the purchases that the servers booked, each once however many balances it raised, and
+    // unconfirmed those that the store still keeps to deliver at the next start, of which some may have been
+    // credited already, their verdict lost on the way.
     struct Purchases {
         int begun = 0;
         int paid = 0;
@@ -39,6 +41,8 @@ struct SoakReport {
         int failed = 0;
         int cancelled = 0;
         int credited = 0;
+        int unconfirmed = 0;
+        int unconfirmedCredited = 0;
     } purchases;
     // Requests that the player sent: mails written, friends asked, clans founded or asked to join.
     int mailsSent = 0;
@@ -51,6 +55,8 @@ struct SoakReport {
     int misses = 0;
     int stalls = 0;
     int balanceMismatches = 0;
+    // A payment that the store took and the servers never credited, nor the store kept to deliver again.
+    int purchaseMismatches = 0;
     double liveObjectGrowth = 0;  // per cent
 };
 
@@ -64,6 +70,8 @@ class Soak : public SlotTour {
 protected:
     // So long without a change in what there is to tap, or in what the player holds, is a stall.
     static constexpr double kStallSeconds = 120;
+    // Where the store's server takes a payment.
+    static constexpr std::string_view kStorePayments = "/store/purchases";
 
     ~Soak() override;
 
@@ -82,6 +90,13 @@ protected:
 
     // What grew, by class, when the live objects grew too much.
     void DescribeGrowth() const;
+    // Once the last run has ended: each payment that the store took is credited or still kept by the store.
+    void CheckPurchases();
+    // Every touch of the player's goes through these, which see whether it pressed a store sheet's Buy.
+    void PressAt(Vector2 point);
+    void Press(Vector2 from, Vector2 to, double seconds);
+    // Keeps watching, without a touch.
+    void Idle(double seconds);
 
     SoakReport report;
     bool hasTroubles = true;
@@ -113,9 +128,6 @@ private:
     static bool IsAtACardTable();
     std::vector<Spot> Browsed(const std::vector<Spot>& spots);
     void TapOn(const Spot& spot);
-    // Every touch of the player's goes through these, which see whether it pressed a store sheet's Buy.
-    void PressAt(Vector2 point);
-    void Press(Vector2 from, Vector2 to, double seconds);
     void Remember(const Spot& spot);
     // Says whether the player did something, or kept watching.
     bool FollowDownload(const std::vector<Spot>& spots);
@@ -127,7 +139,6 @@ private:
     int Visits(const std::string& path);
     int FewestVisits(const UxScrollView& list);
     void RememberEntry();
-    void Idle(double seconds);
     void MakeTrouble();
 
     void Observe();
@@ -173,6 +184,9 @@ private:
     int sheetsSeen_ = 0;
     bool isSheetOpen_ = false;
     bool hasPressedBuy_ = false;
+    // The player paid on a sheet, and the store's server has yet to be seen taking the payment.
+    bool isPaymentDue_ = false;
+    int paymentsTaken_ = 0;
 
     std::set<std::string> complaints_;
     std::string scene_;

@@ -14,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "soak/soak.h"
+#include "standin/shop/purchases.h"
 #include "ui/gui_controller.h"
 #include "ui/sprite_load_helper.h"
 
@@ -60,6 +61,14 @@ Json SoakReport::ToJson() const {
     for (const auto& [game, spinsInIt] : machineSpins) machines.Set(std::to_string(game), spinsInIt);
     Json windows = Json::Array();
     for (const std::string& window : windowsSeen) windows.Add(window);
+    const Json bought = Json::Object({{"begun", purchases.begun},
+                                      {"paid", purchases.paid},
+                                      {"withheld", purchases.withheld},
+                                      {"failed", purchases.failed},
+                                      {"cancelled", purchases.cancelled},
+                                      {"credited", purchases.credited},
+                                      {"unconfirmed", purchases.unconfirmed},
+                                      {"unconfirmed_credited", purchases.unconfirmedCredited}});
     return Json::Object({{"spins", spins},
                          {"machines_entered", std::ssize(machineSpins)},
                          {"machine_spins", std::move(machines)},
@@ -67,12 +76,7 @@ Json SoakReport::ToJson() const {
                          {"blackjack_rounds", blackjackRounds},
                          {"scene_changes", sceneChanges},
                          {"starts", starts},
-                         {"purchases", Json::Object({{"begun", purchases.begun},
-                                                     {"paid", purchases.paid},
-                                                     {"withheld", purchases.withheld},
-                                                     {"failed", purchases.failed},
-                                                     {"cancelled", purchases.cancelled},
-                                                     {"credited", purchases.credited}})},
+                         {"purchases", bought},
                          {"mails_sent", mailsSent},
                          {"friend_requests", friendRequests},
                          {"clan_requests", clanRequests},
@@ -85,6 +89,7 @@ Json SoakReport::ToJson() const {
                          {"misses", misses},
                          {"stalls", stalls},
                          {"balance_mismatches", balanceMismatches},
+                         {"purchase_mismatches", purchaseMismatches},
                          {"live_object_growth", std::round(liveObjectGrowth * 10) / 10}});
 }
 
@@ -125,6 +130,7 @@ void SoakReport::Add(const Json& earlier) {
     misses += earlier.at("misses").AsInt();
     stalls += earlier.at("stalls").AsInt();
     balanceMismatches += earlier.at("balance_mismatches").AsInt();
+    purchaseMismatches += earlier.at("purchase_mismatches").AsInt();
 }
 
 void Soak::Complain(std::string_view what) {
@@ -152,18 +158,54 @@ void Soak::ObservePurchase() {
         sheetsSeen_ = sheets;
         ChooseStoreAnswer();
     }
-    const bool wasOpen = std::exchange(isSheetOpen_, store.isSheetOpen());
-    if (!wasOpen || isSheetOpen_) return;
     using enum DesktopStore::Answer::Kind;
-    if (!hasPressedBuy_) {
-        ++report.purchases.cancelled;
-    } else {
-        const DesktopStore::Answer::Kind kind = store.usual.kind;
-        ++(kind == Pay        ? report.purchases.paid
-           : kind == Withhold ? report.purchases.withheld
-                              : report.purchases.failed);
-        if (kind == Withhold) withheldAt_ = Clock::time();
+    const DesktopStore::Answer::Kind kind = store.usual.kind;
+    const bool wasOpen = std::exchange(isSheetOpen_, store.isSheetOpen());
+    if (wasOpen && !isSheetOpen_) {
+        if (!hasPressedBuy_) {
+            ++report.purchases.cancelled;
+        } else if (kind == Fail) {
+            ++report.purchases.failed;
+        } else {
+            isPaymentDue_ = true;
+            if (kind == Withhold) withheldAt_ = Clock::time();
+        }
     }
+    // What the store's server took, as it takes it: a payment that then goes astray on its way back is paid
+    // all the same. The answer stays the one paid with until the payment has come back, as no sheet opens
+    // before.
+    if (!isPaymentDue_) return;
+    const int taken = servers.CountWeb(kStorePayments);
+    const int newly = taken - std::exchange(paymentsTaken_, taken);
+    (kind == Withhold ? report.purchases.withheld : report.purchases.paid) += newly;
+    if (newly > 0 || !store.isPaying()) isPaymentDue_ = false;
+}
+
+void Soak::CheckPurchases() {
+    const std::vector<std::string>& credited = servers.player().State<standin::Purchases>().orders;
+    const std::vector<StorePurchase> unconfirmed = DesktopStore::Instance().Unconfirmed();
+    SoakReport::Purchases& purchases = report.purchases;
+    purchases.credited = static_cast<int>(std::ssize(credited));
+    purchases.unconfirmed = static_cast<int>(std::ssize(unconfirmed));
+    // Its verdict lost, a purchase that was credited stays unconfirmed, and the servers answer the next
+    // start's delivery that it was credited: it is counted once.
+    purchases.unconfirmedCredited =
+        static_cast<int>(std::ranges::count_if(unconfirmed, [&](const StorePurchase& purchase) {
+            return std::ranges::find(credited, purchase.transactionId) != credited.end();
+        }));
+    const int taken = purchases.paid + purchases.withheld;
+    const int accounted = purchases.credited + purchases.unconfirmed - purchases.unconfirmedCredited;
+    if (taken == accounted) return;
+    ++report.purchaseMismatches;
+    std::string kept;
+    for (const StorePurchase& purchase : unconfirmed)
+        kept += fmt::format(" {} ({})", purchase.transactionId, purchase.productId);
+    Complain(
+        fmt::format("The store took {} payments ({} delivered at once, {} withheld until the next "
+                    "start), but the servers credited {} orders and the store keeps {} unconfirmed, {} of "
+                    "them credited:{}\n  credited: {}\n",
+                    taken, purchases.paid, purchases.withheld, purchases.credited, purchases.unconfirmed,
+                    purchases.unconfirmedCredited, kept, fmt::join(credited, " ")));
 }
 
 void Soak::ObserveIncidents() {

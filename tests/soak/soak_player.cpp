@@ -222,9 +222,13 @@ void Soak::Play(uint64_t seed, double seconds) {
     Begin(plan.NextBits(), false);
     PlayFor(seconds);
     End();
+    CheckPurchases();
 }
 
 void Soak::End() {
+    // Who has just paid waits for the store's answer before closing the game.
+    for (double waited = 0; DesktopStore::Instance().isPaying() && waited < kPatienceWithAPurchase; ++waited)
+        Idle(1);
     Rest();
     report.mailsSent += servers.Count<CLLSSendInboxReq>();
     report.friendRequests += servers.Count<CLLSApplyFriendReq>() + servers.Count<CLLSAcceptFriendReq>();
@@ -268,6 +272,7 @@ void Soak::Begin(uint64_t seed, bool isFirstStart) {
     servers.onSendingToPlayer = [this](const QZPacketBase& message) { ObserveRoundSettled(message); };
     ++report.starts;
     startedAt_ = Clock::time();
+    paymentsTaken_ = servers.CountWeb(kStorePayments);
     // A veteran has made a friend, to whom mail can be written. The random player cannot follow the card
     // tables' lessons, so the new player has had them.
     if (isFirstStart) {

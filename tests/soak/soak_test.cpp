@@ -5,6 +5,7 @@
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/tables/progress_records.h"
+#include "net/lobby/store.h"
 #include "platform/core/incidents.h"
 #include "platform/scene/world.h"
 
@@ -53,6 +54,37 @@ TEST_F(Soak, EachDetectorNoticesAPlantedFault) {
     EXPECT_EQ(report.faults, 1);
     EXPECT_EQ(report.misses, 1);
     EXPECT_EQ(report.stalls, 1);
+}
+
+// A purchase whose verdict never came stays with the store, to be delivered at the next start, which is
+// sound. A payment that the store's server took and whose answer went astray is neither credited nor kept.
+TEST_F(Soak, ThePurchaseCheckNoticesAPaymentThatNoOneDelivers) {
+    hasTroubles = false;
+    Begin(2);
+    PlayUntilAtRest(120);
+    const auto buy = [this](int row) {
+        if (IsShown(kBox)) Tap(kBoxRight);
+        if (!IsShown("WINDOW_Buy")) Tap("WINDOW_UI/Chip/Btn");
+        Tap(fmt::format("WINDOW_Buy/Bg/Buy/Chips/Row{}/BtnBuy", row));
+        WaitUntilShown("Store Sheet/Sheet/Buy");
+        Idle(0.5);
+        PressAt(PointOf("Store Sheet/Sheet/Buy"));
+        Idle(40);
+        CheckPurchases();
+    };
+    servers.Next<CLLSBuyItemReq>().Ignore();
+    buy(1);
+    EXPECT_EQ(report.purchases.paid, 1);
+    EXPECT_EQ(report.purchases.credited, 0);
+    EXPECT_EQ(report.purchases.unconfirmed, 1);
+    EXPECT_EQ(report.purchaseMismatches, 0);
+
+    servers.NextWeb(std::string(kStorePayments)).Cut();
+    buy(2);
+    EXPECT_EQ(report.purchases.paid, 2);
+    EXPECT_EQ(report.purchases.unconfirmed, 1);
+    EXPECT_EQ(report.purchaseMismatches, 1);
+    EXPECT_FALSE(report.isClean());
 }
 
 // A big level-up shows its levels one at a time, each with the same button to tap. Collecting them takes

@@ -40,6 +40,8 @@ public:
     std::vector<StorePurchase> Unconfirmed() const;
     int sheetCount() const { return sheetCount_; }
     bool isSheetOpen() const { return sheet_ && sheet_->isOpen(); }
+    // A payment has been asked of the store server, whose answer has not come.
+    bool isPaying() const { return isPaying_; }
 
     void Initialize(std::vector<StoreProductDefinition> catalogue, Listener listener) override;
     bool isInitialized() const override { return isInitialized_; }

@@ -135,9 +135,15 @@ private:
     bool GoOnWithMail(const std::vector<Spot>& spots);
     bool AskToJoinAClan(const std::vector<Spot>& spots);
     static bool IsShownChild(Handle<Node> node, std::string_view name);
-    // The taps on what a path names, and the machines' rooms that they led into.
-    int Visits(const std::string& path);
+    // What a game's button shows, by which the player knows the game whichever button shows it: its
+    // picture. The path of any other node.
+    static std::string LookOf(Handle<Node> node);
+    static bool IsGameButton(Handle<Node> node) { return static_cast<bool>(node->FindChild("Download")); }
+    // The taps on the node, and the machines' rooms that what it shows led into.
+    int Visits(Handle<Node> node);
     int FewestVisits(const UxScrollView& list);
+    // In a list of games, one of those played least, anywhere along the list: the same while it stays so.
+    Handle<Node> Sought(const UxScrollView& list);
     void RememberEntry();
     void MakeTrouble();
 
@@ -161,9 +167,9 @@ private:
 
     RandomSource random_;
     std::map<std::string, int> tapCounts_;
-    // Of each game's button, by its path: the machines' rooms it led into.
+    // Of each machine, by its picture: the times the player entered one of its rooms.
     std::map<std::string, int> entries_;
-    std::string lastGameButton_;
+    Handle<Node> sought_;
     // A button whose download the player started and watches.
     Handle<Node> fetching_;
     double fetchingSince_ = 0;
@@ -203,5 +209,7 @@ private:
     Handle<SlotController> room_;
     std::optional<int> game_;
     int spinsCounted_ = 0;
+    // Of this run, when the player entered the room.
+    int spinsAtEntry_ = 0;
     int earlierSpins_ = 0;
 };

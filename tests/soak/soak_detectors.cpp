@@ -231,6 +231,7 @@ void Soak::ObserveMachine() {
         room_ = room;
         game_ = static_cast<int>(room->slotGameId());
         report.machineSpins.try_emplace(*game_);
+        spinsAtEntry_ = SpinCount();
         RememberEntry();
     }
     const int spins = SpinCount();

@@ -1,6 +1,10 @@
+#include <ranges>
+
 #include "flow/shell/main_scene.h"
+#include "framework/utils/bets.h"
 #include "model/db/lobby.h"
 #include "model/define/const_value.h"
+#include "model/tables/slot_records.h"
 #include "net/game/rooms.h"
 #include "net/game/session.h"
 #include "net/game/slot.h"
@@ -19,6 +23,7 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_input.h"
@@ -53,7 +58,8 @@ constexpr float kShortestScroll = 300;
 constexpr float kLongestScroll = 1000;
 constexpr float kScrollRoom = 20;
 constexpr float kScreenMargin = 10;
-// How much more readily a game's button is tapped than anything else: games are what the player came for.
+// How much more readily a game's button in a list of games is tapped than anything else: games are what the
+// player came for. A button that features one game apart from the list draws it as anything else does.
 constexpr float kGameInterest = 2;
 // Where a player heads before anything else when it is shown, and how often: from the lobby most often for
 // the list of every machine, now and then for a card table (baccarat's button draws the player as a game's
@@ -138,6 +144,9 @@ constexpr std::string_view kAskToJoin = "BtnJoin";
 constexpr float kAskingToJoinChance = 0.5f;
 constexpr std::string_view kBackToTheLobby = "WINDOW_UI/Btn_Lobby";
 constexpr float kLeavingForAnotherGameChance = 0.02f;
+// Who has spun a machine a while moves on to another now and then.
+constexpr int kSpinsBeforeMovingOn = 20;
+constexpr float kMovingOnChance = 0.05f;
 // At a card table, while neither the chips nor the decisions are out, a person mostly watches the round.
 constexpr std::string_view kCardTables[] = {"WINDOW_GAMEUI/InfoPlayer_P", "WINDOW_BaccaratUI"};
 constexpr float kWatchingChance = 0.9f;
@@ -489,6 +498,10 @@ std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const st
         std::vector<Spot> way = wayIn(kBackToTheLobby, false);
         if (!way.empty() && random_.Value() < kLeavingForAnotherGameChance) return way;
     }
+    if (Room() && SpinCount() - spinsAtEntry_ >= kSpinsBeforeMovingOn) {
+        std::vector<Spot> way = wayIn(kBackToTheLobby, false);
+        if (!way.empty() && random_.Value() < kMovingOnChance) return way;
+    }
     return {};
 }
 
@@ -511,8 +524,7 @@ void Soak::Press(Vector2 from, Vector2 to, double seconds) {
 
 // A game's button may start a download, which the player then follows.
 void Soak::Remember(const Spot& spot) {
-    if (!spot.node->FindChild("Download")) return;
-    lastGameButton_ = spot.node->path();
+    if (!IsGameButton(spot.node)) return;
     fetching_ = spot.node;
     fetchingSince_ = Clock::time();
     isFetchSeen_ = IsShownChild(spot.node, "BtnDownload");
@@ -541,21 +553,55 @@ bool Soak::IsShownChild(Handle<Node> node, std::string_view name) {
     return child && child->activeInHierarchy();
 }
 
-int Soak::Visits(const std::string& path) {
-    return tapCounts_[path] + entries_[path];
+std::string Soak::LookOf(Handle<Node> node) {
+    const Handle<Node> picture = IsGameButton(node) ? node->FindDescendant("IMG") : nullptr;
+    const auto sprite = picture ? picture->GetComponent<Ux2DSprite>() : nullptr;
+    if (!sprite || !sprite->sprite2D() || !picture->activeSelf()) return node->path();
+    return sprite->sprite2D()->name;
 }
 
+int Soak::Visits(Handle<Node> node) {
+    return tapCounts_[node->path()] + entries_[LookOf(node)];
+}
+
+// Also a room that the player came to by no button of the lobby's, such as the one a new player is led into
+// or the one that a start takes the player back to: the machine is known by its picture in the lobby.
 void Soak::RememberEntry() {
-    if (!lastGameButton_.empty()) ++entries_[std::exchange(lastGameButton_, {})];
+    const Ref<SlotButtonInfo> machine = Utils::GetSlotButtonInfo(*game_);
+    ++entries_[machine ? machine->imageSpriteName : fmt::format("machine {}", *game_)];
 }
 
 // Rather than tap again what a list showed before while it holds what was seen less, a person scrolls it on
-// to look for that: the same way, until it will go no further, by a short push or a page at a time.
+// to look for that: the same way, until it will go no further, by a short push or a page at a time. In a
+// list of games the player looks for one of those it has played least, wherever it lies along the list, and
+// scrolls towards it until it can tap it.
 bool Soak::ScrollOn(const Spot& spot, const std::vector<Spot>& spots) {
     const Handle<UxScrollView> list = ListOf(spot.node);
-    if (!list || Visits(spot.node->path()) - 1 <= FewestVisits(*list)) return false;
-    const Vector2 onwards = list->canMoveHorizontally() ? Vector2{-1, 0} : Vector2{0, 1};
+    if (!list) return false;
+    const Handle<Node> sought = IsGameButton(spot.node) ? Sought(*list) : nullptr;
+    if (sought == spot.node || (!sought && Visits(spot.node) - 1 <= FewestVisits(*list))) return false;
+    const bool isAcross = list->canMoveHorizontally();
+    const Vector2 onwards = isAcross ? Vector2{-1, 0} : Vector2{0, 1};
     Vector2& way = scrollDirections_.try_emplace(list->node()->path(), onwards).first->second;
+    if (sought) {
+        if (const auto shown = std::ranges::find(spots, sought, &Spot::node); shown != spots.end()) {
+            ++tapCounts_[sought->path()];
+            TapOn(*shown);
+            return true;
+        }
+        // Onwards is where the list's later cells lie: to the right, or below.
+        const auto along = [&](Handle<Node> node) {
+            return isAcross ? node->position().x : -node->position().y;
+        };
+        float inView = 0;
+        int cells = 0;
+        for (const Spot& cell : spots) {
+            if (ListOf(cell.node) != list) continue;
+            inView += along(cell.node);
+            ++cells;
+        }
+        way = cells == 0 || along(sought) > inView / cells ? onwards : -onwards;
+    }
     if (!CanScroll(*list, way)) way = -way;
     if (!CanScroll(*list, way)) return false;
     // The finger sets down where the list shows the most room for the flick.
@@ -586,8 +632,22 @@ std::vector<Tour::Spot> Soak::Browsed(const std::vector<Spot>& spots) {
 int Soak::FewestVisits(const UxScrollView& list) {
     int fewest = std::numeric_limits<int>::max();
     for (const Handle<BoxCollider>& cell : list.node()->GetComponentsInChildren<BoxCollider>(Search::All))
-        fewest = std::min(fewest, Visits(cell->node()->path()));
+        fewest = std::min(fewest, Visits(cell->node()));
     return fewest;
+}
+
+Handle<Node> Soak::Sought(const UxScrollView& list) {
+    std::vector<Handle<Node>> games;
+    for (const Handle<BoxCollider>& cell : list.node()->GetComponentsInChildren<BoxCollider>(Search::All))
+        if (IsGameButton(cell->node())) games.push_back(cell->node());
+    if (games.empty()) return nullptr;
+    const int fewest =
+        std::ranges::min(games | std::views::transform([&](Handle<Node> game) { return Visits(game); }));
+    if (sought_ && std::ranges::find(games, sought_) != games.end() && Visits(sought_) == fewest)
+        return sought_;
+    std::erase_if(games, [&](Handle<Node> game) { return Visits(game) > fewest; });
+    sought_ = AnyOf(random_, games);
+    return sought_;
 }
 
 // The card tables take touches on their cloth and cards through a camera of their own, where the interface
@@ -616,7 +676,9 @@ const Tour::Spot& Soak::Choose(const std::vector<Spot>& spots) {
     float total = 0;
     for (const Spot& spot : spots) {
         const std::string path = spot.node->path();
-        const float interest = spot.node->FindChild("Download") ? kGameInterest / (1.f + entries_[path]) : 1;
+        const float interest = !IsGameButton(spot.node) ? 1
+                                                        : (ListOf(spot.node) ? kGameInterest : 1) /
+                                                              (1.f + entries_[LookOf(spot.node)]);
         const float weight = interest / std::sqrt(1.f + tapCounts_[path]);
         total += weight;
         if (!chosen || random_.Value() * total < weight) chosen = &spot;

@@ -13,7 +13,7 @@
 #include "platform/core/text.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/zip_archive.h"
-#include "slot/bonus/bonus_tables.h"
+#include "slot/bonus/shared/bonus_tables.h"
 #include "slot/engine/slot_tables.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_slot_nalias_wheel_popup.h"
+#include "slot/bonus/nalias_wheel/window_slot_nalias_wheel_popup.h"
 #include "slot/engine/slot_base.h"
 #include "standin/account/tutorials.h"
 #include "support/slot_tour.h"

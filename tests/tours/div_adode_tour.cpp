@@ -7,7 +7,7 @@
 #include "platform/device/desktop/desktop_facebook.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_div_adode_freespin.h"
+#include "slot/bonus/effects/window_div_adode_freespin.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"

@@ -9,7 +9,7 @@
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_2d_sprite.h"
-#include "slot/bonus/window_piggy_bank_pig.h"
+#include "slot/bonus/dodar_izira/window_piggy_bank_pig.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/machines/dodar_izira_rules.h"

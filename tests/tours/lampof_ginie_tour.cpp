@@ -10,7 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
-#include "slot/bonus/window_lampof_genie_multigame.h"
+#include "slot/bonus/lampof_ginie/window_lampof_genie_multigame.h"
 #include "slot/machines/slot_lampof_ginie.h"
 #include "standin/rooms/room.h"
 #include "standin/slot/lampof_ginie.h"

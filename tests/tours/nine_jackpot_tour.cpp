@@ -5,7 +5,7 @@
 #include "model/db/account.h"
 #include "net/game/slot.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/bonus/window_bucks_win.h"
+#include "slot/bonus/win_banners/window_bucks_win.h"
 #include "standin/slot/nine_jackpot.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"

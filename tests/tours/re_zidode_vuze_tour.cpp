@@ -10,7 +10,7 @@
 #include "net/game/slot_features.h"
 #include "platform/core/rect.h"
 #include "platform/widgets/ux_widget.h"
-#include "slot/bonus/window_slot_rezidodevuze_wheel.h"
+#include "slot/bonus/hi_gold_fish/window_slot_rezidodevuze_wheel.h"
 #include "slot/room/bonus_rules.h"
 #include "support/incidents.h"
 #include "support/machine_tour.h"

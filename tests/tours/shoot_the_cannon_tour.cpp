@@ -10,7 +10,7 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_widget.h"
-#include "slot/bonus/window_shoot_the_cannon_freespin.h"
+#include "slot/bonus/effects/window_shoot_the_cannon_freespin.h"
 #include "slot/engine/reel_base.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"

@@ -14,7 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_zazoduve_zuru_wheel.h"
+#include "slot/bonus/zazoduve_zuru/window_zazoduve_zuru_wheel.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_tables.h"
 #include "slot/room/bonus_rules.h"

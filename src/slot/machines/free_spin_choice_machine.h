@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "slot/bonus/free_spin_list_picker.h"
+#include "slot/bonus/shared/free_spin_list_picker.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/slot_base.h"
 #include "ui/gui_controller.h"

@@ -7,7 +7,7 @@
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/bonus/window_blazing_wild_win.h"
+#include "slot/bonus/win_banners/window_blazing_wild_win.h"
 #include "slot/engine/pay_line_info.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/big_integer.h"
-#include "slot/bonus/free_game_stage.h"
+#include "slot/bonus/shared/free_game_stage.h"
 #include "slot/engine/slot_base.h"
 
 class UxLabel;

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "slot/bonus/window_slot_child_of_success_freespin.h"
+#include "slot/bonus/free_spin_picks/window_slot_child_of_success_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/symbol_animation_type.h"
 #include "slot/machines/child_machine.h"

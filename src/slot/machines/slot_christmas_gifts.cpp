@@ -6,7 +6,7 @@
 #include "model/define/localize.h"
 #include "platform/core/random.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/bonus/window_christmas_gifts_santa.h"
+#include "slot/bonus/christmas_gifts/window_christmas_gifts_santa.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/vector.h"
-#include "slot/bonus/window_piggy_bank_pig.h"
+#include "slot/bonus/dodar_izira/window_piggy_bank_pig.h"
 #include "slot/engine/slot_base.h"
 
 class Animator;

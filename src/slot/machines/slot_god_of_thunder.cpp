@@ -15,7 +15,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/tweens/tweens.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_intro_animation.h"
+#include "slot/bonus/shared/window_intro_animation.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_animation_type.h"

@@ -1,5 +1,3 @@
-#include "slot/machines/slot_god_of_thunder.h"
-
 #include <algorithm>
 
 #include "framework/log/debug.h"
@@ -15,13 +13,14 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/tweens/tweens.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_intro_animation.h"
+#include "slot/bonus/shared/window_intro_animation.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_animation_type.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
 #include "slot/machines/reel_god_of_thunder.h"
+#include "slot/machines/slot_god_of_thunder.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_ui.h"

@@ -12,7 +12,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
-#include "slot/bonus/window_slot_gold_bonus_freespin.h"
+#include "slot/bonus/free_spin_picks/window_slot_gold_bonus_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

@@ -5,7 +5,7 @@
 #include "model/game_config.h"
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
-#include "slot/bonus/window_green_hat_fairy_leprechaun.h"
+#include "slot/bonus/effects/window_green_hat_fairy_leprechaun.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/machine_registry.h"

@@ -11,7 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_immortal_vampire_bet50.h"
+#include "slot/bonus/effects/window_immortal_vampire_bet50.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

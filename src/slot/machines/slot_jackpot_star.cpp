@@ -7,7 +7,7 @@
 #include "net/records/slot_records.h"
 #include "platform/core/curve.h"
 #include "platform/scene/fields.h"
-#include "slot/bonus/jackpot_star_stage.h"
+#include "slot/bonus/jackpot_star/jackpot_star_stage.h"
 #include "slot/engine/pay_line_info.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/reel_stop_info.h"

@@ -16,7 +16,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
-#include "slot/bonus/window_intro_animation.h"
+#include "slot/bonus/shared/window_intro_animation.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/pay_line_info.h"
 #include "slot/engine/symbol_animation_type.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "slot/bonus/lampof_ginie_board.h"
+#include "slot/bonus/lampof_ginie/lampof_ginie_board.h"
 #include "slot/engine/slot_base.h"
 
 class Animator;

@@ -1,5 +1,5 @@
 #include "framework/sound/sound_controller.h"
-#include "slot/bonus/window_slot_oz_freespin.h"
+#include "slot/bonus/free_spin_picks/window_slot_oz_freespin.h"
 #include "slot/machines/free_spin_choice_machine.h"
 #include "slot/room/machine_registry.h"
 

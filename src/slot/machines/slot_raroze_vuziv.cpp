@@ -15,7 +15,7 @@
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
-#include "slot/bonus/window_raroze_vuziv_freespin.h"
+#include "slot/bonus/free_spin_picks/window_raroze_vuziv_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/symbol_animation_type.h"
 #include "slot/machines/raroze_vuziv_hold_data.h"

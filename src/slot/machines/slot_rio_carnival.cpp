@@ -8,7 +8,7 @@
 #include "platform/scene/tweens/tweens.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
-#include "slot/bonus/window_rio_carnival_effect.h"
+#include "slot/bonus/effects/window_rio_carnival_effect.h"
 #include "slot/engine/pay_line_info.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

@@ -13,7 +13,7 @@
 #include "platform/scene/tweens/tweens.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
-#include "slot/bonus/window_shoot_the_cannon_freespin.h"
+#include "slot/bonus/effects/window_shoot_the_cannon_freespin.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

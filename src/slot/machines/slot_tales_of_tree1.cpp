@@ -4,7 +4,7 @@
 #include "framework/sound/sound_controller.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
-#include "slot/bonus/window_tales_of_tree1_griffb.h"
+#include "slot/bonus/effects/window_tales_of_tree1_griffb.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

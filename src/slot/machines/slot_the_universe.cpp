@@ -4,7 +4,7 @@
 #include "platform/core/color.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_2d_sprite.h"
-#include "slot/bonus/window_slot_the_universe_freespin.h"
+#include "slot/bonus/free_spin_picks/window_slot_the_universe_freespin.h"
 #include "slot/machines/free_spin_choice_machine.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/slot_controller.h"

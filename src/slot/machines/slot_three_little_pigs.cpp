@@ -5,7 +5,7 @@
 #include "platform/core/format.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/ux_panel.h"
-#include "slot/bonus/window_slot_three_little_pigs_freespin.h"
+#include "slot/bonus/free_spin_picks/window_slot_three_little_pigs_freespin.h"
 #include "slot/machines/free_spin_choice_machine.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/slot_controller.h"

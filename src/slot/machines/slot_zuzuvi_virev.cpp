@@ -4,7 +4,7 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/bonus/window_zuzuvi_virev_bigwhale.h"
+#include "slot/bonus/effects/window_zuzuvi_virev_bigwhale.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"

@@ -18,7 +18,7 @@
 #include "shop/offer_info.h"
 #include "shop/offers/mini_offer.h"
 #include "shop/offers/window_special_offer.h"
-#include "slot/bonus/zuzuvi_virev_tutorial.h"
+#include "slot/bonus/tutorial/zuzuvi_virev_tutorial.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/drink_suggestion.h"
 #include "slot/room/room_tournament.h"

@@ -14,7 +14,7 @@
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/bonus/window_zazoduve_zuru_wheel.h"
+#include "slot/bonus/zazoduve_zuru/window_zazoduve_zuru_wheel.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/toolkit/ux_extensions.h"

@@ -10,8 +10,10 @@
 
 namespace {
 
-// A list's count alone can call up thousands of records. Those are read, but too slow to write and print.
+// A list's count alone can call up thousands of records. Those are read and logged, but too slow to write
+// again or to parse the log of.
 constexpr size_t kMaxRewrittenSize = 4096;
+constexpr size_t kMaxParsedLogSize = 1 << 16;
 
 // How the stream is split on its way, from the input itself, so that each input is cut the same each time.
 size_t ChunkSizeOf(ByteView stream) {
@@ -54,7 +56,8 @@ std::optional<Bytes> Written(const QZPacketBase& message) {
 // As a connection reads a frame: into the one message that it keeps for the type, then into its log.
 void Read(QZPacketBase& message, const WireFrame& frame) {
     message.ReadPacket(frame.bytes);
-    Check(Json::TryParse(LogJson(message)).has_value(), "the log form is JSON");
+    const std::string log = LogJson(message);
+    Check(log.size() > kMaxParsedLogSize || Json::TryParse(log).has_value(), "the log form is JSON");
 
     const std::optional<Bytes> written = Written(message);
     if (!written || written->size() > kMaxRewrittenSize) return;

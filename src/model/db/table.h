@@ -11,6 +11,7 @@
 #include "model/game_config.h"
 #include "model/tables/avatar_records.h"
 #include "model/tables/clan_records.h"
+#include "model/tables/pay_window_records.h"
 #include "model/tables/progress_records.h"
 #include "model/tables/room_records.h"
 #include "model/tables/shop_records.h"
@@ -85,7 +86,8 @@ public:
     KeyedTable<FootballBonusGameTable> footballBonusGameTable;
     KeyedTable<GoldBonusScatterBucksMultiplyTable> GoldBonusScatterBucksTable;
     ListedTable<ReZidodeVuzeBonusPickTable> ReZidodeVuzeBonusMultiply;
-    KeyedTable<SlotRoomRules> slotRoomRules;  // by game id; read them through SlotRoomRules::Of
+    KeyedTable<SlotRoomRules> slotRoomRules;   // by game id; read them through SlotRoomRules::Of
+    KeyedTable<SlotPayWindow> slotPayWindows;  // by game id; read them through SlotPayWindow::Of
 
     // Shops and offers.
     ListedTable<InAppPackageInfo> inapppackageinfo;

@@ -70,6 +70,7 @@ constexpr TableFile kFiles[] = {
     {"GoldBonus_ScatterBucks", Store<&T::GoldBonusScatterBucksTable>},
     {"ZoDazuvUzor_BonusGame", Store<&T::ReZidodeVuzeBonusMultiply>},
     {"SlotRoomRules", Store<&T::slotRoomRules>},
+    {"SlotPayWindow", Store<&T::slotPayWindows>},
 };
 
 }  // namespace

@@ -28,6 +28,44 @@ TEST(PackerMachines, TheRoomsRulesAreChecked) {
     }
 }
 
+// What a machine tells its pay table's window names its symbols, which it has to have.
+TEST(PackerMachines, ThePayWindowIsChecked) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<payWindow kind="scroll"/>)",
+         "`kind` is one of pages, ways, ownWays, data, goldBonus, nineJackpot"},
+        {R"(<payWindow><pages pays="all"/></payWindow>)",
+         "`pays` is one of none, rows, sets, threes, listed"},
+        {R"(<payWindow><pages><place symbol="B" at="1"/></pages></payWindow>)",
+         "the machine has no symbol B"},
+        {R"(<payWindow><ways scatterPays="Z"/></payWindow>)", "the machine has no symbol Z"},
+        {R"(<symbol name="W" type="wild" weight="1"/><payWindow><ways scatterPays="W"/></payWindow>)",
+         "the symbol W has no row of pays"},
+        {R"(<payWindow><pages pays="threes" shown="A*2 Q"/></payWindow>)", "the machine has no symbol Q"},
+        {R"(<payWindow><pages pays="sets" sets="A, A" setLabels="1"/></payWindow>)",
+         "`setLabels` has a label for each of `sets`"},
+        {R"(<payWindow><pages sets="A"/></payWindow>)",
+         "`sets`, `setLabels` and `wholeBet` go with pays=\"sets\""},
+        {R"(<payWindow><data feature="symbol"/></payWindow>)",
+         "`featureSymbol` goes with feature=\"symbol\""},
+        {R"(<payWindow><pages lineColor="green"/></payWindow>)",
+         "`lineColor` is a colour of eight hexadecimal"},
+        {R"(<payWindow><pages count="20"/></payWindow>)", "`count` must be a number from 1 to 12"},
+        {R"(<payWindow><ways tenSymbol="true"/></payWindow>)", "has no attribute"},
+        {R"(<payWindow><page/></payWindow>)", "a <payWindow> has only <pages>, <ways> and <data>"},
+    };
+    for (const auto& [window, error] : cases) {
+        const PackedContent content({{"machines/demo.machine.xml", Format(kMachine, window)}});
+        EXPECT_THAT(content.errors(), HasSubstr("demo.machine.xml")) << window;
+        EXPECT_THAT(content.errors(), HasSubstr(error)) << window;
+    }
+    const PackedContent content(
+        {{"machines/demo.machine.xml",
+          Format(kMachine, R"(<payWindow kind="pages"><pages pays="threes" shown="A*20">
+  <place symbol="A" at="Symbols/1" page="2"/></pages></payWindow>)")}});
+    EXPECT_THAT(content.errors(), testing::Not(HasSubstr("payWindow")));
+    EXPECT_THAT(content.errors(), testing::Not(HasSubstr("symbol")));
+}
+
 TEST(PackerMachines, FreeSpinsFromTheBonusGameNeedItsExtendBonusSymbolsAndNoScatter) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(<freeSpins count="10" from="bonus"/>)", "free spins from the bonus take extend-bonus symbols"},

@@ -22,9 +22,10 @@ const std::map<std::string, SymbolKind> kKinds = {
     {"scatter", SymbolKind::Scatter}, {"bonus", SymbolKind::Bonus}, {"extendBonus", SymbolKind::ExtendBonus},
     {"empty", SymbolKind::Empty},     {"bucks", SymbolKind::Bucks}, {"multiplier", SymbolKind::Multiplier}};
 
-const std::set<std::string_view> kSections = {
-    "theme",    "scenery", "symbol", "group",      "wheel",    "freeSpins", "settings", "game",
-    "backdrop", "art",     "sounds", "blueprints", "payTable", "room",      "display",  "bonusGame"};
+const std::set<std::string_view> kSections = {"theme",     "scenery",    "symbol",   "group",     "wheel",
+                                              "freeSpins", "settings",   "game",     "backdrop",  "art",
+                                              "sounds",    "blueprints", "payTable", "payWindow", "room",
+                                              "display",   "bonusGame"};
 
 }  // namespace
 

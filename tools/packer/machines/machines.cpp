@@ -9,6 +9,7 @@
 
 #include "packer/core/strings.h"
 #include "packer/machines/pay_table.h"
+#include "packer/machines/pay_window.h"
 #include "packer/machines/room_rules.h"
 #include "packer/machines/rows.h"
 #include "packer/machines/sheets.h"
@@ -127,6 +128,8 @@ void Generate(const std::vector<SourceFile>& files, Folders folders) {
         packs.Write(*machine);
         if (!machine->isBuiltIn) LeaveForLater(*machine, folders.app);
         folders.tables.push_back({path + " (as table rows)", machine->name + ".table", TableRows(*machine)});
+        folders.tables.push_back(
+            {path + " (as its pay window)", machine->name + ".pay_window.table", PayWindowTable(*machine)});
         folders.texts.push_back({path, machine->name + ".txt",
                                  fmt::format("SLOT_NAME_{0} = {1}\nSLOT_EXPLAIN_{0} = {2}\n{3}", id,
                                              machine->title, machine->blurb, PayTableTexts(*machine))});

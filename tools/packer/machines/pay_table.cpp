@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "packer/machines/pay_window.h"
 #include "packer/machines/xml_writing.h"
 
 namespace packer::machines {
@@ -154,9 +155,9 @@ std::string WildText(const Description& machine) {
 }
 
 // A machine that pays on all ways gets a pay table of pages only when its room shows one, which its
-// description says with <payTable ways="true">; the others show the shared one.
+// description says with <payWindow kind="pages">; the others show the shared one.
 bool PaysOnWays(const Description& machine) {
-    return machine.lines.empty() && machine.Section("payTable").attribute("ways").as_bool();
+    return HasOwnPages(machine);
 }
 
 }  // namespace

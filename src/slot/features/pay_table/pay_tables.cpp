@@ -2,6 +2,7 @@
 
 #include "framework/utils/texts.h"
 #include "model/db/table.h"
+#include "model/tables/pay_window_records.h"
 #include "model/tables/slot_records.h"
 #include "platform/core/incidents.h"
 #include "slot/engine/content_pack_names.h"
@@ -18,15 +19,8 @@
 namespace PayTables {
 namespace {
 
-using enum SLOT_GAME_ID;
-
 constexpr WINDOW_KEY kKey = WINDOW_KEY::slot_paytable;
 constexpr std::string_view kCommonPack = "slot/common/blueprints";
-constexpr int kAboveThunderMachines = 1200;
-
-// By their position in the pay list, with what each one's pay for three is shown times.
-constexpr std::pair<size_t, int> kZuruRows[] = {{13, 20}, {12, 12}, {11, 8}, {10, 1}, {0, 1}, {2, 1},
-                                                {4, 1},   {6, 1},   {8, 1},  {1, 1},  {5, 1}};
 
 template <class Window>
 Handle<Window> OpenFrom(std::string_view pack, std::string_view asset) {
@@ -66,10 +60,10 @@ void OpenDataDriven(const Machine& machine, const BigInteger& bet) {
 
 namespace {
 
-std::vector<int64_t> ZuruMultiples(const PayInfos& pays) {
+// The pays for three of the rows at the positions that the machine shows, scaled for the display only.
+std::vector<int64_t> ShownThrees(const PayInfos& pays, const std::vector<SlotPayTableShownRow>& shown) {
     std::vector<int64_t> multiples;
-    for (const auto& [position, times] : kZuruRows)
-        multiples.push_back(pays.at(position)->multiples[2] * times);
+    for (const auto& [position, times] : shown) multiples.push_back(pays.at(position)->multiples[2] * times);
     return multiples;
 }
 
@@ -80,35 +74,34 @@ void OpenPaged(const Machine& machine, const BigInteger& bet) {
     window->freePayLines = machine.freeLines;
 
     const SLOT_GAME_ID game = machine.game;
-    const WINDOW_Slot_PayTable::PayPage page{
-        .paylineCount = static_cast<int>(machine.lines.lines.size()),
-        .betMoney = bet,
-        .symbolPage = game == MEDUSA_QUEEN || game == GOD_OF_THUNDER ? 2 : 1,
-        .isBetMulti = game == BUFFALO_FREEDOM};
-    switch (game) {
-        case GOD_OF_THUNDER:
-            window->SetDepth(machine.gameWindowDepth + kAboveThunderMachines);
-            [[fallthrough]];
-        case BUFFALO_FREEDOM:
-        case MEDUSA_QUEEN: window->SetGameType(game, machine.pays, page); break;
-        case GOLDEN_KNIGHT: {
-            const std::vector<int> symbolSet[] = {{8, 7, 6}, {5, 4}, {2}, {3}};
-            window->SetGameType(game, machine.pays, symbolSet, page);
+    const SlotPagedPayTable own = SlotPayWindow::Of(game).pages;
+    const WINDOW_Slot_PayTable::PayPage page{.paylineCount = static_cast<int>(machine.lines.lines.size()),
+                                             .betMoney = bet,
+                                             .symbolPage = own.payPage,
+                                             .isBetMulti = own.inChips};
+    if (own.aboveGame != 0) window->SetDepth(machine.gameWindowDepth + own.aboveGame);
+    switch (own.pays) {
+        case SLOT_PAY_TABLE_PAYS::ROWS: window->SetGameType(game, machine.pays, page); break;
+        case SLOT_PAY_TABLE_PAYS::SETS: window->SetGameType(game, machine.pays, own.sets, page); break;
+        case SLOT_PAY_TABLE_PAYS::THREES:
+            window->SetGameType(game, ShownThrees(machine.pays, own.shown), page);
             break;
-        }
-        case ZAZODUVE_ZURU: window->SetGameType(game, ZuruMultiples(machine.pays), page); break;
-        case HONEY_BEE:
+        case SLOT_PAY_TABLE_PAYS::LISTED:
             window->SetGameType(game, PayTableSymbols::ListedRows(machine.symbols, machine.pays), page);
-            window->InitGuideLabels("Page/Page_2/WildScatter/Wild/Label",
-                                    "Page/Page_2/WildScatter/Scatter/Label",
-                                    "Page/Page_2/WildScatter/GameRules/Label");
-            window->SetGuideLabels(Utils::GetTableText("SLOT_PAYTALBE_GOLDBONUS_WILD"),
-                                   Utils::GetTableText("SLOT_PAYTALBE_VURIVOZAZ_SCATTER"),
-                                   Utils::GetTableText("SLOT_PAYTALBE_GOLDBONUS_GAMERULES"));
             break;
-        default: window->SetGameType(game);
+        case SLOT_PAY_TABLE_PAYS::NONE: window->SetGameType(game); break;
+    }
+    if (!own.wild.empty() || !own.scatter.empty() || !own.rules.empty()) {
+        window->InitGuideLabels("Page/Page_2/WildScatter/Wild/Label", "Page/Page_2/WildScatter/Scatter/Label",
+                                "Page/Page_2/WildScatter/GameRules/Label");
+        window->SetGuideLabels(Utils::GetTableText(own.wild), Utils::GetTableText(own.scatter),
+                               Utils::GetTableText(own.rules));
     }
     machine.localize(window->node());
+}
+
+bool PaysOnAllWays(SLOT_GAME_ID game) {
+    return DB::Table().slotGames[static_cast<int>(game)]->paylineCnt == PayTexts::kAllWays;
 }
 
 }  // namespace
@@ -116,44 +109,38 @@ void OpenPaged(const Machine& machine, const BigInteger& bet) {
 Machine Machine::Of(Handle<SlotBase> slot, int gameWindowDepth) {
     const SlotGame& row = *DB::Table().slotGames[slot->gameNo()];
     const auto game = static_cast<SLOT_GAME_ID>(slot->gameNo());
-    return {
-        .game = game,
-        .windowName = slot->GetSlotPayTableWindowName(),
-        .symbols = slot->GetSlotSymbolInfo(),
-        .pays = slot->GetPayInfos(),
-        .lines = {game == MEDUSA_QUEEN ? slot->normalPayLineInfos : slot->payLineInfos, row.row, row.column},
-        .freeLines = {slot->freePayLineInfos, row.row, row.free_column},
-        .gameWindowDepth = gameWindowDepth,
-        .localize = {slot.get(), &SlotBase::SlotPayTableLocalize}};
+    return {.game = game,
+            .windowName = slot->GetSlotPayTableWindowName(),
+            .symbols = slot->GetSlotSymbolInfo(),
+            .pays = slot->GetPayInfos(),
+            .lines = {SlotPayWindow::Of(game).pages.freeLines ? slot->normalPayLineInfos : slot->payLineInfos,
+                      row.row, row.column},
+            .freeLines = {slot->freePayLineInfos, row.row, row.free_column},
+            .gameWindowDepth = gameWindowDepth,
+            .localize = {slot.get(), &SlotBase::SlotPayTableLocalize}};
 }
 
 void Open(const Machine& machine, const BigInteger& bet) {
-    switch (machine.game) {
-        case GOLD_BONUS:
+    switch (SlotPayWindow::Of(machine.game).kind) {
+        case SLOT_PAY_WINDOW::GOLD_BONUS_WINDOW:
             if (const auto window = OpenOwn<WINDOW_SlotGoldBonus_PayTable>(machine))
                 window->SetGameInfo(machine.pays);
             return;
-        case SHOOT_THE_CANNON:
-        case BUFFALO_RUSH: return Fill(OpenOwn<WINDOW_Slot_PayTable2>(machine), machine, bet);
-        case RIO_CARNIVAL:
-        case JUNGLE_KING:
-        case BLAK_KNIGHT:
-        case LAMP_OF_GINIE:
-        case BURNING7:
-        case IMMORTAL_VAMPIRE:
-        case PIGGY_MONEY:
-        case CABARET_CASH:
-        case BLAZING_WILD: return OpenDataDriven(machine, bet);
-        case NINE_JACKPOT: OpenOwn<WINDOW_SlotNineJackpot_PayTable>(machine); return;
-        case BUFFALO_FREEDOM:
-        case MEDUSA_QUEEN:
-        case GOLDEN_KNIGHT:
-        case ZAZODUVE_ZURU:
-        case GOD_OF_THUNDER:
-        case HONEY_BEE: return OpenPaged(machine, bet);
-        default:
-            if (DB::Table().slotGames[static_cast<int>(machine.game)]->paylineCnt != PayTexts::kAllWays)
-                return OpenPaged(machine, bet);
+        case SLOT_PAY_WINDOW::OWN_WAYS: return Fill(OpenOwn<WINDOW_Slot_PayTable2>(machine), machine, bet);
+        case SLOT_PAY_WINDOW::DATA: return OpenDataDriven(machine, bet);
+        case SLOT_PAY_WINDOW::NINE_JACKPOT_WINDOW: {
+            const auto gui = GUIController::instance();
+            const auto window = gui->RegistWindow<WINDOW_SlotNineJackpot_PayTable>(
+                ContentPackNames::Window(machine.game), machine.windowName, kKey);
+            if (window) window->game = machine.game;
+            gui->OpenWindow(kKey);
+            return;
+        }
+        case SLOT_PAY_WINDOW::PAGES: return OpenPaged(machine, bet);
+        case SLOT_PAY_WINDOW::WAYS:
+            return Fill(OpenFrom<WINDOW_Slot_PayTable2>(kCommonPack, "WINDOW_PayTable"), machine, bet);
+        case SLOT_PAY_WINDOW::BY_LINES:
+            if (!PaysOnAllWays(machine.game)) return OpenPaged(machine, bet);
             Fill(OpenFrom<WINDOW_Slot_PayTable2>(kCommonPack, "WINDOW_PayTable"), machine, bet);
     }
 }

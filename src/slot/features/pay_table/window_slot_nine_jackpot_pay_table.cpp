@@ -34,8 +34,7 @@ void WINDOW_SlotNineJackpot_PayTable::Init(WINDOW_KEY key, Handle<Node> parent,
 void WINDOW_SlotNineJackpot_PayTable::OpenWindow() {
     WINDOWBase::OpenWindow();
     for (const auto& [label, text] : kTexts)
-        node()->Get<UxLabel>(label)->set_text(
-            Utils::GetLocale(PayTexts::RulesOf(SLOT_GAME_ID::NINE_JACKPOT, text)));
+        node()->Get<UxLabel>(label)->set_text(Utils::GetLocale(PayTexts::RulesOf(game, text)));
     SetPage(0);
 }
 

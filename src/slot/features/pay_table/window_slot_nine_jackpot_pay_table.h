@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/define/slot_enums.h"
 #include "slot/features/pay_table/pay_table_pager.h"
 #include "ui/window_base.h"
 
@@ -15,6 +16,9 @@ public:
 
     void SetPage(int p);
     int page() const { return pager_ ? pager_->index() : 0; }
+
+    // Whose rules it tells, before it opens.
+    SLOT_GAME_ID game = SLOT_GAME_ID::NONE;
 
 private:
     Ref<PayTablePager> pager_;

@@ -14,67 +14,10 @@
 
 namespace {
 
-using enum SLOT_GAME_ID;
-
 constexpr float kTweenSeconds = 0.15f;
 constexpr Vector3 kSmall = Vector3::All(0.4f);
 constexpr float kListedSymbolScale = 0.8f;
 constexpr int kSymbolPanelDepth = 5;
-
-// The knight's sets go to these labels, and its key 2 pays for the whole bet.
-constexpr size_t kKnightLabels[] = {5, 4, 3, 1};
-constexpr uint8_t kKnightScatterKey = 2;
-
-struct Placement {
-    SLOT_GAME_ID game;
-    int pageIndex;
-    std::string_view blueprint;
-    std::string_view place;
-};
-
-constexpr Placement kPlacements[] = {
-    {PUMPKIN_FARM, 0, "Symbol_Cow", "1"},
-    {PUMPKIN_FARM, 0, "Symbol_Pig", "2"},
-    {PUMPKIN_FARM, 0, "Symbol_Dog", "3"},
-    {PUMPKIN_FARM, 0, "Symbol_Sheep", "4"},
-    {PUMPKIN_FARM, 0, "Symbol_Chicken", "5"},
-    {PUMPKIN_FARM, 0, "Symbol_Berry", "6"},
-    {PUMPKIN_FARM, 0, "Symbol_Straw", "7"},
-    {PUMPKIN_FARM, 0, "Symbol_Carrot", "8"},
-    {PUMPKIN_FARM, 0, "Symbol_Corn", "9"},
-    {PUMPKIN_FARM, 1, "Symbol_Bonus", "BONUS/BonusPosition"},
-    {PUMPKIN_FARM, 1, "Symbol_Scatter", "SCATTER/ScatterPosition"},
-    {PUMPKIN_FARM, 1, "Symbol_Wild", "WILD/WildPosition"},
-    {KILLER_WHALE, 0, "Symbol_A", "9"},
-    {KILLER_WHALE, 0, "Symbol_K", "8"},
-    {KILLER_WHALE, 0, "Symbol_Q", "7"},
-    {KILLER_WHALE, 0, "Symbol_J", "6"},
-    {KILLER_WHALE, 0, "Symbol_Starfish", "5"},
-    {KILLER_WHALE, 0, "Symbol_Shell", "4"},
-    {KILLER_WHALE, 0, "Symbol_Turtle", "3"},
-    {KILLER_WHALE, 0, "Symbol_TroptcalFish", "2"},
-    {KILLER_WHALE, 0, "Symbol_zuzuvivirev", "1"},
-    {KILLER_WHALE, 1, "Symbol_Jellyfish", "WildPosition"},
-    {KILLER_WHALE, 1, "Symbol_Bonus", "BonusPosition"},
-    {KILLER_WHALE, 1, "Symbol_Scatter", "ScatterPosition"},
-};
-
-// None for a machine that has as many pages as its blueprint.
-std::optional<int> FixedPageCount(SLOT_GAME_ID game) {
-    switch (game) {
-        case NALIAS_WHEEL:
-        case NALIAS_WHEEL_ONE:
-        case WILD_NALIA:
-        case DIMOND_SPIN: return 2;
-        case PUMPKIN_FARM:
-        case KILLER_WHALE:
-        case CHRISTMAS_GIFTS:
-        case GREEN_HAT_FAIRY:
-        case BUFFALO_FREEDOM: return 3;
-        case HI_GOLDEN_FISH: return 4;
-        default: return std::nullopt;
-    }
-}
 
 int LineCountOf(const WINDOW_Slot_PayTable::PayPage& page) {
     return page.paylineCount == 0 ? PayTexts::kAllWays : page.paylineCount;
@@ -138,14 +81,15 @@ void WINDOW_Slot_PayTable::PlayTween(bool isShow) {
 
 void WINDOW_Slot_PayTable::SetGameType(SLOT_GAME_ID gameID) {
     if (std::exchange(_curGameID, gameID) == gameID) return;
+    own_ = SlotPayWindow::Of(gameID).pages;
     const Handle<Node> book = _parent->Get("Page");
-    const int pageCount = FixedPageCount(gameID).value_or(book->childCount());
+    const int pageCount = own_.count != 0 ? own_.count : book->childCount();
     std::vector<Handle<Node>> pages;
     for (int page = 1; page <= pageCount; ++page) pages.push_back(book->Get(Format("Page_{0}", page)));
     pager_->SetPages(std::move(pages));
 
     PlaceSymbols();
-    if (gameID == MEDUSA_QUEEN) {
+    if (own_.freeLines) {
         MakePayLinePage(pageCount - 2, payLines);
         MakePayLinePage(pageCount - 1, freePayLines);
     } else {
@@ -154,9 +98,7 @@ void WINDOW_Slot_PayTable::SetGameType(SLOT_GAME_ID gameID) {
 }
 
 void WINDOW_Slot_PayTable::PlaceSymbols() {
-    for (const Placement& each : kPlacements) {
-        if (each.game == _curGameID) SymbolMakePage(each.blueprint, each.place, each.pageIndex);
-    }
+    for (const SlotPayTablePlace& each : own_.places) SymbolMakePage(each.blueprint, each.at, each.page - 1);
 }
 
 void WINDOW_Slot_PayTable::SymbolMakePage(std::string_view blueprintName, std::string_view place,
@@ -166,8 +108,7 @@ void WINDOW_Slot_PayTable::SymbolMakePage(std::string_view blueprintName, std::s
         page ? PayTableSymbols::Place(_curGameID, blueprintName, page->Get(place)) : nullptr;
     if (!copy) return;
     copy->set_localScale(Vector3::All(pageIndex == 1 ? 1 : kListedSymbolScale));
-    UxExtensions::ResetAllUxPanels(copy, kSymbolPanelDepth,
-                                   _curGameID == KILLER_WHALE ? "MAIN_SCENE_UI" : "POPUP", false);
+    UxExtensions::ResetAllUxPanels(copy, kSymbolPanelDepth, own_.symbolLayer, false);
 }
 
 void WINDOW_Slot_PayTable::MakePayLinePage(int pageIndex, const PayLineSet& set) {
@@ -178,10 +119,10 @@ void WINDOW_Slot_PayTable::MakePayLinePage(int pageIndex, const PayLineSet& set)
         return Debug::LogErrorFormat("______ !!!! Err Not Data PayInfo Game = {0}",
                                      static_cast<int>(_curGameID));
 
-    const std::string_view onColor = _curGameID == MEDUSA_QUEEN ? "78C416FF" : "";
-    const std::string_view offColor = FixedPageCount(_curGameID) ? "" : "FFFFFFFF";
+    // The pages that a machine counts itself keep the lines' own colours.
+    const std::string_view offColor = own_.count != 0 ? "" : "FFFFFFFF";
     const auto grid = page->GetComponentInChildren<UxGrid>(Search::All);
-    for (const auto& item : PayTableListItem::FillGrid(grid, set, onColor, offColor))
+    for (const auto& item : PayTableListItem::FillGrid(grid, set, own_.lineColor, offColor))
         item->SetLabelColor(Color::White());
     // A list longer than its view opens at its first line, whichever part of it the blueprint centres.
     list->SetDragAmount({0.5f, 0});
@@ -212,8 +153,8 @@ void WINDOW_Slot_PayTable::SetGameType(SLOT_GAME_ID gameID, const PayInfos& payi
     const std::vector<Handle<UxLabel>> all = PayLabels(page.symbolPage);
     if (all.empty()) return;
     std::vector<Handle<UxLabel>> labels;
-    for (const size_t position : kKnightLabels) {
-        if (gameID == GOLDEN_KNIGHT && position < all.size()) labels.push_back(all[position]);
+    for (const int position : own_.setLabels) {
+        if (position < std::ssize(all)) labels.push_back(all[position]);
     }
     if (labels.size() != symbolSet.size())
         return Debug::LogError("The Count of Label and SymbolSet is different");
@@ -221,7 +162,7 @@ void WINDOW_Slot_PayTable::SetGameType(SLOT_GAME_ID gameID, const PayInfos& payi
     auto label = labels.begin();
     for (const std::vector<int>& set : symbolSet) {
         const PayInfo& row = *payinfo.at(set.at(0));
-        const std::string text = PayTexts::Runs(row.multiples, row.key == kKnightScatterKey
+        const std::string text = PayTexts::Runs(row.multiples, row.key == own_.wholeBetKey
                                                                    ? PayTexts::Scale::Chips(LineCountOf(page))
                                                                    : ScaleOf(page));
         if (text.empty()) continue;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "model/define/slot_enums.h"
+#include "model/tables/pay_window_records.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/features/pay_table/pay_table_pager.h"
 #include "slot/features/pay_table/pay_texts.h"
@@ -58,5 +59,6 @@ private:
     Handle<UxTweenScale> _tweenScaleShow;
     Handle<UxTweenScale> _tweenScaleHide;
     SLOT_GAME_ID _curGameID = SLOT_GAME_ID::NONE;
+    SlotPagedPayTable own_;  // what the machine's description says of these pages
     std::array<Handle<UxLabel>, 3> guideLabels_;
 };

@@ -11,63 +11,33 @@
 
 namespace {
 
-using enum SLOT_GAME_ID;
-
-// These have ten symbols to list, however many pay rows follow them.
-constexpr SLOT_GAME_ID kTenSymbolMachines[] = {
-    ROAD_TO_MYSTIC_OZ,  CHILD_OF_SUCCESS, CHILD_OF_FORTUNE, GOLDEN_SECRET,    GOLDEN_AGENT, DRAGON_QUEEN,
-    CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1,  TALES_OF_TREE1,   SHOOT_THE_CANNON, BUFFALO_RUSH};
-
 constexpr std::string_view kScatterPaysOnLight =
     "[000000][3D428FFF]Scatter Pays[-]  5 - {0}   4 - {1}   3 - {2}";
 constexpr std::string_view kScatterPaysOnDark = "[000000][FFF3AE]Scatter Pays 5 - {0}   4 - {1}   3 - {2}";
 
 // The second page's texts, by their keys.
 struct Guide {
-    SLOT_GAME_ID game = NONE;
-    std::string_view wild = "SLOT_PAYTALBE_WILD";
-    std::string_view scatter = "SLOT_PAYTALBE_SCATTER";
-    std::string_view scatterTitle = "SLOT_PAYTABLE_SCATTER_TITLE";
-    std::string_view rules = "SLOT_PAYTALBE_RULE";
-    std::string_view freeSpins = "10";  // in place of the scatter text's own "10"
-    std::optional<size_t> scatterRow{};
-    std::string_view scatterPays = kScatterPaysOnLight;
+    std::string wild = "SLOT_PAYTALBE_WILD";
+    std::string scatter = "SLOT_PAYTALBE_SCATTER";
+    std::string scatterTitle = "SLOT_PAYTABLE_SCATTER_TITLE";
+    std::string rules = "SLOT_PAYTALBE_RULE";
+    std::string freeSpins = "10";  // in place of the scatter text's own "10"
 };
 
-// clang-format off
-constexpr Guide kGuides[] = {
-    {.game = TROJAN_WAR, .freeSpins = "8"},
-    {.game = KITTY_IN_THE_BASKET, .freeSpins = "7"},
-    {.game = DANCING_LADYBUG, .freeSpins = "7"},
-    {.game = TREASURE_OF_ZEUS, .wild = "SLOT_PAYTABLE_ZEUS_WILD", .freeSpins = "4", .scatterRow = 12},
-    {ROAD_TO_MYSTIC_OZ, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_OZ_SCATTER"},
-    {THREE_LITTLE_PIGS, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_OZ_SCATTER"},
-    {THE_UNIVERSE, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_OZ_SCATTER"},
-    {.game = CHILD_OF_SUCCESS, .wild = "PAYTABLE_FOOTBALLWORLD_WILD",
-     .scatter = "PAYTABLE_CHILDOFSUCCESS_SCATTER", .scatterRow = 10},
-    {.game = CHILD_OF_FORTUNE, .wild = "PAYTABLE_CHILDOFFORTUNE_WILD",
-     .scatter = "SLOT_PAYTALBE_CHILDOFSUCCESS_SCATTER", .scatterRow = 10},
-    {GOLDEN_SECRET, "SLOT_PAYTALBE_GOLDENSECRET_WILD", "SLOT_PAYTALBE_GOLDENSECRET_SCATTER"},
-    {GOLDEN_AGENT, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_GOLDENAGENT_SCATTER"},
-    {DRAGON_QUEEN, "SLOT_PAYTALBE_DUVIRUREVOR_WILD", "SLOT_PAYTALBE_DUVIRUREVOR_SCATTER"},
-    {.game = CHILD_OF_HAPPINESS, .wild = "SLOT_PAYTALBE_CHILDOFHAPPINESS_WILD",
-     .scatter = "SLOT_PAYTALBE_CHILDOFHAPPINESS_SCATTER", .scatterRow = 10},
-    {LIFE_OF_AFRICA1, "SLOT_PAYTALBE_LIFEOFAFRICA1_WILD", "SLOT_PAYTALBE_LIFEOFAFRICA1_SCATTER"},
-    {TALES_OF_TREE1, "SLOT_PAYTALBE_LIFEOFAFRICA1_WILD", "SLOT_PAYTALBE_LIFEOFAFRICA1_SCATTER"},
-    {FOOT_BALL_WORLD, "PAYTABLE_FOOTBALLWORLD_WILD", "SLOT_PAYTALBE_FOOTBALL_BONUS", "SLOT_PAYTABLE_BONUS_TITLE",
-     "SLOT_PAYTALBE_FOOTBALL_RULE"},
-    {.game = SHOOT_THE_CANNON, .wild = "SLOT_PAYTALBE_OZ_WILD",
-     .scatter = "SLOT_PAYTALBE_SHOTTHECANNON_SCATTER", .scatterRow = 11, .scatterPays = kScatterPaysOnDark},
-    {.game = BUFFALO_RUSH, .wild = "PAYTABLE_Buffalo_WILD", .scatter = "SLOT_PAYTALBE_BUFFALO__SCATTER",
-     .rules = "PAYTALBE_Buffalo_RULE"},
-    {.game = CAR_VROOM, .wild = "SLOT_PAYTALBE_DIVADODE_WILD", .scatter = "SLOT_PAYTALBE_DIVADODE_SCATTER",
-     .freeSpins = "8", .scatterRow = 9},
-};
-// clang-format on
+void Take(std::string& text, const std::string& own) {
+    if (!own.empty()) text = own;
+}
 
-Guide GuideOf(SLOT_GAME_ID game) {
-    const auto found = std::ranges::find(kGuides, game, &Guide::game);
-    return found == std::end(kGuides) ? Guide() : *found;
+// A scatter text of the machine's own goes with its own title, and without a place for that title the
+// window's own texts stand.
+Guide GuideOf(const SlotWaysPayTable& own, bool hasTitle) {
+    Guide guide;
+    Take(guide.wild, own.wild);
+    if (hasTitle || own.scatterTitle.empty()) Take(guide.scatter, own.scatter);
+    Take(guide.scatterTitle, own.scatterTitle);
+    Take(guide.rules, own.rules);
+    Take(guide.freeSpins, own.freeSpins);
+    return guide;
 }
 
 void RaiseDefaultFrame(Handle<Node> copy) {
@@ -100,6 +70,7 @@ void WINDOW_Slot_PayTable2::OnClickBack() {
 void WINDOW_Slot_PayTable2::SetGameType(SLOT_GAME_ID gameID, SymbolInfos symbolInfo, PayInfos payinfo,
                                         BigInteger betMoney) {
     _curGameID = gameID;
+    own_ = SlotPayWindow::Of(gameID).ways;
     _symbolInfo = std::move(symbolInfo);
     _payinfo = std::move(payinfo);
     _betMoney = std::move(betMoney);
@@ -109,7 +80,7 @@ void WINDOW_Slot_PayTable2::SetGameType(SLOT_GAME_ID gameID, SymbolInfos symbolI
 }
 
 void WINDOW_Slot_PayTable2::ChooseLayout() {
-    const bool hasTen = _payinfo.size() == 10 || std::ranges::count(kTenSymbolMachines, _curGameID) > 0;
+    const bool hasTen = _payinfo.size() == 10 || own_.tenSymbols;
     slotCount_ = hasTen ? 10 : 11;
     layout_ = node()->Get(hasTen ? "Bg/Page1/10" : "Bg/Page1/11-2");
     layout_->SetActive(true);
@@ -137,7 +108,7 @@ void WINDOW_Slot_PayTable2::RefreshPays() {
 
 // The lowest key of each kind is shown.
 void WINDOW_Slot_PayTable2::PlaceWildAndScatter() {
-    const bool isScatterLong = _curGameID == LIFE_OF_AFRICA1 || _curGameID == TALES_OF_TREE1;
+    const bool isScatterLong = own_.longScatter;
     const Handle<Node> scatter = guide_->Get("Scatter/Symbol");
     const Handle<Node> longScatter = guide_->Get("Scatter/Symbol2");
     scatter->SetActive(!isScatterLong);
@@ -164,12 +135,9 @@ void WINDOW_Slot_PayTable2::PlaceWildAndScatter() {
 }
 
 void WINDOW_Slot_PayTable2::SetGameRuleText() {
-    Guide guide = GuideOf(_curGameID);
-    if (const Handle<Node> title = guide_->Find("Scatter/Label_Title")) {
-        title->GetComponent<UxLabel>()->set_text(Utils::GetTableText(guide.scatterTitle));
-    } else if (_curGameID == FOOT_BALL_WORLD) {
-        guide.scatter = Guide().scatter;
-    }
+    const Handle<Node> title = guide_->Find("Scatter/Label_Title");
+    const Guide guide = GuideOf(own_, bool(title));
+    if (title) title->GetComponent<UxLabel>()->set_text(Utils::GetTableText(guide.scatterTitle));
     guide_->Get<UxLabel>("Wild/Label")->set_text(Utils::GetTableText(guide.wild));
     guide_->Get<UxLabel>("Scatter/Label")
         ->set_text(Replace(Utils::GetTableText(guide.scatter), "10", guide.freeSpins));
@@ -178,7 +146,9 @@ void WINDOW_Slot_PayTable2::SetGameRuleText() {
     const Handle<Node> pays = guide_->Find("Scatter/Label_Pays");
     if (!pays) return;
     pays->GetComponent<UxLabel>()->set_text(
-        guide.scatterRow ? PayTexts::TopThree(guide.scatterPays, _payinfo.at(*guide.scatterRow)->multiples,
-                                              PayTexts::Scale::PayBox(_betMoney))
-                         : "");
+        own_.scatterPaysRow >= 0
+            ? PayTexts::TopThree(own_.darkScatterPays ? kScatterPaysOnDark : kScatterPaysOnLight,
+                                 _payinfo.at(own_.scatterPaysRow)->multiples,
+                                 PayTexts::Scale::PayBox(_betMoney))
+            : "");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/define/slot_enums.h"
+#include "model/tables/pay_window_records.h"
 #include "slot/engine/symbol_info.h"
 #include "slot/features/pay_table/pay_table_pager.h"
 #include "slot/features/pay_table/pay_texts.h"
@@ -30,6 +31,7 @@ private:
     Handle<Node> guide_;  // the content of the second
 
     SLOT_GAME_ID _curGameID = SLOT_GAME_ID::NONE;
+    SlotWaysPayTable own_;  // what the machine's description says of these pages
     SymbolInfos _symbolInfo;
     PayInfos _payinfo;
     BigInteger _betMoney;

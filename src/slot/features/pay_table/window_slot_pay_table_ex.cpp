@@ -15,53 +15,47 @@
 
 namespace {
 
-using enum SLOT_GAME_ID;
-
 // By the cells that the tallest symbol spans.
 constexpr float kCellHeights[] = {160, 170, 180};
-constexpr float kBlazingWildCellHeight = 140;
-constexpr uint8_t kOversizedCarnivalKey = 10;
+constexpr Vector3 kSmaller{0.8f, 0.8f, 1};
 
 // Which symbol stands for the machine's own feature, beside the wild and the scatter.
 enum class Page2SymbolType { None, Normal, Bonus, ExpandingWild, MULTIPLIER };
 
 // The texts are keys, but for the title.
 struct FeaturePage {
-    SLOT_GAME_ID game = NONE;
-    std::string_view wild = "SLOT_PAYTALBE_WILD";
-    std::string_view scatter = "SLOT_PAYTALBE_SCATTER";
-    std::string_view rules = "SLOT_PAYTALBE_RULE";
-    std::string_view bonus{};
-    std::string_view bonusTitle{};
+    std::string wild = "SLOT_PAYTALBE_WILD";
+    std::string scatter = "SLOT_PAYTALBE_SCATTER";
+    std::string rules = "SLOT_PAYTALBE_RULE";
+    std::string bonus{};
+    std::string bonusTitle{};
     Page2SymbolType type = Page2SymbolType::None;
     uint8_t key = 0;  // of a Normal symbol
 };
 
-// clang-format off
-constexpr FeaturePage kFeaturePages[] = {
-    {CAR_VROOM, "SLOT_PAYTALBE_OZ_WILD", "SLOT_PAYTALBE_BUFFALO__SCATTER", "PAYTALBE_Buffalo_RULE"},
-    {RIO_CARNIVAL, "PAYTABLE_CANIVAL_WILD", "PAYTABLE_CANIVAL_SCATTER", "PAYTALBE_Buffalo_RULE"},
-    {JUNGLE_KING, "SLOT_PAYTALBE_CHILDOFHAPPINESS_WILD", "PAYTABLE_CANIVAL_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "SLOT_PAYTABLE_JUNGLEKING_RESPIN", "RESPIN FEATURE", Page2SymbolType::Normal, 1},
-    {BLAK_KNIGHT, "SLOT_PAYTALBE_LIFEOFAFRICA1_WILD", "SLOT_PAYTALBE_BUFFALO__SCATTER", "SLOT_PAYTALBE_RULE"},
-    {LAMP_OF_GINIE, "SLOTID_ALADDIN_WILD", "SLOT_PAYTALBE_DUVIRUREVOR_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "SLOTID_ALADDIN_BONUS", "BONUS", Page2SymbolType::Bonus},
-    {BURNING7, "SLOTID_ALADDIN_WILD", "SLOT_PAYTABLE_GOLDBONUS_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "PAYTALBE_BURNINGSEVEN__BONUS", "BONUS", Page2SymbolType::Bonus},
-    {IMMORTAL_VAMPIRE, "SLOTID_ALADDIN_WILD", "PAYTABLE_VAMPIRE_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "PAYTABLE_VAMPIRE_ADDITIONALWILD", "ADDITIONAL WILD", Page2SymbolType::Normal, 13},
-    {PIGGY_MONEY, "SLOTID_ALADDIN_WILD", "SLOT_PAYTABLE_GOLDBONUS_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "SLOT_PAYTABLE_SUPERPIGGY_BONUS", "BONUS", Page2SymbolType::MULTIPLIER},
-    {CABARET_CASH, "PAYTABLE_FOOTBALLWORLD_WILD", "SLOT_PAYTABLE_GOLDBONUS_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "SLOT_PAYTABLE_CABARET_RESPIN", "JEWEL FEATURE", Page2SymbolType::Normal, 12},
-    {BLAZING_WILD, "SLOT_PAYTABLE__BLAZINGWILD_WILD", "SLOT_PAYTABLE_MEDUSA_SCATTER", "PAYTALBE_Buffalo_RULE",
-     "SLOT_PAYTABLE_BLAZINGWILD_JACKPOT", "JACKPOT SYMBOL", Page2SymbolType::Normal, 1},
-};
-// clang-format on
+Page2SymbolType TypeOf(SLOT_PAY_FEATURE feature) {
+    switch (feature) {
+        case SLOT_PAY_FEATURE::SYMBOL: return Page2SymbolType::Normal;
+        case SLOT_PAY_FEATURE::BONUS: return Page2SymbolType::Bonus;
+        case SLOT_PAY_FEATURE::EXPANDING_WILD: return Page2SymbolType::ExpandingWild;
+        case SLOT_PAY_FEATURE::MULTIPLIER: return Page2SymbolType::MULTIPLIER;
+        case SLOT_PAY_FEATURE::NONE: break;
+    }
+    return Page2SymbolType::None;
+}
 
-FeaturePage FeaturePageOf(SLOT_GAME_ID game) {
-    const auto found = std::ranges::find(kFeaturePages, game, &FeaturePage::game);
-    return found == std::end(kFeaturePages) ? FeaturePage() : *found;
+FeaturePage FeaturePageOf(const SlotDataPayTable& own) {
+    FeaturePage page;
+    for (auto [text, given] : {std::pair{&page.wild, &own.wild},
+                               {&page.scatter, &own.scatter},
+                               {&page.rules, &own.rules},
+                               {&page.bonus, &own.featureText},
+                               {&page.bonusTitle, &own.featureTitle}}) {
+        if (!given->empty()) *text = *given;
+    }
+    page.type = TypeOf(own.feature);
+    page.key = static_cast<uint8_t>(own.featureKey);
+    return page;
 }
 
 bool StandsForFeature(const SymbolInfo& symbol, const FeaturePage& page) {
@@ -104,6 +98,7 @@ void WINDOW_Slot_PayTable_Ex::Init(WINDOW_KEY key, Handle<Node> parent, std::str
 void WINDOW_Slot_PayTable_Ex::SetGameType(Ref<Parameter> bag) {
     if (!bag) return Debug::LogError("_____ !!!! Err  WINDOW_Slot_PayTable_Ex Parameter Null !!");
     m_curGameID = bag->Get<SLOT_GAME_ID>("GameID");
+    own_ = SlotPayWindow::Of(m_curGameID).data;
     m_symbolInfoList = Take<SymbolInfos>(*bag, "SymbolInfoList");
     m_payinfoList = Take<PayInfos>(*bag, "PayInfoList");
     payLines_.lines = Take<decltype(payLines_.lines)>(*bag, "PayLineInfoList");
@@ -114,7 +109,7 @@ void WINDOW_Slot_PayTable_Ex::SetGameType(Ref<Parameter> bag) {
 
 void WINDOW_Slot_PayTable_Ex::OpenWindow() {
     WINDOWBase::OpenWindow();
-    const bool hasThirdGroup = FeaturePageOf(m_curGameID).type != Page2SymbolType::None;
+    const bool hasThirdGroup = FeaturePageOf(own_).type != Page2SymbolType::None;
     page2_ = node()->Get(hasThirdGroup ? "Bg/Page2-1" : "Bg/Page2");
     std::vector pages{node()->FindDescendant("Page1"), page2_};
     if (!payLines_.lines.empty()) pages.push_back(node()->FindDescendant("Page3"));
@@ -124,9 +119,9 @@ void WINDOW_Slot_PayTable_Ex::OpenWindow() {
         if (item->isPayBox()) item->SetBetMoney(m_betMoney);
     }
     BuildPage(0);
-    if (m_curGameID == BLAZING_WILD && !m_symbolListItemObjList.empty()) {
+    if (!own_.jackpotPays.empty() && !m_symbolListItemObjList.empty()) {
         const Handle<UxLabel> topPay = m_symbolListItemObjList.front()->label();
-        topPay->set_text(Replace(topPay->text(), "25000", "JACKPOT"));
+        topPay->set_text(Replace(topPay->text(), own_.jackpotPays, "JACKPOT"));
     }
 }
 
@@ -159,14 +154,14 @@ bool WINDOW_Slot_PayTable_Ex::Page1Update() {
         m_symbolListItemObjList.push_back(item);
         tallest = std::max(tallest, PayTableSymbols::CellsOf(symbol));
     }
-    grid->cellHeight = m_curGameID == BLAZING_WILD ? kBlazingWildCellHeight : kCellHeights[tallest - 1];
+    grid->cellHeight = own_.cellHeight > 0 ? own_.cellHeight : kCellHeights[tallest - 1];
     grid->Reposition();
     ShowFromTheTop(grid);
     return true;
 }
 
 bool WINDOW_Slot_PayTable_Ex::Page2Update() {
-    const FeaturePage page = FeaturePageOf(m_curGameID);
+    const FeaturePage page = FeaturePageOf(own_);
     std::vector<Ref<SymbolInfo>> symbols = m_symbolInfoList.Values();
     const auto isWild = std::mem_fn(&SymbolInfo::isWild);
     FillGroup("Symbol_e", First(symbols, isWild));
@@ -190,10 +185,10 @@ bool WINDOW_Slot_PayTable_Ex::Page2Update() {
         SetPage2Text("Label_BonusTitle", page.bonusTitle);
         SetPage2Text("Label_BonusDesc", Utils::GetTableText(page.bonus));
     }
-    if (m_curGameID == BLAZING_WILD) {
+    if (!own_.multiWild.empty()) {
         std::ranges::reverse(symbols);
         FillGroup("Symbol_e", First(symbols, isWild));
-        SetPage2Text("Label_WildTitle", "MULTI WILD");
+        SetPage2Text("Label_WildTitle", own_.multiWild);
     }
     return true;
 }
@@ -201,11 +196,10 @@ bool WINDOW_Slot_PayTable_Ex::Page2Update() {
 // A group has a node for each number of cells: the prefix, then that number.
 void WINDOW_Slot_PayTable_Ex::FillGroup(std::string_view prefix, Ref<SymbolInfo> symbol) {
     if (!symbol) return Debug::LogError("__ !! Err Null Page2_SymbolSetting symbolinfo_");
-    const bool isOversized = m_curGameID == RIO_CARNIVAL && symbol->key == kOversizedCarnivalKey;
+    const bool isOversized = own_.smallerKey != 0 && symbol->key == own_.smallerKey;
     const Handle<Node> group =
         page2_->FindDescendant(Format("{0}{1}", prefix, PayTableSymbols::CellsOf(*symbol)));
-    PayTableSymbols::Fill(m_curGameID, *symbol, group,
-                          isOversized ? Vector3{0.8f, 0.8f, 1} : Vector3::All(1));
+    PayTableSymbols::Fill(m_curGameID, *symbol, group, isOversized ? kSmaller : Vector3::All(1));
 }
 
 void WINDOW_Slot_PayTable_Ex::SetPage2Text(std::string_view label, std::string_view text) {

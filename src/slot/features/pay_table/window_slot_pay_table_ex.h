@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/tables/pay_window_records.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
 #include "slot/features/pay_table/pay_table_pager.h"
 #include "slot/features/pay_table/symbol_list_item.h"
@@ -35,6 +36,7 @@ private:
     std::vector<Handle<SymbolListItem>> m_symbolListItemObjList;
 
     SLOT_GAME_ID m_curGameID = SLOT_GAME_ID::NONE;
+    SlotDataPayTable own_;  // what the machine's description says of these pages
     SymbolInfos m_symbolInfoList;
     PayInfos m_payinfoList;
     PayLineSet payLines_;

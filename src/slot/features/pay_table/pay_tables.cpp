@@ -137,11 +137,11 @@ void Open(const Machine& machine, const BigInteger& bet) {
             return;
         }
         case SLOT_PAY_WINDOW::PAGES: return OpenPaged(machine, bet);
-        case SLOT_PAY_WINDOW::WAYS:
-            return Fill(OpenFrom<WINDOW_Slot_PayTable2>(kCommonPack, "WINDOW_PayTable"), machine, bet);
         case SLOT_PAY_WINDOW::BY_LINES:
             if (!PaysOnAllWays(machine.game)) return OpenPaged(machine, bet);
-            Fill(OpenFrom<WINDOW_Slot_PayTable2>(kCommonPack, "WINDOW_PayTable"), machine, bet);
+            [[fallthrough]];
+        case SLOT_PAY_WINDOW::WAYS:
+            return Fill(OpenFrom<WINDOW_Slot_PayTable2>(kCommonPack, "WINDOW_PayTable"), machine, bet);
     }
 }
 

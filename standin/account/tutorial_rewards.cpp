@@ -26,11 +26,20 @@ void RewardBlackjack(const TutorialStageCompleted& event) {
     }
 }
 
+// The baccarat tutorial's rounds are the table's own and cost nothing; its last stage brings the lesson's
+// reward, which the lobby pushes.
+void RewardBaccarat(const TutorialStageCompleted& event) {
+    if (event.stage != Common::TUTORIAL_MAX_STAGE_BACCARAT) return;
+    event.account.Credit(Currency::Chips, Define::ConstValue::TUTO_REWARD.at(static_cast<size_t>(event.type)),
+                         "tutorial");
+}
+
 void Reward(const TutorialStageCompleted& event) {
     using enum TUTORIAL_TYPE;
     if (event.type == eTUTORIAL_TYPE_BLACKJACK) return RewardBlackjack(event);
+    if (event.type == eTUTORIAL_TYPE_BACCARAT) return RewardBaccarat(event);
     if (event.stage != 1) return;
-    if (event.type == eTUTORIAL_TYPE_SLOTS || event.type == eTUTORIAL_TYPE_BACCARAT) {
+    if (event.type == eTUTORIAL_TYPE_SLOTS) {
         const BigInteger chips = Define::ConstValue::TUTO_REWARD.at(static_cast<size_t>(event.type));
         event.account.Credit(Currency::Chips, chips, "tutorial");
         event.reply.m_iRewardMoney = chips.ToString();

@@ -52,6 +52,12 @@ Result Advance(Tutorials& tutorials, TUTORIAL_TYPE type, int stage) {
     }
 }
 
+bool IsLastStageOfATable(TUTORIAL_TYPE type, int stage) {
+    using enum TUTORIAL_TYPE;
+    return (type == eTUTORIAL_TYPE_BLACKJACK && stage == Common::TUTORIAL_MAX_STAGE_BLACKJACK) ||
+           (type == eTUTORIAL_TYPE_BACCARAT && stage == Common::TUTORIAL_MAX_STAGE_BACCARAT);
+}
+
 CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialCompleteReq& request) {
     CLLSTutorialCompleteAck reply;
     reply.m_byTutorialType = request.m_byTutorialType;
@@ -60,13 +66,11 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     if (reply.m_Result != Result::SUCCESS) return reply;
     Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType},
                                  request.m_byStage, reply});
-    // The end of the blackjack lesson brings its reward, which the mascot waits for.
-    if (TUTORIAL_TYPE{request.m_byTutorialType} == TUTORIAL_TYPE::eTUTORIAL_TYPE_BLACKJACK &&
-        request.m_byStage == Common::TUTORIAL_MAX_STAGE_BLACKJACK) {
+    // The end of a card table's lesson brings its reward, which the mascot waits for.
+    if (IsLastStageOfATable(TUTORIAL_TYPE{request.m_byTutorialType}, request.m_byStage)) {
         CLLSTutorialRewardRq reward;
-        reward.byTutorialType = Common::TUTORIAL_TYPE_BLACKJACK;
-        reward.m_iRewardMoney =
-            std::to_string(Define::ConstValue::TUTO_REWARD.at(Common::TUTORIAL_TYPE_BLACKJACK));
+        reward.byTutorialType = request.m_byTutorialType;
+        reward.m_iRewardMoney = std::to_string(Define::ConstValue::TUTO_REWARD.at(request.m_byTutorialType));
         session.Send(reward);
     }
     return reply;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "flow/shell/main_scene.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/account/tutorials.h"
+#include "standin/core/account.h"
 #include "support/baccarat_tour.h"
 #include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
@@ -92,7 +94,8 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     PickTheRoom();
     WaitFor("the first stage", [this] { return StoredStage() == 1; });
     EXPECT_EQ(ServerStage(), 1);
-    EXPECT_EQ(servers.Balance() - before, BigInteger(100'000)) << "the first stage pays";
+    EXPECT_EQ(servers.Balance(), before) << "the lesson pays at its end";
+    EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(FindShown("WINDOW_BaccaratUI/.../InfoPlayer/PlayerLabel")->GetComponent<UxLabel>()->text(),
               "0");
 
@@ -106,6 +109,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Tap(kCopy);
     WaitForStep(Step::Step1_Betting_CountDown, 5);
     EXPECT_FALSE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
+    EXPECT_EQ(ShownBalance(), servers.Balance()) << "the lesson's bet is not taken";
     std::vector<std::string> counted;
     WaitFor(
         "the count-down",
@@ -121,6 +125,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Squeeze(1);
     WaitForStep(Step::Step1_CardScroll_End, 20);
     WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    EXPECT_EQ(ShownBalance(), before) << "nor is its win paid";
     AnswerMascot();
     EXPECT_EQ(StoredStage(), 2);
 
@@ -169,7 +174,14 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     WaitForStep(Step::Step2_Nalia_Result1, 60);
     WaitFor("the last stage", [this] { return StoredStage() == 3; });
     EXPECT_EQ(ServerStage(), 3);
-    AnswerMascot();
+    EXPECT_EQ(ShownBalance(), before);
+    EXPECT_EQ(servers.Balance(), before + 100'000) << "the last stage pays the lesson's reward";
+    // Well done, then the reward, which Collect shows at once.
+    AnswerMascot(8);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(std::ranges::count(servers.player().Ledger(),
+                                 standin::LedgerEntry{standin::Currency::Chips, 100'000, "tutorial"}),
+              1);
     // Through the lobby, the channel picked at the start leads on to the first room of the real list.
     WaitFor(
         "a real room",
@@ -183,8 +195,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_EQ(servers.Received<CLGSEnterRoombyRoomNoReq>().at(0).m_sRoomNo,
               DB::Packet().baccaratRoomList.value()->m_RoomList.front().m_sRoomNo);
     EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0) << "the tutorial's bets stay here";
-    // The tutorial's winnings were only ever shown.
-    EXPECT_GT(ShownBalance(), servers.Balance());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // A bet the balance cannot carry is dropped: nothing is squeezed, and the lesson goes on once the game is

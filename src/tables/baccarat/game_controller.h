@@ -156,6 +156,8 @@ public:
     void ClearUserChips(int64_t usn);
     void ClearAll();
     void BettingMoney(const BigInteger& betMoney, bool isTotalMoney);
+    // The balance as the table shows it ahead of the server. The tutorial's rounds leave it alone: their bets
+    // are never sent, so the server neither takes them nor pays their wins.
     void TotalMoney(const BigInteger& totalMoney);
     void UpdateMaxMessage();
     BigInteger GetRebetTotalMoney() const;

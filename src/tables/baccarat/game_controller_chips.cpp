@@ -425,6 +425,7 @@ void BaccaratGameController::BettingMoney(const BigInteger& betMoney, bool isTot
 }
 
 void BaccaratGameController::TotalMoney(const BigInteger& totalMoney) {
+    if (BaccaratTutorial::instance()->IsPlaying()) return;
     DB::Account().balance.Set(totalMoney, false);
     if (betting5Chips) {
         betting5Chips->ApplyBtns();

@@ -1,11 +1,11 @@
 #include "standin/lobby/notices.h"
 
 #include "net/lobby/rewards.h"
+#include "net/records/friend_codes.h"
 #include "platform/core/parse.h"
-#include "standin/account/bots.h"
 #include "standin/core/handlers.h"
 #include "standin/lobby/daily.h"
-#include "standin/social/star_friends.h"
+#include "standin/social/mail.h"
 
 namespace standin {
 namespace {
@@ -53,14 +53,19 @@ WebReply CountReading(Casino& casino, const WebRequest& request) {
     return WebReply::Success();
 }
 
-// It goes among the star friends' gifts, the only mail that the client can collect.
+// The gift comes from the house by mail, its chips attached, to be taken in the inbox.
 CLLSGetInGameNoticeGiftAck ClaimGift(Session& session, const CLLSGetInGameNoticeGiftReq& request) {
     using enum CLLSGetInGameNoticeGiftAck::ResultType;
     if (request.nGiftIndex != kGiftIndex)
         return Refusal<CLLSGetInGameNoticeGiftAck>(RET_GET_INGAME_NOTICE_GIFT_INVALID);
     if (std::exchange(session.account().State<NoticeBoard>().isGiftClaimed, true))
         return Refusal<CLLSGetInGameNoticeGiftAck>(RET_GET_INGAME_NOTICE_GIFT_ALREADY_REWARDED);
-    SendGift(*Bots(session.casino).front(), session.account(), StarFriends::kLargeGift);
+    Deliver(session.account(),
+            {.type = static_cast<int>(MAIL_TYPE::eMAIL_TYPE_ATTACHED),
+             .sender = Mailbox::kHouse,
+             .senderName = Mailbox::kHouseName,
+             .text = "[b]On the House![/b] Here are your [ffd040]5,000,000[-] welcome chips.",
+             .items = {Mailbox::kLargeChips, 0, 0, 0, 0}});
     return {};
 }
 

@@ -55,7 +55,7 @@ void Season(const AccountSeasoned& event) {
     Account& player = event.account;
     Deliver(player, {.type = static_cast<int>(MAIL_TYPE::eMAIL_TYPE_REWARD),
                      .sender = Mailbox::kHouse,
-                     .senderName = "[ffd040]Casino Host[-]",
+                     .senderName = Mailbox::kHouseName,
                      .text = "[b]Welcome back![/b] Here are [ffd040]500,000[-] chips to play with.",
                      .reward = 500000});
     const std::vector<Account*> bots = Bots(player.casino);

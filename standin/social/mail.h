@@ -27,8 +27,10 @@ struct Mail {
 struct Mailbox {
     static constexpr std::string_view kName = "mailbox";
     static constexpr int64_t kHouse = 1000;
+    static constexpr const char* kHouseName = "[ffd040]Casino Host[-]";
     // Rows of the item table that mails carry, besides avatar items.
     static constexpr int kChips = 800000001;
+    static constexpr int kLargeChips = 800000002;
     static constexpr int kComps = 800000101;
     static constexpr int kGems = 800000201;
 

@@ -26,7 +26,6 @@ struct SentGift {
 struct StarFriends {
     static constexpr std::string_view kName = "starFriends";
     static constexpr int kSmallGift = 800000001;
-    static constexpr int kLargeGift = 800000002;
 
     std::vector<int64_t> friends;
     std::vector<GiftMail> gifts;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/utils/texts.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "model/db/lobby.h"
@@ -7,6 +8,7 @@
 #include "net/records/account_records.h"
 #include "net/records/friend_records.h"
 #include "standin/avatar/avatar.h"
+#include "standin/lobby/notices.h"
 #include "standin/social/mail.h"
 #include "support/slot_tour.h"
 
@@ -308,6 +310,36 @@ TEST_F(InboxTour, ACountWhileTheListIsOpenKeepsItsMarks) {
     WaitUntilGone(kList);
     Wait(1);
     EXPECT_EQ(Stored().size(), 2);
+}
+
+// The notice's gift comes as mail from the house, and is the player's once it is taken there.
+TEST_F(InboxTour, TheNoticesWelcomeGiftComesByMailWithItsChips) {
+    LoginAs(Veteran().With<standin::NoticeBoard>([](auto& board) {
+        board = {.isPosted = true, .linkReadings = standin::NoticeBoard::kLinkReadings};
+    }));
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    TapWhenOffered("WINDOW_Template/.../BtnOK");
+    WaitFor("the claim", [&] { return !BoxText().empty(); });
+    EXPECT_EQ(BoxText(), Utils::GetTableText("NOTICE_GIFT_SUCCESS"));
+    Ok();
+    WaitUntilGone("WINDOW_Template");
+    WaitUntilShown("WINDOW_Lobby/Bottom/InBox/IcoNew");
+    EXPECT_EQ(DB::Account().newPostCount.value(), 3);
+    ExpectLedger();
+
+    OpenInbox();
+    ASSERT_EQ(DB::Lobby().InboxMessage.count(), 3);
+    Open(3);
+    Shot("inbox_mail_welcome_gift");
+    EXPECT_EQ(TextOf(kSender), "Casino Host");
+    EXPECT_TRUE(IsShown(Slot(1)));
+    Tap(kReceive);
+    WaitFor("the chips' note", [&] { return BoxText().find("chips") != std::string::npos; });
+    Ok();
+    WaitUntilGone(kMail);
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 5'000'000);
+    ExpectLedger();
+    EXPECT_EQ(servers.player().Ledger().back(), (standin::LedgerEntry{Currency::Chips, 5'000'000, "mail"}));
 }
 
 }  // namespace

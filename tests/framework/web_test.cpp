@@ -8,6 +8,7 @@
 #include "platform/core/encoding.h"
 #include "platform/core/json.h"
 #include "support/frames.h"
+#include "support/jpegs.h"
 #include "support/scripted_network.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(WebTest, AShareLinkCarriesItsThreeTexts) {
 }
 
 TEST_F(WebTest, CallersShareAPicturesDownloadsAndThenItsTexture) {
-    network.webReplies = {std::nullopt, "not a picture", png};
+    network.webReplies = {std::nullopt, std::string(AsText(JpegOf(Jpegs::kSpoiled))), png};
     const auto first = AskForPicture(), second = AskForPicture();
     RunFrames(10);
     EXPECT_EQ(network.webRequests.size(), 3);

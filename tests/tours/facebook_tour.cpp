@@ -12,8 +12,11 @@
 #include "platform/assets/image_store.h"
 #include "platform/core/answer.h"
 #include "platform/device/desktop/desktop_facebook.h"
+#include "platform/io/app_paths.h"
+#include "platform/io/files.h"
 #include "platform/render/texture.h"
 #include "support/game_tour.h"
+#include "support/jpegs.h"
 
 namespace {
 
@@ -67,6 +70,18 @@ TEST_F(FacebookTour, APictureIsFetchedOnceAndOnlyForASoundId) {
 
     Helper().RequestPicture(std::string("77"), Noting<std::string>());
     EXPECT_EQ(answers->size(), 6) << "memory answers inside the call";
+}
+
+TEST_F(FacebookTour, ADamagedStoredPictureIsFetchedAgain) {
+    const std::string file = ImageCacheHelper::PictureName("spoiled");
+    ImageStore::Save(file, Image(8, 8));
+    Files::Write(AppPaths::dataFolder() / file, JpegOf(Jpegs::kSpoiled));
+    OpenSession();
+    Helper().RequestPicture(std::string("spoiled"), true, Noting<std::string>());
+    Wait(1);
+    EXPECT_THAT(*answers, ElementsAre("spoiled 200"));
+    EXPECT_THAT(facebook.queries, ElementsAre("/spoiled/picture?width=200&height=200"));
+    EXPECT_EQ(ImageStore::Load(file)->width(), 200);
 }
 
 TEST_F(FacebookTour, ALostReplyHoldsUpTheQueueForHalfAMinute) {

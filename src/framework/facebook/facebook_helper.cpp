@@ -148,10 +148,12 @@ Routine FacebookHelper::LoadPicture(std::string id, bool forcedUpdate, bool shou
 
     const std::string file = ImageCacheHelper::PictureName(id);
     if (!forcedUpdate && pictures_.contains(id)) co_return callback(id, pictures_.at(id));
+    // A stored picture that is damaged is dropped by the store, and fetched again.
     if (!forcedUpdate && ImageStore::Exists(file)) {
-        const Ref<Texture> picture = ImageStore::LoadTexture(file);
-        if (picture) pictures_[id] = picture;
-        co_return callback(id, picture);
+        if (const Ref<Texture> picture = ImageStore::LoadTexture(file)) {
+            pictures_[id] = picture;
+            co_return callback(id, picture);
+        }
     }
 
     const Answer<Facebook::GraphResult> answer;

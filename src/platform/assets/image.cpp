@@ -1,15 +1,19 @@
 #include "platform/assets/image.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+#include <jpeglib.h>
 #include <png.h>
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 #include "platform/io/files.h"
 
@@ -26,8 +30,12 @@ size_t ByteCount(int width, int height) {
     return size_t(width) * height * kChannels;
 }
 
-// Pictures come from the web too, so the decoder's other, less tried formats are kept out of reach.
-// It also makes up what is missing from a truncated file, hence the test for the closing marker.
+bool IsPng(ByteView encoded) {
+    return AsText(encoded).starts_with("\x89PNG");
+}
+
+// Pictures come from the web too: anything but a PNG or JPEG that ends where it should is refused before a
+// decoder sees it.
 bool IsWholePngOrJpeg(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return bytes.rfind("IEND") != bytes.npos;
     const size_t end = bytes.rfind("\xFF\xD9");
@@ -117,18 +125,113 @@ bool ReadRows(png_structp png, png_bytepp rows, png_uint_32 count) {
     return true;
 }
 
+// libjpeg reports an error by calling `error_exit`, which must not return: ours jumps back to the `setjmp` of
+// the step that was running, with the message kept. As for libpng, each step is a function of its own that
+// holds nothing to destroy, so that the jump crosses no frame that has: `ReadJpegHeader`, `StartJpegRows` and
+// `ReadJpegRows`.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr jpeg) {
+    auto* errors = reinterpret_cast<JpegErrors*>(jpeg->err);
+    errors->manager.format_message(jpeg, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// A warning says that the data are corrupt and that the decoder made up what it could not read. Such a
+// picture is refused like any other damaged one.
+void OnJpegMessage(j_common_ptr jpeg, int level) {
+    if (level < 0) OnJpegError(jpeg);
+}
+
+void OnJpegOutput(j_common_ptr) {}
+
+struct JpegRead {
+    JpegRead() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = OnJpegError;
+        errors.manager.emit_message = OnJpegMessage;
+        errors.manager.output_message = OnJpegOutput;
+    }
+    JpegRead(const JpegRead&) = delete;
+    JpegRead& operator=(const JpegRead&) = delete;
+    // Also after a failed start, which leaves nothing to free.
+    ~JpegRead() { jpeg_destroy_decompress(&info); }
+
+    JpegErrors errors;
+    jpeg_decompress_struct info{};
+};
+
+bool ReadJpegHeader(jpeg_decompress_struct* info, JpegErrors* errors, const uint8_t* data, size_t size) {
+    if (setjmp(errors->jump)) return false;
+    jpeg_create_decompress(info);
+    jpeg_mem_src(info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(info, TRUE);
+    return true;
+}
+
+bool StartJpegRows(jpeg_decompress_struct* info, JpegErrors* errors) {
+    if (setjmp(errors->jump)) return false;
+    jpeg_start_decompress(info);
+    return true;
+}
+
+bool ReadJpegRows(jpeg_decompress_struct* info, JpegErrors* errors, JSAMPROW* rows) {
+    if (setjmp(errors->jump)) return false;
+    while (info->output_scanline < info->output_height) {
+        const JDIMENSION left = info->output_height - info->output_scanline;
+        if (jpeg_read_scanlines(info, rows + info->output_scanline, left) == 0) return false;
+    }
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+FileError DamagedJpeg(std::string_view file, const JpegErrors& errors) {
+    return FileError(file, *errors.message ? fmt::format("the picture is damaged: {}", errors.message)
+                                           : std::string("the picture is damaged"));
+}
+
+// The width and height of a header that reads, which are not yet checked.
+std::pair<int, int> ReadJpegSize(JpegRead& read, ByteView encoded, std::string_view file) {
+    if (!ReadJpegHeader(&read.info, &read.errors, encoded.data(), encoded.size()))
+        throw DamagedJpeg(file, read.errors);
+    return {static_cast<int>(read.info.image_width), static_cast<int>(read.info.image_height)};
+}
+
 Bytes DecodeJpeg(ByteView encoded, std::string_view file, Image::RowOrder order) {
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height, &channels,
-                              kChannels),
-        stbi_image_free);
-    if (!decoded) throw FileError(file, "the picture is damaged");
-    const size_t rowSize = size_t(width) * kChannels;
+    JpegRead read;
+    jpeg_decompress_struct& info = read.info;
+    const auto [width, height] = ReadJpegSize(read, encoded, file);
+    if (!IsValidSize(width, height))
+        throw FileError(file, fmt::format("{} x {} is too large", width, height));
+    // The decoder makes RGBA of everything but ink, which comes as four bytes too: inverted, as Adobe writes
+    // it.
+    const bool isInk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+    if (!StartJpegRows(&info, &read.errors)) throw DamagedJpeg(file, read.errors);
+    const bool isAsDeclared = info.output_components == kChannels &&
+                              std::cmp_equal(info.output_width, width) &&
+                              std::cmp_equal(info.output_height, height);
+    if (!isAsDeclared) throw FileError(file, "the picture is damaged");
+
+    const size_t rowSize = size_t{kChannels} * width;
     Bytes pixels(ByteCount(width, height));
+    std::vector<JSAMPROW> rows(height);
     for (int row = 0; row < height; ++row) {
         const int to = order == Image::RowOrder::TopFirst ? row : height - 1 - row;
-        std::copy_n(decoded.get() + row * rowSize, rowSize, pixels.data() + to * rowSize);
+        rows[row] = pixels.data() + to * rowSize;
+    }
+    if (!ReadJpegRows(&info, &read.errors, rows.data())) throw DamagedJpeg(file, read.errors);
+    if (isInk) {
+        for (size_t at = 0; at < pixels.size(); at += kChannels) {
+            const unsigned black = pixels[at + 3];
+            for (int channel = 0; channel < 3; ++channel)
+                pixels[at + channel] = static_cast<uint8_t>((pixels[at + channel] * black + 127) / 255);
+            pixels[at + 3] = 0xff;
+        }
     }
     return pixels;
 }
@@ -143,11 +246,20 @@ Image::Image(int width, int height, Bytes pixels)
 }
 
 std::pair<int, int> Image::ReadSize(ByteView encoded, std::string_view file) {
-    const int size = static_cast<int>(encoded.size());
-    int width = 0, height = 0, channels = 0;
-    if (!IsWholePngOrJpeg(AsText(encoded)) ||
-        !stbi_info_from_memory(encoded.data(), size, &width, &height, &channels))
-        throw FileError(file, "is not a whole PNG or JPEG picture");
+    if (!IsWholePngOrJpeg(AsText(encoded))) throw FileError(file, "is not a whole PNG or JPEG picture");
+    int width = 0, height = 0;
+    if (IsPng(encoded)) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, png_image_free);
+        if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size()))
+            throw FileError(file, "the picture is damaged");
+        width = static_cast<int>(std::min<png_uint_32>(png.width, INT_MAX));
+        height = static_cast<int>(std::min<png_uint_32>(png.height, INT_MAX));
+    } else {
+        JpegRead read;
+        std::tie(width, height) = ReadJpegSize(read, encoded, file);
+    }
     if (!IsValidSize(width, height))
         throw FileError(file, fmt::format("{} x {} is too large", width, height));
     return {width, height};
@@ -160,13 +272,12 @@ Image Image::Decode(ByteView encoded, std::string_view file) {
 
 Bytes Image::DecodePixels(ByteView encoded, std::string_view file, RowOrder order) {
     ReadSize(encoded, file);
-    return AsText(encoded).starts_with("\x89PNG") ? DecodePng(encoded, file, order)
-                                                  : DecodeJpeg(encoded, file, order);
+    return IsPng(encoded) ? DecodePng(encoded, file, order) : DecodeJpeg(encoded, file, order);
 }
 
 void Image::DecodeBands(ByteView encoded, std::string_view file, int rowsPerBand, const BandTaker& take) {
     const auto [width, height] = ReadSize(encoded, file);
-    if (!AsText(encoded).starts_with("\x89PNG")) {
+    if (!IsPng(encoded)) {
         Bytes pixels = DecodePixels(encoded, file, RowOrder::BottomFirst);
         return take(0, pixels);
     }
@@ -212,14 +323,22 @@ void Image::DecodeBands(ByteView encoded, std::string_view file, int rowsPerBand
 }
 
 Bytes Image::EncodePng() const {
-    const auto append = [](void* target, void* data, int size) {
-        std::copy_n(static_cast<const uint8_t*>(data), size,
-                    std::back_inserter(*static_cast<Bytes*>(target)));
-    };
-    Bytes png;
-    if (!stbi_write_png_to_func(append, &png, width_, height_, kChannels, pixels_.data(), width_ * kChannels))
-        throw Fault("Cannot encode the image");
-    return png;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width_);
+    png.height = static_cast<png_uint_32>(height_);
+    png.format = PNG_FORMAT_RGBA;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, png_image_free);
+    png_alloc_size_t size = 0;
+    Bytes encoded;
+    if (png_image_write_get_memory_size(png, size, 0, pixels_.data(), 0, nullptr)) {
+        encoded.resize(size);
+        if (png_image_write_to_memory(&png, encoded.data(), &size, 0, pixels_.data(), 0, nullptr)) {
+            encoded.resize(size);
+            return encoded;
+        }
+    }
+    throw Fault(fmt::format("Cannot encode the image: {}", png.message));
 }
 
 size_t Image::OffsetOf(int x, int y) const {

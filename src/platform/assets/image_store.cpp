@@ -23,6 +23,22 @@ bool Succeeds(Work work) {
     }
 }
 
+// The decoding of a stored picture, which deletes a file that cannot be read as one, so that the picture is
+// fetched again. A file that cannot be read at all is left alone.
+template <class Decode>
+auto Decoded(std::string_view name, Decode decode) -> decltype(decode(Bytes())) {
+    if (!Exists(name)) return nullptr;
+    Bytes bytes;
+    if (!Succeeds([&] { bytes = Files::ReadBytes(PathOf(name)); })) return nullptr;
+    try {
+        return decode(std::move(bytes));
+    } catch (const FileError& error) {
+        Console::Error(error.what());
+        Delete(name);
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 bool Exists(std::string_view name) {
@@ -31,16 +47,11 @@ bool Exists(std::string_view name) {
 }
 
 Ref<Image> Load(std::string_view name) {
-    Ref<Image> image;
-    if (Exists(name))
-        Succeeds([&] { image = New<Image>(Image::Decode(Files::ReadBytes(PathOf(name)), name)); });
-    return image;
+    return Decoded(name, [name](Bytes bytes) { return New<Image>(Image::Decode(bytes, name)); });
 }
 
 Ref<Texture> LoadTexture(std::string_view name) {
-    Ref<Texture> texture;
-    if (Exists(name)) Succeeds([&] { texture = ToTexture(Files::ReadBytes(PathOf(name)), name); });
-    return texture;
+    return Decoded(name, [name](Bytes bytes) { return ToTexture(std::move(bytes), name); });
 }
 
 bool Save(std::string_view name, const Image& image) {

@@ -11,7 +11,7 @@
 namespace ImageStore {
 
 bool Exists(std::string_view name);
-// Empty when there is no such picture, or it is damaged, which is logged.
+// Empty when there is no such picture, or it is damaged, which is logged and deletes it.
 Ref<Image> Load(std::string_view name);
 // The same, as a texture that keeps only the file's bytes and is decoded a band at a time when drawn.
 Ref<Texture> LoadTexture(std::string_view name);

@@ -9,6 +9,7 @@
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
 #include "support/incidents.h"
+#include "support/jpegs.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -78,6 +79,78 @@ TEST(Image, ATruncatedFileIsAnErrorThatNamesIt) {
     for (size_t size = 0; size < png.size() - 4; ++size) {
         EXPECT_THAT([&] { Image::Decode(ByteView(png).first(size), "face.png"); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr("face.png")));
+    }
+}
+
+TEST(Image, EveryKindOfJpegReadsToItsSizeAndColour) {
+    const struct {
+        const char* name;
+        std::string_view jpeg;
+        int width, height;
+        Color color;
+    } cases[] = {
+        {"RGB", Jpegs::kRgb, 8, 8, Color::Bytes(200, 100, 50)},
+        {"grey", Jpegs::kGrey, 3, 2, Color::Bytes(90, 90, 90)},
+        {"ink", Jpegs::kInk, 2, 2, Color::Bytes(200, 100, 50)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Bytes jpeg = JpegOf(test.jpeg);
+        const Image image = Image::Decode(jpeg, "banner.jpg");
+        ASSERT_EQ(std::pair(image.width(), image.height()), std::pair(test.width, test.height));
+        for (const int y : {0, test.height - 1}) {
+            const Color pixel = image.GetPixel(test.width - 1, y);
+            for (const auto [shown, meant] :
+                 {std::pair(pixel.r, test.color.r), std::pair(pixel.g, test.color.g),
+                  std::pair(pixel.b, test.color.b)})
+                EXPECT_NEAR(shown, meant, 3 / 255.f);
+            EXPECT_EQ(pixel.a, 1);
+        }
+        // A texture has the bottom row first.
+        EXPECT_EQ(ToImage(*ToTexture(jpeg, "banner.jpg")), image);
+    }
+}
+
+// Each way in which the game reads a picture reports a damaged one as an error, whatever was read before.
+TEST(Image, ADamagedJpegIsAnErrorOnEveryPath) {
+    const Bytes good = JpegOf(Jpegs::kRgb);
+    // Cut inside its scan, and closed again so that it looks whole.
+    Bytes cut(good.begin(), good.end() - 8);
+    cut.insert(cut.end(), {0xff, 0xd9});
+    // Its frame, after the marker and the length and the precision, gives the height and the width.
+    Bytes huge = good;
+    const auto frame = std::ranges::search(huge, Bytes{0xff, 0xc0}).begin() + 5;
+    std::ranges::fill(frame, frame + 4, uint8_t{0xea});
+    Bytes noise = good;
+    const auto scan = std::ranges::search(noise, Bytes{0xff, 0xda}).begin() + 14;
+    std::ranges::fill(scan, noise.end() - 2, uint8_t{0xff});
+    const Bytes empty{0xff, 0xd8, 0xff, 0xd9};
+
+    const struct {
+        const char* name;
+        Bytes jpeg;
+    } cases[] = {
+        {"found by fuzzing", JpegOf(Jpegs::kSpoiled)},
+        {"cut short", cut},
+        {"of 60138 x 60138", huge},
+        {"of noise", noise},
+        {"empty", empty},
+    };
+    const std::function<void(const Bytes&)> paths[] = {
+        [](const Bytes& jpeg) { Image::Decode(jpeg, "banner.jpg"); },
+        [](const Bytes& jpeg) { Image::DecodeBands(jpeg, "banner.jpg", 64, [](int, std::span<uint8_t>) {}); },
+        [](const Bytes& jpeg) { ToTexture(jpeg, "banner.jpg"); },
+    };
+    for (int round = 0; round < 4; ++round) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.name);
+            for (const auto& path : paths) {
+                for (const std::string_view other : {Jpegs::kRgb, Jpegs::kGrey, Jpegs::kInk})
+                    path(JpegOf(other));
+                EXPECT_THAT([&] { path(test.jpeg); },
+                            testing::ThrowsMessage<FileError>(testing::HasSubstr("banner.jpg")));
+            }
+        }
     }
 }
 
@@ -213,11 +286,17 @@ TEST(ImageStore, SavesLoadsAndDeletes) {
     EXPECT_TRUE(texture->decodesInBands());
     EXPECT_EQ(ToImage(*texture), Sample());
 
+    // A damaged one is dropped, so that it is fetched again.
     const LogCapture log;
-    Files::Write(folder / "Saves/7.png", "damaged");
-    EXPECT_FALSE(ImageStore::Load("Saves/7.png"));
-    EXPECT_FALSE(ImageStore::LoadTexture("Saves/7.png"));
+    for (const auto& load : std::initializer_list<std::function<bool()>>{
+             [] { return bool(ImageStore::Load("Saves/7.png")); },
+             [] { return bool(ImageStore::LoadTexture("Saves/7.png")); }}) {
+        Files::Write(folder / "Saves/7.png", JpegOf(Jpegs::kSpoiled));
+        EXPECT_FALSE(load());
+        EXPECT_FALSE(ImageStore::Exists("Saves/7.png"));
+    }
     EXPECT_EQ(log.Count("Saves/7.png"), 2);
+    EXPECT_TRUE(ImageStore::Save("Saves/7.png", Sample()));
 
     ImageStore::Delete("Saves/7.png");
     EXPECT_FALSE(ImageStore::Exists("Saves/7.png"));

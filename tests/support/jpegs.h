@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/bytes.h"
+#include "platform/core/encoding.h"
+
+// JPEG pictures, written as base64 texts.
+namespace Jpegs {
+
+// Pictures of one colour, as a web server might send them: an RGB one, a grey one, and one in ink (four
+// channels, inverted), 8 x 8, 3 x 2 and 2 x 2.
+inline constexpr std::string_view kRgb =
+    "/9j/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoKCgoKBggLDAsKDAkKCgr/2wBD"
+    "AQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgr/wAARCAAIAAgD"
+    "ASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEG"
+    "E1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4"
+    "eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6"
+    "/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEI"
+    "FEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaH"
+    "iImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIR"
+    "AxEAPwDPooor+Vz+2D//2Q==";
+inline constexpr std::string_view kGrey =
+    "/9j/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoKCgoKBggLDAsKDAkKCgr/wAAL"
+    "CAACAAMBAREA/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEG"
+    "E1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4"
+    "eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6"
+    "/9oACAEBAAA/APmev//Z";
+inline constexpr std::string_view kInk =
+    "/9j/7gAOQWRvYmUAZAAAAAAA/9sAQwACAQEBAQECAQEBAgICAgIEAwICAgIFBAQDBAYFBgYGBQYGBgcJCAYHCQcGBggLCAkKCgoK"
+    "CgYICwwLCgwJCgoK/8AAFAgAAgACBEMRAE0RAFkRAEsRAP/EAB8AAAEFAQEBAQEBAAAAAAAAAAABAgMEBQYHCAkKC//EALUQAAIB"
+    "AwMCBAMFBQQEAAABfQECAwAEEQUSITFBBhNRYQcicRQygZGhCCNCscEVUtHwJDNicoIJChYXGBkaJSYnKCkqNDU2Nzg5OkNERUZH"
+    "SElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6g4SFhoeIiYqSk5SVlpeYmZqio6Slpqeoqaqys7S1tre4ubrCw8TFxsfIycrS09TV"
+    "1tfY2drh4uPk5ebn6Onq8fLz9PX29/j5+v/aAA4EQwBNAFkASwAAPwD9IK8Pr8x6/fyv/9k=";
+// One that a decoder once read with memory it had never set, and ended the process on.
+inline constexpr std::string_view kSpoiled =
+    "/9j/4AAQSkYQEBAQEBAQEBAQEBAQEBAQEBAQEBAQAAAAAhAQEBAQEIlQTkdJRU5ErhAQEBAQAgAAABAQEBAQEP/AABEIGQMAEAMB"
+    "IgACEQEDEQH/xAAWAAEBAQAAAAAAAAAAAAAAAAAHBAX/5AAkEAABBAEEAgIDAAAAAAAAAAABAgMEBgUHCBITESIAFAkxMf/EABUB"
+    "AQEAAAAAAAAAAAAAAAAAAAAG/8QAIxEAAQIFAwUAAAAAAAAAAAAAAQIRAwQFBiESFRZhMQCB4f/aAAwDAQACEQMRAD8AFKbSISmY"
+    "Z6lrlLlJZR8HrX//2Q==";
+
+}  // namespace Jpegs
+
+inline Bytes JpegOf(std::string_view base64) {
+    return FromBase64(base64).value();
+}

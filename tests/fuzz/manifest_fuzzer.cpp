@@ -20,7 +20,8 @@ std::string Written(const ContentPackManifest& manifest) {
         for (const std::string& dependency : manifest.GetAllDependencies(name)) dependencies.Add(dependency);
         list.Add(Json::Object({{"name", name},
                                {"hash", manifest.GetContentPackHash(name).ToString()},
-                               {"dependencies", dependencies}}));
+                               {"dependencies", dependencies},
+                               {"size", manifest.GetContentPackSize(name)}}));
     }
     return list.Dump();
 }
@@ -30,6 +31,7 @@ bool SameAs(const ContentPackManifest& a, const ContentPackManifest& b) {
     for (const std::string& name : a.GetAllContentPacks()) {
         if (a.GetContentPackHash(name) != b.GetContentPackHash(name)) return false;
         if (a.GetAllDependencies(name) != b.GetAllDependencies(name)) return false;
+        if (a.GetContentPackSize(name) != b.GetContentPackSize(name)) return false;
     }
     return true;
 }

@@ -79,7 +79,10 @@ Json AddPacks(const std::vector<Pack*>& packs, FileSet& output) {
         const Pack& pack = *packs[i];
         Json dependencies = Json::array();
         for (const Pack* dependency : pack.dependencies) dependencies.push_back(dependency->name);
-        manifest.push_back({{"name", pack.name}, {"hash", hashes[i]}, {"dependencies", dependencies}});
+        manifest.push_back({{"name", pack.name},
+                            {"hash", hashes[i]},
+                            {"dependencies", dependencies},
+                            {"size", archives[i].size()}});
         sizeList["names"].push_back(kPlatform + "/" + pack.name);
         sizeList["sizes"].push_back(archives[i].size());
         if (pack.builtIn) {

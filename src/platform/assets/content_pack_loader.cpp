@@ -46,7 +46,7 @@ public:
             }
             slot.error.clear();
             slot.dependencies = manifest->GetAllDependencies(name);
-            slot.download.emplace(name, hash, LocationsOf(name));
+            slot.download.emplace(name, hash, LocationsOf(name), manifest->GetContentPackSize(name));
         }
         ++slot.references;
     }

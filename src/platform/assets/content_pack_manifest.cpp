@@ -14,6 +14,12 @@ ContentPackManifest::ContentPackManifest(const ZipArchive& pack) {
         if (!entry.hash.isValid()) throw FileError(pack.name(), fmt::format("\"{}\" has no hash", name));
         for (const Json& dependency : item.at("dependencies").items())
             entry.dependencies.push_back(dependency.AsString());
+        // An older manifest gives no size.
+        if (const Json& size = item["size"]; !size.isNull()) {
+            if (!size.isInteger() || size.AsInt64() < 0)
+                throw FileError(pack.name(), fmt::format("\"{}\" has no size in bytes", name));
+            entry.size = static_cast<size_t>(size.AsInt64());
+        }
         packs_.Add(name, std::move(entry));
     }
 }
@@ -24,4 +30,8 @@ std::vector<std::string> ContentPackManifest::GetAllDependencies(const std::stri
 
 Hash128 ContentPackManifest::GetContentPackHash(const std::string& name) const {
     return packs_.GetOr(name).hash;
+}
+
+size_t ContentPackManifest::GetContentPackSize(const std::string& name) const {
+    return packs_.GetOr(name).size;
 }

@@ -19,11 +19,14 @@ public:
     std::vector<std::string> GetAllDependencies(const std::string& name) const;
     // Not valid for a pack that is not listed.
     Hash128 GetContentPackHash(const std::string& name) const;
+    // In bytes; 0 for a pack that is not listed, or whose size the manifest does not give.
+    size_t GetContentPackSize(const std::string& name) const;
 
 private:
     struct Entry {
         Hash128 hash;
         std::vector<std::string> dependencies;
+        size_t size = 0;
     };
 
     OrderedMap<std::string, Entry> packs_;

@@ -14,9 +14,10 @@ std::string streamingFolder() {
     return std::string(kFileScheme) + (AppPaths::contentFolder() / "streaming").string();
 }
 
-Ref<HttpRequest> Read(const std::string& location) {
-    if (!location.starts_with(kFileScheme)) return Http::Get(location);
-    auto request = New<HttpRequest>(HttpMessage{.url = location});
+Ref<HttpRequest> Read(const std::string& location, size_t maxBytes) {
+    HttpMessage message{.url = location, .maxReplyBytes = maxBytes};
+    if (!location.starts_with(kFileScheme)) return Http::Send(std::move(message));
+    auto request = New<HttpRequest>(std::move(message));
     try {
         request->Complete(200, Files::ReadText(location.substr(kFileScheme.size())));
     } catch (const FileError& error) {

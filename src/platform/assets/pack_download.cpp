@@ -4,13 +4,16 @@
 #include "platform/core/console.h"
 #include "platform/io/app_paths.h"
 
-PackDownload::PackDownload(std::string name, Hash128 hash, std::deque<std::string> locations)
-    : name_(std::move(name)), hash_(hash), locations_(std::move(locations)) {}
+PackDownload::PackDownload(std::string name, Hash128 hash, std::deque<std::string> locations, size_t size)
+    : name_(std::move(name)),
+      hash_(hash),
+      locations_(std::move(locations)),
+      maxBytes_(size > 0 ? size : kMaxUnknownSize) {}
 
 std::optional<ZipArchive> PackDownload::Poll() {
     if (!request_) {
         if (auto cached = ReadCache()) return cached;
-        request_ = Locations::Read(locations_.at(0));
+        request_ = Read(locations_.at(0));
     }
     while (request_->isDone()) {
         const std::string& bytes = request_->body();
@@ -23,9 +26,13 @@ std::optional<ZipArchive> PackDownload::Poll() {
             throw FileError(locations_[0],
                             request_->failed() ? request_->error() : "does not match its hash");
         locations_.pop_front();
-        request_ = Locations::Read(locations_[0]);
+        request_ = Read(locations_[0]);
     }
     return std::nullopt;
+}
+
+Ref<HttpRequest> PackDownload::Read(const std::string& location) const {
+    return Locations::Read(location, maxBytes_);
 }
 
 std::filesystem::path PackDownload::CacheFile() const {

@@ -55,6 +55,7 @@ Routine HttpRequest::Completion() {
 }
 
 void HttpRequest::ReportProgress(size_t received, size_t expected) {
+    if (std::max(received, expected) > message_.maxReplyBytes) return FailAsTooLarge();
     if (isDone_ || received == received_) return;
     received_ = received;
     stalledSeconds_ = 0;
@@ -62,6 +63,7 @@ void HttpRequest::ReportProgress(size_t received, size_t expected) {
 }
 
 void HttpRequest::Complete(int status, std::string body) {
+    if (body.size() > message_.maxReplyBytes) return FailAsTooLarge();
     if (std::exchange(isDone_, true)) return;
     status_ = status;
     body_ = std::move(body);
@@ -72,6 +74,10 @@ void HttpRequest::Complete(int status, std::string body) {
 void HttpRequest::Fail(std::string error) {
     if (std::exchange(isDone_, true)) return;
     error_ = error.empty() ? "Request failed" : std::move(error);
+}
+
+void HttpRequest::FailAsTooLarge() {
+    Fail(fmt::format("reply too large: over {} bytes", message_.maxReplyBytes));
 }
 
 // Frames are counted because a transfer cannot move while the app is paused.

@@ -13,12 +13,18 @@
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpMessage {
+    // What a JSON reply or a picture may take.
+    static constexpr size_t kMaxReplyBytes = 8 << 20;
+
     std::string url;
     // With a body the request is a POST, of a form unless a header says otherwise; without one it is a GET.
     std::optional<std::string> body;
     HttpFields headers;
     // Real seconds without progress after which the request fails. A slow download may take longer in all.
     double timeout = 30;
+    // The reply is kept in memory whole, so one that is longer, or says that it will be, fails the request as
+    // too large.
+    size_t maxReplyBytes = kMaxReplyBytes;
 };
 
 // One exchange with a web server. It always ends, a frame or more after it was sent, and is abandoned when
@@ -47,10 +53,12 @@ public:
     Routine Completion();
     void Abort() { Fail("Request aborted"); }
 
-    // For the `Network` that carries the request. None of these changes a request that is done.
+    // For the `Network` that carries the request. None of these changes a request that is done. A reply
+    // beyond the message's limit fails it, as `FailAsTooLarge` does.
     void ReportProgress(size_t received, size_t expected);
     void Complete(int status, std::string body);
     void Fail(std::string error);
+    void FailAsTooLarge();
 
     // Counts one frame towards the time-out.
     void Age();

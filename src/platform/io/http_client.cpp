@@ -37,7 +37,8 @@ bool IsOnThisMachine(const std::string& url) {
 
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, const Handle<HttpRequest>& request) : multi_(multi), request_(request) {
+    Transfer(CURLM* multi, const Handle<HttpRequest>& request)
+        : multi_(multi), request_(request), maxBytes_(request->message().maxReplyBytes) {
         if (!easy_) throw Fault("Cannot start an HTTP transfer");
         const HttpMessage& message = request->message();
         SetAddress(WithSpacesEscaped(message.url));
@@ -50,6 +51,8 @@ public:
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Append);
+        // Refuses a reply that says it is longer at once.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
         curl_multi_add_handle(multi_, easy_);
     }
 
@@ -73,6 +76,7 @@ public:
     }
 
     void Finish(CURLcode result) {
+        if (isTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) return request_->FailAsTooLarge();
         if (result != CURLE_OK) return request_->Fail(curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
@@ -105,8 +109,12 @@ private:
         Set(CURLOPT_HTTPHEADER, headers_);
     }
 
-    static size_t Append(char* bytes, size_t, size_t size, void* transfer) {
-        static_cast<Transfer*>(transfer)->body_.append(bytes, size);
+    // Taking less than all ends the transfer.
+    static size_t Append(char* bytes, size_t, size_t size, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        transfer.isTooLarge_ = size > transfer.maxBytes_ - transfer.body_.size();
+        if (transfer.isTooLarge_) return 0;
+        transfer.body_.append(bytes, size);
         return size;
     }
 
@@ -114,7 +122,9 @@ private:
     CURL* const easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     const Handle<HttpRequest> request_;
+    const size_t maxBytes_;
     std::string body_;
+    bool isTooLarge_ = false;
 };
 
 HttpClient::HttpClient() {

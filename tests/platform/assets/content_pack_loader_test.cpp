@@ -87,6 +87,14 @@ TEST_F(ContentPackLoaderTest, ATruncatedDependencyFailsThePackUncachedUntilItIsA
     EXPECT_TRUE(Loads("ui/shop"));
 }
 
+// It is given up before it is all in memory.
+TEST_F(ContentPackLoaderTest, APackLongerThanTheManifestSaysFailsUncached) {
+    Files::Write(content.HostedPack("base"), Files::ReadText(content.HostedPack("base")) + "and more");
+    EXPECT_FALSE(Loads("ui/shop"));
+    EXPECT_THAT(error, HasSubstr("Linux/base: reply too large"));
+    EXPECT_TRUE(Cached("base").empty());
+}
+
 TEST_F(ContentPackLoaderTest, TheCacheKeepsOneSoundVersion) {
     const auto reloadVersion = [&] {
         Loader::UnloadContentPack("base");
@@ -124,6 +132,7 @@ TEST_F(ContentPackLoaderTest, DownloadsOverHttpWithProgress) {
     RunFrames();
     const auto shop = network->requests.at("https://cdn.test/packs/Linux/ui/shop");
     const auto base = network->requests.at("https://cdn.test/packs/Linux/base");
+    EXPECT_EQ(base->message().maxReplyBytes, Files::ReadText(content.HostedPack("base")).size());
 
     shop->Complete(200, Files::ReadText(content.HostedPack("ui/shop")));
     base->ReportProgress(1, 2);

@@ -180,4 +180,35 @@ TEST_F(HttpTest, TimesOutOnAnyTransportOnceProgressStops) {
     EXPECT_EQ(request->body(), "");
 }
 
+TEST_F(HttpTest, AReplyBeyondItsLimitFailsAsTooLarge) {
+    const std::string hundred(100, 'x');
+    server->Get("/sized", [&](Request, Response response) { response.set_content(hundred, "text/plain"); });
+    server->Get("/unsized", [&](Request, Response response) {
+        response.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+            for (size_t at = 0; at < hundred.size(); at += 10) sink.write(hundred.data() + at, 10);
+            sink.done();
+            return true;
+        });
+    });
+    const std::string address = Serve();
+    for (const char* path : {"/sized", "/unsized"}) {
+        SCOPED_TRACE(path);
+        const auto whole = Finished(Http::Send({.url = address + path, .maxReplyBytes = 100}));
+        EXPECT_EQ(whole->body(), hundred);
+        const auto cut = Finished(Http::Send({.url = address + path, .maxReplyBytes = 99}));
+        EXPECT_THAT(cut->error(), HasSubstr("reply too large"));
+        EXPECT_EQ(cut->body(), "");
+    }
+
+    // On any transport, also for a reply that says how long it will be.
+    const auto network = std::make_shared<SilentNetwork>();
+    Network::Replace(network);
+    const auto told = Http::Send({.url = "https://example.invalid/", .maxReplyBytes = 10});
+    network->carried->ReportProgress(1, 11);
+    EXPECT_THAT(told->error(), HasSubstr("reply too large"));
+    const auto given = Http::Send({.url = "https://example.invalid/", .maxReplyBytes = 10});
+    network->carried->Complete(200, std::string(11, 'x'));
+    EXPECT_THAT(given->error(), HasSubstr("reply too large"));
+}
+
 }  // namespace

@@ -146,8 +146,11 @@ void TestServers::ChangePack(const std::string& name) {
     HostedFiles& files = casino().hostedFiles;
     const ZipArchive manifest = OpenHosted(files, kManifestFile);
     Json::Items packs = Json::Parse(manifest.ReadText("manifest.json")).items();
+    const std::string changed = *files.Read(kPackFolder + name);
     for (Json& pack : packs) {
-        if (pack["name"] == name) pack.Set("hash", Hash128::Of(*files.Read(kPackFolder + name)).ToString());
+        if (pack["name"] != name) continue;
+        pack.Set("hash", Hash128::Of(changed).ToString());
+        pack.Set("size", static_cast<int64_t>(changed.size()));
     }
     files.replacements[kManifestFile] = WithEntry(manifest, "manifest.json", Json::Array(packs).Dump());
 }

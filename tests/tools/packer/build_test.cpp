@@ -37,7 +37,8 @@ TEST(Packer, DescribesItsPacksInTheManifestTheIndexAndTheSizeList) {
         Json::Parse(ZipArchive::Open(content.HostedPack("Linux")).ReadText("manifest.json"));
     EXPECT_EQ(manifest[2], Json::Object({{"dependencies", Json::Array({"base", "ui/common"})},
                                          {"hash", hashes.at("host/packs/Linux/ui/shop")},
-                                         {"name", "ui/shop"}}));
+                                         {"name", "ui/shop"},
+                                         {"size", file_size(content.HostedPack("ui/shop"))}}));
 
     const auto app = ZipArchive::Open(content.outputFolder() / "app.pack");
     EXPECT_EQ(Json::Parse(app.ReadText("ContentPacks/contentPacks.json")),

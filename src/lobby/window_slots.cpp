@@ -13,6 +13,7 @@
 #include "lobby/window_channel.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
+#include "model/tables/slot_records.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_label.h"
@@ -47,7 +48,7 @@ void SlotItemInfo::SetSlotButtonInfo(Ref<SlotButtonInfo> row, Handle<UxScrollVie
     node()->GetComponent<UxDragScrollView>()->scrollView = scrollView;
 
     const bool isComing = row->newslot == SlotButtonInfo::kComingSoon;
-    const bool isSocial = row->slotNumber == static_cast<int>(SLOT_GAME_ID::GOLDEN_SECRET);
+    const bool isSocial = SlotRoomRules::Of(static_cast<SLOT_GAME_ID>(row->slotNumber)).social;
     node()->Get("ComingSoon")->SetActive(isComing);
     node()->Get("NewSlotsPromo")->SetActive(row->newslot == SlotButtonInfo::kNew);
     node()->Get("BetaSlots")->SetActive(row->newslot == SlotButtonInfo::kBeta);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "net/records/slot_records.h"
+#include "slot/engine/bonus_game_base.h"
+#include "slot/room/machine_registry.h"
 #include "support/tables.h"
 
 namespace {
@@ -32,7 +34,8 @@ TEST(BonusRules, TwoGamesWorkTheShownBetOutFromTheWin) {
         {PIGGY_MONEY, Result("1200", {3, 4}), 100},      {PIGGY_MONEY, Result("1200", {0, 4}), 300},
         {GOLDEN_VEGAS, Result("900", {1, 2, 6}), 100},   {GOLDEN_VEGAS, Result("900", {}), 900},
         {GOLDEN_VEGAS, Result("rubbish", {1, 2, 6}), 0}, {NALIAS_WHEEL, Result("900", {3, 5}), 7}};
-    for (const auto& [game, result, shown] : cases) EXPECT_EQ(BonusRules::ShownBet(game, result, 7), shown);
+    for (const auto& [game, result, shown] : cases)
+        EXPECT_EQ(MachineRegistry::CreateBonusGame(game)->ResultBet(result, 7), shown) << EnumName(game);
 }
 
 TEST(BonusRules, AGameThatNamesAnEntryTypeForFreeSpinsAwardsThem) {

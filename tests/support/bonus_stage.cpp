@@ -27,14 +27,6 @@ const std::map<SLOT_GAME_ID, std::string> kBlueprintPacks = {
     {SLOT_GAME_ID::LAMP_OF_GINIE, "slot/lampofginie/blueprints"},
 };
 
-// What the bonus result window closes.
-constexpr WINDOW_KEY kResultCloses[] = {WINDOW_KEY::slot_bonusgame,
-                                        WINDOW_KEY::slot_rezidodevuze_bonus_pick,
-                                        WINDOW_KEY::slot_rezidodevuze_bonus_wheel,
-                                        WINDOW_KEY::derevurereru_bonus_wheel_silver,
-                                        WINDOW_KEY::derevurereru_bonus_wheel_gold,
-                                        WINDOW_KEY::zazoduve_zuru_wheel};
-
 }  // namespace
 
 BonusStage::BonusStage() {
@@ -111,7 +103,7 @@ void BonusStage::WaitForEnd(double limit) {
     if (BonusRules::Tier(win, bet)) gui->CloseWindowAll();
     Wait(1);
     if (BonusRules::HasResultWindow(game)) {
-        for (const WINDOW_KEY key : kResultCloses) gui->CloseWindow(key);
+        for (const WINDOW_KEY key : bonus->ResultWindows()) gui->CloseWindow(key);
     }
     bonus->Reset();
     bonus->Terminate();

@@ -8,6 +8,8 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/engine/bonus_game_base.h"
+#include "slot/room/machine_registry.h"
 #include "slot/room/window_count_down.h"
 #include "slot/room/window_slot_bonus_game.h"
 #include "slot/room/window_slot_bonus_result.h"
@@ -269,6 +271,7 @@ TEST_F(SlotWindowTour, ABonusResultShowsHowTheWinWasMadeUp) {
         result->m_BonusResultList = bonus.entries;
         gui->OpenWindow(WINDOW_KEY::slot_bonusResult);
         window->onClose.Set(Note("closed"));
+        window->bonusGame = MachineRegistry::CreateBonusGame(static_cast<SLOT_GAME_ID>(bonus.game));
         ASSERT_TRUE(window->Init(result, 1000, bonus.lines, bonus.game, bonus.isTension));
         Wait(1.3);
 
@@ -283,8 +286,11 @@ TEST_F(SlotWindowTour, ABonusResultShowsHowTheWinWasMadeUp) {
         EXPECT_EQ(TextOf("Bg/Win/Label"), "60,000");
         Shot("slot_bonus_result_" + bonus.group);
 
-        gui->RegistWindow2<WINDOW_Slot_BonusGame>(Node::Create("Game"), WINDOW_KEY::slot_bonusgame);
-        gui->OpenWindow(WINDOW_KEY::slot_bonusgame);
+        // It closes the windows of the bonus game with it.
+        for (const WINDOW_KEY key : window->bonusGame->ResultWindows()) {
+            gui->RegistWindow2<WINDOW_Slot_BonusGame>(Node::Create("Game"), key);
+            gui->OpenWindow(key);
+        }
         Tap("BtnOK");
         window->OnClickClose();
         EXPECT_EQ(TakeNotes(), "closed ");

@@ -182,10 +182,27 @@ struct SlotRoomRules {
     bool bonusMultipliers = true;
     int bonusDivisor = 1;
     int bonusFreeSpinType = 0;  // none: its bonus never awards free spins
+
+    // What the machine's own art asks of the room, the lobby and the engine.
+    bool social = false;           // the social room, whose free spins are for everyone
+    bool symbolAnimators = false;  // its symbols play animator states by the names of the animation types
+    // A symbol's frames after the default, the blur and the pay box, and those of each part of a long symbol.
+    // "a|b" is the frame a, or b where the symbol has no a.
+    std::vector<std::string> symbolFrames = {"appear|Disabled", "effect"};
+    std::vector<std::string> partFrames = {"appear", "effect"};
+    bool longSymbolOrder = false;  // a long symbol keeps the draw order of its renderers, as others do
+    bool landingDepths = true;     // the symbols of a landing reel are drawn deeper row by row
+    // How a bucks win is shown. None: the bucks are lifted and framed. Else the symbols of these keys play
+    // `bucksAnimation`, and `bucksSound` in free spins; an empty list shows nothing.
+    std::optional<std::vector<int>> bucksShow;
+    std::string bucksAnimation = "PAYLINE";
+    std::string bucksSound;
+
     JSON_FIELDS(gameID, teaser, freeSpinScatters, bucksToPay, bucksSeconds, expansionSeconds, banner,
                 freeSpinArt, endlessFreeSpins, goldWild, lineHitSound, ownLayers, choiceInMultipliers,
                 cellWidth, cellHeight, cellSpacing, scatterTension, firstLineRow, lineViews, boxesBesideLines,
                 lineSeconds, boxSeconds, bucksCounted, allWinBanner, freeSpinBanner, ownSymbolChangeNotice,
                 bonusMachine, bonusFadeIn, bonusBanners, bonusResult, bonusPaysEveryEntry, bonusMultipliers,
-                bonusDivisor, bonusFreeSpinType)
+                bonusDivisor, bonusFreeSpinType, social, symbolAnimators, symbolFrames, partFrames,
+                longSymbolOrder, landingDepths, bucksShow, bucksAnimation, bucksSound)
 };

@@ -53,3 +53,7 @@ void BonusGameBase::EndAtOnce() {
     SystemUIManager::instance()->WindowBlock(false);
     RaiseBonusGameComplete();
 }
+
+BigInteger BonusGameBase::ResultBet(const RESULT_SLOT_BONUS& /*result*/, const BigInteger& bet) const {
+    return bet;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "framework/jobs/fsm.h"
 #include "framework/log/base_log.h"
+#include "model/define/window_key.h"
 #include "net/records/fwd.h"
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
@@ -35,6 +37,20 @@ public:
     virtual void Terminate() { onTermed.Raise(); }
     // At the room's end. Nothing of the game runs or is called back afterwards.
     virtual void DestroyWindow();
+
+    // What the result window that follows a run shows and closes. The amount that its factors apply to:
+    virtual BigInteger ResultBet(const RESULT_SLOT_BONUS& result, const BigInteger& bet) const;
+    // what the value of each entry multiplies, by default the line bet;
+    virtual BigInteger ResultLinePrize(const BigInteger& bet, int payLineCount) const {
+        return LineBet(bet, payLineCount);
+    }
+    // and the game's windows that close with it.
+    virtual std::vector<WINDOW_KEY> ResultWindows() const { return {WINDOW_KEY::slot_bonusgame}; }
+
+    // A bet shared over the lines; all of it without lines.
+    static BigInteger LineBet(const BigInteger& bet, int payLineCount) {
+        return bet / (payLineCount == 0 ? 1 : payLineCount);
+    }
 
     ActionList<> onInited;
     ActionList<> onTermed;

@@ -2,12 +2,9 @@
 
 #include "model/tables/slot_records.h"
 #include "slot/engine/slot_tables.h"
-#include "slot/engine/symbol_animation_type.h"
 
 namespace MachineRules {
 namespace {
-
-using enum SLOT_GAME_ID;
 
 constexpr int kClassicReelCount = 3;
 
@@ -62,16 +59,12 @@ int LeastBucks(SLOT_GAME_ID game) {
     return SlotRoomRules::Of(game).bucksCounted;
 }
 
-// Which symbols show the bucks is up to the machine's art, so this stays with the games that have such art.
 std::optional<BucksShow> BucksShowOf(SLOT_GAME_ID game) {
-    using namespace SYMBOL_ANIMATION_TYPE;
-    switch (game) {
-        case GOLDEN_VEGAS: return BucksShow{{12}, PAYLINE, {}};
-        case NINE_JACKPOT: return BucksShow{{7, 8}, PAYLINE, {}};
-        case BUFFALO_FREEDOM: return BucksShow{{2, 3, 4}, DIVIDEND, "E_Slot_VevererUredari_Buffalobonus"};
-        case BLAZING_WILD: return BucksShow{};
-        default: return std::nullopt;
-    }
+    SlotRoomRules rules = SlotRoomRules::Of(game);
+    if (!rules.bucksShow) return std::nullopt;
+    BucksShow show{{}, std::move(rules.bucksAnimation), std::move(rules.bucksSound)};
+    for (const int key : *rules.bucksShow) show.keys.push_back(static_cast<uint8_t>(key));
+    return show;
 }
 
 bool HasAllWinBanner(SLOT_GAME_ID game) {

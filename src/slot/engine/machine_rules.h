@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "model/define/slot_enums.h"
@@ -34,10 +34,10 @@ int LeastBucks(SLOT_GAME_ID game);
 // A bucks win that is shown by animating symbols by key. Without keys, it is not shown at all.
 struct BucksShow {
     std::vector<uint8_t> keys;
-    std::string_view animationType;
-    std::string_view freeSpinSound;
+    std::string animationType;
+    std::string freeSpinSound;
 };
-// None where the bucks are lifted and framed.
+// As the machine's description says. None where the bucks are lifted and framed.
 std::optional<BucksShow> BucksShowOf(SLOT_GAME_ID game);
 
 bool HasAllWinBanner(SLOT_GAME_ID game);

@@ -6,6 +6,7 @@
 
 #include "framework/containers/circular_buffer.h"
 #include "framework/jobs/fsm.h"
+#include "model/define/slot_enums.h"
 #include "platform/core/action_list.h"
 #include "platform/core/rect.h"
 #include "platform/scene/tweens/tween.h"

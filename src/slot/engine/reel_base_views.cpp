@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/utils/sorting.h"
+#include "model/tables/slot_records.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/engine/reel_base.h"
@@ -8,14 +9,6 @@
 namespace {
 
 constexpr int kSortingOrdersPerDepth = 50;
-
-bool KeepsDepthsOnLanding(SLOT_GAME_ID game) {
-    using enum SLOT_GAME_ID;
-    constexpr SLOT_GAME_ID kGames[] = {PUMPKIN_FARM,     NALIAS_WHEEL,    KILLER_WHALE,    NALIAS_WHEEL_ONE,
-                                       CHILD_OF_SUCCESS, GOLDEN_AGENT,    DRAGON_QUEEN,    CHILD_OF_HAPPINESS,
-                                       CHRISTMAS_GIFTS,  LIFE_OF_AFRICA1, FOOT_BALL_WORLD, BLAZING_WILD};
-    return std::ranges::count(kGames, game) > 0;
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ void ReelBase::HideOverlaySymbols() {
 }
 
 void ReelBase::SetSpinStopDepth() {
-    if (KeepsDepthsOnLanding(game_)) return;
+    if (!SlotRoomRules::Of(game_).landingDepths) return;
     for (int row = 0; row < symbolCount(); ++row) {
         if (const Handle<SymbolView> view = GetSymbol(row)->currentView()) view->SetSpinStopDepth(row);
     }

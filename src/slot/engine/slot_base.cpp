@@ -72,6 +72,10 @@ Handle<WINDOW_Slot_Background> SlotBase::RegistSlotBackgroundWindow() {
     return m_windowSlotBg;
 }
 
+Handle<WINDOW_Slot_Game> SlotBase::RegistSlotGameWindow(std::string_view sortingLayer) {
+    return GUIController::instance()->RegisterSlotGameWindow<WINDOW_Slot_Game>(node(), sortingLayer);
+}
+
 void SlotBase::InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window) {
     if (tweenAlphaOnFreeSpinBg) _backgroundFree = window->InitBackgroundFree();
 }

@@ -77,6 +77,11 @@ public:
     virtual void SetPayLineColors(const std::vector<Color>& payLineColors);
     void PreLoadAudioClips();
     Handle<WINDOW_Slot_Background> RegistSlotBackgroundWindow();
+    // Its node as the game window, on the sorting layer given: the room's common window, unless the machine
+    // has one of its own.
+    virtual Handle<WINDOW_Slot_Game> RegistSlotGameWindow(std::string_view sortingLayer);
+    // Where its description gives it a banner of its own, the banner's window.
+    virtual Handle<WINDOWBase> RegistOwnBanner() { return nullptr; }
     virtual void InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window);
     virtual void InitSlotGameWindow(Handle<WINDOW_Slot_Game> window);
     virtual Routine InitAsync(Handle<Node> go);

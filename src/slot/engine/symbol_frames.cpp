@@ -2,61 +2,32 @@
 
 namespace {
 
-using enum SLOT_GAME_ID;
-
-// The names of the frames that follow the default, the blur and the pay box.
-using Names = std::vector<std::string_view>;
-
-Names SymbolFrameNames(SLOT_GAME_ID game, const Node& symbol) {
-    const auto either = [&](std::string_view name, std::string_view fallback) {
-        return symbol.FindChild(name) ? name : fallback;
-    };
-    const std::string_view appear = either("appear", game == BUFFALO_FREEDOM ? "dividend" : "Disabled");
-    switch (game) {
-        case NALIAS_WHEEL_ONE: return {appear, "effect", "paybox2"};
-        case JUNGLE_KING:
-        case CABARET_CASH:
-        case ZAZODUVE_ZURU: return {appear, either("hold", "effect")};
-        case IMMORTAL_VAMPIRE: return {appear, "effect", "expect"};
-        case PIGGY_MONEY: return {appear, "effect", "bomb", "take"};
-        case CAR_VROOM:
-            return symbol.name == "DivAdode_Scatter" ? Names{"appear", "effect", "freelight"}
-                                                     : Names{"freelight"};
-        default: return {appear, "effect"};
+// "a|b|c" is the first of them that `parent` has, or the last.
+std::string_view Resolve(std::string_view names, const Node& parent) {
+    for (size_t bar = names.find('|'); bar != std::string_view::npos; bar = names.find('|')) {
+        const std::string_view name = names.substr(0, bar);
+        if (parent.FindChild(name)) return name;
+        names.remove_prefix(bar + 1);
     }
+    return names;
 }
 
-Names VehicleFrameNames(std::string_view vehicle) {
-    if (vehicle == "DivAdode_HeavyTruck" || vehicle == "DivAdode_SchoolBus") return {"effect", "freelight"};
-    if (vehicle == "DivAdode_Limousine" || vehicle == "DivAdode_SUV") return {"freelight"};
-    return {"appear", "effect", "freelight"};
-}
-
-Names PartFrameNames(SLOT_GAME_ID game, const Node& symbol) {
-    switch (game) {
-        case SHOOT_THE_CANNON: return {"appear", "effect", "reel", "bomb"};
-        case BLAK_KNIGHT: return {"appear", "effect", "ex_fx"};
-        case CAR_VROOM: return VehicleFrameNames(symbol.name);
-        default: return {"appear", "effect"};
-    }
-}
-
-SymbolFrames FindFrames(const Node& parent, int count, const Names& further) {
+SymbolFrames FindFrames(const Node& parent, int count, const SymbolFrame::Names& further) {
     SymbolFrames frames{parent.FindChild("default"), parent.FindChild("blur"), parent.FindChild("paybox")};
-    for (const std::string_view name : further) frames.push_back(parent.FindChild(name));
+    for (const std::string& names : further) frames.push_back(parent.FindChild(Resolve(names, parent)));
     frames.resize(count);
     return frames;
 }
 
 }  // namespace
 
-SymbolFrames SymbolFrame::OfSymbol(SLOT_GAME_ID game, Handle<Node> symbol) {
+SymbolFrames SymbolFrame::OfSymbol(Handle<Node> symbol, const Names& further) {
     const int count = symbol->childCount() - (NudgeBackgroundOf(symbol) ? 1 : 0);
-    return FindFrames(*symbol, count, SymbolFrameNames(game, *symbol));
+    return FindFrames(*symbol, count, further);
 }
 
-SymbolFrames SymbolFrame::OfPart(SLOT_GAME_ID game, Handle<Node> symbol, Handle<Node> part) {
-    return FindFrames(*part, part->childCount(), PartFrameNames(game, *symbol));
+SymbolFrames SymbolFrame::OfPart(Handle<Node> part, const Names& further) {
+    return FindFrames(*part, part->childCount(), further);
 }
 
 Handle<Node> SymbolFrame::NudgeBackgroundOf(Handle<Node> symbol) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "model/define/slot_enums.h"
 #include "platform/scene/node.h"
 
 // The looks of a symbol, or of one part of a long symbol: child nodes, in the order of SymbolFrame. There are
@@ -25,9 +25,13 @@ enum Index {
     kLongBomb = kTake,
 };
 
-// The frames of a symbol that fills one cell, and of one part of the long symbol `symbol`.
-SymbolFrames OfSymbol(SLOT_GAME_ID game, Handle<Node> symbol);
-SymbolFrames OfPart(SLOT_GAME_ID game, Handle<Node> symbol, Handle<Node> part);
+// The names of the frames that follow the default, the blur and the pay box, as the machine's description
+// gives them: "a|b" is a, or b where the symbol has no a.
+using Names = std::vector<std::string>;
+
+// The frames of a symbol that fills one cell, and of one part of a long symbol.
+SymbolFrames OfSymbol(Handle<Node> symbol, const Names& further);
+SymbolFrames OfPart(Handle<Node> part, const Names& further);
 
 // The child that is no frame, if the symbol has it.
 Handle<Node> NudgeBackgroundOf(Handle<Node> symbol);

@@ -4,6 +4,7 @@
 
 #include "framework/log/base_log.h"
 #include "framework/utils/scene_tree.h"
+#include "model/tables/slot_records.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/tweens/ux_tweens.h"
@@ -15,8 +16,6 @@ REGISTER_COMPONENT(SymbolView);
 
 namespace {
 
-using enum SLOT_GAME_ID;
-
 constexpr int kEffectSpriteDepth = 100;
 constexpr int kSpriteDepthStep = 10;
 
@@ -24,21 +23,7 @@ bool IsEffectFrame(std::string_view name) {
     return name == "appear" || name == "effect";
 }
 
-bool IsPlayedByAnimator(SLOT_GAME_ID game) {
-    return game == PUMPKIN_FARM || game == NALIAS_WHEEL || game == KILLER_WHALE;
-}
-
-bool KeepsDrawOrderList(SLOT_GAME_ID game, bool isLongSymbol) {
-    return isLongSymbol ? game == GOD_OF_THUNDER : game != CAR_VROOM;
-}
-
-bool FadesBelowPayBox(SLOT_GAME_ID game) {
-    return game != CAR_VROOM;
-}
-
-bool HasSecondPayBox(SLOT_GAME_ID game) {
-    return game == NALIAS_WHEEL_ONE;
-}
+constexpr std::string_view kSecondPayBox = "paybox2";
 
 void PlayOnce(UxTween& tween, float seconds) {
     tween.style = UxTween::Style::Once;
@@ -66,15 +51,27 @@ void PayBoxAnimation::Play(float seconds) const {
 }
 
 void SymbolView::SetSymbolView(uint8_t gameId, int startSortingOrder) {
-    const auto game = static_cast<SLOT_GAME_ID>(gameId);
+    const SlotRoomRules rules = SlotRoomRules::Of(static_cast<SLOT_GAME_ID>(gameId));
     FindSortingGroup(startSortingOrder);
     FindSprites();
-    if (IsPlayedByAnimator(game)) return FindAnimator();
+    if (rules.symbolAnimators) return FindAnimator();
 
-    FindParts(game);
-    if (!isExpanding) FindFrames(game);
-    if (KeepsDrawOrderList(game, isExpanding)) SetMaxSortObject();
+    FindParts(rules);
+    if (!isExpanding) FindFrames(rules);
+    if (KeepsDrawOrder(rules)) SetMaxSortObject();
     exceptionSortingOrderList = data_symbol_sort::Under(node());
+}
+
+SymbolFrame::Names SymbolView::FurtherFrames(const SlotRoomRules& rules) const {
+    return rules.symbolFrames;
+}
+
+SymbolFrame::Names SymbolView::FurtherPartFrames(const SlotRoomRules& rules) const {
+    return rules.partFrames;
+}
+
+bool SymbolView::KeepsDrawOrder(const SlotRoomRules& rules) const {
+    return !isExpanding || rules.longSymbolOrder;
 }
 
 void SymbolView::FindSortingGroup(int startSortingOrder) {
@@ -107,24 +104,28 @@ void SymbolView::FindAnimator() {
                         node()->name);
 }
 
-void SymbolView::FindParts(SLOT_GAME_ID game) {
+void SymbolView::FindParts(const SlotRoomRules& rules) {
+    const SymbolFrame::Names further = FurtherPartFrames(rules);
     while (const Handle<Node> part = node()->FindChild(Format("expanding_{0}", expandingParts.size()))) {
         isExpanding = true;
         expandingParts.push_back(part);
-        expandingObject.push_back(SymbolFrame::OfPart(game, node(), part));
+        expandingObject.push_back(SymbolFrame::OfPart(part, further));
         payBox.FindOn(SymbolFrame::At(expandingObject.back(), SymbolFrame::kPayBox));
         part->SetActive(false);
     }
 }
 
-void SymbolView::FindFrames(SLOT_GAME_ID game) {
+void SymbolView::FindFrames(const SlotRoomRules& rules) {
+    const SymbolFrame::Names further = FurtherFrames(rules);
     NudgeWildBg = SymbolFrame::NudgeBackgroundOf(node());
-    aniObject = SymbolFrame::OfSymbol(game, node());
+    aniObject = SymbolFrame::OfSymbol(node(), further);
 
     const Handle<Node> frame = SymbolFrame::At(aniObject, SymbolFrame::kPayBox);
     payBox.FindOn(frame);
-    if (frame && FadesBelowPayBox(game)) payBox.taAniObject = frame->GetComponentInChildren<UxTweenAlpha>();
-    if (HasSecondPayBox(game)) payBox2.FindOn(SymbolFrame::At(aniObject, SymbolFrame::kPayBox2));
+    if (frame && FadesBelowPayBox()) payBox.taAniObject = frame->GetComponentInChildren<UxTweenAlpha>();
+    constexpr size_t kSecondPayBoxName = SymbolFrame::kPayBox2 - SymbolFrame::kAppear;
+    if (further.size() > kSecondPayBoxName && further[kSecondPayBoxName] == kSecondPayBox)
+        payBox2.FindOn(SymbolFrame::At(aniObject, SymbolFrame::kPayBox2));
 }
 
 void SymbolView::SetMaxSortObject() {

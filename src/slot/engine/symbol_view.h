@@ -9,6 +9,7 @@
 #include "slot/engine/symbol_sort.h"
 
 class Animator;
+struct SlotRoomRules;
 class SortingGroup;
 class Ux2DSprite;
 class Ux2DSpriteAnimationController;
@@ -78,11 +79,22 @@ public:
     Handle<SortingGroup> sortingGroup;
     int startGroupSortingOrder = 0;
 
+protected:
+    // The names of the further frames of a symbol, and of each part of a long one: by default those that its
+    // machine's description gives.
+    virtual SymbolFrame::Names FurtherFrames(const SlotRoomRules& rules) const;
+    virtual SymbolFrame::Names FurtherPartFrames(const SlotRoomRules& rules) const;
+    // Whether it keeps the draw order of its renderers for SortSymbol. A long symbol does where its machine
+    // says so.
+    virtual bool KeepsDrawOrder(const SlotRoomRules& rules) const;
+    // Whether a pay box without an alpha tween of its own fades by the first one below it.
+    virtual bool FadesBelowPayBox() const { return true; }
+
 private:
     void FindSortingGroup(int startSortingOrder);
     void FindSprites();
     void FindAnimator();
-    void FindParts(SLOT_GAME_ID game);
-    void FindFrames(SLOT_GAME_ID game);
+    void FindParts(const SlotRoomRules& rules);
+    void FindFrames(const SlotRoomRules& rules);
     void SetMaxSortObject();
 };

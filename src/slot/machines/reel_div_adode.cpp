@@ -6,10 +6,11 @@
 #include "model/tables/machine_records.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/tweens/tweens.h"
-#include "slot/engine/symbol_view.h"
 
 using SYMBOL_ANIMATION_TYPE::DEFAULT;
 using SYMBOL_ANIMATION_TYPE::PAYLINE;
+
+REGISTER_COMPONENT(SymbolViewDivAdode);
 
 namespace {
 
@@ -175,6 +176,22 @@ void ReelDivAdode::ChangeWildSymbolAni(int cellIndex, ExpandingAinName name) {
         box->SetActive(true);
         animator->Play(NameOf(name));
     }
+}
+
+SymbolFrame::Names SymbolViewDivAdode::FurtherFrames(const SlotRoomRules& /*rules*/) const {
+    if (node()->name == "DivAdode_Scatter") return {"appear", "effect", "freelight"};
+    return {"freelight"};
+}
+
+SymbolFrame::Names SymbolViewDivAdode::FurtherPartFrames(const SlotRoomRules& /*rules*/) const {
+    const std::string& vehicle = node()->name;
+    if (vehicle == "DivAdode_HeavyTruck" || vehicle == "DivAdode_SchoolBus") return {"effect", "freelight"};
+    if (vehicle == "DivAdode_Limousine" || vehicle == "DivAdode_SUV") return {"freelight"};
+    return {"appear", "effect", "freelight"};
+}
+
+Handle<SymbolView> ReelDivAdode::AttachView(Handle<Node> instance) {
+    return instance->GetOrAddComponent<SymbolViewDivAdode>();
 }
 
 Handle<Node> ReelDivAdode::FreeLightOf(const SymbolView& view) {

@@ -1,6 +1,17 @@
 #pragma once
 
 #include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_view.h"
+
+// The symbols of Div Adode, whose frames go by the symbol: each vehicle has its own, and all have a free
+// light. None keeps a draw order of its own.
+class SymbolViewDivAdode final : public SymbolView {
+protected:
+    SymbolFrame::Names FurtherFrames(const SlotRoomRules& rules) const override;
+    SymbolFrame::Names FurtherPartFrames(const SlotRoomRules& rules) const override;
+    bool KeepsDrawOrder(const SlotRoomRules& /*rules*/) const override { return false; }
+    bool FadesBelowPayBox() const override { return false; }
+};
 
 // A reel of Div Adode. Its vehicles stand two or three cells tall and stay whole while the reel turns; a
 // result of nothing but the nudge wild lands three rows high and slides down into place; and in free spins
@@ -42,6 +53,7 @@ public:
     int oldTopIndex() const { return m_oldTopIndex; }
 
 protected:
+    Handle<SymbolView> AttachView(Handle<Node> instance) override;
     // Always three rows down: the whole wild column lands above the window and slides in.
     int NudgeOfWildReel() override { return kNudgeRows; }
 

@@ -15,6 +15,7 @@
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
 #include "slot/room/machine_registry.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ public:
         _slotGameWindowAssetName = kWindow;
         _slotBackgroundAssetName = "WINDOW_BlazingWild_Background";
         currentBetMoney = 0;
+    }
+
+    Handle<WINDOWBase> RegistOwnBanner() override {
+        return GUIController::instance()->RegistWindow<WINDOW_BlazingWild_Win>(
+            "slot/blazingwild/blueprints", "WINDOW_Slot_BlazingWild_jackpot", WINDOW_KEY::blazing_wild_win);
     }
 
     Routine InitAsync(Handle<Node> go) override {

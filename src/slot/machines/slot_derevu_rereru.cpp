@@ -7,6 +7,7 @@
 #include "slot/engine/symbol_animation_type.h"
 #include "slot/machines/reel_derevu_rereru.h"
 #include "slot/room/machine_registry.h"
+#include "slot/room/window_slot_game_derevu_rereru.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -38,6 +39,12 @@ public:
         _slotGameWindowAssetName = kWindow;
         PaylineSymbolCount = 4;
         overlaySymbolKey = ReelDerevuRereru::ID_SCATTER;
+    }
+
+    // Its own game window, which keeps the free games' panel in its place among the machine's layers.
+    Handle<WINDOW_Slot_Game> RegistSlotGameWindow(std::string_view sortingLayer) override {
+        return GUIController::instance()->RegisterSlotGameWindow<WINDOW_Slot_Game_DerevuRereru>(
+            node(), sortingLayer, WINDOW_KEY::slot_game_derevurereru);
     }
 
     Routine InitAsync(Handle<Node> go) override {

@@ -15,6 +15,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "slot/bonus/free_spin_picks/window_dozive_zazor_freespin.h"
 #include "slot/bonus/shared/window_intro_animation.h"
+#include "slot/bonus/win_banners/window_bucks_win.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
@@ -102,6 +103,11 @@ void SlotDoziveZazor::Init() {
         }
     }
     InitGoldBox();
+}
+
+Handle<WINDOWBase> SlotDoziveZazor::RegistOwnBanner() {
+    return GUIController::instance()->RegistWindow<WINDOW_DoziveZazor_Win>(
+        "slot/goldenvagas/blueprints", "WINDOW_Slot_GoldenVagaspop", WINDOW_KEY::golden_vegas_win);
 }
 
 void SlotDoziveZazor::InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window) {

@@ -46,6 +46,7 @@ public:
     static int GetGoldBoxValue(int gauge);
 
     void Init() override;
+    Handle<WINDOWBase> RegistOwnBanner() override;
     void InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window) override;
     Routine InitAsync(Handle<Node> go) override;
     Routine StartAsync(SLOT_STATE slotState, bool isFreeSpin) override;

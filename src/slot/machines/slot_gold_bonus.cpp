@@ -13,6 +13,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/bonus/free_spin_picks/window_slot_gold_bonus_freespin.h"
+#include "slot/bonus/win_banners/window_bucks_win.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
@@ -68,6 +69,11 @@ public:
         InitInternal(kGame, "GoldBonus");
         _slotGameWindowAssetName = kWindow;
         _slotBackgroundAssetName = "WINDOW_GoldBonus_Background";
+    }
+
+    Handle<WINDOWBase> RegistOwnBanner() override {
+        return GUIController::instance()->RegistWindow<WINDOW_SlotGoldBonus_Win>(
+            "slot/goldbonus/blueprints", "WINDOW_Slot_GoldBounspop", WINDOW_KEY::slot_goldbonus_win);
     }
 
     // Its own, which the tables fill.

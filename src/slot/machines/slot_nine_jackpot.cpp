@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/bonus/win_banners/window_bucks_win.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/symbol_animation_type.h"
@@ -66,6 +67,11 @@ public:
             go_eff_bucks_win[i] = panel->Get(Format("line_fx_{0}", i + kFirstJackpotBucks));
         }
         bet_money = 0;
+    }
+
+    Handle<WINDOWBase> RegistOwnBanner() override {
+        return GUIController::instance()->RegistWindow<WINDOW_SlotNineJackpot_Win>(
+            "slot/ninejackpot/blueprints", "WINDOW_Slot_NineJackpotpop", WINDOW_KEY::slot_ninejackpot_win);
     }
 
     void InitSlotBackgroundWindow(Handle<WINDOW_Slot_Background> window) override {

@@ -4,19 +4,10 @@
 #include "slot/room/room_rules.h"
 
 namespace BonusRules {
-namespace {
-
-using enum SLOT_GAME_ID;
 
 int64_t ValueAt(const RESULT_SLOT_BONUS& result, size_t index) {
     return index < result.m_BonusResultList.size() ? result.m_BonusResultList[index].m_nValue : 0;
 }
-
-int64_t AsDivisor(int64_t value) {
-    return value == 0 ? 1 : value;
-}
-
-}  // namespace
 
 BigInteger WinOf(const RESULT_SLOT_BONUS& result) {
     return BigInteger::TryParse(result.m_iResultBonusWinMoney).value_or(0);
@@ -39,14 +30,10 @@ bool HasResultWindow(SLOT_GAME_ID game) {
     return SlotRoomRules::Of(game).bonusResult != SLOT_BONUS_RESULT::NONE;
 }
 
-// Two games have the result window work out the bet from the win, each in its own way.
-BigInteger ShownBet(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result, const BigInteger& bet) {
-    const auto value = [&](size_t index) { return ValueAt(result, index); };
-    switch (game) {
-        case PIGGY_MONEY: return WinOf(result) / AsDivisor(value(0)) / AsDivisor(value(1));
-        case GOLDEN_VEGAS: return WinOf(result) / AsDivisor(value(0) + value(1) + value(2));
-        default: return bet;
-    }
+BigInteger WinOver(const RESULT_SLOT_BONUS& result, std::initializer_list<int64_t> divisors) {
+    BigInteger win = WinOf(result);
+    for (const int64_t divisor : divisors) win = win / (divisor == 0 ? 1 : divisor);
+    return win;
 }
 
 }  // namespace BonusRules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "model/define/slot_enums.h"
@@ -17,7 +18,10 @@ std::optional<WIN_ANIMATION_TYPE> Tier(const BigInteger& win, const BigInteger& 
 bool AwardsFreeSpins(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result);
 
 bool HasResultWindow(SLOT_GAME_ID game);
-// The amount that the result window's factors apply to.
-BigInteger ShownBet(SLOT_GAME_ID game, const RESULT_SLOT_BONUS& result, const BigInteger& bet);
+
+// The value of an entry, 0 where there is none.
+int64_t ValueAt(const RESULT_SLOT_BONUS& result, size_t index);
+// The win divided by each of them in turn, a 0 counting as 1.
+BigInteger WinOver(const RESULT_SLOT_BONUS& result, std::initializer_list<int64_t> divisors);
 
 }  // namespace BonusRules

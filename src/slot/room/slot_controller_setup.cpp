@@ -28,7 +28,6 @@
 #include "slot/room/window_count_down.h"
 #include "slot/room/window_slot_background.h"
 #include "slot/room/window_slot_game.h"
-#include "slot/room/window_slot_game_derevu_rereru.h"
 #include "slot/room/window_slot_ui.h"
 #include "slot/room/window_slot_win.h"
 #include "slot/room/window_social_free_spin.h"
@@ -128,17 +127,8 @@ Routine SlotController::InitUI() {
 }
 
 void SlotController::InitMachineWindows() {
-    using enum SLOT_GAME_ID;
     _slot->InitSlotBackgroundWindow(_slot->RegistSlotBackgroundWindow());
-
-    const std::string_view layer = SlotRoomRules::Of(_slotGameId).ownLayers ? "" : "UI";
-    const auto gui = GUIController::instance();
-    if (_slotGameId == GOLDEN_KNIGHT) {
-        _windowSlot = gui->RegisterSlotGameWindow<WINDOW_Slot_Game_DerevuRereru>(
-            _slot->node(), layer, WINDOW_KEY::slot_game_derevurereru);
-    } else {
-        _windowSlot = gui->RegisterSlotGameWindow<WINDOW_Slot_Game>(_slot->node(), layer);
-    }
+    _windowSlot = _slot->RegistSlotGameWindow(SlotRoomRules::Of(_slotGameId).ownLayers ? "" : "UI");
     _slot->InitSlotGameWindow(_windowSlot);
 }
 

@@ -1,3 +1,4 @@
+#include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "hud/missions/achievement_manager.h"
 #include "model/db/account.h"
@@ -225,29 +226,9 @@ Routine SlotController::CoBigWinAnimation(BigInteger win) {
 }
 
 void SlotController::InitOwnBanner() {
-    using enum SLOT_GAME_ID;
-    const auto gui = GUIController::instance();
-    switch (_slotGameId) {
-        case GOLD_BONUS:
-            _windowOwnBanner = gui->RegistWindow<WINDOW_SlotGoldBonus_Win>(
-                "slot/goldbonus/blueprints", "WINDOW_Slot_GoldBounspop", WINDOW_KEY::slot_goldbonus_win);
-            break;
-        case GOLDEN_VEGAS:
-            _windowOwnBanner = gui->RegistWindow<WINDOW_DoziveZazor_Win>(
-                "slot/goldenvagas/blueprints", "WINDOW_Slot_GoldenVagaspop", WINDOW_KEY::golden_vegas_win);
-            break;
-        case NINE_JACKPOT:
-            _windowOwnBanner = gui->RegistWindow<WINDOW_SlotNineJackpot_Win>(
-                "slot/ninejackpot/blueprints", "WINDOW_Slot_NineJackpotpop",
-                WINDOW_KEY::slot_ninejackpot_win);
-            break;
-        case BLAZING_WILD:
-            _windowOwnBanner = gui->RegistWindow<WINDOW_BlazingWild_Win>("slot/blazingwild/blueprints",
-                                                                         "WINDOW_Slot_BlazingWild_jackpot",
-                                                                         WINDOW_KEY::blazing_wild_win);
-            break;
-        default: break;
-    }
+    if (SlotRoomRules::Of(_slotGameId).banner == SLOT_OWN_BANNER::NONE) return;
+    _windowOwnBanner = _slot->RegistOwnBanner();
+    if (!_windowOwnBanner) Debug::LogError("the machine has no window for its own banner");
 }
 
 Routine SlotController::PlayOwnBanner(int bucks, BigInteger win, Action<> onComplete) {

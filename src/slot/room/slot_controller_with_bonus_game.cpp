@@ -130,7 +130,8 @@ void SlotControllerWithBonusGame::ShowBonusGamePopup() {
 
     const bool isTension = SlotRoomRules::Of(slotGameId()).bonusResult == SLOT_BONUS_RESULT::TENSION;
     if (isTension) window->node()->GetComponent<UxPanel>()->set_sortingLayerName("SYSTEM");
-    window->Init(_resultSlotBonus, BonusRules::ShownBet(slotGameId(), *_resultSlotBonus, _betMoney),
+    window->bonusGame = _bonusGame;
+    window->Init(_resultSlotBonus, _bonusGame->ResultBet(*_resultSlotBonus, _betMoney),
                  isTension ? 1 : _slot->payLineInfosCount(), static_cast<int>(slotGameId()), isTension);
     jobs_.StopAndMake(popupTimer_,
                       Utils::CoWaitCall(kPopupShown, {window.get(), &WINDOW_Slot_BonusResult::OnClickClose}));

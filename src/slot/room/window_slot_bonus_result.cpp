@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
@@ -14,7 +15,7 @@
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
-#include "slot/bonus/zazoduve_zuru/window_zazoduve_zuru_wheel.h"
+#include "slot/engine/bonus_game_base.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/toolkit/ux_extensions.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr std::array kGroups{"Contents_3",         "Contents_5",          "Contents_7",          "Contents_9",
                              "Contents_Tension_3", "Contents_Multiplier", "Contents_Multiplier2"};
-constexpr std::array kBonusWindows{WINDOW_KEY::slot_bonusgame,
-                                   WINDOW_KEY::slot_rezidodevuze_bonus_pick,
-                                   WINDOW_KEY::slot_rezidodevuze_bonus_wheel,
-                                   WINDOW_KEY::derevurereru_bonus_wheel_silver,
-                                   WINDOW_KEY::derevurereru_bonus_wheel_gold,
-                                   WINDOW_KEY::zazoduve_zuru_wheel};
 constexpr uint8_t kPayingEntry = 1;
 constexpr size_t kMostOnOneLine = 3;
 constexpr size_t kMostShown = 10;
@@ -58,31 +53,13 @@ void Write(Handle<Node> group, std::string_view label, const std::string& text) 
     group->Get<UxLabel>(label)->set_text(std::string(kInk) + text);
 }
 
-// What the symbols of the triggering spin multiply the cash wheel's prizes by.
-int CashWheelMultiplier() {
-    const auto gui = GUIController::instance();
-    if (!gui->CheckRegistWindow(WINDOW_KEY::zazoduve_zuru_wheel)) return 1;
-    const auto wheel = gui->RegistWindow<WINDOW_ZazoduveZuru_Wheel>(
-        "slot/zazoduvezuru/blueprints", "WINDOW_ZazoduveZuru_Bonus", WINDOW_KEY::zazoduve_zuru_wheel);
-    return wheel ? wheel->bonusMultiplier : 1;
-}
-
-// What each entry's value multiplies: the line bet, but for the cash wheel the whole bet, as the wheel shows
-// its prizes, so that they add up to the win beneath them.
-BigInteger PrizeBase(const BigInteger& bet, int payLineCount, SLOT_GAME_ID game) {
-    if (game == SLOT_GAME_ID::ZAZODUVE_ZURU) return bet;
-    return bet / (payLineCount == 0 ? 1 : payLineCount);
-}
-
 std::vector<BigInteger> AmountsOf(const RESULT_SLOT_BONUS& result, const BigInteger& base,
                                   SLOT_GAME_ID game) {
-    using enum SLOT_GAME_ID;
-    const int multiplier = game == ZAZODUVE_ZURU ? CashWheelMultiplier() : 1;
     const SlotRoomRules rules = SlotRoomRules::Of(game);
     std::vector<BigInteger> amounts;
     for (const SLOT_BONUSGAME_RESULT_INFO& entry : result.m_BonusResultList) {
         if (rules.bonusPaysEveryEntry || entry.m_byType == kPayingEntry)
-            amounts.push_back(base * entry.m_nValue * multiplier / rules.bonusDivisor);
+            amounts.push_back(base * entry.m_nValue / rules.bonusDivisor);
     }
     return amounts;
 }
@@ -124,7 +101,7 @@ bool WINDOW_Slot_BonusResult::Init(const Ref<RESULT_SLOT_BONUS>& result, const B
     const size_t entries = result->m_BonusResultList.size();
     if (SlotRoomRules::Of(game).bonusMultipliers && (entries == 1 || entries == 2)) {
         ShowProduct(*result, betMoney);
-    } else if (const auto amounts = AmountsOf(*result, PrizeBase(betMoney, payLineCount, game), game);
+    } else if (const auto amounts = AmountsOf(*result, LinePrize(betMoney, payLineCount), game);
                isTension && amounts.size() == 3) {
         ShowOneByOne(amounts);
     } else if (!amounts.empty()) {
@@ -177,6 +154,13 @@ void WINDOW_Slot_BonusResult::OnClickClose() {
         onClose.Raise();
     }
     CloseSelf();
-    for (const WINDOW_KEY key : kBonusWindows) GUIController::instance()->CloseWindow(key);
+    if (const Ref<BonusGameBase> game = std::exchange(bonusGame, nullptr)) {
+        for (const WINDOW_KEY key : game->ResultWindows()) GUIController::instance()->CloseWindow(key);
+    }
     onClose.Clear();
+}
+
+BigInteger WINDOW_Slot_BonusResult::LinePrize(const BigInteger& bet, int payLineCount) const {
+    return bonusGame ? bonusGame->ResultLinePrize(bet, payLineCount)
+                     : BonusGameBase::LineBet(bet, payLineCount);
 }

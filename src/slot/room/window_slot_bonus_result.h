@@ -6,6 +6,7 @@
 #include "platform/core/big_integer.h"
 #include "ui/window_base.h"
 
+class BonusGameBase;
 struct RESULT_SLOT_BONUS;
 
 // Ends a bonus game: the win, and the sum or product that it came from.
@@ -24,6 +25,9 @@ public:
 
     // Emptied by each close.
     ActionList<> onClose;
+    // The room's, given before Init: it says what its entries' values multiply, and which of its windows
+    // close with this one. Let go by each close.
+    Ref<BonusGameBase> bonusGame;
 
 private:
     void Localize();
@@ -31,4 +35,5 @@ private:
     void ShowSum(std::span<const BigInteger> amounts, const BigInteger& bet);
     void ShowOneByOne(std::span<const BigInteger> amounts);
     Handle<Node> ShowGroup(std::string_view name);
+    BigInteger LinePrize(const BigInteger& bet, int payLineCount) const;
 };

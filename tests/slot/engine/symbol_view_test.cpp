@@ -4,22 +4,29 @@
 
 #include "platform/core/format.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/animation/animator.h"
+#include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "slot/machines/reel_div_adode.h"
 #include "support/blueprints.h"
+#include "support/tables.h"
 
 namespace {
 
 using enum SLOT_GAME_ID;
 
+template <class View = SymbolView>
 Handle<SymbolView> Prepare(Handle<Node> node, SLOT_GAME_ID game) {
-    const auto view = node->AddComponent<SymbolView>();
+    const auto view = node->AddComponent<View>();
     view->SetSymbolView(static_cast<uint8_t>(game));
     return view;
 }
 
+// Each takes the frames that its machine's description names.
 TEST(SymbolView, EachMachineHasItsOwnFurtherFrames) {
+    LoadRealTables();
     const struct {
         SLOT_GAME_ID game;
         std::string name;
@@ -31,10 +38,16 @@ TEST(SymbolView, EachMachineHasItsOwnFurtherFrames) {
         {BUFFALO_FREEDOM, "A", false, {"dividend"}},
         {NALIAS_WHEEL_ONE, "A", false, {"appear", "effect", "paybox2"}},
         {JUNGLE_KING, "A", false, {"appear", "hold"}},
+        {JUNGLE_KING, "A", false, {"appear", "effect"}},
         {PIGGY_MONEY, "A", false, {"appear", "effect", "bomb", "take"}},
+        {IMMORTAL_VAMPIRE, "A", false, {"appear", "effect", "expect"}},
         {CAR_VROOM, "DivAdode_Scatter", false, {"appear", "effect", "freelight"}},
+        {CAR_VROOM, "DivAdode_Taxi", false, {"freelight"}},
         {CAR_VROOM, "DivAdode_SUV", true, {"freelight"}},
+        {CAR_VROOM, "DivAdode_SchoolBus", true, {"effect", "freelight"}},
         {SHOOT_THE_CANNON, "A", true, {"appear", "effect", "reel", "bomb"}},
+        {BLAK_KNIGHT, "A", true, {"appear", "effect", "ex_fx"}},
+        {TROJAN_WAR, "A", true, {"appear", "effect"}},
     };
     for (const auto& [game, name, isLong, further] : cases) {
         const Handle<Node> symbol = Node::Create(name);
@@ -44,10 +57,35 @@ TEST(SymbolView, EachMachineHasItsOwnFurtherFrames) {
         for (const char* frame : {"default", "blur", "paybox"}) frames.push_back(Node::Create(frame, holder));
         for (const std::string& frame : further) frames.push_back(Node::Create(frame, holder));
 
-        const auto view = Prepare(symbol, game);
-        EXPECT_TRUE((isLong ? view->expandingObject.at(0) : view->aniObject) == frames) << EnumName(game);
+        const auto view =
+            game == CAR_VROOM ? Prepare<SymbolViewDivAdode>(symbol, game) : Prepare(symbol, game);
+        EXPECT_TRUE((isLong ? view->expandingObject.at(0) : view->aniObject) == frames)
+            << EnumName(game) << " " << further.back();
         EXPECT_TRUE(view->NudgeWildBg == background);
     }
+}
+
+// The machines whose symbols play an animator find no frames, and only the wheel of Nalia with its second pay
+// box moves that box.
+TEST(SymbolView, AMachineSaysHowItsSymbolsPlay) {
+    LoadRealTables();
+    const auto make = [] {
+        const Handle<Node> symbol = Node::Create("A");
+        for (const char* frame : {"default", "blur", "paybox", "appear", "effect", "paybox2"})
+            Node::Create(frame, symbol);
+        symbol->Get("paybox2")->AddComponent<UxTweenScale>();
+        return symbol;
+    };
+    const Handle<Node> animated = make();
+    animated->AddComponent<Animator>();
+    const auto pumpkin = Prepare(animated, PUMPKIN_FARM);
+    EXPECT_TRUE(pumpkin->animator);
+    EXPECT_TRUE(pumpkin->aniObject.empty());
+    const auto wheel = Prepare(make(), NALIAS_WHEEL_ONE);
+    EXPECT_TRUE(wheel->payBox2.tsAniObject);
+    const auto troy = Prepare(make(), TROJAN_WAR);
+    EXPECT_EQ(troy->aniObject.size(), 6u);
+    EXPECT_FALSE(troy->payBox2.tsAniObject);
 }
 
 TEST(SymbolView, KeepsItsPartsInOrderWhereverItIsPut) {

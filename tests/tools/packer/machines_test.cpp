@@ -21,6 +21,10 @@ TEST(PackerMachines, TheRoomsRulesAreChecked) {
         {R"(<bonusGame result="window" fadein="false"/>)", "<bonusGame> has no attribute `fadein`"},
         {R"(<room/><room/>)", "a machine has one <room>"},
         {R"(<display cellWidth="8"/>)", "`cellWidth` must be a number from 16 to 512"},
+        {R"(<display bucksShow="A Coin"/>)", "`bucksShow` names Coin, which is no symbol of the machine"},
+        {R"(<display symbolFrames="appear| effect"/>)", "`symbolFrames` has a name on each side of a |"},
+        {R"(<display bucksAnimation="WOBBLE"/>)", "`bucksAnimation` is one of PAYLINE, DIVIDEND"},
+        {R"(<display landingDepths="no"/>)", "`landingDepths` is one of true, false"},
     };
     for (const auto& [rules, error] : cases) {
         const PackedContent content({{"machines/demo.machine.xml", Format(kMachine, rules)}});

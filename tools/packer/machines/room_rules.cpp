@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "packer/core/strings.h"
 
@@ -61,15 +62,96 @@ const Rule kRules[] = {
     {"bonusGame", "freeSpinType", "bonusFreeSpinType", {}, 1, 255},
 };
 
+// What the machine's own art and standing ask of the game: the frames of its symbols, the symbols themselves,
+// a sound, and the flags that go with them. Their cells are words or JSON lists.
+enum class Form {
+    Frames,   // names of child nodes; "a|b" is a, or b where the symbol has no a
+    Symbols,  // the machine's symbols by name, written as their keys; "none" is an empty list
+    Name,     // one word of `words`, or any one word without them
+    Flag,     // true or false
+};
+
+struct ArtRule {
+    const char* section;
+    const char* attribute;
+    const char* column;
+    Form form;
+    std::vector<std::string_view> words = {};
+};
+
+const ArtRule kArtRules[] = {
+    {"room", "social", "social", Form::Flag},
+    {"display", "symbolAnimators", "symbolAnimators", Form::Flag},
+    {"display", "symbolFrames", "symbolFrames", Form::Frames},
+    {"display", "partFrames", "partFrames", Form::Frames},
+    {"display", "longSymbolOrder", "longSymbolOrder", Form::Flag},
+    {"display", "landingDepths", "landingDepths", Form::Flag},
+    {"display", "bucksShow", "bucksShow", Form::Symbols},
+    {"display", "bucksAnimation", "bucksAnimation", Form::Name, {"PAYLINE", "DIVIDEND"}},
+    {"display", "bucksSound", "bucksSound", Form::Name},
+};
+
+bool IsOf(pugi::xml_node section, pugi::xml_attribute attribute, const char* ruleSection,
+          const char* ruleAttribute) {
+    return section.name() == std::string_view(ruleSection) &&
+           attribute.name() == std::string_view(ruleAttribute);
+}
+
 void CheckAttributes(const XmlFile& xml, pugi::xml_node section) {
     for (pugi::xml_attribute attribute : section.attributes()) {
-        auto isIt = [&](const Rule& rule) {
-            return section.name() == std::string_view(rule.section) &&
-                   attribute.name() == std::string_view(rule.attribute);
-        };
-        if (std::ranges::none_of(kRules, isIt))
+        auto isIt = [&](const auto& rule) { return IsOf(section, attribute, rule.section, rule.attribute); };
+        if (std::ranges::none_of(kRules, isIt) && std::ranges::none_of(kArtRules, isIt))
             xml.Fail(section, fmt::format("<{}> has no attribute `{}`", section.name(), attribute.name()));
     }
+}
+
+// Keys count from 1 in the order of the symbols. None, 0.
+int KeyOf(pugi::xml_node machine, std::string_view name) {
+    int key = 0;
+    for (pugi::xml_node symbol : machine.children("symbol")) {
+        ++key;
+        if (symbol.attribute("name").value() == name) return key;
+    }
+    return 0;
+}
+
+std::string ArtCell(const XmlFile& xml, pugi::xml_node machine, const ArtRule& rule) {
+    const pugi::xml_node section = machine.child(rule.section);
+    const pugi::xml_attribute attribute = section.attribute(rule.attribute);
+    if (!attribute) return "-";
+    const std::vector<std::string> names = Split(attribute.value());
+    const auto fail = [&](std::string_view why) {
+        xml.Fail(section, fmt::format("`{}` {}", rule.attribute, why));
+    };
+    switch (rule.form) {
+        case Form::Frames: {
+            if (names.empty()) fail("names at least one frame");
+            for (const std::string& name : names)
+                if (name.front() == '|' || name.back() == '|') fail("has a name on each side of a |");
+            return nlohmann::json(names).dump();
+        }
+        case Form::Symbols: {
+            if (names == std::vector<std::string>{"none"}) return "[]";
+            std::vector<int> keys;
+            for (const std::string& name : names) {
+                const int key = KeyOf(machine, name);
+                if (key == 0) fail(fmt::format("names {}, which is no symbol of the machine", name));
+                keys.push_back(key);
+            }
+            if (keys.empty()) fail("names symbols of the machine, or none");
+            return nlohmann::json(keys).dump();
+        }
+        case Form::Flag:
+        case Form::Name: {
+            const std::vector<std::string_view> words =
+                rule.form == Form::Flag ? std::vector<std::string_view>{"true", "false"} : rule.words;
+            if (names.size() != 1) fail("is one word");
+            if (!words.empty() && std::ranges::find(words, names.front()) == words.end())
+                fail(fmt::format("is one of {}", fmt::join(words, ", ")));
+            return names.front();
+        }
+    }
+    return "-";
 }
 
 std::string Cell(const XmlFile& xml, pugi::xml_node section, const Rule& rule) {
@@ -100,12 +182,14 @@ std::vector<std::string> ReadRoomRules(const XmlFile& xml, pugi::xml_node machin
     }
     std::vector<std::string> cells;
     for (const Rule& rule : kRules) cells.push_back(Cell(xml, machine.child(rule.section), rule));
+    for (const ArtRule& rule : kArtRules) cells.push_back(ArtCell(xml, machine, rule));
     return cells;
 }
 
 std::string RoomRulesTable(const std::vector<std::pair<int, std::vector<std::string>>>& rows) {
     std::vector<std::string_view> columns;
     for (const Rule& rule : kRules) columns.push_back(rule.column);
+    for (const ArtRule& rule : kArtRules) columns.push_back(rule.column);
     std::string text = fmt::format("[SlotRoomRules] pack map\ngameID {}\n", fmt::join(columns, " "));
     for (const auto& [id, cells] : rows) text += fmt::format("{} {}\n", id, fmt::join(cells, " "));
     return text;

@@ -2,6 +2,7 @@
 #include "net/records/slot_records.h"
 #include "slot/bonus/dodar_izira/window_piggy_bank_wheel.h"
 #include "slot/bonus/shared/window_bonus_game.h"
+#include "slot/room/bonus_rules.h"
 #include "slot/room/slot_controller_with_bonus_game.h"
 #include "ui/gui_controller.h"
 
@@ -17,6 +18,11 @@ public:
         m_windowWheel = GUIController::instance()->RegistWindow<WINDOW_PiggyBank_Wheel>(
             "slot/dodarizira/blueprints", "WINDOW_PiggyBank_Wheel", WINDOW_KEY::slot_piggybank_wheel);
         co_yield Job::Make(BonusGameBase::InitAsync())->routine();
+    }
+
+    // The bet that the two wheels' multipliers made the win of.
+    BigInteger ResultBet(const RESULT_SLOT_BONUS& result, const BigInteger& /*bet*/) const override {
+        return BonusRules::WinOver(result, {BonusRules::ValueAt(result, 0), BonusRules::ValueAt(result, 1)});
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "net/records/slot_records.h"
 #include "slot/bonus/golden_vagas/window_golden_vagas_bonus.h"
 #include "slot/bonus/shared/window_bonus_game.h"
+#include "slot/room/bonus_rules.h"
 #include "slot/room/slot_controller_with_bonus_game.h"
 #include "ui/gui_controller.h"
 
@@ -30,6 +31,14 @@ public:
         m_bonus = nullptr;
         BonusGameBase::DestroyWindow();
     }
+
+    // The bet that the three spins' shares made the win of.
+    BigInteger ResultBet(const RESULT_SLOT_BONUS& result, const BigInteger& /*bet*/) const override {
+        using BonusRules::ValueAt;
+        return BonusRules::WinOver(result, {ValueAt(result, 0) + ValueAt(result, 1) + ValueAt(result, 2)});
+    }
+    // It closes its window itself, a second after the run.
+    std::vector<WINDOW_KEY> ResultWindows() const override { return {}; }
 
 private:
     // Three spins of known kinds, and something to share out.

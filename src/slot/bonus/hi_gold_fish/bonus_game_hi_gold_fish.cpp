@@ -21,6 +21,10 @@ class BonusGameHiGoldFish final : public BonusGameBase {
 public:
     static constexpr SLOT_GAME_ID kGame = SLOT_GAME_ID::HI_GOLDEN_FISH;
 
+    std::vector<WINDOW_KEY> ResultWindows() const override {
+        return {WINDOW_KEY::slot_rezidodevuze_bonus_pick, WINDOW_KEY::slot_rezidodevuze_bonus_wheel};
+    }
+
     Handle<Node> GetBonusSceneNode() override { return m_windowPick ? m_windowPick->node() : nullptr; }
 
     Routine InitAsync() override {

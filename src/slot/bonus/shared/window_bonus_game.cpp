@@ -18,6 +18,11 @@ void WindowBonusGame::Terminate() {
     BonusGameBase::Terminate();
 }
 
+std::vector<WINDOW_KEY> WindowBonusGame::ResultWindows() const {
+    const std::optional<WINDOW_KEY> key = WindowKey();
+    return key ? std::vector{*key} : std::vector<WINDOW_KEY>{};
+}
+
 Routine WindowBonusGame::BonusGameInit() {
     co_yield NextFrame;
     fsm->SetNextState(STATE_GAME_START);

@@ -12,6 +12,8 @@ public:
     // A result that the game cannot play ends the run at once.
     Routine StartAsync(Ref<RESULT_SLOT_BONUS> result, BigInteger betMoney, bool isSkip) override;
     void Terminate() override;
+    // Its window of the run.
+    std::vector<WINDOW_KEY> ResultWindows() const override;
 
     bool isSkip = false;
 

@@ -26,6 +26,12 @@ public:
         BonusGameBase::DestroyWindow();
     }
 
+    // The wheel shows its prizes as multiples of the whole bet, times what the symbols of the spin that won
+    // it multiply them by, so that the result's amounts add up to the win beneath them.
+    BigInteger ResultLinePrize(const BigInteger& bet, int /*payLineCount*/) const override {
+        return bet * (wheel ? wheel->bonusMultiplier : 1);
+    }
+
 private:
     // At least one prize, and no more than the wheel has values: each spin covers all segments of its value.
     bool IsPlayable(const RESULT_SLOT_BONUS& result) const override {

@@ -9,6 +9,8 @@
 #include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_rect.h"
 #include "standin/account/game_flags.h"
@@ -17,6 +19,7 @@
 #include "support/offers.h"
 #include "support/pictures.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/card_score.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
@@ -80,6 +83,23 @@ TEST_F(BlackjackTableTour, AnotherPlayersBetShowsClearOfTheSeatBelowIt) {
     };
     const Handle<Node> name = WaitUntilShown("WINDOW_GAMEUI/.../InfoPlayer2/.../Container_Cover/Plate");
     EXPECT_TRUE(box(others).Intersection(box(name)).isEmpty());
+}
+
+// A soft total shows both its numbers over the plate, not under it.
+TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
+    BetAndDeal({Card(14), Card(3, 1)}, Card(9, 1), Card(8, 3));
+    WaitForMyTurn();
+    Wait(0.5);
+    const Handle<BlackJackCardScore> score =
+        Table()->tableMgr->holeInfos.at(Table()->myPlayerIndex).gameSetInfos.at(0);
+    ASSERT_TRUE(score);
+    EXPECT_TRUE(score->cardSumObj2->activeInHierarchy());
+    EXPECT_FALSE(score->cardSumObj1->activeSelf());
+    EXPECT_EQ(score->cardSumF->text(), "4");
+    EXPECT_EQ(score->cardSumB->text(), "14");
+    for (const Handle<UxLabel>& label : {score->cardSumF, score->cardSumS, score->cardSumB})
+        EXPECT_GT(label->depth(), score->cardSumBg->depth()) << label->node()->name;
+    Shot("blackjack_soft_total");
 }
 
 TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {

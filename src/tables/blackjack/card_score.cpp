@@ -108,8 +108,11 @@ void BlackJackCardScore::InitPath(Vector3 position, Quaternion rotation, float s
                                   int cardSetIndex, bool isDealer, bool isActive, float delayTime) {
     CardCount = cardCnt;
     CardSum = 0;
+    // Later hands draw over earlier ones, and every number over its own plate, soft totals' two included.
     if (cardSumBg) cardSumBg->set_depth(2 * cardSetIndex + 10);
-    if (cardSum) cardSum->set_depth(2 * cardSetIndex + 11);
+    for (const Handle<UxLabel>& label : {cardSum, cardSumF, cardSumS, cardSumB}) {
+        if (label) label->set_depth(2 * cardSetIndex + 11);
+    }
     originalPos = position;
     originalRot = rotation;
     originalScale = scale;

@@ -1,5 +1,6 @@
 #include "net/game/blackjack_play.h"
 #include "net/game/rooms.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/scene/scenes.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
@@ -44,6 +45,33 @@ protected:
         return -1;
     }
 };
+
+// A chip tapped onto the spot, one dragged there and the bet laid out again at the next betting are heard
+// as they land, once each.
+TEST_F(BlackjackBetsTour, TappedDraggedAndReLaidChipsAreHeardAsTheyLand) {
+    const auto heard = [] {
+        return PlayedSounds::Count("E_Table_Bj_Smallbet") + PlayedSounds::Count("E_Table_Bj_Largebet");
+    };
+    EnterBlackjackTable();
+    WaitForBetting();
+    PlayedSounds::Clear();
+    const int me = Table()->myPlayerIndex;
+    PickChip(1);
+    TapSpot(me);
+    Wait(1);
+    EXPECT_EQ(heard(), 1);
+    DragChip(1, me);
+    Wait(1);
+    EXPECT_EQ(heard(), 2);
+    ASSERT_FALSE(Table()->totalBetMoney.isZero());
+    FixNineteenAgainstSeventeen();
+    Deal();
+    StandAndWin(ShownBalance() + Table()->totalBetMoney, Table()->totalBetMoney);
+    PlayedSounds::Clear();
+    WaitForBetting();
+    Wait(1);
+    EXPECT_EQ(heard(), 1);
+}
 
 TEST_F(BlackjackBetsTour, TwiceMaxAndHalfChangeTheBetWithinTheLimitsAndTheNextBettingLaysItAgain) {
     EnterAndBet(1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/game/fwd.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/big_integer.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/matrix.h"
@@ -107,6 +108,8 @@ public:
     void Betting(int targetIndex, int cardSetIndex, int betPlayerIndex, const BigInteger& money,
                  bool isDouble, bool isWin, bool isSet, float delayTime, bool isBlackJack, bool isReset);
     void BettingPair(int targetIndex, int betPlayerIndex, const BigInteger& money, bool isWin, bool isSet);
+    // The sound of chips worth `money` as they land: the large bet's above a quarter of the balance shown.
+    Ref<AudioClip> ChipSound(const BigInteger& money) const;
     void BettingMoney(const BigInteger& betMoney, bool isTotalMoney);
     void TotalMoney(const BigInteger& money);
     BigInteger GetPlayerBettingSum(int playerIndex) const;

@@ -29,15 +29,18 @@ BigInteger Money(const std::string& text) {
 
 }  // namespace
 
+Ref<AudioClip> BlackJackGameController::ChipSound(const BigInteger& money) const {
+    const Handle<BlackJackSoundPlayers> sounds = BlackJackSoundPlayers::instance;
+    if (!sounds) return nullptr;
+    return money > Utils::RateMultiplication(DB::Account().balance.value(), 0.25f) ? sounds->sfxChipsBetLarge
+                                                                                   : sounds->sfxChipsBetSmall;
+}
+
 void BlackJackGameController::Betting(int targetIndex, int cardSetIndex, int betPlayerIndex,
                                       const BigInteger& money, bool isDouble, bool isWin, bool isSet,
                                       float delayTime, bool isBlackJack, bool isReset) {
     if (money.isZero() || !tableMgr || betPlayerIndex < 0) return;
-    Ref<AudioClip> sound;
-    if (!isSet && BlackJackSoundPlayers::instance)
-        sound = money > Utils::RateMultiplication(DB::Account().balance.value(), 0.25f)
-                    ? BlackJackSoundPlayers::instance->sfxChipsBetLarge
-                    : BlackJackSoundPlayers::instance->sfxChipsBetSmall;
+    Ref<AudioClip> sound = isSet ? nullptr : ChipSound(money);
     const BigInteger current =
         tableMgr->GetBettingSum(targetIndex, betPlayerIndex, myPlayerIndex, cardSetIndex, isDouble);
     if (current == money && !isWin) return;
@@ -62,11 +65,14 @@ void BlackJackGameController::Betting(int targetIndex, int cardSetIndex, int bet
 void BlackJackGameController::BettingPair(int targetIndex, int betPlayerIndex, const BigInteger& money,
                                           bool isWin, bool isSet) {
     if (!tableMgr || betPlayerIndex < 0) return;
+    Ref<AudioClip> sound = isSet ? nullptr : ChipSound(money);
     const ChipLadder::Chips chips = ChipLadder::Split(money);
     for (int i = kChipKinds - 1; i >= 0; --i) {
-        for (int n = 0; n < chips.counts[i]; ++n)
+        for (int n = 0; n < chips.counts[i]; ++n) {
             tableMgr->AddChipPair(targetIndex, chipMoneys.at(i), betPlayerIndex, myPlayerIndex, isWin, isSet,
-                                  0, nullptr);
+                                  0, sound);
+            sound = nullptr;
+        }
     }
 }
 

@@ -17,6 +17,30 @@ bool IsBettingWait(const Handle<BlackJackGameController>& controller) {
     return controller && controller->gameState() == eBlackJackState::BettingWait;
 }
 
+// Every chip lands a little turned about its upright axis: a wide turn as it flies, a small one as it
+// settles.
+struct Turns {
+    Quaternion r1, r2;
+};
+
+Turns RandomTurns() {
+    return {Quaternion::Euler({0, static_cast<float>(Random::Range(0, 365)), 0}),
+            Quaternion::Euler({0, static_cast<float>(Random::Range(0, 10)), 0})};
+}
+
+// Where a landing chip joins the complete chips at the front of its stack: after every complete chip that is
+// worth more than it, or at least as much when `afterEqual`; counted over complete chips only, so chips still
+// in flight are never counted as room.
+std::ptrdiff_t StackPlace(const std::vector<Handle<BlackJackChip>>& list, int chipIndex, bool afterEqual) {
+    std::ptrdiff_t p = 0;
+    for (const Handle<BlackJackChip>& c : list) {
+        if (!c || !c->IsBetComplete) continue;
+        if (afterEqual ? c->ChipIndex < chipIndex : c->ChipIndex <= chipIndex) break;
+        ++p;
+    }
+    return p;
+}
+
 }  // namespace
 
 int BlackJackTableManager::ConvertBetIndex(int betPlayerIndex, int myPlayerIndex) {
@@ -105,8 +129,7 @@ void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int 
     int group = 2 * cardSetIndex + (isDouble || isBlackJack ? 1 : 0);
     if (isWin) group += IsDoubleDown(holeIndex, cardSetIndex) ? 2 : isDouble ? 0 : 1;
     chip->GroupIndex = group;
-    const Quaternion r1 = Quaternion::Euler({0, static_cast<float>(Random::Range(0, 365)), 0});
-    const Quaternion r2 = Quaternion::Euler({0, static_cast<float>(Random::Range(0, 10)), 0});
+    const auto [r1, r2] = RandomTurns();
 
     const Vector3 v = GetOffset(holeIndex, cardSetIndex);
     const int n = GetGameCount(holeIndex) + (hole.isPlayGame.at(cardSetIndex) ? 0 : 1);
@@ -189,6 +212,7 @@ void BlackJackTableManager::AddChipPair(int holeIndex, const BigInteger& money, 
     chip->BetIndex = betPlayerIndex;
     const int group = isWin ? kInsuranceWinGroup : kInsuranceGroup;
     chip->GroupIndex = group;
+    const auto [r1, r2] = RandomTurns();
     const Vector3 w = isWin ? RestRotation(holeIndex) * Vector3{kSideStep, 0, 0} : Vector3{};
     auto& list = ListOf(holeIndex, group, betPlayerIndex);
     chip->Order = static_cast<int>(list.size());
@@ -199,11 +223,16 @@ void BlackJackTableManager::AddChipPair(int holeIndex, const BigInteger& money, 
     chip->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
     if (isSet) {
         chip->node()->set_position(target);
-        chip->node()->set_rotation(anchor->rotation());
+        chip->node()->set_rotation(anchor->rotation() * r1 * r2);
     } else {
-        chip->AddPosAndRot(target + Vector3{0, kChipStep, 0}, anchor->rotation(), 0.25f);
-        chip->AddPosAndRot(target, anchor->rotation(), 0.05f);
-        if (sound) chip->AddSoundEvent(0.3f, sound);
+        chip->AddPosAndRot(target + Vector3{0, kChipStep, 0}, anchor->rotation() * r1, 0.25f);
+        chip->AddPosAndRot(target, anchor->rotation() * r1 * r2, 0.05f);
+        if (sound) {
+            const auto effects = BlackJackParticleEmitter::instance;
+            if (effects && effects->chipAddTemplate)
+                chip->AddParticleEvent(0.3f, effects->chipAddTemplate, target, 1, 3);
+            chip->AddSoundEvent(0.3f, sound);
+        }
         chip->Play(delayTime);
     }
     list.push_back(chip);
@@ -216,8 +245,9 @@ void BlackJackTableManager::DragAddChip(int holeIndex, const BigInteger& money, 
     chip->GroupIndex = 0;
     chip->BetIndex = 0;
     chip->holeIndex = holeIndex;
+    const Quaternion r1 = RandomTurns().r1;
     chip->node()->set_position(position);
-    chip->node()->set_rotation(rotation);
+    chip->node()->set_rotation(rotation * r1);
     chip->node()->set_localScale(chipMovePaths[3]->worldScale());
     const Quaternion R = RestRotation(holeIndex);
     if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
@@ -230,7 +260,15 @@ void BlackJackTableManager::DragAddChip(int holeIndex, const BigInteger& money, 
     chip->Scale = 1;
     list.push_back(chip);
     const Handle<Node> path = holeInfos.at(holeIndex).chipPath;
-    chip->AddTransform(position - Vector3{0, kChipStep, 0}, rotation, path->worldScale(), 0.1f);
+    const Vector3 landing = position - Vector3{0, kChipStep, 0};
+    chip->AddTransform(landing, rotation * r1, path->worldScale(), 0.1f);
+    if (const auto effects = BlackJackParticleEmitter::instance) {
+        if (effects->chipAddTemplate) chip->AddParticleEvent(0.1f, effects->chipAddTemplate, landing, 1, 3);
+        const bool isOthersHole =
+            gameController && gameUI && gameController->GetMyUSN() != gameUI->playerInfos.at(holeIndex).USN;
+        if (isOthersHole && effects->sideBetTemplate)
+            chip->AddParticleEvent(0.1f, effects->sideBetTemplate, landing + Vector3{0, 0.6f, 0}, 1, 3);
+    }
     if (sound) chip->AddSoundEvent(0.1f, sound);
     chip->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
     chip->Play(0);
@@ -265,11 +303,7 @@ void BlackJackTableManager::OnChipAnimEnd(Handle<GOAnimation> go) {
     }
     for (const Handle<BlackJackChip>& c : batch) {
         std::erase(list, c);
-        size_t p = 0;
-        for (; p < list.size(); ++p) {
-            if (list[p] && list[p]->IsBetComplete && list[p]->ChipIndex < c->ChipIndex) break;
-        }
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(p), c);
+        list.insert(list.begin() + StackPlace(list, c->ChipIndex, true), c);
     }
     if (GetChipTotalCount(chip->holeIndex, chip->BetIndex) >= 15) Compact(chip, list);
     ReOffsetPath(chip->holeIndex, chip->BetIndex);
@@ -312,11 +346,7 @@ void BlackJackTableManager::Compact(Handle<BlackJackChip> go, std::vector<Handle
             c->chipKey = chipKey++;
             c->IsBetComplete = true;
             c->onAnimEnd = {this, &BlackJackTableManager::OnChipAnimEnd};
-            size_t p = 0;
-            for (; p < list.size(); ++p) {
-                if (list[p] && list[p]->IsBetComplete && list[p]->ChipIndex <= c->ChipIndex) break;
-            }
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(p), c);
+            list.insert(list.begin() + StackPlace(list, c->ChipIndex, false), c);
         }
     }
 }
@@ -324,8 +354,14 @@ void BlackJackTableManager::Compact(Handle<BlackJackChip> go, std::vector<Handle
 void BlackJackTableManager::ReOffsetPath(int holeIndex, int targetIndex) {
     const Handle<Node> path = holeInfos.at(holeIndex).chipPath;
     int i = 0;
+    const Handle<BlackJackParticleEmitter> effects = BlackJackParticleEmitter::instance;
     for (const Handle<BlackJackChip>& chip : ListOf(holeIndex, 0, targetIndex)) {
         if (!chip || !chip->IsBetComplete) continue;
+        // The glow stays under whichever chip is now at the bottom.
+        chip->MyChipEffect =
+            i == 0 && effects
+                ? effects->MyChip(chip->node(), holeIndex * 12 + chip->GroupIndex, chip->Scale, true)
+                : nullptr;
         chip->Order = i;
         const float step = targetIndex == 0 ? kChipStep : kChipStep / 2;
         chip->AddTransform(path->position() + chip->OffsetPos + Vector3{0, step * static_cast<float>(i), 0},

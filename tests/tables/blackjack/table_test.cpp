@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "flow/content/content_pack_manager.h"
@@ -335,6 +337,100 @@ TEST_F(BlackJackTableTest, ChipsOfOneValueAreFoundAndTakenOffAStackAndAClearedSt
     EXPECT_TRUE(glow->particle->activeSelf());
     chips->ClearChip(me, 0, me, me, false);
     EXPECT_FALSE(glow->particle->activeSelf());
+}
+
+TEST_F(BlackJackTableTest, ChipIndicesFollowTheLadderAndBettorsTakeTheirSlotsBySeat) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> chips = table->tableMgr;
+    EXPECT_EQ(chips->GetChipIndex(50), 1);
+    EXPECT_EQ(chips->GetChipIndex(1'000), 4);
+    EXPECT_EQ(chips->GetChipIndex(BigInteger::Parse("500000000000000000000000")), 45);
+    EXPECT_GT(chips->GetChipIndex(700), 45);
+    // Slot of each bettor 0..2, seen from each seat of the player.
+    const std::array<std::array<int, 3>, 3> slots{{{0, 1, 2}, {1, 0, 2}, {1, 2, 0}}};
+    for (int me = 0; me < 3; ++me) {
+        for (int bettor = 0; bettor < 3; ++bettor)
+            EXPECT_EQ(BlackJackTableManager::ConvertBetIndex(bettor, me), slots[me][bettor]) << me << bettor;
+    }
+}
+
+// The player's own chips join the stack as they land: the largest at the bottom, the glow under it.
+TEST_F(BlackJackTableTest, LandingChipsStackLargestFirstWithTheGlowUnderTheBottomOne) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> chips = table->tableMgr;
+    const int me = table->myPlayerIndex;
+    const Ref<AudioClip> sound = table->ChipSound(100);
+    ASSERT_TRUE(sound);
+    const auto& stack = chips->holeInfos.at(me).betChipGroups.at(0).betChipInfos.at(0);
+    for (const int value : {100, 1'000, 500}) {
+        chips->AddChip(me, value, me, me, 0, false, false, false, false, 0, sound);
+        RunSeconds(0.5);
+    }
+    ASSERT_EQ(stack.size(), 3u);
+    const std::array<BigInteger, 3> order{1'000, 500, 100};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(stack[i]->ChipMoney, order[i]) << i;
+        EXPECT_EQ(stack[i]->Order, static_cast<int>(i));
+    }
+    EXPECT_LT(stack[0]->node()->position().y, stack[2]->node()->position().y);
+    ASSERT_TRUE(stack[0]->MyChipEffect);
+    EXPECT_TRUE(stack[0]->MyChipEffect->activeSelf());
+    EXPECT_FALSE(stack[1]->MyChipEffect);
+    EXPECT_FALSE(stack[2]->MyChipEffect);
+    EXPECT_NEAR(stack[0]->MyChipEffect->position().y, stack[0]->node()->position().y, 0.05f);
+
+    // Chips without a sound fly with the one before that had it, and join the stack when it lands.
+    chips->AddChip(me, 50, me, me, 0, false, false, false, false, 0, sound);
+    chips->AddChip(me, 50, me, me, 0, false, false, false, false, 2, nullptr);
+    RunSeconds(0.5);
+    EXPECT_TRUE(std::ranges::all_of(stack, [](const auto& c) { return c->IsBetComplete; }));
+    EXPECT_EQ(stack.back()->ChipMoney, BigInteger(50));
+}
+
+TEST_F(BlackJackTableTest, AStackOfFifteenLandedChipsIsCompactedIntoTheFewestChips) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> chips = table->tableMgr;
+    const int me = table->myPlayerIndex;
+    const Ref<AudioClip> sound = table->ChipSound(100);
+    const auto& stack = chips->holeInfos.at(me).betChipGroups.at(0).betChipInfos.at(0);
+    for (int n = 0; n < 14; ++n) chips->AddChip(me, 100, me, me, 0, false, false, false, false, 0, sound);
+    RunSeconds(0.5);
+    EXPECT_EQ(chips->GetChipTotalCount(me, 0), 14);
+    EXPECT_EQ(stack.size(), 14u);
+    chips->AddChip(me, 100, me, me, 0, false, false, false, false, 0, sound);
+    RunSeconds(0.5);
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack[0]->ChipMoney, BigInteger(1'000));
+    EXPECT_EQ(stack[1]->ChipMoney, BigInteger(500));
+    EXPECT_EQ(chips->GetBettingSum(me, me, me, 0, false), BigInteger(1'500));
+    const auto& counts = table->betChipCount.at(me);
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 2);
+    EXPECT_EQ(counts.at(3), 1);
+    EXPECT_EQ(counts.at(2), 1);
+}
+
+// A dropped chip and an insurance chip land with the burst that every heard chip lands with.
+TEST_F(BlackJackTableTest, DroppedAndInsuranceChipsLandWithTheirBurst) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> chips = table->tableMgr;
+    const int me = table->myPlayerIndex;
+    const Handle<Node> burst = BlackJackParticleEmitter::instance->chipAddTemplate;
+    ASSERT_TRUE(burst);
+    const auto bursts = [&] {
+        int n = 0;
+        for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
+            if (root->name == burst->name + "(Clone)" && root->activeSelf()) ++n;
+        }
+        return n;
+    };
+    const Vector3 over = chips->GetChipPoint(me, me);
+    chips->DragAddChip(me, 1'000, me, over, Quaternion(), table->ChipSound(1'000));
+    RunSeconds(0.3);
+    EXPECT_EQ(bursts(), 1);
+    table->BettingPair(me, me, 1'000, false, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(bursts(), 2);
+    EXPECT_EQ(chips->GetBettingPairSum(me, me), BigInteger(1'000));
 }
 
 TEST_F(BlackJackTableTest, CardsCountOnceAndShowTheirFaces) {

@@ -192,10 +192,14 @@ void BettingWaitState::Rebet() {
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
         const BigInteger bet = bc->betMoneys[hole];
         if (bet.isZero()) continue;
+        // Only the hole's first chip is heard.
+        Ref<AudioClip> sound = bc->ChipSound(bet);
         for (int i = BlackJackGameController::kChipKinds - 1; i >= 0; --i) {
-            for (int n = 0; n < bc->betChipCount.at(hole).at(i); ++n)
+            for (int n = 0; n < bc->betChipCount.at(hole).at(i); ++n) {
                 bc->tableMgr->AddChip(hole, bc->chipMoneys.at(i), bc->myPlayerIndex, bc->myPlayerIndex, 0,
-                                      false, false, false, false, 0.2f, nullptr);
+                                      false, false, false, false, 0.2f, sound);
+                sound = nullptr;
+            }
         }
         if (bet == bc->GetMaxBetting() && bc->gameUI) bc->gameUI->BetMaxActive(hole, true);
         bc->BettingMoney(bet + bc->totalBetMoney, true);
@@ -336,10 +340,10 @@ void BettingWaitState::BettingReq(int index, bool isThrow, BigInteger money) {
         bc->Betting(index, 0, bc->myPlayerIndex, bet, false, false, false, 0, false, false);
     } else if (isThrow) {
         bc->tableMgr->AddChip(index, money, bc->myPlayerIndex, bc->myPlayerIndex, 0, false, false, false,
-                              false, 0, nullptr);
+                              false, 0, bc->ChipSound(money));
     } else if (dragChip) {
         bc->tableMgr->DragAddChip(index, money, bc->myPlayerIndex, dragChip->position(), dragChip->rotation(),
-                                  nullptr);
+                                  bc->ChipSound(money));
     }
     bc->BettingMoney(money + bc->totalBetMoney, true);
     ShowBetButtons();

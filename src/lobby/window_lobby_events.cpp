@@ -190,10 +190,13 @@ void WINDOW_LOBBY::OnPackagePicture(WINDOW_KEY key, const Ref<Texture>& picture)
     OpenThen(key);
 }
 
+// A popup that hands over to another closes, so that no offer comes back when the one above it closes: only
+// the next sale of the same window takes its place in it. Past the last sale the seasonal package answers.
 void WINDOW_LOBBY::ShowNextEventPopUp(WINDOW_KEY key) {
     Debug::LogErrorFormat("ShowNextEventPopUp - {0}", key);
-    // Past the last sale the answer is the seasonal package's, which never takes this popup's place.
-    const bool isPastTheSales = nextEventPayListIndex_ >= DB::Account().eventPayList.count();
-    if (!CheckEnabletoPackageProduct(nextEventPayListIndex_) || isPastTheSales)
+    const auto& sales = DB::Account().eventPayList;
+    const std::optional<WINDOW_KEY> next =
+        nextEventPayListIndex_ < sales.count() ? WindowOf(*sales[nextEventPayListIndex_]) : std::nullopt;
+    if (!CheckEnabletoPackageProduct(nextEventPayListIndex_) || next != key)
         GUIController::instance()->CloseWindow(key);
 }

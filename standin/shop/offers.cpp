@@ -6,6 +6,8 @@
 namespace standin {
 namespace {
 
+constexpr int kSalesAtOnce = 2;
+
 // A span of whole days, in UTC, as the tables write them.
 struct Days {
     int32_t start = 0;
@@ -49,13 +51,16 @@ CLLSUserOfferInfoAck ShowOffer(Session&, const CLLSUserOfferInfoReq& request) {
     return reply;
 }
 
-// The sales whose days hold today. Each has an add-on, shown below the sale in the lobby.
+// The first sales whose days hold today, as many as the service runs at once. Each has an add-on, shown below
+// the sale in the lobby.
 WebReply ListEventShop(Casino& casino, const WebRequest&) {
     const std::string pictures = casino.addresses.webUrl() + "/web/";
     Json sales = Json::Array();
+    int running = 0;
     for (const SaleRow& row : casino.tables.Rows<SaleRow>()) {
         const Days days = Days::Of(row.first, row.last);
         if (!days.Holds(casino.now())) continue;
+        if (++running > kSalesAtOnce) break;
         sales.Add(Json::Object({{"ImgLink", pictures + row.ImgLink + ".png"},
                                 {"StartDate", days.start},
                                 {"EndDate", days.end},

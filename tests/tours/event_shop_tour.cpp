@@ -31,8 +31,10 @@ std::string InTab(std::string_view path, std::string_view window = kStoreGems) {
 
 class EventShopTour : public PurchaseTour {
 protected:
-    void SetUp() override {
-        Calendar::Pin(DateTime(2027, 1, 5, 12));  // after the Christmas sale
+    void SetUp() override { LogIn(DateTime(2027, 1, 5, 12)); }  // after the Christmas sale
+
+    void LogIn(DateTime day) {
+        Calendar::Pin(day);
         LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
     }
 
@@ -57,30 +59,61 @@ TEST_F(EventShopTour, TheLobbyShowsTheSalesOneAfterTheOther) {
     EXPECT_EQ(TextOf(In(kGems, "AddOn/Label_Chips")), "80,000,000");
     EXPECT_EQ(TextOf(In(kGems, "AddOn/BtnBuy/Label")), "$ 0.99");
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+    EXPECT_EQ(DB::Account().eventPayList.count(), 2) << "the service runs two sales at a time";
 
+    // Each popup gives way to the next, and none comes back.
     Tap(In(kGems, "BtnClose"));
     WaitUntilShown(In(kChips, "BtnBuy"));
     Wait(0.6);
     Shot("event_shop_chips");
+    EXPECT_FALSE(IsShown(kGems));
     EXPECT_FALSE(IsShown(In(kChips, "Amounts/Label_Gems")));
     EXPECT_EQ(TextOf(In(kChips, "BtnBuy/Label")), "$ 4.99");
+    PressBack();
+    WaitUntilGone(kChips);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kGems));
+    EXPECT_TRUE(CanTap(kChipButton));
+}
 
+// The lobby's pop-ups come at each entry to it: after a card table the two sales show again, each once.
+TEST_F(EventShopTour, EachReturnToTheLobbyOffersEachSaleOnce) {
+    const auto closeTheSales = [&] {
+        for (const std::string_view popup : {kGems, kChips}) {
+            WaitUntilShown(In(popup, "BtnClose"));
+            Tap(In(popup, "BtnClose"));
+        }
+        WaitUntilGone(kChips);
+        Wait(1);
+        EXPECT_FALSE(IsShown(kGems));
+        EXPECT_TRUE(CanTap(kChipButton));
+    };
+    closeTheSales();
+    EnterBlackjackTable();
+    LeaveBlackjack();
+    closeTheSales();
+}
+
+// Later in January the chips run beside a pair.
+class EventShopPairTour : public EventShopTour {
+protected:
+    void SetUp() override { LogIn(DateTime(2027, 1, 15, 12)); }
+};
+
+TEST_F(EventShopPairTour, APairOfProductsSharesOnePopup) {
+    WaitUntilShown(In(kChips, "BtnClose"));
     Tap(In(kChips, "BtnClose"));
     WaitUntilShown(In(kPair, "2/BtnBuy"));
     Wait(0.6);
     Shot("event_shop_pair");
+    EXPECT_FALSE(IsShown(kChips));
     EXPECT_EQ(TextOf(In(kPair, "1/Amounts/Label_Chips")), "200,000,000");
     EXPECT_EQ(TextOf(In(kPair, "2/Amounts/Label_Chips")), "1,200,000,000");
     EXPECT_EQ(TextOf(In(kPair, "2/BtnBuy/Label")), "$ 14.99");
-
-    // Past the last sale each close ends a popup: the one-product popups stayed beneath the next.
-    PressBack();
+    Tap(In(kPair, "BtnClose"));
     WaitUntilGone(kPair);
-    EXPECT_TRUE(CanTap(In(kChips, "BtnClose")));
-    Tap(In(kChips, "BtnClose"));
-    WaitUntilGone(kChips);
-    Tap(In(kGems, "BtnClose"));
-    WaitUntilGone(kGems);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kChips));
     EXPECT_TRUE(CanTap(kChipButton));
 }
 
@@ -147,13 +180,7 @@ TEST_F(EventShopTour, ASaleBoughtInTheStoreGoesBackToItsTab) {
     Tap(In(kGems, "BtnClose"));
     WaitUntilShown(In(kChips, "BtnClose"));
     Tap(In(kChips, "BtnClose"));
-    WaitUntilShown(In(kPair, "BtnClose"));
-    Tap(In(kPair, "BtnClose"));
-    WaitUntilGone(kPair);
-    Tap(In(kChips, "BtnClose"));
     WaitUntilGone(kChips);
-    Tap(In(kGems, "BtnClose"));
-    WaitUntilGone(kGems);
 
     Tap(kChipButton);
     Tap(kHotSaleTab);

@@ -152,33 +152,23 @@ TEST_F(SeasonSaleTour, ACancelledOrRefusedPackageClosesAndCreditsNothing) {
     EXPECT_FALSE(IsShown(kSack));
 }
 
-// Past the event shop's last sale the lobby offers the seasonal package, and the sale's popup that asked
-// goes.
+// Past the event shop's last sale the lobby offers the seasonal package, once, and the sale's popup that
+// asked goes: no offer comes back.
 TEST_F(SeasonSaleTour, TheSalesPopupsGiveWayToTheSeasonalPackage) {
     LogIn(DateTime(2026, 12, 22, 12));
     for (const std::string_view popup : {"WINDOW_Event1-2", "WINDOW_Event3-2"}) {
         WaitUntilShown(fmt::format("{}/Bg/BtnClose", popup));
         Tap(fmt::format("{}/Bg/BtnClose", popup));
     }
-    WaitUntilShown("WINDOW_Event4-2/Bg/BtnClose");
-    Tap("WINDOW_Event4-2/Bg/BtnClose");
     WaitUntilShown(In("WINDOW_Christmas3", "BtnClose"));
-    Tap(In("WINDOW_Christmas3", "BtnClose"));
-    WaitUntilGone("WINDOW_Christmas3");
-
-    // Beneath lay the one-product popup: its close brings the next package, and it goes as well.
-    Tap("WINDOW_Event3-2/Bg/BtnClose");
-    WaitUntilShown(In("WINDOW_Christmas2", "BtnClose"));
-    Wait(0.5);
-    EXPECT_FALSE(IsShown("WINDOW_Event3-2"));
-    Tap(In("WINDOW_Christmas2", "BtnClose"));
-    WaitUntilGone("WINDOW_Christmas2");
-    Tap("WINDOW_Event1-2/Bg/BtnClose");
-    WaitUntilShown(In("WINDOW_Christmas1", "BtnClose"));
     Wait(0.5);
     EXPECT_FALSE(IsShown("WINDOW_Event1-2"));
+    EXPECT_FALSE(IsShown("WINDOW_Event3-2"));
     PressBack();
-    WaitUntilGone("WINDOW_Christmas1");
+    WaitUntilGone("WINDOW_Christmas3");
+    Wait(1);
+    for (const std::string_view popup : {"WINDOW_Event1-2", "WINDOW_Event3-2", "WINDOW_Christmas2"})
+        EXPECT_FALSE(IsShown(popup)) << popup;
     EXPECT_TRUE(CanTap(kChipButton));
 }
 

@@ -69,8 +69,7 @@ float CardReturn(const Distribution& p, const Distribution& d) {
 }
 
 void Probability2(int currCardSum, int currAseNum, int currTotalCardNum, float currProb,
-                  Counts& currCardCount, Distribution& finalProbs, const Distribution& dealerProbs,
-                  const Counts& shoe) {
+                  Counts& currCardCount, Distribution& finalProbs, const Distribution& dealerProbs) {
     if (currTotalCardNum <= 0) return;
     for (int r = 0; r < 13; ++r) {
         const int c = currCardCount[r];
@@ -82,11 +81,12 @@ void Probability2(int currCardSum, int currAseNum, int currTotalCardNum, float c
         if (const std::optional<int> t = PlayingTotal(x, a); !t) {
             finalProbs[6] += q;
         } else {
+            // Whether to hit again is judged over the shoe without the cards this hand has drawn.
             Distribution next{};
-            Counts counts = shoe;
+            Counts counts = currCardCount;
             Probability(x, a, currTotalCardNum - 1, 100, counts, next, false, false);
             if (CardReturn(next, dealerProbs) > StandReturn(*t, dealerProbs)) {
-                Probability2(x, a, currTotalCardNum - 1, q, currCardCount, finalProbs, dealerProbs, shoe);
+                Probability2(x, a, currTotalCardNum - 1, q, currCardCount, finalProbs, dealerProbs);
             } else if (*t >= 17) {
                 finalProbs[*t - 16] += q;
             } else {
@@ -116,13 +116,13 @@ Advice Advise(const Hand& hand, const Counts& shoe, int unseen) {
         B = total <= 5 ? 2 * dealer[6] : CardReturn(one, dealer);
     }
     Distribution hit{};
-    Probability2(total, soft, unseen, 100, counts, hit, dealer, shoe);
+    Probability2(total, soft, unseen, 100, counts, hit, dealer);
     const float Hv = CardReturn(hit, dealer);
     float W = 0;
     if (canSplit) {
         const int start = hand.pairRank == 14 ? 11 : hand.pairRank >= 10 ? 10 : hand.pairRank;
         Distribution split{};
-        Probability2(start, soft, unseen, 100, counts, split, dealer, shoe);
+        Probability2(start, soft, unseen, 100, counts, split, dealer);
         W = CardReturn(split, dealer);
     }
     const float E = std::fabs(Hv - C);

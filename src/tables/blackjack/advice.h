@@ -15,10 +15,10 @@ using Counts = std::array<int, 13>;
 // ace or a ten, is known to hold no blackjack.
 void Probability(int currCardSum, int currAseNum, int currTotalCardNum, float currProb, Counts& currCardCount,
                  Distribution& finalProb, bool isRecursive, bool isNoBlackJack);
-// Adds the distribution of hitting while one more card returns more than standing.
+// Adds the distribution of hitting while one more card, from the cards still left, returns more than
+// standing.
 void Probability2(int currCardSum, int currAseNum, int currTotalCardNum, float currProb,
-                  Counts& currCardCount, Distribution& finalProbs, const Distribution& dealerProbs,
-                  const Counts& shoe);
+                  Counts& currCardCount, Distribution& finalProbs, const Distribution& dealerProbs);
 // What standing on `total` returns against the dealer's distribution.
 float StandReturn(int total, const Distribution& dealer);
 // What a player's distribution of final totals returns against the dealer's.

@@ -76,6 +76,24 @@ TEST(BlackJackAdvice, TheLevelsFollowTheTotals) {
     EXPECT_GT(ten.doubleReturn, 100);  // ten against a six is worth doubling
 }
 
+// A hand that drew the shoe's only 7 cannot count on drawing it again: from 7, with a 7 and a 10 left, the
+// 14 stands against a dealer who busts half the time, since the 10 left would bust it.
+TEST(BlackJackAdvice, HittingAgainIsJudgedWithoutTheCardsAlreadyDrawn) {
+    Counts shoe{};
+    shoe[5] = 1;  // a 7
+    shoe[8] = 1;  // a 10
+    Distribution dealer{};
+    dealer[4] = 50;  // 20
+    dealer[6] = 50;  // a bust
+    Distribution hit{};
+    Probability2(7, 0, 2, 100, shoe, hit, dealer);
+    EXPECT_FLOAT_EQ(hit[0], 50);  // the 14 stood
+    EXPECT_FLOAT_EQ(hit[1], 50);  // the 17 stood
+    EXPECT_FLOAT_EQ(hit[6], 0);
+    EXPECT_EQ(shoe[5], 1);
+    EXPECT_EQ(shoe[8], 1);
+}
+
 TEST(BlackJackAdvice, AnEmptyShoeGivesNothingAndDividesByNothing) {
     Counts empty{};
     const Advice advice = Advise({.total = 14, .cardCount = 2, .dealerUp = 14}, empty, 0);

@@ -31,7 +31,6 @@ constexpr float kPageThreshold = 128;  // a tenth of the screen
 constexpr std::array kChannelTitles{"Label_Standard", "Label_HighLimit", "Label_VIP", "Label_VVIP"};
 
 constexpr int16_t kTutorialRooms = 3;
-constexpr int kTutorialSection = 1;
 constexpr int kLastGuidedStage = 2;
 constexpr float kWrongWayTolerance = 20;
 
@@ -233,7 +232,7 @@ void WINDOW_Baccarat::GuideFirstScroll() {
 }
 
 bool WINDOW_Baccarat::IsTutorialSection(Handle<Node> section) const {
-    return std::ssize(_sectionItem) > kTutorialSection && section == _sectionItem[kTutorialSection];
+    return std::ssize(_sectionItem) > kTutorialRoom && section == _sectionItem[kTutorialRoom];
 }
 
 void WINDOW_Baccarat::CenterObj(Handle<Node> section) {

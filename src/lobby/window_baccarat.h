@@ -19,6 +19,8 @@ public:
 
     // What a section and a mark on its boards are copied from.
     static inline Handle<Node> sectionCell, markerMarking;
+    // The room of the lesson's list that it leads the player to, and whose number its room then has.
+    static constexpr int16_t kTutorialRoom = 1;
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;

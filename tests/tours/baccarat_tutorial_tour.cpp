@@ -10,6 +10,8 @@
 #include "net/lobby/session.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_widget.h"
 #include "standin/account/tutorials.h"
 #include "standin/core/account.h"
 #include "support/baccarat_tour.h"
@@ -60,14 +62,26 @@ protected:
             kLoadingLimit);
     }
 
-    // From the room list to the tutorial's room.
-    void PickTheRoom() {
+    // Where a widget is drawn, in the world; empty when it does not show.
+    static Rect Drawn(std::string_view path) {
+        const Handle<Node> node = FindShown(path);
+        const auto widget = node ? node->GetComponent<UxWidget>() : nullptr;
+        return widget ? UxMath::Enclose(widget->localRect(), node->localToWorld()) : Rect{};
+    }
+    static std::string Text(std::string_view path) {
+        const Handle<Node> node = FindShown(path);
+        return node ? node->GetComponent<UxLabel>()->text() : "";
+    }
+
+    // From the room list to the tutorial's room; says the letter of the room tapped.
+    std::string PickTheRoom() {
         Continue(Step::SectionSelectMsg, "baccarat_tutorial_rooms");
         WaitForStep(Step::SectionScroll);
         Shot("baccarat_tutorial_swipe");
         Drag(kCopy, {-420, 0}, 0.6);
         WaitForStep(Step::SectionTap);
         Shot("baccarat_tutorial_tap_room");
+        const std::string letter = Text(Format("{0}/LabelBg/Label", kCopy));
         Tap(kCopy);
         WaitFor(
             "the tutorial's room",
@@ -76,6 +90,7 @@ protected:
                        Manager();
             },
             kLoadingLimit);
+        return letter;
     }
 };
 
@@ -91,13 +106,16 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     }
     EXPECT_EQ(servers.Count<GetBaccaratRoomListReq>(), 0) << "the tutorial's list is made here";
     const BigInteger before = servers.Balance();
-    PickTheRoom();
+    const std::string room = PickTheRoom();
+    EXPECT_FALSE(room.empty());
     WaitFor("the first stage", [this] { return StoredStage() == 1; });
     EXPECT_EQ(ServerStage(), 1);
     EXPECT_EQ(servers.Balance(), before) << "the lesson pays at its end";
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(FindShown("WINDOW_BaccaratUI/.../InfoPlayer/PlayerLabel")->GetComponent<UxLabel>()->text(),
               "0");
+    // The room tapped is the room the player sits in.
+    EXPECT_EQ(Text("WINDOW_BaccaratUI/.../Table_Main/Label_Table"), room + "1");
 
     // The first game: a Banker bet, counted down, squeezed and won without a third card.
     WaitForStep(Step::Step1_Nalia_countMsg);
@@ -135,6 +153,11 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     ExpectDimmedBy("WINDOW_ToolTip/Black",
                    {"WINDOW_Chat/.../Open/Face", "WINDOW_BaccaratUI/.../BACCARAT_BATTING/Slot_0/Emo_hi",
                     "WINDOW_BaccaratUI/Bg/MyInfoPlayer", "WINDOW_BaccaratUI/Bg/Btn_Rebet"});
+    // The bar that the text speaks of is the one outlined, not the strip round it.
+    const Rect bar = Drawn("WINDOW_BaccaratUI/.../Table_2/Situation/TimeBg");
+    const Rect barOutline = Drawn("WINDOW_ToolTip/.../TableGroup/Table_2");
+    EXPECT_TRUE(barOutline.Contains(bar.min) && barOutline.Contains(bar.max));
+    EXPECT_LT(barOutline.width(), Drawn("WINDOW_BaccaratUI/.../Table_2/Bg").width() / 2);
     Continue(Step::Step2_BarMsg, "baccarat_tutorial_bar");
     WaitForStep(Step::Step2_Table2Tap);
     Tap(Format("{0}/Bg", kCopy));
@@ -147,6 +170,14 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
         return std::array{boards->bankerCount, boards->playerCount, boards->tieCount};
     };
     const auto countsBefore = counts();
+    WaitForStep(Step::Step2_BoardPatternMsg);
+    WaitUntilShown(kNext);
+    // The text speaks of the board in focus, which the outline goes round.
+    const Rect board = Drawn("WINDOW_BaccaratUI/.../Table_Main/Bg");
+    const Rect boardOutline = Drawn("WINDOW_ToolTip/.../TableGroup/Table_1");
+    EXPECT_GE(boardOutline.width(), board.width());
+    EXPECT_GE(boardOutline.height(), board.height());
+    EXPECT_TRUE(board.Contains((boardOutline.min + boardOutline.max) * 0.5f));
     Continue(Step::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
     WaitForStep(Step::Step2_Table2BoardTap);
     // Left alone, the step taps for the player.

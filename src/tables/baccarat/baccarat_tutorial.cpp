@@ -41,6 +41,15 @@ constexpr float kOutlineMargin = 24;
 constexpr Vector3 kBetSpotScale{215, 205, 1};
 constexpr Vector3 kBetSpotCollider{1.2f, 1.15f, 0};
 
+// Sizes a shape's outline to go round a widget of the room screen as large as that is drawn, whatever the
+// scale of either.
+void FitOutline(Handle<Node> outline, Handle<UxWidget> around) {
+    const Vector3 drawn = around->node()->worldScale();
+    const Vector3 own = outline->parent()->worldScale();
+    outline->GetComponent<UxWidget>()->set_size({around->size().x * drawn.x / own.x + kOutlineMargin,
+                                                 around->size().y * drawn.y / own.y + kOutlineMargin});
+}
+
 Handle<WINDOW_BaccaratGameInfo> InfoWindow() {
     return GUIController::instance()->GetWindow<WINDOW_BaccaratGameInfo>(WINDOW_KEY::baccaratgameinfo);
 }
@@ -185,6 +194,14 @@ void BaccaratTutorial::ChangeState(State state) {
                         Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BETTING_BAR_MSG), Pivot::Center,
                         TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_SMALL);
+            // Round the time bar of the centre strip, which the text speaks of.
+            if (const Handle<Node> shape = _tooltipController->GetCircleButton(2)) {
+                const Handle<UxWidget> bar =
+                    _winBaccaratUI->boards()->strip(2)->Get<UxWidget>("Situation/TimeBg");
+                const Handle<Node> outline = shape->Get("TableGroup/Table_2");
+                outline->set_position(bar->node()->position());
+                FitOutline(outline, bar);
+            }
             break;
         case Step2_Table2Tap:
         case Step2_Table2BoardTap: {
@@ -216,12 +233,7 @@ void BaccaratTutorial::ChangeState(State state) {
                 const Handle<Node> outline = shape->Get("TableGroup/Table_1");
                 outline->set_position(board->position());
                 outline->set_localPosition(outline->localPosition() - Vector3{0, 20, 0});
-                // Around the board, as large as it is drawn.
-                const Handle<UxWidget> background = board->Get<UxWidget>("Bg");
-                const Vector3 scale = background->node()->worldScale();
-                outline->GetComponent<UxWidget>()->set_size(
-                    {background->size().x * scale.x + kOutlineMargin,
-                     background->size().y * scale.y + kOutlineMargin});
+                FitOutline(outline, board->Get<UxWidget>("Bg"));
             }
             break;
         }

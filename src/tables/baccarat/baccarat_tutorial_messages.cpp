@@ -5,6 +5,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utc_timer.h"
 #include "hud/window_top_bar.h"
+#include "lobby/window_baccarat.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/game/baccarat.h"
@@ -78,7 +79,8 @@ void BaccaratTutorial::OnEnterBaccaratRoomAck() {
 
     const auto ack = New<EnterBaccaratRoomAck>();
     ack->m_Result = EnterBaccaratRoomAck::QZMMPacketResultType::SUCCESS;
-    ack->m_sRoomNo = 2;
+    // The room the lesson had the player tap, so that its tables carry that room's letter.
+    ack->m_sRoomNo = WINDOW_Baccarat::kTutorialRoom;
     ack->m_nRoomMemberCnt = 1;
     ack->m_byGameGrade = 1;
     GAME_ROOM_MEMBER& me = ack->m_Member.at(0);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "flow/shell/main_scene.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
@@ -100,6 +102,28 @@ TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
     for (const Handle<UxLabel>& label : {score->cardSumF, score->cardSumS, score->cardSumB})
         EXPECT_GT(label->depth(), score->cardSumBg->depth()) << label->node()->name;
     Shot("blackjack_soft_total");
+}
+
+// The dealer's total, whenever it shows, is the total of the cards the dealer shows.
+TEST_F(BlackjackTableTour, TheDealersTotalNeverShowsAZero) {
+    BetAndDeal({Card(10), Card(9, 1)}, Card(7, 2), Card(10, 3));
+    WaitForMyTurn();
+    Decide("Stand");
+    const Handle<BlackJackCardScore> dealer =
+        Table()->tableMgr->holeInfos.at(BlackJackTableManager::kDealer).gameSetInfos.at(0);
+    ASSERT_TRUE(dealer);
+    std::set<std::string> shown;
+    WaitFor(
+        "the round's end",
+        [&] {
+            if (dealer->node()->activeInHierarchy() && dealer->node()->localScale().x > 0.5f &&
+                dealer->cardSumObj1->activeSelf())
+                shown.insert(dealer->cardSum->text());
+            return Table()->gameState() == eBlackJackState::DealerCardPick;
+        },
+        60);
+    EXPECT_FALSE(shown.contains("0"));
+    EXPECT_TRUE(shown.contains("17"));
 }
 
 TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {

@@ -176,8 +176,15 @@ void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSe
     if (sfxCardsSingleDeal1) card->AddSoundEvent(seconds + 0.1f, sfxCardsSingleDeal1);
     card->Play(isDoubleDown ? offsetDelayTime + 1 : offsetDelayTime);
     hand.push_back(card);
-    if (const Handle<BlackJackCardScore> display = hole.gameSetInfos.at(cardSetIndex))
-        display->SetCardCount(static_cast<int>(hand.size()), false);
+    const Handle<BlackJackCardScore> display = hole.gameSetInfos.at(cardSetIndex);
+    if (!display) return;
+    // The dealer's total waits, hidden, for the dealer's turn to count it: shown now it would read what no
+    // card of this round made.
+    if (holeIndex == kDealer && !display->node()->activeSelf()) {
+        display->CardCount = static_cast<int>(hand.size());
+        return;
+    }
+    display->SetCardCount(static_cast<int>(hand.size()), false);
 }
 
 void BlackJackTableManager::SetCard(int holeIndex, const std::array<std::vector<int32_t>, 4>& cards,

@@ -210,6 +210,59 @@ TEST_F(BaccaratRoomTour, BothPairsAndAPlayerWinWithOnePayAsTheLedgerDoes) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// While a third card lies face down the squeeze gives nothing of it away: the totals count the cards shown,
+// and the winner, the round's win and its main payout wait for the result; only the pair, settled with the
+// first four cards, is paid before.
+TEST_F(BaccaratRoomTour, AThirdCardFaceDownLeavesTheTotalsAndTheWinAsTheCardsShown) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    for (const std::string_view area : {"PlayerPairBet", "PlayerBet"}) {
+        TapArea(area);
+        Wait(0.5);
+    }
+    Wait(1);
+    ASSERT_EQ(Table(1)->totalBetMoney, chip * 2);
+    // Player 2 and 2, a pair at 4; Banker 10 and king, 0. Both draw: the Player a 6 to 0, the Banker a 7.
+    NextDeal({Card(2), Card(10), Card(2, 1), Card(13), Card(6), Card(7)});
+    const Handle<WINDOW_BaccaratGameInfo> info = Manager()->baccaratGameInfo;
+    std::set<std::string> playerWhileHidden, bankerWhileHidden;
+    bool squeezedThird = false;
+    WaitFor(
+        "the result",
+        [&] {
+            const Handle<BaccaratGameController> table = Table(1);
+            const GameState state = table->gameState();
+            if (state == GameState::CardSqueeze && table->squeezeCardIndex == 2 &&
+                table->playerIndex == BaccaratGameController::Player) {
+                squeezedThird = true;
+                playerWhileHidden.insert(info->playerCardNumber->text());
+                bankerWhileHidden.insert(info->bankerCardNumber->text());
+                EXPECT_EQ(ShownBalance(), start - chip * 2 + chip * 13) << "only the pair is paid";
+            }
+            if (state != GameState::Result && state != GameState::ChipCalculate) {
+                EXPECT_FALSE(IsShown("WINDOW_BaccaratGameInfo/PlayMessage/PlayerWIN"));
+                EXPECT_FALSE(IsShown("WINDOW_BaccaratGameInfo/PlayMessage/BankerWIN"));
+                EXPECT_FALSE(IsShown("WINDOW_BaccaratGameInfo/Total/Label_Win"));
+            }
+            return state == GameState::Result;
+        },
+        180);
+    ASSERT_TRUE(squeezedThird);
+    EXPECT_EQ(playerWhileHidden, std::set<std::string>{"4"});
+    EXPECT_EQ(bankerWhileHidden, std::set<std::string>{"0"});
+    EXPECT_EQ(info->playerCardNumber->text(), "0");
+    EXPECT_EQ(info->bankerCardNumber->text(), "7");
+    Wait(0.2);
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/PlayMessage/BankerWIN"));
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/Total/Label_Win"));
+    WaitForBetting();
+    EXPECT_EQ(ShownBalance(), start - chip * 2 + chip * 13);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // A bet that reaches the server only after its betting time is refused once the cards are out: the table
 // plays on, pays nothing for it and gives its chips back, as the ledger has it.
 TEST_F(BaccaratRoomTour, ABetThatComesTooLateIsGivenBackAndNotPaid) {

@@ -190,7 +190,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_EQ(Manager()->baccaratUI->boards()->tableHistory(2).size(), hands) << "both marks were taken back";
     EXPECT_EQ(Manager()->baccaratUI->boards()->GetMainHistory().size(), hands);
     EXPECT_EQ(counts(), countsBefore) << "the counters forget the marks too";
-    Continue(Step::Step2_BigBoardBankerBettingMsg);
+    Continue(Step::Step2_BigBoardBankerBettingMsg, "baccarat_tutorial_banker_run");
 
     // The second game: two third cards, the second squeezed as well.
     WaitForStep(Step::Step2_BettingBanker);

@@ -172,6 +172,7 @@ void BaccaratGameController::FitSqueezeCards() {
 }
 
 void BaccaratGameController::BuildStates() {
+    using namespace BaccaratStates;
     const Handle<BaccaratGameController> self(this);
     states.push_back(std::make_unique<WaitState>(self));
     states.push_back(std::make_unique<BettingState>(self));

@@ -12,7 +12,6 @@
 
 class BaccaratTableManager;
 class Blueprint;
-class StateBase;
 class WINDOW_BaccaratGameInfo;
 class WINDOW_BaccaratResult;
 class WINDOW_BaccaratUI;
@@ -21,11 +20,18 @@ class WINDOW_TopBar;
 class Material;
 class Texture;
 
+namespace BaccaratStates {
+class StateBase;
+}  // namespace BaccaratStates
+
 // One table of the three-table room: its scene, the bets and chips on its five areas, the cards of the game
 // and the machine of 22 states that plays a game from betting to clearing. The manager owns the three and
 // hands them the server's snapshots.
 class BaccaratGameController final : public Component {
 public:
+    // The states are the controller's own; they live in a namespace of their own to keep their short names.
+    using StateBase = BaccaratStates::StateBase;
+
     NAMED_MEMBER_ENUM(GameState, int32_t, Wait, Betting, BettingCamera, DealCamera, CardDealing,
                       StartCardOpen, SqueezeStart, CardSqueeze, AutoCardSquuze, AutoCardOpen, CardOpen,
                       SquuzeCardOpen, SqueezeEnd, AllAddCard, PlayerAddCard, BankerAddCard, ResultPair,

@@ -420,5 +420,5 @@ void BaccaratTableManager::BaccaratLeaveBr(const TempLeaveBJRoomBr& br) {
 
 void BaccaratTableManager::OnTableSetting(const Ref<TempBaccaratBaseTableSettingBr>& br) {
     if (const Handle<BaccaratGameController> table = TableOf(br->m_byTableNo))
-        static_cast<ShuffleState&>(table->State(GameState::Shuffle)).SetFreeHandInfo(br);
+        static_cast<BaccaratStates::ShuffleState&>(table->State(GameState::Shuffle)).SetFreeHandInfo(br);
 }

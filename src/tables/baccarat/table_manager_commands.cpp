@@ -13,6 +13,7 @@
 #include "net/connections/game_server.h"
 #include "net/game/account.h"
 #include "net/lobby/session.h"
+#include "net/records/account_records.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
@@ -29,6 +30,9 @@
 namespace {
 
 using GameState = BaccaratGameController::GameState;
+
+// How long a level-up's reward waits at a table out of focus, so that its round's chips have gone first.
+constexpr float kLevelUpWait = 4;
 
 }  // namespace
 
@@ -252,6 +256,42 @@ void BaccaratTableManager::LevelUpEachCall(const BigInteger& reward) {
 
 void BaccaratTableManager::LevelupAddGem(const BigInteger& gems) {
     if (topBar) topBar->addGem(gems);
+}
+
+Routine BaccaratTableManager::LevelUpRewardEffect(int table) {
+    const Handle<BaccaratGameController> owner = tables.at(static_cast<size_t>(table));
+    // Taken off its table at once, so that a focus change meanwhile does not show it a second time.
+    const Ref<TempUserLevelUp> levelUp = std::exchange(owner->levelUp, nullptr);
+    if (!levelUp) co_return;
+    ++rewardsOnTheWay_;
+    // The rewards of the levels that no other level-up has paid yet: those the server booked for this one.
+    BigInteger chips;
+    int gems = 0;
+    for (const Ref<LevelTable>& level : TakeUnpaidLevels(levelUp->m_sLevel)) {
+        chips += level->levBonus;
+        gems += level->gemReward;
+    }
+    const Ref<CLLSLoginAck> login = DB::Packet().cllsLoginAck.value();
+    co_yield Seconds(kLevelUpWait);
+    --rewardsOnTheWay_;
+    // A login meanwhile brought a balance and items that hold the reward already.
+    if (DB::Packet().cllsLoginAck.value() != login) co_return;
+    using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
+    LevelUpEachCall(chips);
+    if (baccaratUI)
+        baccaratUI->AccountLevelupRewardEffect(true, chips, static_cast<TableNum>(table + 1),
+                                               levelUp->addExp);
+    // The items come with the reward, as with the level-up window.
+    for (const int32_t item : levelUp->m_RewardItemList)
+        DB::Account().inventoryInfos.Add(
+            New<INVENTORY_INFO>(INVENTORY_INFO{.m_nItemIndex = item, .m_byIsGift = 0}));
+    if (gems > 0) {
+        LevelupAddGem(gems);
+        if (baccaratUI)
+            baccaratUI->AccountLevelupRewardEffect(false, gems, static_cast<TableNum>(table + 1), 0);
+    }
+    // A leave asked for meanwhile waited for this reward.
+    if (DB::Game().isLeaveReserved.value() && topBar) topBar->OnExit();
 }
 
 void BaccaratTableManager::CheckItemTutorial(int table) {

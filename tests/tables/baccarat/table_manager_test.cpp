@@ -32,6 +32,7 @@
 #include "support/tables.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -207,7 +208,8 @@ TEST_F(BaccaratTableTest, BothThirdCardsAreOpenedOnlyAfterTheCutCardBeforeThem) 
         Table(1)->playCardInfo.insert(Table(1)->playCardInfo.end(), {two, three});
         Table(1)->currCardIndex = 4;
         Table(1)->ChangedState(GameState::AllAddCard, 1.1f);
-        const StateBase& state = *Table(1)->states.at(static_cast<size_t>(GameState::AllAddCard));
+        const BaccaratStates::StateBase& state =
+            *Table(1)->states.at(static_cast<size_t>(GameState::AllAddCard));
         EXPECT_FLOAT_EQ(state.totalPlayTime, withCut ? 1.6f + 2.6f : 1.6f);
         RunSeconds(1.8);
         EXPECT_EQ(Table(1)->gameState() == GameState::AllAddCard, withCut);
@@ -230,7 +232,7 @@ TEST_F(BaccaratTableTest, OneHandsThirdCardWaitsForTheCutCardBeforeIt) {
             Table(3)->playCardInfo.push_back(two);
             Table(3)->currCardIndex = 4;
             Table(3)->ChangedState(state, 0.65f);
-            const StateBase& added = *Table(3)->states.at(static_cast<size_t>(state));
+            const BaccaratStates::StateBase& added = *Table(3)->states.at(static_cast<size_t>(state));
             EXPECT_FLOAT_EQ(added.totalPlayTime, withCut ? 3.25f : 0.65f) << EnumName(state);
             const uint8_t hand = state == GameState::PlayerAddCard ? C::Player : C::Banker;
             ASSERT_EQ(Table(3)->playCards[hand].size(), 1u);
@@ -944,11 +946,11 @@ TEST_F(BaccaratTableTest, TheWinMarkTurnsBackTheWayItTurnedOver) {
     const Handle<Node> anchor = Table(1)->playerMarkTrans;
     ASSERT_TRUE(mark && anchor);
     const auto facing = [&] { return mark->node()->rotation() * Vector3{0, 0, 1}; };
-    TurnMark(mark, anchor, -1, 0);
+    BaccaratStates::TurnMark(mark, anchor, -1, 0);
     RunSeconds(0.3);  // at its second key, half-way over
     const Vector3 halfOver = facing();
     RunSeconds(1);
-    TurnMark(mark, anchor, 1, 0);
+    BaccaratStates::TurnMark(mark, anchor, 1, 0);
     RunSeconds(0.3);
     EXPECT_LT((facing() - halfOver).length(), 0.3f);
     RunSeconds(1);

@@ -1,3 +1,4 @@
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 
 namespace {
@@ -5,6 +6,8 @@ namespace {
 constexpr float kBetweenHands = 0.3f;
 
 }  // namespace
+
+namespace BaccaratStates {
 
 void AddCardState::Start(float playTime) {
     float delay = 0;
@@ -19,3 +22,5 @@ void AddCardState::Start(float playTime) {
 void AddCardState::Finish() {
     OpenNextCard(*ct);
 }
+
+}  // namespace BaccaratStates

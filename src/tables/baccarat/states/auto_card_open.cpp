@@ -1,7 +1,8 @@
 #include "platform/core/clock.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 
-Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct);
+namespace BaccaratStates {
 
 void AutoCardOpenState::PlaceOpening(Handle<Node> at) {
     if (!ct->openCardAnim) return;
@@ -51,3 +52,5 @@ void AutoCardOpenState::Focus(bool isFocus) {
         if (ct->openCardAnim) ct->openCardAnim->node()->SetActive(false);
     }
 }
+
+}  // namespace BaccaratStates

@@ -35,6 +35,8 @@ std::optional<uint8_t> AreaNamed(std::string_view name) {
 
 }  // namespace
 
+namespace BaccaratStates {
+
 void BettingState::Start(float playTime) {
     StateBase::Start(playTime);
     nextTime = UTCTimer::instance().serverTime() + static_cast<int>(playTime);
@@ -226,3 +228,5 @@ void BettingState::Focus(bool isFocus) {
     if (ct->betting5Chips) ct->betting5Chips->ChagnedTotalMoney(DB::Account().balance.value(), false);
     BindChipWindow();
 }
+
+}  // namespace BaccaratStates

@@ -13,6 +13,8 @@ Vector3 Lerp(Vector3 from, Vector3 to, float t) {
 
 }  // namespace
 
+namespace BaccaratStates {
+
 void BettingCameraState::Start(float playTime) {
     StateBase::Start(playTime);
     progress = 0;
@@ -54,3 +56,5 @@ void DealCameraState::Finish() {
     ct->mainCamera->node()->set_position(ct->dealCameraPos);
     ct->ChangedState(GameState::CardDealing, 1.5f);
 }
+
+}  // namespace BaccaratStates

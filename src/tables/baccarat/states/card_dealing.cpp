@@ -1,3 +1,4 @@
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 
 namespace {
@@ -6,6 +7,8 @@ constexpr float kCardGap = 0.3f;
 constexpr float kCutCardDelay = 2.6f;
 
 }  // namespace
+
+namespace BaccaratStates {
 
 // The cut card shows at the indicator, tells the table that this is the shoe's last game, and drops into the
 // basket.
@@ -58,3 +61,5 @@ void CardDealingState::Start(float) {
 void CardDealingState::Finish() {
     ct->ChangedState(GameState::StartCardOpen, 1.5f);
 }
+
+}  // namespace BaccaratStates

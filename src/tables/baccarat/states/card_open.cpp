@@ -1,8 +1,9 @@
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 
-Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct);
+namespace BaccaratStates {
 
 // The total is announced after every revealed card.
 void AnnounceTotal(BaccaratGameController& ct) {
@@ -50,3 +51,5 @@ void NextCardDecision(BaccaratGameController& ct) {
     }
     ct.ChangedState(S::Result, 1.5f);
 }
+
+}  // namespace BaccaratStates

@@ -2,6 +2,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "tables/baccarat/baccarat_tutorial.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -16,7 +17,7 @@ constexpr float kSinkBack = 0.05f;
 
 }  // namespace
 
-void ShowCardCamera(BaccaratGameController& ct, bool isShown);
+namespace BaccaratStates {
 
 // The squeezed card and the hand over it, bent as far as `frame`.
 void BendSqueeze(BaccaratGameController& ct, float frame) {
@@ -110,3 +111,5 @@ void AutoCardSqueezeState::Focus(bool isFocus) {
     ShowCardCamera(*ct, isFocus && ct->IsSqueeze());
     ct->baccaratGameInfo->SqueezeScene(isFocus && ct->IsSqueeze(), isFocus && ct->IsSqueeze());
 }
+
+}  // namespace BaccaratStates

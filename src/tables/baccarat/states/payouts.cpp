@@ -1,12 +1,8 @@
 #include "platform/core/clock.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
-
-using C = BaccaratGameController;
-
-bool IsPair(const BaccaratGameController& ct, uint8_t hand);
-void ShowWinEffect(Handle<Node> effect, bool isShown);
 
 namespace {
 
@@ -27,6 +23,10 @@ float PayOthers(BaccaratGameController& ct, uint8_t area, float delay, bool& isS
 }
 
 }  // namespace
+
+namespace BaccaratStates {
+
+using C = BaccaratGameController;
 
 void PayoutState::Update() {
     StateBase::Update();
@@ -157,3 +157,5 @@ void ChipCalculateState::Finish() {
     ShowWinEffect(ct->winEffectTie, false);
     ct->ChangedState(GameState::ClearTable, 0);
 }
+
+}  // namespace BaccaratStates

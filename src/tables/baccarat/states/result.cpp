@@ -2,13 +2,14 @@
 #include "hud/missions/achievement_manager.h"
 #include "net/records/mission_codes.h"
 #include "platform/widgets/ux_label.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 
-using C = BaccaratGameController;
+namespace BaccaratStates {
 
-void ShowWinEffect(Handle<Node> effect, bool isShown);
+using C = BaccaratGameController;
 
 void ResultState::Start(float playTime) {
     StateBase::Start(playTime);
@@ -95,3 +96,5 @@ void TurnMark(Handle<GOAnimation> mark, Handle<Node> anchor, float direction, fl
     mark->AddPosAndRot(p, isOver ? turned(-180) : r, 0.15f);
     mark->Play(delay);
 }
+
+}  // namespace BaccaratStates

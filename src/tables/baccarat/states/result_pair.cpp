@@ -1,8 +1,11 @@
 #include "model/db/account.h"
 #include "net/records/mission_codes.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
+
+namespace BaccaratStates {
 
 using C = BaccaratGameController;
 
@@ -59,3 +62,5 @@ void ResultPairState::Finish() {
 void ResultPairState::Focus(bool isFocus) {
     if (!isFocus) ct->baccaratGameInfo->Clear();
 }
+
+}  // namespace BaccaratStates

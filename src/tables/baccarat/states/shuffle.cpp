@@ -10,6 +10,8 @@ constexpr std::array kFreeHandAt{6.0f, 4.0f, 2.0f};
 
 }  // namespace
 
+namespace BaccaratStates {
+
 void ShuffleState::Start(float playTime) {
     StateBase::Start(playTime);
     freeHandCount = 0;
@@ -64,3 +66,5 @@ void ShuffleState::Focus(bool isFocus) {
     ct->baccaratGameInfo->Shuffling(isFocus, false);
     ct->baccaratGameInfo->FreeHand(isFocus && this->isFreeHand, false);
 }
+
+}  // namespace BaccaratStates

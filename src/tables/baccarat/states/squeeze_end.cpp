@@ -1,11 +1,8 @@
 #include "platform/core/clock.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
-
-Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct);
-void AnnounceTotal(BaccaratGameController& ct);
-void ShowCardCamera(BaccaratGameController& ct, bool isShown);
 
 namespace {
 
@@ -22,6 +19,8 @@ bool Flies(const BaccaratGameController& ct) {
 }
 
 }  // namespace
+
+namespace BaccaratStates {
 
 void SqueezeEndState::Start(float playTime) {
     StateBase::Start(playTime);
@@ -95,3 +94,5 @@ void SqueezeEndState::Focus(bool isFocus) {
     ShowCardCamera(*ct, false);
     ct->baccaratGameInfo->SqueezeScene(false, false);
 }
+
+}  // namespace BaccaratStates

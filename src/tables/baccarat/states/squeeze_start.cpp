@@ -1,6 +1,7 @@
 #include "model/db/game.h"
 #include "platform/core/clock.h"
 #include "tables/baccarat/baccarat_tutorial.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
@@ -17,6 +18,8 @@ Vector3 Lerp(Vector3 from, Vector3 to, float t) {
 }
 
 }  // namespace
+
+namespace BaccaratStates {
 
 Handle<BaccaratCard> RevealedCard(const BaccaratGameController& ct) {
     const auto& cards = ct.playCards.at(ct.playerIndex);
@@ -121,3 +124,5 @@ void SqueezeStartState::Focus(bool isFocus) {
     }
     if (!isFocus || !isHandActive) ct->baccaratGameInfo->Clear();
 }
+
+}  // namespace BaccaratStates

@@ -1,4 +1,5 @@
 #include "platform/core/clock.h"
+#include "tables/baccarat/states/helpers.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
@@ -8,6 +9,8 @@ namespace {
 constexpr float kScoreBoardAfter = 0.4f;
 
 }  // namespace
+
+namespace BaccaratStates {
 
 // Four keys of 0.1 s that lift the card, turn it over about its own x axis and lay it down again.
 void TurnFaceUp(BaccaratGameController& ct, Handle<BaccaratCard> card) {
@@ -66,3 +69,5 @@ void OpenNextCard(BaccaratGameController& ct) {
         ct.ChangedState(BaccaratGameController::GameState::AutoCardOpen, 3);
     }
 }
+
+}  // namespace BaccaratStates

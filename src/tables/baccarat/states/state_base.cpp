@@ -2,6 +2,8 @@
 
 #include "platform/core/clock.h"
 
+namespace BaccaratStates {
+
 void StateBase::Start(float playTime) {
     totalPlayTime = playTime;
     currPlayTime = 0;
@@ -15,3 +17,5 @@ void StateBase::Update() {
     isFinish = true;
     Finish();
 }
+
+}  // namespace BaccaratStates

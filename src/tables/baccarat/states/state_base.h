@@ -6,6 +6,8 @@
 #include "platform/scene/physics.h"
 #include "tables/baccarat/game_controller.h"
 
+namespace BaccaratStates {
+
 // One state of a table. Its timer calls `Finish` once `Start`'s time has run out; a state whose `Finish` does
 // nothing stays until something else changes the table's state.
 class StateBase {
@@ -279,15 +281,4 @@ public:
     void Focus(bool isFocus) override;
 };
 
-// Shared by the states that reveal a card: what comes after it.
-void NextCardDecision(BaccaratGameController& ct);
-// The opening due next: squeezed when the player has chips on its hand.
-void OpenNextCard(BaccaratGameController& ct);
-// The win mark's turn, over and back.
-void TurnMark(Handle<GOAnimation> mark, Handle<Node> anchor, float direction, float delay);
-// Card moves that several states share.
-void ShowCutCard(BaccaratGameController& ct, Handle<BaccaratCard> card, float delay);
-void TurnFaceUp(BaccaratGameController& ct, Handle<BaccaratCard> card);
-// Deals the next card of the sequence to a hand's slot after the delay, showing any cut card before it; gives
-// the delay that the card started after.
-float DealToHand(BaccaratGameController& ct, uint8_t hand, int slot, float seconds, float delay);
+}  // namespace BaccaratStates

@@ -20,12 +20,16 @@ constexpr UI::ButtonOptions kOpenButton{.addScaleAni = false,
 
 }  // namespace
 
+Handle<WINDOW_Chat> WINDOW_Chat::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat",
+                                                                WINDOW_KEY::chat);
+}
+
 void WINDOW_Chat::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     isClose = false;
     WINDOW_ChatWrite::Regist();
-    GUIController::instance()->RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
-                                                               WINDOW_KEY::chatwindow);
+    WINDOW_ChatWindow::Regist();
 
     _button_open = node()->Get("Chat/Open");
     UI::Button::Attach(_button_open, {this, &WINDOW_Chat::OnButtonDown_ChatOpen}, kOpenButton);

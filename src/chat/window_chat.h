@@ -7,6 +7,7 @@ class WINDOW_ChatWindow;
 // A room's chat button, with the number of unread lines. It brings the chat panel with it.
 class WINDOW_Chat final : public WINDOWBase {
 public:
+    static Handle<WINDOW_Chat> Regist();
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
     void CloseWindow() override;

@@ -10,6 +10,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_root.h"
 #include "ui/button.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ bool IsInSlotRoom() {
 struct BackButtonListeners : ActionList<> {};
 
 }  // namespace
+
+Handle<WINDOW_ChatWindow> WINDOW_ChatWindow::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_ChatWindow>(
+        "ui/windows/window_chat", "WINDOW_ChatWindow", WINDOW_KEY::chatwindow);
+}
 
 ActionList<>& WINDOW_ChatWindow::onEventBackButton() {
     return Immortal<BackButtonListeners>();

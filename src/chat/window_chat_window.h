@@ -19,6 +19,7 @@ class Button;
 // only the clan's. The player's own lines come back from the server like everybody else's.
 class WINDOW_ChatWindow final : public WINDOWBase {
 public:
+    static Handle<WINDOW_ChatWindow> Regist();
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void SetDepth(int depth) override;
     void OpenWindow() override;

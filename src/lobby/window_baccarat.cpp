@@ -22,6 +22,7 @@
 #include "tables/baccarat/lobby/scroll_baccarat.h"
 #include "tables/baccarat/roads/item_baccarat_dot.h"
 #include "ui/components/endless_wrap_contents.h"
+#include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
 namespace {
@@ -60,6 +61,11 @@ void ShowBet(Handle<UxLabel> label, const BigInteger& bet) {
 }
 
 }  // namespace
+
+Handle<WINDOW_Baccarat> WINDOW_Baccarat::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Baccarat>(
+        "patch/baccarat/window_section", "WINDOW_Baccarat", WINDOW_KEY::lobby_baccarat_ui);
+}
 
 void WINDOW_Baccarat::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);

@@ -14,6 +14,7 @@ struct GetBaccaratRoomListAck;
 // them again and again while it is shown. The first list fixes the number of sections.
 class WINDOW_Baccarat : public WINDOWBase {
 public:
+    static Handle<WINDOW_Baccarat> Regist();
     // For each table of a room, the score byte of every hand, oldest first.
     using Boards = std::array<std::vector<uint8_t>, Define::ConstValue::BACCARAT_TABLE_MAX>;
 

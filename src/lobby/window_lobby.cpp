@@ -121,8 +121,7 @@ void WINDOW_LOBBY::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view so
 
 void WINDOW_LOBBY::RegisterSubWindows() {
     WINDOW_MyProfile::Regist();
-    GUIController::instance()->RegistWindow<WINDOW_FRIENDS>("ui/windows/window_friends", "WINDOW_Friends",
-                                                            WINDOW_KEY::friends);
+    WINDOW_FRIENDS::Regist();
     GUIController::instance()->RegistWindow<WINDOW_InboxList>("ui/windows/window_inbox", "WINDOW_InboxList",
                                                               WINDOW_KEY::inboxList);
     WINDOW_OtherProfile::Regist();

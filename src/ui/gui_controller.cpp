@@ -4,6 +4,9 @@
 
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
+#include "platform/core/fault.h"
+#include "platform/core/format.h"
+#include "platform/core/names.h"
 #include "platform/render/camera.h"
 #include "platform/scene/blueprint.h"
 
@@ -29,6 +32,12 @@ void GUIController::Register(WINDOW_KEY key, Handle<WINDOWBase> window, Handle<N
     registWindows_[key] = window;
     window->Init(key, parent ? parent : node(), sortingLayer);
     window->node()->SetActive(false);
+}
+
+void GUIController::ReportOtherClass(WINDOW_KEY key, const WINDOWBase& window, const std::type_info& asked) {
+    ReportFault(Fault(Format("The window {0} is a {1}, and was asked for as a {2}", key,
+                             TypeName(typeid(window)), TypeName(asked))),
+                "GUIController::RegistWindow");
 }
 
 std::vector<Handle<WINDOWBase>> GUIController::openWindows() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 
 #include "framework/singleton.h"
 #include "platform/core/ordered_map.h"
@@ -20,20 +21,24 @@ public:
 
     // Makes the window, hidden, from a pack that is loaded; a key that is taken gives the window that has it.
     // Empty when that is no T, or when the blueprint is missing.
+    //
+    // A key has one class: whoever registers it first fixes it. So a window that several places open has a
+    // static Regist() of its own for them to call, and a key that is taken by a window that is no T is a
+    // fault.
     template <std::derived_from<WINDOWBase> T>
     Handle<T> RegistWindow(std::string_view contentPackName, std::string_view assetName, WINDOW_KEY key,
                            Handle<Node> parent = nullptr) {
         if (const Handle<Node> made = InstantiateUnlessRegistered(contentPackName, assetName, key, parent)) {
             Register(key, made->GetOrAddComponent<T>(), parent, "UI");
         }
-        return registWindows_.GetOr(key).template As<T>();
+        return Registered<T>(key);
     }
 
     // The same for a node that the caller built.
     template <std::derived_from<WINDOWBase> T>
     Handle<T> RegistWindow2(Handle<Node> go, WINDOW_KEY key, Handle<Node> parent = nullptr) {
         if (!CheckRegistWindow(key)) Register(key, go->AddComponent<T>(), parent, "UI");
-        return registWindows_.GetOr(key).template As<T>();
+        return Registered<T>(key);
     }
 
     // Makes a machine's node the game window, a T, and opens it.
@@ -44,7 +49,7 @@ public:
             Register(key, go->AddComponent<T>(), nullptr, sortingLayer);
             OpenWindow(key);
         }
-        return registWindows_.GetOr(key).template As<T>();
+        return Registered<T>(key);
     }
 
     bool CheckRegistWindow(WINDOW_KEY key) const { return static_cast<bool>(registWindows_.GetOr(key)); }
@@ -90,6 +95,14 @@ private:
                                              WINDOW_KEY key, Handle<Node> parent);
     void Register(WINDOW_KEY key, Handle<WINDOWBase> window, Handle<Node> parent,
                   std::string_view sortingLayer);
+    template <std::derived_from<WINDOWBase> T>
+    Handle<T> Registered(WINDOW_KEY key) const {
+        const Handle<WINDOWBase> window = registWindows_.GetOr(key);
+        const Handle<T> asked = window.template As<T>();
+        if (window && !asked) ReportOtherClass(key, *window, typeid(T));
+        return asked;
+    }
+    static void ReportOtherClass(WINDOW_KEY key, const WINDOWBase& window, const std::type_info& asked);
     void Raise(Handle<WINDOWBase> window);
     bool TakesDim(const WINDOWBase& window) const;
     void CloseAndDestroy(bool isForced);

@@ -32,6 +32,11 @@ bool IsSlotMachineLoaded() {
 
 }  // namespace
 
+Handle<WINDOWBase> WINDOWBase::RegistDummy() {
+    return GUIController::instance()->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy",
+                                                               WINDOW_KEY::dummy);
+}
+
 void WINDOWBase::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     SortingLayerName = sortingLayerName;
     node()->SetParent(parent);

@@ -22,6 +22,9 @@ class UxTexture;
 // gets none either.
 class WINDOWBase : public Component {
 public:
+    // The plain window `dummy`: an empty layer over a room, which its emoticons and totals stand on.
+    static Handle<WINDOWBase> RegistDummy();
+
     // Once, right after creation. An override calls this first and then finds its nodes and attaches its
     // buttons.
     virtual void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName);

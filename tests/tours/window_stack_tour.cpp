@@ -58,6 +58,8 @@ protected:
         return stack;
     }
 
+    Handle<Node> Unregistered() { return blueprint_->Instantiate(); }
+
 private:
     Ref<Blueprint> blueprint_ = FixtureBlueprint(kPopup);
 };
@@ -78,6 +80,23 @@ TEST_F(WindowStackTour, OnlyTheTopPopupDimsAndTakesTouches) {
     EXPECT_EQ(Stack(), "setting* ");
     EXPECT_FALSE(IsShown("quest"));
     EXPECT_FALSE(gui->GetWindow(quest));
+}
+
+// A key has the class it was first registered as. Asked for by a base class it gives its window; asked for as
+// a class that its window is not, it stays as it is, gives nothing, and the asking is a fault.
+TEST_F(WindowStackTour, AKeyKeepsTheClassItWasRegisteredAs) {
+    ExpectFault("was asked for as");
+    const LogCapture log;
+    const auto popup = gui->RegistWindow2<Popup>(Unregistered(), quest);
+    EXPECT_EQ(gui->RegistWindow2<Popup>(Unregistered(), quest), popup);
+    EXPECT_EQ(gui->RegistWindow2<WINDOWBase>(Unregistered(), quest), popup);
+    EXPECT_EQ(log.Count("was asked for as"), 0);
+
+    const auto plain = gui->RegistWindow2<WINDOWBase>(Unregistered(), ranking);
+    EXPECT_FALSE(gui->RegistWindow2<Popup>(Unregistered(), ranking));
+    EXPECT_EQ(log.Count("The window ranking is a WINDOWBase, and was asked for as a"), 1);
+    EXPECT_EQ(gui->OpenWindow(quest), popup);
+    EXPECT_EQ(gui->OpenWindow(ranking), plain);
 }
 
 TEST_F(WindowStackTour, EscapeAndCloseAllPassOverWindowsThatStay) {

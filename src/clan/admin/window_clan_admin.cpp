@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kRows = 7;
 constexpr int kCatcherSize = 2560;
 constexpr int kSecondsADay = 86400;
@@ -138,8 +137,7 @@ void WINDOW_Clan_Admin::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     m_btnApply = attach(option->Get("BtnApply"), &WINDOW_Clan_Admin::OnButtonDown_Apply, click);
     m_scrollRequest = UI::Scroll::AttachBase<Scroll_Request>(
         m_goContentReqeust, {.rowCount = kRows, .columnCount = 1, .listParent = this, .itemName = ""});
-    m_windowSymbol = GUIController::instance()->RegistWindow<WINDOW_Clan_Symbol>(kPack, "WINDOW_Symbol",
-                                                                                 WINDOW_KEY::clan_symbol);
+    m_windowSymbol = WINDOW_Clan_Symbol::Regist();
 }
 
 void WINDOW_Clan_Admin::SetDepth(int depth) {

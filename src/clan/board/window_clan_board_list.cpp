@@ -62,8 +62,7 @@ void WINDOW_Clan_BoardList::OpenWindow() {
     GUIController::instance()->RegistWindow<WINDOW_Clan_BoardWrite>(kPack, "WINDOW_ClanBoardWrite",
                                                                     WINDOW_KEY::clan_board_write);
     WINDOW_Clan_BoardRead::Regist();
-    GUIController::instance()->RegistWindow<WINDOW_Clan_BoardModify>(kPack, "WINDOW_ClanBoardWrite",
-                                                                     WINDOW_KEY::clan_board_modify);
+    WINDOW_Clan_BoardModify::Regist();
     StartRoutine(coUpdateScroll(), "coUpdateScroll");
 }
 

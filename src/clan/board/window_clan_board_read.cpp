@@ -97,8 +97,7 @@ void WINDOW_Clan_BoardRead::OnButtonDown_Close() {
 }
 
 void WINDOW_Clan_BoardRead::OnButtonDown_Modify() {
-    const auto editor = GUIController::instance()->RegistWindow<WINDOW_Clan_BoardModify>(
-        kPack, "WINDOW_ClanBoardWrite", WINDOW_KEY::clan_board_modify);
+    const auto editor = WINDOW_Clan_BoardModify::Regist();
     GUIController::instance()->OpenWindow(WINDOW_KEY::clan_board_modify);
     if (editor) editor->SetData(m_nBoardIndex);
 }

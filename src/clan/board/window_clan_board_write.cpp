@@ -138,6 +138,11 @@ void WINDOW_Clan_BoardWrite::OnButtonDown_Write() {
     GUIController::instance()->CloseWindow(WINDOW_KEY::clan_board_write);
 }
 
+Handle<WINDOW_Clan_BoardModify> WINDOW_Clan_BoardModify::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Clan_BoardModify>(
+        "ui/windows/window_clan", "WINDOW_ClanBoardWrite", WINDOW_KEY::clan_board_modify);
+}
+
 void WINDOW_Clan_BoardModify::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOW_Clan_BoardWrite::Init(key, parent, sortingLayerName);
     node()->Get<UxLabel>("Bg/Title")->set_text(Utils::GetTableText("CLAN_BOARD_MODIFY"));

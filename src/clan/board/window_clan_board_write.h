@@ -49,6 +49,7 @@ protected:
 // The same layout for a post that is there: its kind stays what it was.
 class WINDOW_Clan_BoardModify final : public WINDOW_Clan_BoardWrite {
 public:
+    static Handle<WINDOW_Clan_BoardModify> Regist();
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override {}
 

@@ -145,8 +145,7 @@ void WINDOW_Clan_Bonus::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
                            UI::kCommonButton);
     m_scrollview = node()->Get("Scroll View");
     m_scrollview->GetComponent<UxPanel>()->onClipMove.Add(this, &WINDOW_Clan_Bonus::OnMove);
-    m_windowDonate = GUIController::instance()->RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate",
-                                                                                 WINDOW_KEY::clan_donate);
+    m_windowDonate = WINDOW_Clan_Donate::Regist();
 }
 
 void WINDOW_Clan_Bonus::OpenWindow() {

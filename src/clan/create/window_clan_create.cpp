@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kAnyone = 1;
 constexpr int kInviteOnly = 2;
 constexpr int kLastLevelIndex = 4;
@@ -114,8 +113,7 @@ void WINDOW_Clan_Create::OpenWindow() {
     UpdateCreateButtonState(DB::Account().gem.value());
     DB::Account().gem.onNotify.Add(this, &WINDOW_Clan_Create::UpdateCreateButtonState);
     // A name typed before is kept, and shown; the hint stands only in an empty field.
-    m_windowSymbol = GUIController::instance()->RegistWindow<WINDOW_Clan_Symbol>(kPack, "WINDOW_Symbol",
-                                                                                 WINDOW_KEY::clan_symbol);
+    m_windowSymbol = WINDOW_Clan_Symbol::Regist();
     if (m_windowSymbol) UpdateSelectedSymbol(m_windowSymbol->RandomSymbolSelect());
 }
 

@@ -12,6 +12,11 @@
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
+Handle<WINDOW_Clan_Symbol> WINDOW_Clan_Symbol::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Clan_Symbol>(
+        "ui/windows/window_clan", "WINDOW_Symbol", WINDOW_KEY::clan_symbol);
+}
+
 void WINDOW_Clan_Symbol::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");

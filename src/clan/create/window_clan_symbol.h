@@ -10,6 +10,7 @@ class Ux2DSprite;
 // reads it afterwards: the new clan's window, or the administration.
 class WINDOW_Clan_Symbol final : public WINDOWBase {
 public:
+    static Handle<WINDOW_Clan_Symbol> Regist();
     static constexpr int kSymbolCount = 15;
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

@@ -45,6 +45,11 @@ std::string Amount(Handle<UxLabel> label, int64_t amount) {
 
 }  // namespace
 
+Handle<WINDOW_Clan_Donate> WINDOW_Clan_Donate::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Clan_Donate>(
+        "ui/windows/window_clan", "WINDOW_Donate", WINDOW_KEY::clan_donate);
+}
+
 void WINDOW_Clan_Donate::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");

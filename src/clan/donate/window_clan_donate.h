@@ -17,6 +17,7 @@ class UxSlider;
 // in place of the sliders.
 class WINDOW_Clan_Donate final : public WINDOWBase {
 public:
+    static Handle<WINDOW_Clan_Donate> Regist();
     static constexpr int kFirstDonationFlag = 2;
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

@@ -154,10 +154,8 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
                                                                  "WINDOW_GuildRank", WINDOW_KEY::guild_rank);
     GUIController::instance()->RegistWindow<WINDOW_Clan_BoardList>(kPack, "WINDOW_ClanBoardList",
                                                                    WINDOW_KEY::clan_board_list);
-    GUIController::instance()->RegistWindow<WINDOW_Clan_Donate>(kPack, "WINDOW_Donate",
-                                                                WINDOW_KEY::clan_donate);
-    GUIController::instance()->RegistWindow<WINDOW_ChatWindow>("ui/windows/window_chat", "WINDOW_ChatWindow",
-                                                               WINDOW_KEY::chatwindow);
+    WINDOW_Clan_Donate::Regist();
+    WINDOW_ChatWindow::Regist();
 
     const Handle<LobbyServer> lobby = LobbyServer::instance();
     lobby->AddPacketEvent<CLLSGuildBoardWriteNt>(this, &WINDOW_Clan_Main::OnCLLSGuildBoardWriteNt);
@@ -255,8 +253,7 @@ void WINDOW_Clan_Main::CloseWindow() {
     WINDOW_TopBar::onClickLobby().Remove(this, &WINDOW_Clan_Main::OnButtonDown_Close);
     if (m_windowTopbar) m_windowTopbar->LobbyButton_Enable(false);
     DB::Window().chat_NewMasgCount.onNotify.Remove(this, &WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount);
-    const auto lobby = GUIController::instance()->RegistWindow<WINDOW_LOBBY>(
-        "ui/windows/window_lobby", "WINDOW_Lobby", WINDOW_KEY::lobby);
+    const auto lobby = WINDOW_LOBBY::Register();
     if (lobby && lobby->isActive()) lobby->RefreshUI();
 }
 

@@ -238,8 +238,7 @@ void ScratchBoard::StartCount() {
 }
 
 void ScratchBoard::OnCountDownStart() {
-    m_windowCountDown = GUIController::instance()->RegistWindow<WINDOW_CountDown>(
-        "ui/windows/window_countdown", "WINDOW_CountDown", WINDOW_KEY::slot_countdown);
+    m_windowCountDown = WINDOW_CountDown::Regist();
     GUIController::instance()->OpenWindow(WINDOW_KEY::slot_countdown);
     m_windowCountDown->ChangeSortChild(m_windowCountDown->node(), "POPUP");
     m_windowCountDown->CountDownStart();

@@ -8,6 +8,7 @@
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/machine_rules.h"
 #include "slot/engine/slot_base.h"
+#include "slot/room/window_slot_win.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -38,8 +39,7 @@ void CopyPicture(Handle<Ux2DSprite> from, Handle<Ux2DSprite> to) {
 }  // namespace
 
 Handle<WINDOWBase> SlotBase::CelebrationWindow() {
-    return GUIController::instance()->RegistWindow<WINDOWBase>("ui/windows/window_slot_win",
-                                                               "WINDOW_Slot_Win_n", WINDOW_KEY::slot_win);
+    return WINDOW_Slot_Win::Regist();
 }
 
 void SlotBase::InitFreeSpinSymbolChangeEffect() {

@@ -32,8 +32,7 @@ public:
 
     Routine InitAsync(Handle<Node> go) override {
         co_yield SlotBase::InitAsync(go);
-        const Handle<WINDOW_Slot_Win> win = GUIController::instance()->RegistWindow<WINDOW_Slot_Win>(
-            "ui/windows/window_slot_win", "WINDOW_Slot_Win_n", WINDOW_KEY::slot_win);
+        const Handle<WINDOW_Slot_Win> win = WINDOW_Slot_Win::Regist();
         const auto effect = ContentPackManager::LoadAsset<Blueprint>(ContentPackNames::Blueprint(GAME_ID),
                                                                      "fx_freespin_Cleopatra");
         _window_slot_freeeffect = effect->InstantiateInactive(win->node());

@@ -106,8 +106,7 @@ Routine SlotController::InitUI() {
         _windowSlotUi->EnableSpinButton(true);
         _windowSlotUi->SetButtonSpinDSActive(false);
     }
-    GUIController::instance()->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat",
-                                                         WINDOW_KEY::chat);
+    WINDOW_Chat::Regist();
     GUIController::instance()->OpenWindow(WINDOW_KEY::chat);
     co_yield NextFrame;
 
@@ -155,17 +154,14 @@ void SlotController::InitHud() {
 
 void SlotController::InitRoomWindows() {
     const auto gui = GUIController::instance();
-    _windowSlotWin = gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
-                                                        WINDOW_KEY::slot_win);
-    _windowSlotJackpotWin = gui->RegistWindow<WINDOW_Slot_Jackpot_Win>(
-        "ui/windows/window_slot_jacpot_win", "WINDOW_JackpotWIN", WINDOW_KEY::slot_jackpot_win);
+    _windowSlotWin = WINDOW_Slot_Win::Regist();
+    _windowSlotJackpotWin = WINDOW_Slot_Jackpot_Win::Regist();
     InitMegaSpinWindows();
     InitOwnBanner();
     WINDOW_Facebook::Register();
-    gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
-                                        WINDOW_KEY::slot_countdown);
+    WINDOW_CountDown::Regist();
 
-    const auto stage = gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy);
+    const auto stage = WINDOWBase::RegistDummy();
     stage->isClose = false;
     gui->OpenWindow(WINDOW_KEY::dummy);
     presence_->InitSeats(_windowSlotUi, stage, _slot->SocialFreeSpinSlot);

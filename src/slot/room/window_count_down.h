@@ -5,6 +5,7 @@
 // Counts down the last seconds of a timed choice.
 class WINDOW_CountDown final : public WINDOWBase {
 public:
+    static Handle<WINDOW_CountDown> Regist();
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
     void CloseWindow() override;

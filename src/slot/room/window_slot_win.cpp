@@ -75,6 +75,11 @@ void OfferShare(WIN_ANIMATION_TYPE type, const BigInteger& win, Handle<Animator>
 
 }  // namespace
 
+Handle<WINDOW_Slot_Win> WINDOW_Slot_Win::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Slot_Win>(
+        "ui/windows/window_slot_win", "WINDOW_Slot_Win_n", WINDOW_KEY::slot_win);
+}
+
 void WINDOW_Slot_Win::Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uint8_t slotId,
                            bool openfacebook, Action<> onComplete) {
     GUIController::instance()->OpenWindow(WINDOW_KEY::slot_win);

@@ -8,6 +8,7 @@
 // The celebrations over a slot machine. The first one opens the window.
 class WINDOW_Slot_Win final : public CelebrationWindow {
 public:
+    static Handle<WINDOW_Slot_Win> Regist();
     // `value` is the win, or the number of free spins. With `openfacebook` the top tier offers to share it.
     // `onComplete` runs when the celebration has played through.
     void Play(WIN_ANIMATION_TYPE type, const BigInteger& value, uint8_t slotId, bool openfacebook,

@@ -69,6 +69,11 @@ void ShowCount(Handle<UxLabel> label, int count) {
 
 }  // namespace
 
+Handle<WINDOW_FRIENDS> WINDOW_FRIENDS::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_FRIENDS>("ui/windows/window_friends",
+                                                                   "WINDOW_Friends", WINDOW_KEY::friends);
+}
+
 std::vector<Ref<FRIEND_INFO>>& WINDOW_FRIENDS::gamefriendList() {
     static std::vector<Ref<FRIEND_INFO>> list;
     return list;

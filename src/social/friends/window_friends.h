@@ -19,6 +19,7 @@ struct USER_PROFILE_INFO;
 // whole list; the relation itself lives in the model, and the tabs' lists here are what the rows read.
 class WINDOW_FRIENDS final : public WINDOWBase_Gem {
 public:
+    static Handle<WINDOW_FRIENDS> Regist();
     static constexpr int FRIEND_MAX = 150;
     static constexpr int SOCIAL_FRIEND_MAX = 50;
     static constexpr int TAB_MAX = 4;

@@ -34,8 +34,7 @@ std::vector<Ref<FRIEND_INFO>>& WINDOW_CFriends::_MatchingList() {
 void WINDOW_CFriends::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     _window_otherProfile = WINDOW_OtherProfile::Regist();
-    Window_Waiting = GUIController::instance()->RegistWindow<WINDOW_CWaiting>(
-        "ui/windows/window_mettingroom", "WINDOW_CWaiting", WINDOW_KEY::waiting);
+    Window_Waiting = WINDOW_CWaiting::Regist();
     const Handle<Node> bg = node()->Get("Bg");
     _scroll = UI::Scroll::AttachBase<Scroll_MatchingFriends>(
         bg->Get("Scroll View"), {.rowCount = kRows, .listParent = this, .itemName = "Player"});

@@ -48,8 +48,7 @@ Handle<WINDOW_CInvite> WINDOW_CInvite::Regist() {
 
 void WINDOW_CInvite::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
-    Window_MettingSetting = GUIController::instance()->RegistWindow<WINDOW_MatchingSetting>(
-        kPack, "WINDOW_CSettings", WINDOW_KEY::mettingsetting);
+    Window_MettingSetting = WINDOW_MatchingSetting::Regist();
     const Handle<Node> bg = node()->Get("Bg");
     Friend_Scroll = UI::Scroll::AttachBase<Scroll_IngameInviteFriend>(
         bg->Get("Friends/Scroll View"), {.rowCount = kRows, .listParent = this, .itemName = "Player"});

@@ -6,6 +6,11 @@
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
+Handle<WINDOW_CWaiting> WINDOW_CWaiting::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_CWaiting>("ui/windows/window_mettingroom",
+                                                                    "WINDOW_CWaiting", WINDOW_KEY::waiting);
+}
+
 void WINDOW_CWaiting::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     _Message = node()->Get<UxLabel>("Bg/Label");

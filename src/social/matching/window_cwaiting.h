@@ -10,6 +10,7 @@ class UxLabel;
 // matching by itself after a while.
 class WINDOW_CWaiting final : public WINDOWBase {
 public:
+    static Handle<WINDOW_CWaiting> Regist();
     static constexpr float kAutoCancelSeconds = 10;
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

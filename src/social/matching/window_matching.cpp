@@ -33,11 +33,10 @@ void WINDOW_Matching::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view
     WINDOWBase_Gem::Init(key, parent, sortingLayerName);
     dailyGemIndex = WINDOW_GEM::window_slot_couple;
     const Handle<GUIController> windows = GUIController::instance();
-    Window_MeetingSetting =
-        windows->RegistWindow<WINDOW_MatchingSetting>(kPack, "WINDOW_CSettings", WINDOW_KEY::mettingsetting);
+    Window_MeetingSetting = WINDOW_MatchingSetting::Regist();
     Window_Friend =
         windows->RegistWindow<WINDOW_CFriends>(kPack, "WINDOW_CFriends", WINDOW_KEY::meetingfriends);
-    Window_Waiting = windows->RegistWindow<WINDOW_CWaiting>(kPack, "WINDOW_CWaiting", WINDOW_KEY::waiting);
+    Window_Waiting = WINDOW_CWaiting::Regist();
 
     const Handle<Node> bg = node()->Get("Bg");
     UI::Button::Attach(bg->Get("BtnSettings"), {this, &WINDOW_Matching::Open_MeetingSetting});

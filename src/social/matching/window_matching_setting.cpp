@@ -53,6 +53,11 @@ uint8_t TargetOf(bool men, bool women) {
 
 }  // namespace
 
+Handle<WINDOW_MatchingSetting> WINDOW_MatchingSetting::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_MatchingSetting>(
+        "ui/windows/window_mettingroom", "WINDOW_CSettings", WINDOW_KEY::mettingsetting);
+}
+
 int WINDOW_MatchingSetting::AgeOf(float value) {
     return static_cast<int>(value * kAgeSpan + Matching_Define::MinAge);
 }

@@ -17,6 +17,7 @@ class UtilDrag;
 // kept in the model. Where the player is is only shown.
 class WINDOW_MatchingSetting final : public WINDOWBase {
 public:
+    static Handle<WINDOW_MatchingSetting> Regist();
     using GENDER = Matching_Define::GENDER;
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

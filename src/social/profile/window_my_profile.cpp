@@ -63,11 +63,6 @@ Routine AskOwnProfile(WINDOW_KEY openerKey) {
     MainScene::instance()->SetActiveLoadingCircle(false);
 }
 
-Handle<WINDOW_FRIENDS> RegistFriends() {
-    return GUIController::instance()->RegistWindow<WINDOW_FRIENDS>("ui/windows/window_friends",
-                                                                   "WINDOW_Friends", WINDOW_KEY::friends);
-}
-
 }  // namespace
 
 Handle<WINDOW_MyProfile> WINDOW_MyProfile::Regist() {
@@ -110,7 +105,7 @@ void WINDOW_MyProfile::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_MyProfile::Close}, {.addScaleAni = false});
     UI::Button::Attach(bg_trans->Get("BtnClose"), {this, &WINDOW_MyProfile::Close}, {});
 
-    _window_friends = RegistFriends();
+    _window_friends = WINDOW_FRIENDS::Regist();
     UI::Button::Attach(btnFriend, {this, &WINDOW_MyProfile::OnClickFriend}, {});
     for (const Handle<Node>& button : {like, drink}) {
         UI::Button::Attach(button, {this, [] {}}, {})->SetState(UxButtonColor::State::Disabled);
@@ -206,7 +201,7 @@ void WINDOW_MyProfile::ChangedInputInfo(std::string value) {
 
 void WINDOW_MyProfile::OnClickFriend() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
-    if (!_window_friends) _window_friends = RegistFriends();
+    if (!_window_friends) _window_friends = WINDOW_FRIENDS::Regist();
     _window_friends->RegisterCloseCallback({this, &WINDOW_MyProfile::OnEvent_FriendUIClose});
     GUIController::instance()->OpenWindow(WINDOW_KEY::friends);
 }

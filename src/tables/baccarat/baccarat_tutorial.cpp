@@ -61,11 +61,9 @@ void BaccaratTutorial::Init() {
     _tooltipController = WINDOW_ToolTipController::Register();
     _tooltipController->SetBlackAlpha(1);
     if (_curState == State::NONE) {
-        _winBaccarat = gui->RegistWindow<WINDOW_Baccarat>("patch/baccarat/window_section", "WINDOW_Baccarat",
-                                                          WINDOW_KEY::lobby_baccarat_ui);
+        _winBaccarat = WINDOW_Baccarat::Regist();
     } else {
-        _winBaccaratUI = gui->RegistWindow<WINDOW_BaccaratUI>("patch/baccarat/window_baccarat",
-                                                              "WINDOW_BaccaratUI", WINDOW_KEY::baccaratui);
+        _winBaccaratUI = WINDOW_BaccaratUI::Regist();
     }
 }
 

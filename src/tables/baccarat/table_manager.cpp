@@ -88,8 +88,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     baccaratGameInfo = gui->RegistWindow<WINDOW_BaccaratGameInfo>(kWindowPack, "WINDOW_BaccaratGameInfo",
                                                                   WINDOW_KEY::baccaratgameinfo);
     gui->OpenWindow(WINDOW_KEY::baccaratgameinfo);
-    baccaratUI =
-        gui->RegistWindow<WINDOW_BaccaratUI>(kWindowPack, "WINDOW_BaccaratUI", WINDOW_KEY::baccaratui);
+    baccaratUI = WINDOW_BaccaratUI::Regist();
     gui->OpenWindow(WINDOW_KEY::baccaratui);
     if (baccaratUI) baccaratUI->onEvent_ChangeTable = {this, [this](uint8_t table) { TableChange(table); }};
     topBar = WINDOW_TopBar::Open();

@@ -60,6 +60,11 @@ bool HasCharacter(const GAME_ROOM_MEMBER& member) {
 WINDOW_BaccaratUI::GAME_ROOM_MEMBER_Custom::GAME_ROOM_MEMBER_Custom(const GAME_ROOM_MEMBER& member)
     : playerInfo(New<GAME_ROOM_MEMBER>(member)) {}
 
+Handle<WINDOW_BaccaratUI> WINDOW_BaccaratUI::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_BaccaratUI>(
+        "patch/baccarat/window_baccarat", "WINDOW_BaccaratUI", WINDOW_KEY::baccaratui);
+}
+
 void WINDOW_BaccaratUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     // The screen stands for the whole stay in the room: the back key never closes it.
@@ -78,7 +83,7 @@ void WINDOW_BaccaratUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
 
     const auto gui = GUIController::instance();
     _window_levelup = WINDOW_LevelUp::Register();
-    _window_dummy = gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy);
+    _window_dummy = WINDOWBase::RegistDummy();
     gui->OpenWindow(WINDOW_KEY::dummy);
     if (_window_dummy) _window_dummy->isClose = false;
     _window_Emoticon = WINDOW_Emoticon::Regist();
@@ -88,7 +93,7 @@ void WINDOW_BaccaratUI::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
 
     _emoticonChatMgr = node()->AddComponent<EmoticonChatManager>();
     _emoticonChatMgr->Init(_window_dummy);
-    _window_chat = gui->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat", WINDOW_KEY::chat);
+    _window_chat = WINDOW_Chat::Regist();
 
     boards_ = node()->AddComponent<BaccaratRoadBoards>();
     boards_->InitWholeMarker(_transBG, _zoom);

@@ -40,6 +40,7 @@ class TempUserLevelUp;
 // to 3.
 class WINDOW_BaccaratUI final : public WINDOWBase {
 public:
+    static Handle<WINDOW_BaccaratUI> Regist();
     enum class BACCARAT_TABLE_GAME_STATE : int {
         WAIT = 0,
         BETTING = 1,

@@ -84,7 +84,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     scene = owner;
     chipMoneys = ChipLadder::Values();
     const auto gui = GUIController::instance();
-    gui->RegistWindow<WINDOW_Chat>("ui/windows/window_chat", "WINDOW_Chat", WINDOW_KEY::chat);
+    WINDOW_Chat::Regist();
     gui->OpenWindow(WINDOW_KEY::chat);
     gameUI = gui->RegistWindow<WINDOW_BlackJackGameUI>(kTablePack, "WINDOW_GAMEUI", WINDOW_KEY::blackjackui);
     gui->OpenWindow(WINDOW_KEY::blackjackui);
@@ -95,7 +95,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
         topBar->onExit.Add(this, &BlackJackGameController::OnExit);
     }
     // The layer of the emoticons and of the hands' totals.
-    const auto layer = gui->RegistWindow<WINDOWBase>("resources/common", "WINDOW_Dummy", WINDOW_KEY::dummy);
+    const auto layer = WINDOWBase::RegistDummy();
     if (layer) {
         gui->OpenWindow(WINDOW_KEY::dummy);
         layer->isClose = false;

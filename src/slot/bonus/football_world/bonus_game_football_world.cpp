@@ -80,8 +80,7 @@ public:
                                                   {this, [this, direction] { OnButtonClick(direction); }});
             }
             ShowPlayers(false);
-            _windowCountDown = GUIController::instance()->RegistWindow<WINDOW_CountDown>(
-                "ui/windows/window_countdown", "WINDOW_CountDown", WINDOW_KEY::slot_countdown);
+            _windowCountDown = WINDOW_CountDown::Regist();
         }
         co_yield Job::Make(BonusGameBase::InitAsync())->routine();
     }

@@ -145,14 +145,12 @@ void WINDOW_HoneyBee_Freespin::LateInit(MachineHook<HoneyBeeStage> slot) {
             honeyCombSlots[i].Init(combs[i], {this, [this, i] { OpenHoneyComb(i, false); }});
     }
     const auto gui = GUIController::instance();
-    countDownWindow = gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
-                                                          WINDOW_KEY::slot_countdown);
+    countDownWindow = WINDOW_CountDown::Regist();
     countDownWindow->ChangeSortChild(countDownWindow->node(), "POPUP");
     countDown = countDownWindow->node()->Get("Event");
     uiPanelWin = winMultiplier->GetComponent<UxPanel>();
     tweenAlphaWin = winMultiplier->GetComponent<UxTweenAlpha>();
-    winEffect = gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
-                                                   WINDOW_KEY::slot_win);
+    winEffect = WINDOW_Slot_Win::Regist();
     freeValues = {1, 2, 3, 4, 5};
     multiplierValues = {10, 11};
     winMultiplier->SetActive(false);

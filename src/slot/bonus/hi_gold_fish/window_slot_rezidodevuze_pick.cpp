@@ -61,8 +61,7 @@ void WINDOW_SlotReZidodeVuze_Pick::Init(WINDOW_KEY key, Handle<Node> parent,
     totalWin_ = board->Get<UxLabel>("StatusBar/Bar_1/Number_Totalwin");
     picksLeft_ = board->Get<UxLabel>("StatusBar/Bar_2/Number_Pickleft");
     const auto gui = GUIController::instance();
-    m_windowCountDown = gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
-                                                            WINDOW_KEY::slot_countdown);
+    m_windowCountDown = WINDOW_CountDown::Regist();
     m_windowBonusGameOpen = gui->RegistWindow<WINDOW_Slot_BonusGame>(kPack, "WINDOW_ReZidodeVuze_Start",
                                                                      WINDOW_KEY::slot_bonusgameOpen);
 }

@@ -210,8 +210,7 @@ void WINDOW_LampofGenie_multigame::RestoreBoxes() {
 
 void WINDOW_LampofGenie_multigame::OnCountDownStart() {
     const auto gui = GUIController::instance();
-    m_windowCountDown = gui->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown", "WINDOW_CountDown",
-                                                            WINDOW_KEY::slot_countdown);
+    m_windowCountDown = WINDOW_CountDown::Regist();
     if (!m_windowCountDown) return;
     gui->OpenWindow(WINDOW_KEY::slot_countdown);
     m_windowCountDown->node()->GetComponent<UxPanel>()->set_sortingLayerName("POPUP");

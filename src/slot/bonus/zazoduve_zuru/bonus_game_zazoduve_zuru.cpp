@@ -16,8 +16,7 @@ public:
     Handle<Node> GetBonusSceneNode() override { return wheel ? wheel->node() : nullptr; }
 
     Routine InitAsync() override {
-        wheel = GUIController::instance()->RegistWindow<WINDOW_ZazoduveZuru_Wheel>(
-            "slot/zazoduvezuru/blueprints", "WINDOW_ZazoduveZuru_Bonus", WINDOW_KEY::zazoduve_zuru_wheel);
+        wheel = WINDOW_ZazoduveZuru_Wheel::Regist();
         co_yield Job::Make(BonusGameBase::InitAsync())->routine();
     }
 

@@ -61,6 +61,11 @@ Handle<Tween> PlayTween(Handle<Node> node, float seconds, T from, T to, Curve cu
 
 }  // namespace
 
+Handle<WINDOW_ZazoduveZuru_Wheel> WINDOW_ZazoduveZuru_Wheel::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_ZazoduveZuru_Wheel>(
+        "slot/zazoduvezuru/blueprints", "WINDOW_ZazoduveZuru_Bonus", WINDOW_KEY::zazoduve_zuru_wheel);
+}
+
 void WINDOW_ZazoduveZuru_Wheel::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     isClose = false;
@@ -90,10 +95,8 @@ void WINDOW_ZazoduveZuru_Wheel::Init(WINDOW_KEY key, Handle<Node> parent, std::s
     loopBoundCurve = Curve::Through({{0, 0}, {0.8f, 0.6f}, {1, 0}});
 
     const auto gui = GUIController::instance();
-    gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
-                                       WINDOW_KEY::slot_win);
-    jackpotWin = gui->RegistWindow<WINDOW_Slot_Jackpot_Win>(
-        "ui/windows/window_slot_jacpot_win", "WINDOW_JackpotWIN", WINDOW_KEY::slot_jackpot_win);
+    WINDOW_Slot_Win::Regist();
+    jackpotWin = WINDOW_Slot_Jackpot_Win::Regist();
     initialLocalAngle = tweenRotation->node()->localEulerAngles();
 }
 

@@ -22,6 +22,7 @@ class WINDOW_Slot_Jackpot_Win;
 // multiplied by a factor that two symbols of the triggering spin give.
 class WINDOW_ZazoduveZuru_Wheel final : public WINDOWBase {
 public:
+    static Handle<WINDOW_ZazoduveZuru_Wheel> Regist();
     static constexpr float kSegmentDegrees = 15;
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;

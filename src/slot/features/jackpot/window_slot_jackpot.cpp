@@ -61,8 +61,7 @@ void WINDOW_Slot_Jackpot::Init(WINDOW_KEY key, Handle<Node> parent, std::string_
     m_btnSkip = node()->Get("BtnSKIP");
     UI::Button::Attach(m_goJackPotTuto->Get(kHintButton), {this, &Self::JackPotTutoSkip}, UI::kCommonButton);
     UI::Button::Attach(m_btnSkip, {this, &Self::OnClickSkip}, UI::kCommonButton);
-    GUIController::instance()->RegistWindow<WINDOW_CountDown>("ui/windows/window_countdown",
-                                                              "WINDOW_CountDown", WINDOW_KEY::slot_countdown);
+    WINDOW_CountDown::Regist();
 }
 
 void WINDOW_Slot_Jackpot::OpenWindow() {

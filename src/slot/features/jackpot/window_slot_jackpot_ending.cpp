@@ -82,8 +82,7 @@ Routine WINDOW_Slot_Jackpot::WinEffect() {
 
 Routine WINDOW_Slot_Jackpot::Celebrate() {
     const auto gui = GUIController::instance();
-    const auto stage = gui->RegistWindow<WINDOW_Slot_Win>("ui/windows/window_slot_win", "WINDOW_Slot_Win_n",
-                                                          WINDOW_KEY::slot_win);
+    const auto stage = WINDOW_Slot_Win::Regist();
     // Every time: left open by an earlier win, it lies beneath this window.
     gui->OpenWindow(WINDOW_KEY::slot_win);
     SoundController::instance()->PlayBGM2(CelebrationOf(m_resultGrade).music, false);

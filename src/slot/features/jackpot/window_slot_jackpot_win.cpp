@@ -10,6 +10,11 @@ constexpr float kHoldSeconds = 1.5f;
 
 }  // namespace
 
+Handle<WINDOW_Slot_Jackpot_Win> WINDOW_Slot_Jackpot_Win::Regist() {
+    return GUIController::instance()->RegistWindow<WINDOW_Slot_Jackpot_Win>(
+        "ui/windows/window_slot_jacpot_win", "WINDOW_JackpotWIN", WINDOW_KEY::slot_jackpot_win);
+}
+
 void WINDOW_Slot_Jackpot_Win::Play(JACKPOT_WIN_ANIMATION_TYPE type, const BigInteger& value,
                                    uint8_t /*slotId*/, Action<> onComplete) {
     const Handle<Node> banner = node()->Child(static_cast<int>(type));

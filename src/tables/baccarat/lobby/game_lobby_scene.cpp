@@ -64,8 +64,7 @@ Routine GameLobbyScene::OnSceneLoadingAsync() {
     ++hasDoneTaskCount;
     co_yield NextFrame;
 
-    const auto list = GUIController::instance()->RegistWindow<WINDOW_Baccarat>(
-        kSectionPack, "WINDOW_Baccarat", WINDOW_KEY::lobby_baccarat_ui);
+    const auto list = WINDOW_Baccarat::Regist();
     if (list) list->RequestSectionInfo({this, &GameLobbyScene::OnRoomList});
     ++hasDoneTaskCount;
     co_yield NextFrame;

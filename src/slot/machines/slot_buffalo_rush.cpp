@@ -10,6 +10,7 @@
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/symbol_animation_type.h"
+#include "slot/machines/buffalo_machine.h"
 #include "slot/room/machine_registry.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -30,7 +31,7 @@ constexpr int kBigBuffaloTimes = 50;
 
 // Buffalo Rush pays on all ways. The x2 and x3 wilds of a win play one by one before the win is shown, and a
 // win of fifty bets or more sends the big buffalo over the reels before they stop.
-class SlotBuffaloRush final : public SlotBase {
+class SlotBuffaloRush final : public BuffaloMachine {
 public:
     static constexpr SLOT_GAME_ID kGame = SLOT_GAME_ID::BUFFALO_RUSH;
     static constexpr std::string_view kWindow = "WINDOW_BuffaloRush";
@@ -106,35 +107,22 @@ public:
 
     // Seconds that each dividend wild plays.
     float m_wildSymbolAnimationTime = 1.0f;
-    bool m_checkBuffaloEft = false;
-    bool m_checkStartAnimationForAllMatchedSymbols = false;
 
 protected:
-    Routine StateSpinStart() override {
-        co_yield WaitWhile([this] { return m_checkBuffaloEft; });
-        co_yield WaitWhile([this] { return m_checkStartAnimationForAllMatchedSymbols; });
-        co_yield SlotBase::StateSpinStart();
-    }
-
     Routine StartAnimationForAllMatchedSymbols_PayBox() override {
         if (_matchBoxInfos.empty()) co_return;
         WILDSymbolAdd();
         co_yield WILDSymbolsAinEft();
-        m_checkBuffaloEft = false;
-        m_checkStartAnimationForAllMatchedSymbols = true;
         if (std::ranges::any_of(_matchBoxInfos, ShowsBuffalo)) {
             SoundController::instance()->PlaySFX("E_Slot_Buffalo_Buffalo");
             isExpansion = true;
             expansionCount += 2;
         }
-        co_yield HighlightFor({matchedSymbolPositions.begin(), matchedSymbolPositions.end()},
-                              DB::Game().slotSymbolAnimationTime.value());
-        m_checkStartAnimationForAllMatchedSymbols = false;
+        co_yield HighlightMatched(DB::Game().slotSymbolAnimationTime.value());
     }
 
     Routine AnimateSymbolsMatchByMatchAsync_PayBox() override {
-        co_yield WaitWhile([this] { return m_checkBuffaloEft; });
-        co_yield WaitWhile([this] { return m_checkStartAnimationForAllMatchedSymbols; });
+        co_yield WaitForWilds();
         const float duration = DB::Game().slotSymbolAnimationTime.value();
         co_yield DimForMatches();
         for (int cycle = 0;; ++cycle) {

@@ -18,6 +18,7 @@
 #include "slot/engine/symbol_animation_type.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
+#include "slot/machines/buffalo_machine.h"
 #include "slot/room/machine_registry.h"
 #include "slot/room/slot_controller.h"
 #include "slot/room/window_slot_background.h"
@@ -47,7 +48,7 @@ constexpr int kLabelledCells = 4;
 // Buffalo Plains pays on all ways. Each buffalo shows what it pays at the present bet, the x2 and x3 wilds of
 // a win play one by one before its boxes, and a win of thirty-five bets sends the herd over the turning
 // reels.
-class SlotVevererUredari final : public SlotBase {
+class SlotVevererUredari final : public BuffaloMachine {
 public:
     static constexpr SLOT_GAME_ID kGame = SLOT_GAME_ID::BUFFALO_FREEDOM;
     static constexpr std::string_view kWindow = "WINDOW_VevererUredari";
@@ -179,29 +180,17 @@ public:
     }
 
     int idx_sort_start = 0;
-    bool m_checkBuffaloEft = false;
-    bool m_checkStartAnimationForAllMatchedSymbols = false;
 
 protected:
-    Routine StateSpinStart() override {
-        co_yield WaitWhile([this] { return m_checkBuffaloEft; });
-        co_yield WaitWhile([this] { return m_checkStartAnimationForAllMatchedSymbols; });
-        co_yield SlotBase::StateSpinStart();
-    }
-
     Routine StartAnimationForAllMatchedSymbols_PayBox() override {
         if (_matchBoxInfos.empty()) co_return;
         const std::vector<IntPosition> wilds = GetShowWildSymbol();
         co_yield ShowWildSymbol(wilds);
-        m_checkBuffaloEft = false;
-        m_checkStartAnimationForAllMatchedSymbols = true;
-        co_yield HighlightFor({matchedSymbolPositions.begin(), matchedSymbolPositions.end()}, PayBoxTime());
-        m_checkStartAnimationForAllMatchedSymbols = false;
+        co_yield HighlightMatched(PayBoxTime());
     }
 
     Routine AnimateSymbolsMatchByMatchAsync_PayBox() override {
-        co_yield WaitWhile([this] { return m_checkBuffaloEft; });
-        co_yield WaitWhile([this] { return m_checkStartAnimationForAllMatchedSymbols; });
+        co_yield WaitForWilds();
         const float duration = PayLineTime();
         co_yield DimForMatches();
         for (bool isFirstPass = true;; isFirstPass = false) {

@@ -174,14 +174,11 @@ bool WINDOW_Interaction::EnableLike() {
 }
 
 Routine WINDOW_Interaction::LikeTimer() {
-    if (EnableLike()) co_return SetEnableLikeButton();
-    likeLabelObj->SetActive(false);
-    while (!_enableLike) {
-        const int remaining = LikeCoolDown::SecondsLeft(_likeSendTime);
-        if (remaining < 0) co_return SetEnableLikeButton();
-        likeCoolTime->set_text(LikeCoolDown::RemainingText(remaining));
-        co_yield Seconds(1);
+    if (!EnableLike()) {
+        likeLabelObj->SetActive(false);
+        co_yield LikeCoolDown::CountDown(_likeSendTime, likeCoolTime);
     }
+    SetEnableLikeButton();
 }
 
 void WINDOW_Interaction::SetEnableLikeButton() {

@@ -9,6 +9,7 @@
 #include "platform/core/parse.h"
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
+#include "platform/widgets/ux_label.h"
 
 namespace LikeCoolDown {
 
@@ -31,6 +32,13 @@ std::string RemainingText(int remainingSeconds) {
     const int minutes = std::min(remainingSeconds / 60, 59);
     if (minutes + 1 >= 60) return "1h";
     return Format("{0}m", minutes + 1);
+}
+
+Routine CountDown(int lastSentTime, Handle<UxLabel> coolTime) {
+    for (int remaining = SecondsLeft(lastSentTime); remaining >= 0; remaining = SecondsLeft(lastSentTime)) {
+        coolTime->set_text(RemainingText(remaining));
+        co_yield Seconds(1);
+    }
 }
 
 }  // namespace LikeCoolDown

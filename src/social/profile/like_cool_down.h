@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+
+class UxLabel;
+
 // The hour between two likes to the same player, as the profile card and the seat pop-up count it down.
 namespace LikeCoolDown {
 
@@ -15,5 +20,9 @@ int SecondsLeft(int lastSentTime);
 
 // What the count-down shows with so many seconds left: whole minutes, rounded up, or "1h" for the last.
 std::string RemainingText(int remainingSeconds);
+
+// Shows on `coolTime`, once a second, what is left of the wait after a like sent at `lastSentTime`; ends once
+// the wait is over.
+Routine CountDown(int lastSentTime, Handle<UxLabel> coolTime);
 
 }  // namespace LikeCoolDown

@@ -307,14 +307,11 @@ bool WINDOW_OtherProfile::EnableLike() {
 }
 
 Routine WINDOW_OtherProfile::LikeTimer() {
-    if (EnableLike()) co_return SetEnableLikeButton();
-    _likeLabelObj->SetActive(false);
-    while (!_enableLike) {
-        const int remaining = LikeCoolDown::SecondsLeft(_likeSendTime);
-        if (remaining < 0) co_return SetEnableLikeButton();
-        _likeCoolTime->set_text(LikeCoolDown::RemainingText(remaining));
-        co_yield Seconds(1);
+    if (!EnableLike()) {
+        _likeLabelObj->SetActive(false);
+        co_yield LikeCoolDown::CountDown(_likeSendTime, _likeCoolTime);
     }
+    SetEnableLikeButton();
 }
 
 void WINDOW_OtherProfile::SetEnableLikeButton() {

@@ -10,6 +10,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/bonus/shared/bonus_tables.h"
+#include "slot/bonus/shared/wheel_spin.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/slot_controller.h"
 #include "ui/button.h"
@@ -114,26 +115,16 @@ Routine WINDOW_DerevuRereru_Wheel::StartWheelSpin() {
 }
 
 Routine WINDOW_DerevuRereru_Wheel::StartBound(float duration, float degrees) {
-    const Handle<Node> wheel = tweenRotation->node();
-    const float from = wheel->localEulerAngles().z;
-    for (float elapsed = 0; elapsed <= duration;) {
-        co_yield NextFrame;
-        elapsed += Clock::deltaTime();
-        const float t = std::clamp(elapsed / duration, 0.f, 1.f);
-        wheel->set_localEulerAngles({0, 0, from + t * degrees});
-    }
+    co_yield WheelSpin::WindUp(tweenRotation->node(), duration, degrees);
 }
 
 // Five whole turns clockwise, the way to the segment, and the wind-up back.
 void WINDOW_DerevuRereru_Wheel::SetWheel(float windUp) {
     spinDuration = kTurn;
-    tweenRotation->duration = kTurn;
-    const float angle = tweenRotation->node()->localEulerAngles().z;
-    tweenRotation->from = {0, 0, angle};
     const int index = GetWheelIndex(targetMultiValue);
     const int previous = std::exchange(currentPieceIndex, index);
     const float distance = kSegmentDegrees * static_cast<float>(std::abs(index - previous));
-    tweenRotation->to = {0, 0, angle - (distance + kWholeTurns) - windUp};
+    WheelSpin::Aim(tweenRotation, kTurn, distance + kWholeTurns, windUp);
 }
 
 int WINDOW_DerevuRereru_Wheel::GetWheelIndex(int value) const {

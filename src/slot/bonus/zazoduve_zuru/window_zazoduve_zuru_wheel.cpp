@@ -17,6 +17,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/bonus/shared/bonus_tables.h"
+#include "slot/bonus/shared/wheel_spin.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/room/window_slot_win.h"
 #include "ui/gui_controller.h"
@@ -297,28 +298,19 @@ Routine WINDOW_ZazoduveZuru_Wheel::ShowPrize(int type, int value, int segment) {
 }
 
 Routine WINDOW_ZazoduveZuru_Wheel::WindUp(float seconds, float degrees) {
-    const Handle<Node> wheel = tweenRotation->node();
-    const float from = wheel->localEulerAngles().z;
-    for (float elapsed = 0; elapsed <= seconds;) {
-        co_yield NextFrame;
-        elapsed += Clock::deltaTime();
-        wheel->set_localEulerAngles({0, 0, from + std::clamp(elapsed / seconds, 0.f, 1.f) * degrees});
-    }
+    co_yield WheelSpin::WindUp(tweenRotation->node(), seconds, degrees);
 }
 
 // Seven turns clockwise and the way to the segment, ending half a segment short of it or past it; returns
 // the angle of the segment's middle, which the settle reaches.
 float WINDOW_ZazoduveZuru_Wheel::SetWheel(int segmentValue, int direction, float windUp) {
     spinDuration = kTurn;
-    tweenRotation->duration = kTurn;
     tweenRotation->style = UxTween::Style::Once;
-    const float angle = tweenRotation->node()->localEulerAngles().z;
-    tweenRotation->from = {0, 0, angle};
     const int index = GetWheelIndex(segmentValue);
     const int distance = index - std::exchange(currentPieceIndex, index);
     const float half = direction == 0 ? -kHalfSegment : kHalfSegment;
     const float turn = kSegmentDegrees * static_cast<float>(distance) + kWholeTurns;
-    tweenRotation->to = {0, 0, angle - (half + turn) - windUp};
+    const float angle = WheelSpin::Aim(tweenRotation, kTurn, half + turn, windUp);
     return angle - turn - windUp;
 }
 

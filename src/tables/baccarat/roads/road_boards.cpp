@@ -12,9 +12,6 @@ REGISTER_COMPONENT(BaccaratRoadBoards);
 namespace {
 
 constexpr std::string_view kPack = "patch/baccarat/window_baccarat";
-constexpr int kMarkWidth = 17;
-constexpr int kBigWidth = 100;
-constexpr int kHeight = 6;
 
 constexpr Vector2 kMarkRoadStartPosition{-157, 63};
 constexpr Vector2 kBigRoadStartPosition{-296, 48};
@@ -33,7 +30,8 @@ constexpr std::array<std::string_view, 5> kCounts{"Banker", "Player", "Tie", "Ba
 
 template <class Cell>
 std::vector<std::vector<Handle<Cell>>> EmptyGrid(int width) {
-    return std::vector<std::vector<Handle<Cell>>>(width, std::vector<Handle<Cell>>(kHeight));
+    return std::vector<std::vector<Handle<Cell>>>(width,
+                                                  std::vector<Handle<Cell>>(BaccaratRoadBoards::kHeight));
 }
 
 template <class Cell>

@@ -28,6 +28,12 @@ public:
 
     static constexpr int kTables = 3;
 
+    // The grids of the roads, here and on the zoomed board: columns of the bead road and of the others, and
+    // rows of all.
+    static constexpr int kMarkWidth = 17;
+    static constexpr int kBigWidth = 100;
+    static constexpr int kHeight = 6;
+
     // Builds the boards, once. `background` holds "Table_Parent"; the cell templates come from the room's
     // pack. The zoomed board goes on `zoom`, which is hidden until it opens.
     void InitWholeMarker(Handle<Node> background, Handle<Node> zoom);

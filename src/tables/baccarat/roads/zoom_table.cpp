@@ -22,9 +22,7 @@ REGISTER_COMPONENT(Baccarat_ZoomTable);
 namespace {
 
 constexpr std::string_view kPack = "patch/baccarat/window_baccarat";
-constexpr int kMarkWidth = 17;
-constexpr int kWidth = 100;
-constexpr int kHeight = 6;
+using Grid = BaccaratRoadBoards;
 constexpr float kCloseSeconds = 0.15f;
 
 struct RoadLook {
@@ -120,8 +118,8 @@ void Baccarat_ZoomTable::SetZoomTable(Handle<BaccaratRoadBoards> boards, Action<
         }
         if (road >= BigEye) mark->set_size({12, 12});
         roads_[road].marking = made;
-        roads_[road].cells.assign(road == Marker ? kMarkWidth : kWidth,
-                                  std::vector<Handle<Item_BaccaratDot>>(kHeight));
+        roads_[road].cells.assign(road == Marker ? Grid::kMarkWidth : Grid::kBigWidth,
+                                  std::vector<Handle<Item_BaccaratDot>>(Grid::kHeight));
     }
 }
 
@@ -141,14 +139,14 @@ Ref<BaccaratRoadGrid> Baccarat_ZoomTable::SourceOf(Road road, bool bMarkOnce) {
             return shared ? New<BaccaratRoadGrid>(*shared) : nullptr;
         }
         case BigEye:
-            return _baccaratMarkHelper->SetBigEyeMarkedTableHistory(temphistoryList, kWidth, kHeight,
-                                                                    bMarkOnce);
+            return _baccaratMarkHelper->SetBigEyeMarkedTableHistory(temphistoryList, Grid::kBigWidth,
+                                                                    Grid::kHeight, bMarkOnce);
         case Small:
-            return _baccaratMarkHelper->SetSmallMarkedTableHistory(temphistoryList, kWidth, kHeight,
-                                                                   bMarkOnce);
+            return _baccaratMarkHelper->SetSmallMarkedTableHistory(temphistoryList, Grid::kBigWidth,
+                                                                   Grid::kHeight, bMarkOnce);
         default:
-            return _baccaratMarkHelper->SetCockroachMarkedTableHistory(temphistoryList, kWidth, kHeight,
-                                                                       bMarkOnce);
+            return _baccaratMarkHelper->SetCockroachMarkedTableHistory(temphistoryList, Grid::kBigWidth,
+                                                                       Grid::kHeight, bMarkOnce);
     }
 }
 
@@ -159,7 +157,7 @@ Routine Baccarat_ZoomTable::DrawRoad(Road road, bool bMarkOnce) {
     RoadView& view = roads_[road];
     int lastNew = -1;
     for (int i = 0; i < std::min(std::ssize(*grid), std::ssize(view.cells)); ++i) {
-        for (int j = 0; j < std::min<int>(kHeight, std::ssize((*grid)[i])); ++j) {
+        for (int j = 0; j < std::min<int>(Grid::kHeight, std::ssize((*grid)[i])); ++j) {
             const Ref<BaccaratEachWinInfo>& record = (*grid)[i][j];
             if (!record) continue;
             Handle<Item_BaccaratDot>& cell = view.cells[i][j];

@@ -6,6 +6,7 @@
 #include "net/lobby/session.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_widget.h"
 #include "standin/account/tutorials.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/blackjack_scene.h"
@@ -35,12 +36,25 @@ protected:
     int ServerStage() { return servers.player().State<standin::Tutorials>().blackjack; }
     uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage; }
 
+    // A hint's text lies whole within the screen, however near an edge its control is.
+    static void ExpectTheHintOnScreen(Step step) {
+        const Handle<Node> tip = FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip");
+        if (!tip) return;
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        for (const Vector3& corner : tip->GetComponent<UxWidget>()->worldCorners()) {
+            const Vector3 at = camera->WorldToViewportPoint(corner);
+            EXPECT_TRUE(at.x >= -0.001f && at.x <= 1.001f && at.y >= -0.001f && at.y <= 1.001f)
+                << EnumName(step) << " " << at.x << " " << at.y;
+        }
+    }
+
     // Taps the highlighted control of a step.
     void TapHint(Step step, std::string_view shot = {}) {
         WaitForStep(step);
         WaitUntilShown(kCopy);
         Wait(0.4);
         if (!shot.empty()) Shot(std::string(shot));
+        ExpectTheHintOnScreen(step);
         Tap(kCopy);
     }
 

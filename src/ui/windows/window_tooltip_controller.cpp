@@ -1,9 +1,12 @@
 #include "ui/windows/window_tooltip_controller.h"
 
+#include <algorithm>
+
 #include "flow/content/content_pack_manager.h"
 #include "framework/utils/texts.h"
 #include "model/define/localize.h"
 #include "platform/core/format.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/tweens/ux_tween.h"
@@ -84,6 +87,28 @@ void Shift(Handle<Node> node, Vector3 by) {
     node->set_localPosition(node->localPosition() + by);
 }
 
+// A box that would reach past an edge of the screen is moved in by as much, so that its text reads whole.
+// Returns how far it moved.
+Vector3 KeepOnScreen(Handle<Node> box, Handle<UxWidget> tip) {
+    const Handle<GUIController> gui = GUIController::instance();
+    if (!tip || !gui || !gui->camera) return {};
+    const Vector3 low = gui->camera->ViewportToWorldPoint({0, 0, 0});
+    const Vector3 high = gui->camera->ViewportToWorldPoint({1, 1, 0});
+    Vector3 least = tip->worldCorners()[0], most = least;
+    for (const Vector3& corner : tip->worldCorners()) {
+        least = {std::min(least.x, corner.x), std::min(least.y, corner.y), 0};
+        most = {std::max(most.x, corner.x), std::max(most.y, corner.y), 0};
+    }
+    const auto inward = [](float from, float to, float lowest, float highest) {
+        if (from < lowest) return lowest - from;
+        return to > highest ? highest - to : 0.0f;
+    };
+    const Vector3 by{inward(least.x, most.x, std::min(low.x, high.x), std::max(low.x, high.x)),
+                     inward(least.y, most.y, std::min(low.y, high.y), std::max(low.y, high.y)), 0};
+    if (by.x != 0 || by.y != 0) box->set_position(box->position() + by);
+    return by;
+}
+
 // Also out of reach by name at once, since the next step may begin within the frame.
 void Discard(Handle<Node> node) {
     if (!node) return;
@@ -158,10 +183,13 @@ Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, 
         touchBox_->SetActive(false);
     } else {
         touchBox_->Get<UxLabel>("Label")->set_pivot(pivot);
-        ShowText(touchBox_, strText);
+        const Handle<UxWidget> tip = ShowText(touchBox_, strText);
         touchBox_->set_position(goBaseBtn ? goBaseBtn->position() : Vector3());
         Shift(touchBox_, vAddPos + boxAddpos);
         SetTextBoxPosition(touchBox_, pivot, TOOLTIP_TOUCHBOX_ADJUSTMENTPOS, TOOLTIP_TOUCHBOX_ADJUSTMENTPOS);
+        // Moved in sideways, the box comes over the arrow at its control: it is lifted clear of it.
+        if (KeepOnScreen(touchBox_, tip).x != 0)
+            Shift(touchBox_, {0, (1 - 2 * PivotOffset(pivot).y) * TOOLTIP_TOUCHBOX_ADJUSTMENTPOS * 0.6f, 0});
     }
     return CircleButtonAdd(goBaseBtn, vAddPos, 1, isClick, isBetting, type);
 }

@@ -506,7 +506,8 @@ double ReturnOfZazoduveZuru(const Machine& machine, int spins) {
     const int draws = spins / 8;
     double bonus = 0;
     for (int draw = 0; draw < draws && !triggers.empty(); ++draw) {
-        const Keys trigger = zazoduve_zuru::StandInWilds(random, triggers[draw % triggers.size()], machine.rows());
+        const Keys trigger =
+            zazoduve_zuru::StandInWilds(random, triggers[draw % triggers.size()], machine.rows());
         const std::optional<RESULT_SLOT_BONUS> drawn =
             DrawBonusResult(PackedTables(), {zazoduve_zuru::kGame, bet, 0, trigger}, random);
         bonus += double(BigInteger::Parse(drawn.value().m_iResultBonusWinMoney).ToInt64()) / 1000 / draws;
@@ -582,10 +583,17 @@ TEST(StandinHoneyBee, ThePicksAreAtMostNineAndHoldSomeSpins) {
     EXPECT_EQ(MultiplierOf({2, 10, 5, 11}), 6);
 }
 
+// Each of a few shards takes every so many machines, so that the machines' spins are spread over the run.
+constexpr int kReturnShards = 8;
+
+class MachineReturn : public testing::TestWithParam<int> {};
+
 // SPINS=1000000 gives figures to tune a machine by.
-TEST(MachineReturn, LiesBetween90And98Percent) {
+TEST_P(MachineReturn, LiesBetween90And98Percent) {
     const char* spins = std::getenv("SPINS");
-    for (const auto [id] : PackedTables().Rows<GameRow>()) {
+    const std::vector<GameRow>& rows = PackedTables().Rows<GameRow>();
+    for (size_t index = static_cast<size_t>(GetParam()); index < rows.size(); index += kReturnShards) {
+        const int id = rows[index].id;
         fmt::print("machine {}: ", id);
         const Machine machine(PackedTables(), id);
         const int count = spins ? std::atoi(spins) : 60'000;
@@ -604,9 +612,9 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
                                                        .ToInt64();
                                return outcome;
                            })
-            : id == dozive_zazor::kGame ? ReturnOfDoziveZazor(machine, count)
-            : id == nine_jackpot::kGame ? ReturnOfNineJackpot(machine, count)
-            : id == honey_bee::kGame    ? ReturnOfHoneyBee(machine, count)
+            : id == dozive_zazor::kGame  ? ReturnOfDoziveZazor(machine, count)
+            : id == nine_jackpot::kGame  ? ReturnOfNineJackpot(machine, count)
+            : id == honey_bee::kGame     ? ReturnOfHoneyBee(machine, count)
             : id == zazoduve_zuru::kGame ? ReturnOfZazoduveZuru(machine, count)
             : id == raroze_vuziv::kGame
                 ? ReturnOf(
@@ -628,5 +636,7 @@ TEST(MachineReturn, LiesBetween90And98Percent) {
         EXPECT_NEAR(share, 0.94, 0.04) << "machine " << id;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, MachineReturn, testing::Range(0, kReturnShards));
 
 }  // namespace

@@ -231,6 +231,14 @@ TEST_F(LobbyTour, TheBackKeyAsksBeforeQuitting) {
     PressBack();
     EXPECT_THAT(BoxText(), HasSubstr("leave the casino"));
     EXPECT_FALSE(IsShown("Canvas/Nalia"));
+    // The back key answers No, as the box's cancel button.
+    PressBack();
+    WaitUntilGone(kBox);
+    EXPECT_FALSE(Application::isQuitting());
+    EXPECT_TRUE(CanTap("WINDOW_Lobby/.../BtnProfile"));
+
+    PressBack();
+    EXPECT_THAT(BoxText(), HasSubstr("leave the casino"));
     Tap(kBoxRight);
     EXPECT_TRUE(Application::isQuitting());
 

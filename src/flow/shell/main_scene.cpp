@@ -117,7 +117,15 @@ bool MainScene::OnSceneStart() {
 }
 
 void MainScene::OnSceneUpdate() {
-    if (Input::GetKeyUp(Key::Escape) && _isTouchable) onEscape.Raise();
+    if (Input::GetKeyUp(Key::Escape)) {
+        // A box that locks touch still takes the back key, as its cancel button: all that a tap on it could
+        // do.
+        if (_isTouchable) {
+            onEscape.Raise();
+        } else if (isMsgBoxShown()) {
+            isCancelLeft_ ? OnClickMessageBoxButtonLeft() : OnClickMessageBoxButtonRight();
+        }
+    }
     if (Input::GetKeyDown(Key::F10) && GameConfig::instance().useReporter) StoredSettings::DeleteAll();
 }
 

@@ -92,9 +92,9 @@ public:
                               Text buttonTextUpdate = {}, Action<> callbackUpdate = nullptr,
                               float duration = 0, int fontsize = kBoxFontSize, Nalia nalia = Nalia::NONE);
 
-    // With two, of which the left cancels. ShowTitleMessageBox_2 leaves touch free, so that the back key
-    // can cancel it. The title boxes keep the usual body size whatever `fontsize` says, and
-    // `bBeveragePopup` changes nothing.
+    // With two, of which the left cancels. ShowTitleMessageBox_2 leaves touch free. The back key presses the
+    // cancel button of any box, also of one that locks touch. The title boxes keep the usual body size
+    // whatever `fontsize` says, and `bBeveragePopup` changes nothing.
     void ShowMessageBox(Text message, Text buttonLeftText, Action<> callbackLeft, Text buttonRightText,
                         Action<> callbackRight, float duration = 0, bool isLeftWhenAutoClick = true,
                         Nalia nalia = Nalia::NONE);
@@ -222,4 +222,5 @@ private:
     bool _isTouchable = true;
     bool isReloadPending_ = false;
     bool isReloadShown_ = false;
+    bool isCancelLeft_ = false;  // the back key presses the left button of the box shown, else its right
 };

@@ -140,6 +140,7 @@ void MainScene::ShowBaseMessageBox_2(const Box& box) {
     onEscape.Remove(pressLeft);
     onEscape.Remove(pressRight);
     onEscape.Add(box.left ? pressLeft : pressRight);
+    isCancelLeft_ = box.left.has_value();
 
     Job::Stop(autoCloseJob_);
     if (box.duration == 0) return;

@@ -9,6 +9,8 @@
 #include "net/lobby/friends.h"
 #include "net/lobby/session.h"
 #include "platform/device/desktop/desktop_notifications.h"
+#include "standin/account/profile.h"
+#include "standin/account/tutorials.h"
 #include "support/slot_tour.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
@@ -157,6 +159,29 @@ TEST_F(TopBarTour, TheVipCornerIsBlankUntilThereIsATier) {
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/VIP/IcoTier/.../Label_Level"), "G-3");
     EXPECT_TRUE(IsShown("WINDOW_UI/Gem/VIP/BtnVIP/DS"));
     Tap("WINDOW_UI/Gem/VIP/BtnVIP");
+    Wait(1);
+    EXPECT_TRUE(IsInLobby());
+}
+
+// Before the silver tier's lesson the mall is shut: both its buttons show their lock, and a tap leads
+// nowhere.
+TEST_F(TopBarTour, TheMallButtonsShowTheirLockToANewPlayer) {
+    LoginAs(Veteran()
+                .With<standin::Profile>([](standin::Profile& profile) {
+                    profile.level = 12;
+                    profile.tier = 0;
+                })
+                .With<standin::Tutorials>([](auto& stages) {
+                    stages.levelItem = 10;
+                    stages.silverTier = 0;
+                }));
+    constexpr std::string_view kLobbyMall = "WINDOW_Lobby/.../Character/BtnMall";
+    WaitUntilShown("WINDOW_UI/Gem/VIP_Blank/IcoTier/Lock");
+    Wait(1);
+    Shot("vip_mall_locked");
+    EXPECT_TRUE(IsShown(fmt::format("{}/DS/Lock", kLobbyMall)));
+    EXPECT_FALSE(IsShown("WINDOW_UI/Gem/VIP"));
+    Tap(kLobbyMall);
     Wait(1);
     EXPECT_TRUE(IsInLobby());
 }

@@ -4,6 +4,7 @@
 
 #include "flow/info/game_info_control.h"
 #include "framework/utils/money.h"
+#include "framework/utils/texts.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -146,6 +147,30 @@ TEST_F(BonusTour, AResultClosedByItsButtonLeavesTheNextBonusOpen) {
     EXPECT_TRUE(isBonusOpen());
     gui->CloseWindow(WINDOW_KEY::slot_bonusgame);
     ExpectBackAtTheMachine();
+}
+
+// A leave asked for during the bonus waits for its end, and the top bar says so; so does one asked by the
+// back key.
+TEST_F(BonusTour, ALeaveAskedDuringTheBonusFollowsItsEnd) {
+    constexpr std::string_view kLeaving = "WINDOW_UI/Btn_Waiting";
+    Enter(NALIAS_WHEEL);
+    WinBonus({2, 5});
+    Tap("WINDOW_UI/Btn_Lobby");
+    WaitUntilShown(kLeaving);
+    EXPECT_FALSE(IsShown("WINDOW_UI/Btn_Lobby"));
+    StopBothWheels();
+    WaitUntilShown(kResultOk, 15);
+    Tap(kResultOk);
+    WaitForLobby(kCycleLimit);
+
+    EnterMachine(NALIAS_WHEEL);
+    WinBonus({2, 5});
+    PressBack();
+    EXPECT_EQ(BoxText(), Utils::GetTableText("MOVE_LOBBY"));
+    Tap(kBoxRight);
+    WaitUntilShown(kLeaving);
+    // Left alone, the wheels choose for themselves.
+    WaitForLobby(kCycleLimit);
 }
 
 TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {

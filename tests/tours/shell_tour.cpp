@@ -215,7 +215,7 @@ TEST_F(ShellTour, ATipIsDrawnFromTheGeneralOnesAndThoseOfThePlace) {
     EXPECT_THAT(drawn(TIPS_TYPE_KEY::SLOT, 7), ElementsAre("any", "seven"));
 }
 
-TEST_F(ShellTour, ABoxLocksTheWindowsAndTheBackKeyButNotItsOwnButtons) {
+TEST_F(ShellTour, ABoxLocksTheWindowsButNotItsOwnButtonsNorTheBackKey) {
     EnterLobby();
     shell->ShowMessageUpdateBox("New Version",
                                 "A new version of ViduvEdizu is ready.\nUpdate now for a gift!", "Later",
@@ -224,10 +224,10 @@ TEST_F(ShellTour, ABoxLocksTheWindowsAndTheBackKeyButNotItsOwnButtons) {
     shell->SetActiveLoadingCircle(false);
     Wait(0.5);
     Shot("shell_box_mascot");
-    PressBack();
     Tap("MessageBox/BG/Update");
     EXPECT_FALSE(AreWindowsTouchable());
-    Tap(kLeft);
+    // The back key is the box's cancel button, also while the box holds touch.
+    PressBack();
     EXPECT_THAT(diary.Take(), ElementsAre("third", "left"));
     EXPECT_FALSE(IsShown("MessageBox") || IsShown("Nalia"));
     EXPECT_TRUE(AreWindowsTouchable());

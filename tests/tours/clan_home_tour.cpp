@@ -51,6 +51,7 @@ TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt
     EXPECT_EQ(servers.Count<CLLSGuildBoardSelectReq>(), 1);
     EXPECT_EQ(servers.Count<CLLSGuildInviteInfoReq>(), 0);
     EXPECT_EQ(servers.player().State<standin::ClanRole>().flags & 1, 1);
+    Shot("clan_home_board");
 
     Tap(Home("BankPoints/BtnRule"));
     EXPECT_TRUE(IsShown(Home("BankPoints/BtnRule/Contents/Label_Left")));

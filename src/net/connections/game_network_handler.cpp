@@ -91,6 +91,7 @@ void GameNetworkHandler::Register(ServerConnection& server) {
     StoreInModel(server, packet.clgsUpdateUserInfoNt);
     StoreInModel(server, packet.cllsServeDrinkBJRoomAck);
     StoreInModel(server, packet.cllsPushLikeBJRoomBr);
+    StoreInModel(server, packet.roomchattingBr);
     StoreInModel(server, packet.clgsUserLevelUpNt);
     StoreInModel(server, packet.clgsUpdateCharacterInfoBr);
     StoreInModel(server, packet.clgsResetCardDeckBr);

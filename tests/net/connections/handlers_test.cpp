@@ -3,6 +3,7 @@
 #include "model/db/packet.h"
 #include "net/connections/connected.h"
 #include "net/game/account.h"
+#include "net/game/chat.h"
 #include "net/game/session.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
@@ -114,11 +115,19 @@ TEST_F(GameHandlerTest, AnswersTheServerStoresItsNoticesAndTellsTheLobbyOfItsLos
     line->Push(KeepAliveReq());
     line->Push(CLGSSpecialBonusNt());
     line->Push(CLGSSpecialBonusNt());
+    RoomChattingBr chat;
+    chat.m_usn_Sender = 42;
+    chat.m_szChatMessage = "Good luck";
+    line->Push(chat);
     line->Push(CLGSCheckPingReq());
     RunFrames();
     EXPECT_THAT(line->TakeSent(), ElementsAre("KeepAliveAck", "CLGSCheckPingAck"));
     EXPECT_EQ(bonuses, 2);
     EXPECT_TRUE(DB::Packet().clgSSpecialBonusNtCheck.value());
+    const Ref<RoomChattingBr> kept = DB::Packet().roomchattingBr.value();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->m_usn_Sender, 42);
+    EXPECT_EQ(kept->m_szChatMessage, "Good luck");
 
     line->HangUp();
     RunFrames();

@@ -60,6 +60,26 @@ TEST(StoredSettingsTest, GoOnInMemoryWhenTheFileCannotBeUsed) {
     EXPECT_EQ(Files::ReadText(folder / "damaged/settings.db"), garbage);
 }
 
+// Written as earlier versions of the game made the file, in its own words: it is ours, and read and written
+// as before.
+TEST(StoredSettingsTest, TakeAFileThatAnEarlierVersionWrote) {
+    const TempFolder folder;
+    const auto file = folder / "earlier/settings.db";
+    Database earlier = Database::Open(file);
+    earlier.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+    earlier.Execute("INSERT INTO settings VALUES ('level', 4), ('name', '007')");
+
+    AppPaths::set_dataFolder(folder / "earlier");
+    std::vector<std::string> lines;
+    const Console::Listener listener(
+        [&](Console::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(GetInt("level"), 4);
+    EXPECT_EQ(GetString("name"), "007");
+    SetInt("level", 5);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    EXPECT_EQ(earlier.Query("SELECT value FROM settings WHERE key = 'level'").at(0).at(0).AsInt64(), 5);
+}
+
 // Each file is another program's or damaged: the store says so once, serves from memory and leaves the file
 // as it was.
 TEST(StoredSettingsTest, RefuseAFileThatHoldsMoreThanTheSettings) {

@@ -1,10 +1,12 @@
 #include "flow/content/built_in_content_pack_manager.h"
 
 #include <map>
+#include <utility>
 
 #include "framework/log/debug.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/assets/locations.h"
+#include "platform/assets/pack_download.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/immortal.h"
@@ -42,9 +44,11 @@ std::string HashIn(const std::string& manifestText) {
 Routine LookFor(std::string name) {
     Debug::Log("---------------------  BuiltInContentPackManager Initialize : " + name);
     Ref<HttpRequest> file;
-    for (const std::string& fileName : {name, name + ".manifest"}) {
+    // The pack itself may be as long as any pack; its manifest is a short text.
+    for (const auto& [fileName, maxBytes] : {std::pair{name, PackDownload::kMaxUnknownSize},
+                                             std::pair{name + ".manifest", HttpMessage::kMaxReplyBytes}}) {
         const std::string location = BuiltInContentPackManager::GetContentPackPath(fileName);
-        file = Locations::Read(location);
+        file = Locations::Read(location, maxBytes);
         co_yield file->Completion();
         if (!file->failed()) continue;
         Debug::LogFormat("===> Create Resources/ContentPacks/contentPacks.json WWW ERROR -> {0}, error : {1}",

@@ -10,6 +10,7 @@
 #include "platform/device/system_info.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/files.h"
+#include "platform/io/http.h"
 #include "platform/io/stored_settings.h"
 #include "support/frames.h"
 #include "support/incidents.h"
@@ -153,6 +154,27 @@ TEST_F(Patching, WithoutTheAppsIndexTheBuiltInFolderIsSearched) {
     Run(BuiltInContentPackManager::Initialize({"lobby", "base"}));
     EXPECT_EQ(BuiltInContentPackManager::GetAllContentPacksCount(), 1);
     EXPECT_EQ(BuiltInContentPackManager::GetContentPackHash("base"), HostedHash("base"));
+}
+
+// A built-in pack may be longer than a web reply may. Without the app's index, it is found all the same.
+// Built apart from the fixture, whose settings would read the app's pack, with its index, first.
+TEST(BuiltInPacks, OneLongerThanAWebReplyIsFound) {
+    const TempFolder data;
+    AppPaths::set_dataFolder(data.path());
+    const PackedContent app{Sources()};
+    const PackedContent bare({{"app/GameConfig.json", "{}"}});
+    std::filesystem::copy_file(bare.outputFolder() / "app.pack", app.outputFolder() / "app.pack",
+                               std::filesystem::copy_options::overwrite_existing);
+    AppPaths::set_contentFolder(app.outputFolder());
+    const std::string location = BuiltInContentPackManager::GetContentPackPath("base");
+    const std::filesystem::path pack = location.substr(location.find("://") + 3);
+    const std::string hash = Hash128::Of(Files::ReadText(app.HostedPack("base"))).ToString();
+    std::filesystem::resize_file(pack, HttpMessage::kMaxReplyBytes + 1);
+
+    const RoutineHandle running = Job::Make(BuiltInContentPackManager::Initialize({"base"}))->routine();
+    ASSERT_TRUE(RunUntil([&] { return !running.isRunning(); }));
+    EXPECT_EQ(BuiltInContentPackManager::GetAllContentPacksCount(), 1);
+    EXPECT_EQ(BuiltInContentPackManager::GetContentPackHash("base"), hash);
 }
 
 class PatchSizes : public Patching {

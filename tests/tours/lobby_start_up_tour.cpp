@@ -44,7 +44,10 @@ protected:
         return Format("{0}/{1}", GameConfig::instance().hosts.live.packs, file);
     }
 
+    // Plain windows under the event windows' keys. The lobby still asks for each as its own class, which
+    // is a fault that the chain survives: the plain window opens in its place.
     static void StandIn(std::initializer_list<WINDOW_KEY> keys) {
+        ExpectFault("was asked for as");
         const auto blueprint = FixtureBlueprint(R"(<Window name="Plain"/>)");
         for (const WINDOW_KEY key : keys)
             GUIController::instance()->RegistWindow2<WINDOWBase>(blueprint->Instantiate(), key);

@@ -15,7 +15,7 @@
 namespace standin {
 namespace {
 
-constexpr int kFriendCount = 3;
+constexpr size_t kFriendCount = 3;
 
 struct ChipItemRow {
     static constexpr std::string_view kTable = "VIPCharacterItemDB";
@@ -35,10 +35,13 @@ BigInteger ChipsOf(Casino& casino, const GiftMail& gift) {
 void ReceiveGifts(const DayBegan& event) {
     Account& player = event.account;
     std::vector<int64_t>& friends = player.State<StarFriends>().friends;
+    const size_t limit = std::min(kFriendCount, static_cast<size_t>(std::max(0, StarFriendLimit(player))));
     if (friends.empty()) {
         for (const Account* bot : Bots(player.casino)) friends.push_back(bot->usn);
-        friends.resize(kFriendCount);
+        friends.resize(std::min(friends.size(), limit));
     }
+    // Older accounts were given more than their slots hold.
+    if (friends.size() > limit) friends.resize(limit);
     for (const int64_t usn : friends)
         SendGift(*player.casino.accounts.Find(usn), player, StarFriends::kSmallGift);
 }

@@ -22,7 +22,8 @@ struct SentGift {
     JSON_FIELDS(usn, nextTime)
 };
 
-// A few bots befriend the player on their first day, and each sends a gift every day.
+// A few bots befriend the player on their first day, as many as the player's star slots hold, and each sends
+// a gift every day.
 struct StarFriends {
     static constexpr std::string_view kName = "starFriends";
     static constexpr int kSmallGift = 800000001;
@@ -35,6 +36,9 @@ struct StarFriends {
 
     JSON_FIELDS(friends, gifts, lastMailIndex, nextGiftTime, sentGifts)
 };
+
+// As many as the player's tier and the slots bought with gems hold.
+int StarFriendLimit(Account& account);
 
 void SendGift(const Account& sender, Account& receiver, int item);
 

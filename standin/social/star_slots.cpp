@@ -1,6 +1,8 @@
 #include "net/lobby/friends.h"
 #include "net/lobby/session.h"
+#include "standin/account/profile.h"
 #include "standin/core/handlers.h"
+#include "standin/social/star_friends.h"
 
 namespace standin {
 namespace {
@@ -30,6 +32,15 @@ struct StarSlots {
     JSON_FIELDS(bought)
 };
 
+struct TierStarsRow {
+    static constexpr std::string_view kTable = "TierTable";
+
+    int tier_level = 0;
+    int starFriends = 0;
+
+    JSON_FIELDS(tier_level, starFriends)
+};
+
 void FillLogin(Account& account, CLLSLoginAck& reply) {
     reply.m_nGemFriendMaxIndex = account.State<StarSlots>().bought;
 }
@@ -55,4 +66,16 @@ const Handlers kHandlers{
 };
 
 }  // namespace
+
+int StarFriendLimit(Account& account) {
+    Tables& tables = account.casino.tables;
+    const TierStarsRow* tier =
+        tables.Find<TierStarsRow>([level = account.State<Profile>().tier](const TierStarsRow& each) {
+            return each.tier_level == level;
+        });
+    const StarSlotRow* bought = tables.Find<StarSlotRow>(
+        [index = account.State<StarSlots>().bought](const StarSlotRow& each) { return each.index == index; });
+    return (tier ? tier->starFriends : 0) + (bought ? bought->count_total : 0);
+}
+
 }  // namespace standin

@@ -4,7 +4,10 @@
 
 #include "net/lobby/session.h"
 #include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/lobby/daily.h"
 #include "standin/social/friend_graph.h"
+#include "standin/social/star_friends.h"
 #include "standin_test.h"
 
 namespace {
@@ -60,6 +63,26 @@ TEST_F(StandinFriends, StarSlotsAreBoughtStepByStepWithGems) {
     EXPECT_EQ(Code(lobby.Ask<Ack>(Req(2))), 2);
     EXPECT_EQ(Code(lobby.Ask<Ack>(Req(9))), 3);
     EXPECT_EQ(WireClient(servers.casino(), Server::Lobby).LogIn("device").m_nGemFriendMaxIndex, 1);
+}
+
+// The bots that befriend a player never outnumber the star slots of the player's tier, also for an account
+// that was given more before.
+TEST_F(StandinFriends, StarFriendsFitTheTiersSlots) {
+    WireClient lobby = Connect();
+    standin::Account& player = *servers.casino().accounts.Find(lobby.LogIn("device").m_usn);
+    std::vector<int64_t>& friends = player.State<standin::StarFriends>().friends;
+    friends.clear();
+    standin::BeginDay(player);
+    EXPECT_EQ(friends.size(), 1);
+
+    friends.clear();
+    player.State<standin::Profile>().tier = 6;
+    standin::BeginDay(player);
+    EXPECT_EQ(friends.size(), 3);
+
+    player.State<standin::Profile>().tier = 0;
+    standin::BeginDay(player);
+    EXPECT_EQ(friends.size(), 1);
 }
 
 }  // namespace

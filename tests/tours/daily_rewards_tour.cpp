@@ -252,7 +252,9 @@ TEST_P(DailyTroubleTour, NothingIsCreditedAndEveryWindowLeadsOn) {
 
     ExpectIdleLobby();
     EXPECT_EQ(DB::Account().comp.value(), 75'000);
-    EXPECT_EQ(servers.player().State<StarFriends>().gifts.size(), 3);
+    const StarFriends& stars = servers.player().State<StarFriends>();
+    EXPECT_FALSE(stars.friends.empty());
+    EXPECT_EQ(stars.gifts.size(), stars.friends.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyRewards, DailyTroubleTour, testing::Values(Trouble::Refusal, Trouble::Silence));

@@ -1,3 +1,4 @@
+#include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/server.h"
 #include "model/define/social_enums.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view kCard = "WINDOW_Profile";
 constexpr std::string_view kNotice = "WINDOW_Profile/Bg/Notice";
+constexpr std::string_view kNoticeHint = "WINDOW_Profile/Bg/Notice/Hint";
 constexpr std::string_view kClose = "WINDOW_Profile/Bg/BtnClose";
 constexpr std::string_view kFriendButton = "WINDOW_Profile/Bg/Bottom/Friend/BtnFriend";
 constexpr std::string_view kRequestSent = "WINDOW_Profile/Bg/Bottom/Friend/RequestSent";
@@ -97,6 +99,7 @@ TEST_F(ProfileTour, TheOwnCardKeepsANoticeCutToWhatTheServerStores) {
     OpenOwnCard();
     EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Panel/Label_name"), DB::Account().nickname.value());
     EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Notice/Label"), "Feeling lucky");
+    EXPECT_FALSE(IsShown(kNoticeHint));
     EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Mine/Gem/Label"), "2,000");
     EXPECT_FALSE(IsShown("WINDOW_Profile/Bg/Other"));
     Shot("profile_own");
@@ -121,6 +124,9 @@ TEST_F(ProfileTour, TheOwnCardKeepsANoticeCutToWhatTheServerStores) {
     EXPECT_EQ(servers.Count<CLLSUpdateNoticeReq>(), 1);
     EditNotice("", Key::Return);
     EXPECT_EQ(servers.player().State<standin::Profile>().notice, "");
+    // An empty notice says what it is for.
+    EXPECT_TRUE(IsShown(kNoticeHint));
+    EXPECT_EQ(TextOf(kNoticeHint), Utils::GetTableText("PROFILE_NOTICE_HINT"));
     CloseCard();
 }
 

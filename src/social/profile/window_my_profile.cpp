@@ -136,7 +136,7 @@ void WINDOW_MyProfile::RefreshUI() {
     labelStarFriend->set_text(Format("{0} / {1}", profile->m_nStarFriendCount, tier ? tier->starFriends : 0));
     labelName->set_text(account.nickname.value());
     labelAddressLv1->set_text(AreaOf(DB::Native().myAddress.value()));
-    labelNotice->set_text(account.notice.value());
+    ShowNotice(account.notice.value());
 
     btnFriend->SetActive(true);
     _ulFriend->set_text(GetTableText(Localize::FRINED_TEXT));
@@ -192,11 +192,17 @@ void WINDOW_MyProfile::SendNoticeMessage(std::string text) {
     DB::Account().notice.set_value(text);
     Debug::Log("New My Notice : " + text);
     if (text != old) LobbyServer::instance()->Send(New<CLLSUpdateNoticeReq>(text));
-    if (labelNotice) labelNotice->set_text(DB::Account().notice.value());
+    if (labelNotice) ShowNotice(DB::Account().notice.value());
+}
+
+// An empty notice shows what tapping it is for.
+void WINDOW_MyProfile::ShowNotice(const std::string& notice) {
+    labelNotice->set_text(notice);
+    bg_trans->Get("Notice/Hint")->SetActive(notice.empty());
 }
 
 void WINDOW_MyProfile::ChangedInputInfo(std::string value) {
-    labelNotice->set_text(std::move(value));
+    ShowNotice(value);
 }
 
 void WINDOW_MyProfile::OnClickFriend() {

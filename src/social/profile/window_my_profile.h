@@ -36,6 +36,7 @@ public:
     void ChangedInputInfo(std::string value);
 
 private:
+    void ShowNotice(const std::string& notice);
     void OnClickNotice();
     Routine OpenKeyboard();
     void OnClickFriend();

@@ -162,11 +162,14 @@ bool GameInfoControl::CheckCreateCharacter(Popup type, Action<bool> callback) {
 }
 
 void GameInfoControl::CharacterCreateTutorial(Action<bool> callback) {
+    const auto gui = GUIController::instance();
+    // Already guiding the player: raised again it would cover its own guide, and its input would stay
+    // blocked, since only its next step frees it.
+    if (gui->GetWindow(WINDOW_KEY::charactercreate)) return;
     bCharacterCreateCallBack = std::move(callback);
     WINDOW_CharacterCreate::onCloseCharacterCreateInGame().AddOnce(
         this, &GameInfoControl::OnCloseCharacterCreateInGame);
     SystemUIManager::instance()->WindowBlock(true);
-    const auto gui = GUIController::instance();
     gui->RegistWindow<WINDOW_CharacterCreate>("ui/windows/window_character", "WINDOW_Character",
                                               WINDOW_KEY::charactercreate);
     gui->OpenWindow(WINDOW_KEY::charactercreate);

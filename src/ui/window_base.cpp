@@ -10,6 +10,7 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_touch_shield.h"
@@ -24,6 +25,9 @@ constexpr Vector3 kDimColliderSize{2560, 2560, 0};
 constexpr float kFaintAlpha = 0.01f;
 constexpr float kDimFadePerSecond = 3;
 constexpr float kZOverSlotMachine = -100;
+// A window that closes while the player has done nothing for so many seconds closes by itself: it timed out,
+// or ended a flight or a wait of its own.
+constexpr double kQuietBeforeClosingByItself = 1;
 
 bool IsSlotMachineLoaded() {
     const Handle<SlotController> room = SlotController::instance();
@@ -93,6 +97,7 @@ void WINDOWBase::CloseWindow() {
         // A touch on it now would act on what the player has just left; one on the dim is not for the windows
         // below either.
         UxTouchShield::Raise(node());
+        isClosingByItself_ = UxCamera::sincePlayerActed() >= kQuietBeforeClosingByItself;
         closeAnimation_ = StartRoutine(PlayClose());
     } else {
         // Under a hidden parent no routine can run, and the window must not come back with that parent.
@@ -107,6 +112,8 @@ Routine WINDOWBase::PlayClose() {
         animator->Play(kCloseState);
         co_yield Seconds(animator->stateLength());
     }
+    // A tap that the player aimed at it as it went is not for what it covered.
+    if (isClosingByItself_) UxTouchShield::Linger(*node());
     node()->SetActive(false);
 }
 

@@ -104,6 +104,8 @@ private:
     size_t nextCloseCallback_ = 0;
     RoutineHandle openAnimation_;
     RoutineHandle closeAnimation_;
+    // The window closes on its own, as a pop-up that times out does, not at the player's touch or key.
+    bool isClosingByItself_ = false;
     bool isActiveBG_ = false;
     bool isActiveSmooth_ = false;
 };

@@ -12,9 +12,11 @@
 #include "platform/scene/blueprint.h"
 #include "platform/scene/tweens/ux_tween.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_root.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "platform/widgets/widget_collider.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -150,5 +152,8 @@ void BubbleLike::Answer(Action<> callback) {
 
 void BubbleLike::Close() {
     Job::Stop(_coJob);
+    // Not at a touch of the player's, so timed out: a tap that the player aimed at it as it went is not for
+    // what it covered.
+    if (UxCamera::sincePlayerActed() > 0) UxTouchShield::Linger(*node());
     node()->SetActive(false);
 }

@@ -1,7 +1,9 @@
 #include "platform/widgets/touch_router.h"
 
 #include <algorithm>
+#include <array>
 
+#include "platform/core/clock.h"
 #include "platform/core/immortal.h"
 #include "platform/core/scope_exit.h"
 #include "platform/render/camera.h"
@@ -72,7 +74,15 @@ void TouchRouter::Select(Handle<Node> node) {
     if (node == selected_) Notify(node, &UxListener::OnSelect, true);
 }
 
+double TouchRouter::sinceActed() const {
+    return hasTouches() ? 0 : Clock::realTime() - lastActed_;
+}
+
 void TouchRouter::Step() {
+    const bool hasKey = std::ranges::any_of(std::array{Key::Escape, Key::Return}, [](Key key) {
+        return Input::GetKeyDown(key) || Input::GetKeyUp(key);
+    });
+    if (hasKey || !Input::pointers().empty()) lastActed_ = Clock::realTime();
     for (const Touch& pointer : Input::pointers()) {
         const ScopeExit forget([this] { current_ = nullptr; });
         if (pointer.phase == TouchPhase::Began) Begin(pointer);
@@ -121,7 +131,9 @@ void TouchRouter::End(const Ref<UxTouch>& touch) {
     std::erase(touches_, touch);
     if (touch->isDragging) Notify(touch->pressed, &UxListener::OnDragEnd);
     Notify(touch->pressed, &UxListener::OnPress, false);
-    if (touch->canClick && IsStillInReach(*touch)) Notify(touch->pressed, &UxListener::OnClick);
+    // What has come over the node since it was pressed, such as a window, takes the touch from it.
+    if (touch->canClick && IsStillInReach(*touch) && !UxCamera::IsCovered(*touch))
+        Notify(touch->pressed, &UxListener::OnClick);
 }
 
 void TouchRouter::FollowMouse() {

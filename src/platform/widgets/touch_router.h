@@ -17,6 +17,8 @@ public:
     // Those that pressed the node or something under it.
     void ReleaseUnder(Handle<Node> node);
 
+    double sinceActed() const;
+
     Handle<Node> selected() const { return selected_; }
     void Select(Handle<Node> node);
 
@@ -34,4 +36,5 @@ private:
     Handle<Node> selected_;
     Handle<Node> hovered_;
     Vector2 mousePosition_;
+    double lastActed_ = 0;  // real time
 };

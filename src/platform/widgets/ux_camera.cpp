@@ -91,6 +91,18 @@ bool UxCamera::isTouchInProgress() {
     return TouchRouter::Get().hasTouches();
 }
 
+double UxCamera::sincePlayerActed() {
+    return TouchRouter::Get().sinceActed();
+}
+
+bool UxCamera::IsCovered(const UxTouch& touch) {
+    if (!touch.pressed || !touch.camera) return false;
+    const std::optional<UxHit> hit = Raycast(touch.position);
+    if (!hit || hit->node->IsInside(touch.pressed)) return false;
+    if (hit->camera != touch.camera) return hit->camera->camera()->depth > touch.camera->camera()->depth;
+    return OrderOf(*touch.pressed) < OrderOf(*hit->node);
+}
+
 void UxCamera::ReleaseTouches() {
     TouchRouter::Get().ReleaseAll();
 }
@@ -145,6 +157,7 @@ std::optional<UxHit> UxCamera::Pick(Vector2 screenPosition) {
     std::erase_if(hits, [&](const RaycastHit& hit) { return !Reaches(*hit.collider) || IsClippedAway(hit); });
     if (hits.empty()) return std::nullopt;
     UxHit hit{*std::ranges::max_element(hits, IsBehind), this};
-    hit.isShielded = UxTouchShield::Covers(*hit.node);
+    hit.isShielded =
+        UxTouchShield::Covers(*hit.node) || UxTouchShield::Hushes(screenPosition, OrderOf(*hit.node));
     return hit;
 }

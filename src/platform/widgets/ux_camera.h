@@ -25,7 +25,8 @@ struct UxTouch {
 
 struct UxHit : RaycastHit {
     Handle<UxCamera> camera;
-    // The collider lies under a raised UxTouchShield: the touch stops there, and presses nothing.
+    // The collider lies under a raised UxTouchShield, or where a node that went by itself lingers: the touch
+    // stops there, and presses nothing.
     bool isShielded = false;
 };
 
@@ -50,6 +51,13 @@ public:
     static int currentTouchID();
     static constexpr int kNoTouch = -100;
     static bool isTouchInProgress();
+    // Seconds of real time since the player last touched, let go or pressed the back or Return key; 0 while a
+    // touch is held.
+    static double sincePlayerActed();
+
+    // Whether, where the touch is, something is now drawn over the node that it pressed, such as a window
+    // that has opened over it since.
+    static bool IsCovered(const UxTouch& touch);
 
     // Ends every touch as if it had been lifted, without a click. They are ignored until they really are.
     static void ReleaseTouches();

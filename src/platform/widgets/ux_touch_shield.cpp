@@ -1,7 +1,60 @@
 #include "platform/widgets/ux_touch_shield.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/immortal.h"
+#include "platform/core/rect.h"
+#include "platform/render/camera.h"
+#include "platform/scene/box_collider.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/touch_router.h"
+#include "platform/widgets/ux_camera.h"
+#include "platform/widgets/ux_widget.h"
+
+namespace {
+
+// About the time a player takes to see that what they were about to tap has gone.
+constexpr double kLingerSeconds = 0.4;
+
+struct Lingering {
+    Handle<Node> node;
+    uint32_t activation = 0;  // the node's activation count when it began to linger
+    Rect area;                // on the screen
+    DrawOrder front;
+    double until = 0;  // real time
+};
+
+std::vector<Lingering>& Lingerings() {
+    auto& all = Immortal<std::vector<Lingering>>();
+    std::erase_if(all, [](const Lingering& each) {
+        return Clock::realTime() > each.until || !each.node ||
+               each.node->activationCount() != each.activation;
+    });
+    return all;
+}
+
+// Where the collider shows through any camera that draws it.
+std::optional<Rect> ScreenArea(const BoxCollider& collider) {
+    std::optional<Rect> area;
+    const Vector3 half = collider.size() / 2;
+    for (const Handle<UxCamera>& each : UxCamera::All()) {
+        const Handle<Camera> camera = each->camera();
+        if (!camera || !camera->enabled() || !camera->Sees(collider.node()->layer)) continue;
+        for (const float x : {-half.x, half.x}) {
+            for (const float y : {-half.y, half.y}) {
+                const Vector3 world = collider.node()->TransformPoint(collider.center() + Vector3(x, y, 0));
+                const Vector2 point = camera->WorldToScreenPoint(world).xy();
+                area = area ? area->Including(point) : Rect{point, point};
+            }
+        }
+    }
+    return area;
+}
+
+}  // namespace
 
 void UxTouchShield::Raise(Handle<Node> node) {
     const auto shield = node->GetOrAddComponent<UxTouchShield>();
@@ -24,4 +77,27 @@ bool UxTouchShield::Covers(const Node& node) {
 
 bool UxTouchShield::isUp() const {
     return isRaised_ && node()->activationCount() == activation_;
+}
+
+void UxTouchShield::Linger(const Node& node) {
+    // Only what the player saw: a plain widget is an invisible touch area, as a touch lock is.
+    std::optional<DrawOrder> front;
+    for (const Handle<UxWidget>& widget : node.GetComponentsInChildren<UxWidget>()) {
+        const UxWidget& each = *widget;
+        const bool isDrawn = typeid(each) != typeid(UxWidget);
+        if (isDrawn && (!front || *front < widget->drawOrder())) front = widget->drawOrder();
+    }
+    if (!front) return;
+    for (const Handle<BoxCollider>& collider : node.GetComponentsInChildren<BoxCollider>()) {
+        if (!collider->isActiveAndEnabled()) continue;
+        if (const std::optional<Rect> area = ScreenArea(*collider))
+            Lingerings().push_back({collider->node(), collider->node()->activationCount(), *area, *front,
+                                    Clock::realTime() + kLingerSeconds});
+    }
+}
+
+bool UxTouchShield::Hushes(Vector2 screenPoint, std::optional<DrawOrder> order) {
+    return std::ranges::any_of(Lingerings(), [&](const Lingering& each) {
+        return each.area.Contains(screenPoint) && (!order || *order <= each.front);
+    });
 }

@@ -1,4 +1,5 @@
 #include "platform/widgets/ux_event_listener.h"
+#include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_touch_shield.h"
 #include "platform/widgets/widget_collider.h"
 #include "touch_stage.h"
@@ -131,4 +132,61 @@ TEST_F(TouchRouting, AShieldedSubtreeStopsTouchesAndAnswersNone) {
     Tap({});
     EXPECT_EQ(TakeLog(), "press release click ");
     EXPECT_FALSE(UxCamera::Raycast(OnScreen({}))->isShielded);
+}
+
+TEST_F(TouchRouting, AWindowThatOpensOverAHeldButtonTakesItsRelease) {
+    Target(root, "below");
+    // Stacked above what is open, as the window registry does.
+    const Handle<Node> window = Node::Create("window", root);
+    window->AddComponent<UxPanel>()->set_sortingOrder(1);
+    window->SetActive(false);
+    Target(window, "button");
+
+    Press({});
+    window->SetActive(true);
+    Release();
+    EXPECT_EQ(TakeLog(), "press release ");
+    // A press on the window's own button is its to the end.
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+}
+
+TEST_F(TouchRouting, WhatAWindowThatWentByItselfCoveredAnswersNoTouchForAMoment) {
+    Target(root, "below");
+    const Handle<Node> window = Node::Create("window", root);
+    Box<UxTexture>(window, "face");
+    Target(window, "button", {0, 0});
+    UxTouchShield::Linger(*window);
+    window->SetActive(false);
+
+    EXPECT_TRUE(UxCamera::Raycast(OnScreen({}))->isShielded);
+    EXPECT_TRUE(UxTouchShield::Hushes(OnScreen({})));
+    EXPECT_FALSE(UxTouchShield::Hushes(OnScreen({200, 0})));
+    Tap({});
+    EXPECT_EQ(TakeLog(), "");
+    // What opens over it is the player's at once.
+    const Handle<Node> above = Target(root, "above");
+    above->AddComponent<UxPanel>()->set_sortingOrder(1);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+    above->SetActive(false);
+
+    RunFrames(30);
+    EXPECT_FALSE(UxTouchShield::Hushes(OnScreen({})));
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    // A touch lock, which draws nothing, does not linger.
+    const Handle<Node> lock = Node::Create("lock", root);
+    Target(lock, "hotspot");
+    UxTouchShield::Linger(*lock);
+    lock->SetActive(false);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    // Shown again, it is touched as ever.
+    UxTouchShield::Linger(*window);
+    window->SetActive(true);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
 }

@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "net/game/chat.h"
+#include "standin/account/profile.h"
+#include "support/slot_tour.h"
+
+namespace {
+
+constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
+constexpr std::string_view kOfferYes = "WINDOW_FreeSendDrink/Bg/Buttons/BtnYes";
+
+// The pop-ups of a slot room stand over its reels, which are a spin button of their own.
+class SlotCoveredTouchesTour : public SlotTour {
+protected:
+    // One point short of level 60, which no box follows.
+    void SpinToALevelUp() {
+        LoginAs(Veteran().AtLevel(59).With<standin::Profile>([](auto& profile) { profile.exp = 4'386'059; }));
+        DeclineSocialInvitation();
+        EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+        servers.NextSpin(Loss());
+        Spin();
+    }
+
+    // The spins that the ledger has charged.
+    std::ptrdiff_t Charged() {
+        return std::ranges::count(servers.player().Ledger(), "slot bet", &standin::LedgerEntry::reason);
+    }
+
+    void Remember() {
+        spins = SpinCount();
+        charged = Charged();
+    }
+
+    void ExpectNothingSpentSince() {
+        EXPECT_EQ(SpinCount(), spins);
+        EXPECT_EQ(Charged(), charged);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+
+    int spins = 0;
+    std::ptrdiff_t charged = 0;
+};
+
+// The tap comes as the room takes input again, a moment after the window has gone: meant for its Collect, it
+// is not for the reels.
+TEST_F(SlotCoveredTouchesTour, ATapAsTheLevelUpCollectsItselfSpinsNothing) {
+    SpinToALevelUp();
+    const Vector2 collect = PointOf(kCollect);
+    Remember();
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    WaitFor("the room to take input", IsIdle, 1);
+    TapAt(collect);
+    Wait(3);
+    ExpectNothingSpentSince();
+
+    // The reels are the player's again a moment later.
+    TapAt(collect);
+    WaitForSpins(spins + 1);
+}
+
+TEST_F(SlotCoveredTouchesTour, ACollectTappedAgainAsTheLevelUpGoesSpinsNothing) {
+    SpinToALevelUp();
+    const Vector2 collect = PointOf(kCollect);
+    Wait(0.5);
+    Tap(kCollect);
+    Remember();
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    WaitFor("the room to take input", IsIdle, 1);
+    TapAt(collect);
+    Wait(3);
+    ExpectNothingSpentSince();
+}
+
+TEST_F(SlotCoveredTouchesTour, ATapJustAfterTheRoundOnTheHouseSaidNoSpinsNothing) {
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    servers.NextSpin(WinOf(6));
+    Spin();
+    const Vector2 yes = PointOf(kOfferYes);
+    Remember();
+    WaitUntilGone("WINDOW_FreeSendDrink", 6);
+    TapAt(yes);
+    Wait(3);
+    ExpectNothingSpentSince();
+    EXPECT_EQ(servers.Count<CLGSServeDrinkBJRoomReq>(), 0);
+
+    // The reels are the player's again a moment later.
+    TapAt(yes);
+    WaitForSpins(spins + 1);
+}
+
+}  // namespace

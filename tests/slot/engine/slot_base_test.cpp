@@ -24,6 +24,7 @@
 #include "slot/engine/slot_tables.h"
 #include "slot/room/window_slot_background.h"
 #include "slot/room/window_slot_game.h"
+#include "slot/room/window_slot_win.h"
 #include "support/blueprints.h"
 #include "support/incidents.h"
 #include "support/pictures.h"
@@ -113,7 +114,7 @@ protected:
         slot->PreLoadAudioClips();
         slot->InitSlotBackgroundWindow(slot->RegistSlotBackgroundWindow());
         slot->InitSlotGameWindow(gui->RegisterSlotGameWindow<WINDOW_Slot_Game>(node, "GAME"));
-        gui->RegistWindow2<WINDOWBase>(
+        gui->RegistWindow2<WINDOW_Slot_Win>(
             FixtureBlueprint(R"(<Window name="Celebrations"/>)")->InstantiateInactive(),
             WINDOW_KEY::slot_win);
         Finish(slot->InitAsync(node));

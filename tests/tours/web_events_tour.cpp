@@ -118,6 +118,9 @@ TEST_F(WebEventsTour, TheLobbyRebuildsItsEventsAfterEveryListButNotAfterAFailure
 TEST_F(WebEventsTour, SeasonalPackagesTakeTurnsAndOpenOnlyWhileOnSale) {
     LoginAs(Veteran());
     const auto gui = GUIController::instance();
+    // Plain package windows under the seasonal keys: the popup still asks for each as its own class, a fault
+    // that it survives by opening the plain window.
+    ExpectFault("was asked for as");
     for (const auto key : {WINDOW_KEY::halloween_set, WINDOW_KEY::christmas_2})
         gui->RegistWindow2<WINDOWBase_Package>(FixtureBlueprint(R"(<Window name="Plain"/>)")->Instantiate(),
                                                key);

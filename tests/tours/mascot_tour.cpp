@@ -4,6 +4,7 @@
 #include "flow/content/content_pack_manager.h"
 #include "flow/info/game_info_control.h"
 #include "framework/jobs/job.h"
+#include "framework/utils/avatar_items.h"
 #include "framework/utils/texts.h"
 #include "hud/character_create/window_character_create.h"
 #include "hud/freebonus/window_freebonus_tutorial.h"
@@ -21,7 +22,10 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/io/stored_settings.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/widgets/ux_rect.h"
+#include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_toggle.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
@@ -100,6 +104,19 @@ protected:
         WaitUntilShown(Tip(tooltipIndex), kLoadingLimit);
         Wait(0.5);
         Tap(Tip(tooltipIndex));
+    }
+
+    // The portrait that the avatar stage has made of these parts, if it has.
+    static Ref<Texture> PortraitOf(const CHARACTER_INFO& parts) {
+        const auto made = std::make_shared<Ref<Texture>>();
+        CharacterRenderer::instance()->MakeCharacterThumbnail(
+            1, parts, {NoOwner, [made](const Ref<RenderTexture>& portrait, int64_t) { *made = portrait; }});
+        return *made;
+    }
+
+    static std::string MeshOn(Handle<Node> character, std::string_view part) {
+        const auto sprite = character->FindDescendant(part)->GetComponent<SpriteMeshInstance>()->sprite;
+        return sprite ? sprite->name : "";
     }
 
     void ExpectCreated(int gender, int race) {
@@ -202,6 +219,42 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
     Tap(kCollect);
     ExpectCreated(2, 2);
     EXPECT_EQ(servers.Count<CLLSChoiceCharacterReq>(), 1);
+}
+
+// Each card is the portrait of its own look, the one that other players see of it in their lists, and a tap
+// on it puts that look on the figure. The four of a gender share their clothes.
+TEST_F(MascotTour, EachLooksCardShowsWhatItPutsOn) {
+    Enrol(AfterTheFirstMachine());
+    Launch();
+    Tap(kGuestButton);
+    FollowToCreation();
+    for (const auto& [gender, genderTip, group] : {std::tuple{2, 2, "Woman"}, std::tuple{1, 0, "Man"}}) {
+        ChooseGender(genderTip);
+        ChooseGender(1);  // "Choose"
+        for (const int look : {1, 2, 3, 4}) {
+            SCOPED_TRACE(Format("{0} {1}", group, look));
+            // The guide points at the first look, and then copies all four.
+            const std::string card = Tip(look == 1 ? 1 : look);
+            WaitUntilShown(card);
+            Wait(0.5);
+            Tap(card);
+            Wait(0.5);
+            const CHARACTER_INFO parts = Utils::StartingLook(gender, look);
+            const Handle<Node> figure = DB::Account().character.value();
+            ASSERT_TRUE(figure);
+            EXPECT_EQ(MeshOn(figure, "Front"), ToText(parts.m_nHair));
+            EXPECT_EQ(MeshOn(figure, "Top"), ToText(parts.m_nTop));
+            EXPECT_EQ(MeshOn(figure, "OwnFace"), ToText(parts.m_nFace));
+
+            const Ref<Texture> portrait = PortraitOf(parts);
+            ASSERT_TRUE(portrait);
+            // The card as the guide shows it, over its mask.
+            const std::string shown = Tip(look == 1 ? 0 : look) + "/Portrait";
+            EXPECT_EQ(FindShown(shown)->GetComponent<UxTexture>()->mainTexture(), portrait);
+            Shot(Format("avatar_creation_look_{0}{1}", group, look));
+        }
+        Tap(Tip(5));  // back to the genders
+    }
 }
 
 TEST_F(MascotTour, CreationThatWasLeftOpensAgainAfterARestart) {

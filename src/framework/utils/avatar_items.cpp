@@ -78,6 +78,17 @@ bool OwnsItem(int index) {
            std::ranges::any_of(*inventory, [&](const auto& owned) { return owned->m_nItemIndex == index; });
 }
 
+CHARACTER_INFO StartingLook(int gender, int race) {
+    const auto& [hair, face, top, bottom, shoes, skin] =
+        Define::ConstValue::characterItems.at(gender - 1).at(race - 1);
+    CHARACTER_INFO look;
+    look.m_byGender = static_cast<uint8_t>(gender);
+    look.m_byRace = static_cast<uint8_t>(race);
+    std::tie(look.m_nHair, look.m_nFace, look.m_nTop, look.m_nBottom, look.m_nShoes, look.m_nSkin) =
+        std::tie(hair, face, top, bottom, shoes, skin);
+    return look;
+}
+
 Ref<VIPSHOP_ITEMINFO> MakeShopEntry(const VIPCharacterItem& item, bool withVariants) {
     const int index = item.itemIndex;
     VIPSHOP_ITEMINFO entry{.nIndex = index, .nSelectIndex = index, .nItemIndex = {index}};

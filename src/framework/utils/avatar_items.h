@@ -15,6 +15,10 @@ bool EqualsCharacterInfo(const CHARACTER_INFO& a, const CHARACTER_INFO& b);
 
 bool OwnsItem(int index);
 
+// One of the starting looks as the server dresses it: `gender` 1 or 2, `race` the look, 1 to 4, and its six
+// default parts.
+CHARACTER_INFO StartingLook(int gender, int race);
+
 // What a shop lists for an item: with `withVariants` all the colours of its design, else just that item.
 Ref<VIPSHOP_ITEMINFO> MakeShopEntry(const VIPCharacterItem& item, bool withVariants);
 

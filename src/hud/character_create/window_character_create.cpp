@@ -7,6 +7,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/utils/avatar_items.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -17,8 +18,10 @@
 #include "net/records/account_records.h"
 #include "net/records/player_records.h"
 #include "platform/core/format.h"
+#include "platform/render/render_texture.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_toggle.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -111,6 +114,7 @@ void WINDOW_CharacterCreate::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
                                {.addScaleAni = false});
             _btnCharacter[gender][look] = button;
         }
+        ShowLookPortraits(gender);
     }
 
     LobbyServer::instance()->AddPacketEvent<CLLSChoiceCharacterAck>(
@@ -237,6 +241,18 @@ void WINDOW_CharacterCreate::ShowCharacterToggle() {
         SetToggle(_btnCharacter[_selectGender][look], look + 1 == _selectedIndex);
 }
 
+void WINDOW_CharacterCreate::ShowLookPortraits(int gender) {
+    for (int look = 0; look < kLooks; ++look) {
+        const Handle<UxTexture> portrait = _btnCharacter[gender][look]->Get<UxTexture>("Portrait");
+        if (portrait->mainTexture()) continue;
+        // Keyed by its card, so that asking again replaces a request that is still waiting.
+        CharacterRenderer::instance()->MakeCharacterThumbnail(
+            Utils::StartingLook(gender + 1, look + 1),
+            {this, [portrait](Ref<RenderTexture> picture) { portrait->set_mainTexture(std::move(picture)); }},
+            Format("CharacterCreate_{0}_{1}", gender, look));
+    }
+}
+
 void WINDOW_CharacterCreate::SetGenderSelect(int gender) {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     _selectGender = gender;
@@ -248,6 +264,8 @@ void WINDOW_CharacterCreate::ChooseSelect() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     genderPanel_->SetActive(false);
     characterPanel_->SetActive(true);
+    // A list elsewhere may have cancelled what was asked for at the opening.
+    ShowLookPortraits(_selectGender);
     CharacterSelect(1);
 }
 

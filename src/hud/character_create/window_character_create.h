@@ -61,6 +61,8 @@ private:
     void ToggleCopyLater(int index);
     Handle<Node> SelectedButton() const { return _btnCharacter[_selectGender][_selectedIndex - 1]; }
     void ShowCharacterToggle();
+    // Each card's picture is the portrait of its own look, drawn from the parts that the look puts on.
+    void ShowLookPortraits(int gender);
 
     CHARACTER_CREATE _tutorialIndex = CHARACTER_CREATE::CreateStart;
     int _selectGender = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMergeSeconds = 60;
+constexpr int kContainerChatMergeSeconds = 60;
 constexpr int kAgeShownFrom = 60;
 constexpr Color kNoticeColor = Color::Bytes(107, 38, 166);
 
@@ -43,7 +43,7 @@ bool ContainerChat::Merge(const info_chat_data& said) {
     if (lst_chat.empty()) return false;
     info_obj_chat& newest = lst_chat.back();
     if (newest.inf.usn != said.usn || newest.inf.isClanChat != said.isClanChat) return false;
-    if (AgeOf(newest.inf.time) > kMergeSeconds) return false;
+    if (AgeOf(newest.inf.time) > kContainerChatMergeSeconds) return false;
 
     newest.inf.msg += "\n" + said.msg;
     ApplyItemChatting(newest, said.isClanChat);

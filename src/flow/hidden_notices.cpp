@@ -15,7 +15,7 @@ std::vector<std::string> Load() {
     return Split(StoredSettings::GetString(kSetting), ',', EmptyParts::Skip);
 }
 
-void Store(const std::vector<std::string>& entries) {
+void StoreHidden(const std::vector<std::string>& entries) {
     StoredSettings::SetString(kSetting, Join(entries, ","));
 }
 
@@ -24,7 +24,7 @@ void Store(const std::vector<std::string>& entries) {
 void HiddenNotices::Add(const Web_NoticeList_JsonWebData& notice) {
     std::vector<std::string> entries = Load();
     entries.push_back(notice.Idx + "_" + notice.Only1Flag);
-    Store(entries);
+    StoreHidden(entries);
 }
 
 void HiddenNotices::DropFrom(std::vector<Web_NoticeList_JsonWebData>& notices) {
@@ -41,5 +41,5 @@ void HiddenNotices::BeginDay() {
         const std::vector<std::string> pieces = Split(entry, '_');
         return pieces.size() != 2 || pieces.back() != "1";
     });
-    Store(entries);
+    StoreHidden(entries);
 }

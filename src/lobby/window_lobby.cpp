@@ -40,7 +40,7 @@ using Define::StructValue::DownloadView;
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_lobby";
+constexpr std::string_view kLobbyPack = "ui/windows/window_lobby";
 constexpr int kSecondsPerDay = 86'400;
 constexpr int kGemDepth = 160;
 constexpr int kGemSortingOrder = 170;
@@ -86,7 +86,8 @@ void ShowMachine(const Ref<DownloadView>& view, const Ref<SlotButtonInfo>& machi
 }  // namespace
 
 Handle<WINDOW_LOBBY> WINDOW_LOBBY::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_LOBBY>(kPack, "WINDOW_Lobby", WINDOW_KEY::lobby);
+    return GUIController::instance()->RegistWindow<WINDOW_LOBBY>(kLobbyPack, "WINDOW_Lobby",
+                                                                 WINDOW_KEY::lobby);
 }
 
 Handle<WINDOW_LOBBY> WINDOW_LOBBY::Find() {
@@ -167,7 +168,7 @@ void WINDOW_LOBBY::OpenWindow() {
     CheckQuestComplate();
     CheckClanNotice();
     GetInBoxListReq(false);
-    tree_bg = ContentPackManager::LoadAsset<Blueprint>(kPack, "tree_bg")
+    tree_bg = ContentPackManager::LoadAsset<Blueprint>(kLobbyPack, "tree_bg")
                   ->Instantiate(CharacterRenderer::instance()->node());
     MakeEventButtons();
 }

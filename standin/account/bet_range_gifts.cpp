@@ -22,7 +22,7 @@ void Season(const AccountSeasoned& event) {
     event.account.State<BetRangeGifts>().taken = kGiftCount;
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfBetRangeGifts(Account& account, CLLSLoginAck& reply) {
     reply.m_byBettingRangeIndex = account.State<BetRangeGifts>().taken;
 }
 
@@ -45,9 +45,9 @@ CLLSBettingRangeIndexUpdateAck TakeGift(Session& session, const CLLSBettingRange
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kBetRangeGiftsHandlers{
     When<AccountSeasoned>(Season),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfBetRangeGifts),
     On<CLLSBettingRangeIndexUpdateReq>(TakeGift),
 };
 

@@ -23,7 +23,7 @@ CLLSGetUserDailyMaxMoneyAck ShowDailyMax(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{On<CLLSGetUserDailyMaxMoneyReq>(ShowDailyMax)};
+const Handlers kDailyMaxHandlers{On<CLLSGetUserDailyMaxMoneyReq>(ShowDailyMax)};
 
 }  // namespace
 

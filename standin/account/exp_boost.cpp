@@ -15,12 +15,12 @@ CLLSRefreshExpBoostAck ShowBoost(Session& session) {
     return reply;
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfExpBoost(Account& account, CLLSLoginAck& reply) {
     reply.m_iBoostExp = account.State<ExpBoost>().until;
 }
 
-const Handlers kHandlers{
-    Fills<CLLSLoginAck>(FillLogin),
+const Handlers kExpBoostHandlers{
+    Fills<CLLSLoginAck>(FillLoginOfExpBoost),
     On<CLLSRefreshExpBoostReq>(ShowBoost),
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kAllInChips = 10'000'000;
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfGameFlags(Account& account, CLLSLoginAck& reply) {
     reply.m_wGameFlag |= account.State<GameFlags>().taken;
 }
 
@@ -24,8 +24,8 @@ CLLSAllinRewardAck PayAllInReward(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{
-    Fills<CLLSLoginAck>(FillLogin),
+const Handlers kGameFlagsHandlers{
+    Fills<CLLSLoginAck>(FillLoginOfGameFlags),
     On<CLLSAllinRewardReq>(PayAllInReward),
 };
 

@@ -70,14 +70,14 @@ WebReply CompareAccounts(Casino& casino, const WebRequest& request) {
     return WebReply::Success(Json::Object({{"Users", Json::Array({Summary(*facebook), Summary(*guest)})}}));
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfIdentity(Account& account, CLLSLoginAck& reply) {
     reply.m_bIsFaceBookReward = account.State<Profile>().platformType == static_cast<int>(Kind::Facebook);
 }
 
-const Handlers kHandlers{
+const Handlers kIdentityHandlers{
     On<CLLSLinkFaceBookReq>(LinkPlatform),
     OnWeb("/WebLobby/v100/AppStart/GameIntroProcess", CompareAccounts),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfIdentity),
 };
 
 }  // namespace

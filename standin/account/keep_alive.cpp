@@ -15,7 +15,7 @@ void AskForever(Session& session) {
     });
 }
 
-const Handlers kHandlers{
+const Handlers kKeepAliveHandlers{
     When<SessionOpened>([](const SessionOpened& event) { AskForever(event.session); }),
     Accepts<CLLSKeepAliveAck>(Access::Anyone),
     Accepts<KeepAliveAck>(Access::Anyone),

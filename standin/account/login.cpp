@@ -65,7 +65,7 @@ CLGSLoginAck LogInToGame(Session& session, const CLGSLoginReq& request) {
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kLoginHandlers{
     On<CLLSServerInfoReq>(CheckProtocol, Access::Anyone),
     On<CLLSLoginReq>(LogInToLobby, Access::Anyone),
     On<CLGSLoginReq>(LogInToGame, Access::Anyone),

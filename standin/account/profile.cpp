@@ -33,7 +33,7 @@ void Season(const AccountSeasoned& event) {
     event.account.SetBalance(Currency::Gems, kVeteranGems, "set up");
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfProfile(Account& account, CLLSLoginAck& reply) {
     const Profile& profile = account.State<Profile>();
     reply.m_usn = account.usn;
     reply.m_szNickName = profile.nickname;
@@ -108,10 +108,10 @@ void UpdateArea(Session& session, const CLLSUpdateAreaReq& request) {
     session.account().State<Profile>().area = request.m_szArea;
 }
 
-const Handlers kHandlers{
+const Handlers kProfileHandlers{
     When<AccountCreated>(Welcome),
     When<AccountSeasoned>(Season),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfProfile),
     Fills<USER_PROFILE_INFO>(FillProfile),
     Fills<GAME_ROOM_MEMBER>(FillMember),
     On<CLLSGetUserInfoReq>(ShowProfile),

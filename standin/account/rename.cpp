@@ -22,7 +22,7 @@ CLLSChangeNameAck Rename(Session& session, const CLLSChangeNameReq& request) {
     return reply;
 }
 
-const Handlers kHandlers{On<CLLSChangeNameReq>(Rename)};
+const Handlers kRenameHandlers{On<CLLSChangeNameReq>(Rename)};
 
 }  // namespace
 

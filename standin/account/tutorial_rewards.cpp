@@ -50,7 +50,7 @@ void Reward(const TutorialStageCompleted& event) {
     }
 }
 
-const Handlers kHandlers{When<TutorialStageCompleted>(Reward)};
+const Handlers kTutorialRewardsHandlers{When<TutorialStageCompleted>(Reward)};
 
 }  // namespace
 }  // namespace standin

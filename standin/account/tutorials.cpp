@@ -11,7 +11,7 @@
 namespace standin {
 namespace {
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfTutorials(Account& account, CLLSLoginAck& reply) {
     const Tutorials& tutorials = account.State<Tutorials>();
     reply.m_bySlotTutorialCompletedStage = tutorials.slot;
     reply.m_byBlackjackTutorialCompletedStage = tutorials.blackjack;
@@ -76,7 +76,7 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     return reply;
 }
 
-void Season(const AccountSeasoned& event) {
+void TutorialSeason(const AccountSeasoned& event) {
     Tutorials& tutorials = event.account.State<Tutorials>();
     tutorials.slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
     tutorials.blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
@@ -84,9 +84,9 @@ void Season(const AccountSeasoned& event) {
     tutorials.mileage = true;
 }
 
-const Handlers kHandlers{
-    When<AccountSeasoned>(Season),
-    Fills<CLLSLoginAck>(FillLogin),
+const Handlers kTutorialsHandlers{
+    When<AccountSeasoned>(TutorialSeason),
+    Fills<CLLSLoginAck>(FillLoginOfTutorials),
     On<CLLSTutorialCompleteReq>(CompleteStage),
 };
 

@@ -20,7 +20,7 @@ void NoteReturn(const LoggedIn& event) {
     state.lastLogin = now;
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfWelcomeBack(Account& account, CLLSLoginAck& reply) {
     reply.m_byIsWelcome = account.State<WelcomeBack>().isGiftDue ? 1 : 0;
 }
 
@@ -38,9 +38,9 @@ CLLSGetWelcomeBonusAck GiveGift(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kWelcomeBackHandlers{
     When<LoggedIn>(NoteReturn),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfWelcomeBack),
     On<CLLSGetWelcomeBonusReq>(GiveGift),
 };
 

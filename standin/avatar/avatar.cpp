@@ -58,7 +58,7 @@ void Dress(const AccountSeasoned& event) {
     if (event.account.State<Profile>().isBot) GoShopping(event.account);
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfAvatar(Account& account, CLLSLoginAck& reply) {
     reply.m_byGender = account.State<Avatar>().gender;
     reply.m_byRace = account.State<Avatar>().race;
 }
@@ -104,9 +104,9 @@ CLLSGetUserInventoryListAck ShowInventory(Session& session, const CLLSGetUserInv
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kAvatarHandlers{
     When<AccountSeasoned>(Dress),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfAvatar),
     Fills<CHARACTER_INFO>(FillCharacter),
     On<CLLSGetUserCharacterInfoReq>(ShowCharacter),
     On<CLLSGetUserInventoryListReq>(ShowInventory),

@@ -71,7 +71,7 @@ Reply Equip(Session& session, const CLLSCharacterEquipItemReq& request) {
     return reply;
 }
 
-const Handlers kHandlers{On<CLLSCharacterEquipItemReq>(Equip)};
+const Handlers kClosetHandlers{On<CLLSCharacterEquipItemReq>(Equip)};
 
 }  // namespace
 }  // namespace standin

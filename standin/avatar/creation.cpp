@@ -39,7 +39,7 @@ CLLSChoiceCharacterAck Choose(Session& session, const CLLSChoiceCharacterReq& re
     return reply;
 }
 
-const Handlers kHandlers{On<CLLSChoiceCharacterReq>(Choose)};
+const Handlers kCreationHandlers{On<CLLSChoiceCharacterReq>(Choose)};
 
 }  // namespace
 }  // namespace standin

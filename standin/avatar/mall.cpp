@@ -94,7 +94,7 @@ void SkipItemTutorials(const AccountSeasoned& event) {
     tutorials.silverTier = Common::TUTORIAL_MAX_STAGE_SILVER_TIER;
 }
 
-const Handlers kHandlers{
+const Handlers kMallHandlers{
     When<AccountSeasoned>(SkipItemTutorials),
     On<CLLSCharacterItemBuyReq>(Buy),
     When<TutorialStageCompleted>(PresentLevelItem),

@@ -109,7 +109,7 @@ BaccaratBettingClearAck ClearBets(Session& session, const BaccaratBettingClearRe
     return {};
 }
 
-const Handlers kHandlers{
+const Handlers kBettingHandlers{
     On<BettingBaccaratRoomReq>(Bet),
     On<BaccaratBettingClearReq>(ClearBets),
 };

@@ -68,7 +68,7 @@ void Refuse(Session& session, EntryError error) {
     session.Send(Refusal<EnterBaccaratRoomAck>(ResultOf(error)));
 }
 
-const Handlers kHandlers{
+const Handlers kRoomHandlers{
     On<GetBaccaratRoomListReq>(ListRooms),
     Hosts(GAME_TYPE::eGAME_TYPE_BACCARAT, {.seatCount = Common::MAX_BACCARAT_ROOM_USER_COUNT,
                                            .botCount = 5,

@@ -142,7 +142,7 @@ void SeatOut(Session& session, const CLGSSeatOutBJRoomReq& request) {
     room->Broadcast(news);
 }
 
-const Handlers kHandlers{
+const Handlers kBettingHandlers{
     On<BettingBJRoomReq>(Bet),
     On<CLGSSeatInBJRoomReq>(SeatIn),
     On<CLGSSeatOutBJRoomReq>(SeatOut),

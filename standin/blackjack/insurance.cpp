@@ -74,7 +74,7 @@ void Insure(Session& session, const SelectInsuranceBJRoomReq& request) {
     answered();
 }
 
-const Handlers kHandlers{
+const Handlers kInsuranceHandlers{
     On<SelectInsuranceBJRoomReq>(Insure),
 };
 

@@ -59,7 +59,7 @@ void Refuse(Session& session, EntryError error) {
     session.Send(Refusal<EnterBJRoomAck>(ResultOf(error)));
 }
 
-const Handlers kHandlers{
+const Handlers kRoomHandlers{
     Fills<GAME_USER_INFO>(FillUser),
     Hosts(GAME_TYPE::eGAME_TYPE_BLACKJACK,
           {.seatCount = Common::MAX_BJ_ROOM_USER_COUNT, .botCount = 1, .welcome = Welcome, .refuse = Refuse}),

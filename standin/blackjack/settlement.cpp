@@ -58,7 +58,7 @@ void EndGame(Session& session) {
     }
 }
 
-const Handlers kHandlers{
+const Handlers kSettlementHandlers{
     On<CLGSBJEndGameReq>(EndGame),
 };
 

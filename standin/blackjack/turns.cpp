@@ -217,7 +217,7 @@ void Surrender(Session& session, const SelectSurrenderBJRoomReq&) {
     Later(*room, kSurrenderSeconds, NextTurn);
 }
 
-const Handlers kHandlers{
+const Handlers kTurnsHandlers{
     On<PlaySelectBJRoomReq>(PlaySelect),
     On<SelectSurrenderBJRoomReq>(Surrender),
 };

@@ -148,7 +148,7 @@ void Delete(Session& session, const CLLSGuildBoardDeleteReq& request) {
     TellMembers(session.casino, clan, news);
 }
 
-const Handlers kHandlers{
+const Handlers kBoardHandlers{
     On<CLLSGuildBoardSelectReq>(Select),
     On<CLLSGuildBoardWriteReq>(Write),
     On<CLLSGuildBoardModifyReq>(Modify),

@@ -14,7 +14,7 @@ namespace {
 constexpr int kLapseSeconds = 7 * 86400;
 // Of what a donation brings the bank, each other member is given this share.
 constexpr int kGiftShareDivisor = 100;
-constexpr uint16_t kNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
+constexpr uint16_t kBonusesNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 constexpr uint16_t kLapsed = static_cast<uint16_t>(GR_TYPE::GR_TYPE_TIME_OVER);
 
 struct LevelRewardRow {
@@ -58,7 +58,7 @@ CLLSGuildBonusRecvAck Receive(Session& session, const CLLSGuildBonusRecvReq& req
     Account& account = session.account();
     CLLSGuildBonusRecvAck reply;
     if (account.State<ClanMembership>().clan == 0) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kBonusesNotMember;
         return reply;
     }
     DropLapsed(account);
@@ -80,7 +80,7 @@ CLLSGuildBonusRecvAck Receive(Session& session, const CLLSGuildBonusRecvReq& req
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kBonusesHandlers{
     On<CLLSGuildBonusListReq>(List),
     On<CLLSGuildBonusRecvReq>(Receive),
 };

@@ -152,7 +152,7 @@ void FillClan(Account& account, USER_PROFILE_INFO& info) {
     info.m_sRank = static_cast<int16_t>(clan.rank);
 }
 
-const Handlers kHandlers{
+const Handlers kClansHandlers{
     On<CLLSGuildLoadReq>(Load),
     Fills<USER_PROFILE_INFO>(FillClan),
 };

@@ -14,7 +14,7 @@ constexpr int kPointsAGem = 100000;
 // Within a day, so that the countdown, which shows no days, tells it whole.
 constexpr int kWaitSeconds = 23 * 3600;
 constexpr int kInvalid = static_cast<int>(GR_TYPE::GR_TYPE_INVALID);
-constexpr int kNotMember = static_cast<int>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
+constexpr int kDonationNotMember = static_cast<int>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 constexpr int kTopLevel = static_cast<int>(GR_TYPE::GR_TYPE_MAX_GUILD_LEVEL);
 constexpr int kTooSoon = static_cast<int>(GR_TYPE::GR_TYPE_TIME_OVER);
 
@@ -31,7 +31,7 @@ CLLSGuildDonationAck Donate(Session& session, const CLLSGuildDonationReq& reques
     Account& account = session.account();
     Account* founder = FounderOf(session.casino, account.State<ClanMembership>().clan);
     if (!founder) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kDonationNotMember;
         return reply;
     }
     FoundedClan& clan = founder->State<FoundedClan>();
@@ -70,7 +70,7 @@ CLLSGuildDonationAck Donate(Session& session, const CLLSGuildDonationReq& reques
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kDonationHandlers{
     On<CLLSGuildDonationReq>(Donate),
 };
 

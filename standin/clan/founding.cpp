@@ -81,7 +81,7 @@ CLLSGuildCreateAck Found(Session& session, const CLLSGuildCreateReq& request) {
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kFoundingHandlers{
     On<CLLSGuildCreateReq>(Found),
 };
 

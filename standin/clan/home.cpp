@@ -58,7 +58,7 @@ void UpdateFlags(Session& session, const CLLSGuildMemberFlagUpdateReq& request) 
     session.Send(reply);
 }
 
-const Handlers kHandlers{
+const Handlers kHomeHandlers{
     On<CLLSGuildInviteInfoReq>(ListApplicants),
     On<CLLSGuildMemberFlagUpdateReq>(UpdateFlags),
 };

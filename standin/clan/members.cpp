@@ -12,12 +12,12 @@
 namespace standin {
 namespace {
 
-constexpr uint16_t kDone = static_cast<uint16_t>(GR_TYPE::GR_TYPE_SUCCESS);
+constexpr uint16_t kMembersDone = static_cast<uint16_t>(GR_TYPE::GR_TYPE_SUCCESS);
 constexpr uint16_t kInvalid = static_cast<uint16_t>(GR_TYPE::GR_TYPE_INVALID);
-constexpr uint16_t kNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
+constexpr uint16_t kMembersNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 constexpr uint16_t kFull = static_cast<uint16_t>(GR_TYPE::GR_TYPE_FULL_GUILD_MEMBER);
 constexpr uint16_t kIsLeader = static_cast<uint16_t>(GR_TYPE::GR_TYPE_IS_LEADER);
-constexpr uint16_t kNoRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_AUTHORITY);
+constexpr uint16_t kMembersNoRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_AUTHORITY);
 constexpr uint16_t kNotThatRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_USE_AUTHORITY);
 constexpr uint16_t kInAnother = static_cast<uint16_t>(GR_TYPE::GR_TYPE_ALREADY_OTHER_GUILD_MEMBER);
 // In the role change's reply: the clan has as many co-leaders as it may.
@@ -52,15 +52,15 @@ void Expel(Session& session, const CLLSGuildExpellReq& request) {
     Account* member = FellowMember(session, request.m_i64ExpellUsn);
     const int clan = ClanOf(officer);
     if (clan == 0 || JobOf(officer) == kClanMember) {
-        reply.m_Result = kNoRight;
+        reply.m_Result = kMembersNoRight;
     } else if (!member) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kMembersNotMember;
     } else if (JobOf(*member) == kClanMaster ||
                (JobOf(officer) == kClanCoMaster && JobOf(*member) != kClanMember)) {
         reply.m_Result = kNotThatRight;
     } else {
         RemoveFromClan(*member, static_cast<uint8_t>(GuildUpdateType::UT_EXPELL));
-        reply.m_Result = kDone;
+        reply.m_Result = kMembersDone;
         TellMembers(session.casino, clan, reply, officer.usn);
     }
     session.Send(reply);
@@ -76,11 +76,11 @@ void ChangeRole(Session& session, const CLLSGuildJobUpdateReq& request) {
     const int clan = ClanOf(master);
     const int wanted = request.m_byJob;
     if (clan == 0 || JobOf(master) != kClanMaster) {
-        reply.m_Result = kNoRight;
+        reply.m_Result = kMembersNoRight;
         return session.Send(reply);
     }
     if (!member) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kMembersNotMember;
         return session.Send(reply);
     }
     const int now = JobOf(*member);
@@ -101,7 +101,7 @@ void ChangeRole(Session& session, const CLLSGuildJobUpdateReq& request) {
     member->State<ClanRole>().job = wanted;
     // The old master's own change goes unsaid: every client makes it when it learns of the new master.
     if (isHandover) master.State<ClanRole>().job = kClanMember;
-    reply.m_Result = kDone;
+    reply.m_Result = kMembersDone;
     TellMembers(session.casino, clan, reply);
 }
 
@@ -110,7 +110,7 @@ void Leave(Session& session, const CLLSGuildLeaveReq&) {
     CLLSGuildLeaveAck reply;
     const int clan = ClanOf(account);
     if (clan == 0) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kMembersNotMember;
         return session.Send(reply);
     }
     const bool isMaster = JobOf(account) == kClanMaster;
@@ -132,14 +132,14 @@ void AnswerRequest(Session& session, const CLLSGuildInviteSelectReq& request) {
     reply.m_bySelect = request.m_bySelect;
     Account* applicant = session.casino.accounts.Find(request.m_i64InviteUsn);
     if (clan == 0 || JobOf(officer) == kClanMember) {
-        reply.m_Result = kNoRight;
+        reply.m_Result = kMembersNoRight;
     } else if (!applicant || LapseOf(*applicant, clan) == 0 ||
                (request.m_bySelect != kAccept && request.m_bySelect != kReject)) {
         reply.m_Result = kInvalid;
     } else if (request.m_bySelect == kReject) {
         ForgetRequest(*applicant, clan);
         applicant->State<ClanRequests>().refused.push_back(clan);
-        reply.m_Result = kDone;
+        reply.m_Result = kMembersDone;
     } else if (ClanOf(*applicant) != 0) {
         ForgetRequest(*applicant, clan);
         reply.m_Result = kInAnother;
@@ -150,7 +150,7 @@ void AnswerRequest(Session& session, const CLLSGuildInviteSelectReq& request) {
         applicant->State<ClanRequests>().clans.clear();
         applicant->State<ClanMembership>().clan = clan;
         applicant->State<ClanRole>() = ClanRole{};
-        reply.m_Result = kDone;
+        reply.m_Result = kMembersDone;
         if (Session* theirs = session.casino.SessionOf(applicant->usn, Server::Lobby)) {
             CLLSGuildIdUpdateAck news;
             news.m_PGuildInfo.m_nGuildIndex = clan;
@@ -171,7 +171,7 @@ void ChangeOptions(Session& session, const CLLSGuildUpdateReq& request) {
     CLLSGuildUpdateAck reply;
     Account* founder = FounderOf(session.casino, clan);
     if (!founder || JobOf(officer) == kClanMember) {
-        reply.m_Result = kNoRight;
+        reply.m_Result = kMembersNoRight;
     } else if ((request.m_byIsInvite != 1 && request.m_byIsInvite != kInviteOnly) ||
                !IsOneOf(request.m_nConditionUserLevel, kLevels) ||
                !IsOneOf(request.m_byGuildGuard, kGuardDays) || request.m_sSimbol < 0 ||
@@ -183,13 +183,13 @@ void ChangeOptions(Session& session, const CLLSGuildUpdateReq& request) {
         stored.conditionLevel = request.m_nConditionUserLevel;
         stored.guard = request.m_byGuildGuard;
         stored.symbol = request.m_sSimbol;
-        reply.m_Result = kDone;
+        reply.m_Result = kMembersDone;
         if (stored.joinType == kInviteOnly) BotsAskToJoin(session.casino, clan);
     }
     session.Send(reply);
 }
 
-const Handlers kHandlers{
+const Handlers kMembersHandlers{
     On<CLLSGuildExpellReq>(Expel),         On<CLLSGuildJobUpdateReq>(ChangeRole),
     On<CLLSGuildLeaveReq>(Leave),          On<CLLSGuildInviteSelectReq>(AnswerRequest),
     On<CLLSGuildUpdateReq>(ChangeOptions),

@@ -19,7 +19,7 @@ constexpr size_t kRunning = 3;
 constexpr int kStagger = 3600;
 // The stars, at these percents of the target.
 constexpr int kStars[] = {15, 45, 100};
-constexpr uint16_t kNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
+constexpr uint16_t kMissionsNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 
 struct MissionRow {
     static constexpr std::string_view kTable = "ClanMission";
@@ -73,7 +73,7 @@ CLLSGuildMissionInfoAck List(Session& session) {
     CLLSGuildMissionInfoAck reply;
     const int clan = session.account().State<ClanMembership>().clan;
     if (!FounderOf(session.casino, clan)) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kMissionsNotMember;
         return reply;
     }
     for (const ClanMissionRun& run : MissionsOf(session.casino, clan)) {
@@ -91,7 +91,7 @@ CLLSGuildMissionContributionInfoAck Contributions(Session& session,
     CLLSGuildMissionContributionInfoAck reply;
     const int clan = session.account().State<ClanMembership>().clan;
     if (!FounderOf(session.casino, clan)) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kMissionsNotMember;
         return reply;
     }
     for (const ClanMissionRun& run : MissionsOf(session.casino, clan)) {
@@ -109,7 +109,7 @@ void CountSpin(const SpinDrawn& event) {
         CountClanBet(seat.account, kClanMissionSlot, seat.room.kind.machine, seat.round.bet);
 }
 
-const Handlers kHandlers{
+const Handlers kMissionsHandlers{
     On<CLLSGuildMissionInfoReq>(List),
     On<CLLSGuildMissionContributionInfoReq>(Contributions),
     When<SpinDrawn>(CountSpin),

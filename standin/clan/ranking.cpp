@@ -204,7 +204,7 @@ bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
 
 namespace {
 
-const Handlers kHandlers{
+const Handlers kRankingHandlers{
     OnWeb("/WebLobby/v100/Guild/RankingUpdateTime", SeasonEnd),
     OnWeb("/WebLobby/v100/Guild/RankingList", RankingList),
 };

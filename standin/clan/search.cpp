@@ -16,7 +16,7 @@ namespace {
 constexpr uint8_t kSearchByConditions = 1;
 constexpr uint8_t kSearchByName = 2;
 constexpr uint8_t kAnyoneMayJoin = 1;
-constexpr uint8_t kInviteOnly = 2;
+constexpr uint8_t kSearchInviteOnly = 2;
 constexpr uint8_t kRequestPending = 2;
 constexpr uint8_t kRequestRefused = 1;
 // In the player's own list of requests.
@@ -104,7 +104,7 @@ CLLSGuildJoinAck Join(Session& session, const CLLSGuildJoinReq& request) {
         reply.m_Result = Result::RET_INVITE_REJECT_USER;
         return reply;
     }
-    if (clan.joinType == kInviteOnly) {
+    if (clan.joinType == kSearchInviteOnly) {
         if (HasAsked(account, clan.index)) {
             reply.m_Result = Result::RET_INVALID;
             return reply;
@@ -114,7 +114,7 @@ CLLSGuildJoinAck Join(Session& session, const CLLSGuildJoinReq& request) {
             return reply;
         }
         AskToJoin(account, clan.index);
-        reply.m_byIsInvite = kInviteOnly;
+        reply.m_byIsInvite = kSearchInviteOnly;
         return reply;
     }
     account.State<ClanMembership>().clan = clan.index;
@@ -156,7 +156,7 @@ CLLSGuildUserInviteSelectAck SelectRequest(Session& session, const CLLSGuildUser
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kSearchHandlers{
     On<CLLSGuildSearchReq>(Search),
     On<CLLSGuildJoinReq>(Join),
     On<CLLSGuildUserInviteRequestReq>(ListRequests),

@@ -14,17 +14,17 @@ struct ClanHistories {
     std::map<int, std::vector<CHAT_MESSAGE>> byClan;
 };
 
-int ClanOf(Account& account) {
+int TalkClanOf(Account& account) {
     return account.State<ClanMembership>().clan;
 }
 
 std::vector<CHAT_MESSAGE>& HistoryOf(Account& account) {
-    return account.casino.State<ClanHistories>().byClan[ClanOf(account)];
+    return account.casino.State<ClanHistories>().byClan[TalkClanOf(account)];
 }
 
 void Say(Session& session, const CLLSGuildChatReq& request) {
     Account& account = session.account();
-    if (ClanOf(account) == 0) return;
+    if (TalkClanOf(account) == 0) return;
     CLLSGuildChatBR news;
     news.m_ChatMessage.m_usn_Sender = account.usn;
     news.m_ChatMessage.m_szNickName_Sender = account.State<Profile>().nickname;
@@ -35,7 +35,7 @@ void Say(Session& session, const CLLSGuildChatReq& request) {
     history.push_back(news.m_ChatMessage);
     if (history.size() > kLinesKept) history.erase(history.begin());
     for (const auto& other : session.casino.Sessions(Server::Lobby)) {
-        if (other->isLoggedIn() && ClanOf(other->account()) == ClanOf(account)) other->Send(news);
+        if (other->isLoggedIn() && TalkClanOf(other->account()) == TalkClanOf(account)) other->Send(news);
     }
 }
 
@@ -45,15 +45,15 @@ CLLSGuildChatLogAck TellHistory(Session& session) {
     return reply;
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
-    reply.m_nGuildIndex = ClanOf(account);
+void FillLoginOfTalk(Account& account, CLLSLoginAck& reply) {
+    reply.m_nGuildIndex = TalkClanOf(account);
 }
 
-const Handlers kHandlers{
+const Handlers kTalkHandlers{
     On<CLLSGuildChatReq>(Say),
     On<CLLSGuildChatLogReq>(TellHistory),
     On<CLLSGuildSystemChatLogReq>(DescribeAccount<CLLSGuildSystemChatLogAck>),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfTalk),
 };
 
 }  // namespace

@@ -107,7 +107,7 @@ void ChangeMileage(Session& session) {
     RewardFirstMileage(session);
 }
 
-const Handlers kHandlers{
+const Handlers kDailyHandlers{
     When<LoggedIn>(BeginNewDay),
     Fills<CLLSGetUserDailyInfoAck>(FillDailyInfo),
     On<CLLSGetUserDailyInfoReq>(DescribeAccount<CLLSGetUserDailyInfoAck>),

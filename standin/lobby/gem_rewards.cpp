@@ -24,13 +24,13 @@ void StartTomorrow(const AccountCreated& event) {
     event.account.State<DailyGem>().claimedDay = Today(event.account);
 }
 
-void FillDailyInfo(Account& account, CLLSGetUserDailyInfoAck& reply) {
+void FillGemDailyInfo(Account& account, CLLSGetUserDailyInfoAck& reply) {
     reply.m_bDailyGemReward = IsGemDue(account);
     reply.m_byDailyGemRewardIndex = account.State<DailyGem>().place;
     reply.m_tLastReviewRewardTime = account.State<ReviewReward>().claimedAt;
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfGemRewards(Account& account, CLLSLoginAck& reply) {
     if (account.State<ReviewReward>().claimedAt != 0) reply.m_wGameFlag |= kReviewRewardedFlag;
 }
 
@@ -61,11 +61,9 @@ CLLSReviewRewardAck ClaimReviewReward(Session& session, const CLLSReviewRewardRe
     return reply;
 }
 
-const Handlers kHandlers{
-    When<AccountCreated>(StartTomorrow),
-    Fills<CLLSGetUserDailyInfoAck>(FillDailyInfo),
-    Fills<CLLSLoginAck>(FillLogin),
-    On<CLLSDailyGemRewardReq>(ClaimDailyGem),
+const Handlers kGemRewardsHandlers{
+    When<AccountCreated>(StartTomorrow),        Fills<CLLSGetUserDailyInfoAck>(FillGemDailyInfo),
+    Fills<CLLSLoginAck>(FillLoginOfGemRewards), On<CLLSDailyGemRewardReq>(ClaimDailyGem),
     On<CLLSReviewRewardReq>(ClaimReviewReward),
 };
 

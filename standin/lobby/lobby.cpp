@@ -12,7 +12,7 @@ CLLSGetLobbyUserCountAck CountUsers(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kLobbyHandlers{
     On<CLLSGetLobbyUserCountReq>(CountUsers),
 };
 

@@ -69,7 +69,7 @@ CLLSGetInGameNoticeGiftAck ClaimGift(Session& session, const CLLSGetInGameNotice
     return {};
 }
 
-const Handlers kHandlers{
+const Handlers kNoticesHandlers{
     When<DayBegan>([](const DayBegan& event) { event.account.State<NoticeBoard>().isPosted = true; }),
     OnWeb("/WebLobby/v100/Service/NoticeList", ListNotices),
     OnWeb("/WebLobby/v100/Service/NoticeLinkRead", CountReading),

@@ -95,7 +95,7 @@ CLLSGetRankInfoAck ListPage(Session& session, const CLLSGetRankInfoReq& request)
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kRankingsHandlers{
     On<CLLSGetUserRankInfoReq>(ShowPlaces),
     On<CLLSGetRankInfoReq>(ListPage),
 };

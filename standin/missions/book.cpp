@@ -81,7 +81,7 @@ CLLSGetUserAchievementsRewardAck Claim(Session& session, const CLLSGetUserAchiev
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kBookHandlers{
     Fills<CLLSGetUserAchievementsListAck>(FillMissions),
     On<CLLSGetUserAchievementsListReq>(DescribeAccount<CLLSGetUserAchievementsListAck>),
     On<CLLSGetUserAchievementsRewardReq>(Claim),

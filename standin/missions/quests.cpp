@@ -94,7 +94,7 @@ CLLSGetUserDailyQuestListAck ListQuests(Session& session) {
     return DescribeAccount<CLLSGetUserDailyQuestListAck>(session);
 }
 
-CLLSGetUserDailyQuestRewardAck Claim(Session& session, const CLLSGetUserDailyQuestRewardReq& request) {
+CLLSGetUserDailyQuestRewardAck ClaimQuest(Session& session, const CLLSGetUserDailyQuestRewardReq& request) {
     using Reply = CLLSGetUserDailyQuestRewardAck;
     using enum Reply::ResultType;
     const auto* row =
@@ -118,10 +118,10 @@ void TellRoomOfAllClear(Session& session) {
     if (const Room* room = session.casino.State<Rooms>().RoomOf(session.account())) room->Broadcast(news);
 }
 
-const Handlers kHandlers{
+const Handlers kQuestsHandlers{
     Fills<CLLSGetUserDailyQuestListAck>(FillQuests),
     On<CLLSGetUserDailyQuestListReq>(ListQuests),
-    On<CLLSGetUserDailyQuestRewardReq>(Claim),
+    On<CLLSGetUserDailyQuestRewardReq>(ClaimQuest),
     On<CLGSQuestAllClearReq>(TellRoomOfAllClear),
     On<CLLSVipMallEnterNt>([](Session& session) { CountQuest(session.account(), QuestSort::MallVisit); }),
 };

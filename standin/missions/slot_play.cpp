@@ -40,8 +40,8 @@ void CountWin(const SlotWinPaid& event) {
                  event.amount);
 }
 
-const Handlers kHandlers{When<SpinDrawn>(CountSpin), When<CycleEnded>(EndSeries),
-                         When<SlotWinPaid>(CountWin)};
+const Handlers kPlayHandlers{When<SpinDrawn>(CountSpin), When<CycleEnded>(EndSeries),
+                             When<SlotWinPaid>(CountWin)};
 
 }  // namespace
 

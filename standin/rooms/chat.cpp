@@ -24,7 +24,7 @@ void Say(Session& session, const RoomChattingReq& request) {
     room->Broadcast(Line(account.usn, account.State<Profile>().nickname, request.m_szChatMessage));
 }
 
-const Handlers kHandlers{On<RoomChattingReq>(Say)};
+const Handlers kChatHandlers{On<RoomChattingReq>(Say)};
 
 }  // namespace
 }  // namespace standin

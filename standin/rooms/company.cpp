@@ -51,7 +51,7 @@ void Invite(Session& session, const CLGSUserInviteReq& request) {
     if (Session* lobby = casino.SessionOf(host.usn, Server::Lobby)) lobby->Send(outcome);
 }
 
-const Handlers kHandlers{
+const Handlers kCompanyHandlers{
     On<CLGSFollowEnterRoomReq>(Follow),
     On<CLGSUserInviteReq>(Invite),
 };

@@ -95,7 +95,7 @@ void FillWhereabouts(Account& account, USER_PROFILE_INFO& info) {
     info.m_byGameRoomType = static_cast<uint8_t>(room->kind.type);
 }
 
-const Handlers kHandlers{
+const Handlers kEntryHandlers{
     On<CLLSQuickEnterGameServerReq>(PickGameServer),
     On<QuickEnterGameRoomReq>(QuickEnter),
     On<CLGSEnterRoombyRoomNoReq>(EnterByNumber),

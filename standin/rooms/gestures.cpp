@@ -76,7 +76,7 @@ void OnDrink(Session& session, const CLGSServeDrinkBJRoomReq& request) {
     for (Account* guest : guests) Raise(GiftReceived{session, *guest});
 }
 
-const Handlers kHandlers{
+const Handlers kGesturesHandlers{
     On<CLGSEmoticonReq>(OnEmoticon),
     On<CLGSPushLikeBJRoomReq>(OnLike),
     On<CLGSServeDrinkBJRoomReq>(OnDrink),

@@ -136,7 +136,7 @@ void Thank(const GiftReceived& gift) {
     });
 }
 
-const Handlers kHandlers{When<RoomEntered>(Greet), When<GiftReceived>(Thank)};
+const Handlers kLivelyBotsHandlers{When<RoomEntered>(Greet), When<GiftReceived>(Thank)};
 
 }  // namespace
 

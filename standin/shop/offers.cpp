@@ -41,7 +41,7 @@ struct LimitTimeRow {
 };
 
 // The client multiplies every package by this.
-void FillLogin(Account&, CLLSLoginAck& reply) {
+void FillLoginOfOffers(Account&, CLLSLoginAck& reply) {
     reply.m_cumulativePaymentBuffPercent = 100;
 }
 
@@ -82,8 +82,8 @@ void FillLimitTimeSales(Account& account, CLLSLimitTimeItemListAck& reply) {
     }
 }
 
-const Handlers kHandlers{
-    Fills<CLLSLoginAck>(FillLogin),
+const Handlers kOffersHandlers{
+    Fills<CLLSLoginAck>(FillLoginOfOffers),
     Fills<CLLSLimitTimeItemListAck>(FillLimitTimeSales),
     On<CLLSUserOfferInfoReq>(ShowOffer),
     On<CLLSGetOnlyOnePurchaseListReq>(DescribeAccount<CLLSGetOnlyOnePurchaseListAck>),

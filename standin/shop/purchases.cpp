@@ -88,7 +88,7 @@ BigInteger Deals(const BigInteger& value, const InAppRow& row) {
     return FourDigits(total);
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfPurchases(Account& account, CLLSLoginAck& reply) {
     const Purchases& purchases = account.State<Purchases>();
     reply.m_nTotalCashPoint = purchases.cashPoint;
     reply.m_nTotalUseCash = purchases.totalUseCash;
@@ -199,8 +199,8 @@ CLLSBuyItemAck Judge(Session& session, const CLLSBuyItemReq& request) {
     return reply;
 }
 
-const Handlers kHandlers{
-    Fills<CLLSLoginAck>(FillLogin),
+const Handlers kPurchasesHandlers{
+    Fills<CLLSLoginAck>(FillLoginOfPurchases),
     Fills<CLLSGetOnlyOnePurchaseListAck>(FillOnceOnly),
     OnWeb("/store/purchases", TakePayment),
     On<CLLSBuyItemReq>(Judge),

@@ -50,7 +50,7 @@ void GiveBonus(Session& session) {
     if (reply.m_Result == CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) RewardTutorial(session);
 }
 
-const Handlers kHandlers{
+const Handlers kStoreBonusHandlers{
     Fills<CLLSGetUserDailyInfoAck>(FillDailyInfo),
     On<CLLSGetFreeStoreBonusReq>(GiveBonus),
 };

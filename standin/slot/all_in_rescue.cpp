@@ -31,7 +31,7 @@ void Rescue(const CycleEnded& event) {
     event.seat.session.Send(notice);
 }
 
-const Handlers kHandlers{When<CycleEnded>(Rescue)};
+const Handlers kAllInRescueHandlers{When<CycleEnded>(Rescue)};
 
 }  // namespace
 }  // namespace standin

@@ -76,7 +76,7 @@ void SettleTrigger(const LeavingRoom& leaving) {
         FinishStage(*seat);
 }
 
-const Handlers kHandlers{
+const Handlers kAngelDemonHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(DrawGauge),
     When<LeavingRoom>(SettleTrigger),

@@ -86,7 +86,7 @@ UpdateSlotBetInfoAck ChangeBet(Session& session, const UpdateSlotBetInfoReq& req
     return {};
 }
 
-const Handlers kHandlers{
+const Handlers kBetsHandlers{
     On<UpdateSlotBetInfoReq>(ChangeBet),
     Fills<EnterSlotRoomAck>(FillEntry),
 };

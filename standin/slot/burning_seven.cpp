@@ -39,7 +39,7 @@ void PayTheBurning(const SpinDrawn& spin) {
     round.win = seat.machine.Win(outcome, round.bet) + round.bet * BurningPay(tables, round.keys);
 }
 
-const Handlers kHandlers{
+const Handlers kBurningSevenHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(PayTheBurning),
 };

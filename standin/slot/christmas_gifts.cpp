@@ -34,7 +34,7 @@ void PlaceGoldWilds(const SpinDrawn& spin) {
     round.isMarkedFree = true;
 }
 
-const Handlers kHandlers{
+const Handlers kChristmasGiftsHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(PlaceGoldWilds),
 };

@@ -31,7 +31,7 @@ void DrawRespin(const SpinDrawn& spin) {
     round.respinWin = round.bet * respin->pay / seat.machine.payUnit;
 }
 
-const Handlers kHandlers{
+const Handlers kDiamondSpinHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(DrawRespin),
 };

@@ -73,7 +73,7 @@ void FillEntry(Account& account, EnterSlotRoomAck& reply) {
     reply.m_ResultSlotReel.m_igage = Round::Of(account, room->kind).gauge;
 }
 
-const Handlers kHandlers{
+const Handlers kDodarIziraHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(DrawPigs),
     When<StageFinished>(EmptyGauge),

@@ -28,7 +28,7 @@ void FillEntry(Account& account, EnterSlotRoomAck& reply) {
     if (round.isBetweenCycles()) reply.m_ResultSlotReel.m_igage = round.gauge;
 }
 
-const Handlers kHandlers{When<SpinDrawn>(Stage), Fills<EnterSlotRoomAck>(FillEntry)};
+const Handlers kDoziveZazorHandlers{When<SpinDrawn>(Stage), Fills<EnterSlotRoomAck>(FillEntry)};
 
 }  // namespace
 

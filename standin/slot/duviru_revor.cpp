@@ -18,7 +18,7 @@ void Burn(const SpinDrawn& spin) {
     round.win = seat.machine.Win(burnt, round.bet);
 }
 
-const Handlers kHandlers{When<SpinDrawn>(Burn)};
+const Handlers kDuviruRevorHandlers{When<SpinDrawn>(Burn)};
 
 }  // namespace
 

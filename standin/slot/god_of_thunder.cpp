@@ -57,7 +57,7 @@ void CloseSpin(const SpinAnswered& answered) {
     FinishStage(seat);
 }
 
-const Handlers kHandlers{When<SpinDrawn>(SendFirstThree), When<SpinAnswered>(CloseSpin)};
+const Handlers kGodOfThunderHandlers{When<SpinDrawn>(SendFirstThree), When<SpinAnswered>(CloseSpin)};
 
 }  // namespace
 

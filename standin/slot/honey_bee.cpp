@@ -42,7 +42,7 @@ void PickTheSeries(const SpinDrawn& spin) {
     round.multiplier = round.isFree ? multiplier : 0;
 }
 
-const Handlers kHandlers{When<SpinDrawn>(PickTheSeries)};
+const Handlers kHoneyBeeHandlers{When<SpinDrawn>(PickTheSeries)};
 
 }  // namespace
 

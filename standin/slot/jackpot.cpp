@@ -142,7 +142,7 @@ void EndJackpot(Session& session) {
     FinishStage(*seat);
 }
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfJackpot(Account& account, CLLSLoginAck& reply) {
     reply.m_iVorinJackpotPlayCount = account.casino.State<Pools>().PlayCount(kTopGrade);
 }
 
@@ -166,10 +166,10 @@ void Season(const AccountSeasoned& seasoned) {
     seasoned.account.State<JackpotLuck>().hitsByChance = false;
 }
 
-const Handlers kHandlers{
+const Handlers kJackpotHandlers{
     When<AccountSeasoned>(Season),
     When<SpinDrawn>(DrawJackpot),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfJackpot),
     On<CLLSGetJackpotPlayCountReq>(ShowPlayCount),
     On<CLGSGetJackpotPlayCountListReq>(ListPlayCounts),
     On<SlotJackpotStartReq>(StartJackpot),

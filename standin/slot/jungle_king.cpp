@@ -32,7 +32,7 @@ void KeepToWhatIsShown(const SpinDrawn& spin) {
     round.win = seat.machine.Win(outcome, round.bet);
 }
 
-const Handlers kHandlers{When<SpinDrawn>(KeepToWhatIsShown)};
+const Handlers kJungleKingHandlers{When<SpinDrawn>(KeepToWhatIsShown)};
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void Stage(const SpinDrawn& spin) {
     round.win *= round.multiplier;
 }
 
-const Handlers kHandlers{When<SpinDrawn>(Stage)};
+const Handlers kLampofGinieHandlers{When<SpinDrawn>(Stage)};
 
 }  // namespace
 

@@ -25,7 +25,7 @@ void ForgetUnlessGone(const LeavingRoom& event) {
 }
 
 // Only once, or a machine that refuses the player would greet every login.
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfLastMachine(Account& account, CLLSLoginAck& reply) {
     const LastMachine last = std::exchange(account.State<LastMachine>(), {});
     if (last.machine == 0) return;
     reply.m_nLastLoginGameServerNo = Addresses::kGameServerNo;
@@ -33,10 +33,10 @@ void FillLogin(Account& account, CLLSLoginAck& reply) {
     reply.m_byLastPlayingGameGrade = last.grade;
 }
 
-const Handlers kHandlers{
+const Handlers kLastMachineHandlers{
     When<RoomEntered>(Remember),
     When<LeavingRoom>(ForgetUnlessGone),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfLastMachine),
 };
 
 }  // namespace

@@ -89,7 +89,7 @@ CLLSBuyMegaSpinFromGemAck BuyWithGems(Session& session, const CLLSBuyMegaSpinFro
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kMegaSpinHandlers{
     On<CLLSBuyMegaSpinFromGemReq>(BuyWithGems),
     When<SpinDrawn>(GiveTheBetBack),
 };

@@ -45,7 +45,7 @@ void PayTheJackpot(const SpinDrawn& spin) {
     round.win = seat.machine.Win(Paid(seat.machine, seat.machine.Judge(round.keys)), round.bet);
 }
 
-const Handlers kHandlers{When<SpinRequested>(FitTheWish), When<SpinDrawn>(PayTheJackpot)};
+const Handlers kNineJackpotHandlers{When<SpinRequested>(FitTheWish), When<SpinDrawn>(PayTheJackpot)};
 
 }  // namespace
 

@@ -218,7 +218,7 @@ constexpr auto kNotRespinning =
 constexpr auto kNotInBonus =
     SlotBonusGameEndAck::QZMMPacketResultType::RET_SLOT_BONUSGAME_END_ERR_NOT_BONUSGAME_STATE;
 
-const Handlers kHandlers{
+const Handlers kPlayHandlers{
     On<SpinReelReq>(AnswerSpin),
     On<SLotSpinEndReq>(EndStage<SLotSpinEndAck, eSLOT_STATE_SPIN, kNotSpinning>),
     On<SlotBonusGameStartReq>(StartBonus),

@@ -31,7 +31,7 @@ void Stage(const SpinDrawn& spin) {
     round.multiplier = outcome.multiplier;
 }
 
-const Handlers kHandlers{
+const Handlers kRarozeVuzivHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(Stage),
 };

@@ -91,7 +91,7 @@ void DrawJewels(const SpinDrawn& spin) {
     if (round.isFree && round.freeSpinsLeft == 0) round.gauge = 0;
 }
 
-const Handlers kHandlers{
+const Handlers kRidodirAdirHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(DrawJewels),
 };

@@ -48,7 +48,7 @@ void Refuse(Session& session, EntryError error) {
     session.Send(Refusal<EnterSlotRoomAck>(ResultOf(error)));
 }
 
-const Handlers kHandlers{
+const Handlers kRoomHandlers{
     Hosts(
         GAME_TYPE::eGAME_TYPE_SLOT,
         {.seatCount = Common::MAX_SLOT_ROOM_USER_COUNT, .botCount = 3, .welcome = Welcome, .refuse = Refuse}),

@@ -72,7 +72,7 @@ void FillMember(Account& account, GAME_ROOM_MEMBER& member) {
     member.m_isSocialFreeSpinActive = session && session->State<Gifts>().isPlaying;
 }
 
-const Handlers kHandlers{
+const Handlers kSharedFreeSpinsHandlers{
     When<SpinRequested>(BeginGift),
     When<CycleEnded>(EndCycle),
     When<LeavingRoom>(KeepForNextVisit),

@@ -26,7 +26,7 @@ void Fire(const SpinDrawn& spin) {
     round.win = seat.machine.Win(fired, round.bet);
 }
 
-const Handlers kHandlers{When<SpinRequested>(NoteWish), When<SpinDrawn>(Fire)};
+const Handlers kShootTheCannonHandlers{When<SpinRequested>(NoteWish), When<SpinDrawn>(Fire)};
 
 }  // namespace
 

@@ -34,7 +34,7 @@ void Reward(const CycleEnded& event) {
     event.seat.session.Send(notice);
 }
 
-const Handlers kHandlers{When<CycleEnded>(Reward)};
+const Handlers kSpecialBonusHandlers{When<CycleEnded>(Reward)};
 
 }  // namespace
 }  // namespace standin

@@ -234,7 +234,7 @@ CLLSSlotTournamentUserInfoAck ShowBinding(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kTournamentHandlers{
     When<SessionOpened>(StartTicking),
     When<EntryRequested>(CheckEntry),
     When<RoomEntered>(TakeSeat),

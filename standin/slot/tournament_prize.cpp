@@ -18,7 +18,7 @@ CLLSGetSlotTournamentRewardAck Collect(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{On<CLLSGetSlotTournamentRewardReq>(Collect)};
+const Handlers kTournamentPrizeHandlers{On<CLLSGetSlotTournamentRewardReq>(Collect)};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ CLLSGetSlotTournamentInfoAck ShowTournament(Session& session) {
     return Announcement<CLLSGetSlotTournamentInfoAck>(CurrentTournament(session.casino));
 }
 
-const Handlers kHandlers{On<CLLSGetSlotTournamentInfoReq>(ShowTournament)};
+const Handlers kTournamentScheduleHandlers{On<CLLSGetSlotTournamentInfoReq>(ShowTournament)};
 
 }  // namespace
 

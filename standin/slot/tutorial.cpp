@@ -28,7 +28,7 @@ void CountStage(const StageFinished& finished) {
         finished.seat.account.State<Tutorials>().slot = StageAt(finished.seat) + 1;
 }
 
-const Handlers kHandlers{When<SpinRequested>(ArrangeSpin), When<StageFinished>(CountStage)};
+const Handlers kTutorialHandlers{When<SpinRequested>(ArrangeSpin), When<StageFinished>(CountStage)};
 
 }  // namespace
 

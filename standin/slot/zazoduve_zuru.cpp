@@ -55,7 +55,7 @@ void StageTheBonus(const SpinDrawn& spin) {
     round.win = seat.machine.Win(Paid(seat.machine, seat.machine.Judge(round.keys)), round.bet);
 }
 
-const Handlers kHandlers{
+const Handlers kZazoduveZuruHandlers{
     When<SpinRequested>(NoteWish),
     When<SpinDrawn>(StageTheBonus),
 };
@@ -70,7 +70,8 @@ Outcome Paid(const Machine& machine, Outcome outcome) {
         const uint8_t key = outcome.keys[static_cast<size_t>(row)];
         if (key < kBar || key > kTripleBar) continue;
         bool isRun = true;
-        for (int reel = 1; reel < kReels; ++reel) isRun &= outcome.keys[static_cast<size_t>(reel * rows + row)] == key;
+        for (int reel = 1; reel < kReels; ++reel)
+            isRun &= outcome.keys[static_cast<size_t>(reel * rows + row)] == key;
         if (!isRun) continue;
         // That line alone, on a board of blanks that pay nothing.
         Keys line(outcome.keys.size(), 0);

@@ -87,7 +87,7 @@ CLLSSocialFriendInviteEventRewardListAck ListRewards(Session& session) {
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kBuddiesHandlers{
     When<LoggedIn>(AnnounceEvent),
     On<CLLSSocialFriendInviteListReq>(ListBuddies),
     On<CLLSSocialFriendInviteEventRewardListReq>(ListRewards),

@@ -36,7 +36,7 @@ void StartComings(const LoggedIn& event) {
     TakeTurns(casino);
 }
 
-const Handlers kHandlers{When<LoggedIn>(StartComings)};
+const Handlers kComingsHandlers{When<LoggedIn>(StartComings)};
 
 }  // namespace
 

@@ -169,7 +169,7 @@ CLLSSlotMatchingCancelAck Cancel(Session& session) {
     return {};
 }
 
-const Handlers kHandlers{
+const Handlers kCouplesHandlers{
     On<CLLSStartSlotMatchingReq>(SeekAnybody),      On<CLLSStartSlotMatchingTogetherFriendReq>(AskFriend),
     On<CLLSInviteSlotMatchingAck>(HearAnswer),      On<CLLSSlotMatchingCancelReq>(Cancel),
     On<CLLSGetSlotMatchingUserListReq>(ListSuited),

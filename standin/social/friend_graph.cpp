@@ -25,7 +25,7 @@ constexpr int kFriends = 3;
 constexpr int kAskedStar = 4;
 constexpr int kWasAskedStar = 5;
 constexpr int kStars = 6;
-constexpr int32_t kDay = 24 * 3600;
+constexpr int32_t kFriendGraphDay = 24 * 3600;
 
 int Mirror(int status) {
     switch (status) {
@@ -233,7 +233,7 @@ CLLSStarFriendGiftAck GiftOne(Session& session, const CLLSStarFriendGiftReq& req
     if (sent != stars.sentGifts.end() && session.casino.now() < sent->nextTime)
         return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOT_GIFT_TIME);
     if (sent == stars.sentGifts.end()) sent = stars.sentGifts.insert(sent, {request.m_i64Usn, 0});
-    sent->nextTime = session.casino.now() + kDay;
+    sent->nextTime = session.casino.now() + kFriendGraphDay;
 
     if (IsBot(*other)) {
         Deliver(player, {.type = static_cast<int>(MAIL_TYPE::eMAIL_TYPE_ATTACHED),
@@ -271,7 +271,7 @@ void TellFriendsOf(Account& other) {
 
 namespace {
 
-const Handlers kHandlers{
+const Handlers kFriendGraphHandlers{
     When<LoggedIn>(StartAsking),
     Fills<CLLSGetFollowListAck>(FillFriends),
     Fills<USER_PROFILE_INFO>(CountFriends),

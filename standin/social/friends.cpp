@@ -21,7 +21,7 @@ CLLSGetInboxAck ListMail(Session& session, const CLLSGetInboxReq& request) {
     return inbox;
 }
 
-const Handlers kHandlers{
+const Handlers kFriendsHandlers{
     On<CLLSGetFollowListReq>(ListFriends),
     On<CLLSGetInboxReq>(ListMail),
 };

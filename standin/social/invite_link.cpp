@@ -10,7 +10,7 @@ WebReply MakeLink(Casino&, const WebRequest& request) {
         Json::Object({{"LinkUrl", "https://www.viduvedizu.example/invite?hVal=" + usn}}));
 }
 
-const Handlers kHandlers{OnWeb("/WebLobby/v100/Service/FriendInviteLink", MakeLink)};
+const Handlers kInviteLinkHandlers{OnWeb("/WebLobby/v100/Service/FriendInviteLink", MakeLink)};
 
 }  // namespace
 

@@ -188,7 +188,7 @@ CLLSGetReturnItemInInboxAck Return(Session& session, const CLLSGetReturnItemInIn
     return reply;
 }
 
-const Handlers kHandlers{
+const Handlers kMailHandlers{
     When<AccountSeasoned>(Season),
     Fills<CLLSGetInboxAck>(FillInbox),
     On<CLLSChangeStatusInboxReq>(ChangeStatus),

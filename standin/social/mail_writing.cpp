@@ -48,7 +48,7 @@ Reply Send(Session& session, const CLLSSendInboxReq& request) {
     return {};
 }
 
-const Handlers kHandlers{On<CLLSSendInboxReq>(Send)};
+const Handlers kMailWritingHandlers{On<CLLSSendInboxReq>(Send)};
 
 }  // namespace
 }  // namespace standin

@@ -40,7 +40,7 @@ void Describe(const AccountSeasoned& event) {
 }
 
 // The couple machine and the recommended one change daily.
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfMatchingProfile(Account& account, CLLSLoginAck& reply) {
     const auto& rows = account.casino.tables.Rows<CoupleRow>();
     if (rows.empty()) return;
     const size_t day = account.casino.now() / Common::ONE_DAY;
@@ -84,9 +84,9 @@ CLLSUpdateSlotMatchingInfoAck SaveWhom(Session& session, const CLLSUpdateSlotMat
     return {};
 }
 
-const Handlers kHandlers{
+const Handlers kMatchingProfileHandlers{
     When<AccountSeasoned>(Describe),
-    Fills<CLLSLoginAck>(FillLogin),
+    Fills<CLLSLoginAck>(FillLoginOfMatchingProfile),
     Fills<CLLSGetSlotMatchingProfileInfoAck>(FillProfile),
     On<CLLSGetSlotMatchingProfileInfoReq>(DescribeAccount<CLLSGetSlotMatchingProfileInfoAck>),
     On<CLLSUpdateSlotMatchingProfileInfoReq>(SaveWho),

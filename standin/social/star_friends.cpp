@@ -66,7 +66,7 @@ void FillFriends(Account& account, CLLSGetFollowListAck& page) {
     }
 }
 
-void FillInbox(Account& account, CLLSGetInboxAck& inbox) {
+void FillStarInbox(Account& account, CLLSGetInboxAck& inbox) {
     for (const GiftMail& gift : account.State<StarFriends>().gifts) {
         MAIL_INFO& mail = inbox.m_MailList.emplace_back();
         mail.m_nIndex = gift.index;
@@ -110,9 +110,9 @@ CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& req
     return reply;
 }
 
-const Handlers kHandlers{
-    When<DayBegan>(ReceiveGifts),       Fills<CLLSGetFollowListAck>(FillFriends),
-    Fills<CLLSGetInboxAck>(FillInbox),  On<CLLSGetStarFriendGiftAllReq>(Collect),
+const Handlers kStarFriendsHandlers{
+    When<DayBegan>(ReceiveGifts),          Fills<CLLSGetFollowListAck>(FillFriends),
+    Fills<CLLSGetInboxAck>(FillStarInbox), On<CLLSGetStarFriendGiftAllReq>(Collect),
     On<CLLSStarFriendGiftReq>(GiftAll),
 };
 

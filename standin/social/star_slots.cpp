@@ -7,8 +7,7 @@
 namespace standin {
 namespace {
 
-using Reply = CLLSIncreaseMaxStarFriendCountByGemAck;
-using enum Reply::ResultType;
+using SlotsReply = CLLSIncreaseMaxStarFriendCountByGemAck;
 
 constexpr int kGems = 2;
 
@@ -41,27 +40,30 @@ struct TierStarsRow {
     JSON_FIELDS(tier_level, starFriends)
 };
 
-void FillLogin(Account& account, CLLSLoginAck& reply) {
+void FillLoginOfStarSlots(Account& account, CLLSLoginAck& reply) {
     reply.m_nGemFriendMaxIndex = account.State<StarSlots>().bought;
 }
 
-Reply Buy(Session& session, const CLLSIncreaseMaxStarFriendCountByGemReq& request) {
+SlotsReply Buy(Session& session, const CLLSIncreaseMaxStarFriendCountByGemReq& request) {
     Account& account = session.account();
     StarSlots& slots = account.State<StarSlots>();
     const StarSlotRow* row = session.casino.tables.Find<StarSlotRow>(
         [&](const StarSlotRow& each) { return each.index == request.m_nGemFriendMaxIndex; });
-    if (!row) return Refusal<Reply>(slots.bought > 0 ? RET_OVER_MAX_STAR_FRIEND : RET_INVALID);
-    if (row->index != slots.bought + 1 || row->money_type != kGems) return Refusal<Reply>(RET_INVALID);
+    if (!row)
+        return Refusal<SlotsReply>(slots.bought > 0 ? SlotsReply::ResultType::RET_OVER_MAX_STAR_FRIEND
+                                                    : SlotsReply::ResultType::RET_INVALID);
+    if (row->index != slots.bought + 1 || row->money_type != kGems)
+        return Refusal<SlotsReply>(SlotsReply::ResultType::RET_INVALID);
     if (!account.Debit(Currency::Gems, row->price, "star-friend slot"))
-        return Refusal<Reply>(RET_NOT_ENOUGH_GEM);
+        return Refusal<SlotsReply>(SlotsReply::ResultType::RET_NOT_ENOUGH_GEM);
     slots.bought = row->index;
-    Reply reply;
+    SlotsReply reply;
     reply.m_i64UseGem = row->price.ToInt64();
     return reply;
 }
 
-const Handlers kHandlers{
-    Fills<CLLSLoginAck>(FillLogin),
+const Handlers kStarSlotsHandlers{
+    Fills<CLLSLoginAck>(FillLoginOfStarSlots),
     On<CLLSIncreaseMaxStarFriendCountByGemReq>(Buy),
 };
 

@@ -34,7 +34,7 @@ WebReply Acknowledge(Casino&, const WebRequest&) {
     return WebReply::Success();
 }
 
-const Handlers kHandlers{
+const Handlers kAppStartHandlers{
     OnWeb("/WebFront/v100/AppStart/VersionCheck", CheckVersion),
     OnWeb("/WebFront/v100/AppStart/ServerList", ListServers),
     OnWeb("/WebFront/v100/AppStart/ServerListAll", ListServers),

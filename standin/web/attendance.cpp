@@ -182,7 +182,7 @@ WebReply SpinPaidWheel(Casino& casino, const WebRequest& request) {
     return WebReply::Of(Json::Array({kSuccess, SpinVipWheel(*account, "VIP wheel")}));
 }
 
-const Handlers kHandlers{
+const Handlers kAttendanceHandlers{
     OnEventPage("attendance.php", Attend),
     OnEventPage("always_purchase.php", SpinPaidWheel),
     OnEventPage("vip_attendance.php", AttendPass),

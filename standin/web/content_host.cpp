@@ -31,7 +31,7 @@ WebReply ServePicture(Casino& casino, const WebRequest& request) {
     return ServeFile(casino, request.path.substr(1));
 }
 
-const Handlers kHandlers{
+const Handlers kContentHostHandlers{
     OnWeb(std::string(kPacksPath), ServePack),
     OnWeb(std::string(kTablesPath), ServeTables),
     OnWeb("/web/", ServePicture),

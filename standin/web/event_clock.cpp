@@ -7,7 +7,7 @@ WebReply TellTime(Casino& casino, const WebRequest&) {
     return WebReply::Of(Json::Array({casino.now()}));
 }
 
-const Handlers kHandlers{OnEventPage("unixtime.php", TellTime)};
+const Handlers kEventClockHandlers{OnEventPage("unixtime.php", TellTime)};
 
 }  // namespace
 

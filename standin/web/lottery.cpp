@@ -7,14 +7,14 @@
 namespace standin {
 namespace {
 
-constexpr int kSuccess = 0;
-constexpr int kRefused = 1;
+constexpr int kLotterySuccess = 0;
+constexpr int kLotteryRefused = 1;
 // In the units of a package's start percentage.
 constexpr std::array kPrizeScales{500, 1000, 2000, 3000};
 constexpr int kMostPrizes = 3;
 
-WebReply Refused() {
-    return WebReply::Of(Json::Array({kRefused}));
+WebReply LotteryRefused() {
+    return WebReply::Of(Json::Array({kLotteryRefused}));
 }
 
 // Draws the prizes of the package paid for, and credits its chips with them, once.
@@ -22,7 +22,7 @@ WebReply Draw(Account& account, Promotion& lottery) {
     const int package = std::exchange(lottery.paidLottery, 0);
     const InAppRow* row = account.casino.tables.Find<InAppRow>(
         [&](const InAppRow& each) { return each.productname == lottery.items.at(package - 1); });
-    if (!row) return Refused();
+    if (!row) return LotteryRefused();
     const BigInteger base = WorthOf(account, *row).chips;
     const int64_t start = std::max<int64_t>(
         1, 2 * (package - 1) < std::ssize(lottery.scales) ? lottery.scales[2 * (package - 1)] : 100);
@@ -37,7 +37,7 @@ WebReply Draw(Account& account, Promotion& lottery) {
         total += prize;
     }
     account.Credit(Currency::Chips, total, "lottery");
-    return WebReply::Of(Json::Array({kSuccess, prizes, total.ToString(), base.ToString(), package}));
+    return WebReply::Of(Json::Array({kLotterySuccess, prizes, total.ToString(), base.ToString(), package}));
 }
 
 Account* AccountOf(Casino& casino, const Json& body) {
@@ -48,25 +48,25 @@ Account* AccountOf(Casino& casino, const Json& body) {
 WebReply PlayLottery(Casino& casino, const WebRequest& request) {
     const Json body = Json::Parse(request.body);
     Account* account = AccountOf(casino, body);
-    if (!account || !body["evt_key"].isString()) return Refused();
+    if (!account || !body["evt_key"].isString()) return LotteryRefused();
     for (Promotion* lottery : RunningPromotions(*account, "Lottery")) {
         if (lottery->evtkey == body["evt_key"].AsString() && lottery->paidLottery > 0)
             return Draw(*account, *lottery);
     }
-    return Refused();
+    return LotteryRefused();
 }
 
 // Asked with {"usn"} at every opening: a package paid for whose lottery was never drawn.
 WebReply PlayMissedLottery(Casino& casino, const WebRequest& request) {
     Account* account = AccountOf(casino, Json::Parse(request.body));
-    if (!account) return Refused();
+    if (!account) return LotteryRefused();
     for (Promotion* lottery : RunningPromotions(*account, "Lottery")) {
         if (lottery->paidLottery > 0) return Draw(*account, *lottery);
     }
-    return Refused();
+    return LotteryRefused();
 }
 
-const Handlers kHandlers{
+const Handlers kLotteryHandlers{
     OnEventPage("lottery.php", PlayLottery),
     OnEventPage("lottery_miss.php", PlayMissedLottery),
 };

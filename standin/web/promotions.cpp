@@ -12,8 +12,8 @@
 namespace standin {
 namespace {
 
-constexpr int kSuccess = 0;
-constexpr int kRefused = 1;
+constexpr int kPromotionsSuccess = 0;
+constexpr int kPromotionsRefused = 1;
 constexpr int kClockOffset = 4 * 3600;  // the service's dates lie this far behind the servers' time
 constexpr int kFirstLotteryReward = 10;
 constexpr int kLastLotteryReward = 12;
@@ -68,8 +68,8 @@ void TakeUpRunning(Account& account) {
     }
 }
 
-WebReply Refused() {
-    return WebReply::Of(Json::Array({kRefused}));
+WebReply PromotionRefused() {
+    return WebReply::Of(Json::Array({kPromotionsRefused}));
 }
 
 std::string DateText(int32_t time) {
@@ -105,13 +105,14 @@ WebReply ListPromotionsOf(Account& account) {
         lists[3].Add(promotion->visit2);
         lists[4].Add(promotion->isVip ? 1 : 0);
     }
-    return WebReply::Of(Json::Array({kSuccess, events, lists[0], lists[1], lists[2], lists[3], lists[4]}));
+    return WebReply::Of(
+        Json::Array({kPromotionsSuccess, events, lists[0], lists[1], lists[2], lists[3], lists[4]}));
 }
 
 // Asked with [version, user].
 WebReply ListPromotions(Casino& casino, const WebRequest& request) {
     Account* account = casino.accounts.Find(Json::Parse(request.body).at(1).AsInt64());
-    return account ? ListPromotionsOf(*account) : Refused();
+    return account ? ListPromotionsOf(*account) : PromotionRefused();
 }
 
 // Asked with [version, user, event, product], once the product has been bought.
@@ -121,7 +122,7 @@ WebReply AdvanceRelay(Casino& casino, const WebRequest& request) {
     Promotion* relay = account ? FindRunning(*account, body.at(2).AsString()) : nullptr;
     if (!relay || relay->step >= std::ssize(relay->items) ||
         relay->items.at(relay->step) != body.at(3).AsString())
-        return Refused();
+        return PromotionRefused();
     ++relay->step;
     return ListPromotionsOf(*account);
 }
@@ -131,12 +132,13 @@ WebReply ListItems(Casino& casino, const WebRequest& request) {
     const Json body = Json::Parse(request.body);
     Account* account = casino.accounts.Find(body.at(0).AsInt64());
     const Promotion* promotion = account ? FindRunning(*account, body.at(1).AsString()) : nullptr;
-    if (!promotion) return Refused();
-    return WebReply::Of(Json::Array(
-        {kSuccess, ToJson(promotion->type == "VIP_Attendance" ? promotion->catchUp : promotion->items)}));
+    if (!promotion) return PromotionRefused();
+    return WebReply::Of(
+        Json::Array({kPromotionsSuccess,
+                     ToJson(promotion->type == "VIP_Attendance" ? promotion->catchUp : promotion->items)}));
 }
 
-const Handlers kHandlers{
+const Handlers kPromotionsHandlers{
     OnEventPage("get_event.php", ListPromotions),
     OnEventPage("put_event.php", AdvanceRelay),
     OnEventPage("get_item_list.php", ListItems),

@@ -12,7 +12,7 @@ namespace {
 
 using namespace standin;
 
-Tables& PackedTables() {
+Tables& HostTables() {
     static Tables tables(AppPaths::contentFolder() / "host");
     return tables;
 }
@@ -28,7 +28,7 @@ std::vector<Drawn> DrawMany(int game, int variant = 0, Keys trigger = {}) {
     RandomSource random(game);
     std::vector<Drawn> drawn;
     for (int i = 0; i < 300; ++i) {
-        const auto result = DrawBonusResult(PackedTables(), {game, kBet, variant, trigger}, random);
+        const auto result = DrawBonusResult(HostTables(), {game, kBet, variant, trigger}, random);
         EXPECT_TRUE(result);
         Drawn& one = drawn.emplace_back();
         for (const auto& entry : result->m_BonusResultList)
@@ -106,12 +106,12 @@ TEST(StandinBonusResults, StarsAndLampsPayByKind) {
     }
     EXPECT_EQ(lengths, (std::set<size_t>{1, 2}));
     RandomSource random(1);
-    EXPECT_FALSE(DrawBonusResult(PackedTables(), {5, kBet, 0, {}}, random));
+    EXPECT_FALSE(DrawBonusResult(HostTables(), {5, kBet, 0, {}}, random));
 }
 
 TEST(StandinBonusResults, ARoundKeepsADrawnResultUntilItsBonusIsPaid) {
     RandomSource random(3);
-    const auto drawn = DrawBonusResult(PackedTables(), {46, kBet, 0, {}}, random);
+    const auto drawn = DrawBonusResult(HostTables(), {46, kBet, 0, {}}, random);
     ASSERT_TRUE(drawn);
     Round round;
     round.bet = kBet;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kSlot = 3;
+constexpr int kPlaySlot = 3;
 constexpr int kTwoWheels = 2;
 constexpr int kZeus = 8;
 constexpr int kGoldenSecret = 16;
@@ -25,7 +25,7 @@ protected:
     }
 
     EnterSlotRoomAck Enter(int machine) {
-        const auto room = player->game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(kSlot, machine, 1, 1));
+        const auto room = player->game.Ask<EnterSlotRoomAck>(QuickEnterGameRoomReq(kPlaySlot, machine, 1, 1));
         bet = Amount(room.m_iBettingMoney);
         return room;
     }

@@ -13,21 +13,21 @@
 
 namespace {
 
-constexpr std::string_view kJoin = "WINDOW_JoinClan";
+constexpr std::string_view kClanJoinJoin = "WINDOW_JoinClan";
 constexpr std::string_view kInput = "WINDOW_JoinClan/Top/Search";
 constexpr std::string_view kSearch = "WINDOW_JoinClan/Top/Search/BtnSearch";
 constexpr std::string_view kRequests = "WINDOW_JoinClan/Top/BtnInviteRequest";
 constexpr std::string_view kFilters = "WINDOW_JoinClan/Top/BtnSearchCondition";
 const std::string kRequestWindow = "WINDOW_InviteRequest";
 const std::string kFilterWindow = "WINDOW_SearchCondition";
-constexpr int kOpenClan = 7;
+constexpr int kClanJoinOpenClan = 7;
 constexpr int kInviteOnlyClan = 8;
 
 class ClanJoinTour : public ClanTour {
 protected:
     void OpenClans() {
         Tap(kClanButton);
-        WaitUntilShown(kJoin);
+        WaitUntilShown(kClanJoinJoin);
         WaitUntilIdle();
     }
 
@@ -98,9 +98,9 @@ TEST_F(ClanJoinTour, ASearchFindsClansAndAnInviteOnlyOneIsAskedThenAnOpenOneJoin
     EXPECT_EQ(TextOf(RowOf("Night Owls") + "/BtnJoin/DS/Label"), "Pending");
 
     Tap(RowOf("Royal Flush") + "/BtnJoin");
-    WaitUntilGone(kJoin);
-    EXPECT_EQ(ServersClan(), kOpenClan);
-    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, kOpenClan);
+    WaitUntilGone(kClanJoinJoin);
+    EXPECT_EQ(ServersClan(), kClanJoinOpenClan);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, kClanJoinOpenClan);
 }
 
 TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
@@ -110,7 +110,7 @@ TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
     Tap(RowOf("Royal Flush") + "/BtnJoin");
     WaitUntilGone(kLoading, 40);
     EXPECT_EQ(ServersClan(), 0);
-    EXPECT_TRUE(IsShown(kJoin));
+    EXPECT_TRUE(IsShown(kClanJoinJoin));
 
     using Result = CLLSGuildJoinAck::ResultType;
     const std::pair<Result, std::string_view> refusals[] = {
@@ -134,7 +134,7 @@ TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
     WaitUntilGone(kLoading, 40);
     EXPECT_EQ(ShownRows(), 3);
     PressBack();
-    WaitUntilGone(kJoin);
+    WaitUntilGone(kClanJoinJoin);
     EXPECT_EQ(ServersClan(), 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ClanJoinTour, ARequestIsWithdrawnAndARefusalPutAway) {
     EXPECT_TRUE(IsShown(kRequestWindow + "/Bg/Label_none"));
     PressBack();
     WaitUntilGone(kRequestWindow);
-    EXPECT_TRUE(IsShown(kJoin));
+    EXPECT_TRUE(IsShown(kClanJoinJoin));
 }
 
 TEST_F(ClanJoinTour, FiltersFindClansByWhoMayJoin) {
@@ -220,7 +220,8 @@ TEST_F(ClanJoinTour, FiltersFindClansByWhoMayJoin) {
 
 // The client would not offer it, but the server must not take it either.
 TEST_F(ClanJoinTour, AMemberCannotJoinAnotherClanEvenByADirectRequest) {
-    LoginAs(Veteran().With<standin::ClanMembership>([](auto& membership) { membership.clan = kOpenClan; }));
+    LoginAs(Veteran().With<standin::ClanMembership>(
+        [](auto& membership) { membership.clan = kClanJoinOpenClan; }));
     Wait(1);
     const auto reply = New<CLLSGuildJoinAck>();
     const Ref<Job> sending =
@@ -228,7 +229,7 @@ TEST_F(ClanJoinTour, AMemberCannotJoinAnotherClanEvenByADirectRequest) {
     WaitFor("the reply", [&] { return !sending->isRunning(); });
     EXPECT_TRUE(reply->answered());
     EXPECT_EQ(reply->m_Result, CLLSGuildJoinAck::ResultType::RET_INVALID);
-    EXPECT_EQ(ServersClan(), kOpenClan);
+    EXPECT_EQ(ServersClan(), kClanJoinOpenClan);
     EXPECT_TRUE(servers.player().State<standin::ClanRequests>().clans.empty());
 }
 

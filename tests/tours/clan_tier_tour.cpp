@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::string_view kTier = "WINDOW_VorinTier";
-constexpr int kWeek = 7 * 86400;
+constexpr int kClanTierWeek = 7 * 86400;
 
 class ClanTierTour : public ClanTour {
 protected:
@@ -61,7 +61,7 @@ TEST_F(ClanTierTour, TheSeasonsLastHourHidesTheList) {
     Tap("WINDOW_GuildRank/Bg/RankInfo/Label_Name/Ico");
     const int now = UTCTimer::instance().serverTime();
     servers.NextWeb("Guild/RankingUpdateTime")
-        .Edit({{"UpdateTimeStamp", now + kWeek - 60}, {"UpdatePeriodTimeStamp", kWeek}});
+        .Edit({{"UpdateTimeStamp", now + kClanTierWeek - 60}, {"UpdatePeriodTimeStamp", kClanTierWeek}});
     Tap("WINDOW_RankInfo/Bg/Rank/Rank6/BtnVisit");
     WaitUntilShown(Format("{0}/Bg/Label_Processing", kTier));
     EXPECT_FALSE(IsShown(Format("{0}/Bg/Scroll View", kTier)));

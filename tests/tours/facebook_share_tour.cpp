@@ -14,7 +14,7 @@
 namespace {
 
 using ShareUI = FacebookHelper::ShareUI;
-using enum ShareUI::ECONDITION;
+using ShareCondition = ShareUI::ECONDITION;
 
 class FacebookShareTour : public UiTour {
 protected:
@@ -33,30 +33,30 @@ protected:
 };
 
 TEST_F(FacebookShareTour, AKindOfResultIsSharedOnceInTwelveHours) {
-    EXPECT_FALSE(share->IsFacebookShareView(MEGA_JACKPOT));
+    EXPECT_FALSE(share->IsFacebookShareView(ShareCondition::MEGA_JACKPOT));
     LogIn();
     share->SetFacebookShare(false);
-    share->ResultShare(MEGA_JACKPOT);
+    share->ResultShare(ShareCondition::MEGA_JACKPOT);
     EXPECT_FALSE(StoredSettings::HasKey("FACEBOOK_SHARE_MEGA_JACKPOT_TIME"));
 
     share->SetFacebookShare(true);
     share->ResultShare();
     Clock::SkipRealTime(12 * 3600 - 5);
     const auto afterRestart = New<ShareUI>();
-    EXPECT_FALSE(afterRestart->IsFacebookShareView(MEGA_JACKPOT));
-    EXPECT_TRUE(afterRestart->IsFacebookShareView(MAXI_JACKPOT));
+    EXPECT_FALSE(afterRestart->IsFacebookShareView(ShareCondition::MEGA_JACKPOT));
+    EXPECT_TRUE(afterRestart->IsFacebookShareView(ShareCondition::MAXI_JACKPOT));
     Clock::SkipRealTime(10);
-    EXPECT_TRUE(afterRestart->IsFacebookShareView(MEGA_JACKPOT));
+    EXPECT_TRUE(afterRestart->IsFacebookShareView(ShareCondition::MEGA_JACKPOT));
 }
 
 TEST_F(FacebookShareTour, EachKindHasItsPictureAndTexts) {
     share->SetSlotGameID(2);
     for (const auto& [condition, expected] :
          std::initializer_list<std::pair<ShareUI::ECONDITION, const char*>>{
-             {VORIN_WIN, "VORIN_WIN|1,000|Nalia's Wheel"},
-             {MEGA_JACKPOT, "MEGA_JACKPOT|Mega Jackpot|2,000"},
-             {GOLD_BONUS, "GOLD_BONUS|1000|2,000"},
-             {RANKING, "TOURNAMENT|1000|0"}}) {
+             {ShareCondition::VORIN_WIN, "VORIN_WIN|1,000|Nalia's Wheel"},
+             {ShareCondition::MEGA_JACKPOT, "MEGA_JACKPOT|Mega Jackpot|2,000"},
+             {ShareCondition::GOLD_BONUS, "GOLD_BONUS|1000|2,000"},
+             {ShareCondition::RANKING, "TOURNAMENT|1000|0"}}) {
         share->SetLocalizeValue(1000, 2000, condition);
         EXPECT_EQ(share->m_imgName + "|" + share->m_Value0 + "|" + share->m_Value1, expected);
     }
@@ -70,7 +70,8 @@ TEST_F(FacebookShareTour, ACelebrationWaitsForTheShareWindow) {
     window->node()->set_localPosition({});  // it is parked off the screen
     window->SetViewTime(animator->stateLength() + 2);
     gui->OpenWindow(WINDOW_KEY::facebook_share);
-    Job::Make(share->EffectAnimationProcess(VORIN_WIN, animator, animator->stateLength(), 0.5f));
+    Job::Make(
+        share->EffectAnimationProcess(ShareCondition::VORIN_WIN, animator, animator->stateLength(), 0.5f));
 
     Wait(animator->stateLength());
     Shot("facebook_share");

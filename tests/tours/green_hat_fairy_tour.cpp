@@ -22,7 +22,7 @@ using enum SLOT_GAME_ID;
 // Keys of Green Hat Fairy: 1 the fairy, 10 the ten, 11 the wild, which stands three rows tall and nudges.
 constexpr uint8_t kFairy = 1;
 constexpr uint8_t kTen = 10;
-constexpr uint8_t kWild = 11;
+constexpr uint8_t kGreenHatFairyWild = 11;
 constexpr std::string_view kFairyRun = "WINDOW_GreenHatFairy_Leprechaunmove/Leprechaun";
 constexpr std::string_view kGuide = "WINDOW_GreenHatFairy/Anchor/Root/GuidePanel_Free/Guide";
 
@@ -108,8 +108,11 @@ TEST_F(FairyTour, AReelOfWildsSlidesInWithTheSoundOfWhetherItWon) {
     const std::string hit = "E_Slot_GHFairy_Nudge";
     const std::string miss = "E_Slot_GHFairy_NudgeFail";
     for (const auto& [keys, sound] :
-         {std::pair{standin::Keys{kFairy, 2, 7, kWild, kWild, kWild, kFairy, 4, 9, 5, 6, 2, 3, 7, 8}, hit},
-          std::pair{standin::Keys{kFairy, 2, 7, kFairy, 3, 8, kFairy, 4, 9, 5, 6, 2, kWild, kWild, kWild},
+         {std::pair{standin::Keys{kFairy, 2, 7, kGreenHatFairyWild, kGreenHatFairyWild, kGreenHatFairyWild,
+                                  kFairy, 4, 9, 5, 6, 2, 3, 7, 8},
+                    hit},
+          std::pair{standin::Keys{kFairy, 2, 7, kFairy, 3, 8, kFairy, 4, 9, 5, 6, 2, kGreenHatFairyWild,
+                                  kGreenHatFairyWild, kGreenHatFairyWild},
                     miss}}) {
         servers.NextSpin(GivenKeys(keys));
         Spin();
@@ -139,8 +142,24 @@ TEST_F(FairyTour, AReelOfWildsSlidesInWithTheSoundOfWhetherItWon) {
 TEST_F(FairyTour, TheSlideWaitsAfterItsSoundByWhetherItWonAndHowFar) {
     Enter(GREEN_HAT_FAIRY);
     const auto sounds = [] { return SoundController::instance(); };
-    const standin::Keys hit = {kFairy, 2, 7, kWild, kWild, kWild, kFairy, 4, 9, 5, 6, 2, 3, 7, 8};
-    const standin::Keys miss = {kFairy, 2, 7, kFairy, 3, 8, kFairy, 4, 9, 5, 6, 2, kWild, kWild, kWild};
+    const standin::Keys hit = {
+        kFairy, 2, 7, kGreenHatFairyWild, kGreenHatFairyWild, kGreenHatFairyWild, kFairy, 4, 9, 5, 6, 2,
+        3,      7, 8};
+    const standin::Keys miss = {kFairy,
+                                2,
+                                7,
+                                kFairy,
+                                3,
+                                8,
+                                kFairy,
+                                4,
+                                9,
+                                5,
+                                6,
+                                2,
+                                kGreenHatFairyWild,
+                                kGreenHatFairyWild,
+                                kGreenHatFairyWild};
     std::set<double> pauses;
     for (int spin = 0; spin < 20 && pauses.size() < 3; ++spin) {
         const bool isHit = spin != 0;
@@ -203,9 +222,9 @@ TEST_F(FairyTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(GREEN_HAT_FAIRY);
     const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList.resize(4); },
-        [](auto& result) { result.m_SymbolList.resize(21, kWild); },
+        [](auto& result) { result.m_SymbolList.resize(21, kGreenHatFairyWild); },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
-        [](auto& result) { result.m_SymbolList.assign(15, kWild); },
+        [](auto& result) { result.m_SymbolList.assign(15, kGreenHatFairyWild); },
     };
     PlayDamagedSpins(damages);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::string_view kInviteButton = "WINDOW_GAMEUI/Slot_UI/Vorin/BtnInvite";
-constexpr std::string_view kList = "WINDOW_InviteList";
+constexpr std::string_view kInviteListList = "WINDOW_InviteList";
 constexpr std::string_view kFirst = "WINDOW_InviteList/Bg/Scroll View/Player_1";
 
 // Mia, on another device, is a friend in the lobby; Ben is a friend who is not online.
@@ -29,7 +29,7 @@ protected:
         }));
         EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
         Tap(kInviteButton);
-        WaitUntilShown(kList);
+        WaitUntilShown(kInviteListList);
         Wait(0.5);
     }
 
@@ -47,7 +47,7 @@ TEST_F(InviteListTour, OnlyOnlineFriendsAreListedAndTheTickedOnesInvited) {
     Tap(std::string(kFirst) + "/Toggle");
     EXPECT_TRUE(DB::Window().followingIndiceForIgnoreInviteList.Contains(miaUsn));
     Tap("WINDOW_InviteList/Bg/BtnInvite");
-    WaitUntilGone(kList);
+    WaitUntilGone(kInviteListList);
     WaitFor("the invitation", [&] { return servers.Count<CLGSUserInviteReq>() == 1; });
     const std::vector<int64_t> invited = servers.Received<CLGSUserInviteReq>()[0].m_UserList;
     EXPECT_EQ(invited, std::vector<int64_t>{miaUsn});
@@ -59,7 +59,7 @@ TEST_F(InviteListTour, WithNobodyOnlineItSaysSoAndClosingForgetsTheTicks) {
     EXPECT_EQ(TextOf("WINDOW_InviteList/Bg/Message"), "None of your friends is online just now.");
     EXPECT_FALSE(IsShown(kFirst));
     Tap("WINDOW_InviteList/Bg/BtnClose");
-    WaitUntilGone(kList);
+    WaitUntilGone(kInviteListList);
     EXPECT_EQ(servers.Count<CLGSUserInviteReq>(), 0);
 }
 

@@ -26,7 +26,7 @@ namespace {
 using enum eJackPotGrade;
 
 constexpr int kBet = 100'000;
-constexpr std::string_view kSkip = "WINDOW_JACKPOT_2d/BtnSKIP";
+constexpr std::string_view kJackpotWindowsSkip = "WINDOW_JACKPOT_2d/BtnSKIP";
 const BigInteger kTwentyDigits = BigInteger::Parse("98765432109876543210");
 
 class JackpotWindowTour : public UiTour, public Object {
@@ -208,7 +208,7 @@ TEST_F(JackpotPickTour, GrandWinsAreCelebratedOnTopAndSkippedOnlyAfterwards) {
         notes.clear();
         window->JackPotBonusGameStart(grade, Note("done"), kTwentyDigits);
         WaitUntilShown("txt_jack");
-        Tap(kSkip);
+        Tap(kJackpotWindowsSkip);
         EXPECT_LT(SecondsUntilNote("hide"), 1);
         WaitForBoard();
         PickAll();
@@ -224,7 +224,7 @@ TEST_F(JackpotPickTour, GrandWinsAreCelebratedOnTopAndSkippedOnlyAfterwards) {
         Wait(2);
         Shot("jackpot_cheque_grand");
 
-        Tap(kSkip);
+        Tap(kJackpotWindowsSkip);
         window->OnClickSkip();
         EXPECT_NEAR(SecondsUntilNote("show"), 1.3, 0.1);
         EXPECT_NEAR(SecondsUntilNote("done"), 1.5, 0.1);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kWindow = "WINDOW_LevelUp_n";
+constexpr std::string_view kLevelUpWindow = "WINDOW_LevelUp_n";
 constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
 constexpr std::string_view kNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
 
@@ -70,7 +70,7 @@ TEST_F(LevelUpTour, EachLevelIsPaidOnceHoweverItIsCollected) {
 
     WaitForLevel(102);
     Tap(kCollect);
-    WaitUntilGone(kWindow, 1);
+    WaitUntilGone(kLevelUpWindow, 1);
     EXPECT_EQ(paid, 987'654'321);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "1,113");
@@ -87,7 +87,7 @@ TEST_F(LevelUpTour, OnlyTheHundredsAndTheLastLevelOfferToShare) {
         EXPECT_EQ(IsShown("WINDOW_LevelUp_n/Bg/Facebook"), isOffered) << level;
         Tap(kCollect);
     }
-    WaitUntilGone(kWindow, 1);
+    WaitUntilGone(kLevelUpWindow, 1);
     EXPECT_EQ(closes, 1);
 }
 
@@ -106,10 +106,10 @@ TEST_F(LevelUpTour, ClosingItUnderTheFlightLosesNothing) {
 TEST_F(LevelUpTour, AtTheTopLevelNothingIsShownAndTheCallerGoesOn) {
     Start(799);
     Reach({Level(800, 5, 0)});
-    WaitUntilGone(kWindow);
+    WaitUntilGone(kLevelUpWindow);
     DB::Account().level.set_value(800);
     Reach({Level(801, 5, 0)});
-    EXPECT_FALSE(IsShown(kWindow));
+    EXPECT_FALSE(IsShown(kLevelUpWindow));
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(WINDOW_LevelUp::IsWindowWorking());
 }

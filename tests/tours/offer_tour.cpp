@@ -21,8 +21,8 @@ constexpr std::string_view kBadgeMascot = "WINDOW_GAMEUI/.../MiniOffer/Nalia";
 constexpr std::string_view kTimeOffer = "WINDOW_Offer";
 constexpr std::string_view kSpecial = "WINDOW_SpecialOffer";
 constexpr std::string_view kStore = "WINDOW_Buy";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kOfferPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kOfferBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 class OfferTour : public SlotTour {
@@ -37,8 +37,8 @@ protected:
     }
 
     void PayAndCollect() {
-        WaitUntilShown(kPay);
-        Tap(kPay);
+        WaitUntilShown(kOfferPay);
+        Tap(kOfferPay);
         WaitUntilShown(kResultOk);
         Tap(kResultOk);
         WaitUntilGone("WINDOW_SuccessBuy", 3);
@@ -162,8 +162,8 @@ TEST_F(OfferTour, ASpecialOfferIsBoughtWithItsChipsAndNamesNoMachine) {
     servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
     WaitUntilShown("WINDOW_SpecialOffer/.../Left/BtnBuy");
     Tap("WINDOW_SpecialOffer/.../Left/BtnBuy");
-    WaitUntilShown(kBackOut);
-    Tap(kBackOut);
+    WaitUntilShown(kOfferBackOut);
+    Tap(kOfferBackOut);
     Tap(kBoxRight);
     WaitUntilGone(kSpecial);
     Wait(1);

@@ -21,9 +21,9 @@ namespace {
 
 constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kChipRow = "WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kOverlappingPurchasesPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kResult = "WINDOW_SuccessBuy";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kOverlappingPurchasesResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 class OverlappingPurchasesTour : public SlotTour {
 protected:
@@ -35,8 +35,8 @@ protected:
         Tap(kChipButton);
         servers.Next<CLLSBuyItemReq>().Delay(6);
         Tap(kChipRow);
-        WaitUntilShown(kPay);
-        Tap(kPay);
+        WaitUntilShown(kOverlappingPurchasesPay);
+        Tap(kOverlappingPurchasesPay);
         sent_ = servers.Count<CLLSBuyItemReq>() + 1;
         WaitFor("the chips' receipt", [&] { return servers.Count<CLLSBuyItemReq>() == sent_; });
         servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
@@ -47,12 +47,12 @@ protected:
         WaitUntilShown(buyButton);
         Wait(0.6);
         Tap(buyButton);
-        WaitUntilShown(kPay);
-        Tap(kPay);
+        WaitUntilShown(kOverlappingPurchasesPay);
+        Tap(kOverlappingPurchasesPay);
         WaitFor("both receipts", [&] { return servers.Count<CLLSBuyItemReq>() == sent_ + 1; }, 20);
-        WaitUntilShown(kResultOk, 20);
+        WaitUntilShown(kOverlappingPurchasesResultOk, 20);
         Wait(0.6);
-        Tap(kResultOk);
+        Tap(kOverlappingPurchasesResultOk);
         WaitUntilGone(kResult, 3);
         Wait(2);
         EXPECT_FALSE(IsShown(kResult));

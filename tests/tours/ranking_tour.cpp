@@ -21,8 +21,8 @@ constexpr int kTier = 3;
 
 constexpr std::string_view kList = "WINDOW_Ranking/.../Contents/Drag";
 constexpr std::string_view kTop = "WINDOW_Ranking/.../BtnTop/BtnTop";
-constexpr std::string_view kClose = "WINDOW_Ranking/.../BtnClose";
-constexpr std::string_view kLoading = "Canvas/.../LoadingCircle";
+constexpr std::string_view kRankingClose = "WINDOW_Ranking/.../BtnClose";
+constexpr std::string_view kRankingLoading = "Canvas/.../LoadingCircle";
 
 std::string Row(int number, std::string_view child = "Label_Name") {
     return Format("WINDOW_Ranking/.../Rank{0}/{1}", number, child);
@@ -40,7 +40,7 @@ protected:
     }
 
     void Close() {
-        Tap(kClose);
+        Tap(kRankingClose);
         WaitUntilGone("WINDOW_Ranking");
     }
 
@@ -163,7 +163,7 @@ TEST_F(RankingTour, LateAndMissingAnswersLeaveNothingBehind) {
     }());
     Select("World", 0.2);
     EXPECT_EQ(TextOf(Mine("Label_Ranking")), "");
-    EXPECT_FALSE(IsShown(Row(1)) || IsShown(kLoading));
+    EXPECT_FALSE(IsShown(Row(1)) || IsShown(kRankingLoading));
 
     // Opened again before the tabs may be switched.
     PressBack();

@@ -35,7 +35,7 @@
 
 namespace {
 
-using enum MINI_EFFECT_TYPE;
+using Effect = MINI_EFFECT_TYPE;
 
 constexpr int64_t kPlayer = 1;
 constexpr int64_t kAnn = 2;
@@ -169,9 +169,10 @@ TEST_F(SeatsTour, OnlyStarAndSocialFriendsHaveAnEdge) {
 }
 
 TEST_F(SeatsTour, EffectsPlayOneAfterAnotherUntilThePlayerLeaves) {
-    for (const auto type : {MINI_BIG_WIN, NONE, MAX, MINI_FREE_SPIN, MINI_LEVELUP})
+    for (const auto type :
+         {Effect::MINI_BIG_WIN, Effect::NONE, Effect::MAX, Effect::MINI_FREE_SPIN, Effect::MINI_LEVELUP})
         seats->AddMiniEffect(0, type);
-    seats->AddMiniEffect(7, MINI_BIG_WIN);
+    seats->AddMiniEffect(7, Effect::MINI_BIG_WIN);
     Wait(2);
     EXPECT_TRUE(IsShown("Character_01/.../mini_BigWin"));
     Wait(1);
@@ -182,7 +183,7 @@ TEST_F(SeatsTour, EffectsPlayOneAfterAnotherUntilThePlayerLeaves) {
     Wait(3);
     EXPECT_FALSE(IsShown("mini_LevelUp"));
 
-    for (int type = 1; type < static_cast<int>(MAX); ++type)
+    for (int type = 1; type < static_cast<int>(Effect::MAX); ++type)
         seats->AddMiniEffect(type % 7, MINI_EFFECT_TYPE{type});
     Wait(1.2);
     Shot("seat_effects");

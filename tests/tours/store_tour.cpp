@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::string_view kStore = "WINDOW_Buy";
-constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
-constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
-constexpr std::string_view kGemButton = "WINDOW_UI/Gem/Btn";
+constexpr std::string_view kStoreStore = "WINDOW_Buy";
+constexpr std::string_view kStoreStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kStoreChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kStoreGemButton = "WINDOW_UI/Gem/Btn";
 constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kResult = "WINDOW_SuccessBuy";
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {
     LogIn();
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     WaitUntilShown(ChipRow(1));
     Wait(0.5);
     Shot("store_chips");
@@ -86,28 +86,28 @@ TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {
     TakeResult();
     EXPECT_EQ(servers.Balance(standin::Currency::Gems), 10 + 55);
     ExpectBalancesAsTheServers();
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
 
-    Tap(kGemButton);
+    Tap(kStoreGemButton);
     WaitUntilShown(GemRow(1));
     EXPECT_EQ(IAPPMgr::instance()->SKU(), "gems_2");
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
     EXPECT_EQ(PurchaseEntries(), 2);
 }
 
 TEST_F(StoreTour, ABackedOutPurchaseTellsWhyAndLeavesTheStoreClosable) {
     LogIn();
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Tap(ChipRow(2));
     WaitUntilShown(kBackOut);
-    EXPECT_FALSE(CanTap(kStoreClose));
+    EXPECT_FALSE(CanTap(kStoreStoreClose));
     Tap(kBackOut);
     EXPECT_EQ(BoxText(), "The purchase did not go through (error 4).");
     Tap(kBoxRight);
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
     EXPECT_EQ(PurchaseEntries(), 0);
     ExpectBalancesAsTheServers();
@@ -124,7 +124,7 @@ TEST_F(StoreTour, ARefusedARepeatedAndAnUnansweredReceiptCreditNothing) {
         {2, [&] { servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(2); }, 1},
         {3, [&] { servers.Next<CLLSBuyItemReq>().Ignore(); }, IAPPMgr::kVerdictSeconds + 1},
     };
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     for (const auto& [row, script, wait] : cases) {
         script();
         Buy(ChipRow(row));
@@ -132,14 +132,14 @@ TEST_F(StoreTour, ARefusedARepeatedAndAnUnansweredReceiptCreditNothing) {
         EXPECT_FALSE(IsShown(kResult));
         EXPECT_TRUE(CanTap(ChipRow(row)));
     }
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
     EXPECT_EQ(PurchaseEntries(), 0);
     EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 3);
     ExpectBalancesAsTheServers();
 
     // The store sells none of them again until they are confirmed, which it says.
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Tap(ChipRow(1));
     EXPECT_EQ(BoxText(), "The purchase did not go through (error 1).");
     Tap(kBoxRight);
@@ -148,15 +148,15 @@ TEST_F(StoreTour, ARefusedARepeatedAndAnUnansweredReceiptCreditNothing) {
 // A receipt the game cannot read is never sent, and the store stays usable; the purchase is kept, unpaid.
 TEST_F(StoreTour, AReceiptThatCannotBeReadLeavesTheStoreUsable) {
     LogIn();
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     servers.NextWeb("/store/purchases").Answer(R"({"orderId": "GPA.1", "payload": {"signature": "s"}})");
     Buy(ChipRow(1));
     Wait(1);
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
     EXPECT_FALSE(IsShown(kResult));
     EXPECT_FALSE(IsShown("LoadingCircle"));
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
     EXPECT_EQ(PurchaseEntries(), 0);
     EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
     ExpectBalancesAsTheServers();
@@ -167,7 +167,7 @@ TEST_F(StoreTour, AReceiptThatCannotBeReadLeavesTheStoreUsable) {
 TEST_F(StoreTour, AReceiptThatCannotBeSentIsCreditedOnceAtTheNextStart) {
     EarlierRun([&] {
         LogIn();
-        Tap(kChipButton);
+        Tap(kStoreChipButton);
         Tap(ChipRow(2));
         WaitUntilShown(kPay);
         servers.TakeDown(Server::Lobby);
@@ -192,7 +192,7 @@ TEST_F(StoreTour, APaymentThatWasNotJudgedIsCreditedAtTheNextStart) {
     EarlierRun([&] {
         LogIn();
         servers.Next<CLLSBuyItemReq>().Ignore();
-        Tap(kChipButton);
+        Tap(kStoreChipButton);
         Buy(ChipRow(4));
         WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     });
@@ -201,13 +201,13 @@ TEST_F(StoreTour, APaymentThatWasNotJudgedIsCreditedAtTheNextStart) {
     EXPECT_EQ(PurchaseEntries(), 1);
     EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
     ExpectBalancesAsTheServers();
-    EXPECT_TRUE(CanTap(kChipButton));
+    EXPECT_TRUE(CanTap(kStoreChipButton));
 }
 
 TEST_F(StoreTour, APaymentThatWasJudgedButNotConfirmedIsCreditedOnce) {
     EarlierRun([&] {
         LogIn();
-        Tap(kChipButton);
+        Tap(kStoreChipButton);
         servers.network().latency = 5;
         Buy(ChipRow(4));
         WaitFor("the credit", [&] { return PurchaseEntries() == 1; }, 20);
@@ -219,21 +219,21 @@ TEST_F(StoreTour, APaymentThatWasJudgedButNotConfirmedIsCreditedOnce) {
     EXPECT_EQ(PurchaseEntries(), 1);
     EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
     ExpectBalancesAsTheServers();
-    EXPECT_TRUE(CanTap(kChipButton));
+    EXPECT_TRUE(CanTap(kStoreChipButton));
 }
 
 // A window whose purchase never started hears nothing of the next one, and stays closable.
 TEST_F(StoreTour, APurchaseThatCannotStartLeavesNoListener) {
     DesktopStore::Instance().initializationFailure = Store::InitializationFailure::PurchasingUnavailable;
     LogIn();
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Tap(ChipRow(1));
     EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::GOOGLE_LOGIN_GO));
     Tap(kBoxRight);
     EXPECT_TRUE(IAPPMgr::OnChangeEventPurchase().empty());
     EXPECT_FALSE(DesktopStore::Instance().isSheetOpen());
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
 }
 
 TEST_F(StoreTour, AProductTheStoreDoesNotSellStartsNothing) {
@@ -270,7 +270,7 @@ TEST_F(StoreTour, AnOffersPurchaseNamesNoMachine) {
 TEST_F(StoreTour, OneReceiptIsJudgedAtATime) {
     LogIn();
     servers.Next<CLLSBuyItemReq>().Ignore();
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Buy(ChipRow(1));
     WaitFor("the first receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     ASSERT_TRUE(IAPPMgr::instance()->BuyProductPurchase("chips_5", 0));
@@ -289,26 +289,26 @@ TEST_F(StoreTour, OneReceiptIsJudgedAtATime) {
     ASSERT_EQ(unconfirmed.size(), 1);
     EXPECT_EQ(unconfirmed[0].productId, "chips_3");
     ExpectBalancesAsTheServers();
-    EXPECT_TRUE(CanTap(kStoreClose));
+    EXPECT_TRUE(CanTap(kStoreStoreClose));
 }
 
 // A big win's close-all, or a scene's end, closes the store under its result window.
 TEST_F(StoreTour, TheStoreClosedByTheRegistryIsFreeAgain) {
     LogIn();
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Buy(ChipRow(1));
     WaitUntilShown(kResultOk);
     const Handle<GUIController> gui = GUIController::instance();
     gui->CloseWindowAll();
-    WaitUntilGone(kStore);
+    WaitUntilGone(kStoreStore);
     // As a scene's end closes it, before its OK.
     gui->CloseWindow(WINDOW_KEY::successbuy);
     WaitUntilGone(kResult);
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     WaitUntilShown(ChipRow(1));
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
-    Tap(kChipButton);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
+    Tap(kStoreChipButton);
     Buy(ChipRow(2));
     TakeResult();
     EXPECT_EQ(PurchaseEntries(), 2);
@@ -325,7 +325,7 @@ protected:
         EarlierRun([&] {
             LogIn();
             servers.Next<CLLSBuyItemReq>().Ignore();
-            Tap(kChipButton);
+            Tap(kStoreChipButton);
             Buy(ChipRow(2));
             WaitFor("the receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
         });
@@ -333,7 +333,7 @@ protected:
 
     void ExpectTheLobbyFreeAndThePurchaseKept() {
         EXPECT_FALSE(IsShown(kResult));
-        EXPECT_TRUE(CanTap(kChipButton));
+        EXPECT_TRUE(CanTap(kStoreChipButton));
         EXPECT_FALSE(IAPPMgr::instance()->m_bProcessingPendingProducts);
         EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
         EXPECT_EQ(PurchaseEntries(), 0);
@@ -358,7 +358,7 @@ TEST_F(StoreQueueTour, AnUnknownItemDoesNotHoldThePurchaseBack) {
     EXPECT_FALSE(IAPPMgr::instance()->m_bProcessingPendingProducts);
     EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
     EXPECT_EQ(PurchaseEntries(), 1);
-    EXPECT_TRUE(CanTap(kChipButton));
+    EXPECT_TRUE(CanTap(kStoreChipButton));
 }
 
 // A receipt that cannot be read is not sent, and does not hold the lobby either.
@@ -416,7 +416,7 @@ class StoreInARoomTour : public SlotTour {};
 TEST_F(StoreInARoomTour, ChipsBoughtAtAMachineReachItsBalance) {
     LoginAs(Veteran().WithChips(1'000'000));
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Tap(ChipRow(1));
     WaitUntilShown(kPay);
     Tap(kPay);
@@ -427,8 +427,8 @@ TEST_F(StoreInARoomTour, ChipsBoughtAtAMachineReachItsBalance) {
     Shot("store_in_a_room");
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
     EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreStoreClose);
+    WaitUntilGone(kStoreStore);
     EXPECT_TRUE(CanTap(kSpinButton));
 }
 
@@ -436,7 +436,7 @@ TEST_F(StoreInARoomTour, ChipsBoughtAtAMachineReachItsBalance) {
 TEST_F(StoreInARoomTour, AResultClosedWithItsSceneIsCreditedAllTheSame) {
     LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Tap(ChipRow(1));
     WaitUntilShown(kPay);
     Tap(kPay);
@@ -448,7 +448,7 @@ TEST_F(StoreInARoomTour, AResultClosedWithItsSceneIsCreditedAllTheSame) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 
     // The next result is its own, and is credited once.
-    Tap(kGemButton);
+    Tap(kStoreGemButton);
     Tap(GemRow(2));
     WaitUntilShown(kPay);
     Tap(kPay);

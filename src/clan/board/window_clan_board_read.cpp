@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_clan";
-constexpr uint8_t kNotice = 1;
+constexpr std::string_view kClanBoardReadPack = "ui/windows/window_clan";
+constexpr uint8_t kClanBoardReadNotice = 1;
 constexpr int kCoMaster = 1;
 constexpr int kMaster = 2;
 constexpr float kFitSlack = 2;
@@ -30,8 +30,8 @@ constexpr float kFitSlack = 2;
 }  // namespace
 
 Handle<WINDOW_Clan_BoardRead> WINDOW_Clan_BoardRead::Regist() {
-    return GUIController::instance()->RegistWindow<WINDOW_Clan_BoardRead>(kPack, "WINDOW_ClanBoardRead",
-                                                                          WINDOW_KEY::clan_board_read);
+    return GUIController::instance()->RegistWindow<WINDOW_Clan_BoardRead>(
+        kClanBoardReadPack, "WINDOW_ClanBoardRead", WINDOW_KEY::clan_board_read);
 }
 
 void WINDOW_Clan_BoardRead::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -74,7 +74,7 @@ void WINDOW_Clan_BoardRead::SetData(int64_t nBoardIndex) {
         board, [nBoardIndex](const auto& post) { return post->boardIdx == nBoardIndex; });
     if (found == board.end()) return;
     const GUILD_BOARD_DATA& post = **found;
-    const bool isNotice = post.writeType == kNotice;
+    const bool isNotice = post.writeType == kClanBoardReadNotice;
     m_goNoticeTitleGroup->SetActive(isNotice);
     // What members write is shown as they wrote it.
     m_lblTitle->set_text(isNotice ? "" : UxText::Escape(post.writerName));

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kMember = 0;
-constexpr uint8_t kNotice = 1;
-constexpr uint8_t kNormal = 2;
+constexpr uint8_t kClanBoardWriteNotice = 1;
+constexpr uint8_t kClanBoardWriteNormal = 2;
 
 void ShowBox(const std::string& text) {
     MainScene::instance()->ShowMessageBox(text);
@@ -133,8 +133,8 @@ bool WINDOW_Clan_BoardWrite::CheckInput() {
 
 void WINDOW_Clan_BoardWrite::OnButtonDown_Write() {
     if (!CheckInput()) return;
-    LobbyServer::instance()->Send(
-        New<CLLSGuildBoardWriteReq>(m_bNoticsTab ? kNotice : kNormal, title(), content()));
+    LobbyServer::instance()->Send(New<CLLSGuildBoardWriteReq>(
+        m_bNoticsTab ? kClanBoardWriteNotice : kClanBoardWriteNormal, title(), content()));
     GUIController::instance()->CloseWindow(WINDOW_KEY::clan_board_write);
 }
 
@@ -155,7 +155,7 @@ void WINDOW_Clan_BoardModify::SetData(int64_t nBoardIdx) {
     const auto found =
         std::ranges::find_if(board, [nBoardIdx](const auto& post) { return post->boardIdx == nBoardIdx; });
     if (found == board.end()) return;
-    ShowTab((*found)->writeType == kNotice);
+    ShowTab((*found)->writeType == kClanBoardWriteNotice);
     SetInput((*found)->title, (*found)->contents);
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kTopBarAbove = 10;
 
-constexpr std::string_view kPack = "ui/windows/window_clan";
-constexpr int kRows = 7;
+constexpr std::string_view kClanJoinPack = "ui/windows/window_clan";
+constexpr int kClanJoinRows = 7;
 constexpr uint8_t kDefaultSearch = 0;
 constexpr uint8_t kNameSearch = 2;
 // What a clan name can hold, in UTF-16 units.
@@ -72,15 +72,15 @@ void WINDOW_Clan_Join::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
 
     m_scrollClanInfo = UI::Scroll::AttachBase<Scroll_Clan>(
         node()->Get("Scroll View"),
-        {.rowCount = kRows, .columnCount = 1, .listParent = this, .itemName = ""});
+        {.rowCount = kClanJoinRows, .columnCount = 1, .listParent = this, .itemName = ""});
 
     const auto gui = GUIController::instance();
-    if (const auto search =
-            gui->RegistWindow<WINDOW_Clan_Search>(kPack, "WINDOW_SearchCondition", WINDOW_KEY::clan_search))
+    if (const auto search = gui->RegistWindow<WINDOW_Clan_Search>(kClanJoinPack, "WINDOW_SearchCondition",
+                                                                  WINDOW_KEY::clan_search))
         search->RegisterChangeSearchCondition({this, &WINDOW_Clan_Join::RecieveClanList});
-    gui->RegistWindow<WINDOW_Clan_InviteRequest>(kPack, "WINDOW_InviteRequest",
+    gui->RegistWindow<WINDOW_Clan_InviteRequest>(kClanJoinPack, "WINDOW_InviteRequest",
                                                  WINDOW_KEY::clan_invite_request);
-    gui->RegistWindow<WINDOW_Clan_Create>(kPack, "WINDOW_CreateClan", WINDOW_KEY::clan_create);
+    gui->RegistWindow<WINDOW_Clan_Create>(kClanJoinPack, "WINDOW_CreateClan", WINDOW_KEY::clan_create);
 }
 
 void WINDOW_Clan_Join::SetDepth(int depth) {

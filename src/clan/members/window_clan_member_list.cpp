@@ -29,9 +29,9 @@ namespace {
 
 constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr int kRows = 8;
-constexpr int kMember = 0;
-constexpr int kCoMaster = 1;
-constexpr int kMaster = 2;
+constexpr int kClanMemberListMember = 0;
+constexpr int kClanMemberListCoMaster = 1;
+constexpr int kClanMemberListMaster = 2;
 constexpr int kExpelled = 3;
 
 auto& Members() {
@@ -121,7 +121,7 @@ void WINDOW_Clan_MemberList::OnEscape() {
 void WINDOW_Clan_MemberList::OnButtonDown_Leave() {
     const Ref<PGUILD_MEMBER_INFO> me = ClanCommon::m_MyMemberInfo;
     if (!me) return;
-    const bool isMaster = me->m_byJob == kMaster;
+    const bool isMaster = me->m_byJob == kClanMemberListMaster;
     if (isMaster && Members().size() != 1)
         return MainScene::instance()->ShowMessageBox(Utils::GetTableText("CLAN_MEMBER_FAIL_DEL"));
     const std::string question = Utils::GetTableText(isMaster ? "CLAN_MEMBER_DELETE" : "CLAN_MEMBER_LEAVE");
@@ -152,20 +152,20 @@ void WINDOW_Clan_MemberList::SetRole(int64_t nUsn, uint8_t job) {
 }
 
 void WINDOW_Clan_MemberList::DismissMember(int64_t nUsn) {
-    SetRole(nUsn, kMember);
+    SetRole(nUsn, kClanMemberListMember);
 }
 
 void WINDOW_Clan_MemberList::PromoteMember(int64_t nUsn) {
-    SetRole(nUsn, kCoMaster);
+    SetRole(nUsn, kClanMemberListCoMaster);
 }
 
 // There is one master: whoever led so far becomes a plain member.
 void WINDOW_Clan_MemberList::DelegateMember(int64_t nUsn) {
     for (const auto& member : Members()) {
         if (member->m_i64USN == nUsn) {
-            member->m_byJob = kMaster;
-        } else if (member->m_byJob == kMaster) {
-            member->m_byJob = kMember;
+            member->m_byJob = kClanMemberListMaster;
+        } else if (member->m_byJob == kClanMemberListMaster) {
+            member->m_byJob = kClanMemberListMember;
         }
     }
     ClanCommon::ActiveClanBonusToolTip();
@@ -182,7 +182,7 @@ void WINDOW_Clan_MemberList::RecieveUpdateJobPacket(int64_t nUsn, int nJob) {
     if (!info->TakePending(nUsn)) {
         if (!member) return;
         if (nJob == kExpelled) return ExpelMember(nUsn);
-        if (nJob == kMaster) return DelegateMember(nUsn);
+        if (nJob == kClanMemberListMaster) return DelegateMember(nUsn);
         return SetRole(nUsn, static_cast<uint8_t>(nJob));
     }
     if (!member) return;
@@ -252,7 +252,8 @@ void Scroll_Member::OnUpdateData() {
     m_objMine->SetActive(isMine);
     if (isMine || !ShowsOwnClan() || !ClanCommon::m_MyMemberInfo) return;
     const int myRole = ClanCommon::m_MyMemberInfo->m_byJob;
-    m_objAdmin->SetActive(myRole == kMaster || (myRole == kCoMaster && member.m_byJob == kMember));
+    m_objAdmin->SetActive(myRole == kClanMemberListMaster ||
+                          (myRole == kClanMemberListCoMaster && member.m_byJob == kClanMemberListMember));
 }
 
 void Scroll_Member::OnButtonDown_Portrait() {

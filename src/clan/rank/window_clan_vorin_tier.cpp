@@ -24,11 +24,11 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_guild";
-constexpr int kRows = 9;
-constexpr std::string_view kClassNames[] = {"ClassD", "ClassC", "ClassB", "ClassA", "ClassS"};
+constexpr std::string_view kClanVorinTierPack = "ui/windows/window_guild";
+constexpr int kClanVorinTierRows = 9;
+constexpr std::string_view kClanVorinTierClassNames[] = {"ClassD", "ClassC", "ClassB", "ClassA", "ClassS"};
 
-auto& Rows() {
+auto& TierRows() {
     return DB::Account().guildVorinRankList;
 }
 
@@ -38,8 +38,9 @@ void WINDOW_Clan_VorinTier::Init(WINDOW_KEY key, Handle<Node> parent, std::strin
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
     Ranking_Scroll = UI::Scroll::AttachBase<Scroll_ClanVorinRanking>(
-        bg->Get("Scroll View"), {.rowCount = kRows, .columnCount = 1, .listParent = this, .itemName = ""});
-    const Handle<Node> badge = ContentPackManager::LoadAsset<Blueprint>(kPack, "GuildRank")
+        bg->Get("Scroll View"),
+        {.rowCount = kClanVorinTierRows, .columnCount = 1, .listParent = this, .itemName = ""});
+    const Handle<Node> badge = ContentPackManager::LoadAsset<Blueprint>(kClanVorinTierPack, "GuildRank")
                                    ->Instantiate(bg->Get("VorinInfo/GuildRank"));
     badge->set_localScale({1, 1, 1});
     badge->set_localPosition({0, 0, 0});
@@ -91,8 +92,8 @@ void WINDOW_Clan_VorinTier::GetRankList() {
 void WINDOW_Clan_VorinTier::OnRankList(std::vector<GuildRankAck> rows) {
     // A reply for a window that has closed meanwhile changes nothing.
     if (!isActive()) return;
-    Rows().Clear();
-    Rows().AddRange(*ShareEach(rows));
+    TierRows().Clear();
+    TierRows().AddRange(*ShareEach(rows));
     Ranking_Scroll->ResetWithDataStartIndex(0, true);
     Ranking_Scroll->IsScrollLock();
 }
@@ -120,7 +121,7 @@ void WINDOW_Clan_VorinTier::OnReciveGuildInfo() {
 }
 
 bool Scroll_ClanVorinRanking::IsInData(int index) {
-    return Rows().count() > 0 && index >= 0 && index < Rows().count();
+    return TierRows().count() > 0 && index >= 0 && index < TierRows().count();
 }
 
 void Scroll_ClanVorinRanking::Init(int) {
@@ -139,7 +140,7 @@ void Scroll_ClanVorinRanking::Init(int) {
 }
 
 void Scroll_ClanVorinRanking::OnUpdateData() {
-    ShowRankRow(*Rows()[indexOfData()], WINDOW_Clan_VorinTier::kTopStep,
+    ShowRankRow(*TierRows()[indexOfData()], WINDOW_Clan_VorinTier::kTopStep,
                 {guild_ranking, guild_rank_bg, guild_rank, guild_Symbol, guild_name, guild_member_count,
                  guild_rank_point, rank_up, rank_up_label, rank_down, rank_down_label, rank_equal});
 }
@@ -150,8 +151,8 @@ void WINDOW_Clan_ClassInfo::Init(WINDOW_KEY key, Handle<Node> parent, std::strin
     m_lblTitle = bg->Get<UxLabel>("Title");
     m_lblDesc = bg->Get<UxLabel>("Label");
     for (int i = 0; i < kClasses; ++i) {
-        m_goMyRank[i] = bg->Get(Format("{0}/Label_MyRank", kClassNames[i]));
-        m_lblTrophyPoint[i] = bg->Get<UxLabel>(Format("{0}/Trophy/Label", kClassNames[i]));
+        m_goMyRank[i] = bg->Get(Format("{0}/Label_MyRank", kClanVorinTierClassNames[i]));
+        m_lblTrophyPoint[i] = bg->Get<UxLabel>(Format("{0}/Trophy/Label", kClanVorinTierClassNames[i]));
     }
     m_lblTitle->set_text(Utils::GetTableText(Localize::CLAN_CLASS_INFORMATION));
     m_lblDesc->set_text(Utils::GetTableText(Localize::CLAN_CLASS_INFORMATION_DESC));

@@ -11,8 +11,6 @@
 #include "ui/sprite_load_helper.h"
 #include "ui/toolkit/ux_extensions.h"
 
-using enum QuestManager::QUESTSTATUS;
-
 namespace {
 
 constexpr float kCheckMarkDelay = 1;
@@ -36,7 +34,7 @@ void QuestItem::RefreshUI(int number, bool bCompleteAction) {
     row_->SetActive(questInfo_ != nullptr);
     if (!questInfo_) return;
 
-    const bool isReached = questInfo_->Status != ACTIVE;
+    const bool isReached = questInfo_->Status != QuestManager::QUESTSTATUS::ACTIVE;
     row_->Get<UxLabel>("Label")->set_text(Utils::GetQuestTableText(questInfo_->qinfo));
     DrawProgress();
     row_->Get("ToDo")->SetActive(!isReached);
@@ -56,7 +54,7 @@ void QuestItem::RefreshUI(int number, bool bCompleteAction) {
 void QuestItem::DrawProgress() {
     const int64_t count = questInfo_->m_iCurrentValue;
     const int64_t target = questInfo_->qinfo->questValue;
-    const bool isClaimed = questInfo_->Status == COMPLETE;
+    const bool isClaimed = questInfo_->Status == QuestManager::QUESTSTATUS::COMPLETE;
     row_->Get<UxLabel>("BgGraph/Label")
         ->set_text(isClaimed && count == target ? Utils::GetTableText(Localize::TODOLIST_COMPLETED)
                                                 : Format("{0}/{1}", count, target));

@@ -5,11 +5,11 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/db/table.h"
-#include "net/lobby/session.h"
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "model/tables/progress_records.h"
 #include "net/game/slot.h"
+#include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
@@ -34,14 +34,14 @@ int TutoReward(int tutorialType) {
     return Define::ConstValue::TUTO_REWARD.at(tutorialType);
 }
 
-BigInteger Money(const std::string& text) {
+BigInteger StepMoney(const std::string& text) {
     return BigInteger::TryParse(text).value_or(0);
 }
 
 // The rescue's amount as it is shown: its first digits, the others zero.
 BigInteger Rounded(std::string text) {
     for (size_t i = kShownDigits; i < text.size(); ++i) text[i] = '0';
-    return Money(text);
+    return StepMoney(text);
 }
 
 Ref<LevelMinBetUp> LevelBonusRow() {
@@ -135,11 +135,11 @@ BigInteger WINDOW_Nalia::AmountOf(Popup type) {
         }
         case SPECIALUSER_MONEY: {
             const auto bonus = DB::Packet().clgSSpecialBonusNt.value();
-            return bonus ? Money(bonus->m_bigSpecialBonusReward) : 0;
+            return bonus ? StepMoney(bonus->m_bigSpecialBonusReward) : 0;
         }
         case LEVEL_BONUS1: {
             const auto row = LevelBonusRow();
-            return row ? Money(row->reward) : 0;
+            return row ? StepMoney(row->reward) : 0;
         }
         default: return 0;
     }

@@ -32,7 +32,7 @@ using Utils::GetTableText;
 
 namespace {
 
-constexpr int kBoxFontSize = 36;
+constexpr int kSettingBoxFontSize = 36;
 
 struct LanguageEntry {
     SELECT_LANGUAGE language;
@@ -171,7 +171,7 @@ void WINDOW_Setting::OnButtonDown_EditProfileImage() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
     if (IsGuest()) {
         MainScene::instance()->ShowMessageBox(GetTableText(Localize::POPUP_FAILEDITPROFILEIMAGE), nullptr,
-                                              kBoxFontSize);
+                                              kSettingBoxFontSize);
     } else {
         isAwaitingProfile_ = true;
         Job::Make(GameInfoControl::instance()->GetMyProfileUserInfo());

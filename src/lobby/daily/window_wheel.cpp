@@ -56,7 +56,7 @@ constexpr float kSpinSeconds = 4;
 constexpr float kSlowSeconds = 1;
 constexpr float kFineTimeStep = 0.001f;
 constexpr float kPauseBeforeCheer = 0.5f;
-constexpr float kPauseBeforeClose = 2;
+constexpr float kWheelPauseBeforeClose = 2;
 
 // A line of the result for what other players have sent.
 struct Extra {
@@ -209,7 +209,7 @@ void WINDOW_Wheel::OnButtonDown_Collect() {
 Routine WINDOW_Wheel::Final_RewardAni() {
     const Handle<TopBarBase> bar = TopBarBase::Find();
     Utils::ChipEffect(_collectBtn->node(), bar->chips_trans, bar->money, _totalAddMoney);
-    co_yield Seconds(kPauseBeforeClose);
+    co_yield Seconds(kWheelPauseBeforeClose);
     DB::Account().showBuyTutorial.set_value(true);
     CloseSelf();
 }

@@ -40,7 +40,7 @@ void Store(const Json& records) {
 
 using T = TableSection;
 
-constexpr TableFile kFiles[] = {
+constexpr TableFile kPackTablesFiles[] = {
     {"ClanMission", Store<&T::ClanMissionTable>},
     {"Clan", Store<&T::ClanTable>},
     {"ClanSymbol", Store<&T::ClanSymbol>},
@@ -76,7 +76,7 @@ constexpr TableFile kFiles[] = {
 }  // namespace
 
 std::span<const TableFile> TableFiles::InPack() {
-    return kFiles;
+    return kPackTablesFiles;
 }
 
 void TableFiles::LoadSlang(const Json& records) {

@@ -24,13 +24,13 @@ Ref<Texture> DecodedWhenNeeded(ByteView encoded, std::function<Bytes()> read, co
     return texture;
 }
 
-Ref<Asset> Decode(const AssetFile& file) {
+Ref<Asset> DecodeImage(const AssetFile& file) {
     std::function<Bytes()> read = file.readAgain;
     if (!read) read = [png = file.bytes] { return png; };
     return DecodedWhenNeeded(file.bytes, std::move(read), file.path);
 }
 
-const AssetDecoder kDecoder(typeid(Texture), ".png", &Decode);
+const AssetDecoder kDecoder(typeid(Texture), ".png", &DecodeImage);
 
 }  // namespace
 

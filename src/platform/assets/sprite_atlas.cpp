@@ -62,7 +62,7 @@ Ref<Sprite> MakeSprite(const Description::Entry& entry, const std::vector<Ref<Te
     return sprite;
 }
 
-Ref<Asset> Decode(const AssetFile& file) try {
+Ref<Asset> DecodeAtlas(const AssetFile& file) try {
     static KeptReadings<Description>& kept = *new KeptReadings<Description>(kKeptBytes);
     const std::shared_ptr<const Description> description = kept.Of(file.bytes, [&] { return Read(file); });
     std::vector<Ref<Texture>> pages;
@@ -75,6 +75,6 @@ Ref<Asset> Decode(const AssetFile& file) try {
     throw FileError(file.path, error.what());
 }
 
-const AssetDecoder kDecoder(typeid(SpriteAtlas), ".atlas", &Decode);
+const AssetDecoder kSpriteAtlasDecoder(typeid(SpriteAtlas), ".atlas", &DecodeAtlas);
 
 }  // namespace

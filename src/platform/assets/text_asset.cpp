@@ -2,13 +2,13 @@
 
 namespace {
 
-Ref<Asset> Decode(const AssetFile& file) {
+Ref<Asset> DecodeText(const AssetFile& file) {
     auto asset = New<TextAsset>();
     asset->text = AsText(file.bytes);
     return asset;
 }
 
-const AssetDecoder kText(typeid(TextAsset), ".txt", &Decode);
-const AssetDecoder kJson(typeid(TextAsset), ".json", &Decode);
+const AssetDecoder kText(typeid(TextAsset), ".txt", &DecodeText);
+const AssetDecoder kJson(typeid(TextAsset), ".json", &DecodeText);
 
 }  // namespace

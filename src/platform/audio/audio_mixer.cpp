@@ -6,8 +6,10 @@
 
 namespace {
 
-const AssetDecoder kDecoder(typeid(AudioMixer), ".mixer.xml",
-                            [](const AssetFile& file) -> Ref<Asset> { return New<AudioMixer>(file); });
+const AssetDecoder kAudioMixerDecoder(typeid(AudioMixer), ".mixer.xml",
+                                      [](const AssetFile& file) -> Ref<Asset> {
+                                          return New<AudioMixer>(file);
+                                      });
 
 }  // namespace
 

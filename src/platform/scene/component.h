@@ -133,7 +133,7 @@ const ComponentType& ComponentType::Of() {
 }
 
 // In a class's source file: lets blueprints make it by its name.
-#define REGISTER_COMPONENT(Class) REGISTER_COMPONENT_AT_(Class, __LINE__)
+#define REGISTER_COMPONENT(Class) REGISTER_COMPONENT_AT_(Class, __COUNTER__)
 #define REGISTER_COMPONENT_AT_(Class, line) REGISTER_COMPONENT_AS_(Class, line)
 #define REGISTER_COMPONENT_AS_(Class, line) \
     [[maybe_unused]] static const bool kComponent##line = ComponentType::Register(ComponentType::Of<Class>())

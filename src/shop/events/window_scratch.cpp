@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_vip_attendance";
+constexpr std::string_view kScratchPack = "ui/windows/window_vip_attendance";
 
 BigInteger MoneyOf(const Json& value) {
     return BigInteger::TryParse(JsonUtil::get_string(value).value_or("0")).value_or(0);
@@ -29,8 +29,8 @@ BigInteger MoneyOf(const Json& value) {
 }  // namespace
 
 Handle<WINDOW_Scratch> WINDOW_Scratch::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_Scratch>(std::string(kPack), "WINDOW_Scratch",
-                                                                   WINDOW_KEY::scratch);
+    return GUIController::instance()->RegistWindow<WINDOW_Scratch>(std::string(kScratchPack),
+                                                                   "WINDOW_Scratch", WINDOW_KEY::scratch);
 }
 
 void WINDOW_Scratch::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -60,7 +60,8 @@ void WINDOW_Scratch::OpenWindow() {
     original = MoneyOf(card["chip"]);
     total = MoneyOf(reward[2]);
     isPaid_ = false;
-    SoundController::instance()->LoadAudioClip(ContentPackManager::LoadAsset<AudioClip>(kPack, "scratch"));
+    SoundController::instance()->LoadAudioClip(
+        ContentPackManager::LoadAsset<AudioClip>(kScratchPack, "scratch"));
 
     board_.Reset();
     go_fx->SetActive(true);

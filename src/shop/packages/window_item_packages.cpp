@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_packages";
+constexpr std::string_view kItemPackagesPack = "ui/windows/window_packages";
 constexpr int kMan = 1;
 constexpr float kDressingLift = 100;
 constexpr int kOwnPanelAbove = 3;
@@ -35,7 +35,7 @@ void ShowResult(Handle<WINDOW_SuccessBuy> window, Ref<CLLSBuyItemAck> ack) {
 
 Handle<WINDOW_LuckyChipsPackage> WINDOW_LuckyChipsPackage::Register() {
     return GUIController::instance()->RegistWindow<WINDOW_LuckyChipsPackage>(
-        kPack, "WINDOW_LuckyChipsPackage", WINDOW_KEY::luckyPackage);
+        kItemPackagesPack, "WINDOW_LuckyChipsPackage", WINDOW_KEY::luckyPackage);
 }
 
 void WINDOW_LuckyChipsPackage::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -78,8 +78,8 @@ void WINDOW_LuckyChipsPackage::OnPurchaseFinished(bool success, Ref<CLLSBuyItemA
 }
 
 Handle<WINDOW_PremiumPackage> WINDOW_PremiumPackage::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_PremiumPackage>(kPack, "WINDOW_PremiumPackage",
-                                                                          WINDOW_KEY::premiumPackage);
+    return GUIController::instance()->RegistWindow<WINDOW_PremiumPackage>(
+        kItemPackagesPack, "WINDOW_PremiumPackage", WINDOW_KEY::premiumPackage);
 }
 
 std::array<std::string_view, 2> WINDOW_PremiumPackage::PackageItems(int gender) {

@@ -39,7 +39,7 @@ constexpr int kFreeStorePushSeconds = 7200;
 constexpr Vector3 kFlipped{90, 0, 0};
 constexpr float kChipFlightSeconds = 1;
 
-void Play(std::string_view sound) {
+void PlayBonus(std::string_view sound) {
     SoundController::instance()->PlaySFX(sound);
 }
 
@@ -116,7 +116,7 @@ void WINDOW_BuyChip::TimeBonusTimer() {
 }
 
 void WINDOW_BuyChip::OnButtonDown_TimeBonusOffBubble() {
-    Play(UI::kButtonSound);
+    PlayBonus(UI::kButtonSound);
     OpenBubble(WINDOW_KEY::bonusbubble, timeBonusOff_,
                {static_cast<float>(HalfWidth(timeBonusOff_) + 1), -14, 0});
 }
@@ -124,7 +124,7 @@ void WINDOW_BuyChip::OnButtonDown_TimeBonusOffBubble() {
 void WINDOW_BuyChip::OnButtonDown_TimeBonus() {
     if (_bTimeBonusClicked) return;
     _bTimeBonusClicked = true;
-    Play(UI::kButtonSound);
+    PlayBonus(UI::kButtonSound);
     Job::Make(RecieveTimeBonus());
 }
 
@@ -186,7 +186,7 @@ void WINDOW_BuyChip::AdsTimeUpdate() {
 }
 
 void WINDOW_BuyChip::OnButtonDown_EarnBubble() {
-    Play(UI::kButtonSound);
+    PlayBonus(UI::kButtonSound);
     OpenBubble(WINDOW_KEY::earnbubble, adsOff_, {static_cast<float>(HalfWidth(adsOff_) + 31), -11, 0});
 }
 

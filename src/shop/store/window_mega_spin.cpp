@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_megaspin";
+constexpr std::string_view kMegaSpinPack = "ui/windows/window_megaspin";
 const BigInteger kGreatestShownBet = BigInteger::Parse("10000000000000");
 
 Ref<InAppPackageInfo> MegaSpinProduct(int product) {
@@ -55,7 +55,7 @@ BigInteger Raised(const BigInteger& chips) {
 }  // namespace
 
 Handle<WINDOW_MegaSpin> WINDOW_MegaSpin::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_MegaSpin>(kPack, "WINDOW_MegaSpins2",
+    return GUIController::instance()->RegistWindow<WINDOW_MegaSpin>(kMegaSpinPack, "WINDOW_MegaSpins2",
                                                                     WINDOW_KEY::slot_mega_spins2);
 }
 
@@ -250,7 +250,7 @@ void WINDOW_MegaSpin::DestroyWindow() {
 }
 
 Handle<WINDOW_BuyMegaSpin> WINDOW_BuyMegaSpin::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_BuyMegaSpin>(kPack, "WINDOW_MegaSpins",
+    return GUIController::instance()->RegistWindow<WINDOW_BuyMegaSpin>(kMegaSpinPack, "WINDOW_MegaSpins",
                                                                        WINDOW_KEY::slot_mega_spins);
 }
 

@@ -12,7 +12,7 @@ constexpr int kLeastReelsForBoxes = 3;
 
 using Candidates = OrderedMap<uint8_t, PayBoxMatch>;
 
-struct Screen {
+struct ReelScreen {
     std::span<const uint8_t> keys;
     int reelCount;
     int rows;
@@ -35,7 +35,7 @@ struct Screen {
 };
 
 // The symbols of the first reel, and of each reel that wilds lead to.
-Candidates FindCandidates(const Screen& screen, bool scattersMatch) {
+Candidates FindCandidates(const ReelScreen& screen, bool scattersMatch) {
     Candidates candidates;
     bool hasWild = true;
     for (int reel = 0; hasWild && reel < screen.reelCount; ++reel) {
@@ -79,7 +79,7 @@ bool IsPaid(uint8_t key, const PayBoxMatch& boxes, const SymbolInfos& symbols,
 std::vector<PayBoxMatch> MatchPayBoxes(std::span<const uint8_t> keys, int reelCount, int rows,
                                        const SymbolInfos& symbols, std::span<const Ref<PayInfo>> pays,
                                        bool scattersMatch) {
-    const Screen screen{keys, reelCount, rows, symbols};
+    const ReelScreen screen{keys, reelCount, rows, symbols};
     Candidates candidates = FindCandidates(screen, scattersMatch);
     for (int reel = 0; reel < reelCount && !candidates.empty(); ++reel) {
         for (const MatchBoxInfo& cell :

@@ -26,8 +26,8 @@ using enum FRIEND_STATUS;
 
 namespace {
 
-constexpr int kSentTab = 2;
-constexpr int kReceivedTab = 3;
+constexpr int kFriendsRequestsSentTab = 2;
+constexpr int kFriendsRequestsReceivedTab = 3;
 
 AccountSection& Account() {
     return DB::Account();
@@ -37,18 +37,18 @@ bool IsKnown(int64_t usn) {
     return Account().myfriendInfo.ContainsKey(usn);
 }
 
-Ref<std::vector<int64_t>> ListOf(FRIEND_STATUS status) {
+Ref<std::vector<int64_t>> RequestListOf(FRIEND_STATUS status) {
     auto& lists = Account().myfriendStatusInfo;
     if (!lists.ContainsKey(status) || !lists[status]) lists.SetAt(status, New<std::vector<int64_t>>());
     return lists[status];
 }
 
 void Unlist(FRIEND_STATUS status, int64_t usn) {
-    std::erase(*ListOf(status), usn);
+    std::erase(*RequestListOf(status), usn);
 }
 
 void List(FRIEND_STATUS status, int64_t usn) {
-    if (std::ranges::count(*ListOf(status), usn) == 0) ListOf(status)->push_back(usn);
+    if (std::ranges::count(*RequestListOf(status), usn) == 0) RequestListOf(status)->push_back(usn);
 }
 
 std::string SenderName() {
@@ -134,7 +134,8 @@ void WINDOW_FRIENDS::StarFriendGift(int64_t usn, bool isSocial, bool all) {
 Routine WINDOW_FRIENDS::SendAcceptFriend(int64_t usn, bool all) {
     MainScene::instance()->SetActiveLoadingCircle(true);
     std::vector<int64_t> asked{usn};
-    if (all) asked = _curTabIdx == kReceivedTab ? receivedfriendList() : std::vector<int64_t>();
+    if (all)
+        asked = _curTabIdx == kFriendsRequestsReceivedTab ? receivedfriendList() : std::vector<int64_t>();
     const auto reply = New<CLLSAcceptFriendAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSAcceptFriendReq>(asked), reply);
 
@@ -170,7 +171,7 @@ Routine WINDOW_FRIENDS::SendAcceptFriend(int64_t usn, bool all) {
 Routine WINDOW_FRIENDS::SendDeleteFriend(int64_t usn, bool all) {
     MainScene::instance()->SetActiveLoadingCircle(true);
     std::vector<int64_t> asked{usn};
-    if (all) asked = _curTabIdx == kSentTab ? sentfriendList() : receivedfriendList();
+    if (all) asked = _curTabIdx == kFriendsRequestsSentTab ? sentfriendList() : receivedfriendList();
     const auto reply = New<CLLSDeleteFriendAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSDeleteFriendReq>(asked), reply);
 
@@ -198,7 +199,8 @@ Routine WINDOW_FRIENDS::SendDeleteFriend(int64_t usn, bool all) {
             isRemoved = true;
         }
     }
-    ShowCurrentTab(_curTabIdx == kSentTab || _curTabIdx == kReceivedTab || isRemoved);
+    ShowCurrentTab(_curTabIdx == kFriendsRequestsSentTab || _curTabIdx == kFriendsRequestsReceivedTab ||
+                   isRemoved);
     GameInfoControl::UpdateFriendAchievement();
     MainScene::instance()->SetActiveLoadingCircle(false);
 }

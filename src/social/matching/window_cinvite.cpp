@@ -21,7 +21,7 @@ using Utils::GetTableText;
 namespace {
 
 constexpr std::string_view kPack = "ui/windows/window_mettingroom";
-constexpr int kRows = 5;
+constexpr int kCinviteRows = 5;
 
 void AllowDrag(const Handle<UI::Scroll>& scroll, int count) {
     const bool drags = count > CoupleFriends::kRowsWithoutDrag;
@@ -51,9 +51,10 @@ void WINDOW_CInvite::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     Window_MettingSetting = WINDOW_MatchingSetting::Regist();
     const Handle<Node> bg = node()->Get("Bg");
     Friend_Scroll = UI::Scroll::AttachBase<Scroll_IngameInviteFriend>(
-        bg->Get("Friends/Scroll View"), {.rowCount = kRows, .listParent = this, .itemName = "Player"});
+        bg->Get("Friends/Scroll View"), {.rowCount = kCinviteRows, .listParent = this, .itemName = "Player"});
     Matching_Scroll = UI::Scroll::AttachBase<Scroll_IngameInviteMatch>(
-        bg->Get("OtherPlayers/Scroll View"), {.rowCount = kRows, .listParent = this, .itemName = "Player"});
+        bg->Get("OtherPlayers/Scroll View"),
+        {.rowCount = kCinviteRows, .listParent = this, .itemName = "Player"});
     Scroll_IngameInviteFriend::OnClickInvite() = {this, &WINDOW_CInvite::OnClickFriendInvite};
     Scroll_IngameInviteMatch::OnClickInvite() = {this, &WINDOW_CInvite::OnClickCoupleInvite};
     UI::Button::Attach(bg->Get("Friends/BtnInvite"), {this, &WINDOW_CInvite::FBInviteFriend});

@@ -18,14 +18,14 @@ using Utils::GetTableText;
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_mettingroom";
+constexpr std::string_view kMatchingPack = "ui/windows/window_mettingroom";
 // Above the window's own panels.
 constexpr int kGemDepth = 108;
 
 }  // namespace
 
 Handle<WINDOW_Matching> WINDOW_Matching::Regist() {
-    return GUIController::instance()->RegistWindow<WINDOW_Matching>(kPack, "WINDOW_CMatching",
+    return GUIController::instance()->RegistWindow<WINDOW_Matching>(kMatchingPack, "WINDOW_CMatching",
                                                                     WINDOW_KEY::meetingroom);
 }
 
@@ -35,7 +35,7 @@ void WINDOW_Matching::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view
     const Handle<GUIController> windows = GUIController::instance();
     Window_MeetingSetting = WINDOW_MatchingSetting::Regist();
     Window_Friend =
-        windows->RegistWindow<WINDOW_CFriends>(kPack, "WINDOW_CFriends", WINDOW_KEY::meetingfriends);
+        windows->RegistWindow<WINDOW_CFriends>(kMatchingPack, "WINDOW_CFriends", WINDOW_KEY::meetingfriends);
     Window_Waiting = WINDOW_CWaiting::Regist();
 
     const Handle<Node> bg = node()->Get("Bg");

@@ -36,7 +36,7 @@ constexpr int kBarHeight = 4;
 // Only every third drag message of the year list moves it.
 constexpr int kDragsPerYear = 3;
 
-Ref<Sprite> CoupleSprite(std::string_view name) {
+Ref<Sprite> SettingCoupleSprite(std::string_view name) {
     return UI::SpriteLoadHelper::Get2DSpriteFromAtlas(UI::SpriteLoadHelper::SPRITE_ATLAS::CoupleSlots_UI,
                                                       name);
 }
@@ -78,9 +78,9 @@ void WINDOW_MatchingSetting::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
 
     Gender_Female = mine->Get("Gender/Female");
     Gender_Male = mine->Get("Gender/Male");
-    Gender_Female_BG = CoupleSprite("BgFemale");
-    Gender_Male_BG = CoupleSprite("BgMale");
-    Gender_Default_BG = CoupleSprite("BgNeutral");
+    Gender_Female_BG = SettingCoupleSprite("BgFemale");
+    Gender_Male_BG = SettingCoupleSprite("BgMale");
+    Gender_Default_BG = SettingCoupleSprite("BgNeutral");
     UI::Button::Attach(Gender_Female, {this, [this] { ClickGender(GENDER::FEMALE); }});
     UI::Button::Attach(Gender_Male, {this, [this] { ClickGender(GENDER::MALE); }});
 
@@ -112,10 +112,10 @@ void WINDOW_MatchingSetting::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     Women_Icon = women->Get<UxWidget>("Ico");
     Men_Label = men->Get<UxWidget>("Label");
     Women_Label = women->Get<UxWidget>("Label");
-    Select_OnBG = CoupleSprite("BgOn");
-    Select_OffBG = CoupleSprite("BgOff");
-    Select_OnIcon = CoupleSprite("BtnOn");
-    Select_OffIcon = CoupleSprite("BtnOff");
+    Select_OnBG = SettingCoupleSprite("BgOn");
+    Select_OffBG = SettingCoupleSprite("BgOff");
+    Select_OnIcon = SettingCoupleSprite("BtnOn");
+    Select_OffIcon = SettingCoupleSprite("BtnOff");
     UI::Button::Attach(Match_Men->node(), {this, &WINDOW_MatchingSetting::OnClickMen},
                        {.addScaleAni = false});
     UI::Button::Attach(Match_Women->node(), {this, &WINDOW_MatchingSetting::OnClickWomen},

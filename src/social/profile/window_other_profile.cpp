@@ -37,11 +37,11 @@ namespace {
 
 using enum UxButtonColor::State;
 
-bool IsInLobby() {
+bool IsOtherInLobby() {
     return DB::Scene().currSceneName() == "LobbyScene";
 }
 
-std::string AreaOf(std::string_view area) {
+std::string ProfileAreaOf(std::string_view area) {
     const std::vector<std::string> parts = Split(area, ',');
     return area.empty() || parts.size() != 2 ? std::string() : parts[1];
 }
@@ -86,7 +86,7 @@ void WINDOW_OtherProfile::Init(WINDOW_KEY key, Handle<Node> parent, std::string_
     _playButton->SetState(Normal);
     _drinkButton = UI::Button::Attach(drink, {this, &WINDOW_OtherProfile::OnClickDrink}, {});
     _likeButton = UI::Button::Attach(like, {this, &WINDOW_OtherProfile::OnClickLike}, {});
-    if (IsInLobby()) {
+    if (IsOtherInLobby()) {
         _likeButton->SetState(Disabled);
         _drinkButton->SetState(Disabled);
     } else {
@@ -149,7 +149,7 @@ void WINDOW_OtherProfile::FillLabels() {
     const Ref<TierTable> tier = Utils::getTierTable(info->m_nTierLevel);
     labelStarFriend->set_text(Format("{0} / {1}", info->m_nStarFriendCount, tier ? tier->starFriends : 0));
     updateTierCard(info->m_nTierLevel);
-    labelAddressLv1->set_text(AreaOf(info->m_szArea));
+    labelAddressLv1->set_text(ProfileAreaOf(info->m_szArea));
     labelNotice->set_text(info->m_szNotice);
 }
 
@@ -222,7 +222,7 @@ Routine WINDOW_OtherProfile::characterLoad(CHARACTER_INFO characterInfo) {
 }
 
 void WINDOW_OtherProfile::SetLikeAndDrink() {
-    if (IsInLobby() || !DB::Game().currentRoomUsnList.Contains(info->m_usn)) {
+    if (IsOtherInLobby() || !DB::Game().currentRoomUsnList.Contains(info->m_usn)) {
         _enableLike = false;
         _likeCoolTime->set_text("");
         _likeButton->SetState(Disabled);
@@ -238,7 +238,7 @@ void WINDOW_OtherProfile::SetLikeAndDrink() {
 }
 
 void WINDOW_OtherProfile::SetPlayTogether() {
-    if (!IsInLobby() || info->m_byLoginState != 1) {
+    if (!IsOtherInLobby() || info->m_byLoginState != 1) {
         _IcoGame->SetActive(false);
         _playButton->SetState(Disabled);
         return;
@@ -317,6 +317,7 @@ Routine WINDOW_OtherProfile::LikeTimer() {
 void WINDOW_OtherProfile::SetEnableLikeButton() {
     _likeCoolTime->set_text("");
     _enableLike = true;
-    if (!IsInLobby() && DB::Game().currentRoomUsnList.Contains(info->m_usn)) _likeButton->SetState(Normal);
+    if (!IsOtherInLobby() && DB::Game().currentRoomUsnList.Contains(info->m_usn))
+        _likeButton->SetState(Normal);
     _likeLabelObj->SetActive(true);
 }

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::string_view kCommonPack = "resources/table/common";
-constexpr std::string_view kBaccaratPack = "patch/baccarat/baccarat";
+constexpr std::string_view kTableManagerCommonPack = "resources/table/common";
+constexpr std::string_view kTableManagerBaccaratPack = "patch/baccarat/baccarat";
 constexpr std::string_view kWindowPack = "patch/baccarat/window_baccarat";
 constexpr float kArrowScale = 0.2333f;
 
@@ -72,7 +72,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     node()->GetOrAddComponent<BaccaratSoundPlayers>()->Init();
     node()->GetOrAddComponent<BaccaratParticleEmitter>()->Init();
 
-    arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "ArrowF")->Instantiate(node());
+    arrow = ContentPackManager::LoadAsset<Blueprint>(kTableManagerCommonPack, "ArrowF")->Instantiate(node());
     arrow->set_localScale(Vector3::All(kArrowScale));
     arrow->SetActive(false);
     tables.at(0)->isFocus = true;
@@ -81,7 +81,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
 
     const auto gui = GUIController::instance();
     const std::vector<Handle<WINDOWBase>> openBefore = gui->openWindows();
-    bet5Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kCommonPack, "WINDOW_Betting5Chips",
+    bet5Chips = gui->RegistWindow<WINDOW_Betting5Chips>(kTableManagerCommonPack, "WINDOW_Betting5Chips",
                                                         WINDOW_KEY::betting5chips);
     gui->OpenWindow(WINDOW_KEY::betting5chips);
     if (bet5Chips) bet5Chips->node()->SetActive(false);
@@ -136,7 +136,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
 void BaccaratTableManager::MakeHands() {
     const std::string_view name =
         DB::Account().gender.value() == 1 ? "BaccaratHandBoneM" : "BaccaratHandBoneW";
-    const Ref<Blueprint> hand = ContentPackManager::LoadAsset<Blueprint>(kBaccaratPack, name);
+    const Ref<Blueprint> hand = ContentPackManager::LoadAsset<Blueprint>(kTableManagerBaccaratPack, name);
     for (const Handle<BaccaratGameController>& table : tables) {
         for (Handle<Animator>* slot : {&table->handAnimA, &table->handAnimB}) {
             const Handle<Node> made = hand->Instantiate(table->squeezeObjGroup);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kDrinkLifeTime = 100;
 constexpr float kOwnDrinkLifeTime = 1;
-constexpr int kOthersSeat = 0;
+constexpr int kBaccaratUiPresenceOthersSeat = 0;
 constexpr int kMySeat = 1;
 constexpr int kShortNameLength = 8;
 constexpr int kDrinkDepthBelow = 2;
@@ -108,7 +108,8 @@ void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) 
     const bool toOne = message->m_byType == Common::SERVE_DRINK_TYPE_ONE_USER;
     if (!toOne) {
         if (_emoticonChatMgr)
-            _emoticonChatMgr->FireDrink(kOthersSeat, kMySeat, message->m_sDrinkNo, kDrinkLifeTime);
+            _emoticonChatMgr->FireDrink(kBaccaratUiPresenceOthersSeat, kMySeat, message->m_sDrinkNo,
+                                        kDrinkLifeTime);
         _likeSenderList.push_back({.usn = message->m_usn_Sender,
                                    .name = "-",
                                    .isDrink = true,
@@ -116,7 +117,8 @@ void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) 
                                    .toEveryone = true});
     } else if (message->m_usn_Sender == me) {
         if (_emoticonChatMgr)
-            _emoticonChatMgr->FireDrink(kMySeat, kOthersSeat, message->m_sDrinkNo, kOwnDrinkLifeTime);
+            _emoticonChatMgr->FireDrink(kMySeat, kBaccaratUiPresenceOthersSeat, message->m_sDrinkNo,
+                                        kOwnDrinkLifeTime);
         if (GAME_ROOM_MEMBER_Custom* receiver = GetUserInfo(message->m_usn_Receiver)) {
             receiver->drinkSec = message->m_tDrinkRecvTime + static_cast<int>(kDrinkLifeTime);
             receiver->drinkSort = message->m_sDrinkNo;
@@ -125,7 +127,8 @@ void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) 
         }
     } else {
         if (_emoticonChatMgr)
-            _emoticonChatMgr->FireDrink(kOthersSeat, kMySeat, message->m_sDrinkNo, kDrinkLifeTime);
+            _emoticonChatMgr->FireDrink(kBaccaratUiPresenceOthersSeat, kMySeat, message->m_sDrinkNo,
+                                        kDrinkLifeTime);
         if (message->m_usn_Receiver == me) {
             if (const GAME_ROOM_MEMBER_Custom* sender = GetUserInfo(message->m_usn_Sender)) {
                 _likeSenderList.push_back({.usn = message->m_usn_Sender,
@@ -144,8 +147,9 @@ void WINDOW_BaccaratUI::CLGSDrinkBr(const Ref<CLGSServeDrinkBJRoomBr>& message) 
 void WINDOW_BaccaratUI::CLGSLikeBr(const Ref<CLGSPushLikeBJRoomBr>& message) {
     if (!message || !_emoticonChatMgr) return;
     const int64_t me = DB::Account().usn.value();
-    if (message->m_usn_Sender == me) return _emoticonChatMgr->FireLike(kMySeat, kOthersSeat);
-    _emoticonChatMgr->FireLike(kOthersSeat, kMySeat);
+    if (message->m_usn_Sender == me)
+        return _emoticonChatMgr->FireLike(kMySeat, kBaccaratUiPresenceOthersSeat);
+    _emoticonChatMgr->FireLike(kBaccaratUiPresenceOthersSeat, kMySeat);
     if (message->m_usn_receiver != me) return;
     if (const GAME_ROOM_MEMBER_Custom* sender = GetUserInfo(message->m_usn_Sender)) {
         _likeSenderList.push_back(

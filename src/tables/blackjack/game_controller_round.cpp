@@ -7,6 +7,7 @@
 #include "model/db/game.h"
 #include "model/tables/room_records.h"
 #include "net/records/mission_codes.h"
+#include "net/records/table_codes.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
@@ -15,12 +16,6 @@
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
-
-namespace {
-
-enum Select : uint8_t { kSplit = 1, kDouble = 2, kHit = 3, kStand = 4 };
-
-}  // namespace
 
 void BlackJackGameController::TurnInfoBJRoomBr(const TempTurnInfoBJRoomBr& packet) {
     waitTime = static_cast<float>(packet.m_nNextTurnTime - UTCTimer::instance().serverTime());
@@ -276,13 +271,14 @@ void BlackJackGameController::PlaySelectBJRoomAck(const TempPlaySelectBJRoomAck&
 }
 
 void BlackJackGameController::PlaySelectBJRoomBr(const TempPlaySelectBJRoomBr& packet) {
-    if (packet.m_bySelect == kStand) {
+    if (packet.m_bySelect == static_cast<uint8_t>(BLACKJACK_PLAY_SELECT::eBLACKJACK_PLAY_SELECT_STAND)) {
         isStandRequest = true;
         if (!packet.m_bAutoSelect) return;
         tableMgr->AutoSelectStand(packet.m_sHoleNo, packet.m_sHoleCardSetNo);
         return ChangedState(eBlackJackState::PlaySelectWait, 1.5f);
     }
-    if (packet.m_bySelect == kHit && packet.m_bAutoSelect) {
+    if (packet.m_bySelect == static_cast<uint8_t>(BLACKJACK_PLAY_SELECT::eBLACKJACK_PLAY_SELECT_HIT) &&
+        packet.m_bAutoSelect) {
         tableMgr->AutoSelectHit(packet.m_sHoleNo, packet.m_sHoleCardSetNo);
         ChangedState(eBlackJackState::Wait, 0);
     }

@@ -10,8 +10,8 @@ REGISTER_COMPONENT(BlackJackParticleEmitter);
 
 namespace {
 
-constexpr std::string_view kTablePack = "resources/table/blackjack";
-constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr std::string_view kParticleEmitterTablePack = "resources/table/blackjack";
+constexpr std::string_view kParticleEmitterCommonPack = "resources/table/common";
 constexpr float kGlowBelow = 0.03f;
 constexpr float kChoiceBelow = 0.04f;
 constexpr float kCardGlowScale = 20;
@@ -23,14 +23,14 @@ Ref<Blueprint> Load(std::string_view pack, std::string_view name) {
 }  // namespace
 
 void BlackJackParticleEmitter::Init() {
-    dust = Load(kTablePack, "Effect_Dust");
-    chipChoice = Load(kTablePack, "Effect_Chip_choice_X9");
-    myChip = Load(kCommonPack, "Effect_Mychips");
-    chipADD = Load(kCommonPack, "Effect_Chip_add");
-    doubleDown = Load(kCommonPack, "Effect_Double");
-    effectSideBet = Load(kTablePack, "Effect_SideBet");
-    cardGlow = Load(kTablePack, "CardGlow");
-    winAmountBlueprint = Load(kCommonPack, "WinAmount");
+    dust = Load(kParticleEmitterTablePack, "Effect_Dust");
+    chipChoice = Load(kParticleEmitterTablePack, "Effect_Chip_choice_X9");
+    myChip = Load(kParticleEmitterCommonPack, "Effect_Mychips");
+    chipADD = Load(kParticleEmitterCommonPack, "Effect_Chip_add");
+    doubleDown = Load(kParticleEmitterCommonPack, "Effect_Double");
+    effectSideBet = Load(kParticleEmitterTablePack, "Effect_SideBet");
+    cardGlow = Load(kParticleEmitterTablePack, "CardGlow");
+    winAmountBlueprint = Load(kParticleEmitterCommonPack, "WinAmount");
     for (auto [blueprint, made] :
          {std::pair{chipADD, &chipAddTemplate}, std::pair{doubleDown, &doubleDownTemplate},
           std::pair{effectSideBet, &sideBetTemplate}}) {

@@ -9,7 +9,7 @@ constexpr int kHands = 4;
 constexpr int32_t kFaceDown = 4096;
 constexpr int32_t kCutCard = 8192;
 
-BigInteger Money(const std::string& text) {
+BigInteger SnapshotMoney(const std::string& text) {
     return text.empty() ? BigInteger() : BigInteger::Parse(text);
 }
 
@@ -44,7 +44,7 @@ TempEnterBJRoomBr::TempEnterBJRoomBr(const EnterBJRoomBr& message)
       m_sHoleNo(message.m_sHoleNo),
       m_usn(message.m_EnterUser.m_usn),
       m_szNickName(message.m_EnterUser.m_szNickName),
-      m_TotalMoney(Money(message.m_EnterUser.m_iTotalMoney)) {
+      m_TotalMoney(SnapshotMoney(message.m_EnterUser.m_iTotalMoney)) {
     const CHARACTER_INFO& from = message.m_EnterUser.m_CharacterInfo;
     m_CharacterInfo = from;
     m_CharacterInfo.m_byPlatformType = 0;
@@ -63,7 +63,7 @@ TempBettingBJRoomBr::TempBettingBJRoomBr(const BettingBJRoomBr& message)
             isIndexOutside = true;
             continue;
         }
-        m_BettingMoney[entry.m_byIndex] = Money(entry.m_szBigInteger);
+        m_BettingMoney[entry.m_byIndex] = SnapshotMoney(entry.m_szBigInteger);
     }
 }
 
@@ -108,7 +108,7 @@ TempSelectInsuranceBJRoomBr::TempSelectInsuranceBJRoomBr(const SelectInsuranceBJ
     : BlackJackSnapshot(SelectInsuranceBJRoomBr::kPacketType), m_usn(message.m_usn) {
     for (const BIGINTEGER_INFO& entry : message.m_InsuranceMoneyList) {
         m_byIndex.push_back(entry.m_byIndex);
-        m_iInsurance.push_back(Money(entry.m_szBigInteger));
+        m_iInsurance.push_back(SnapshotMoney(entry.m_szBigInteger));
     }
 }
 
@@ -154,7 +154,7 @@ TempSelectSplitBJRoomBr::TempSelectSplitBJRoomBr(const SelectSplitBJRoomBr& mess
       m_sHoleNo(message.m_sHoleNo),
       m_sHole_NextCardSet(message.m_sHole_NextCardSet),
       m_usn(message.m_usn),
-      m_AddBetMoney(Money(message.m_AddBetMoney)) {}
+      m_AddBetMoney(SnapshotMoney(message.m_AddBetMoney)) {}
 
 std::string TempSelectSplitBJRoomBr::Invalid() const {
     return OutsideHoleOrHand(m_sHoleNo, m_sHole_NextCardSet);
@@ -165,7 +165,7 @@ TempSelectDoubleDownBJRoomBr::TempSelectDoubleDownBJRoomBr(const SelectDoubleDow
       m_sHoleNo(message.m_sHoleNo),
       m_sHole_CardSet(message.m_sHole_CardSet),
       m_usn(message.m_usn),
-      m_AddBetMoney(Money(message.m_AddBetMoney)) {}
+      m_AddBetMoney(SnapshotMoney(message.m_AddBetMoney)) {}
 
 std::string TempSelectDoubleDownBJRoomBr::Invalid() const {
     return OutsideHoleOrHand(m_sHoleNo, m_sHole_CardSet);

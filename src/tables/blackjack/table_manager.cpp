@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kCommonPack = "resources/table/common";
-constexpr std::string_view kTablePack = "resources/table/blackjack";
+constexpr std::string_view kTableManagerCommonPack = "resources/table/common";
+constexpr std::string_view kTableManagerTablePack = "resources/table/blackjack";
 
 }  // namespace
 
@@ -58,15 +58,17 @@ void BlackJackTableManager::Init() {
 
     cardObjs.clear();
     for (int k = 2; k <= 54; ++k)
-        cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Card{0}", k)));
+        cardObjs.push_back(
+            ContentPackManager::LoadAsset<Blueprint>(kTableManagerCommonPack, Format("Card{0}", k)));
     chipObjs.clear();
     for (int k = 1; k <= 45; ++k)
-        chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Chip{0}", k)));
+        chipObjs.push_back(
+            ContentPackManager::LoadAsset<Blueprint>(kTableManagerCommonPack, Format("Chip{0}", k)));
     if (const auto sounds = BlackJackSoundPlayers::instance) {
         sfxCardsSingleDeal1 = sounds->sfxCardsSingleDeal1;
         sfxCardsLetterMix1 = sounds->sfxCardsLetterMix1;
     }
-    const auto score = ContentPackManager::LoadAsset<Blueprint>(kTablePack, "BlackJackCardScore");
+    const auto score = ContentPackManager::LoadAsset<Blueprint>(kTableManagerTablePack, "BlackJackCardScore");
     const auto layer = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
     for (HoleInfo& hole : holeInfos) {
         for (int j = 0; j < 4; ++j) {

@@ -13,7 +13,7 @@ namespace UI {
 namespace {
 
 constexpr float kMomentumAmount = 80;
-constexpr float kCenterSpringStrength = 3;
+constexpr float kScrollCenterSpringStrength = 3;
 // This near to its start, a list that moves back counts as dragged before the first entry.
 constexpr float kFirstDataMargin = 5;
 
@@ -63,7 +63,7 @@ void Scroll::ConnectView(const ScrollOptions& options) {
 
     view_->onStoppedMoving.Clear();
     const auto centering = node()->AddComponent<UxCenterOnChild>();
-    centering->springStrength = kCenterSpringStrength;
+    centering->springStrength = kScrollCenterSpringStrength;
     centering->onFinished.Add(this, [this] { isMoving_ = false; });
 }
 

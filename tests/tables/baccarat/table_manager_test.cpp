@@ -42,8 +42,8 @@
 
 namespace {
 
-using C = BaccaratGameController;
-using GameState = C::GameState;
+using Controller = BaccaratGameController;
+using GameState = Controller::GameState;
 
 constexpr int64_t kMe = 1000;
 constexpr int64_t kOther = 2000;
@@ -103,7 +103,7 @@ protected:
         RunFrames(2);
     }
 
-    Handle<C> Table(int number) { return manager->tables.at(static_cast<size_t>(number - 1)); }
+    Handle<Controller> Table(int number) { return manager->tables.at(static_cast<size_t>(number - 1)); }
 
     // Ends a table's round with the player's level-up to `level`, which brings `reward` chips.
     void EndRoundWithLevelUp(int table, int16_t level, std::string reward) {
@@ -163,25 +163,25 @@ protected:
 TEST_F(BaccaratTableTest, RestoredBetsLieOnTheirOwnersStacksAndTheOwnCanBeTakenBack) {
     Enter();
     EXPECT_EQ(Table(1)->gameState(), GameState::Betting);
-    EXPECT_EQ(OnTable(C::Banker), BigInteger(500'000));
+    EXPECT_EQ(OnTable(Controller::Banker), BigInteger(500'000));
     EXPECT_EQ(Table(1)->totalBetMoney, BigInteger(500'000));
     EXPECT_EQ(Balance(), BigInteger(10'000'000));  // the server has it already
-    const uint8_t otherStack = Table(1)->StackOf(C::Player, kOther);
+    const uint8_t otherStack = Table(1)->StackOf(Controller::Player, kOther);
     EXPECT_NE(otherStack, 0);
-    EXPECT_EQ(OnTable(C::Player, otherStack), BigInteger(100'000));
+    EXPECT_EQ(OnTable(Controller::Player, otherStack), BigInteger(100'000));
 
     Table(1)->ClearUserChips(kMe);
     RunSeconds(0.5);
-    EXPECT_EQ(OnTable(C::Banker), BigInteger());
+    EXPECT_EQ(OnTable(Controller::Banker), BigInteger());
     EXPECT_EQ(Balance(), BigInteger(10'500'000));
-    EXPECT_EQ(OnTable(C::Player, otherStack), BigInteger(100'000));
+    EXPECT_EQ(OnTable(Controller::Player, otherStack), BigInteger(100'000));
 }
 
 TEST_F(BaccaratTableTest, ACappedBetCarriesOnlyWhatChipsCan) {
     Enter();
-    Table(1)->MyBetting(C::Player, 5'000'000, true);
+    Table(1)->MyBetting(Controller::Player, 5'000'000, true);
     RunSeconds(0.5);
-    EXPECT_EQ(OnTable(C::Player), BigInteger(1'000'150));
+    EXPECT_EQ(OnTable(Controller::Player), BigInteger(1'000'150));
     EXPECT_EQ(Table(1)->totalBetMoney, BigInteger(500'000 + 1'000'150));
     EXPECT_EQ(Balance(), BigInteger(10'000'000 - 1'000'150));
     EXPECT_EQ(manager->waitBetMoney.size(), 3u);  // one request a chip: 1 000 000, 100 and 50
@@ -192,9 +192,9 @@ TEST_F(BaccaratTableTest, ABankerWinPaysTwiceTheStakeEvenWhereThreeQuartersOfACh
     Table(1)->ClearUserChips(kMe);
     RunSeconds(0.5);
     const BigInteger before = Balance();
-    Table(1)->AddChip(C::Banker, kMe, 50, false, false, false, true, 0, nullptr);
-    Table(1)->AddChipGroup(50, C::Banker, 0, 0, false, true);
-    Table(1)->AddChipGroup(50, C::BankerBonus, 0, 1.3f, false, false);
+    Table(1)->AddChip(Controller::Banker, kMe, 50, false, false, false, true, 0, nullptr);
+    Table(1)->AddChipGroup(50, Controller::Banker, 0, 0, false, true);
+    Table(1)->AddChipGroup(50, Controller::BankerBonus, 0, 1.3f, false, false);
     EXPECT_EQ(Balance(), before + 100);
 }
 
@@ -204,7 +204,7 @@ TEST_F(BaccaratTableTest, BothThirdCardsAreOpenedOnlyAfterTheCutCardBeforeThem) 
     const int32_t two = 2 * 16, three = 3 * 16;
     for (const bool withCut : {false, true}) {
         Table(1)->playCardInfo = {two, three, two, three};
-        if (withCut) Table(1)->playCardInfo.push_back(C::kCutCard);
+        if (withCut) Table(1)->playCardInfo.push_back(Controller::kCutCard);
         Table(1)->playCardInfo.insert(Table(1)->playCardInfo.end(), {two, three});
         Table(1)->currCardIndex = 4;
         Table(1)->ChangedState(GameState::AllAddCard, 1.1f);
@@ -225,16 +225,16 @@ TEST_F(BaccaratTableTest, OneHandsThirdCardWaitsForTheCutCardBeforeIt) {
     const int32_t two = 2 * 16, three = 3 * 16;
     for (const GameState state : {GameState::PlayerAddCard, GameState::BankerAddCard}) {
         for (const bool withCut : {false, true}) {
-            Table(3)->playCards[C::Player].clear();
-            Table(3)->playCards[C::Banker].clear();
+            Table(3)->playCards[Controller::Player].clear();
+            Table(3)->playCards[Controller::Banker].clear();
             Table(3)->playCardInfo = {two, three, two, three};
-            if (withCut) Table(3)->playCardInfo.push_back(C::kCutCard);
+            if (withCut) Table(3)->playCardInfo.push_back(Controller::kCutCard);
             Table(3)->playCardInfo.push_back(two);
             Table(3)->currCardIndex = 4;
             Table(3)->ChangedState(state, 0.65f);
             const BaccaratStates::StateBase& added = *Table(3)->states.at(static_cast<size_t>(state));
             EXPECT_FLOAT_EQ(added.totalPlayTime, withCut ? 3.25f : 0.65f) << EnumName(state);
-            const uint8_t hand = state == GameState::PlayerAddCard ? C::Player : C::Banker;
+            const uint8_t hand = state == GameState::PlayerAddCard ? Controller::Player : Controller::Banker;
             ASSERT_EQ(Table(3)->playCards[hand].size(), 1u);
             // The card leaves the shoe only once the cut card has had its time at the indicator.
             const Vector3 shoe = Table(3)->startCardPoint->position();
@@ -317,11 +317,11 @@ TEST_F(BaccaratTableTest, TheChipStripStaysOnTheLadderAndHighlightsTheValueBet) 
 
 TEST_F(BaccaratTableTest, ARebetThatTheBalanceCannotPayDoesNothing) {
     Enter();
-    Table(1)->betChipCount[C::Tie][BaccaratGameController::GetChipIndex(5'000'000) - 1] = 3;
+    Table(1)->betChipCount[Controller::Tie][BaccaratGameController::GetChipIndex(5'000'000) - 1] = 3;
     Table(1)->isRebet = true;
     manager->Rebet();
     RunSeconds(0.5);
-    EXPECT_EQ(OnTable(C::Tie), BigInteger());
+    EXPECT_EQ(OnTable(Controller::Tie), BigInteger());
     EXPECT_EQ(Balance(), BigInteger(10'000'000));
 }
 
@@ -330,9 +330,9 @@ TEST_F(BaccaratTableTest, TieAndPairsBetOneChipOnEachAsOneRequest) {
     manager->bet5Chips->SetSelectedMoney(100'000, false);
     manager->TiePairs();
     RunSeconds(0.5);
-    EXPECT_EQ(OnTable(C::Tie), BigInteger(100'000));
-    EXPECT_EQ(OnTable(C::PlayerPair), BigInteger(100'000));
-    EXPECT_EQ(OnTable(C::BankerPair), BigInteger(100'000));
+    EXPECT_EQ(OnTable(Controller::Tie), BigInteger(100'000));
+    EXPECT_EQ(OnTable(Controller::PlayerPair), BigInteger(100'000));
+    EXPECT_EQ(OnTable(Controller::BankerPair), BigInteger(100'000));
     ASSERT_EQ(manager->waitBetMoney.size(), 1u);
     EXPECT_EQ(manager->waitBetMoney[0].money, BigInteger(300'000));
     DB::Account().balance.set_value(150'000);
@@ -383,7 +383,7 @@ TEST_F(BaccaratTableTest, ASnapshotThatCannotBeAppliedIsDroppedAndTheQueueGoesOn
     RunFrames(10);
     EXPECT_EQ(scene->queuedPackets(), 0u);
     for (const int table : {2, 3}) EXPECT_EQ(Table(table)->gameState(), GameState::Betting) << table;
-    EXPECT_EQ(OnTable(C::Tie, Table(1)->StackOf(C::Tie, kOther)), BigInteger(100'000));
+    EXPECT_EQ(OnTable(Controller::Tie, Table(1)->StackOf(Controller::Tie, kOther)), BigInteger(100'000));
 }
 
 TEST_F(BaccaratTableTest, AResultForATableThatIsNotBettingHoldsTheWholeQueue) {
@@ -430,9 +430,9 @@ TEST_F(BaccaratTableTest, SeatKeysFollowArrivalsAndAreNeverGivenTwice) {
     EXPECT_EQ(manager->SeatKeyOf(kThird), 2);
     EXPECT_FALSE(manager->SeatKeyOf(0));
     EXPECT_EQ(manager->userList.size(), 3u);
-    EXPECT_EQ(Table(1)->StackOf(C::Player, kMe), 0);
-    EXPECT_EQ(Table(1)->StackOf(C::Player, kThird), 3);
-    EXPECT_EQ(Table(1)->StackOf(C::Tie, kThird), 3);
+    EXPECT_EQ(Table(1)->StackOf(Controller::Player, kMe), 0);
+    EXPECT_EQ(Table(1)->StackOf(Controller::Player, kThird), 3);
+    EXPECT_EQ(Table(1)->StackOf(Controller::Tie, kThird), 3);
 
     leave(kThird);
     RunFrames(2);
@@ -440,7 +440,7 @@ TEST_F(BaccaratTableTest, SeatKeysFollowArrivalsAndAreNeverGivenTwice) {
     enter(kThird);
     RunFrames(2);
     EXPECT_EQ(manager->SeatKeyOf(kThird), 3);
-    EXPECT_EQ(Table(1)->StackOf(C::Player, kThird), 4);
+    EXPECT_EQ(Table(1)->StackOf(Controller::Player, kThird), 4);
 }
 
 // A turn notice restarts a betting table's countdown, or does nothing but for the opening of betting; a table
@@ -597,11 +597,11 @@ TEST_F(BaccaratTableTest, TheInfoWindowsNotesKeepTheirCourse) {
     info.NoBetMsg(false);
     EXPECT_FALSE(info.noBetMsg->activeSelf());
 
-    info.LimitMessage(C::Tie, true);
+    info.LimitMessage(Controller::Tie, true);
     RunSeconds(0.1);
-    const float shown = info.limitMsgs[C::Tie]->GetComponent<UxTween>()->factor();
-    info.LimitMessage(C::Tie, true);  // playing: not begun again
-    EXPECT_EQ(info.limitMsgs[C::Tie]->GetComponent<UxTween>()->factor(), shown);
+    const float shown = info.limitMsgs[Controller::Tie]->GetComponent<UxTween>()->factor();
+    info.LimitMessage(Controller::Tie, true);  // playing: not begun again
+    EXPECT_EQ(info.limitMsgs[Controller::Tie]->GetComponent<UxTween>()->factor(), shown);
 
     info.UpdateCountDown(7);
     EXPECT_EQ(info.cardCount->text(), "7");
@@ -843,21 +843,21 @@ TEST_F(BaccaratTableTest, APlayerWinWithOneAndWinMissionsGoByTheTableThatPlayed)
     Play(2, playerOne, bankerNought, 0x10);
     EXPECT_FALSE(Table(2)->isPlayerWinBonus);
     OpenBetting(2);
-    Table(2)->AddChip(C::Player, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Table(2)->AddChip(Controller::Player, kMe, 100'000, false, false, false, true, 0, nullptr);
     Play(2, playerOne, bankerNought, 0x10);
     EXPECT_TRUE(Table(2)->isPlayerWinBonus);
     OpenBetting(2);
-    Table(2)->AddChip(C::Player, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Table(2)->AddChip(Controller::Player, kMe, 100'000, false, false, false, true, 0, nullptr);
     Play(2, {Card(4), Card(3)}, bankerNought, 0x10);  // the Player stands on 7
     EXPECT_FALSE(Table(2)->isPlayerWinBonus);
 
     // A tie on a table with the player's Tie bet counts, one on a table without does not, whatever the table
     // in focus holds.
     const std::vector seven{Card(3), Card(4)};
-    Table(3)->AddChip(C::Tie, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Table(3)->AddChip(Controller::Tie, kMe, 100'000, false, false, false, true, 0, nullptr);
     Play(3, seven, seven, 0x30);
     EXPECT_EQ(tieWins(), 1);
-    Table(1)->AddChip(C::Tie, kMe, 100'000, false, false, false, true, 0, nullptr);
+    Table(1)->AddChip(Controller::Tie, kMe, 100'000, false, false, false, true, 0, nullptr);
     OpenBetting(2);
     Play(2, seven, seven, 0x30);
     EXPECT_EQ(tieWins(), 1);
@@ -872,11 +872,11 @@ TEST_F(BaccaratTableTest, GatheringAStackLeavesTheChipsThatAwaitTheirVerdict) {
         Table(2)->isBettingWait = isWaiting;
         std::vector<Handle<BaccaratChip>> placed;
         for (int chip = 0; chip < 16; ++chip) {
-            Table(2)->MyBetting(C::Tie, 50, false);
+            Table(2)->MyBetting(Controller::Tie, 50, false);
             RunSeconds(0.1);
         }
         RunSeconds(2);
-        for (const auto& chip : Table(2)->bettingChips.at(C::Tie).at(0))
+        for (const auto& chip : Table(2)->bettingChips.at(Controller::Tie).at(0))
             if (chip && chip->ChipMoney == 50) placed.push_back(chip);
         EXPECT_EQ(placed.size(), 16u) << isWaiting;
         for (const auto& chip : isWaiting ? Table(2)->waitBetChips : std::vector<Handle<BaccaratChip>>{})
@@ -915,10 +915,10 @@ TEST_F(BaccaratTableTest, OthersPairStakesArePaidEachByItsOwnSize) {
     Enter();
     RunSeconds(0.5);
     // Small numbers stand for the stacks themselves.
-    Table(3)->AddChip(C::BankerPair, 2, 100'000, false, false, false, true, 0, nullptr);
-    Table(3)->AddChip(C::BankerPair, 3, 500'000, false, false, false, true, 0, nullptr);
+    Table(3)->AddChip(Controller::BankerPair, 2, 100'000, false, false, false, true, 0, nullptr);
+    Table(3)->AddChip(Controller::BankerPair, 3, 500'000, false, false, false, true, 0, nullptr);
     RunSeconds(0.5);
-    ASSERT_EQ(Table(3)->GetBettingSum(C::BankerPair, 3), BigInteger(500'000));
+    ASSERT_EQ(Table(3)->GetBettingSum(Controller::BankerPair, 3), BigInteger(500'000));
     BaccaratGameInfoBr cards;
     cards.byTableNo = 2;
     cards.m_nPlayerCard = {Card(10), Card(9)};  // a natural 9
@@ -931,7 +931,7 @@ TEST_F(BaccaratTableTest, OthersPairStakesArePaidEachByItsOwnSize) {
     WaitFor("the pair payout", [&] { return Table(3)->gameState() == GameState::PairChipCalculate; }, 90);
     const auto won = [&](uint8_t stack) {
         BigInteger sum;
-        for (const Handle<BaccaratChip>& chip : Table(3)->bettingChips.at(C::BankerPair).at(stack))
+        for (const Handle<BaccaratChip>& chip : Table(3)->bettingChips.at(Controller::BankerPair).at(stack))
             if (chip && chip->isWin) sum += chip->ChipMoney;
         return sum;
     };
@@ -1029,7 +1029,7 @@ TEST_F(BaccaratTableTest, AClearOfChipsNeverSentLetsAReservedLeaveGoAhead) {
     const BigInteger before = Balance();
     Table(1)->ChangedState(GameState::Wait, 30);
     ASSERT_TRUE(Table(1)->isBettingWait);
-    Table(1)->MyBetting(C::Tie, 100'000, false);
+    Table(1)->MyBetting(Controller::Tie, 100'000, false);
     RunSeconds(0.5);
     ASSERT_EQ(Table(1)->waitBetChips.size(), 1u);
     EXPECT_TRUE(manager->waitBetMoney.empty());
@@ -1040,7 +1040,7 @@ TEST_F(BaccaratTableTest, AClearOfChipsNeverSentLetsAReservedLeaveGoAhead) {
     Tap("WINDOW_BaccaratUI/Bg/Btn_Clear");
     RunSeconds(0.5);
     EXPECT_TRUE(Table(1)->waitBetChips.empty());
-    EXPECT_EQ(OnTable(C::Tie), BigInteger());
+    EXPECT_EQ(OnTable(Controller::Tie), BigInteger());
     EXPECT_EQ(Balance(), before);
     EXPECT_FALSE(DB::Game().isLeaveReserved.value());
     EXPECT_FALSE(DB::Game().gameMovePossible.value());
@@ -1096,10 +1096,11 @@ TEST_F(BaccaratTableTest, ALevelUpWaitingOnATableShowsWhenItComesIntoFocus) {
     RunSeconds(1);
     EXPECT_EQ(Balance() - before, DB::Table().levelTable.Find(26)->levBonus);
     EXPECT_EQ(Table(2)->gameState(), GameState::Betting);
-    EXPECT_EQ(Table(2)->GetBettingSum(C::Tie, Table(2)->StackOf(C::Tie, kOther)), BigInteger(100'000));
+    EXPECT_EQ(Table(2)->GetBettingSum(Controller::Tie, Table(2)->StackOf(Controller::Tie, kOther)),
+              BigInteger(100'000));
 
     // The player's Tie bet on table 3 is being played when its level-up comes: it waits for the round's end.
-    Table(3)->MyBetting(C::Tie, 100'000, false);
+    Table(3)->MyBetting(Controller::Tie, 100'000, false);
     RunSeconds(0.5);
     BaccaratGameInfoBr cards;
     cards.byTableNo = 2;
@@ -1133,9 +1134,9 @@ TEST_F(BaccaratTableTest, ALevelUpWaitingOnATableShowsWhenItComesIntoFocus) {
 TEST_F(BaccaratTableTest, TheGlowUnderTheOwnStackRidesWithItsChip) {
     Enter();
     const auto Distance = [](Vector3 a, Vector3 b) { return (a - b).length(); };
-    Table(1)->MyBetting(C::Tie, 100'000, true);
+    Table(1)->MyBetting(Controller::Tie, 100'000, true);
     RunSeconds(0.5);
-    const Handle<BaccaratChip> bottom = Table(1)->bettingChips.at(C::Tie).at(0).at(0);
+    const Handle<BaccaratChip> bottom = Table(1)->bettingChips.at(Controller::Tie).at(0).at(0);
     bottom->isNoDelete = false;  // as once the server has taken the bet
     const Handle<Node> glow = bottom->MyChipEffect;
     ASSERT_TRUE(glow);
@@ -1146,8 +1147,9 @@ TEST_F(BaccaratTableTest, TheGlowUnderTheOwnStackRidesWithItsChip) {
     Table(1)->ClearUserChips(kMe);
     RunSeconds(0.15);  // half-way back to the seat
     ASSERT_TRUE(bottom);
-    EXPECT_GT(Distance(bottom->node()->position(), Table(1)->betChipPoints.at(C::Tie).at(0)->position()),
-              0.01f);
+    EXPECT_GT(
+        Distance(bottom->node()->position(), Table(1)->betChipPoints.at(Controller::Tie).at(0)->position()),
+        0.01f);
     EXPECT_LT(Distance(glow->position(), under()), 1e-4f);
     EXPECT_NEAR(glow->localScale().x, 0.232f, 1e-6f);
 }

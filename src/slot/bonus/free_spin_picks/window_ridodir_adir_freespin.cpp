@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::string_view kBoxes[] = {"FirstBox", "SecondBox"};
 constexpr std::string_view kTouches[] = {"touch_1", "touch_2"};
-constexpr std::string_view kOpening = "Cab_freespin_ch_open_ani";
-constexpr std::string_view kEnding = "Cab_freespin_ch_end_ani";
-constexpr float kBeforeEnding = 2.5f;
+constexpr std::string_view kRidodirAdirFreespinOpening = "Cab_freespin_ch_open_ani";
+constexpr std::string_view kRidodirAdirFreespinEnding = "Cab_freespin_ch_end_ani";
+constexpr float kRidodirAdirFreespinBeforeEnding = 2.5f;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void WINDOW_RidodirAdir_Freespin::OnOpening() {
 }
 
 Routine WINDOW_RidodirAdir_Freespin::playOpeningAnimate() {
-    m_AniOpeining->Play(kOpening);
+    m_AniOpeining->Play(kRidodirAdirFreespinOpening);
     for (const Handle<Node>& touch : obj_Select_Button) SetColliderEnabled(touch, false);
     for (const Handle<Node>& effect : obj_Select_Effect) effect->SetActive(false);
     HideFaces();
@@ -68,12 +68,13 @@ void WINDOW_RidodirAdir_Freespin::ShowPick(int nType) {
 }
 
 Routine WINDOW_RidodirAdir_Freespin::FadeOutAlpha(int nIndex) {
-    co_yield Seconds(kBeforeEnding);
+    co_yield Seconds(kRidodirAdirFreespinBeforeEnding);
     for (const Handle<Node>& effect : obj_Select_Effect) effect->SetActive(false);
-    m_AniOpeining->Play(kEnding);
+    m_AniOpeining->Play(kRidodirAdirFreespinEnding);
     const Handle<Animator> animator = m_AniOpeining;
-    co_yield WaitUntil(
-        [animator] { return animator->IsInState(kEnding) && animator->normalizedTime() >= 1; });
+    co_yield WaitUntil([animator] {
+        return animator->IsInState(kRidodirAdirFreespinEnding) && animator->normalizedTime() >= 1;
+    });
     Report(nIndex);
 }
 

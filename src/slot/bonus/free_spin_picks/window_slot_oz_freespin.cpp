@@ -7,7 +7,7 @@
 
 namespace {
 
-const FreeSpinListPicker::Member kMember{
+const FreeSpinListPicker::Member kOzFreespinMember{
     .options = {"Dorothy", "Scarecrow", "Woodcutter", "Lion"},
     .clicks = {"Dorothy_click", "Scarecrow_click", "Woodcutter_click", "Lion_click"},
     .music = "B_Slot_MysticOZ_Freespinselect",
@@ -19,7 +19,7 @@ constexpr Color kGreyName{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 const FreeSpinListPicker::Member& WINDOW_SlotOz_Freespin::member() const {
-    return kMember;
+    return kOzFreespinMember;
 }
 
 void WINDOW_SlotOz_Freespin::StagePick(int index) {

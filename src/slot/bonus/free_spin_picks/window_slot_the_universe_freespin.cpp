@@ -7,7 +7,7 @@
 
 namespace {
 
-const FreeSpinListPicker::Member kMember{
+const FreeSpinListPicker::Member kTheUniverseFreespinMember{
     .options = {"Sun", "Earth", "Jupiter", "Saturn"},
     .clicks = {"Sun_click", "Earth_click", "Jupiter_click", "Saturn_click"},
     .music = "B_Slot_TheUniverse_Freespinselect",
@@ -19,7 +19,7 @@ constexpr std::string_view kRockets[] = {"Sun_rocket", "Earth_rocket", "Jupiter_
 }  // namespace
 
 const FreeSpinListPicker::Member& WINDOW_SlotTheUniverse_Freespin::member() const {
-    return kMember;
+    return kTheUniverseFreespinMember;
 }
 
 void WINDOW_SlotTheUniverse_Freespin::Init(WINDOW_KEY key, Handle<Node> parent,

@@ -8,7 +8,7 @@
 
 namespace {
 
-const FreeSpinListPicker::Member kMember{
+const FreeSpinListPicker::Member kThreeLittlePigsFreespinMember{
     .options = {"ThirdPig", "SecondPIg", "FirstPig"},
     .clicks = {"Pig3_click", "Pig2_click", "Pig1_click"},
     .music = "B_Slot_ThreeLittlePigs_Freespinselect",
@@ -16,13 +16,13 @@ const FreeSpinListPicker::Member kMember{
     .startDelay = 2.5f,
 };
 
-constexpr Color kGreyName{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kThreeLittlePigsFreespinGreyName{0.5f, 0.5f, 0.5f, 1};
 constexpr float kMusicWhilePicked = 0.5f;
 
 }  // namespace
 
 const FreeSpinListPicker::Member& WINDOW_SlotThreeLittlePigs_Freespin::member() const {
-    return kMember;
+    return kThreeLittlePigsFreespinMember;
 }
 
 void WINDOW_SlotThreeLittlePigs_Freespin::Init(WINDOW_KEY key, Handle<Node> parent,
@@ -51,7 +51,7 @@ void WINDOW_SlotThreeLittlePigs_Freespin::StagePick(int index) {
     for (int i = 0; i < std::ssize(_button_idle); ++i) {
         if (i == index) continue;
         m_Obj_BtnIdle_bgs[i]->SetActive(true);
-        m_Sprite_BtnIdle_Names[i]->set_color(kGreyName);
+        m_Sprite_BtnIdle_Names[i]->set_color(kThreeLittlePigsFreespinGreyName);
     }
     Utils::WaitCall(kClickShown, {this, [click] { click->SetActive(false); }});
     Utils::WaitCall(END_DELAY_TIME,

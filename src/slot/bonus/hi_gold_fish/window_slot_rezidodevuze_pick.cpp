@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr std::string_view kPack = "slot/rezidodevuze/blueprints";
-constexpr int kPearl = 1;
+constexpr std::string_view kRezidodevuzePickPack = "slot/rezidodevuze/blueprints";
+constexpr int kRezidodevuzePickPearl = 1;
 constexpr int kMorePicks = 2;
 constexpr int kMostMorePicks = 2;
 constexpr int kSoundSteps = 9;
@@ -62,8 +62,8 @@ void WINDOW_SlotReZidodeVuze_Pick::Init(WINDOW_KEY key, Handle<Node> parent,
     picksLeft_ = board->Get<UxLabel>("StatusBar/Bar_2/Number_Pickleft");
     const auto gui = GUIController::instance();
     m_windowCountDown = WINDOW_CountDown::Regist();
-    m_windowBonusGameOpen = gui->RegistWindow<WINDOW_Slot_BonusGame>(kPack, "WINDOW_ReZidodeVuze_Start",
-                                                                     WINDOW_KEY::slot_bonusgameOpen);
+    m_windowBonusGameOpen = gui->RegistWindow<WINDOW_Slot_BonusGame>(
+        kRezidodevuzePickPack, "WINDOW_ReZidodeVuze_Start", WINDOW_KEY::slot_bonusgameOpen);
 }
 
 void WINDOW_SlotReZidodeVuze_Pick::SetBonusGameData(Ref<RESULT_SLOT_BONUS> result, BigInteger betMoney,
@@ -182,13 +182,13 @@ void WINDOW_SlotReZidodeVuze_Pick::OnButtonDown_Clam(int index) {
 
     const SLOT_BONUSGAME_RESULT_INFO& entry = entries[static_cast<size_t>(m_nTurn)];
     Job::Make(PlayPickSound(entry.m_byType, entry.m_nValue, m_nRemainPick));
-    if (entry.m_byType == kPearl && entry.m_nValue != 0) {
+    if (entry.m_byType == kRezidodevuzePickPearl && entry.m_nValue != 0) {
         clam.openAnimator->Play("rezidodevuze_minigame_openclam_nomal_ani");
         m_ResultMoney = m_BettingMoney * entry.m_nValue / kThousandths;
         clam.openScore.reward->node()->SetActive(true);
         clam.openScore.reward->set_text(MoneyText(m_ResultMoney, clam.openScore.reward));
         m_TotalReward += m_ResultMoney;
-    } else if (entry.m_byType == kPearl) {
+    } else if (entry.m_byType == kRezidodevuzePickPearl) {
         clam.openAnimator->Play("rezidodevuze_minigame_openclam_empty_ani");
         clam.openScore.empty->node()->SetActive(true);
     } else {
@@ -211,7 +211,7 @@ std::string WINDOW_SlotReZidodeVuze_Pick::MoneyText(const BigInteger& amount, Ha
 }
 
 Routine WINDOW_SlotReZidodeVuze_Pick::PlayPickSound(int type, int value, int picksBefore) {
-    const bool isMorePicks = type != kPearl;
+    const bool isMorePicks = type != kRezidodevuzePickPearl;
     if (isMorePicks || value != 0) ++m_nSoundTurn;
     if (m_fElapseTime > TIMER_AUTO_PICK_SECONDS && (picksBefore > 1 || isMorePicks)) co_return;
     PlaySFX("E_Slot_Zorez_Clamtouch");
@@ -237,7 +237,7 @@ Routine WINDOW_SlotReZidodeVuze_Pick::BonusGameResult() {
     }
     Random::Shuffle(rows);
     std::vector<Filler> fillers;
-    for (const int value : rows) fillers.push_back({kPearl, value});
+    for (const int value : rows) fillers.push_back({kRezidodevuzePickPearl, value});
     for (int missing = kMostMorePicks - found; missing > 0 && fillers.size() > 1; --missing)
         fillers[static_cast<size_t>(Random::Range(0, static_cast<int>(fillers.size()) - 1))].type =
             kMorePicks;
@@ -249,7 +249,7 @@ Routine WINDOW_SlotReZidodeVuze_Pick::BonusGameResult() {
     for (int index = 0; index < MAX_BONUS_SELECT_NUM; ++index) {
         if (m_ClamState[index] == CLAM_BUTTON_STATE::OPEN) continue;
         // Without a filler left, the clam shows an empty shell.
-        const Filler filler = next < fillers.size() ? fillers[next++] : Filler{kPearl, 0};
+        const Filler filler = next < fillers.size() ? fillers[next++] : Filler{kRezidodevuzePickPearl, 0};
         const Clam& clam = clams_[index];
         const Score& score = clam.revealedScore;
         clam.closed->SetActive(false);

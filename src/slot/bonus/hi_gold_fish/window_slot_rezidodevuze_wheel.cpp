@@ -15,7 +15,7 @@ constexpr int kFreeHighlights = 3;
 constexpr int kLeastTurns = 5;
 constexpr int kMoreTurns = 5;  // drawn below this
 
-void PlaySFX(std::string_view name) {
+void PlayWheelSFX(std::string_view name) {
     SoundController::instance()->PlaySFX(name);
 }
 
@@ -61,7 +61,7 @@ Routine WINDOW_SlotReZidodeVuze_Wheel::BonusGamePlaying() {
     WINDOWBase::OpenWindow();
     co_yield NextFrame;
     SoundController::instance()->PlayBGM("B_Slot_ZOrez_Wheel", true, 1);
-    PlaySFX("E_Slot_ZOrez_WheelStart");
+    PlayWheelSFX("E_Slot_ZOrez_WheelStart");
     opening_->set_enabled(true);
     opening_->Play("ReZidodeVuze_Wheel_open");
     prizeBig_->SetActive(false);
@@ -88,11 +88,11 @@ Routine WINDOW_SlotReZidodeVuze_Wheel::BonusGamePlaying() {
     rotation_->PlayForward();
     for (const Handle<Animator>& highlight : freeHighlights_)
         highlight->Play("WINDOW_ReZidodeVuze_ffont_ani");
-    PlaySFX("E_Slot_ZOrez_Wheel");
+    PlayWheelSFX("E_Slot_ZOrez_Wheel");
 
     co_yield Seconds(TIMER_WHEEL_SPIN_TIME);
-    PlaySFX("E_Slot_ZOrez_Wheelstop");
-    PlaySFX("E_Slot_ZOrez_Stop");
+    PlayWheelSFX("E_Slot_ZOrez_Wheelstop");
+    PlayWheelSFX("E_Slot_ZOrez_Stop");
     prizeBig_->SetActive(true);
     rotation_->set_enabled(false);
     co_yield Seconds(4);

@@ -22,9 +22,9 @@ constexpr PrizeWheel::Segment kSegments[] = {{20, 0},   {250, 20},  {100, 39}, {
                                              {10, 100}, {150, 120}, {75, 140}, {50, 160}};
 
 constexpr Vector2 kFar{200, 15};
-constexpr Vector2 kFront{20, -330};
+constexpr Vector2 kBonusGameNaliasWheelOneFront{20, -330};
 constexpr float kFarScale = 0.65f;
-constexpr float kFrontScale = 2;
+constexpr float kBonusGameNaliasWheelOneFrontScale = 2;
 
 // Of alpha, in a frame.
 constexpr float kFadeIn = 0.01f;
@@ -34,7 +34,7 @@ constexpr float kFadeOut = 0.015f;
 constexpr float kFadeInLead = 0.5f;
 constexpr float kApproach = 2;
 constexpr float kJump = 0.1f;
-constexpr float kRunUp = 0.5f;
+constexpr float kBonusGameNaliasWheelOneRunUp = 0.5f;
 constexpr float kPrizeShown = 2;
 constexpr float kPauseBeforeEnd = 1.5f;
 constexpr float kUntilClosed = 1.2f;
@@ -92,18 +92,18 @@ private:
         prompt->SetActive(true);
         wheel_->animator->Play(PrizeWheel::WheelAnimationType::OFF);
         PlaySound("Wheelactive");
-        wheel_->PlayTweenPosition(kFar, kFront, kApproach);
-        wheel_->PlayTweenScale(kFarScale, kFrontScale, kApproach);
+        wheel_->PlayTweenPosition(kFar, kBonusGameNaliasWheelOneFront, kApproach);
+        wheel_->PlayTweenScale(kFarScale, kBonusGameNaliasWheelOneFrontScale, kApproach);
         StartTurning(*wheel_);
-        co_yield Seconds(kRunUp);
+        co_yield Seconds(kBonusGameNaliasWheelOneRunUp);
 
         co_yield Run(WaitForStop(wheel_, seconds));
         co_yield Seconds(kPrizeShown);
     }
 
     Routine PlaySkipped() override {
-        wheel_->PlayTweenScale(kFrontScale, kFrontScale, kJump);
-        wheel_->PlayTweenPosition(kFar, kFront, kJump);
+        wheel_->PlayTweenScale(kBonusGameNaliasWheelOneFrontScale, kBonusGameNaliasWheelOneFrontScale, kJump);
+        wheel_->PlayTweenPosition(kFar, kBonusGameNaliasWheelOneFront, kJump);
         wheel_->panel->set_alpha(1);
         co_yield Run(StopAllUnasked());
     }

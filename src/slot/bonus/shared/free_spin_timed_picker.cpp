@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kCountDownShownAt = 10;
+constexpr int kFreeSpinTimedPickerCountDownShownAt = 10;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ Routine FreeSpinTimedPicker::CheckCountdown() {
     co_yield Seconds(1);
     while (!isSelect) {
         --remaining;
-        if (remaining == kCountDownShownAt) {
+        if (remaining == kFreeSpinTimedPickerCountDownShownAt) {
             GUIController::instance()->OpenWindow(WINDOW_KEY::slot_countdown);
         } else if (remaining <= 0) {
             OnButtonDown_Select(Random::Range(0, member().options));

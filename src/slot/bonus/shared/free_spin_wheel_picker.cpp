@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::string_view kWheels[] = {"Wheel_violet", "Wheel_red", "Wheel_blue"};
-constexpr float kAlphaStep = 0.01f;
+constexpr float kFreeSpinWheelPickerAlphaStep = 0.01f;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ Routine FreeSpinWheelPicker::FadeOutAlpha(int nIndex) {
     co_yield Seconds(kBeforeFade);
     for (const Handle<Animator>& highlight : m_AniLineSelect) highlight->node()->SetActive(false);
     while (m_panel->alpha() > 0) {
-        m_panel->set_alpha(m_panel->alpha() - kAlphaStep);
+        m_panel->set_alpha(m_panel->alpha() - kFreeSpinWheelPickerAlphaStep);
         co_yield NextFrame;
     }
     m_panel->set_alpha(0);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
+constexpr std::pair<std::string_view, std::string_view> kNineJackpotPayTableTexts[] = {
     {"Bg/Page1/label_description", "SLOT_PAYTALBE_VODEVORAZEZU_SCATTERBUCKS"},
     {"Bg/Page3/Label_Scatter_P", "SLOT_PAYTALBE_VODEVORAZEZU_SCATTER"},
     {"Bg/Page3/Label_gamerules_P", PayTexts::kWaysRules},
@@ -33,7 +33,7 @@ void WINDOW_SlotNineJackpot_PayTable::Init(WINDOW_KEY key, Handle<Node> parent,
 
 void WINDOW_SlotNineJackpot_PayTable::OpenWindow() {
     WINDOWBase::OpenWindow();
-    for (const auto& [label, text] : kTexts)
+    for (const auto& [label, text] : kNineJackpotPayTableTexts)
         node()->Get<UxLabel>(label)->set_text(Utils::GetLocale(PayTexts::RulesOf(game, text)));
     SetPage(0);
 }

@@ -29,12 +29,11 @@ using Utils::GetTableText;
 
 namespace {
 
-using Self = WINDOW_Slot_TResult;
 using Overlay = WINDOW_Slot_Tournament;
 using ShareKind = FacebookHelper::ShareUI::ECONDITION;
 
 // Only names: the rows are filled in the order of the list.
-constexpr std::array kRows{"1", "2", "3", "4", "5", "10", "Mine", "20", "30", "40", "50", "100"};
+constexpr std::array kTresultRows{"1", "2", "3", "4", "5", "10", "Mine", "20", "30", "40", "50", "100"};
 constexpr const char* kMusic = "B_Tourna_result";
 constexpr std::string_view kShareChoiceKey = "FACEBOOK_SHARE_FLAGE_TIER_KEY";
 constexpr int kLastSharedRank = 3;
@@ -54,8 +53,9 @@ bool IsPrizeOverdue() {
 
 }  // namespace
 
-Handle<Self> WINDOW_Slot_TResult::Register() {
-    return GUIController::instance()->RegistWindow<Self>(kPack, "WINDOW_TResult", WINDOW_KEY::slot_tresult);
+Handle<WINDOW_Slot_TResult> WINDOW_Slot_TResult::Register() {
+    return GUIController::instance()->RegistWindow<WINDOW_Slot_TResult>(kPack, "WINDOW_TResult",
+                                                                        WINDOW_KEY::slot_tresult);
 }
 
 Routine WINDOW_Slot_TResult::OpenAsNotice() {
@@ -72,7 +72,7 @@ Routine WINDOW_Slot_TResult::OpenAsNotice() {
 
 void WINDOW_Slot_TResult::Describe(Fields& fields) {
     WINDOWBase::Describe(fields);
-    fields.Method("AutoCollectReward", this, &Self::GotoNext);
+    fields.Method("AutoCollectReward", this, &WINDOW_Slot_TResult::GotoNext);
 }
 
 void WINDOW_Slot_TResult::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -85,14 +85,14 @@ void WINDOW_Slot_TResult::Init(WINDOW_KEY key, Handle<Node> parent, std::string_
     _facebookShare = bg->Get("Facebook");
     m_toggleFacebookShare = _facebookShare->Get<UxToggle>("Toggle");
 
-    UI::Button::Attach(btn_goto_lobby, {this, &Self::OnButtonDown_GotoLobby});
-    UI::Button::Attach(btn_goto_next, {this, &Self::OnButtonDown_GotoNext});
-    UI::Button::Attach(btn_OK, {this, &Self::OnButtonDown_OK});
-    UI::Button::Attach(bg->Get("BtnClose"), {this, &Self::CollectReward});
+    UI::Button::Attach(btn_goto_lobby, {this, &WINDOW_Slot_TResult::OnButtonDown_GotoLobby});
+    UI::Button::Attach(btn_goto_next, {this, &WINDOW_Slot_TResult::OnButtonDown_GotoNext});
+    UI::Button::Attach(btn_OK, {this, &WINDOW_Slot_TResult::OnButtonDown_OK});
+    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_Slot_TResult::CollectReward});
     bg->Get("BtnClose")->SetActive(false);
 
-    for (int index = 0; index < std::ssize(kRows); ++index) {
-        const Handle<Node> row = bg->Get("Ranking")->Get(kRows[index]);
+    for (int index = 0; index < std::ssize(kTresultRows); ++index) {
+        const Handle<Node> row = bg->Get("Ranking")->Get(kTresultRows[index]);
         _RankingSlotInfoList.emplace_back(row, index);
         const auto OnClickPicture = [this, index] { OpenProfile(index, _RankingSlotInfoList[index].usn()); };
         UI::Button::Attach(row, {this, OnClickPicture}, {.addScaleAni = false});
@@ -138,7 +138,7 @@ void WINDOW_Slot_TResult::CloseWindow() {
 }
 
 void WINDOW_Slot_TResult::UpdateUI() {
-    for (size_t row = 0; row < kRows.size(); ++row)
+    for (size_t row = 0; row < kTresultRows.size(); ++row)
         _RankingSlotInfoList[row].SetInfo(At(_ResultRankList, row));
     ShowWinner(At(_ResultRankList, 0));
 }
@@ -225,17 +225,17 @@ Routine WINDOW_Slot_TResult::FacebookShare(Action<> callback) {
 }
 
 void WINDOW_Slot_TResult::OnButtonDown_GotoLobby() {
-    StartRoutine(FacebookShare({this, &Self::GotoLobby}));
+    StartRoutine(FacebookShare({this, &WINDOW_Slot_TResult::GotoLobby}));
 }
 
 void WINDOW_Slot_TResult::OnButtonDown_GotoNext() {
-    StartRoutine(FacebookShare({this, &Self::GotoNext}));
+    StartRoutine(FacebookShare({this, &WINDOW_Slot_TResult::GotoNext}));
 }
 
 void WINDOW_Slot_TResult::OnButtonDown_OK() {
     ShowButtonsDisabled(true);
     MainScene::instance()->ShowMessageBox(GetTableText(Localize::TOURNAMENT_POPUP_RECEIVE_PREVIOUS_REWARD),
-                                          {this, &Self::OnCollectCallback});
+                                          {this, &WINDOW_Slot_TResult::OnCollectCallback});
 }
 
 void WINDOW_Slot_TResult::Choose(bool isNextSlot) {
@@ -267,7 +267,7 @@ Routine WINDOW_Slot_TResult::ReqMyTournamentResultReward() {
 }
 
 void WINDOW_Slot_TResult::GetRewardEffect(const BigInteger& prize) {
-    const Action<> close{this, &Self::OnCollectCallback};
+    const Action<> close{this, &WINDOW_Slot_TResult::OnCollectCallback};
     if (prize == 0) return close();
     Utils::ChipEffect(_goFrom, nullptr, nullptr, prize,
                       {NoOwner, [close] { Utils::WaitCall(kLingerSeconds, close); }});

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(Baccarat_ZoomTable);
 
 namespace {
 
-constexpr std::string_view kPack = "patch/baccarat/window_baccarat";
+constexpr std::string_view kZoomTablePack = "patch/baccarat/window_baccarat";
 using Grid = BaccaratRoadBoards;
 constexpr float kCloseSeconds = 0.15f;
 
@@ -36,7 +36,8 @@ constexpr std::array<RoadLook, 5> kRoadLooks{{
     {"SmallMarking", "Content/SmallRoad/Table", {-1515, 80}},
     {"CockroachMarking", "Content/CockroachRoad/Table", {-1514, 79}},
 }};
-constexpr std::array<std::string_view, 5> kCounts{"Banker", "Player", "Tie", "BankerPair", "PlayerPair"};
+constexpr std::array<std::string_view, 5> kZoomTableCounts{"Banker", "Player", "Tie", "BankerPair",
+                                                           "PlayerPair"};
 constexpr std::array<std::string_view, 3> kForecasts{"BigEye", "Small", "Cockroach"};
 // The marks that each derived road forecasts: the Banker's, then the Player's.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kForecastMarks{
@@ -77,8 +78,8 @@ void Baccarat_ZoomTable::OnCreated() {
         playerRecommend_[i]->set_sprite2D(nullptr);
     }
     _table_name_label = node()->Get<UxLabel>("BgNumber/Label");
-    for (size_t i = 0; i < kCounts.size(); ++i)
-        countLabels_[i] = node()->Get<UxLabel>(Format("BgNumber/{0}/Label_Num", kCounts[i]));
+    for (size_t i = 0; i < kZoomTableCounts.size(); ++i)
+        countLabels_[i] = node()->Get<UxLabel>(Format("BgNumber/{0}/Label_Num", kZoomTableCounts[i]));
     _tieObj = _bigRoadTrans->Get("Tie");
     _tableTime = node()->Get<UxLabel>("Time/Label");
     _timerSpriteObj = node()->Get("Time/TimeGraph");
@@ -105,7 +106,8 @@ void Baccarat_ZoomTable::SetZoomTable(Handle<BaccaratRoadBoards> boards, Action<
         &ComponentType::Of<Item_BaccaratDot_CockroachRoad>()};
     for (int road = 0; road < kRoads; ++road) {
         const std::string_view name = kRoadLooks[road].templateName;
-        const Handle<Node> made = ContentPackManager::LoadAsset<Blueprint>(kPack, name)->Instantiate(node());
+        const Handle<Node> made =
+            ContentPackManager::LoadAsset<Blueprint>(kZoomTablePack, name)->Instantiate(node());
         made->name = std::string(name);
         made->set_localScale(Vector3::All(0));
         made->set_localPosition(Vector3::All(10000));

@@ -14,11 +14,11 @@ namespace BlackJackStates {
 
 namespace {
 
-constexpr int kDealer = BlackJackGameController::kDealer;
+constexpr int kSettlementDealer = BlackJackGameController::kDealer;
 constexpr uint8_t kLose = 2, kPush = 3, kWin = 4;
 
 int DealerTotal(const BlackJackTableManager& table) {
-    return table.GetCardSum(kDealer, 0);
+    return table.GetCardSum(kSettlementDealer, 0);
 }
 
 bool IsBlackJack(const BlackJackTableManager& table, int hole, int hand) {
@@ -54,13 +54,13 @@ void DealerCardOpenState::Start(float playTime) {
 
 void DealerCardOpenState::Finish() {
     const BlackJackTableManager& table = *bc->tableMgr;
-    if (table.GetCardCount(kDealer, 0) == 2 && DealerTotal(table) == 21) {
+    if (table.GetCardCount(kSettlementDealer, 0) == 2 && DealerTotal(table) == 21) {
         if (const auto sounds = BlackJackSoundPlayers::instance) sounds->DealerBlackJack();
         return bc->ChangedState(eBlackJackState::DealerAddCard, 1.5f);
     }
     SpeakDealerTotal(*bc);
     int soft = 0;
-    const int total = table.GetCardSum2(kDealer, 0, soft);
+    const int total = table.GetCardSum2(kSettlementDealer, 0, soft);
     if (total > 16) soft = 0;
     bc->ChangedState(eBlackJackState::DealerAddCard, soft != 0 ? 1.7f : 1);
 }
@@ -70,7 +70,7 @@ void DealerAddCardState::Finish() {
     if (result.currCardCount < std::ssize(result.dealerCard)) {
         const int32_t code = result.dealerCard.at(result.currCardCount);
         ++result.currCardCount;
-        bc->tableMgr->AddCard(kDealer, code, 0, false, 0);
+        bc->tableMgr->AddCard(kSettlementDealer, code, 0, false, 0);
         if (code == BlackJackGameController::kCutCard) {
             bc->gameUI->LastCard(0);
             return bc->ChangedState(eBlackJackState::DealerAddCard, 1.75f);
@@ -89,7 +89,7 @@ void DealerAddCardState::Finish() {
 void DealerAddCardSoundState::Finish() {
     SpeakDealerTotal(*bc);
     int soft = 0;
-    const int total = bc->tableMgr->GetCardSum2(kDealer, 0, soft);
+    const int total = bc->tableMgr->GetCardSum2(kSettlementDealer, 0, soft);
     if (total > 16) soft = 0;
     const ResultGame& result = bc->resultGame;
     float wait = soft != 0 ? 1.7f : 1;
@@ -124,8 +124,8 @@ void CalculateState::AddRoundToHistory() {
     if (!ui) return;
     const BlackJackTableManager& table = *bc->tableMgr;
     const int dealer = DealerTotal(table);
-    const bool dealerBlackJack = table.GetCardCount(kDealer, 0) == 2 && dealer == 21;
-    ui->AddHistory(kDealer, {dealer}, {dealerBlackJack ? 8 : dealer > 21 ? 1 : 2}, 1);
+    const bool dealerBlackJack = table.GetCardCount(kSettlementDealer, 0) == 2 && dealer == 21;
+    ui->AddHistory(kSettlementDealer, {dealer}, {dealerBlackJack ? 8 : dealer > 21 ? 1 : 2}, 1);
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
         std::vector<int> sums, types;
         for (int hand = 0; hand < 4 && !table.IsSurrender(hole); ++hand) {
@@ -162,7 +162,7 @@ void CalculateState::Finish() {
            table.GetCardCount(result.currGameCount / 4, result.currGameCount % 4) == 0)
         --result.currGameCount;
     if (result.currGameCount < 0) {
-        const float t = table.SubCard(kDealer, 0, 0);
+        const float t = table.SubCard(kSettlementDealer, 0, 0);
         if (bc->topBar) {
             bc->topBar->AddComp(result.addComp);
             bc->topBar->AddExp(result.addExp);

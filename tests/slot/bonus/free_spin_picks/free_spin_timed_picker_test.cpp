@@ -14,9 +14,9 @@
 namespace {
 
 // About a hundred frames of fading, at 0.01 a frame.
-constexpr double kFade = 100 * Clock::kFrameSeconds;
+constexpr double kFreeSpinTimedPickerFade = 100 * Clock::kFrameSeconds;
 
-struct Member {
+struct TimedMember {
     std::string name;
     std::string folder;
     std::string asset;
@@ -34,14 +34,14 @@ Handle<FreeSpinTimedPicker> Regist(const std::string& pack, const std::string& a
 
 const std::vector<std::string> kWheels = {"idle/Wheel_violet", "idle/Wheel_red", "idle/Wheel_blue"};
 
-const Member kMembers[] = {
+const TimedMember kFreeSpinTimedPickerMembers[] = {
     {"VevererUredari", "vevereruredari", "WINDOW_VevererUredari_Freespin",
-     WINDOW_KEY::buffalo_freedom_free_game, kWheels, 0.8, 2.5 + kFade,
+     WINDOW_KEY::buffalo_freedom_free_game, kWheels, 0.8, 2.5 + kFreeSpinTimedPickerFade,
      Regist<WINDOW_VevererUredari_Freespin>},
     {"GoldBonus", "goldbonus", "WINDOW_Goldbonus_Freespin", WINDOW_KEY::slot_selectFreespin, kWheels, 0.8,
-     2.5 + kFade, Regist<WINDOW_SlotGoldBonus_Freespin>},
+     2.5 + kFreeSpinTimedPickerFade, Regist<WINDOW_SlotGoldBonus_Freespin>},
     {"DoziveZazor", "goldenvagas", "WINDOW_GoldenVagas_Freespin", WINDOW_KEY::golden_vegas_free_game, kWheels,
-     0.8, 2.5 + kFade, Regist<WINDOW_DoziveZazor_Freespin>},
+     0.8, 2.5 + kFreeSpinTimedPickerFade, Regist<WINDOW_DoziveZazor_Freespin>},
     {"RarozeVuziv",
      "rarozevuziv",
      "WINDOW_RarozeVuziv_Freespin",
@@ -60,10 +60,10 @@ const Member kMembers[] = {
      Regist<WINDOW_RidodirAdir_Freespin>},
 };
 
-class TimedPickerTour : public PickerTour, public testing::WithParamInterface<Member> {
+class TimedPickerTour : public PickerTour, public testing::WithParamInterface<TimedMember> {
 protected:
     TimedPickerTour() {
-        const Member& m = GetParam();
+        const TimedMember& m = GetParam();
         LoadPicker(m.folder);
         picker = m.regist("slot/" + m.folder + "/blueprints", m.asset, m.key);
         picker->onSelectFreeSpinResult = {picker.get(), [this](int option) {
@@ -153,7 +153,7 @@ TEST_P(TimedPickerTour, UntouchedTheCountdownPicksAfterAMinute) {
     Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(, TimedPickerTour, testing::ValuesIn(kMembers),
-                         [](const testing::TestParamInfo<Member>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, TimedPickerTour, testing::ValuesIn(kFreeSpinTimedPickerMembers),
+                         [](const testing::TestParamInfo<TimedMember>& info) { return info.param.name; });
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int kMostPages = 12;
 constexpr int kMostDepth = 10'000;
 
 // A word of the description, and the game's name for it.
-const Words kKinds = {{"pages", "PAGES"},
+const Words kPayWindowKinds = {{"pages", "PAGES"},
                       {"ways", "WAYS"},
                       {"ownWays", "OWN_WAYS"},
                       {"data", "DATA"},
@@ -45,7 +45,7 @@ public:
         if (!window) return row;
         if (window.next_sibling("payWindow")) xml_.Fail(window, "a machine has one <payWindow>");
         xml_.AllowOnly(window, {"kind"});
-        if (window.attribute("kind")) row[1] = Word(window, "kind", kKinds);
+        if (window.attribute("kind")) row[1] = Word(window, "kind", kPayWindowKinds);
         for (pugi::xml_node child : window.children()) {
             const std::string_view name = child.name();
             const size_t column = name == "pages" ? 2 : name == "ways" ? 3 : name == "data" ? 4 : 0;

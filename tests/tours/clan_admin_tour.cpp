@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kMembers = "WINDOW_ClanMembers";
-constexpr std::string_view kInfo = "WINDOW_MemberInfo";
+constexpr std::string_view kMemberInfo = "WINDOW_MemberInfo";
 constexpr std::string_view kAdmin = "WINDOW_ClanAdmin";
 constexpr std::string_view kCreate = "WINDOW_CreateClan";
 
@@ -200,28 +200,28 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
 
     // Promoted, then given the lead: the rows keep their places.
     Tap(MemberRow("Pixie Pat") + "/BtnMember");
-    WaitUntilShown(kInfo);
-    EXPECT_TRUE(IsShown(In(kInfo, "BgBtn/BtnPromote")));
-    EXPECT_FALSE(IsShown(In(kInfo, "BgBtn/BtnDelegate")));
+    WaitUntilShown(kMemberInfo);
+    EXPECT_TRUE(IsShown(In(kMemberInfo, "BgBtn/BtnPromote")));
+    EXPECT_FALSE(IsShown(In(kMemberInfo, "BgBtn/BtnDelegate")));
     Wait(0.6);
     Shot("clan_member_info");
-    Tap(In(kInfo, "BgBtn/BtnPromote"));
+    Tap(In(kMemberInfo, "BgBtn/BtnPromote"));
     ExpectBox("Promote Pixie Pat to co-leader?");
     Ok();
     ExpectBox("Pixie Pat is now a co-leader.");
     Ok();
-    WaitUntilGone(kInfo);
+    WaitUntilGone(kMemberInfo);
     EXPECT_NE(RoleOf("Pixie Pat").find("Co-leader"), std::string::npos);
     Tap(MemberRow("Pixie Pat") + "/BtnMember");
-    WaitUntilShown(kInfo);
-    Tap(In(kInfo, "BgBtn/BtnDelegate"));
+    WaitUntilShown(kMemberInfo);
+    Tap(In(kMemberInfo, "BgBtn/BtnDelegate"));
     ExpectBox("Hand the lead of the clan over? You will become a regular member.");
     Ok();
     ExpectBox("Pixie Pat now leads the clan.");
     Ok();
     ExpectBox("The roles in the clan have been updated.");
     Ok();
-    WaitUntilGone(kInfo);
+    WaitUntilGone(kMemberInfo);
     EXPECT_NE(RoleOf("Pixie Pat").find("Leader"), std::string::npos);
     EXPECT_NE(RoleOf("Me").find("Member"), std::string::npos);
     EXPECT_FALSE(IsShown(MemberRow("Pixie Pat") + "/BtnMember"));
@@ -256,29 +256,29 @@ TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
     Shot("clan_members");
 
     Tap(MemberRow("Ruby Rose") + "/BtnMember");
-    WaitUntilShown(kInfo);
-    EXPECT_TRUE(IsShown(In(kInfo, "BgBtn/BtnExpel")));
-    EXPECT_FALSE(IsShown(In(kInfo, "BgBtn/BtnPromote")));
+    WaitUntilShown(kMemberInfo);
+    EXPECT_TRUE(IsShown(In(kMemberInfo, "BgBtn/BtnExpel")));
+    EXPECT_FALSE(IsShown(In(kMemberInfo, "BgBtn/BtnPromote")));
     servers.Next<CLLSGuildExpellReq>().Ignore();
-    Tap(In(kInfo, "BgBtn/BtnExpel"));
+    Tap(In(kMemberInfo, "BgBtn/BtnExpel"));
     ExpectBox("Expel Ruby Rose from the clan?");
     Ok();
     EXPECT_TRUE(IsShown(kLoading));
     WaitUntilIdle(40);
-    Tap(In(kInfo, "BtnClose"));
-    WaitUntilGone(kInfo);
+    Tap(In(kMemberInfo, "BtnClose"));
+    WaitUntilGone(kMemberInfo);
     EXPECT_TRUE(ShowsMember("Ruby Rose"));
 
     servers.Next<CLLSGuildExpellReq>().Refuse<CLLSGuildExpellAck>(6);
     Tap(MemberRow("Ruby Rose") + "/BtnMember");
-    WaitUntilShown(kInfo);
-    Tap(In(kInfo, "BgBtn/BtnExpel"));
+    WaitUntilShown(kMemberInfo);
+    Tap(In(kMemberInfo, "BgBtn/BtnExpel"));
     Ok();
     ExpectBox("Invalid Error : (Code : 6)");
     Ok();
     EXPECT_TRUE(ShowsMember("Ruby Rose"));
-    Tap(In(kInfo, "BtnClose"));
-    WaitUntilGone(kInfo);
+    Tap(In(kMemberInfo, "BtnClose"));
+    WaitUntilGone(kMemberInfo);
 
     // Sent as if the client allowed it: a co-leader names nobody.
     LobbyServer::instance()->Send(New<CLLSGuildJobUpdateReq>(ServerAccount("Ruby Rose").usn, 1));

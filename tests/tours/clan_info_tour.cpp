@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kInfo = "WINDOW_GuildInfo";
+constexpr std::string_view kClanInfo = "WINDOW_GuildInfo";
 constexpr std::string_view kClose = "WINDOW_GuildInfo/Bg/BtnClose";
 constexpr std::string_view kGuildInfo = "WINDOW_GuildInfo/Bg/GuildInfo";
 constexpr std::string_view kLoading = "LoadingCircle";
@@ -26,7 +26,7 @@ protected:
     // The profiles that lead here are not there yet: the window is opened as their clan button does.
     void OpenInfo(double limit = kUsualLimit) {
         WINDOW_Clan_Info::Show(kClan);
-        WaitUntilShown(kInfo);
+        WaitUntilShown(kClanInfo);
         WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
         Wait(0.5);
     }
@@ -77,7 +77,7 @@ TEST_F(ClanInfoTour, AMembersProfileShowsTheClanWithItsMembersAndHelp) {
     Wait(0.5);
 
     Tap(kClose);
-    WaitUntilGone(kInfo);
+    WaitUntilGone(kClanInfo);
     EXPECT_EQ(DB::Account().guildMemberList.count(), 0);
 }
 
@@ -113,11 +113,11 @@ TEST_F(ClanInfoTour, AnUnansweredOrMemberlessLoadLeavesTheWindowClosable) {
         session.Send(reply);
     });
     Tap(kClose);
-    WaitUntilGone(kInfo);
+    WaitUntilGone(kClanInfo);
     OpenInfo(40);
     EXPECT_FALSE(IsShown("WINDOW_GuildInfo/Bg/Scroll View"));
     PressBack();
-    WaitUntilGone(kInfo);
+    WaitUntilGone(kClanInfo);
 }
 
 }  // namespace

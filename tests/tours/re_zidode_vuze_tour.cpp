@@ -25,8 +25,8 @@ using standin::ExtendBonus;
 // and the wheel 12, three of which spin the gold fish's wheel.
 constexpr std::string_view kBoard = "WINDOW_ReZidodeVuze_MiniGame/BonusGame";
 constexpr std::string_view kWheel = "WINDOW_ReZidodeVuze_Wheel";
-constexpr std::string_view kCountDown = "WINDOW_CountDown/Event";
-constexpr std::string_view kResult = "WINDOW_BonusResult";
+constexpr std::string_view kEventCountDown = "WINDOW_CountDown/Event";
+constexpr std::string_view kGoldFishResult = "WINDOW_BonusResult";
 constexpr std::string_view kReels = "WINDOW_ReZidodeVuze/Anchor/Root/Reels";
 constexpr int kPearl = 1;
 constexpr int kMorePicks = 2;
@@ -69,9 +69,9 @@ protected:
 
     // The result window, then the machine again with its music, and the server's win on the balance.
     void ExpectPaid(const BigInteger& before) {
-        WaitUntilShown(kResult, 20);
+        WaitUntilShown(kGoldFishResult, 20);
         WaitUntilIdle();
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kGoldFishResult));
         EXPECT_FALSE(IsShown(kBoard));
         EXPECT_FALSE(IsShown(kWheel));
         EXPECT_TRUE(IsShown(kReels));
@@ -127,12 +127,12 @@ TEST_F(ReZidodeVuzeTour, LeftAloneTheClamsArePickedForThePlayerAndTheRestShown) 
             EXPECT_TRUE(bar.Intersection(area(Format("{0}/Title", kBoard))).isEmpty());
         }
         Wait(29);
-        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_FALSE(IsShown(kEventCountDown));
         Wait(1);
-        EXPECT_TRUE(IsShown(kCountDown)) << "thirty seconds after the board was set";
+        EXPECT_TRUE(IsShown(kEventCountDown)) << "thirty seconds after the board was set";
         EXPECT_EQ(Count("OpenClam_{0:00}"), 0);
         Wait(10.2);
-        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_FALSE(IsShown(kEventCountDown));
         EXPECT_EQ(PicksLeft(), "0") << "every pick at forty seconds";
         WaitFor(
             "the clams left over",
@@ -214,7 +214,7 @@ TEST_F(ReZidodeVuzeTour, TheWheelsFreeSpinsAreLeftInTheMiddleAndPlayedOutOnRetur
         ExpectWheelStopped();
         WaitFor("the free spins", [] { return Machine()->isFreeSpin(); }, 20);
         EXPECT_FALSE(IsShown(kWheel)) << "the free-spin start puts it away";
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kGoldFishResult));
         EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._freeSpin));
         WaitForWinOfSpin(2);
         ShotOf("free_spin");
@@ -261,7 +261,7 @@ TEST_F(ReZidodeVuzeTour, AClamPickLeftInTheMiddleIsPlayedOutOnReturn) {
         "the clams left over",
         [] { return Count("FailedClam_{0:00}/Score") + Count("OpenClam_{0:00}") == 9; }, 8);
     ExpectBoard();
-    WaitUntilShown(kResult, 20);
+    WaitUntilShown(kGoldFishResult, 20);
     WaitUntilIdle();
     EXPECT_FALSE(IsShown(kBoard));
     ExpectSettled();

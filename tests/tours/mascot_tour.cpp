@@ -283,6 +283,28 @@ TEST_F(MascotTour, CreationThatWasLeftOpensAgainAfterARestart) {
     ExpectCreated(1, 4);
 }
 
+// The lobby's checks, and the box of a button that needs an avatar, ask for the creation whenever the player
+// has none. Asked for while it is open, it stays as it is: its guide on top, and the player's taps free.
+TEST_F(MascotTour, CreationAskedForAgainWhileItIsOpenGoesOnAsBefore) {
+    Enrol(AfterTheFirstMachine());
+    Launch();
+    Tap(kGuestButton);
+    FollowToCreation();
+    WaitUntilShown(Tip(2), kLoadingLimit);
+    const auto again = [] { EXPECT_TRUE(GameInfoControl::instance()->CheckCreateCharacter(Popup::NONE)); };
+    again();
+    ChooseGender(2);
+    again();
+    ChooseGender(1);  // "Choose"
+    again();
+    ChooseGender(1);  // the first look
+    ChooseGender(1);  // "Create"
+    WaitForStep(Popup::CHARACTER_CREATE_END);
+    Tap(kCollect);
+    ExpectCreated(2, 1);
+    EXPECT_EQ(servers.Count<CLLSChoiceCharacterReq>(), 1);
+}
+
 TEST_F(MascotTour, ARefusedCreationCanBeTriedAgain) {
     Enrol(AfterTheFirstMachine());
     servers.Next<CLLSChoiceCharacterReq>().Refuse<CLLSChoiceCharacterAck>(1);

@@ -1,14 +1,24 @@
 #include "support/blackjack_tour.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <optional>
+#include <span>
+#include <utility>
+
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/blackjack/dealer.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 
@@ -123,4 +133,104 @@ void BlackjackTour::BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t 
 void BlackjackTour::WaitForTheEnd() {
     WaitForState(eBlackJackState::DealerCardPick, 90);
     Wait(1);
+}
+
+namespace {
+
+Rect ScreenBox(const Handle<Camera>& camera, std::span<const Vector3> corners) {
+    const Vector2 first = camera->WorldToScreenPoint(corners.front()).xy();
+    Rect box{first, first};
+    for (const Vector3& corner : corners) box = box.Including(camera->WorldToScreenPoint(corner).xy());
+    return box;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.isEmpty() && !b.isEmpty() && !a.Intersection(b).isEmpty();
+}
+
+// A rectangle against a turned one, by their separating axes.
+bool Overlap(const Rect& a, const std::array<Vector2, 4>& b) {
+    const std::array<Vector2, 4> box{a.min, Vector2{a.min.x, a.max.y}, a.max, Vector2{a.max.x, a.min.y}};
+    const auto separated = [&](const std::array<Vector2, 4>& shape) {
+        for (size_t i = 0; i < shape.size(); ++i) {
+            const Vector2 edge = shape.at((i + 1) % shape.size()) - shape.at(i);
+            const Vector2 axis{-edge.y, edge.x};
+            const auto extent = [&](const std::array<Vector2, 4>& points) {
+                std::pair<float, float> range{FLT_MAX, -FLT_MAX};
+                for (const Vector2& p : points) {
+                    const float along = p.x * axis.x + p.y * axis.y;
+                    range = {std::min(range.first, along), std::max(range.second, along)};
+                }
+                return range;
+            };
+            const auto [minA, maxA] = extent(box);
+            const auto [minB, maxB] = extent(b);
+            if (maxA <= minB || maxB <= minA) return true;
+        }
+        return false;
+    };
+    return !a.isEmpty() && !separated(box) && !separated(b);
+}
+
+}  // namespace
+
+Rect BlackjackTour::CardsOnScreen(int hole, int hand) {
+    const Handle<BlackJackGameController> table = Table();
+    std::optional<Rect> box;
+    for (const Handle<BlackJackCard>& card : table->tableMgr->holeInfos.at(hole).playCardInfos.at(hand)) {
+        if (!card || !card->node()->activeInHierarchy()) continue;
+        const Handle<Node> face = card->node()->FindDescendant("Face");
+        const SpriteRenderer& sprite = *face->GetComponent<SpriteRenderer>();
+        const Vector2 half = sprite.size.value_or(Vector2{}) / 2;
+        const std::array<Vector3, 4> corners{
+            face->TransformPoint({-half.x, -half.y, 0}), face->TransformPoint({-half.x, half.y, 0}),
+            face->TransformPoint({half.x, half.y, 0}), face->TransformPoint({half.x, -half.y, 0})};
+        const Rect one = ScreenBox(table->mainCamera, corners);
+        box = box ? box->Including(one.min).Including(one.max) : one;
+    }
+    return box.value_or(Rect{});
+}
+
+Rect BlackjackTour::TotalOnScreen(int hole, int hand) {
+    const Handle<BlackJackCardScore> score = Table()->tableMgr->holeInfos.at(hole).gameSetInfos.at(hand);
+    if (!score || !score->cardSumBg->node()->activeInHierarchy() || score->node()->localScale().x < 0.99f)
+        return {};
+    const std::array<Vector3, 4> corners = score->cardSumBg->worldCorners();
+    return ScreenBox(GUIController::instance()->camera, corners);
+}
+
+void BlackjackTour::ExpectEachTotalOverItsHand() {
+    const Handle<BlackJackGameController> table = Table();
+    const Handle<Node> shoeNode = table->node()->Get("Shoe");
+    const Vector2 shoeHalf = shoeNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+    std::array<Vector2, 4> shoe;
+    for (size_t i = 0; i < shoe.size(); ++i) {
+        const Vector3 corner{i < 2 ? -shoeHalf.x : shoeHalf.x, i == 0 || i == 3 ? -shoeHalf.y : shoeHalf.y,
+                             0};
+        shoe.at(i) = table->mainCamera->WorldToScreenPoint(shoeNode->TransformPoint(corner)).xy();
+    }
+    int seen = 0;
+    for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole) {
+        for (int hand = 0; hand < 4; ++hand) {
+            const Rect total = TotalOnScreen(hole, hand);
+            const Rect cards = CardsOnScreen(hole, hand);
+            if (total.isEmpty() || cards.isEmpty()) continue;
+            ++seen;
+            const std::string which = Format("hole {0} hand {1}", hole, hand);
+            // Screen points run upward: the plate's foot a little above the cards' top edge.
+            EXPECT_GE(total.min.y, cards.max.y - 1) << which << " covers its own cards";
+            EXPECT_LE(total.min.y, cards.max.y + 18) << which << " floats above its cards";
+            EXPECT_TRUE(cards.min.x <= total.center().x && total.center().x <= cards.max.x)
+                << which << " is not over its cards";
+            EXPECT_FALSE(Overlap(total, shoe)) << which << " covers the shoe";
+            for (int otherHole = 0; otherHole <= BlackJackTableManager::kDealer; ++otherHole) {
+                for (int otherHand = 0; otherHand < 4; ++otherHand) {
+                    if (otherHole == hole && otherHand == hand) continue;
+                    EXPECT_FALSE(Overlap(total, CardsOnScreen(otherHole, otherHand)))
+                        << which << " covers the cards of hole " << otherHole << " hand " << otherHand;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "no total shows";
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/rect.h"
 #include "support/room_tour.h"
 #include "tables/blackjack/game_controller.h"
 
@@ -41,6 +42,13 @@ protected:
     void BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t down);
     // Until the dealer has paid and the table sends the end of the round.
     void WaitForTheEnd();
+
+    // Where the player sees a hand's cards and its total's plate, in screen pixels; empty when not shown.
+    static Rect CardsOnScreen(int hole, int hand);
+    static Rect TotalOnScreen(int hole, int hand);
+    // Every total shown sits just above its own hand's cards, over them, and covers no other hand's cards
+    // nor the shoe.
+    static void ExpectEachTotalOverItsHand();
 
     BigInteger start, bet;
 };

@@ -104,6 +104,31 @@ TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
     Shot("blackjack_soft_total");
 }
 
+// Each total sits just above its own hand: the player's in play, and as it grows; the others' at rest; the
+// dealer's once the dealer counts.
+TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
+    EnterAndBet();
+    DealInOrder(Card(13), {Card(5), Card(4, 1)}, {Card(10, 2), Card(8, 3)}, Card(9, 1), Card(8, 3),
+                {Card(2, 2), Card(3, 3)});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    Wait(0.5);
+    ExpectEachTotalOverItsHand();
+    for (const int total : {11, 14}) {
+        Decide("Hit");
+        WaitForMyTurn();
+        ASSERT_EQ(Table()->tableMgr->GetCardSum(Table()->myPlayerIndex, 0), total);
+        Wait(0.5);
+        ExpectEachTotalOverItsHand();
+    }
+    Decide("Stand");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Wait(0.5);
+    ASSERT_FALSE(TotalOnScreen(BlackJackTableManager::kDealer, 0).isEmpty());
+    ExpectEachTotalOverItsHand();
+    Shot("blackjack_totals");
+}
+
 // The dealer's total, whenever it shows, is the total of the cards the dealer shows.
 TEST_F(BlackjackTableTour, TheDealersTotalNeverShowsAZero) {
     BetAndDeal({Card(10), Card(9, 1)}, Card(7, 2), Card(10, 3));

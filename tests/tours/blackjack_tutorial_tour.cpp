@@ -121,8 +121,12 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     TapHint(Step::GameCount2_DealClickDesc);
     WaitForStep(Step::GameCount2_BlackJackDesc, 60);
     WaitUntilShown(kNext);
+    // Three hands, the last beside the shoe: each total over its own cards.
+    ExpectEachTotalOverItsHand();
     Tap(kNext);
     TapHint(Step::GameCount2_StandClickDesc);
+    WaitForStep(Step::GameCount2_DoubleDownClickDesc);
+    ExpectEachTotalOverItsHand();
     TapHint(Step::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
     WaitForStep(Step::TutorialEndDesc, 90);
     WaitFor("the last stage", [this] { return ServerStage() == 3; });

@@ -19,6 +19,11 @@ constexpr Color kBust{1, 0.235f, 0.235f, 1};
 constexpr Color kPush{0.8f, 0.8f, 0.8f, 1};
 constexpr Color kWin{0.784f, 0.96f, 0.352f, 1};
 constexpr float kGrowSeconds = 0.25f;
+// The plate sits just beyond the top edge of its hand's cards, over them, and moves along with the fan's
+// growing edge by half a card step for each card. Both distances are those of this table's cards: a card lies
+// 0.72 to 0.78 long, and the fan steps 0.2.
+constexpr float kSideStep = 0.1f;
+constexpr float kBeyondCards = 0.6f;
 
 Handle<Camera> TableCamera() {
     for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
@@ -66,7 +71,7 @@ Vector3 BlackJackCardScore::Project(Vector3 world) const {
 
 Vector3 BlackJackCardScore::ViewportToWorldPoint(Vector3 position, Quaternion rotation, float scale) const {
     const Vector3 offset =
-        rotation * Vector3{(static_cast<float>(CardCount - 1) * 0.1f + 0.5f) * scale, 0, 0.64f * scale};
+        rotation * Vector3{static_cast<float>(CardCount - 1) * kSideStep * scale, 0, kBeyondCards * scale};
     return Project(position + offset);
 }
 

@@ -137,19 +137,19 @@ void BlackjackTour::WaitForTheEnd() {
 
 namespace {
 
-Rect ScreenBox(const Handle<Camera>& camera, std::span<const Vector3> corners) {
+Rect BlackjackScreenBox(const Handle<Camera>& camera, std::span<const Vector3> corners) {
     const Vector2 first = camera->WorldToScreenPoint(corners.front()).xy();
     Rect box{first, first};
     for (const Vector3& corner : corners) box = box.Including(camera->WorldToScreenPoint(corner).xy());
     return box;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool BlackjackOverlap(const Rect& a, const Rect& b) {
     return !a.isEmpty() && !b.isEmpty() && !a.Intersection(b).isEmpty();
 }
 
 // A rectangle against a turned one, by their separating axes.
-bool Overlap(const Rect& a, const std::array<Vector2, 4>& b) {
+bool BlackjackOverlap(const Rect& a, const std::array<Vector2, 4>& b) {
     const std::array<Vector2, 4> box{a.min, Vector2{a.min.x, a.max.y}, a.max, Vector2{a.max.x, a.min.y}};
     const auto separated = [&](const std::array<Vector2, 4>& shape) {
         for (size_t i = 0; i < shape.size(); ++i) {
@@ -185,7 +185,7 @@ Rect BlackjackTour::CardsOnScreen(int hole, int hand) {
         const std::array<Vector3, 4> corners{
             face->TransformPoint({-half.x, -half.y, 0}), face->TransformPoint({-half.x, half.y, 0}),
             face->TransformPoint({half.x, half.y, 0}), face->TransformPoint({half.x, -half.y, 0})};
-        const Rect one = ScreenBox(table->mainCamera, corners);
+        const Rect one = BlackjackScreenBox(table->mainCamera, corners);
         box = box ? box->Including(one.min).Including(one.max) : one;
     }
     return box.value_or(Rect{});
@@ -196,7 +196,7 @@ Rect BlackjackTour::TotalOnScreen(int hole, int hand) {
     if (!score || !score->cardSumBg->node()->activeInHierarchy() || score->node()->localScale().x < 0.99f)
         return {};
     const std::array<Vector3, 4> corners = score->cardSumBg->worldCorners();
-    return ScreenBox(GUIController::instance()->camera, corners);
+    return BlackjackScreenBox(GUIController::instance()->camera, corners);
 }
 
 void BlackjackTour::ExpectEachTotalOverItsHand() {
@@ -222,11 +222,11 @@ void BlackjackTour::ExpectEachTotalOverItsHand() {
             EXPECT_LE(total.min.y, cards.max.y + 18) << which << " floats above its cards";
             EXPECT_TRUE(cards.min.x <= total.center().x && total.center().x <= cards.max.x)
                 << which << " is not over its cards";
-            EXPECT_FALSE(Overlap(total, shoe)) << which << " covers the shoe";
+            EXPECT_FALSE(BlackjackOverlap(total, shoe)) << which << " covers the shoe";
             for (int otherHole = 0; otherHole <= BlackJackTableManager::kDealer; ++otherHole) {
                 for (int otherHand = 0; otherHand < 4; ++otherHand) {
                     if (otherHole == hole && otherHand == hand) continue;
-                    EXPECT_FALSE(Overlap(total, CardsOnScreen(otherHole, otherHand)))
+                    EXPECT_FALSE(BlackjackOverlap(total, CardsOnScreen(otherHole, otherHand)))
                         << which << " covers the cards of hole " << otherHole << " hand " << otherHand;
                 }
             }

@@ -22,8 +22,8 @@ constexpr float kGrowSeconds = 0.25f;
 // The plate sits just beyond the top edge of its hand's cards, over them, and moves along with the fan's
 // growing edge by half a card step for each card. Both distances are those of this table's cards: a card lies
 // 0.72 to 0.78 long, and the fan steps 0.2.
-constexpr float kSideStep = 0.1f;
-constexpr float kBeyondCards = 0.6f;
+constexpr float kScoreSideStep = 0.1f;
+constexpr float kScoreBeyondCards = 0.6f;
 
 Handle<Camera> TableCamera() {
     for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {
@@ -70,8 +70,8 @@ Vector3 BlackJackCardScore::Project(Vector3 world) const {
 }
 
 Vector3 BlackJackCardScore::ViewportToWorldPoint(Vector3 position, Quaternion rotation, float scale) const {
-    const Vector3 offset =
-        rotation * Vector3{static_cast<float>(CardCount - 1) * kSideStep * scale, 0, kBeyondCards * scale};
+    const Vector3 offset = rotation * Vector3{static_cast<float>(CardCount - 1) * kScoreSideStep * scale, 0,
+                                              kScoreBeyondCards * scale};
     return Project(position + offset);
 }
 

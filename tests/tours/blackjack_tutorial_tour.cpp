@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "flow/shell/main_scene.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -8,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_widget.h"
 #include "standin/account/tutorials.h"
+#include "standin/core/account.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/snapshots.h"
@@ -22,6 +25,8 @@ using Step = BlackJackTutorial2::State;
 
 constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
 constexpr std::string_view kCopy = "WINDOW_ToolTip/.../1_CopyBtn";
+constexpr std::string_view kAnotherTable = "WINDOW_GAMEUI/Btn_Another_P/Btn_Another";
+constexpr int64_t kLesson = 100'000;
 
 class BlackjackTutorialTour : public BlackjackTour {
 protected:
@@ -87,21 +92,31 @@ protected:
 
 TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
+    const BigInteger before = servers.Balance();
+    EXPECT_EQ(ShownBalance(), before);
     EnterTheTutorialsTable();
     EXPECT_EQ(ServerStage(), 1);
+    // The house's chips to play with come with the first stage, on the server and the top bar alike.
+    EXPECT_EQ(servers.Balance(), before + kLesson);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
     AnswerMascot(40);
 
-    // Round 1: a chip, the player's spot, deal, hit to 21.
+    // Round 1: a chip, the player's spot, deal, hit to 21. The table is the player's alone: no other table.
+    WaitForStep(Step::GameCount1_SelectChipDesc);
+    EXPECT_FALSE(IsShown(kAnotherTable));
     TapHint(Step::GameCount1_SelectChipDesc, "blackjack_tutorial_chip");
     TapHint(Step::GameCount1_BetDesc, "blackjack_tutorial_bet");
     EXPECT_EQ(Table()->betMoneys[1], BigInteger(500));
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance())
+        << "a bet is shown as laid, not taken";
     TapHint(Step::GameCount1_DealClickDesc);
     TapHint(Step::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
     WaitFor("21", [] { return Table()->tableMgr->GetCardSum(1, 0) == 21; }, 30);
     WaitForStep(Step::GameCount2_DealerHistoryDesc, 60);
     WaitFor("the second stage", [this] { return ServerStage() == 2; });
     EXPECT_EQ(StoredStage(), 2);  // one below the stage sent, and the reply's one more
-    // The round won 500; the bet is laid out again and not yet placed.
+    // The round won 500, which the second stage pays; the bet is laid out again and not yet placed.
+    EXPECT_EQ(servers.Balance(), before + kLesson + 500);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     WaitUntilShown(kNext);
     const std::string seat =
@@ -130,8 +145,17 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     TapHint(Step::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
     WaitForStep(Step::TutorialEndDesc, 90);
     WaitFor("the last stage", [this] { return ServerStage() == 3; });
+    // The round won 10,000, which the last stage pays with the lesson's reward; Collect shows the reward.
+    EXPECT_EQ(servers.Balance(), before + kLesson + 500 + 10'000 + kLesson);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney + kLesson, servers.Balance());
     Shot("blackjack_tutorial_end");
     AnswerMascot(40);
+    // The lesson gives its bets back as it sends the player on.
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(std::ranges::count(servers.player().Ledger(),
+                                 standin::LedgerEntry{standin::Currency::Chips, kLesson, "tutorial"}),
+              2)
+        << "the chips to play with and the reward, once each";
     WaitFor(
         "a real table",
         [] {
@@ -141,6 +165,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
         kLoadingLimit);
     WaitForBetting();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    EXPECT_TRUE(IsShown(kAnotherTable));
 }
 
 TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsNotAnswered) {

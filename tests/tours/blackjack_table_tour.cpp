@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "flow/shell/main_scene.h"
@@ -5,6 +6,7 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/game_config.h"
 #include "model/tables/room_records.h"
 #include "net/game/blackjack_play.h"
 #include "net/lobby/session.h"
@@ -18,6 +20,7 @@
 #include "standin/account/game_flags.h"
 #include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
+#include "support/incidents.h"
 #include "support/offers.h"
 #include "support/pictures.h"
 #include "tables/blackjack/betting_4chips.h"
@@ -149,6 +152,24 @@ TEST_F(BlackjackTableTour, TheDealersTotalNeverShowsAZero) {
         60);
     EXPECT_FALSE(shown.contains("0"));
     EXPECT_TRUE(shown.contains("17"));
+}
+
+// Each table message that the room queues leaves its own line in the debug log.
+TEST_F(BlackjackTableTour, EveryQueuedTableMessageWritesItsLineToTheDebugLog) {
+    GameConfig::instance().useReporter = true;
+    const LogCapture log;
+    BetAndDeal({Card(10), Card(9, 1)}, Card(7, 2), Card(10, 3));
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForTheEnd();
+    const auto lines = [&log](std::string_view line) {
+        return static_cast<int>(std::ranges::count(log.lines(), line));
+    };
+    EXPECT_EQ(lines("BettingBJRoomAck"), servers.Count<BettingBJRoomReq>());
+    EXPECT_EQ(lines("PlaySelectBJRoomAck"), servers.Count<PlaySelectBJRoomReq>());
+    for (const std::string_view each : {"BettingBJRoomAck", "TurnInfoBJRoomBr", "StartCardBJRoomBr",
+                                        "PlaySelectBJRoomAck", "PlaySelectBJRoomBr", "ResultBJBr"})
+        EXPECT_GE(lines(each), 1) << each;
 }
 
 TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {

@@ -77,39 +77,48 @@ REGISTER_SCENE(BlackJackScene);
 BlackJackScene::BlackJackScene()
     : BaseScene("scenes/blackjackscene", "BlackjackScene", SCENE_NAME::BlackjackScene) {
     const auto game = GameServer::instance();
-    game->AddPacketEvent<::EnterBJRoomBr>(this, &BlackJackScene::Queue<TempEnterBJRoomBr, ::EnterBJRoomBr>);
-    game->AddPacketEvent<LeaveGameRoomBr>(this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
+    game->AddPacketEvent<::EnterBJRoomBr>(
+        this, &BlackJackScene::Queue<TempEnterBJRoomBr, ::EnterBJRoomBr, "EnterBJRoomBr">);
+    game->AddPacketEvent<LeaveGameRoomBr>(
+        this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr, "LeaveBJRoomBr">);
     game->AddPacketEvent<::BettingBJRoomAck>(
-        this, &BlackJackScene::Queue<TempBettingBJRoomAck, ::BettingBJRoomAck>);
-    game->AddPacketEvent<::BettingBJRoomBr>(this,
-                                            &BlackJackScene::Queue<TempBettingBJRoomBr, ::BettingBJRoomBr>);
+        this, &BlackJackScene::Queue<TempBettingBJRoomAck, ::BettingBJRoomAck, "BettingBJRoomAck">);
+    game->AddPacketEvent<::BettingBJRoomBr>(
+        this, &BlackJackScene::Queue<TempBettingBJRoomBr, ::BettingBJRoomBr, "BettingBJRoomBr">);
     game->AddPacketEvent<::TurnInfoBJRoomBr>(
-        this, &BlackJackScene::Queue<TempTurnInfoBJRoomBr, ::TurnInfoBJRoomBr>);
+        this, &BlackJackScene::Queue<TempTurnInfoBJRoomBr, ::TurnInfoBJRoomBr, "TurnInfoBJRoomBr">);
     game->AddPacketEvent<::StartCardBJRoomBr>(
-        this, &BlackJackScene::Queue<TempStartCardBJRoomBr, ::StartCardBJRoomBr>);
+        this, &BlackJackScene::Queue<TempStartCardBJRoomBr, ::StartCardBJRoomBr, "StartCardBJRoomBr">);
     game->AddPacketEvent<::SelectInsuranceBJRoomAck>(
-        this, &BlackJackScene::Queue<TempSelectInsuranceBJRoomAck, ::SelectInsuranceBJRoomAck>);
+        this, &BlackJackScene::Queue<TempSelectInsuranceBJRoomAck, ::SelectInsuranceBJRoomAck,
+                                     "SelectInsuranceBJRoomAck">);
     game->AddPacketEvent<::SelectInsuranceBJRoomBr>(
-        this, &BlackJackScene::Queue<TempSelectInsuranceBJRoomBr, ::SelectInsuranceBJRoomBr>);
+        this, &BlackJackScene::Queue<TempSelectInsuranceBJRoomBr, ::SelectInsuranceBJRoomBr,
+                                     "SelectInsuranceBJRoomBr">);
     game->AddPacketEvent<::ResultInsuranceBJBr>(
-        this, &BlackJackScene::Queue<TempResultInsuranceBJBr, ::ResultInsuranceBJBr>);
+        this, &BlackJackScene::Queue<TempResultInsuranceBJBr, ::ResultInsuranceBJBr, "ResultInsuranceBJBr">);
     game->AddPacketEvent<::ChangeHoleCommanderBJRoomBr>(
-        this, &BlackJackScene::Queue<TempChangeHoleCommanderBJRoomBr, ::ChangeHoleCommanderBJRoomBr>);
+        this, &BlackJackScene::Queue<TempChangeHoleCommanderBJRoomBr, ::ChangeHoleCommanderBJRoomBr,
+                                     "ChangeHoleCommanderBJRoomBr">);
     game->AddPacketEvent<::PlaySelectBJRoomAck>(
-        this, &BlackJackScene::Queue<TempPlaySelectBJRoomAck, ::PlaySelectBJRoomAck>);
+        this, &BlackJackScene::Queue<TempPlaySelectBJRoomAck, ::PlaySelectBJRoomAck, "PlaySelectBJRoomAck">);
     game->AddPacketEvent<::PlaySelectBJRoomBr>(
-        this, &BlackJackScene::Queue<TempPlaySelectBJRoomBr, ::PlaySelectBJRoomBr>);
+        this, &BlackJackScene::Queue<TempPlaySelectBJRoomBr, ::PlaySelectBJRoomBr, "PlaySelectBJRoomBr">);
     game->AddPacketEvent<::SelectSplitBJRoomBr>(
-        this, &BlackJackScene::Queue<TempSelectSplitBJRoomBr, ::SelectSplitBJRoomBr>);
+        this, &BlackJackScene::Queue<TempSelectSplitBJRoomBr, ::SelectSplitBJRoomBr, "SelectSplitBJRoomBr">);
     game->AddPacketEvent<::SelectDoubleDownBJRoomBr>(
-        this, &BlackJackScene::Queue<TempSelectDoubleDownBJRoomBr, ::SelectDoubleDownBJRoomBr>);
-    game->AddPacketEvent<::AddCardBJRoomBr>(this,
-                                            &BlackJackScene::Queue<TempAddCardBJRoomBr, ::AddCardBJRoomBr>);
-    game->AddPacketEvent<::ResultBJBr>(this, &BlackJackScene::Queue<TempResultBJBr, ::ResultBJBr>);
+        this, &BlackJackScene::Queue<TempSelectDoubleDownBJRoomBr, ::SelectDoubleDownBJRoomBr,
+                                     "SelectDoubleDownBJRoomBr">);
+    game->AddPacketEvent<::AddCardBJRoomBr>(
+        this, &BlackJackScene::Queue<TempAddCardBJRoomBr, ::AddCardBJRoomBr, "AddCardBJRoomBr">);
+    game->AddPacketEvent<::ResultBJBr>(this,
+                                       &BlackJackScene::Queue<TempResultBJBr, ::ResultBJBr, "ResultBJBr">);
     game->AddPacketEvent<::LookerSelectDoubleDownBJRoomAck>(
-        this, &BlackJackScene::Queue<TempLookerSelectDoubleDownBJRoomAck, ::LookerSelectDoubleDownBJRoomAck>);
+        this, &BlackJackScene::Queue<TempLookerSelectDoubleDownBJRoomAck, ::LookerSelectDoubleDownBJRoomAck,
+                                     "LookerSelectDoubleDownBJRoomAck">);
     game->AddPacketEvent<::LookerSelectSplitBJRoomAck>(
-        this, &BlackJackScene::Queue<TempLookerSelectSplitBJRoomAck, ::LookerSelectSplitBJRoomAck>);
+        this, &BlackJackScene::Queue<TempLookerSelectSplitBJRoomAck, ::LookerSelectSplitBJRoomAck,
+                                     "LookerSelectSplitBJRoomAck">);
     game->AddPacketEvent<::CLGSSeatInBJRoomAck>(
         this, &BlackJackScene::Queue<TempSeatInBJRoomAck, ::CLGSSeatInBJRoomAck>);
     game->AddPacketEvent<::CLGSSeatInBJRoomBr>(
@@ -120,9 +129,10 @@ BlackJackScene::BlackJackScene()
         this, &BlackJackScene::Queue<TempSeatOutBJRoomBr, ::CLGSSeatOutBJRoomBr>);
     game->AddPacketEvent<SelectSurrenderBJRoomAck>(NoOwner, [](Ref<SelectSurrenderBJRoomAck>) {});
     game->AddPacketEvent<::SelectSurrenderBJRoomBr>(
-        this, &BlackJackScene::Queue<TempSelectSurrenderBJRoomBr, ::SelectSurrenderBJRoomBr>);
-    game->AddPacketEvent<::CLGSBJEvenMoneyBr>(this,
-                                              &BlackJackScene::Queue<TempEvenMoneyBJBr, ::CLGSBJEvenMoneyBr>);
+        this, &BlackJackScene::Queue<TempSelectSurrenderBJRoomBr, ::SelectSurrenderBJRoomBr,
+                                     "SelectSurrenderBJRoomBr">);
+    game->AddPacketEvent<::CLGSBJEvenMoneyBr>(
+        this, &BlackJackScene::Queue<TempEvenMoneyBJBr, ::CLGSBJEvenMoneyBr, "CLGSBJEvenMoneyBr">);
     // A reply for a new room: what is left of the last one would be played on it.
     DB::Packet().enterBJRoomAck.onNotify.Add(this, &BlackJackScene::OnEnterReply);
 }
@@ -157,7 +167,8 @@ Routine BlackJackScene::OnSceneLoadingAsync() {
     game->AddPacketEvent<CLGSUserLevelUpNt>(this, &BlackJackScene::UserLevelUpBr);
     isRoomOpen_ = true;
     game->AddPacketEvent<LeaveGameRoomAck>(this, &BlackJackScene::LeaveBJRoomAck);
-    game->AddPacketEvent<LeaveGameRoomBr>(this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr>);
+    game->AddPacketEvent<LeaveGameRoomBr>(
+        this, &BlackJackScene::Queue<TempLeaveBJRoomBr, LeaveGameRoomBr, "LeaveBJRoomBr">);
     game->AddPacketEvent<::CLGSUpdateCharacterInfoBr>(
         this, &BlackJackScene::Forward<::CLGSUpdateCharacterInfoBr,
                                        &BlackJackGameController::CLGSUpdateCharacterInfoBr>);
@@ -267,6 +278,7 @@ void BlackJackScene::LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply) {
 
 void BlackJackScene::UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) {
     if (!notice) return;
+    Debug::Log("UserLevelUpBr");
     if (isRoomOpen_) return Queue<TempUserLevelUp>(std::move(notice));
     LevelUpAway::Show(*notice);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
+#include "framework/log/debug.h"
 #include "framework/scenes/base_scene.h"
 #include "net/game/fwd.h"
 #include "net/lobby/fwd.h"
@@ -40,8 +42,17 @@ private:
     void OnSceneUpdate() override {}
     void OnSceneEnd() override;
 
-    template <class Snapshot, class Message>
+    // A handler's fixed line for the debug log, as a template argument.
+    template <size_t N>
+    struct LogLine {
+        constexpr LogLine(const char (&line)[N]) { std::copy_n(line, N, text); }
+        char text[N];
+    };
+
+    // The seats' messages write no line.
+    template <class Snapshot, class Message, LogLine log = "">
     void Queue(Ref<Message> message) {
+        if constexpr (sizeof(log.text) > 1) Debug::Log(log.text);
         packetQueue.push_back(New<Snapshot>(*message));
     }
 

@@ -5,6 +5,7 @@
 #include "model/db.h"
 #include "platform/core/ref.h"
 
+struct CLGSBJEvenMoneyBr;
 struct CLGSChangeSlotBetMoney;
 struct CLGSPushLikeBJRoomBr;
 struct CLGSResetCardDeckBr;
@@ -15,6 +16,7 @@ struct CLGSSpecialBonusNt;
 struct CLGSUpdateCharacterInfoBr;
 struct CLGSUpdateUserInfoNt;
 struct CLGSUserLevelUpNt;
+struct CLLSBuyItemAck;
 struct CLLSDailyQuestAlarmNt;
 struct CLLSFriendLoginStateUpdateNt;
 struct CLLSGetFollowListAck;
@@ -32,6 +34,7 @@ struct CLLSServerInfoAck;
 struct CLLSSlotHitJackPotBr;
 struct CLLSSocialFriendInviteEventRewardNt;
 struct CLLSSocialFriendInviteEventTimeNt;
+struct CLLSSocialFriendInviteListAck;
 struct CLLSTutorialRewardRq;
 struct CLLSUserInviteAck;
 struct CLLSUserInviteBr;
@@ -63,6 +66,7 @@ struct PacketSection {
     SubjectValue<Ref<CLLSGetUserInfoAck>> cllsGetUserInfoAck;
     SubjectValue<Ref<CLLSFriendLoginStateUpdateNt>> cllsSFriendLoginStateUpdateNt;
     SubjectValue<Ref<CLLSSocialFriendInviteEventTimeNt>> cllsSocialFriendInviteEventTimeNt;
+    SubjectValue<Ref<CLLSSocialFriendInviteListAck>> cllsSocialFriendInviteListAck;  // never set
     SubjectValue<Ref<CLLSSocialFriendInviteEventRewardNt>> cllsSocialFriendInviteEventRewardNt;
     SubjectValue<Ref<SLOT_USER_MATCHING_INFO>> matchingInfo;
     SubjectValue<Ref<CLLSSlotHitJackPotBr>> lobbyJackPotBr;
@@ -87,14 +91,17 @@ struct PacketSection {
     SubjectValue<Ref<CLGSUpdateUserInfoNt>> clgsUpdateUserInfoNt;
     SubjectValue<Ref<CLGSUserLevelUpNt>> clgsUserLevelUpNt;
     SubjectValue<Ref<CLGSSpecialBonusNt>> clgSSpecialBonusNt;
+    SubjectValue<Ref<CLGSBJEvenMoneyBr>> clgSEvenMoneyBr;  // never set
     SubjectValue<bool> clgSSpecialBonusNtCheck;
 
     // Slots.
     SubjectValue<Ref<EnterSlotRoomAck>> enterSlotRoomAck;
     SubjectValue<Ref<EnterSlotRoomBr>> enterSlotRoomBr;
     SubjectValue<Ref<SpinReelAck>> spin_reel_ack;
+    SubjectValue<Ref<CLLSBuyItemAck>> lobbyBuyItemAck;  // never set
     SubjectValue<Ref<CLGSChangeSlotBetMoney>> changeSlotBetMoney;
     SubjectValue<Ref<CLGSSlotPayAllInRewardNT>> clgsSlotPayAllInRewardNT;
+    SubjectValue<Ref<SLOT_TOURNAMENT_INFO>> loginSlotTournamentInfo;  // never set
     SubjectValue<Ref<SLOT_TOURNAMENT_INFO>> slotTournamentInfo;
 
     // Card tables.

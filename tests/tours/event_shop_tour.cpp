@@ -1,3 +1,7 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "model/db/account.h"
 #include "model/web_records.h"
 #include "net/lobby/store.h"
@@ -14,6 +18,9 @@ namespace {
 constexpr std::string_view kGems = "WINDOW_Event1-2";   // chips and gems, with an add-on
 constexpr std::string_view kChips = "WINDOW_Event3-2";  // chips alone, with the add-on
 constexpr std::string_view kPair = "WINDOW_Event4-2";   // two products of chips, with the add-on
+// After the sales, the Christmas sale's packages, one at each entry, in turn.
+constexpr std::string_view kSack = "WINDOW_Christmas3";
+constexpr std::string_view kTreat = "WINDOW_Christmas2";
 constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
 constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
@@ -206,6 +213,69 @@ TEST_F(EventShopTour, ASaleBoughtInTheStoreGoesBackToItsTab) {
     EXPECT_NE(store->packageViews().front().key, WINDOW_KEY::event_1);
     Tap(kStoreClose);
     WaitUntilGone("WINDOW_Buy");
+}
+
+// A returning player meets the lobby's pop-ups again at the next start: each sale once, then the seasonal
+// package that is next in turn.
+class EventShopReturnTour : public PurchaseTour {
+protected:
+    // The open windows by name; those that dim what lies beneath, the pop-ups, or the others.
+    static std::set<std::string> OpenWindows(bool popUps) {
+        std::set<std::string> names;
+        for (const Handle<WINDOWBase>& window : GUIController::instance()->openWindows()) {
+            const std::string& name = window->node()->name;
+            if (window->IsBackground() == popUps) names.insert(name.substr(0, name.find("(Clone)")));
+        }
+        return names;
+    }
+
+    // Taps each pop-up of the lobby closed as it comes, until none has come for five seconds, and names the
+    // pop-ups in the order in which they opened: one that opens again is named again. Past the last, the
+    // lobby has no pop-up open, and no other window that it did not have when it first showed.
+    std::vector<std::string> CloseThePopUps() {
+        const std::set<std::string> lobby = OpenWindows(false);
+        std::set<std::string> open;
+        std::vector<std::string> opened;
+        for (double quiet = 0; quiet < 5; quiet += 0.1) {
+            Wait(0.1);
+            const std::set<std::string> now = OpenWindows(true);
+            for (const std::string& name : now) {
+                if (open.contains(name)) continue;
+                opened.push_back(name);
+                quiet = 0;
+            }
+            open = now;
+            for (const std::string& name : now) {
+                const std::string close = fmt::format("{}/.../BtnClose", name);
+                if (!CanTap(close)) continue;
+                Tap(close);
+                quiet = 0;
+                break;
+            }
+        }
+        EXPECT_THAT(open, testing::IsEmpty());
+        EXPECT_EQ(OpenWindows(false), lobby);
+        EXPECT_FALSE(IsShown(kBox));
+        EXPECT_TRUE(CanTap(kChipButton));
+        return opened;
+    }
+};
+
+TEST_F(EventShopReturnTour, TheNextStartOffersEachSaleAndTheNextPackageOnceAndEndsInTheLobby) {
+    using testing::ElementsAre;
+    Calendar::Pin(DateTime(2026, 12, 22, 12));
+    EarlierRun([&] {
+        LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
+        EXPECT_EQ(DB::Account().eventPayList.count(), 2) << "the service runs two sales at a time";
+        EXPECT_THAT(CloseThePopUps(), ElementsAre(kGems, kChips, kSack));
+    });
+    Launch();
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
+    EXPECT_EQ(DB::Account().eventPayList.count(), 2);
+    EXPECT_THAT(CloseThePopUps(), ElementsAre(kGems, kChips, kTreat));
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
 constexpr std::string_view kMegaButton = "WINDOW_GAMEUI/Slot_UI/MegaSpins/MegaSpins";
 constexpr std::string_view kOfferSign = "WINDOW_GAMEUI/Slot_UI/Vorin/MiniOffer/Nalia";
 constexpr std::string_view kWindow = "WINDOW_MegaSpins2";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kMegaSpinPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
 
 std::string Product(int n, std::string_view part) {
@@ -99,8 +99,8 @@ TEST_F(MegaSpinTour, AMegaSpinBoughtInTheStorePlaysAndACancelledOneLeavesTheRoom
 
     OpenTheWindow();
     Tap(Product(1, "Btn1"));
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kMegaSpinPay);
+    Tap(kMegaSpinPay);
     WaitFor("the mega spin's bet", [] { return Bet() == BigInteger(2'000'000); }, 30);
     GUIController::instance()->CloseWindow(WINDOW_KEY::slot_mega_spins2);
     PlayItOut(ownBet);

@@ -389,7 +389,7 @@ TEST_F(StoreQueueTour, UnreadableEntriesLeaveTheGoodOneAndTheStoreUsable) {
     EXPECT_EQ(PurchaseEntries(), 1);
     EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
 
-    Tap(kChipButton);
+    Tap(kStoreChipButton);
     Buy(ChipRow(1));
     TakeResult();
     EXPECT_EQ(PurchaseEntries(), 2);

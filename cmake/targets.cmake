@@ -10,25 +10,45 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 function(add_precompiled_header target)
   cmake_parse_arguments(PARSE_ARGV 1 header "" "" "OPTIONS;HEADERS;LIBRARIES")
   add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE sanitizers fmt::fmt ${header_LIBRARIES})
   target_compile_options(${target} PRIVATE ${header_OPTIONS})
   target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS} ${header_HEADERS})
 
   # The compiled header holds this checkout's paths, so it stays out of the cache, which identifies it by this sum.
+  # Once it holds the project's own headers, the sum follows their contents too, and so is made with it.
   set(file CMakeFiles/${target}.dir/cmake_pch.hxx.pch)
   set(identity "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
-  if(header_HEADERS)
-    string(APPEND identity " ${header_HEADERS}")
+  if(header_HEADERS MATCHES "\"")
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum
+      COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DHEADER=${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx
+        -DSOURCE=${PROJECT_SOURCE_DIR} -DINCLUDES=${PROJECT_SOURCE_DIR}/src -DIDENTITY=${identity}
+        -DOUTPUT=${CMAKE_BINARY_DIR}/${file}.sum -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake
+      DEPENDS ${CMAKE_BINARY_DIR}/${file} ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake VERBATIM)
+  else()
+    if(header_HEADERS)
+      string(APPEND identity " ${header_HEADERS}")
+    endif()
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum CONTENT "${identity}")
   endif()
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum CONTENT "${identity}")
+  add_custom_target(${target}_sum DEPENDS ${CMAKE_BINARY_DIR}/${file}.sum)
+  add_dependencies(${target}_sum ${target})
   set_target_properties(${target} PROPERTIES
     CXX_COMPILER_LAUNCHER "" HEADER_FILE ${file} HEADER_OPTIONS "${header_OPTIONS}")
 endfunction()
 
 add_precompiled_header(precompiled)
 add_precompiled_header(precompiled_optimised OPTIONS $<$<CONFIG:Debug>:-O1>)
+# The headers that most of the game's files include, the model's sections above all, which take a second or more
+# each to read. Quoted, so that the header names them as the sources do, whatever the checkout's folder.
+set(GAME_HEADERS
+  [["model/db/table.h"]] [["model/db/packet.h"]] [["model/db/account.h"]] [["ui/gui_controller.h"]] [["ui/window_base.h"]]
+  [["framework/component_ex.h"]] [["framework/singleton.h"]] [["framework/jobs/fsm.h"]] [["framework/sound/sound_controller.h"]]
+  [["framework/log/debug.h"]] [["platform/scene/node.h"]] [["platform/widgets/ux_label.h"]] [["net/wire/record.h"]]
+  [["net/records/player_records.h"]])
+add_precompiled_header(precompiled_game HEADERS ${GAME_HEADERS})
 # Every test file includes the mocking library, whose header alone takes longer to read than most files.
-add_precompiled_header(precompiled_tests HEADERS <gmock/gmock.h> LIBRARIES GTest::gmock)
+add_precompiled_header(precompiled_tests HEADERS <gmock/gmock.h> ${GAME_HEADERS} LIBRARIES GTest::gmock)
 
 # Sets `variable` to every source file below the given folders.
 function(find_sources variable)
@@ -109,15 +129,22 @@ function(use_project_settings target header)
   get_target_property(file ${header} HEADER_FILE)
   get_target_property(options ${header} HEADER_OPTIONS)
   target_compile_options(${target} PRIVATE -include-pch ${file} ${options})
-  add_dependencies(${target} ${header})
+  add_dependencies(${target} ${header}_sum)
   get_target_property(sources ${target} SOURCES)
-  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${file})
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${file}.sum)
 endfunction()
 
 function(add_project_library target)
   unity_sources(sources ${target} ${ARGN})
   add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
   use_project_settings(${target} precompiled)
+endfunction()
+
+# For the game's own code, which is built on the model and the windows.
+function(add_game_library target)
+  unity_sources(sources ${target} ${ARGN})
+  add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+  use_project_settings(${target} precompiled_game)
 endfunction()
 
 # For code that tests spend their time in and that seldom changes: optimised in a debug build too.

@@ -158,6 +158,9 @@ void WINDOW_LOBBY::EnterDirectly() {
         case GameAccessControl::kSlot:
             return access->QuickEnter(type, id, channel, game.directGameEnterSlotType.value());
         case GameAccessControl::kBaccarat:
+            // The table's limits and chips are those of the channel entered, also after the lesson, which
+            // is played at the standard one.
+            ChannelChoice::ClickChannel = channel;
             return access->QuickEnter(type, id, channel, SLOT_ENTER_TYPE::NONE,
                                       game.directGameEnterInvite.value());
         case GameAccessControl::kBlackjack:

@@ -85,7 +85,7 @@ void GameTour::EnterBaccaratLobby() {
         kLoadingLimit);
 }
 
-void GameTour::PickBaccaratChannel() {
+void GameTour::OpenBaccaratChannels() {
     // The first tap fetches the baccarat packs, the next opens the channels.
     Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
     WaitFor(
@@ -93,7 +93,11 @@ void GameTour::PickBaccaratChannel() {
         [] { return PatchSystem::IsPatched(Utils::makeBaccaratInfo()->contentPackNames); }, 30);
     if (!IsShown("WINDOW_Channel")) Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
     WaitUntilShown("WINDOW_Channel");
-    Tap("WINDOW_Channel/.../Standard");
+}
+
+void GameTour::PickBaccaratChannel(std::string_view card) {
+    OpenBaccaratChannels();
+    Tap(Format("WINDOW_Channel/.../{0}", card));
 }
 
 void GameTour::EnterBaccaratRoom() {

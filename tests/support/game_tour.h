@@ -32,8 +32,10 @@ protected:
     void WaitForLobby(double limit = kLoadingLimit);
     static bool IsInLobby();
 
-    // Taps the baccarat game and its standard channel.
-    void PickBaccaratChannel();
+    // Taps the baccarat game, until its channel picker shows.
+    void OpenBaccaratChannels();
+    // Taps the baccarat game and a card of its channel picker: "Standard", "HighLimit", "VIP" or "VVIP".
+    void PickBaccaratChannel(std::string_view card = "Standard");
     // From the lobby's baccarat button and its channel picker; the first tap fetches the baccarat packs.
     void EnterBaccaratLobby();
     // Through the first row of the baccarat lobby's list, until the room's tables are set up.

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "flow/shell/main_scene.h"
+#include "framework/utils/bets.h"
+#include "framework/utils/money.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "net/game/baccarat.h"
@@ -9,6 +12,7 @@
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_widget.h"
@@ -18,6 +22,7 @@
 #include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
+#include "tables/baccarat/window_betting_5chips.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -56,6 +61,9 @@ protected:
         LoginAs(Veteran().With<standin::Tutorials>([stage](auto& stages) { stages.baccarat = stage; }));
         PickBaccaratChannel();
         if (stage == 0) AnswerMascot();
+        WaitForTheBaccaratLobby();
+    }
+    void WaitForTheBaccaratLobby() {
         WaitFor(
             "the baccarat lobby",
             [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
@@ -237,10 +245,7 @@ TEST_F(BaccaratTutorialTour, AFirstGameWithoutTheBetStillLeadsToTheBoards) {
     Launch();
     WaitForLoginButtons();
     Tap(kGuestButton);
-    WaitFor(
-        "the baccarat lobby",
-        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
-        kLoadingLimit);
+    WaitForTheBaccaratLobby();
     PickTheRoom();
     WaitForStep(Step::Step1_Nalia_countMsg);
     AnswerMascot();
@@ -254,5 +259,131 @@ TEST_F(BaccaratTutorialTour, AFirstGameWithoutTheBetStillLeadsToTheBoards) {
     AnswerMascot();
     Continue(Step::Step2_BarMsg);
 }
+
+struct PickedChannel {
+    std::string_view card;
+    int channel;
+};
+
+class BaccaratTutorialChannelTour : public BaccaratTutorialTour,
+                                    public testing::WithParamInterface<PickedChannel> {
+protected:
+    using Limits = std::pair<std::string, std::string>;
+
+    Limits CardLimits(std::string_view card) {
+        const std::string path = Format("WINDOW_Channel/.../{0}/MinMax", card);
+        return {TextOf(path + "/Min"), TextOf(path + "/Max")};
+    }
+    Limits TableLimits() {
+        return {TextOf("WINDOW_BaccaratGameInfo/.../Label_BP/Label_MIN"),
+                TextOf("WINDOW_BaccaratGameInfo/.../Label_BP/Label_MAX")};
+    }
+    // The chips the table offers begin within the limits of that channel, and the one picked lies within
+    // them.
+    static void ExpectChipsOf(int channel) {
+        const BigInteger min = Utils::GetBaccaratMinBet(channel), max = Utils::GetBaccaratMaxBet(channel);
+        const Handle<WINDOW_Betting5Chips> chips = Manager()->bet5Chips;
+        ASSERT_FALSE(chips->selectedMoneys.empty());
+        for (const BigInteger& chip : {chips->selectedMoneys.front(), chips->SelectedMoney}) {
+            EXPECT_GE(chip, min) << "channel " << channel;
+            EXPECT_LE(chip, max) << "channel " << channel;
+        }
+    }
+    static std::string ShortMoney(const BigInteger& amount) {
+        return UxText::StripMarkup(Utils::GetMoneyStringWithColor(nullptr, amount, INCREASETYPE::CHIP_SHORT));
+    }
+
+    void PlayTheBoards() {
+        Continue(Step::Step2_BarMsg);
+        WaitForStep(Step::Step2_Table2Tap);
+        Tap(Format("{0}/Bg", kCopy));
+        WaitForStep(Step::Step2_Nalia_TableMsg);
+        AnswerMascot();
+        Continue(Step::Step2_BoardPatternMsg);
+        WaitForStep(Step::Step2_BigBoardMsg, 10);
+        for (const Step step :
+             {Step::Step2_BigBoardMsg, Step::Step2_BigBoardPlayerWinMsg, Step::Step2_BigBoardBankerWinMsg,
+              Step::Step2_BigBoardPatternMsg, Step::Step2_BigBoardBankerBettingMsg})
+            Continue(step);
+    }
+};
+
+// Whichever channel card a new player taps, the lesson is played at the standard table as its script has
+// it, and the table of the card tapped follows it.
+TEST_P(BaccaratTutorialChannelTour, TheLessonKeepsTheStandardTableAndLeadsToTheChannelPicked) {
+    const auto [card, channel] = GetParam();
+    LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.baccarat = 0; }));
+    OpenBaccaratChannels();
+    const Limits standard = CardLimits("Standard"), picked = CardLimits(card);
+    ASSERT_NE(standard, picked);
+    Tap(Format("WINDOW_Channel/.../{0}", card));
+    AnswerMascot();
+    WaitForTheBaccaratLobby();
+    const BigInteger before = servers.Balance();
+    EXPECT_TRUE(IsShown("WINDOW_Baccarat/Bg/Title/Label_Standard"));
+    EXPECT_FALSE(IsShown(Format("WINDOW_Baccarat/Bg/Title/Label_{0}", card)));
+    EXPECT_EQ(Limits(TextOf("WINDOW_Baccarat/Bg/MinMax/Label_Min/Label"),
+                     TextOf("WINDOW_Baccarat/Bg/MinMax/Label_Max/Label")),
+              standard);
+
+    PickTheRoom();
+    WaitForStep(Step::Step1_Nalia_countMsg);
+    AnswerMascot();
+    Continue(Step::Step1_Spot_Msg);
+    Continue(Step::Step1_Betting_Msg);
+    WaitForStep(Step::Step1_Betting_Banker);
+    EXPECT_EQ(TableLimits(), standard);
+    ExpectChipsOf(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    Tap(kCopy);
+    WaitForStep(Step::Step1_Betting_CountDown, 5);
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0), chip) << "the chip lands whole";
+    EXPECT_FALSE(IsShown("WINDOW_BaccaratGameInfo/BetMessage/Banker/Max"));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    WaitForStep(Step::Step1_CardScroll, 20);
+    Squeeze(1);
+    WaitForState(1, GameState::Result, 30);
+    Wait(0.5);
+    Shot(Format("baccarat_tutorial_from_{0}_win", card));
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/Total/Label_Win"));
+    EXPECT_EQ(TextOf("WINDOW_BaccaratGameInfo/Total/BgValue/Label"), ShortMoney(chip * 2))
+        << "a Banker win pays the bet once over";
+    WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    EXPECT_EQ(ShownBalance(), before);
+    AnswerMascot();
+
+    PlayTheBoards();
+    WaitForStep(Step::Step2_BettingBanker);
+    WaitUntilShown(kCopy);
+    Wait(0.5);
+    Tap(kCopy);
+    WaitForStep(Step::Step2_CardScroll, 30);
+    Squeeze(2);
+    WaitForStep(Step::Step2_CardScroll2, 60);
+    Squeeze(2);
+    WaitForStep(Step::Step2_Nalia_Result1, 60);
+    AnswerMascot(8);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(servers.Balance(), before + 100'000);
+
+    WaitFor(
+        "a real room",
+        [this] {
+            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager() &&
+                   servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
+        },
+        kLoadingLimit);
+    EXPECT_EQ(servers.Received<GetBaccaratRoomListReq>().at(0).m_byGameGrade, channel);
+    ASSERT_NE(RoomOfPlayer(), nullptr);
+    EXPECT_EQ(RoomOfPlayer()->kind.grade, channel);
+    Shot(Format("baccarat_tutorial_from_{0}_table", card));
+    EXPECT_EQ(TableLimits(), picked);
+    ExpectChipsOf(channel);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, BaccaratTutorialChannelTour,
+                         testing::Values(PickedChannel{"VIP", 3}, PickedChannel{"HighLimit", 2}),
+                         [](const auto& info) { return std::string(info.param.card); });
 
 }  // namespace

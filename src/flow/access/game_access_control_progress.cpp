@@ -5,6 +5,7 @@
 #include "hud/missions/quest_manager.h"
 #include "lobby/slot_play_counter.h"
 #include "lobby/window_lobby.h"
+#include "model/channel_choice.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -83,6 +84,9 @@ void GameAccessControl::MoveBaccaratTutorial() {
     DB::Game().isTutorialEnter.set_value(true);
     m_nGameType = kBaccarat;
     m_nGameChannel = 1;
+    // The lesson is played at the standard table whichever card was tapped; its room list, limits and chips
+    // read the channel from here. The lobby restores the card's channel for the table that follows.
+    ChannelChoice::ClickChannel = m_nGameChannel;
     DB::Game().enterGameLockTableInfo.set_value(Utils::GetGameLockInfo(kBaccarat, 1, m_nGameChannel));
     GoToBaccaratGameLobbyScene();
 }

@@ -160,6 +160,13 @@ TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
         WaitFor("the countdown", [] { return IsShown(kCountDown); }, 60);
         EXPECT_NEAR(Clock::time() - shownAt, 50, 1.5) << "ten seconds are left of the minute";
         EXPECT_EQ(Opened(), 0);
+        if (run == 0) {
+            Wait(0.5);
+            ShotOf("pumpkin_countdown");
+            const Rect ring = AreaOf(Format("{0}/Event/Rim", kCountDown));
+            for (const std::string_view part : {"TotalWin/Plate", "Score", "Background/Plate"})
+                EXPECT_TRUE(ring.Intersection(AreaOf(Format("{0}/{1}", kField, part))).isEmpty()) << part;
+        }
         WaitUntilShown(Format("{0}/AutoSelecting", kField), 11);
         EXPECT_FALSE(IsShown(kCountDown));
         Wait(2 + 0.1);
@@ -214,6 +221,13 @@ TEST_F(PumpkinFarmTour, TheLastEntryByTouchEndsTheCountdownSoon) {
     OpenThePatch();
     for (const int n : {2, 6, 11}) TapPumpkin(n);
     Wait(2.2);
+    // A pumpkin that was pressed opens into the same shape as one that was never touched.
+    const Vector2 closed = AreaOf(Pumpkin(1, "Pumpkin")).size();
+    for (const int n : {2, 6, 11}) {
+        const Vector2 opened = AreaOf(Pumpkin(n, "Pumpkin")).size();
+        EXPECT_NEAR(opened.x / opened.y, 136.0f / 122, 0.01f) << n;
+        EXPECT_NEAR(opened.y, closed.y, closed.y * 0.04f) << n;
+    }
     EXPECT_FALSE(IsShown(Format("{0}/AutoSelecting", kField))) << "nothing is left to pick";
     WaitFor("the reveal", [this] { return Picks() == "0" && Opened() == 12; }, 6);
     Wait(0.8);

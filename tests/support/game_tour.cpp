@@ -15,6 +15,7 @@
 #include "platform/core/calendar.h"
 #include "platform/core/format.h"
 #include "platform/device/desktop/desktop_identity.h"
+#include "platform/io/stored_settings.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
 #include "support/shell.h"
@@ -229,12 +230,14 @@ void GameTour::EarlierRun(const std::function<void()>& play) {
 
     // An open database must not cross a fork.
     servers.Stop();
+    StoredSettings::Reread();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) PlayAndExit(play, handover);
 
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) GiveUp("The earlier run failed");
+    StoredSettings::Reread();
     const Json end = Json::Parse(Files::ReadText(handover));
     const TimeSpan zone = Calendar::LocalNow() - Calendar::UtcNow();
     Calendar::Pin(DateTime(end.at("ticks").AsInt64()).AddSeconds(kSecondsBetweenRuns), zone);

@@ -2,7 +2,9 @@
 #include "hud/prizes/proc_wheel.h"
 #include "model/db/account.h"
 #include "net/lobby/store.h"
+#include "platform/core/format.h"
 #include "platform/device/desktop/desktop_store.h"
+#include "platform/io/stored_settings.h"
 #include "standin/lobby/daily.h"
 #include "standin/web/promotions.h"
 #include "support/game_tour.h"
@@ -23,11 +25,19 @@ protected:
     void SetUp() override {
         standin::KeepDays(servers.casino());
         Enrol(Veteran().With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+        OpenTheOffer();
+    }
+
+    void CollectTheFreeWheel() {
         Launch();
         Tap(kGuestButton);
         WaitFor("the free wheel's prize", [] { return CanTap(kFreeCollect); }, kLoadingLimit);
         Wait(0.5);
         Tap(kFreeCollect);
+    }
+
+    void OpenTheOffer() {
+        CollectTheFreeWheel();
         WaitFor("the VIP wheel", [] { return CanTap(kBuy); }, 5);
         Wait(1);
     }
@@ -119,6 +129,59 @@ TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {
     WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); }, 5);
     EXPECT_EQ(PaidSpins(), 1);
     ExpectBalancesAsTheServers();
+}
+
+// The app ends after the player has paid for a spin, or begun to pay, and before the spin is played.
+class VipWheelLeftTour : public VipWheelTour {
+protected:
+    void SetUp() override {
+        standin::KeepDays(servers.casino());
+        Enrol(Veteran().With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    }
+
+    void LeaveIt(bool isPaid) {
+        EarlierRun([&] {
+            OpenTheOffer();
+            Tap(kBuy);
+            if (!isPaid) return;
+            servers.NextWeb("always_purchase.php").Ignore();
+            Tap(kPay);
+            WaitFor("the spin to be asked for", [&] { return servers.CountWeb("always_purchase.php") == 1; });
+        });
+        servers.player().State<standin::DailyRewards>().isBonusDue = true;
+    }
+};
+
+TEST_F(VipWheelLeftTour, ASpinPaidForAndNotPlayedIsPlayedAtTheNextOffer) {
+    LeaveIt(true);
+    EXPECT_EQ(PaidSpins(), 1);
+    const BigInteger before = servers.Balance();
+    CollectTheFreeWheel();
+    WaitUntilShown(kCollect, 20);
+    EXPECT_FALSE(IsShown(kBuy));
+    EXPECT_EQ(PaidSpins(), 0);
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "VIP wheel");
+    Tap(kCollect);
+    WaitUntilGone("WINDOW_WHEELVIP", 4);
+    WaitForLobby();
+    Wait(2);
+    ExpectBalancesAsTheServers();
+    EXPECT_GT(servers.Balance() - before, won.amount) << "the free wheel's prize and the VIP spin's";
+    EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
+}
+
+TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {
+    LeaveIt(false);
+    EXPECT_EQ(PaidSpins(), 0);
+    OpenTheOffer();
+    EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
+    Tap(kClose);
+    Tap(kClose);
+    WaitUntilGone("WINDOW_WHEELVIP");
+    WaitForLobby();
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
 }
 
 // A store that cannot be reached starts no purchase, and the offer comes back with its way out.

@@ -45,6 +45,8 @@ public:
         Write("DELETE FROM settings", {});
     }
 
+    void Forget() { *this = Store(); }
+
 private:
     void Load(std::filesystem::path folder) {
         *this = Store();
@@ -117,6 +119,10 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     Store::Current().DeleteAll();
+}
+
+void Reread() {
+    Immortal<Store>().Forget();
 }
 
 File ReadBack(const std::filesystem::path& file) {

@@ -23,6 +23,8 @@ void SetFloat(std::string_view key, float value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
+// Closes the file, and reads it again at the next use: for what another process has written to it.
+void Reread();
 
 // A settings file as each start reads it back, made one first if it is empty. Throws a FileError when it
 // cannot serve, also for a setting without a name or a file that holds anything but the settings table,

@@ -9,9 +9,20 @@
 #include "model/event_replies.h"
 #include "model/tables/shop_records.h"
 #include "platform/core/answer.h"
+#include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+
+namespace {
+
+// Set while a spin may have been paid for and not played: the app can end between the store's payment, the
+// lobby's receipt and the spin. The next offer asks the service for that spin before anything is sold.
+std::string UnplayedSpinKey() {
+    return Format("VIP_WHEEL_UNPLAYED_{0}", DB::Account().usn.value());
+}
+
+}  // namespace
 
 Handle<WINDOW_DailyWheelVIP> WINDOW_DailyWheelVIP::Register() {
     return GUIController::instance()->RegistWindow<WINDOW_DailyWheelVIP>(
@@ -42,6 +53,16 @@ void WINDOW_DailyWheelVIP::OpenWindow() {
     UI::Button::Attach(obj_btn_popup_buy, {this, &WINDOW_DailyWheelVIP::OnClickBuy});
     UI::Button::Attach(obj_btn_close, {this, &WINDOW_DailyWheelVIP::OnClickClose});
     SoundController::instance()->PlaySFX("E_Lobby_Com_Dailywheelshow");
+    isOwedLeft_ = false;
+    if (StoredSettings::HasKey(UnplayedSpinKey())) PlayUnplayedSpin();
+}
+
+void WINDOW_DailyWheelVIP::PlayUnplayedSpin() {
+    isAskingUnplayed_ = true;
+    _bFinishPurchase = false;
+    obj_btn_buy->SetActive(false);
+    obj_btn_close->SetActive(false);
+    Job::Make(SendWheelData());
 }
 
 void WINDOW_DailyWheelVIP::OnClickClose() {
@@ -62,7 +83,8 @@ void WINDOW_DailyWheelVIP::OnClickBuy() {
     obj_btn_close->SetActive(false);
     Buy(item);
     // A purchase that could not start has no outcome: the offer comes back at once.
-    if (!buying_) ShowOffer();
+    if (!buying_) return ShowOffer();
+    StoredSettings::SetString(UnplayedSpinKey(), "Y");
 }
 
 void WINDOW_DailyWheelVIP::ShowOffer() {
@@ -72,7 +94,10 @@ void WINDOW_DailyWheelVIP::ShowOffer() {
 }
 
 void WINDOW_DailyWheelVIP::BuyOK(bool bSucPurchase) {
-    if (!bSucPurchase) return ShowOffer();
+    if (!bSucPurchase) {
+        if (!isOwedLeft_) StoredSettings::DeleteKey(UnplayedSpinKey());
+        return ShowOffer();
+    }
     Job::Make(SendWheelData());
 }
 
@@ -89,6 +114,13 @@ Routine WINDOW_DailyWheelVIP::SendWheelData() {
 void WINDOW_DailyWheelVIP::ResultWheelData(std::optional<std::string> data) {
     const std::optional<Json> reply = ProcEvent::Granted(data);
     const auto spin = reply ? EventReplies::WheelSpinOf(*reply) : std::nullopt;
+    const bool wasAskingUnplayed = std::exchange(isAskingUnplayed_, false);
+    // A spin that was asked for after a payment stays owed when it is refused. One that was only asked for in
+    // case is not owed once the service has answered no, or it would have been played; one that was played
+    // may not have been the last.
+    if (!spin && !wasAskingUnplayed) isOwedLeft_ = true;
+    if (spin ? !wasAskingUnplayed && !isOwedLeft_ : wasAskingUnplayed && data.has_value())
+        StoredSettings::DeleteKey(UnplayedSpinKey());
     if (!spin) return ShowOffer();
     stage_.SetResult(spin->idx, spin->base, spin->win);
     node()->Get("Offer")->SetActive(false);

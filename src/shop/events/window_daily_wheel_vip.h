@@ -28,11 +28,15 @@ private:
     void OnClickCollect();
     // Back to the offer: buy and close shown, a purchase allowed.
     void ShowOffer();
+    // A spin paid for in an earlier visit, that the app ended before it was played.
+    void PlayUnplayedSpin();
     Routine SendWheelData();
     void ResultWheelData(std::optional<std::string> data);
 
     VipWheelStage stage_;
     bool _bFinishPurchase = true;
+    bool isAskingUnplayed_ = false;
+    bool isOwedLeft_ = false;  // a spin paid for in this visit was refused
     Handle<Node> obj_btn_buy;
     Handle<Node> obj_btn_close;
     Handle<Node> obj_close_popup;

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "avatar/character_renderer.h"
 #include "framework/facebook/share_ui.h"
 #include "lobby/window_channel.h"
@@ -6,6 +8,7 @@
 #include "net/game/tournament.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/slots.h"
+#include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/features/tournament/window_slot_tournament.h"
@@ -92,6 +95,19 @@ protected:
     }
 
     BigInteger Prize() { return servers.player().State<TournamentPrize>().chips; }
+
+    // The rules window's prize list, rank 1 first.
+    std::vector<BigInteger> PrizeList() {
+        Tap("WINDOW_Tournament/TournamentRule");
+        WaitUntilShown("WINDOW_TRules");
+        std::vector<BigInteger> prizes;
+        for (std::string line : Split(TextOf("WINDOW_TRules/.../Label Num"), '\n')) {
+            std::erase(line, ',');
+            if (!line.empty()) prizes.push_back(BigInteger::Parse(line));
+        }
+        CloseRules();
+        return prizes;
+    }
 };
 
 TEST_F(TournamentTour, AWholeTournamentIsPlayedAndPaidAndTheNextFollows) {
@@ -127,6 +143,13 @@ TEST_F(TournamentTour, AWholeTournamentIsPlayedAndPaidAndTheNextFollows) {
     Shot("tournament_top_ranking");
     WaitUntilShown("WINDOW_TRanking/.../1/Label");
     WaitUntilGone("WINDOW_TRanking");
+    // The pop lists the leaders and the player's neighbours; the rules still list the ten prizes, which share
+    // the pool.
+    const std::vector<BigInteger> prizes = PrizeList();
+    ASSERT_EQ(prizes.size(), 10u);
+    const BigInteger pool = BigInteger::Parse(Overlay::s_TournamentPool);
+    EXPECT_LE(pool - std::accumulate(prizes.begin(), prizes.end(), BigInteger(0)), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(prizes, std::greater<>()));
 
     WaitUntilShown("TFeverStart", 30);
     Wait(1);
@@ -149,8 +172,14 @@ TEST_F(TournamentTour, AWholeTournamentIsPlayedAndPaidAndTheNextFollows) {
     WaitForResult();
     Shot("tournament_result");
     EXPECT_EQ(TextOf("WINDOW_TResult/Bg/Label_Name"), "[ff0000]Ann");
-    const BigInteger due = servers.Balance() + Prize();
-    EXPECT_GT(Prize(), 0);
+    const BigInteger prize = Prize();
+    const BigInteger due = servers.Balance() + prize;
+    EXPECT_GT(prize, 0);
+    const auto& results = WINDOW_Slot_TResult::_ResultRankList;
+    const auto mine =
+        std::ranges::find(results, servers.player().usn, &SLOT_TOURNAMENT_RANK_USER_INFO::m_iUsn);
+    ASSERT_NE(mine, results.end());
+    EXPECT_EQ(BigInteger::Parse(mine->m_iRewardMoney), prize) << "the result shows what the server pays";
     Tap("WINDOW_TResult/Bg/BtnNext");
     Tap("WINDOW_TResult/Bg/BtnLobby");
 
@@ -158,6 +187,7 @@ TEST_F(TournamentTour, AWholeTournamentIsPlayedAndPaidAndTheNextFollows) {
     WaitForMachine();
     EXPECT_EQ(servers.Count<PrizeReq>(), 1);
     EXPECT_EQ(ShownBalance(), due);
+    EXPECT_EQ(servers.player().Ledger().back(), (LedgerEntry{Currency::Chips, prize, "tournament prize"}));
     EXPECT_FALSE(IsShown("WINDOW_TRules")) << "they open by themselves once in a run";
     EXPECT_TRUE(IsShown("BtnWintoRank"));
     SkipUntil(Overlay::s_PlayingTonamentInfo.m_tStartTime);
@@ -256,6 +286,7 @@ TEST_F(TournamentTour, TheRankingShowsTheLeadersAndThenThePlayersNeighbours) {
     rank.nRankNo = 58;
     servers.Every<CLGSGetSlotTournamentRankNoReq>().Answer(rank);
     RankingAck ranking;
+    ranking.m_iPoolMoney = "100000";
     ranking.m_RankInfo = {Entry(59), Entry(4), Entry(1), Entry(58, true), Entry(2), Entry(57)};
     servers.Next<RankingReq>().Answer(ranking);
 
@@ -270,6 +301,9 @@ TEST_F(TournamentTour, TheRankingShowsTheLeadersAndThenThePlayersNeighbours) {
     Shot("tournament_own_ranking");
     EXPECT_EQ(TextOf("Panel/2/Label"), "58");
     WaitUntilGone("WINDOW_TRanking");
+    // Ranks that the pop did not list take their share of the pool.
+    EXPECT_EQ(PrizeList(),
+              (std::vector<BigInteger>{999, 998, 12'000, 996, 8'000, 6'000, 5'000, 4'000, 3'000, 2'000}));
 
     servers.Next<RankingReq>().Refuse<RankingAck>(2);
     Tap(kRankButton);

@@ -54,6 +54,7 @@ public:
     static inline uint8_t s_TournamentRankingType = 0;  // 1 during the timed pop
     static inline std::string s_TournamentPool = "0";
     static inline std::vector<BigInteger> s_TournamentRewardMoneys;
+    static inline std::vector<int> s_TournamentRewardRanks;  // whose each of those amounts is
 
     // The game server's broadcasts.
     static inline bool s_TournamentGameStart = false;

@@ -115,9 +115,12 @@ void WINDOW_Slot_TRanking::TakeRanking(const Entries& entries, bool isPop) {
     }
 
     Overlay::s_TournamentRewardMoneys.clear();
+    Overlay::s_TournamentRewardRanks.clear();
     for (const Entries* list : {&leaders, &others}) {
-        for (const Entry& entry : *list)
+        for (const Entry& entry : *list) {
             Overlay::s_TournamentRewardMoneys.push_back(Amount(entry.m_iRewardMoney));
+            Overlay::s_TournamentRewardRanks.push_back(entry.nRankNo);
+        }
     }
     Sort(others);
 

@@ -3,7 +3,11 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
 #include "model/channel_choice.h"
+#include "model/db.h"
 #include "model/db/packet.h"
+#include "model/db/table.h"
+#include "model/tables/room_records.h"
+#include "platform/core/parse.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/features/tournament/window_slot_tournament.h"
 #include "ui/button.h"
@@ -19,6 +23,20 @@ std::pair<BigInteger, BigInteger> BetLimits(const SLOT_TOURNAMENT_INFO& tourname
         case 4: return {tournament.m_iVVipMinBet, tournament.m_iVVipMaxBet};
         default: return {tournament.m_iMinBet, tournament.m_iMaxBet};
     }
+}
+
+// None without a row of the rank, or with a rate that is no number.
+BigInteger PoolShareOfRank(const BigInteger& pool, int rank) {
+    for (const Ref<TournamentReward>& row : DB::Table().TournamentReward.items()) {
+        if (!row || row->rank != rank) continue;
+        const std::array rates{&row->pool_rate, &row->high_pool_rate, &row->vip_pool_rate,
+                               &row->vvip_pool_rate};
+        const size_t channel =
+            static_cast<size_t>(std::clamp(ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL, 1, 4));
+        const std::optional<double> percent = TryParseDouble(*rates.at(channel - 1));
+        return percent ? Utils::RateMultiplication(pool, *percent / 100) : BigInteger(0);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -46,12 +64,20 @@ void WINDOW_Slot_TRules::OpenWindow() {
     UpdateUI();
 }
 
+// Line r is rank r's prize. The last ranking need not have listed that rank: the timed pop lists the leaders
+// and the player's neighbours, and those are the prizes of other ranks. Such a rank's prize is its share of
+// the pool, as the reward table gives it.
 void WINDOW_Slot_TRules::UpdateUI() {
-    const std::vector<BigInteger>& prizes = WINDOW_Slot_Tournament::s_TournamentRewardMoneys;
+    using Overlay = WINDOW_Slot_Tournament;
+    const std::vector<BigInteger>& prizes = Overlay::s_TournamentRewardMoneys;
+    const std::vector<int>& ranks = Overlay::s_TournamentRewardRanks;
+    const BigInteger pool = BigInteger::TryParse(Overlay::s_TournamentPool).value_or(0);
     const auto label = node()->Get<UxLabel>("Bg/PrizeList/Prize/Label Num");
     std::string lines;
-    for (size_t rank = 0; rank < kPrizeCount; ++rank) {
-        const BigInteger prize = rank < prizes.size() ? prizes[rank] : BigInteger(0);
+    for (int rank = 1; rank <= static_cast<int>(kPrizeCount); ++rank) {
+        const auto listed = std::ranges::find(ranks, rank);
+        const size_t at = static_cast<size_t>(listed - ranks.begin());
+        const BigInteger prize = at < prizes.size() ? prizes[at] : PoolShareOfRank(pool, rank);
         lines += Utils::GetMoneyStringWithColor(label, prize, INCREASETYPE::CHIP_LONG) + "[/b]\n";
     }
     label->set_text(lines);

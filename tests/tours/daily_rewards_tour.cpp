@@ -369,6 +369,15 @@ TEST_F(DailyRewardsTour, NewsIsShownOnceAndALinkUntilItIsFollowed) {
         WaitUntilShown(kNotice);
         Wait(0.5);
     };
+    // The notice is no target of the back key: the lobby asks whether to quit, and No leaves the notice up.
+    WaitUntilShown("WINDOW_Template/Bg/BtnClose");
+    const size_t waiting = notices.size();
+    PressBack();
+    EXPECT_EQ(BoxText(), GetTableText("QUIT_TEXT"));
+    PressBack();
+    WaitUntilGone(kBox);
+    EXPECT_TRUE(CanTap("WINDOW_Template/Bg/BtnClose"));
+    EXPECT_EQ(notices.size(), waiting);
     TapWhenOffered("WINDOW_Template/Bg/BtnClose");
     EXPECT_EQ(StoredSettings::GetString("notice_today"), "2_0");
 

@@ -76,6 +76,22 @@ protected:
         const auto widget = node ? node->GetComponent<UxWidget>() : nullptr;
         return widget ? UxMath::Enclose(widget->localRect(), node->localToWorld()) : Rect{};
     }
+    // The copy of a board that the step lights over the mask stands where the board is drawn, as large,
+    // whole within the screen.
+    static void ExpectTheCopyOver(Rect board) {
+        const std::string path = Format("{0}/Bg", kCopy);
+        const Rect copy = Drawn(path);
+        EXPECT_NEAR(copy.width(), board.width(), 0.001f);
+        EXPECT_NEAR(copy.height(), board.height(), 0.001f);
+        EXPECT_NEAR(copy.min.x, board.min.x, 0.001f);
+        EXPECT_NEAR(copy.min.y, board.min.y, 0.001f);
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        for (const Vector3& corner : FindShown(path)->GetComponent<UxWidget>()->worldCorners()) {
+            const Vector3 at = camera->WorldToViewportPoint(corner);
+            EXPECT_TRUE(at.x >= -0.001f && at.x <= 1.001f && at.y >= -0.001f && at.y <= 1.001f)
+                << at.x << " " << at.y;
+        }
+    }
     static std::string Text(std::string_view path) {
         const Handle<Node> node = FindShown(path);
         return node ? node->GetComponent<UxLabel>()->text() : "";
@@ -165,9 +181,11 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     const Rect bar = Drawn("WINDOW_BaccaratUI/.../Table_2/Situation/TimeBg");
     const Rect barOutline = Drawn("WINDOW_ToolTip/.../TableGroup/Table_2");
     EXPECT_TRUE(barOutline.Contains(bar.min) && barOutline.Contains(bar.max));
-    EXPECT_LT(barOutline.width(), Drawn("WINDOW_BaccaratUI/.../Table_2/Bg").width() / 2);
+    const Rect strip = Drawn("WINDOW_BaccaratUI/.../Table_2/Bg");
+    EXPECT_LT(barOutline.width(), strip.width() / 2);
     Continue(Step::Step2_BarMsg, "baccarat_tutorial_bar");
     WaitForStep(Step::Step2_Table2Tap);
+    ExpectTheCopyOver(strip);
     Tap(Format("{0}/Bg", kCopy));
     WaitForStep(Step::Step2_Nalia_TableMsg);
     EXPECT_EQ(Manager()->baccaratUI->mainTableNumber(), 2);
@@ -188,6 +206,8 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_TRUE(board.Contains((boardOutline.min + boardOutline.max) * 0.5f));
     Continue(Step::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
     WaitForStep(Step::Step2_Table2BoardTap);
+    Shot("baccarat_tutorial_board_tap");
+    ExpectTheCopyOver(board);
     // Left alone, the step taps for the player.
     WaitForStep(Step::Step2_BigBoardMsg, 10);
     EXPECT_TRUE(Manager()->baccaratUI->bTableZoomIn());

@@ -228,6 +228,16 @@ Handle<Node> WINDOW_ToolTipController::OriginalBtnCopy(Handle<Node> goBaseBtn, i
     standIns_[index] = {goBaseBtn, copy};
     copy->name = Format("{0}_CopyBtn", index);
     copy->set_position(goBaseBtn->position());
+    // As large as the target is drawn: a target under a scaled parent, such as the baccarat room's boards,
+    // would otherwise stand out larger than itself over the mask, and off the screen's edge. Its depth keeps
+    // its own scale, which orders it over the mask.
+    const Vector3 drawn = goBaseBtn->worldScale();
+    const Vector3 layer = copyLayer_->worldScale();
+    const Vector3 own = goBaseBtn->localScale();
+    const auto relative = [](float target, float under, float fallback) {
+        return under != 0 ? target / under : fallback;
+    };
+    copy->set_localScale({relative(drawn.x, layer.x, own.x), relative(drawn.y, layer.y, own.y), own.z});
 
     if (const auto toolkitButton = goBaseBtn->GetComponent<UxButton>()) {
         copy->GetComponent<UxButton>()->onClick = toolkitButton->onClick;

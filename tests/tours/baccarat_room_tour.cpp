@@ -166,6 +166,37 @@ TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPl
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// A chip dragged up from the chip window across the Player box and let go beyond the table's far edge, as a
+// swipe up the screen does, bets nothing: it is not laid on the last box it crossed.
+TEST_F(BaccaratRoomTour, AChipLetGoBeyondTheTableBetsNothing) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    const size_t entries = servers.player().Ledger().size();
+    // A quick swipe, as the frames sample it: the first chip, the Player box, and above the table.
+    const Handle<Node> chip = WaitUntilShown("WINDOW_Betting5Chips/Btns/BtnChip1");
+    const Vector2 from = GUIController::instance()->camera->WorldToScreenPoint(chip->position()).xy();
+    const Vector2 player = AreaPoint("PlayerBet");
+    const Vector2 beyond{player.x, 640};
+    Input::Feed::MouseDown(from);
+    for (const Vector2 point : {Lerp(from, player, 0.5f), player, beyond}) {
+        RunFrames(3);
+        Input::Feed::MouseMove(point);
+    }
+    RunFrames(3);
+    Input::Feed::MouseUp(beyond);
+    Wait(2);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0);
+    EXPECT_TRUE(Table(1)->totalBetMoney.isZero());
+    EXPECT_EQ(servers.player().Ledger().size(), entries) << "the ledger booked something";
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    // Let go on the box, the same chip is bet there.
+    DragChip(1, "PlayerBet");
+    WaitFor("the bet", [this] { return servers.Count<BettingBaccaratRoomReq>() == 1; });
+}
+
 // Both pairs come, and the Player, drawing with the Banker, wins with 1: each pair pays 13 times and the
 // Player bet 7 times, the round's win says so, and the balance is the ledger's.
 TEST_F(BaccaratRoomTour, BothPairsAndAPlayerWinWithOnePayAsTheLedgerDoes) {

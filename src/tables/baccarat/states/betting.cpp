@@ -93,7 +93,11 @@ void BettingState::Update() {
         zoom && zoom->node()->activeInHierarchy())
         ++open;
     if (open < kMostOpenWindows || isDrag) {
-        if (isDrag && Picking(false)) {
+        const bool isOverTable = isDrag && Picking(false);
+        // A chip let go where the table is not, as at the end of an upward swipe, lands nowhere: not on the
+        // last area it crossed.
+        if (isDrag && !isOverTable) betIndex = -1;
+        if (isOverTable) {
             const std::optional<uint8_t> area = AreaNamed(hit->node->name);
             const Vector3 target = area ? ct->GetMyBetPoint(*area) : hit->point;
             betIndex = area ? *area : -1;

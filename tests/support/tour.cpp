@@ -26,6 +26,14 @@ constexpr double kTapSeconds = 0.05;
 constexpr double kPauseBetweenTaps = 0.3;  // buttons ignore a quicker second tap
 constexpr float kStillPixelsPerFrame = 2;
 
+// A copy's name, without the "(Clone)" that copying adds, is the name. Most names hold none, and this runs
+// for every node on every frame that a tour waits, so those are compared as they stand.
+bool IsNamed(const Node& node, std::string_view name) {
+    constexpr std::string_view kCopy = "(Clone)";
+    if (node.name.find(kCopy) == std::string::npos) return SameName(node.name, name);
+    return SameName(Replace(node.name, kCopy, ""), name);
+}
+
 // Appends the active nodes at which `path` ends when it starts at `from` or anywhere below.
 void Match(const Node& from, std::string_view path, std::vector<Handle<Node>>& found) {
     constexpr std::string_view kSkip = "/.../";
@@ -35,7 +43,7 @@ void Match(const Node& from, std::string_view path, std::vector<Handle<Node>>& f
     const std::string_view rest = section.substr(std::min(first.size() + 1, section.size()));
 
     from.Visit(Search::Active, [&](Node& node) {
-        if (!SameName(Replace(node.name, "(Clone)", ""), first)) return;
+        if (!IsNamed(node, first)) return;
         const Handle<Node> end = node.Find(rest);
         if (!end || !end->activeInHierarchy()) return;
         if (skip == std::string_view::npos) return found.push_back(end);

@@ -16,8 +16,10 @@
 
 namespace {
 
-// About the time a player takes to see that what they were about to tap has gone.
-constexpr double kLingerSeconds = 0.4;
+// About the time a player takes to see that what they were about to tap has gone, and to hold back a tap
+// already on its way: players who meant a pop-up's button were seen to land on the reels half a second after
+// it went.
+constexpr double kLingerSeconds = 1.0;
 
 struct Lingering {
     Handle<Node> node;

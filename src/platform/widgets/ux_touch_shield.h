@@ -20,10 +20,10 @@ public:
     // Whether a shield is up over the node, or over one of the nodes above it.
     static bool Covers(const Node& node);
 
-    // For a moment (0.4 s, about a player's reaction) after a node that went by itself, such as a pop-up that
-    // timed out, a touch that begins where its colliders stood, on what they covered, presses nothing: the
-    // player meant it for the node, and saw it go too late. A node that draws nothing, as a touch lock, does
-    // not linger. Call it just before hiding the node; showing the node again ends it.
+    // For a moment (a second, about a player's reaction) after a node that went by itself, such as a pop-up
+    // that timed out, a touch that begins where its colliders stood, on what they covered, presses nothing:
+    // the player meant it for the node, and saw it go too late. A node that draws nothing, as a touch lock,
+    // does not linger. Call it just before hiding the node; showing the node again ends it.
     static void Linger(const Node& node);
     // Whether a touch at that screen point would begin where a node lingers, over something drawn in that
     // order or, without an order, over anything at all, such as a scene behind the interface.

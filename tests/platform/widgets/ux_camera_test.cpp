@@ -171,7 +171,12 @@ TEST_F(TouchRouting, WhatAWindowThatWentByItselfCoveredAnswersNoTouchForAMoment)
     EXPECT_EQ(TakeLog(), "press release click ");
     above->SetActive(false);
 
-    RunFrames(30);
+    // A tap already on its way half a second later still presses nothing; a second on, the spot is free.
+    RunSeconds(0.6);
+    EXPECT_TRUE(UxTouchShield::Hushes(OnScreen({})));
+    Tap({});
+    EXPECT_EQ(TakeLog(), "");
+    RunSeconds(0.5);
     EXPECT_FALSE(UxTouchShield::Hushes(OnScreen({})));
     Tap({});
     EXPECT_EQ(TakeLog(), "press release click ");

@@ -139,6 +139,9 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     // Three hands, the last beside the shoe: each total over its own cards.
     ExpectEachTotalOverItsHand();
     Tap(kNext);
+    WaitForStep(Step::GameCount2_StandClickDesc);
+    WaitUntilShown(kCopy);
+    EXPECT_EQ(TextOf(Format("{0}/Text/Label", kCopy)), "") << "a blackjack is given no return to stand on";
     TapHint(Step::GameCount2_StandClickDesc);
     WaitForStep(Step::GameCount2_DoubleDownClickDesc);
     ExpectEachTotalOverItsHand();

@@ -20,6 +20,7 @@
 #include "platform/scene/fields.h"
 #include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_button_message.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/betting_area.h"
@@ -297,6 +298,9 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_StandClickDesc: {
             TurnInfoBJRoomBr(0, 0, static_cast<int>(eBlackJackState::PlayWait));
             const Handle<Node> stand = ui.butStands[4];
+            // The table rates no decision on a two-card 21, so the button the lesson shows for it gives no
+            // return.
+            if (ui.labelStands[4]) ui.labelStands[4]->set_text("");
             EnableButton(stand);
             return ToolTipOpen(stand, kAboveButton,
                                Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_StandClick),

@@ -8,6 +8,7 @@
 #include "net/lobby/session.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_widget.h"
 #include "standin/account/tutorials.h"
 #include "standin/core/account.h"
@@ -145,6 +146,14 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     TapHint(Step::GameCount2_StandClickDesc);
     WaitForStep(Step::GameCount2_DoubleDownClickDesc);
     ExpectEachTotalOverItsHand();
+    // The one double down shown carries the return the table rated it at: 8 against a king.
+    WaitUntilShown(kCopy);
+    const std::string shown = TextOf(Format("{0}/Text/Label", kCopy));
+    EXPECT_NE(shown, "0 %");
+    const auto& rated = Table()->gameUI->labelDoubles;
+    EXPECT_TRUE(std::ranges::any_of(rated.begin(), rated.begin() + 4, [&](const Handle<UxLabel>& label) {
+        return label->text() == shown;
+    })) << shown;
     TapHint(Step::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
     WaitForStep(Step::TutorialEndDesc, 90);
     WaitFor("the last stage", [this] { return ServerStage() == 3; });

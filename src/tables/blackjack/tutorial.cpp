@@ -308,12 +308,20 @@ void BlackJackTutorial2::Enter() {
         }
         case State::GameCount2_StandClick:
             return TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::PlayWait));
-        case State::GameCount2_DoubleDownClickDesc:
-            for (const Handle<Node>& look : ui.butDoubles) Utils::SetActiveIfAny(look, false);
+        case State::GameCount2_DoubleDownClickDesc: {
+            // The lesson shows the double down in its best look, with the return the table rated it at.
+            std::string rated;
+            for (size_t level = 0; level < ui.butDoubles.size(); ++level) {
+                if (ui.butDoubles[level] && ui.butDoubles[level]->activeSelf() && ui.labelDoubles[level])
+                    rated = ui.labelDoubles[level]->text();
+                Utils::SetActiveIfAny(ui.butDoubles[level], false);
+            }
+            if (ui.labelDoubles[4]) ui.labelDoubles[4]->set_text(rated);
             EnableButton(ui.butDoubles[4]);
             return ToolTipOpen(ui.butDoubles[4], kAboveButton,
                                Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleDownClick),
                                Pivot::BottomRight, CIRCLE_AND_ARROW);
+        }
         case State::GameCount2_DoubleDownClick:
             SelectDoubleDownBJRoomBr(2, 0);
             TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::LookerDoubleWait));

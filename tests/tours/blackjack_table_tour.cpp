@@ -2,6 +2,7 @@
 #include <set>
 
 #include "flow/shell/main_scene.h"
+#include "framework/utils/bets.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -14,6 +15,7 @@
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_rect.h"
@@ -329,6 +331,31 @@ TEST_F(BlackjackTableTour, ATapOnTheTableAsItIsLeftPlacesNoBet) {
 }  // namespace
 
 namespace {
+
+// Below level 10 the standard table's limits, 100,000 to 2,000,000, span three chips; the fourth chip shown
+// lies above the maximum and takes no bet.
+class BlackjackNarrowLimitsTour : public BlackjackTour {
+protected:
+    BlackjackNarrowLimitsTour() { LoginAs(Veteran().AtLevel(8)); }
+};
+
+TEST_F(BlackjackNarrowLimitsTour, NoChipAboveTheTablesMaximumIsOffered) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger most = Utils::GetBlackJackMaxBet();
+    ASSERT_EQ(most, BigInteger(2'000'000));
+    const Handle<Betting4Chips> chips = Table()->bet4Chips;
+    int offered = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const BigInteger value = chips->selectedMoneys.at(static_cast<size_t>(slot));
+        const bool enabled =
+            chips->buts.at(static_cast<size_t>(slot - 1))->GetComponent<UxButtonColor>()->isEnabled();
+        EXPECT_EQ(enabled, value <= most) << value.ToString();
+        offered += enabled ? 1 : 0;
+    }
+    EXPECT_EQ(offered, 3);
+    Shot("blackjack_narrow_limits");
+}
 
 // A player whom a lost bet leaves short of the room's minimum stays seated and is helped at the next betting:
 // by the all-in reward the first time, and by the special offer once that is taken.

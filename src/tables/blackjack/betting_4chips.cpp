@@ -130,6 +130,7 @@ void Betting4Chips::MakeBettingIndex() {
     Debug::Log(Rung("max idx - ", maxIndex));
     Debug::Log(Rung("real max idx - ", maxIndex - (kVisible - 1)));
     // A 50 minimum, or limits closer than four chips, still give a window that stays on the ladder.
+    largestRung_ = maxIndex;
     idx_bet_min = std::clamp(minIndex, kLowestStart, kHighestMin);
     idx_bet_max = std::clamp(maxIndex - (kVisible - 1), idx_bet_min, kHighestStart);
 }
@@ -187,7 +188,7 @@ void Betting4Chips::ApplyBtns() {
             }
             chipRungs_[i] = rung;
         }
-        const bool isEnabled = balance >= value_chips()[rung];
+        const bool isEnabled = balance >= value_chips()[rung] && rung <= largestRung_;
         if (const auto button = buts[i]->GetComponent<UxButtonColor>()) button->set_isEnabled(isEnabled);
         if (idx_select_money >= 0) effects.at(idx_select_money)->SetActive(isEnabled);
         ShowIcon(i, rung);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,4 +70,7 @@ private:
     void ShowArrow(const Handle<Ux2DSprite>& arrow, bool isUsable);
     // The rung of each visible 3D chip, so that one being dragged is not rebuilt under the finger.
     std::array<int, kVisible> chipRungs_{-1, -1, -1, -1};
+    // The largest chip within the table's maximum. Limits closer than four chips still show four, and those
+    // beyond it are shown disabled.
+    int largestRung_ = std::numeric_limits<int>::max();
 };

@@ -91,7 +91,8 @@ TEST_F(ChipSelectorTest, TheWindowStartsAboveOnePercentOfTheBalanceWithinTheLimi
          {true, true, true, false}},
         // A 50 minimum keeps a chip below the window.
         {50, 1'000'000, 1'000, 1, {50, 100, 500, 1'000, 5'000}, false, true, {true, true, true, false}},
-        // Limits closer than four chips still give a window on the ladder, with both arrows off.
+        // Limits closer than four chips still give a window on the ladder, with both arrows off; the chips
+        // beyond the maximum take no bet.
         {100'000,
          500'000,
          5'000'000,
@@ -99,7 +100,7 @@ TEST_F(ChipSelectorTest, TheWindowStartsAboveOnePercentOfTheBalanceWithinTheLimi
          {50'000, 100'000, 500'000, 1'000'000, 5'000'000},
          false,
          false,
-         {true, true, true, true}},
+         {true, true, false, false}},
     };
     for (const Case& c : cases) {
         const Handle<Betting4Chips> strip = Make(c.min, c.max, c.balance);

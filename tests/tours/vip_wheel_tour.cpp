@@ -171,6 +171,21 @@ TEST_F(VipWheelLeftTour, ASpinPaidForAndNotPlayedIsPlayedAtTheNextOffer) {
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
 }
 
+// The service does not answer for the spin left over, and the player buys another: the one left over stays
+// owed after the new one is played.
+TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
+    LeaveIt(true);
+    servers.NextWeb("always_purchase.php").Cut();
+    OpenTheOffer();
+    Tap(kBuy);
+    Tap(kPay);
+    WaitUntilShown(kCollect, 20);
+    EXPECT_EQ(PaidSpins(), 1);
+    Tap(kCollect);
+    WaitUntilGone("WINDOW_WHEELVIP", 4);
+    EXPECT_TRUE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
+}
+
 TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {
     LeaveIt(false);
     EXPECT_EQ(PaidSpins(), 0);

@@ -116,9 +116,9 @@ void WINDOW_DailyWheelVIP::ResultWheelData(std::optional<std::string> data) {
     const auto spin = reply ? EventReplies::WheelSpinOf(*reply) : std::nullopt;
     const bool wasAskingUnplayed = std::exchange(isAskingUnplayed_, false);
     // A spin that was asked for after a payment stays owed when it is refused. One that was only asked for in
-    // case is not owed once the service has answered no, or it would have been played; one that was played
-    // may not have been the last.
-    if (!spin && !wasAskingUnplayed) isOwedLeft_ = true;
+    // case is not owed once the service has answered no, or it would have been played, and may still be when
+    // no answer came; one that was played may not have been the last.
+    if (!spin && (!wasAskingUnplayed || !data)) isOwedLeft_ = true;
     if (spin ? !wasAskingUnplayed && !isOwedLeft_ : wasAskingUnplayed && data.has_value())
         StoredSettings::DeleteKey(UnplayedSpinKey());
     if (!spin) return ShowOffer();

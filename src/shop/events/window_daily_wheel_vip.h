@@ -36,7 +36,7 @@ private:
     VipWheelStage stage_;
     bool _bFinishPurchase = true;
     bool isAskingUnplayed_ = false;
-    bool isOwedLeft_ = false;  // a spin paid for in this visit was refused
+    bool isOwedLeft_ = false;  // a spin paid for was refused, or the service did not say
     Handle<Node> obj_btn_buy;
     Handle<Node> obj_btn_close;
     Handle<Node> obj_close_popup;

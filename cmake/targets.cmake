@@ -6,11 +6,13 @@ set(PRECOMPILED_HEADERS
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 
 # A compiled header only serves code with the options it was made with, so the target hands those on. Its
-# HEADERS come on top of the shared ones, and its LIBRARIES lend it their flags, which its users share.
+# HEADERS come on top of the shared ones, found in src/ and its INCLUDES, and its LIBRARIES lend it their flags,
+# which its users share.
 function(add_precompiled_header target)
-  cmake_parse_arguments(PARSE_ARGV 1 header "" "" "OPTIONS;HEADERS;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 header "" "" "OPTIONS;HEADERS;INCLUDES;LIBRARIES")
+  set(includes ${PROJECT_SOURCE_DIR}/src ${header_INCLUDES})
   add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${target} PRIVATE ${includes})
   target_link_libraries(${target} PRIVATE sanitizers fmt::fmt ${header_LIBRARIES})
   target_compile_options(${target} PRIVATE ${header_OPTIONS})
   target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS} ${header_HEADERS})
@@ -22,7 +24,7 @@ function(add_precompiled_header target)
   if(header_HEADERS MATCHES "\"")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum
       COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DHEADER=${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx
-        -DSOURCE=${PROJECT_SOURCE_DIR} -DINCLUDES=${PROJECT_SOURCE_DIR}/src -DIDENTITY=${identity}
+        -DSOURCE=${PROJECT_SOURCE_DIR} "-DINCLUDES=${includes}" -DIDENTITY=${identity}
         -DOUTPUT=${CMAKE_BINARY_DIR}/${file}.sum -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake
       DEPENDS ${CMAKE_BINARY_DIR}/${file} ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake VERBATIM)
   else()
@@ -47,8 +49,12 @@ set(GAME_HEADERS
   [["framework/log/debug.h"]] [["platform/scene/node.h"]] [["platform/widgets/ux_label.h"]] [["net/wire/record.h"]]
   [["net/records/player_records.h"]])
 add_precompiled_header(precompiled_game HEADERS ${GAME_HEADERS})
-# Every test file includes the mocking library, whose header alone takes longer to read than most files.
-add_precompiled_header(precompiled_tests HEADERS <gmock/gmock.h> ${GAME_HEADERS} LIBRARIES GTest::gmock)
+# Every test file includes the mocking library, whose header alone takes longer to read than most files, and most
+# include the tours' bases, which bring in the stand-in servers.
+add_precompiled_header(precompiled_tests
+  HEADERS <gmock/gmock.h> ${GAME_HEADERS} [["support/machine_tour.h"]] [["support/ui_tour.h"]] [["support/blueprints.h"]]
+  INCLUDES ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}
+  LIBRARIES GTest::gmock)
 
 # Sets `variable` to every source file below the given folders.
 function(find_sources variable)

@@ -23,7 +23,8 @@ function(add_precompiled_header target)
   set(identity "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${SANITIZERS} ${CMAKE_BUILD_TYPE}")
   if(header_HEADERS MATCHES "\"")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.sum
-      COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DHEADER=${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx
+      COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER}
+        -DHEADER=${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx
         -DSOURCE=${PROJECT_SOURCE_DIR} "-DINCLUDES=${includes}" -DIDENTITY=${identity}
         -DOUTPUT=${CMAKE_BINARY_DIR}/${file}.sum -P ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake
       DEPENDS ${CMAKE_BINARY_DIR}/${file} ${PROJECT_SOURCE_DIR}/cmake/header_sum.cmake VERBATIM)
@@ -41,18 +42,22 @@ endfunction()
 
 add_precompiled_header(precompiled)
 add_precompiled_header(precompiled_optimised OPTIONS $<$<CONFIG:Debug>:-O1>)
-# The headers that most of the game's files include, the model's sections above all, which take a second or more
-# each to read. Quoted, so that the header names them as the sources do, whatever the checkout's folder.
+# The headers that most of the game's files include, or a third of them when they are slow to read: the model's
+# sections above all, which take a second or more each. Quoted, so that the header names them as the sources do,
+# whatever the checkout's folder.
 set(GAME_HEADERS
-  [["model/db/table.h"]] [["model/db/packet.h"]] [["model/db/account.h"]] [["ui/gui_controller.h"]] [["ui/window_base.h"]]
-  [["framework/component_ex.h"]] [["framework/singleton.h"]] [["framework/jobs/fsm.h"]] [["framework/sound/sound_controller.h"]]
-  [["framework/log/debug.h"]] [["platform/scene/node.h"]] [["platform/widgets/ux_label.h"]] [["net/wire/record.h"]]
-  [["net/records/player_records.h"]])
+  [["model/db/table.h"]] [["model/db/packet.h"]] [["model/db/account.h"]] [["model/db/game.h"]]
+  [["ui/gui_controller.h"]] [["ui/window_base.h"]] [["framework/component_ex.h"]] [["framework/singleton.h"]]
+  [["framework/jobs/fsm.h"]] [["framework/sound/sound_controller.h"]] [["framework/log/debug.h"]]
+  [["framework/utils/money.h"]] [["platform/scene/node.h"]] [["platform/widgets/ux_label.h"]]
+  [["platform/assets/content_pack.h"]] [["net/wire/record.h"]] [["net/records/player_records.h"]]
+  [["slot/engine/slot_base.h"]])
 add_precompiled_header(precompiled_game HEADERS ${GAME_HEADERS})
 # Every test file includes the mocking library, whose header alone takes longer to read than most files, and most
 # include the tours' bases, which bring in the stand-in servers.
 add_precompiled_header(precompiled_tests
-  HEADERS <gmock/gmock.h> ${GAME_HEADERS} [["support/machine_tour.h"]] [["support/ui_tour.h"]] [["support/blueprints.h"]]
+  HEADERS <gmock/gmock.h> ${GAME_HEADERS}
+    [["support/machine_tour.h"]] [["support/ui_tour.h"]] [["support/blueprints.h"]]
   INCLUDES ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}
   LIBRARIES GTest::gmock)
 

@@ -354,6 +354,11 @@ TEST_F(BlackjackNarrowLimitsTour, NoChipAboveTheTablesMaximumIsOffered) {
         offered += enabled ? 1 : 0;
     }
     EXPECT_EQ(offered, 3);
+    // The chip beyond the maximum leaves the selected chip's highlight alone.
+    chips->SetSelectedMoney(chips->selectedMoneys.at(1), false);
+    chips->ApplyBtns();
+    ASSERT_GE(chips->idx_select_money, 0);
+    EXPECT_TRUE(chips->effects.at(static_cast<size_t>(chips->idx_select_money))->activeSelf());
     Shot("blackjack_narrow_limits");
 }
 

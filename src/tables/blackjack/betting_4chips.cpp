@@ -188,9 +188,12 @@ void Betting4Chips::ApplyBtns() {
             }
             chipRungs_[i] = rung;
         }
-        const bool isEnabled = balance >= value_chips()[rung] && rung <= largestRung_;
-        if (const auto button = buts[i]->GetComponent<UxButtonColor>()) button->set_isEnabled(isEnabled);
-        if (idx_select_money >= 0) effects.at(idx_select_money)->SetActive(isEnabled);
+        const bool isAffordable = balance >= value_chips()[rung];
+        if (const auto button = buts[i]->GetComponent<UxButtonColor>())
+            button->set_isEnabled(isAffordable && rung <= largestRung_);
+        // The highlight follows what the balance affords, not the table's maximum: a chip beyond it, always
+        // shown on a narrow table, would hide the selected chip's highlight.
+        if (idx_select_money >= 0) effects.at(idx_select_money)->SetActive(isAffordable);
         ShowIcon(i, rung);
     }
     ShowArrow(spr_prev, s != idx_bet_min);

@@ -44,7 +44,7 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3'600;
-constexpr int kSecondsPerDay = 86'400;
+constexpr int kScrollClosetItemSecondsPerDay = 86'400;
 
 // The first piece of the set in the player's inventory, and its table row.
 std::pair<Ref<INVENTORY_INFO>, Ref<VIPCharacterItem>> FirstOwnedPiece(int setKey) {
@@ -104,7 +104,8 @@ void Scroll_ClosetPackageItem::ShowExpiry() {
 
 std::string Scroll_ClosetPackageItem::ExpiryText(int remaining) {
     if (remaining < 1) return "Expiration";
-    if (remaining >= kSecondsPerDay) return Format("END IN. [f7f420]{0} DAYS", remaining / kSecondsPerDay);
+    if (remaining >= kScrollClosetItemSecondsPerDay)
+        return Format("END IN. [f7f420]{0} DAYS", remaining / kScrollClosetItemSecondsPerDay);
     if (remaining >= kSecondsPerHour) return Format("END IN. [f7f420]{0} HOURS", remaining / kSecondsPerHour);
     if (remaining >= kSecondsPerMinute)
         return Format("END IN. [f7f420]{0} MIN", remaining / kSecondsPerMinute);

@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kPointerDelay = 0.5f;
 constexpr float kAutoBuySeconds = 15;
-constexpr int kSecondsPerDay = 86400;
+constexpr int kWindowBuyItemSecondsPerDay = 86400;
 constexpr int kPurchaseStage = 2;  // of the silver tier's tutorial
 
 bool IsTutorial() {
@@ -224,7 +224,7 @@ void WINDOW_BuyItem::PushInven(int index, int level, const BigInteger& gem) {
     account.inventoryInfos.list()->push_back(New<INVENTORY_INFO>(INVENTORY_INFO{
         .m_nItemIndex = index,
         .m_byIsGift = item->isGift,
-        .m_nValidityDate = UTCTimer::instance().serverTime() + item->usetime * kSecondsPerDay}));
+        .m_nValidityDate = UTCTimer::instance().serverTime() + item->usetime * kWindowBuyItemSecondsPerDay}));
     missions->AddCount(MISSION_TYPE_1::ITEM, 0, 0,
                        MISSION_CHARACTER_ITEM_FOURTH_TYPE::MISSION_CHARACTER_ITEM_FOURTH_TYPE_BUY, 1, false);
     onBuy().Raise(index, putsOn, isTierUp);

@@ -2,8 +2,10 @@
 
 namespace {
 
-const AssetDecoder kDecoder(typeid(Blueprint), ".blueprint",
-                            [](const AssetFile& file) -> Ref<Asset> { return New<Blueprint>(file); });
+const AssetDecoder kBlueprintDecoder(typeid(Blueprint), ".blueprint",
+                                     [](const AssetFile& file) -> Ref<Asset> {
+                                         return New<Blueprint>(file);
+                                     });
 
 }  // namespace
 

@@ -11,13 +11,13 @@
 
 namespace {
 
-struct State {
+struct ScenesState {
     std::vector<std::string> loaded;
     ActionList<std::string> onUnloaded;
 };
 
 const std::string* FindLoaded(std::string_view name) {
-    const auto& loaded = Immortal<State>().loaded;
+    const auto& loaded = Immortal<ScenesState>().loaded;
     const auto found =
         std::ranges::find_if(loaded, [&](const std::string& each) { return SameName(each, name); });
     return found == loaded.end() ? nullptr : &*found;
@@ -32,7 +32,7 @@ Routine LoadNextFrame(Handle<AssetSource> source, std::string name) {
 }
 
 Routine Unload(std::string name) {
-    auto& loaded = Immortal<State>().loaded;
+    auto& loaded = Immortal<ScenesState>().loaded;
     std::erase(loaded, name);
     if (Scenes::active() == name) World::set_activeScene(loaded.empty() ? "" : loaded.front());
     for (const Handle<Node>& root : Scenes::RootsOf(name)) root->Destroy();
@@ -41,15 +41,15 @@ Routine Unload(std::string name) {
     Scenes::onUnloaded().RaiseGuarded("scene unloaded", name);
 }
 
-const AssetDecoder kDecoder(typeid(SceneAsset), ".scene",
-                            [](const AssetFile& file) -> Ref<Asset> { return New<SceneAsset>(file); });
+const AssetDecoder kScenesDecoder(typeid(SceneAsset), ".scene",
+                                  [](const AssetFile& file) -> Ref<Asset> { return New<SceneAsset>(file); });
 
 }  // namespace
 
 void Scenes::Load(const SceneAsset& scene) {
     if (IsLoaded(scene.name)) return;
     const std::string previous = active();
-    Immortal<State>().loaded.push_back(scene.name);
+    Immortal<ScenesState>().loaded.push_back(scene.name);
     World::set_activeScene(scene.name);
     for (const auto& [root, isMeantActive] : scene.plan.Build(nullptr)) root->SetActive(isMeantActive);
     SetActive(previous);
@@ -69,7 +69,7 @@ RoutineHandle Scenes::UnloadAsync(std::string name) {
 }
 
 ActionList<std::string>& Scenes::onUnloaded() {
-    return Immortal<State>().onUnloaded;
+    return Immortal<ScenesState>().onUnloaded;
 }
 
 bool Scenes::IsLoaded(std::string_view name) {

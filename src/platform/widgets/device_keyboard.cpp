@@ -15,7 +15,7 @@ constexpr Rect kBar{{-640, -360}, {640, -288}};
 constexpr Rect kEdge{{-640, -288}, {640, -285}};
 constexpr Rect kText{{-612, -22}, {470, 22}};
 constexpr Rect kConfirm{{496, -348}, {624, -300}};
-constexpr int kFontSize = 28;
+constexpr int kDeviceKeyboardFontSize = 28;
 
 }  // namespace
 
@@ -38,9 +38,10 @@ void DeviceKeyboard::Build(int characterLimit) {
         ->AddComponent<BoxCollider>();
     AddBox(root_, "Trim", kEdge, kTrim);
     const Handle<Node> bar = AddBox(root_, "Line", kBar, kSurface)->node();
-    AddLine(bar, "Type here, then press Enter", kText, kFontSize)->set_alignment(UxLabel::Alignment::Left);
+    AddLine(bar, "Type here, then press Enter", kText, kDeviceKeyboardFontSize)
+        ->set_alignment(UxLabel::Alignment::Left);
     const Handle<Node> confirm = AddBox(root_, "Done", kConfirm, kRaised)->node();
-    AddLine(confirm, "Done", Rect::Around({}, kConfirm.size()), kFontSize);
+    AddLine(confirm, "Done", Rect::Around({}, kConfirm.size()), kDeviceKeyboardFontSize);
     confirm->AddComponent<BoxCollider>();
 
     const auto input = bar->AddComponent<UxInput>();

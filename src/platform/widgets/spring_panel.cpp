@@ -10,7 +10,7 @@ namespace {
 
 // The gap shrinks by a factor of e in 1 / (strength + this) seconds, so that a weak spring does not crawl.
 constexpr float kLeastRate = 5;
-constexpr float kCloseEnough = 0.5f;
+constexpr float kSpringPanelCloseEnough = 0.5f;
 
 void MoveList(Node& list, Vector3 position) {
     const Vector3 moved = list.localRotation().inverse() * (position - list.localPosition());
@@ -41,7 +41,7 @@ void SpringPanel::Describe(Fields& fields) {
 void SpringPanel::OnAnimate() {
     const float kept = std::exp(-(strength + kLeastRate) * Clock::realDeltaTime());
     const Vector3 gap = (node()->localPosition() - target) * kept;
-    const bool hasArrived = gap.length() < kCloseEnough;
+    const bool hasArrived = gap.length() < kSpringPanelCloseEnough;
     MoveList(*node(), hasArrived ? target : target + gap);
     if (!hasArrived) return;
     set_enabled(false);

@@ -21,7 +21,7 @@ namespace {
 constexpr float kRowHeight = 40;
 constexpr float kGap = 4;
 constexpr float kPadding = 8;
-constexpr int kFontSize = 22;
+constexpr int kUxDropDownFontSize = 22;
 constexpr Vector2 kTextMargin{12, 4};
 constexpr Vector3 kCatcherSize{8000, 8000, 0};
 constexpr int kOrderAbovePanel = 50;
@@ -95,7 +95,8 @@ void UxDropDown::AddRow(int index, Vector2 center, Vector2 size) {
         PlainWidgets::AddPicture(list_, fmt::format("Option{}", index), Rect::Around(center, size),
                                  index == value_ ? chosenSprite_ : nullptr)
             ->node();
-    PlainWidgets::AddLine(row, options_[index], Rect::Around({}, size - kTextMargin * 2), kFontSize);
+    PlainWidgets::AddLine(row, options_[index], Rect::Around({}, size - kTextMargin * 2),
+                          kUxDropDownFontSize);
     row->AddComponent<UxButton>()->onClick->Add(this, [this, index] {
         Close();
         set_value(index);

@@ -28,7 +28,7 @@ constexpr float kPull = 0.5f;
 constexpr float kPullFalloff = 120;
 // Of the critically damped spring at the ends, in radians a second.
 constexpr float kBounceRate = 14;
-constexpr float kCloseEnough = 0.5f;
+constexpr float kUxScrollViewMotionCloseEnough = 0.5f;
 constexpr float kStill = 0.05f;
 
 constexpr float kWheelStep = 110;
@@ -150,7 +150,8 @@ void UxScrollView::FollowFinger() {
 }
 
 void UxScrollView::FollowWheel() {
-    Vector2 step = wheelLeft_.length() > kCloseEnough ? wheelLeft_ * kWheelSharePerFrame : wheelLeft_;
+    Vector2 step =
+        wheelLeft_.length() > kUxScrollViewMotionCloseEnough ? wheelLeft_ * kWheelSharePerFrame : wheelLeft_;
     wheelLeft_ -= step;
     if (restrictWithinPanel) {
         const Vector2 back = ConstrainOffset();
@@ -173,7 +174,7 @@ bool UxScrollView::Glide() {
             speed = std::abs(speed) > kRestSpeed ? speed * kept : 0;
             step.*axis = speed * dt;
         } else if (dragEffect != DragEffect::MomentumAndSpring ||
-                   (std::abs(out) < kCloseEnough && std::abs(speed) <= kRestSpeed)) {
+                   (std::abs(out) < kUxScrollViewMotionCloseEnough && std::abs(speed) <= kRestSpeed)) {
             speed = 0;
             step.*axis = -out;
         } else {

@@ -19,21 +19,21 @@ namespace {
 
 constexpr std::string_view kDays = "WINDOW_7Days";
 constexpr std::string_view kPass = "WINDOW_Attendance";
-constexpr std::string_view kWelcome = "WINDOW_777";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kAttendanceWelcome = "WINDOW_777";
+constexpr std::string_view kAttendancePay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kAttendanceBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
 
-std::string In(std::string_view window, std::string_view path) {
+std::string AttendancePath(std::string_view window, std::string_view path) {
     return fmt::format("{}/Bg/{}", window, path);
 }
 
 std::string Day(int day) {
-    return In(kDays, fmt::format("Day{}/Btn", day));
+    return AttendancePath(kDays, fmt::format("Day{}/Btn", day));
 }
 
 std::string PassDay(std::string_view track, int day) {
-    return In(kPass, fmt::format("{}/Day{}/Btn", track, day));
+    return AttendancePath(kPass, fmt::format("{}/Day{}/Btn", track, day));
 }
 
 // The stand-in's promotions each run for a week of February 2027, a phase a day, and all at once in the
@@ -73,7 +73,7 @@ TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
     WaitUntilShown(Day(1));
     Wait(0.6);
     Shot("attendance_due");
-    EXPECT_FALSE(IsShown(In(kDays, "BtnClose")));
+    EXPECT_FALSE(IsShown(AttendancePath(kDays, "BtnClose")));
     EXPECT_FALSE(CanTap(Day(2)));
     // A day that is not yet due still names what its button will do.
     EXPECT_EQ(TextOf(Day(2) + "/DS"), "Collect");
@@ -83,8 +83,9 @@ TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
     Shot("attendance_taken");
     EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
     ExpectBalancesAsTheServers();
-    EXPECT_TRUE(IsShown(In(kDays, "BtnClose")));
-    EXPECT_THAT(TextOf(In(kDays, "Until_Label/Reset_Label")), testing::StartsWith("Receive At: 11:59:"));
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "BtnClose")));
+    EXPECT_THAT(TextOf(AttendancePath(kDays, "Until_Label/Reset_Label")),
+                testing::StartsWith("Receive At: 11:59:"));
     EXPECT_FALSE(CanTap(Day(1)));
     EXPECT_FALSE(CanTap(Day(2)));
 
@@ -92,14 +93,14 @@ TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
     for (int day = 2; day <= 7; ++day) {
         Calendar::Pin(February(day, 0).AddSeconds(5));
         WaitFor("the next day", [&] { return CanTap(Day(day)); }, 3);
-        EXPECT_FALSE(IsShown(In(kDays, "BtnClose")));
+        EXPECT_FALSE(IsShown(AttendancePath(kDays, "BtnClose")));
         Take(Day(day));
         ExpectBalancesAsTheServers();
     }
     EXPECT_EQ(servers.Balance() - before, BigInteger(16'000'000));
     EXPECT_EQ(servers.Count<CLLSRefreshExpBoostReq>(), 1);  // the fifth day's boost
     EXPECT_GT(DB::Packet().cllsLoginAck.value()->m_iBoostExp, 0);
-    EXPECT_EQ(TextOf(In(kDays, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
+    EXPECT_EQ(TextOf(AttendancePath(kDays, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
     EXPECT_EQ(Promotion("attend_feb").step, 7);
 
     Calendar::Pin(February(8, 0));
@@ -111,13 +112,13 @@ TEST_F(AttendanceTour, AFailedCollectLeavesTheDayLockedButTheWindowClosable) {
     WaitUntilShown(Day(1));
     servers.NextWeb("attendance.php").Answer("[1]");
     Tap(Day(1));
-    WaitUntilShown(In(kDays, "BtnClose"));
+    WaitUntilShown(AttendancePath(kDays, "BtnClose"));
     Tap(Day(1));
     Wait(1);
     EXPECT_EQ(servers.CountWeb("attendance.php"), 1);
     EXPECT_EQ(Promotion("attend_feb").step, 0);
     ExpectBalancesAsTheServers();
-    Tap(In(kDays, "BtnClose"));
+    Tap(AttendancePath(kDays, "BtnClose"));
     WaitUntilGone(kDays);
     EXPECT_TRUE(CanTap("WINDOW_UI/Chip/Btn"));
 }
@@ -159,23 +160,23 @@ TEST_F(AttendanceTour, ThePassSellsItsVipDaysAndTheMissedOnesAreCaughtUpOn) {
     Wait(0.6);
     Shot("pass_locked");
     EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
-    EXPECT_TRUE(IsShown(In(kPass, "VIP/Day1/Lock")));
-    EXPECT_FALSE(IsShown(In(kPass, "BtnClose")));
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "VIP/Day1/Lock")));
+    EXPECT_FALSE(IsShown(AttendancePath(kPass, "BtnClose")));
 
     const BigInteger before = servers.Balance();
     Take(PassDay("Free", 1));
     ExpectBalancesAsTheServers();
-    EXPECT_TRUE(IsShown(In(kPass, "BtnClose")));
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "BtnClose")));
 
     // Backing out of the store's sheet leaves the track locked.
-    Tap(In(kPass, "VIP/Btn/Btn_box"));
-    Tap(kBackOut);
+    Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+    Tap(kAttendanceBackOut);
     Tap(kBoxRight);
-    EXPECT_TRUE(IsShown(In(kPass, "VIP/Btn/Btn_box")));
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "VIP/Btn/Btn_box")));
 
-    Tap(In(kPass, "VIP/Btn/Btn_box"));
-    Tap(kPay);
-    WaitUntilGone(In(kPass, "VIP/Btn"), 5);
+    Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+    Tap(kAttendancePay);
+    WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
     Shot("pass_bought");
     EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
     EXPECT_EQ(servers.Balance(), before + 1'000'000);  // the pass itself brings no chips
@@ -184,7 +185,7 @@ TEST_F(AttendanceTour, ThePassSellsItsVipDaysAndTheMissedOnesAreCaughtUpOn) {
     EXPECT_TRUE(CanTap(PassDay("VIP", 2)));
     EXPECT_TRUE(CanTap(PassDay("VIP", 3)));
     EXPECT_FALSE(CanTap(PassDay("VIP", 4)));
-    EXPECT_FALSE(IsShown(In(kPass, "BtnClose")));
+    EXPECT_FALSE(IsShown(AttendancePath(kPass, "BtnClose")));
 
     Take(PassDay("VIP", 1));
     Take(PassDay("VIP", 3));
@@ -208,12 +209,12 @@ TEST_F(AttendanceTour, ThePassSellsItsVipDaysAndTheMissedOnesAreCaughtUpOn) {
     EXPECT_EQ(TextOf("WINDOW_WHEELVIP/.../Label_Total"), Utils::GetMoneyCommaString(won.amount.ToString()));
     Tap(kWheelCollect);
     Tap(kWheelCollect);
-    WaitUntilShown(In(kPass, "BtnClose"), 4);
+    WaitUntilShown(AttendancePath(kPass, "BtnClose"), 4);
     EXPECT_FALSE(IsShown("WINDOW_WHEELVIP"));
     Wait(1);
     ExpectBalancesAsTheServers();
     EXPECT_TRUE(Promotion("pass_feb").catchUp.empty());
-    Tap(In(kPass, "BtnClose"));
+    Tap(AttendancePath(kPass, "BtnClose"));
     WaitUntilGone(kPass);
 }
 
@@ -229,7 +230,7 @@ TEST_F(AttendanceTour, ThePassRunsThroughItsWeek) {
             Calendar::Pin(February(day + 7));
             WaitFor("the next day", [&] { return CanTap(PassDay("Free", day)); }, 3);
         }
-        EXPECT_FALSE(IsShown(In(kPass, "BtnClose")));
+        EXPECT_FALSE(IsShown(AttendancePath(kPass, "BtnClose")));
         EXPECT_FALSE(CanTap(PassDay("Free", day + 1)));
         if (day == 4) {
             Tap(PassDay("Free", day));
@@ -240,13 +241,13 @@ TEST_F(AttendanceTour, ThePassRunsThroughItsWeek) {
             WaitUntilShown("WINDOW_Scratch/Bg/Pack02/BtnSkip");
             Wait(0.6);
             Tap("WINDOW_Scratch/Bg/Pack02/BtnSkip");
-            WaitFor("the count", [&] { return CanTap(In("WINDOW_Scratch", "BtnClose")); }, 10);
+            WaitFor("the count", [&] { return CanTap(AttendancePath("WINDOW_Scratch", "BtnClose")); }, 10);
             Wait(1.5);
-            Tap(In("WINDOW_Scratch", "BtnClose"));
+            Tap(AttendancePath("WINDOW_Scratch", "BtnClose"));
         } else {
             Take(PassDay("Free", day));
         }
-        WaitUntilShown(In(kPass, "BtnClose"), 4);
+        WaitUntilShown(AttendancePath(kPass, "BtnClose"), 4);
         Wait(1.5);
         EXPECT_FALSE(CanTap(PassDay("Free", day)));
         ExpectBalancesAsTheServers();
@@ -258,7 +259,7 @@ TEST_F(AttendanceTour, ThePassRunsThroughItsWeek) {
         paid += entry.reason.starts_with("attendance");
     EXPECT_EQ(paid, 7);
     EXPECT_GT(servers.Balance() - chips, BigInteger(6'000'000));
-    EXPECT_EQ(TextOf(In(kPass, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
+    EXPECT_EQ(TextOf(AttendancePath(kPass, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
 
     Calendar::Pin(February(15));
     WaitUntilGone(kPass, 3);
@@ -269,8 +270,8 @@ TEST_F(AttendanceTour, AFailedPassCollectLeavesItClosable) {
     WaitUntilShown(PassDay("Free", 1));
     servers.NextWeb("vip_attendance.php").Answer("[1]");
     Tap(PassDay("Free", 1));
-    WaitUntilShown(In(kPass, "BtnClose"));
-    Tap(In(kPass, "BtnClose"));
+    WaitUntilShown(AttendancePath(kPass, "BtnClose"));
+    Tap(AttendancePath(kPass, "BtnClose"));
     WaitUntilGone(kPass);
 }
 
@@ -286,7 +287,7 @@ TEST_F(AttendanceTour, APassDayThatCannotBeReadChangesNothing) {
     const std::tuple before{pass->state, pass->visit, pass->state2, pass->visit2};
     servers.NextWeb("vip_attendance.php").Answer(R"([0, {"type": "gem", "value": "3"}, [0, 1, 3, "x", 0]])");
     Tap(PassDay("Free", 1));
-    WaitUntilShown(In(kPass, "BtnClose"));
+    WaitUntilShown(AttendancePath(kPass, "BtnClose"));
     EXPECT_EQ(std::tuple(pass->state, pass->visit, pass->state2, pass->visit2), before);
     ExpectBalancesAsTheServers();
 }
@@ -307,9 +308,9 @@ protected:
     // The pass bought in its fifth phase owes four VIP days, of which the fourth is a scratch card.
     void SetUp() override {
         LogInOn(February(12));
-        Tap(In(kPass, "VIP/Btn/Btn_box"));
-        Tap(kPay);
-        WaitUntilGone(In(kPass, "VIP/Btn"), 5);
+        Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+        Tap(kAttendancePay);
+        WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
         Tap(PassDay("VIP", 4));
         WaitUntilShown(kSkip);
         Wait(0.6);
@@ -322,12 +323,12 @@ TEST_F(ScratchDayTour, TheCardIsRevealedCountedAndPaidThenThePassComesBack) {
     Shot("scratch_card");
     const standin::LedgerEntry won = servers.player().Ledger().back();
     EXPECT_EQ(won.reason, "attendance pass scratch card");
-    EXPECT_FALSE(CanTap(In("WINDOW_Scratch", "BtnClose")));
+    EXPECT_FALSE(CanTap(AttendancePath("WINDOW_Scratch", "BtnClose")));
     const BigInteger shown = DB::Account().balance.value();
 
     Tap(kSkip);
     EXPECT_FALSE(CanTap(kSkip));
-    WaitFor("the count", [&] { return CanTap(In("WINDOW_Scratch", "BtnClose")); }, 10);
+    WaitFor("the count", [&] { return CanTap(AttendancePath("WINDOW_Scratch", "BtnClose")); }, 10);
     EXPECT_EQ(TextOf("WINDOW_Scratch/.../Label_01"), Utils::GetMoneyCommaString(won.amount.ToString()));
     Wait(2.5);
     Shot("scratch_card_paid");
@@ -351,13 +352,13 @@ TEST_F(ScratchDayTour, TheBackKeyBeforeTheFlightStillShowsTheTotal) {
 
 TEST_F(AttendanceTour, ARefusedReceiptLeavesThePassLocked) {
     LogInOn(February(10));
-    WaitUntilShown(In(kPass, "VIP/Btn/Btn_box"));
+    WaitUntilShown(AttendancePath(kPass, "VIP/Btn/Btn_box"));
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
-    Tap(In(kPass, "VIP/Btn/Btn_box"));
-    Tap(kPay);
+    Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+    Tap(kAttendancePay);
     WaitFor("the verdict", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     Wait(1);
-    EXPECT_TRUE(IsShown(In(kPass, "VIP/Btn/Btn_box")));
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "VIP/Btn/Btn_box")));
     EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
     EXPECT_EQ(servers.CountWeb("event_purchase.php"), 0);
     EXPECT_FALSE(Promotion("pass_feb").isVip);
@@ -369,12 +370,12 @@ TEST_F(AttendanceTour, ARefusedReceiptLeavesThePassLocked) {
 TEST_F(AttendanceTour, AReturningPlayerTakesTheWelcomeGiftOnce) {
     LogInOn(February(20),
             Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; }));
-    WaitUntilShown(In(kWelcome, "BtnReward"));
+    WaitUntilShown(AttendancePath(kAttendanceWelcome, "BtnReward"));
     Wait(0.6);
     Shot("welcome_back");
     const BigInteger shown = DB::Account().balance.value();
-    Tap(In(kWelcome, "BtnReward"));
-    WaitUntilGone(kWelcome, 4);
+    Tap(AttendancePath(kAttendanceWelcome, "BtnReward"));
+    WaitUntilGone(kAttendanceWelcome, 4);
     Wait(1);
     EXPECT_EQ(DB::Account().balance.value() - shown, BigInteger(3'000'000));
     ExpectBalancesAsTheServers();
@@ -389,8 +390,8 @@ TEST_F(AttendanceTour, ARefusedOrUnansweredWelcomeGiftCreditsNothing) {
     servers.Next<CLLSGetWelcomeBonusReq>().Refuse<CLLSGetWelcomeBonusAck>(2);
     LogInOn(February(20), returning);
     const BigInteger before = servers.Balance();
-    Tap(In(kWelcome, "BtnReward"));
-    WaitUntilGone(kWelcome, 2);
+    Tap(AttendancePath(kAttendanceWelcome, "BtnReward"));
+    WaitUntilGone(kAttendanceWelcome, 2);
     EXPECT_EQ(DB::Account().balance.value(), before);
     EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byIsWelcome, 0);
 }
@@ -398,10 +399,10 @@ TEST_F(AttendanceTour, ARefusedOrUnansweredWelcomeGiftCreditsNothing) {
 TEST_F(AttendanceTour, AWelcomeGiftLeftUntakenStillShowsInTheBalances) {
     LogInOn(February(20),
             Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; }));
-    WaitUntilShown(In(kWelcome, "BtnReward"));
+    WaitUntilShown(AttendancePath(kAttendanceWelcome, "BtnReward"));
     Wait(1);
     PressBack();
-    WaitUntilGone(kWelcome);
+    WaitUntilGone(kAttendanceWelcome);
     ExpectBalancesAsTheServers();
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
               Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems).ToString()));
@@ -413,11 +414,11 @@ TEST_F(AttendanceTour, AWelcomeGiftThatIsNotAnsweredLeavesTheWindowToTheBackKey)
     LogInOn(February(20),
             Veteran().With<standin::WelcomeBack>([](auto& welcome) { welcome.isGiftDue = true; }));
     const BigInteger before = servers.Balance();
-    Tap(In(kWelcome, "BtnReward"));
+    Tap(AttendancePath(kAttendanceWelcome, "BtnReward"));
     Wait(3);
-    EXPECT_TRUE(IsShown(kWelcome));
+    EXPECT_TRUE(IsShown(kAttendanceWelcome));
     PressBack();
-    WaitUntilGone(kWelcome);
+    WaitUntilGone(kAttendanceWelcome);
     EXPECT_EQ(DB::Account().balance.value(), before);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kYes = "BubbleLike/.../BtnYes";
+constexpr std::string_view kBaccaratCoveredTouchesYes = "BubbleLike/.../BtnYes";
 constexpr std::string_view kClear = "WINDOW_BaccaratUI/Bg/Btn_Clear";
 
 // The like bubble of the player's seat shows over the Clear button, which takes the player's bets back.
@@ -53,7 +53,7 @@ TEST_F(BaccaratCoveredTouchesTour, ABubbleThatComesOverAHeldClearButtonTakesItsR
     const Vector2 clear = PointOf(kClear);
     Input::Feed::MouseDown(clear);
     LikeFromABot();
-    WaitUntilShown(kYes, 10);
+    WaitUntilShown(kBaccaratCoveredTouchesYes, 10);
     Wait(0.5);
     ASSERT_FALSE(CanTap(kClear)) << "the bubble no longer covers the Clear button";
     Input::Feed::MouseUp(clear);
@@ -64,8 +64,8 @@ TEST_F(BaccaratCoveredTouchesTour, ABubbleThatComesOverAHeldClearButtonTakesItsR
 TEST_F(BaccaratCoveredTouchesTour, AYesTappedAsTheBubbleTimesOutClearsNoBets) {
     Bet();
     LikeFromABot();
-    const Vector2 yes = PointOf(kYes);
-    WaitUntilGone(kYes, 10);
+    const Vector2 yes = PointOf(kBaccaratCoveredTouchesYes);
+    WaitUntilGone(kBaccaratCoveredTouchesYes, 10);
     TapAt(yes);
     Wait(1);
     ExpectTheBetsLeft();

@@ -35,7 +35,7 @@ namespace {
 using GameState = BaccaratGameController::GameState;
 
 // Cards of the codes the tables use: the rank from bit 4, the suit in the low bits.
-constexpr int32_t Card(int rank, int suit = 0) {
+constexpr int32_t RoomCard(int rank, int suit = 0) {
     return rank << 4 | suit;
 }
 
@@ -124,7 +124,7 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     EXPECT_EQ(ShownBalance(), start - chip);
     EXPECT_EQ(Table(1)->totalBetMoney, chip);
     // Player 9 against Banker 4, no third card.
-    NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});
+    NextDeal({RoomCard(4), RoomCard(2), RoomCard(5), RoomCard(2, 1)});
     WaitForState(1, GameState::CardDealing, 60);
     Shot("baccarat_deal");
     // The Player's hidden card comes to the player, who bends it open by dragging upward.
@@ -158,7 +158,7 @@ TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPl
     EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 2);
     EXPECT_EQ(ShownBalance(), start - chip * 2);
     // Player 7 and Banker 7: the Tie pays ten times, and the Banker bet comes back.
-    NextDeal({Card(3), Card(4), Card(4), Card(3)});
+    NextDeal({RoomCard(3), RoomCard(4), RoomCard(4), RoomCard(3)});
     WaitForState(1, GameState::ClearTable, 90);
     Shot("baccarat_tie");
     WaitForState(1, GameState::Betting, 60);
@@ -212,7 +212,7 @@ TEST_F(BaccaratRoomTour, BothPairsAndAPlayerWinWithOnePayAsTheLedgerDoes) {
     Wait(1);
     ASSERT_EQ(Table(1)->totalBetMoney, chip * 3);
     // Player 5 and 5, Banker 10 and 10: both draw, the Player an ace to 1, the Banker a king to 0.
-    NextDeal({Card(5), Card(10), Card(5, 1), Card(10, 1), Card(14), Card(13)});
+    NextDeal({RoomCard(5), RoomCard(10), RoomCard(5, 1), RoomCard(10, 1), RoomCard(14), RoomCard(13)});
     std::set<GameState> seen;
     // Each pair's main payment and its bonus 1.3 s later rise over its own stack: all four show at once and
     // stay apart.
@@ -257,7 +257,7 @@ TEST_F(BaccaratRoomTour, AThirdCardFaceDownLeavesTheTotalsAndTheWinAsTheCardsSho
     Wait(1);
     ASSERT_EQ(Table(1)->totalBetMoney, chip * 2);
     // Player 2 and 2, a pair at 4; Banker 10 and king, 0. Both draw: the Player a 6 to 0, the Banker a 7.
-    NextDeal({Card(2), Card(10), Card(2, 1), Card(13), Card(6), Card(7)});
+    NextDeal({RoomCard(2), RoomCard(10), RoomCard(2, 1), RoomCard(13), RoomCard(6), RoomCard(7)});
     const Handle<WINDOW_BaccaratGameInfo> info = Manager()->baccaratGameInfo;
     std::set<std::string> playerWhileHidden, bankerWhileHidden;
     bool squeezedThird = false;
@@ -303,7 +303,7 @@ TEST_F(BaccaratRoomTour, ABetThatComesTooLateIsGivenBackAndNotPaid) {
     servers.Next<BettingBaccaratRoomReq>().Delay(45);
     PickChip(1);
     TapArea("PlayerBet");
-    NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});  // the Player wins with 9
+    NextDeal({RoomCard(4), RoomCard(2), RoomCard(5), RoomCard(2, 1)});  // the Player wins with 9
     WaitForState(1, GameState::CardDealing, 60);
     EXPECT_EQ(Table(1)->totalBetMoney, Manager()->bet5Chips->SelectedMoney);
     WaitForState(1, GameState::ClearTable, 120);
@@ -342,7 +342,7 @@ TEST_F(BaccaratRoomTour, ALevelUpAtTheTablePaysItsRewardAfterTheRound) {
     WaitForBetting();
     PickChip(1);
     TapArea("PlayerBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});
     WaitForState(1, GameState::ClearTable, 90);
     // The round waits for the player to collect the reward.
     WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 20);
@@ -380,7 +380,7 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
     WaitForBetting();
     PickChip(1);
     TapArea("PlayerBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});
     WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
     Wait(1);
     Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
@@ -407,7 +407,7 @@ TEST_F(BaccaratRoomTour, ATableLeftMarkedByTheTierLessonPlaysOn) {
     WaitForBetting();
     PickChip(1);
     TapArea("PlayerBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
     WaitFor("the bet", [] { return Table(1)->totalBetMoney.sign() > 0; }, 10);
     EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 1);
     WaitForState(1, GameState::SqueezeStart, 90);
@@ -442,7 +442,7 @@ TEST_F(BaccaratItemLessonTour, TheTablesThatEndTheirRoundsDuringTheLessonGoOnAft
     WaitForBetting();
     PickChip(1);
     TapArea("PlayerBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
     WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
     Wait(1);
     Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
@@ -478,7 +478,7 @@ TEST_F(BaccaratRoomTour, ARebetLaysTheLastBetsAgainAndAClearTakesThemBack) {
     TapArea("PlayerBet");
     TapArea("PlayerBet");
     Wait(1);
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
     WaitForState(1, GameState::ClearTable, 120);
     WaitForBetting();
     ASSERT_EQ(ShownBalance(), start - 2 * chip);
@@ -519,7 +519,7 @@ protected:
         Wait(1);
         ASSERT_LT(ShownBalance(), DB::Game().enterGameLockTableInfo.value()->minBet);
         EXPECT_EQ(ShownBalance(), BigInteger(150'000) - chip);
-        NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});  // Player 9 against Banker 4
+        NextDeal({RoomCard(4), RoomCard(2), RoomCard(5), RoomCard(2, 1)});  // Player 9 against Banker 4
     }
 };
 
@@ -589,7 +589,7 @@ TEST_F(BaccaratRoomTour, LeavingDuringARoundWaitsForItsEnd) {
     EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
     EXPECT_FALSE(IsShown("WINDOW_UI/Crest"));
     Shot("baccarat_leave_reserved");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 120);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(RoomOfPlayer(), nullptr);
@@ -633,7 +633,7 @@ TEST_F(BaccaratRoomTour, ALeaveCalledOffStaysAtTheTable) {
     Wait(0.75);
     Tap("WINDOW_UI/Btn_Waiting");
     EXPECT_FALSE(DB::Game().isLeaveReserved.value());
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
     WaitForState(1, GameState::ClearTable, 120);
     WaitForBetting();
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
@@ -649,7 +649,7 @@ TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsForItsLevelUp) {
     WaitForBetting();
     PickChip(1);
     TapArea("PlayerPairBet");
-    NextDeal({Card(10), Card(9), Card(13), Card(12)});  // no pair, and the Banker wins with 9
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(13), RoomCard(12)});  // no pair, and the Banker wins with 9
     WaitForState(1, GameState::PairChipCalculate, 90);
     ASSERT_TRUE(Table(1)->totalBetMoney.isZero());
     ASSERT_TRUE(Table(1)->levelUp);
@@ -672,7 +672,7 @@ TEST_F(BaccaratRoomTour, ALeaveAfterAPairBetIsSettledWaitsToBookTheRound) {
     WaitForBetting();
     PickChip(1);
     TapArea("PlayerPairBet");
-    NextDeal({Card(10), Card(9), Card(13), Card(12)});  // no pair, and the Banker wins with 9
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(13), RoomCard(12)});  // no pair, and the Banker wins with 9
     WaitForState(1, GameState::PairChipCalculate, 90);
     ASSERT_TRUE(Table(1)->totalBetMoney.isZero());
     ASSERT_FALSE(Table(1)->levelUp);
@@ -697,7 +697,7 @@ protected:
 TEST_F(BaccaratLevelUpTour, ManyLevelsAtOnceAreCollectedOneByOneAndThenTheReservedLeaveGoesAhead) {
     EnterBaccaratRoom();
     BetAndReserveTheLeave();
-    NextDeal({Card(4), Card(2), Card(5), Card(2, 1)});  // Player 9 against Banker 4
+    NextDeal({RoomCard(4), RoomCard(2), RoomCard(5), RoomCard(2, 1)});  // Player 9 against Banker 4
     WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", 120);
     LikeAndWaveFromABot();
     Wait(1);
@@ -804,7 +804,7 @@ TEST_F(BaccaratLevelUpTour, ARoundThatEndsUnderAnotherTablesLevelUpBooksItsExper
     WaitForBetting(1);
     PickChip(1);
     TapArea("TieBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker's natural 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker's natural 8
     SwapTo(3);
     WaitForBetting(3);
     PickChip(1);
@@ -831,8 +831,8 @@ TEST_F(BaccaratLevelShortTour, ALevelUpShownOnTurningToItsTableBooksItsRoundOnce
     WaitForBetting(2);
     PickChip(1);
     TapArea("BankerBet");
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});  // the Banker's natural 8
-    NextDeal({Card(10), Card(9), Card(10), Card(9)});
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker's natural 8
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});
     SwapTo(1);
     WaitForState(2, GameState::Result, 120);
     ASSERT_TRUE(Table(2)->levelUp);

@@ -18,7 +18,7 @@ namespace {
 
 using GameState = BaccaratGameController::GameState;
 
-constexpr int32_t Card(int rank, int suit = 0) {
+constexpr int32_t ScreenCard(int rank, int suit = 0) {
     return rank << 4 | suit;
 }
 
@@ -48,7 +48,7 @@ TEST_F(BaccaratScreenTour, ABetOnATableOutOfFocusIsSummedUpWhenThePlayerComesBac
     TapArea("BankerBet");
     Wait(1);
     servers.casino().State<standin::BaccaratCardWishes>().next.push_back(
-        {Card(10), Card(9), Card(10), Card(9)});
+        {ScreenCard(10), ScreenCard(9), ScreenCard(10), ScreenCard(9)});
 
     Tap("WINDOW_BaccaratUI/.../Table_2/Bg");
     WaitFor("the swap", [] { return Hud()->mainTableNumber() == 2 && !Hud()->bDrawing; });
@@ -123,7 +123,7 @@ TEST_F(BaccaratScreenTour, ABetUpToTheTiesLimitIsCutAndOneBeyondIsRefused) {
     EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Tie, 0), limit);
     EXPECT_EQ(ShownBalance(), start - limit);
     servers.casino().State<standin::BaccaratCardWishes>().next.push_back(
-        {Card(10), Card(9), Card(10), Card(9)});  // the Banker wins with 9
+        {ScreenCard(10), ScreenCard(9), ScreenCard(10), ScreenCard(9)});  // the Banker wins with 9
     WaitForState(1, GameState::ClearTable, 90);
     WaitForBetting(1);
     EXPECT_EQ(ShownBalance(), start - limit);

@@ -28,27 +28,27 @@
 namespace {
 
 using GameState = BaccaratGameController::GameState;
-using Step = BaccaratTutorial::State;
+using BaccaratStep = BaccaratTutorial::State;
 
-constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
-constexpr std::string_view kCopy = "WINDOW_ToolTip/.../1_CopyBtn";
+constexpr std::string_view kBaccaratTutorialNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
+constexpr std::string_view kBaccaratTutorialCopy = "WINDOW_ToolTip/.../1_CopyBtn";
 
 class BaccaratTutorialTour : public BaccaratTour {
 protected:
-    static Step Now() { return BaccaratTutorial::instance()->curState(); }
-    void WaitForStep(Step step, double limit = 30) {
+    static BaccaratStep Now() { return BaccaratTutorial::instance()->curState(); }
+    void WaitForStep(BaccaratStep step, double limit = 30) {
         WaitFor(EnumName(step), [step] { return Now() == step; }, limit);
         Wait(0.6);
     }
     uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage; }
     int ServerStage() { return servers.player().State<standin::Tutorials>().baccarat; }
 
-    void Continue(Step step, std::string_view shot = {}) {
+    void Continue(BaccaratStep step, std::string_view shot = {}) {
         WaitForStep(step);
-        WaitUntilShown(kNext);
+        WaitUntilShown(kBaccaratTutorialNext);
         Wait(0.5);
         if (!shot.empty()) Shot(std::string(shot));
-        Tap(kNext);
+        Tap(kBaccaratTutorialNext);
     }
     // The player bends the card open by dragging upward.
     void Squeeze(int table) {
@@ -79,7 +79,7 @@ protected:
     // The copy of a board that the step lights over the mask stands where the board is drawn, as large,
     // whole within the screen.
     static void ExpectTheCopyOver(Rect board) {
-        const std::string path = Format("{0}/Bg", kCopy);
+        const std::string path = Format("{0}/Bg", kBaccaratTutorialCopy);
         const Rect copy = Drawn(path);
         EXPECT_NEAR(copy.width(), board.width(), 0.001f);
         EXPECT_NEAR(copy.height(), board.height(), 0.001f);
@@ -99,14 +99,14 @@ protected:
 
     // From the room list to the tutorial's room; says the letter of the room tapped.
     std::string PickTheRoom() {
-        Continue(Step::SectionSelectMsg, "baccarat_tutorial_rooms");
-        WaitForStep(Step::SectionScroll);
+        Continue(BaccaratStep::SectionSelectMsg, "baccarat_tutorial_rooms");
+        WaitForStep(BaccaratStep::SectionScroll);
         Shot("baccarat_tutorial_swipe");
-        Drag(kCopy, {-420, 0}, 0.6);
-        WaitForStep(Step::SectionTap);
+        Drag(kBaccaratTutorialCopy, {-420, 0}, 0.6);
+        WaitForStep(BaccaratStep::SectionTap);
         Shot("baccarat_tutorial_tap_room");
-        const std::string letter = Text(Format("{0}/LabelBg/Label", kCopy));
-        Tap(kCopy);
+        const std::string letter = Text(Format("{0}/LabelBg/Label", kBaccaratTutorialCopy));
+        Tap(kBaccaratTutorialCopy);
         WaitFor(
             "the tutorial's room",
             [] {
@@ -142,14 +142,14 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_EQ(Text("WINDOW_BaccaratUI/.../Table_Main/Label_Table"), room + "1");
 
     // The first game: a Banker bet, counted down, squeezed and won without a third card.
-    WaitForStep(Step::Step1_Nalia_countMsg);
+    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
     AnswerMascot();
-    Continue(Step::Step1_Spot_Msg, "baccarat_tutorial_spot");
-    Continue(Step::Step1_Betting_Msg);
-    WaitForStep(Step::Step1_Betting_Banker);
+    Continue(BaccaratStep::Step1_Spot_Msg, "baccarat_tutorial_spot");
+    Continue(BaccaratStep::Step1_Betting_Msg);
+    WaitForStep(BaccaratStep::Step1_Betting_Banker);
     Shot("baccarat_tutorial_banker");
-    Tap(kCopy);
-    WaitForStep(Step::Step1_Betting_CountDown, 5);
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step1_Betting_CountDown, 5);
     EXPECT_FALSE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
     EXPECT_EQ(ShownBalance(), servers.Balance()) << "the lesson's bet is not taken";
     std::vector<std::string> counted;
@@ -159,21 +159,21 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
             const Handle<Node> shown = FindShown("WINDOW_BaccaratGameInfo/.../Count/Label");
             const std::string text = shown ? shown->GetComponent<UxLabel>()->text() : "";
             if (!text.empty() && (counted.empty() || counted.back() != text)) counted.push_back(text);
-            return Now() != Step::Step1_Betting_CountDown;
+            return Now() != BaccaratStep::Step1_Betting_CountDown;
         },
         20);
     EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1"}));
-    WaitForStep(Step::Step1_CardScroll, 20);
+    WaitForStep(BaccaratStep::Step1_CardScroll, 20);
     Squeeze(1);
-    WaitForStep(Step::Step1_CardScroll_End, 20);
-    WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    WaitForStep(BaccaratStep::Step1_CardScroll_End, 20);
+    WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
     EXPECT_EQ(ShownBalance(), before) << "nor is its win paid";
     AnswerMascot();
     EXPECT_EQ(StoredStage(), 2);
 
     // The boards: the centre table, its board, the zoomed board with the demonstration marks taken back.
-    WaitForStep(Step::Step2_BarMsg);
-    WaitUntilShown(kNext);
+    WaitForStep(BaccaratStep::Step2_BarMsg);
+    WaitUntilShown(kBaccaratTutorialNext);
     ExpectDimmedBy("WINDOW_ToolTip/Black",
                    {"WINDOW_Chat/.../Open/Face", "WINDOW_BaccaratUI/.../BACCARAT_BATTING/Slot_0/Emo_hi",
                     "WINDOW_BaccaratUI/Bg/MyInfoPlayer", "WINDOW_BaccaratUI/Bg/Btn_Rebet"});
@@ -183,11 +183,11 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_TRUE(barOutline.Contains(bar.min) && barOutline.Contains(bar.max));
     const Rect strip = Drawn("WINDOW_BaccaratUI/.../Table_2/Bg");
     EXPECT_LT(barOutline.width(), strip.width() / 2);
-    Continue(Step::Step2_BarMsg, "baccarat_tutorial_bar");
-    WaitForStep(Step::Step2_Table2Tap);
+    Continue(BaccaratStep::Step2_BarMsg, "baccarat_tutorial_bar");
+    WaitForStep(BaccaratStep::Step2_Table2Tap);
     ExpectTheCopyOver(strip);
-    Tap(Format("{0}/Bg", kCopy));
-    WaitForStep(Step::Step2_Nalia_TableMsg);
+    Tap(Format("{0}/Bg", kBaccaratTutorialCopy));
+    WaitForStep(BaccaratStep::Step2_Nalia_TableMsg);
     EXPECT_EQ(Manager()->baccaratUI->mainTableNumber(), 2);
     AnswerMascot();
     const size_t hands = Manager()->baccaratUI->boards()->tableHistory(2).size();
@@ -196,41 +196,41 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
         return std::array{boards->bankerCount, boards->playerCount, boards->tieCount};
     };
     const auto countsBefore = counts();
-    WaitForStep(Step::Step2_BoardPatternMsg);
-    WaitUntilShown(kNext);
+    WaitForStep(BaccaratStep::Step2_BoardPatternMsg);
+    WaitUntilShown(kBaccaratTutorialNext);
     // The text speaks of the board in focus, which the outline goes round.
     const Rect board = Drawn("WINDOW_BaccaratUI/.../Table_Main/Bg");
     const Rect boardOutline = Drawn("WINDOW_ToolTip/.../TableGroup/Table_1");
     EXPECT_GE(boardOutline.width(), board.width());
     EXPECT_GE(boardOutline.height(), board.height());
     EXPECT_TRUE(board.Contains((boardOutline.min + boardOutline.max) * 0.5f));
-    Continue(Step::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
-    WaitForStep(Step::Step2_Table2BoardTap);
+    Continue(BaccaratStep::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
+    WaitForStep(BaccaratStep::Step2_Table2BoardTap);
     Shot("baccarat_tutorial_board_tap");
     ExpectTheCopyOver(board);
     // Left alone, the step taps for the player.
-    WaitForStep(Step::Step2_BigBoardMsg, 10);
+    WaitForStep(BaccaratStep::Step2_BigBoardMsg, 10);
     EXPECT_TRUE(Manager()->baccaratUI->bTableZoomIn());
-    Continue(Step::Step2_BigBoardMsg, "baccarat_tutorial_roads");
-    Continue(Step::Step2_BigBoardPlayerWinMsg, "baccarat_tutorial_player_mark");
-    Continue(Step::Step2_BigBoardBankerWinMsg);
-    Continue(Step::Step2_BigBoardPatternMsg);
+    Continue(BaccaratStep::Step2_BigBoardMsg, "baccarat_tutorial_roads");
+    Continue(BaccaratStep::Step2_BigBoardPlayerWinMsg, "baccarat_tutorial_player_mark");
+    Continue(BaccaratStep::Step2_BigBoardBankerWinMsg);
+    Continue(BaccaratStep::Step2_BigBoardPatternMsg);
     EXPECT_EQ(Manager()->baccaratUI->boards()->tableHistory(2).size(), hands) << "both marks were taken back";
     EXPECT_EQ(Manager()->baccaratUI->boards()->GetMainHistory().size(), hands);
     EXPECT_EQ(counts(), countsBefore) << "the counters forget the marks too";
-    Continue(Step::Step2_BigBoardBankerBettingMsg, "baccarat_tutorial_banker_run");
+    Continue(BaccaratStep::Step2_BigBoardBankerBettingMsg, "baccarat_tutorial_banker_run");
 
     // The second game: two third cards, the second squeezed as well.
-    WaitForStep(Step::Step2_BettingBanker);
-    WaitUntilShown(kCopy);
+    WaitForStep(BaccaratStep::Step2_BettingBanker);
+    WaitUntilShown(kBaccaratTutorialCopy);
     Wait(0.5);
-    Tap(kCopy);
-    WaitForStep(Step::Step2_CardScroll, 30);
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step2_CardScroll, 30);
     Squeeze(2);
-    WaitForStep(Step::Step2_CardScroll_Addcard, 60);
-    WaitForStep(Step::Step2_CardScroll2, 30);
+    WaitForStep(BaccaratStep::Step2_CardScroll_Addcard, 60);
+    WaitForStep(BaccaratStep::Step2_CardScroll2, 30);
     Squeeze(2);
-    WaitForStep(Step::Step2_Nalia_Result1, 60);
+    WaitForStep(BaccaratStep::Step2_Nalia_Result1, 60);
     WaitFor("the last stage", [this] { return StoredStage() == 3; });
     EXPECT_EQ(ServerStage(), 3);
     EXPECT_EQ(ShownBalance(), before);
@@ -267,17 +267,17 @@ TEST_F(BaccaratTutorialTour, AFirstGameWithoutTheBetStillLeadsToTheBoards) {
     Tap(kGuestButton);
     WaitForTheBaccaratLobby();
     PickTheRoom();
-    WaitForStep(Step::Step1_Nalia_countMsg);
+    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
     AnswerMascot();
-    Continue(Step::Step1_Spot_Msg);
-    Continue(Step::Step1_Betting_Msg);
-    WaitForStep(Step::Step1_Betting_Banker);
-    Tap(kCopy);
-    WaitForStep(Step::Step1_Betting_CountDown, 5);
+    Continue(BaccaratStep::Step1_Spot_Msg);
+    Continue(BaccaratStep::Step1_Betting_Msg);
+    WaitForStep(BaccaratStep::Step1_Betting_Banker);
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step1_Betting_CountDown, 5);
     EXPECT_TRUE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
-    WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
     AnswerMascot();
-    Continue(Step::Step2_BarMsg);
+    Continue(BaccaratStep::Step2_BarMsg);
 }
 
 struct PickedChannel {
@@ -314,16 +314,17 @@ protected:
     }
 
     void PlayTheBoards() {
-        Continue(Step::Step2_BarMsg);
-        WaitForStep(Step::Step2_Table2Tap);
-        Tap(Format("{0}/Bg", kCopy));
-        WaitForStep(Step::Step2_Nalia_TableMsg);
+        Continue(BaccaratStep::Step2_BarMsg);
+        WaitForStep(BaccaratStep::Step2_Table2Tap);
+        Tap(Format("{0}/Bg", kBaccaratTutorialCopy));
+        WaitForStep(BaccaratStep::Step2_Nalia_TableMsg);
         AnswerMascot();
-        Continue(Step::Step2_BoardPatternMsg);
-        WaitForStep(Step::Step2_BigBoardMsg, 10);
-        for (const Step step :
-             {Step::Step2_BigBoardMsg, Step::Step2_BigBoardPlayerWinMsg, Step::Step2_BigBoardBankerWinMsg,
-              Step::Step2_BigBoardPatternMsg, Step::Step2_BigBoardBankerBettingMsg})
+        Continue(BaccaratStep::Step2_BoardPatternMsg);
+        WaitForStep(BaccaratStep::Step2_BigBoardMsg, 10);
+        for (const BaccaratStep step :
+             {BaccaratStep::Step2_BigBoardMsg, BaccaratStep::Step2_BigBoardPlayerWinMsg,
+              BaccaratStep::Step2_BigBoardBankerWinMsg, BaccaratStep::Step2_BigBoardPatternMsg,
+              BaccaratStep::Step2_BigBoardBankerBettingMsg})
             Continue(step);
     }
 };
@@ -347,20 +348,20 @@ TEST_P(BaccaratTutorialChannelTour, TheLessonKeepsTheStandardTableAndLeadsToTheC
               standard);
 
     PickTheRoom();
-    WaitForStep(Step::Step1_Nalia_countMsg);
+    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
     AnswerMascot();
-    Continue(Step::Step1_Spot_Msg);
-    Continue(Step::Step1_Betting_Msg);
-    WaitForStep(Step::Step1_Betting_Banker);
+    Continue(BaccaratStep::Step1_Spot_Msg);
+    Continue(BaccaratStep::Step1_Betting_Msg);
+    WaitForStep(BaccaratStep::Step1_Betting_Banker);
     EXPECT_EQ(TableLimits(), standard);
     ExpectChipsOf(1);
     const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
-    Tap(kCopy);
-    WaitForStep(Step::Step1_Betting_CountDown, 5);
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step1_Betting_CountDown, 5);
     EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0), chip) << "the chip lands whole";
     EXPECT_FALSE(IsShown("WINDOW_BaccaratGameInfo/BetMessage/Banker/Max"));
     EXPECT_EQ(ShownBalance(), servers.Balance());
-    WaitForStep(Step::Step1_CardScroll, 20);
+    WaitForStep(BaccaratStep::Step1_CardScroll, 20);
     Squeeze(1);
     WaitForState(1, GameState::Result, 30);
     Wait(0.5);
@@ -368,20 +369,20 @@ TEST_P(BaccaratTutorialChannelTour, TheLessonKeepsTheStandardTableAndLeadsToTheC
     EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/Total/Label_Win"));
     EXPECT_EQ(TextOf("WINDOW_BaccaratGameInfo/Total/BgValue/Label"), ShortMoney(chip * 2))
         << "a Banker win pays the bet once over";
-    WaitForStep(Step::Step1_Nalia_ScoreBoardMsg, 60);
+    WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
     EXPECT_EQ(ShownBalance(), before);
     AnswerMascot();
 
     PlayTheBoards();
-    WaitForStep(Step::Step2_BettingBanker);
-    WaitUntilShown(kCopy);
+    WaitForStep(BaccaratStep::Step2_BettingBanker);
+    WaitUntilShown(kBaccaratTutorialCopy);
     Wait(0.5);
-    Tap(kCopy);
-    WaitForStep(Step::Step2_CardScroll, 30);
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step2_CardScroll, 30);
     Squeeze(2);
-    WaitForStep(Step::Step2_CardScroll2, 60);
+    WaitForStep(BaccaratStep::Step2_CardScroll2, 60);
     Squeeze(2);
-    WaitForStep(Step::Step2_Nalia_Result1, 60);
+    WaitForStep(BaccaratStep::Step2_Nalia_Result1, 60);
     AnswerMascot(8);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(servers.Balance(), before + 100'000);

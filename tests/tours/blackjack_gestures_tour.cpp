@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kYes = "BubbleLike/BgMessage/Label/BtnYes";
+constexpr std::string_view kBlackjackGesturesYes = "BubbleLike/BgMessage/Label/BtnYes";
 
 class BlackjackGesturesTour : public BlackjackTour {
 protected:
@@ -59,7 +59,7 @@ TEST_F(BlackjackGesturesTour, ALikeIsOfferedBackOnceAnHourAtTheBottomWhileBettin
     Enter(Veteran());
     LikeFromBot();
     Wait(1);
-    WaitUntilShown(kYes, 10);
+    WaitUntilShown(kBlackjackGesturesYes, 10);
     EXPECT_NE(TextOf("BubbleLike/BgMessage/Label").find(bot->State<standin::Profile>().nickname),
               std::string::npos);
     // During betting it stands at the bottom of the screen, not at a seat.
@@ -67,7 +67,7 @@ TEST_F(BlackjackGesturesTour, ALikeIsOfferedBackOnceAnHourAtTheBottomWhileBettin
     EXPECT_LT(FindShown("BubbleLike")->localPosition().y, 0);
     Wait(1);
     Shot("blackjack_like_back");
-    Tap(kYes);
+    Tap(kBlackjackGesturesYes);
     WaitUntilGone("BubbleLike", 5);
     const std::vector<std::string> record =
         Split(StoredSettings::GetString(Format("LIKESEND_{0}", bot->usn)), ',');
@@ -86,7 +86,7 @@ TEST_F(BlackjackGesturesTour, AnotherAccountsLikeRecordIsForgottenAndTheOfferUna
     StoredSettings::SetString(Format("LIKESEND_{0}", bot->usn),
                               Format("{0},{1}", DB::Account().usn.value() + 1, 0));
     LikeFromBot();
-    WaitUntilShown(kYes, 10);
+    WaitUntilShown(kBlackjackGesturesYes, 10);
     EXPECT_FALSE(StoredSettings::HasKey(Format("LIKESEND_{0}", bot->usn)));
     // Unanswered, it says no by itself.
     WaitUntilGone("BubbleLike", 8);

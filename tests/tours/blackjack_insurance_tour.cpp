@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::string_view kTitle = "WINDOW_GAMEUI/Pop_Insurance_P/Pop_Insurance/Label";
-constexpr std::string_view kSkip = "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Skip";
+constexpr std::string_view kBlackjackInsuranceSkip = "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Skip";
 
 // Against the dealer's ace the table offers insurance, or even money on a blackjack; whatever the player
 // answers, the balance shown ends the round where the server's ledger has it.
@@ -32,7 +32,7 @@ TEST_F(BlackjackInsuranceTour, InsuranceWinsTwoToOneWhenTheDealerHasBlackjack) {
     BetAgainstAnAce({Card(10), Card(7, 2)}, Card(13, 3));
     EXPECT_EQ(TextOf(kTitle), "INSURANCE?");
     EXPECT_EQ(TextOf(MyOffer() + "/Label"), "INSURANCE");
-    EXPECT_TRUE(IsShown(kSkip));
+    EXPECT_TRUE(IsShown(kBlackjackInsuranceSkip));
     Shot("blackjack_insurance");
     // The server takes its time over the answer: the offer's own five seconds send it no second time.
     servers.Next<SelectInsuranceBJRoomReq>().Delay(6);
@@ -45,7 +45,7 @@ TEST_F(BlackjackInsuranceTour, InsuranceWinsTwoToOneWhenTheDealerHasBlackjack) {
                    bet / 2;
         },
         15);
-    EXPECT_FALSE(IsShown(kSkip));
+    EXPECT_FALSE(IsShown(kBlackjackInsuranceSkip));
     EXPECT_EQ(ShownBalance(), start - bet - bet / 2);
     WaitForState(eBlackJackState::InsuranceOrEvenResultWait, 30);
     EXPECT_EQ(servers.Count<SelectInsuranceBJRoomReq>(), 1);
@@ -69,7 +69,7 @@ TEST_F(BlackjackInsuranceTour, InsuranceIsLostWithoutTheDealersBlackjackAndThePl
 
 TEST_F(BlackjackInsuranceTour, DeclinedInsuranceCostsNothingAndTheRoundIsPlayed) {
     BetAgainstAnAce({Card(10), Card(9, 2)}, Card(7, 3));
-    Tap(kSkip);
+    Tap(kBlackjackInsuranceSkip);
     WaitForMyTurn();
     EXPECT_EQ(Table()->tableMgr->GetBettingPairSum(Table()->myPlayerIndex, Table()->myPlayerIndex), 0);
     EXPECT_EQ(ShownBalance(), start - bet);
@@ -122,7 +122,7 @@ TEST_F(BlackjackInsuranceTour, AnOfferTakenOnOneOfTwoHolesIsAnsweredOnceWhenItsT
     Tap(MyOffer());
     // The other hole's offer is still open: done takes the place of skip, and nothing is sent yet.
     EXPECT_TRUE(IsShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Done"));
-    EXPECT_FALSE(IsShown(kSkip));
+    EXPECT_FALSE(IsShown(kBlackjackInsuranceSkip));
     EXPECT_EQ(servers.Count<SelectInsuranceBJRoomReq>(), 0);
     WaitFor("the answer", [&] { return servers.Count<SelectInsuranceBJRoomReq>() > 0; }, 6);
     const auto answer = servers.Received<SelectInsuranceBJRoomReq>().front();

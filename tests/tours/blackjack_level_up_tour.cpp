@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
-constexpr std::string_view kNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
+constexpr std::string_view kBlackjackLevelUpCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
+constexpr std::string_view kBlackjackLevelUpNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
 
 // The total experience at which a level ends, as the level table has it.
 constexpr int64_t EndOf(int level) {
@@ -58,14 +58,14 @@ TEST_F(BlackjackLevelUpTour, TwoLevelsAtTheTableArePaidAsTheLedgerHasThemAndTheT
     const BigInteger gemsBefore = servers.Balance(standin::Currency::Gems);
     BetAndDeal();
 
-    WaitUntilShown(kCollect, 90);
+    WaitUntilShown(kBlackjackLevelUpCollect, 90);
     EXPECT_EQ(Table()->gameState(), eBlackJackState::LevelUp);
-    EXPECT_EQ(TextOf(kNewLevel), "26");
+    EXPECT_EQ(TextOf(kBlackjackLevelUpNewLevel), "26");
     Shot("blackjack_level_up");
-    Tap(kCollect);
-    WaitFor("the second level", [this] { return TextOf(kNewLevel) == "27"; }, 10);
+    Tap(kBlackjackLevelUpCollect);
+    WaitFor("the second level", [this] { return TextOf(kBlackjackLevelUpNewLevel) == "27"; }, 10);
     Wait(1);
-    Tap(kCollect);
+    Tap(kBlackjackLevelUpCollect);
     WaitUntilGone("WINDOW_LevelUp_n", 10);
     WaitFor("the table to wait again", [] { return Table()->gameState() != eBlackJackState::LevelUp; }, 10);
     EXPECT_FALSE(WINDOW_LevelUp::IsWindowWorking());
@@ -92,7 +92,7 @@ TEST_F(BlackjackLevelUpTour, ManyLevelsAtOnceAreCollectedOneByOneAndThenTheReser
     BetAndDeal();
     LeaveTable();
     EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
-    WaitUntilShown(kCollect, 90);
+    WaitUntilShown(kBlackjackLevelUpCollect, 90);
     LikeAndWaveFromABot();
     Wait(1);
     Shot("blackjack_level_up_while_waved_at");
@@ -121,8 +121,8 @@ TEST_F(BlackjackLevelUpTour, TheLevelItemLessonThatALevelUpBringsEndsWithTheTabl
                 }));
     EnterBlackjackTable();
     BetAndDeal();
-    WaitUntilShown(kCollect, 90);
-    Tap(kCollect);
+    WaitUntilShown(kBlackjackLevelUpCollect, 90);
+    Tap(kBlackjackLevelUpCollect);
     WaitUntilGone("WINDOW_LevelUp_n", 10);
     // The hostess takes over and gives the item, which takes no tap.
     AnswerMascot(40);

@@ -22,10 +22,10 @@
 
 namespace {
 
-using Step = BlackJackTutorial2::State;
+using BlackjackStep = BlackJackTutorial2::State;
 
-constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
-constexpr std::string_view kCopy = "WINDOW_ToolTip/.../1_CopyBtn";
+constexpr std::string_view kBlackjackTutorialNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
+constexpr std::string_view kBlackjackTutorialCopy = "WINDOW_ToolTip/.../1_CopyBtn";
 constexpr std::string_view kAnotherTable = "WINDOW_GAMEUI/Btn_Another_P/Btn_Another";
 constexpr int64_t kLesson = 100'000;
 
@@ -35,7 +35,7 @@ protected:
         const Handle<BlackJackGameController> table = Table();
         return table ? table->node()->GetComponent<BlackJackTutorial2>() : nullptr;
     }
-    void WaitForStep(Step step, double limit = 30) {
+    void WaitForStep(BlackjackStep step, double limit = 30) {
         WaitFor(EnumName(step), [step] { return Tutorial() && Tutorial()->_TutorialState == step; }, limit);
         Wait(0.6);
     }
@@ -43,7 +43,7 @@ protected:
     uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage; }
 
     // A hint's text lies whole within the screen, however near an edge its control is.
-    static void ExpectTheHintOnScreen(Step step) {
+    static void ExpectTheHintOnScreen(BlackjackStep step) {
         const Handle<Node> tip = FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip");
         if (!tip) return;
         const Handle<Camera> camera = GUIController::instance()->camera;
@@ -55,13 +55,13 @@ protected:
     }
 
     // Taps the highlighted control of a step.
-    void TapHint(Step step, std::string_view shot = {}) {
+    void TapHint(BlackjackStep step, std::string_view shot = {}) {
         WaitForStep(step);
-        WaitUntilShown(kCopy);
+        WaitUntilShown(kBlackjackTutorialCopy);
         Wait(0.4);
         if (!shot.empty()) Shot(std::string(shot));
         ExpectTheHintOnScreen(step);
-        Tap(kCopy);
+        Tap(kBlackjackTutorialCopy);
     }
 
     // From the lobby's Blackjack button and the standard channel, past the mascot, to the tutorial's table.
@@ -81,7 +81,7 @@ protected:
 
     // The second round's bet, on the player's spot and the two beside it, by their highlighted copies.
     void BetOnEverySpot() {
-        WaitForStep(Step::GameCount2_BetDesc);
+        WaitForStep(BlackjackStep::GameCount2_BetDesc);
         for (const int hole : {1, 0, 2}) {
             const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
             WaitUntilShown(copy);
@@ -103,59 +103,60 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     AnswerMascot(40);
 
     // Round 1: a chip, the player's spot, deal, hit to 21. The table is the player's alone: no other table.
-    WaitForStep(Step::GameCount1_SelectChipDesc);
+    WaitForStep(BlackjackStep::GameCount1_SelectChipDesc);
     EXPECT_FALSE(IsShown(kAnotherTable));
-    TapHint(Step::GameCount1_SelectChipDesc, "blackjack_tutorial_chip");
-    TapHint(Step::GameCount1_BetDesc, "blackjack_tutorial_bet");
+    TapHint(BlackjackStep::GameCount1_SelectChipDesc, "blackjack_tutorial_chip");
+    TapHint(BlackjackStep::GameCount1_BetDesc, "blackjack_tutorial_bet");
     EXPECT_EQ(Table()->betMoneys[1], BigInteger(500));
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance())
         << "a bet is shown as laid, not taken";
-    TapHint(Step::GameCount1_DealClickDesc);
-    TapHint(Step::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
+    TapHint(BlackjackStep::GameCount1_DealClickDesc);
+    TapHint(BlackjackStep::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
     WaitFor("21", [] { return Table()->tableMgr->GetCardSum(1, 0) == 21; }, 30);
-    WaitForStep(Step::GameCount2_DealerHistoryDesc, 60);
+    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
     WaitFor("the second stage", [this] { return ServerStage() == 2; });
     EXPECT_EQ(StoredStage(), 2);  // one below the stage sent, and the reply's one more
     // The round won 500, which the second stage pays; the bet is laid out again and not yet placed.
     EXPECT_EQ(servers.Balance(), before + kLesson + 500);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
-    WaitUntilShown(kNext);
+    WaitUntilShown(kBlackjackTutorialNext);
     const std::string seat =
         Format("WINDOW_GAMEUI/.../InfoPlayer{0}/InfoBgPlayer", Table()->myPlayerIndex + 1);
     ExpectDimmedBy("WINDOW_ToolTip/Black",
                    {"WINDOW_Chat/.../Open/Face", "WINDOW_GAMEUI/BtnEmoticon_P/BtnEmoticon", seat,
                     "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn2_RebetX2"});
     Shot("blackjack_tutorial_history");
-    Tap(kNext);
+    Tap(kBlackjackTutorialNext);
 
     // Round 2: clear, a bigger chip on all three spots, twice the bets, deal, stand on the blackjack, double.
-    TapHint(Step::GameCount2_ClearClickDesc);
-    TapHint(Step::GameCount2_ChangeChipDesc);
+    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
+    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
     BetOnEverySpot();
-    TapHint(Step::GameCount2_DoubleBattingClickDesc);
+    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
     for (int hole = 0; hole < 3; ++hole) EXPECT_EQ(Table()->betMoneys[hole], BigInteger(2'000)) << hole;
-    TapHint(Step::GameCount2_DealClickDesc);
-    WaitForStep(Step::GameCount2_BlackJackDesc, 60);
-    WaitUntilShown(kNext);
+    TapHint(BlackjackStep::GameCount2_DealClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
+    WaitUntilShown(kBlackjackTutorialNext);
     // Three hands, the last beside the shoe: each total over its own cards.
     ExpectEachTotalOverItsHand();
-    Tap(kNext);
-    WaitForStep(Step::GameCount2_StandClickDesc);
-    WaitUntilShown(kCopy);
-    EXPECT_EQ(TextOf(Format("{0}/Text/Label", kCopy)), "") << "a blackjack is given no return to stand on";
-    TapHint(Step::GameCount2_StandClickDesc);
-    WaitForStep(Step::GameCount2_DoubleDownClickDesc);
+    Tap(kBlackjackTutorialNext);
+    WaitForStep(BlackjackStep::GameCount2_StandClickDesc);
+    WaitUntilShown(kBlackjackTutorialCopy);
+    EXPECT_EQ(TextOf(Format("{0}/Text/Label", kBlackjackTutorialCopy)), "")
+        << "a blackjack is given no return to stand on";
+    TapHint(BlackjackStep::GameCount2_StandClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_DoubleDownClickDesc);
     ExpectEachTotalOverItsHand();
     // The one double down shown carries the return the table rated it at: 8 against a king.
-    WaitUntilShown(kCopy);
-    const std::string shown = TextOf(Format("{0}/Text/Label", kCopy));
+    WaitUntilShown(kBlackjackTutorialCopy);
+    const std::string shown = TextOf(Format("{0}/Text/Label", kBlackjackTutorialCopy));
     EXPECT_NE(shown, "0 %");
     const auto& rated = Table()->gameUI->labelDoubles;
     EXPECT_TRUE(std::ranges::any_of(rated.begin(), rated.begin() + 4, [&](const Handle<UxLabel>& label) {
         return label->text() == shown;
     })) << shown;
-    TapHint(Step::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
-    WaitForStep(Step::TutorialEndDesc, 90);
+    TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
+    WaitForStep(BlackjackStep::TutorialEndDesc, 90);
     WaitFor("the last stage", [this] { return ServerStage() == 3; });
     // The round won 10,000, which the last stage pays with the lesson's reward; Collect shows the reward.
     EXPECT_EQ(servers.Balance(), before + kLesson + 500 + 10'000 + kLesson);
@@ -185,21 +186,21 @@ TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsN
     EnterTheTutorialsTable();
     AnswerMascot(40);
     servers.Next<CLLSTutorialCompleteReq>().Ignore();
-    TapHint(Step::GameCount1_SelectChipDesc);
-    TapHint(Step::GameCount1_BetDesc);
-    TapHint(Step::GameCount1_DealClickDesc);
-    TapHint(Step::GameCount1_HitClickDesc);
-    WaitForStep(Step::GameCount2_DealerHistoryDesc, 60);
+    TapHint(BlackjackStep::GameCount1_SelectChipDesc);
+    TapHint(BlackjackStep::GameCount1_BetDesc);
+    TapHint(BlackjackStep::GameCount1_DealClickDesc);
+    TapHint(BlackjackStep::GameCount1_HitClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
     EXPECT_EQ(Tutorial()->curGameCount, 2);
-    WaitUntilShown(kNext);
-    Tap(kNext);
-    TapHint(Step::GameCount2_ClearClickDesc);
-    TapHint(Step::GameCount2_ChangeChipDesc);
+    WaitUntilShown(kBlackjackTutorialNext);
+    Tap(kBlackjackTutorialNext);
+    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
+    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
     BetOnEverySpot();
-    TapHint(Step::GameCount2_DoubleBattingClickDesc);
-    TapHint(Step::GameCount2_DealClickDesc);
+    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
+    TapHint(BlackjackStep::GameCount2_DealClickDesc);
     // The second round's cards: a blackjack on the first seat, 18 on the player's, 8 on the last.
-    WaitForStep(Step::GameCount2_BlackJackDesc, 60);
+    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
     const Handle<BlackJackTableManager> cards = Table()->tableMgr;
     EXPECT_EQ(cards->GetCardSum(0, 0), 21);
     EXPECT_EQ(cards->GetCardSum(1, 0), 18);
@@ -226,7 +227,7 @@ TEST_F(BlackjackTutorialTour, TheTutorialsTableHoldsNothingThatAnEarlierTableLef
     servers.player().State<standin::Tutorials>().blackjack = 0;
     EnterTheTutorialsTable();
     AnswerMascot(40);
-    WaitForStep(Step::GameCount1_SelectChipDesc);
+    WaitForStep(BlackjackStep::GameCount1_SelectChipDesc);
     EXPECT_EQ(scene->queuedPackets(), 0u);
     EXPECT_EQ(Table()->gameUI->playerInfos[0].USN, 0);
     EXPECT_EQ(Table()->GetPlayerCount(), 1);

@@ -25,10 +25,10 @@ namespace {
 
 using enum SLOT_GAME_ID;
 
-constexpr std::string_view kLeft = "naliasWheel_bonus01";
-constexpr std::string_view kRight = "naliasWheel_bonus02";
-constexpr std::string_view kResultOk = "WINDOW_BonusResult/.../BtnOK";
-constexpr std::string_view kCountDown = "WINDOW_CountDown/Event";
+constexpr std::string_view kBonusGamesLeft = "naliasWheel_bonus01";
+constexpr std::string_view kBonusGamesRight = "naliasWheel_bonus02";
+constexpr std::string_view kBonusGamesResultOk = "WINDOW_BonusResult/.../BtnOK";
+constexpr std::string_view kBonusGamesCountDown = "WINDOW_CountDown/Event";
 constexpr std::string_view kAutoSelecting = "MessageBonus/AutoSelecting";
 constexpr double kOpeningLimit = 40;
 
@@ -43,7 +43,7 @@ protected:
     void WinBonus(std::vector<int> faces = {}) {
         servers.NextSpin(Bonus(std::move(faces)));
         Spin();
-        WaitUntilShown(kLeft, kOpeningLimit);
+        WaitUntilShown(kBonusGamesLeft, kOpeningLimit);
         Wait(3);
     }
 
@@ -66,7 +66,7 @@ protected:
     }
 
     void StopBothWheels() {
-        for (const std::string_view wheel : {kLeft, kRight}) {
+        for (const std::string_view wheel : {kBonusGamesLeft, kBonusGamesRight}) {
             WaitUntilShown(Format("{0}/Prize_btn", wheel), kOpeningLimit);
             Wait(1);
             TapAt(PointOn(wheel, 90));
@@ -76,8 +76,8 @@ protected:
     void ExpectBackAtTheMachine() {
         WaitUntilIdle();
         ExpectSettled();
-        EXPECT_FALSE(IsShown(kLeft));
-        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_FALSE(IsShown(kBonusGamesLeft));
+        EXPECT_FALSE(IsShown(kBonusGamesCountDown));
         EXPECT_EQ(Room()->_slot->node()->GetComponent<UxPanel>()->alpha(), 1);
         EXPECT_TRUE(CanTap(kSpinButton));
     }
@@ -88,31 +88,31 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     const BigInteger before = ShownBalance();
     WinBonus({7, 20});
     Shot("bonus_two_turning");
-    TapAt(PointOn(kLeft, -15));
-    TapAt(PointOn(kLeft, 150, 800));
-    EXPECT_FALSE(IsStopped(kLeft));
+    TapAt(PointOn(kBonusGamesLeft, -15));
+    TapAt(PointOn(kBonusGamesLeft, 150, 800));
+    EXPECT_FALSE(IsStopped(kBonusGamesLeft));
 
-    TapAt(PointOn(kLeft, 120));
+    TapAt(PointOn(kBonusGamesLeft, 120));
     Wait(2.3);
     Shot("bonus_two_first_stop");
-    EXPECT_NEAR(TurnOf(kLeft), 120 - 72, 0.1);
-    EXPECT_FALSE(IsStopped(kRight));
+    EXPECT_NEAR(TurnOf(kBonusGamesLeft), 120 - 72, 0.1);
+    EXPECT_FALSE(IsStopped(kBonusGamesRight));
 
-    WaitUntilShown(Format("{0}/Prize_btn", kRight));
+    WaitUntilShown(Format("{0}/Prize_btn", kBonusGamesRight));
     Wait(1);
-    TapAt(PointOn(kRight, 60));
+    TapAt(PointOn(kBonusGamesRight, 60));
     Wait(2.3);
     Shot("bonus_two_second_stop");
-    EXPECT_NEAR(TurnOf(kRight), 60 - 144, 0.1);
+    EXPECT_NEAR(TurnOf(kBonusGamesRight), 60 - 144, 0.1);
 
     EXPECT_EQ(TextOf("Bonus3_Sum/Txt_Bonus1"), "( 7");
     EXPECT_EQ(TextOf("Bonus3_Sum/Txt_Bonus2"), "20 )");
     Shot("bonus_two_totals");
     WaitUntilShown("VorinBonus");
-    WaitUntilShown(kResultOk, 15);
+    WaitUntilShown(kBonusGamesResultOk, 15);
     Wait(2);
     Shot("bonus_two_result");
-    Tap(kResultOk);
+    Tap(kBonusGamesResultOk);
     ExpectBackAtTheMachine();
     EXPECT_EQ(ShownBalance(), before + Bet() * (7 * 20 - 1));
 
@@ -120,7 +120,7 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     WinBonus({0, 5});
     EXPECT_FALSE(IsShown("Bonus3_Sum"));
     StopBothWheels();
-    WaitUntilShown(kResultOk);
+    WaitUntilShown(kBonusGamesResultOk);
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
     ExpectBackAtTheMachine();
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 2);
@@ -131,9 +131,9 @@ TEST_F(BonusTour, AResultClosedByItsButtonLeavesTheNextBonusOpen) {
     Enter(NALIAS_WHEEL);
     WinBonus({2, 5});
     StopBothWheels();
-    WaitUntilShown(kResultOk, 15);
+    WaitUntilShown(kBonusGamesResultOk, 15);
     const double opened = Clock::time();
-    Tap(kResultOk);
+    Tap(kBonusGamesResultOk);
     WaitUntilIdle();
 
     const auto gui = GUIController::instance();
@@ -159,8 +159,8 @@ TEST_F(BonusTour, ALeaveAskedDuringTheBonusFollowsItsEnd) {
     WaitUntilShown(kLeaving);
     EXPECT_FALSE(IsShown("WINDOW_UI/Btn_Lobby"));
     StopBothWheels();
-    WaitUntilShown(kResultOk, 15);
-    Tap(kResultOk);
+    WaitUntilShown(kBonusGamesResultOk, 15);
+    Tap(kBonusGamesResultOk);
     WaitForLobby(kCycleLimit);
 
     EnterMachine(NALIAS_WHEEL);
@@ -178,10 +178,10 @@ TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {
     for (const auto& [value, degrees] : {std::pair{75, 70.f}, {250, 135.f}}) {
         WinBonus({value});
         Shot("bonus_one_turning");
-        TapAt(PointOn(kLeft, 90, 40));
-        EXPECT_FALSE(IsStopped(kLeft));
+        TapAt(PointOn(kBonusGamesLeft, 90, 40));
+        EXPECT_FALSE(IsStopped(kBonusGamesLeft));
 
-        const Vector2 finger = PointOn(kLeft, degrees, 350);
+        const Vector2 finger = PointOn(kBonusGamesLeft, degrees, 350);
         TapAt(finger);
         Wait(2.3);
         Shot("bonus_one_stopped");
@@ -200,16 +200,16 @@ TEST_F(BonusTour, AutomaticSpinsHalveTheTimeForTheFirstWheelOnly) {
     Spin();
     DB::Game().isSlotAutoSpin.set_value(true);
 
-    for (const auto& [wheel, seconds] : {std::pair{kLeft, 30}, {kRight, 60}}) {
+    for (const auto& [wheel, seconds] : {std::pair{kBonusGamesLeft, 30}, {kBonusGamesRight, 60}}) {
         WaitUntilShown(Format("{0}/Prize_btn", wheel), kOpeningLimit);
         Wait(seconds - 10.5);
-        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_FALSE(IsShown(kBonusGamesCountDown));
         Wait(4);
-        EXPECT_TRUE(IsShown(kCountDown));
+        EXPECT_TRUE(IsShown(kBonusGamesCountDown));
         Shot("bonus_count_down");
         Wait(7);
         EXPECT_TRUE(IsShown(kAutoSelecting));
-        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_FALSE(IsShown(kBonusGamesCountDown));
         Wait(1);
         EXPECT_TRUE(IsStopped(wheel));
     }
@@ -220,10 +220,10 @@ TEST_F(BonusTour, AStopJustBeforeTheWarningRaisesNone) {
     Enter(NALIAS_WHEEL);
     WinBonus({2, 5});
     Wait(47);
-    ASSERT_FALSE(IsShown(kCountDown));
-    TapAt(PointOn(kLeft, 90));
+    ASSERT_FALSE(IsShown(kBonusGamesCountDown));
+    TapAt(PointOn(kBonusGamesLeft, 90));
     Wait(2);
-    EXPECT_FALSE(IsShown(kCountDown));
+    EXPECT_FALSE(IsShown(kBonusGamesCountDown));
 }
 
 TEST_F(BonusTour, TheUnusedPopUpShowsAWinAndItsProduct) {
@@ -269,7 +269,7 @@ TEST_P(EveryBonusTour, IsLeftInTheMiddleAndPlayedOutOnReturn) {
     WaitUntilShown(kAutoSelecting);
     Wait(2.5);
     Shot(Format("bonus_{0:00}_resumed", int(GetParam())));
-    EXPECT_TRUE(IsStopped(kLeft));
+    EXPECT_TRUE(IsStopped(kBonusGamesLeft));
     ExpectBackAtTheMachine();
     EXPECT_GT(ShownBalance(), before);
     EXPECT_EQ(servers.Count<SlotBonusGameStartReq>(), 0);
@@ -342,8 +342,8 @@ protected:
     }
 
     void Finish() {
-        WaitUntilShown(kResultOk, kOpeningLimit);
-        Tap(kResultOk);
+        WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
+        Tap(kBonusGamesResultOk);
         // The mascot invites the player on to the other machines.
         Tap("WINDOW_Nalia2/.../BtnBlue");
         WaitUntilGone("WINDOW_Nalia2");
@@ -367,7 +367,7 @@ TEST_F(SlotTutorialTour, LeadsThroughThreeSpinsAndTheBonus) {
         if (stage == 2) servers.Next<SLotSpinEndReq>().Delay(6);
         FollowPrompt("tutorial_next_spin");
     }
-    WaitUntilShown(kLeft, kOpeningLimit);
+    WaitUntilShown(kBonusGamesLeft, kOpeningLimit);
     ExpectStage(4);
     StopBothWheels();
     EXPECT_FALSE(CanTap("WINDOW_UI/Btn_Lobby"));
@@ -390,7 +390,7 @@ TEST_F(SlotTutorialTour, GoesOnAfterRestartsInASpinAndInTheBonus) {
         Tap(kGuestButton);
         FollowPrompt();
         ExpectStage(3);
-        WaitUntilShown(kLeft, kOpeningLimit);
+        WaitUntilShown(kBonusGamesLeft, kOpeningLimit);
     });
     Launch();
     Tap(kGuestButton);

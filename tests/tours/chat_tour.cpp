@@ -24,9 +24,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view kButton = "WINDOW_Chat/Chat/Open";
-constexpr std::string_view kBadge = "WINDOW_Chat/Chat/Open/BgChatNum";
-constexpr std::string_view kWrite = "WINDOW_ChatWindow/BtnInsert";
+constexpr std::string_view kChatButton = "WINDOW_Chat/Chat/Open";
+constexpr std::string_view kChatBadge = "WINDOW_Chat/Chat/Open/BgChatNum";
+constexpr std::string_view kChatWrite = "WINDOW_ChatWindow/BtnInsert";
 constexpr std::string_view kMarker = "WINDOW_ChatWindow/Mark_parent/ChatMark_down";
 
 class ChatTour : public SlotTour {
@@ -45,12 +45,12 @@ protected:
     }
 
     void OpenPanel() {
-        Tap(kButton);
+        Tap(kChatButton);
         Wait(0.3);
     }
 
     void Write(std::string_view text) {
-        Tap(kWrite);
+        Tap(kChatWrite);
         Type(text);
         PressKey(Key::Return);
         Wait(0.4);
@@ -93,12 +93,12 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
     Hear(1, "[ff0000]Eve", "here!");
     Hear(2, "Pest", "buy my stuff");
     Hear(3, "Wilhelmina Wonderful", "Good luck, everybody!");
-    EXPECT_EQ(TextOf(kBadge), "3");
+    EXPECT_EQ(TextOf(kChatBadge), "3");
     EXPECT_TRUE(CanTap("WINDOW_ChatWindow/Btn/Close"));
     Shot("chat_closed");
 
     OpenPanel();
-    EXPECT_FALSE(IsShown(kBadge));
+    EXPECT_FALSE(IsShown(kChatBadge));
     EXPECT_FALSE(IsShown("WINDOW_ChatWindow/Title/BtnTab"));
     Write("Hello");
     EXPECT_THAT(Lines(), ElementsAre("[ff0000]Eve: [b]Free chips[/b] [-]\nhere!",
@@ -109,11 +109,11 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
 
     PressBack();
     Wait(0.3);
-    EXPECT_FALSE(CanTap(kWrite));
+    EXPECT_FALSE(CanTap(kChatWrite));
     EXPECT_FALSE(IsShown(kBox)) << "the key went to the panel alone";
     for (int i = 0; i < 105; ++i) Hear(i, "Crowd", "Hi");
     Wait(0.5);
-    EXPECT_EQ(TextOf(kBadge), "100");
+    EXPECT_EQ(TextOf(kChatBadge), "100");
 
     Tap("WINDOW_ChatWindow/Btn/Close");
     Wait(0.3);
@@ -138,7 +138,7 @@ TEST_F(ChatTour, WhatIsSentIsCutAndFiltered) {
     EXPECT_THAT(Sent(), ElementsAre(almostFull, "oh " + std::string(rude.size(), '*')));
     Shot("chat_long_line");
 
-    Tap(kWrite);
+    Tap(kChatWrite);
     Type("never sent");
     Room()->GoToLobbyAsForced();
     WaitForLobby();
@@ -156,7 +156,7 @@ TEST_F(ChatTour, AClanMemberGetsTabsAndTheHistoryInOrder) {
     servers.Next<CLLSGuildChatLogReq>().Answer(history);
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
     Wait(1);
-    EXPECT_FALSE(IsShown(kBadge));
+    EXPECT_FALSE(IsShown(kChatBadge));
 
     OpenPanel();
     EXPECT_FALSE(IsShown("BtnTab/Clan/IcoNew"));

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr std::string_view kList = "WINDOW_ClanBoardList";
+constexpr std::string_view kClanBoardList = "WINDOW_ClanBoardList";
 constexpr std::string_view kReader = "WINDOW_ClanBoardRead";
 constexpr std::string_view kWriter = "WINDOW_ClanBoardWrite";
 
 class ClanBoardTour : public ClanTour {
 protected:
-    static std::string Row(int row) { return In(kList, Format("Scroll View/{0}", row)); }
+    static std::string Row(int row) { return In(kClanBoardList, Format("Scroll View/{0}", row)); }
 
     // The text that a list row shows, whichever its kind.
     std::string RowText(int row) {
@@ -37,9 +37,9 @@ TEST_F(ClanBoardTour, APostIsWrittenReadEditedAndDeleted) {
     EXPECT_FALSE(IsShown("WINDOW_Clan/ClanBoard/Label_Empty"));
 
     Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
-    WaitUntilShown(kList);
+    WaitUntilShown(kClanBoardList);
     EXPECT_EQ(RowText(1), "Every chip in the bank brings our next level bonus closer.");
-    Tap(In(kList, "BtnWrite"));
+    Tap(In(kClanBoardList, "BtnWrite"));
     WaitUntilShown(kWriter);
     Write("Hi", "Markup stays [b]as typed[/b]");
     Tap(In(kWriter, "BtnWrite"));
@@ -100,7 +100,7 @@ TEST_F(ClanBoardTour, APostIsWrittenReadEditedAndDeleted) {
             [&] { return RowText(1) != "Every chip in the bank brings our next level bonus closer."; });
     EXPECT_EQ(servers.Received<CLLSGuildBoardDeleteReq>().size(), 1u);
     PressBack();
-    WaitUntilGone(kList);
+    WaitUntilGone(kClanBoardList);
     EXPECT_TRUE(IsShown(kHome));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
     WaitUntilGone(kReader);
 
     Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
-    WaitUntilShown(kList);
+    WaitUntilShown(kClanBoardList);
     // Older posts come as the list is scrolled to its end and every 10 s while it is open, one page at a
     // time, each kind below the oldest it holds.
     servers.Next<CLLSGuildBoardSelectReq>().Delay(12);
@@ -140,7 +140,7 @@ TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
     EXPECT_EQ(pages[2].m_writeType, 2);
     EXPECT_EQ(ClanCommon::m_ClanBoardList.back()->title, "Hello everyone");
 
-    Tap(In(kList, "BtnWrite"));
+    Tap(In(kClanBoardList, "BtnWrite"));
     WaitUntilShown(kWriter);
     Tap(In(kWriter, "Notice/Tab/Notice/Off"));
     EXPECT_TRUE(IsShown(In(kWriter, "Notice/Tab/Board/On")));
@@ -160,7 +160,7 @@ TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
     LobbyServer::instance()->Send(New<CLLSGuildBoardWriteReq>(1, "Listen all", "Only officers may"));
     Wait(1);
     EXPECT_EQ(ClanCommon::m_ClanBoardList.size(), posts);
-    EXPECT_TRUE(CanTap(In(kList, "BtnClose")));
+    EXPECT_TRUE(CanTap(In(kClanBoardList, "BtnClose")));
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ protected:
 
     void OpenBonus() {
         Tap("WINDOW_Clan/BgBtn/BtnClanBonus");
-        WaitUntilShown(In(1, "BtnReceive"));
+        WaitUntilShown(ClanBonusPath(1, "BtnReceive"));
         WaitUntilIdle();
     }
 
-    static std::string In(int row, std::string_view path) {
+    static std::string ClanBonusPath(int row, std::string_view path) {
         return Format("{0}/Scroll View/Bonus{1}/{2}", kBonus, row, path);
     }
 
@@ -56,22 +56,24 @@ TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
     OpenHome();
     EXPECT_TRUE(IsShown("WINDOW_Clan/BgBtn/BtnClanBonus/Group_Ico/IcoBonus"));
     OpenBonus();
-    EXPECT_EQ(TextOf(In(1, "Label_Title")), "A Gift for You");
-    EXPECT_EQ(TextOf(In(1, "Chips/Label")), "3,500");
-    EXPECT_EQ(TextOf(In(2, "Label_Details")), "Your clan has reached level 4!");
-    EXPECT_EQ(TextOf(In(4, "Label_Details")), "Big Ben hit the Mega Jackpot and shares it with the clan.");
-    EXPECT_TRUE(IsShown(In(4, "BgIMG/IcoJackpot")));
-    EXPECT_EQ(TextOf(In(1, "Label_Expire")), "6 days left");
+    EXPECT_EQ(TextOf(ClanBonusPath(1, "Label_Title")), "A Gift for You");
+    EXPECT_EQ(TextOf(ClanBonusPath(1, "Chips/Label")), "3,500");
+    EXPECT_EQ(TextOf(ClanBonusPath(2, "Label_Details")), "Your clan has reached level 4!");
+    EXPECT_EQ(TextOf(ClanBonusPath(4, "Label_Details")),
+              "Big Ben hit the Mega Jackpot and shares it with the clan.");
+    EXPECT_TRUE(IsShown(ClanBonusPath(4, "BgIMG/IcoJackpot")));
+    EXPECT_EQ(TextOf(ClanBonusPath(1, "Label_Expire")), "6 days left");
     EXPECT_EQ(Countdowns(), 3);
     EXPECT_EQ(TextOf(Format("{0}/Top/BankPoints/Label", kBonus)), "▲ 5%");
     // One line a gift, the names as they were written.
-    Tap(In(1, "Label_Details/BtnDetailsMore"));
-    WaitUntilShown(In(1, "DetailsMore/Label"));
-    EXPECT_EQ(TextOf(In(1, "DetailsMore/Label")), "A gift from Ace Marco.\nA gift from [b]Ruby[/b].");
+    Tap(ClanBonusPath(1, "Label_Details/BtnDetailsMore"));
+    WaitUntilShown(ClanBonusPath(1, "DetailsMore/Label"));
+    EXPECT_EQ(TextOf(ClanBonusPath(1, "DetailsMore/Label")),
+              "A gift from Ace Marco.\nA gift from [b]Ruby[/b].");
     Wait(0.5);
     Shot("clan_bonus");
 
-    Tap(In(1, "BtnReceive"));
+    Tap(ClanBonusPath(1, "BtnReceive"));
     WaitUntilIdle(5);
     const auto first = servers.Received<CLLSGuildBonusRecvReq>();
     ASSERT_EQ(first.size(), 1u);
@@ -79,7 +81,7 @@ TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
     EXPECT_EQ(servers.Balance(), chips + 3500);
     ExpectMoneyAsLedger();
     EXPECT_EQ(Rows(), (std::vector<int>{2, 4}));
-    EXPECT_EQ(TextOf(In(2, "Label_Title")), "Clan Reward");
+    EXPECT_EQ(TextOf(ClanBonusPath(2, "Label_Title")), "Clan Reward");
     // A row's countdown ends with the row.
     WaitFor("the received row's countdown to end", [] { return Countdowns() == 2; }, 3);
 
@@ -109,12 +111,12 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
     OpenHome();
     OpenBonus();
     servers.Next<CLLSGuildBonusRecvReq>().Ignore();
-    Tap(In(2, "BtnReceive"));
+    Tap(ClanBonusPath(2, "BtnReceive"));
     WaitUntilShown(kLoading);
     WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
     ExpectMoneyAsLedger();
     EXPECT_EQ(Rows().size(), 4u);
-    EXPECT_TRUE(IsShown(In(2, "BtnReceive")));
+    EXPECT_TRUE(IsShown(ClanBonusPath(2, "BtnReceive")));
 
     servers.Next<CLLSGuildBonusRecvReq>().Refuse<CLLSGuildBonusRecvAck>(8);
     Tap(Format("{0}/Bottom/BtnReceive All", kBonus));
@@ -151,12 +153,12 @@ TEST_F(ClanBonusTour, RowsOutOfViewAreOffUntilScrolledTo) {
     }));
     OpenHome();
     OpenBonus();
-    EXPECT_TRUE(IsShown(In(1, "BtnReceive")));
-    EXPECT_FALSE(IsShown(In(9, "Label_Title")));
+    EXPECT_TRUE(IsShown(ClanBonusPath(1, "BtnReceive")));
+    EXPECT_FALSE(IsShown(ClanBonusPath(9, "Label_Title")));
     Drag(Format("{0}/Scroll View/Bonus3", kBonus), {0, 700}, 0.3);
     Wait(1.5);
-    EXPECT_TRUE(IsShown(In(9, "Label_Title")));
-    EXPECT_FALSE(IsShown(In(1, "Label_Title")));
+    EXPECT_TRUE(IsShown(ClanBonusPath(9, "Label_Title")));
+    EXPECT_FALSE(IsShown(ClanBonusPath(1, "Label_Title")));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         Wait(0.5);
     }
 
-    static std::string In(std::string_view path) { return ClanTour::In(kDonate, path); }
+    static std::string ClanDonationPath(std::string_view path) { return ClanTour::In(kDonate, path); }
 
     // The countdowns to the next donation that are running.
     static long Countdowns() {
@@ -53,17 +53,17 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     // The first time, the member is marked as having seen it.
     WaitFor("the flag", [&] { return servers.Count<CLLSGuildMemberFlagUpdateReq>() == 1; });
     EXPECT_EQ(servers.Received<CLLSGuildMemberFlagUpdateReq>()[0].m_nGMFlag, 2);
-    EXPECT_FALSE(CanTap(In("Donate/BtnDonate")));
+    EXPECT_FALSE(CanTap(ClanDonationPath("Donate/BtnDonate")));
 
     // Halfway along both: at level 1, 5M chips and 5 gems, worth 5.5M.
-    Tap(In("Donate/Chips/Amount"));
-    Tap(In("Donate/Gems/Amount"));
-    EXPECT_EQ(TextOf(In("Donate/Chips/Chips/Label")), "5.000M");
-    EXPECT_EQ(TextOf(In("Donate/Gems/Gems/Label")), "5");
-    EXPECT_EQ(TextOf(In("Donate/Gems/Points/Label")), "500,000");
-    EXPECT_EQ(TextOf(In("Donate/Total/TotalPoints")), "5.500M");
+    Tap(ClanDonationPath("Donate/Chips/Amount"));
+    Tap(ClanDonationPath("Donate/Gems/Amount"));
+    EXPECT_EQ(TextOf(ClanDonationPath("Donate/Chips/Chips/Label")), "5.000M");
+    EXPECT_EQ(TextOf(ClanDonationPath("Donate/Gems/Gems/Label")), "5");
+    EXPECT_EQ(TextOf(ClanDonationPath("Donate/Gems/Points/Label")), "500,000");
+    EXPECT_EQ(TextOf(ClanDonationPath("Donate/Total/TotalPoints")), "5.500M");
     Shot("clan_donate");
-    Tap(In("Donate/BtnDonate"));
+    Tap(ClanDonationPath("Donate/BtnDonate"));
     WaitUntilGone(kDonate);
     const auto sent = servers.Received<CLLSGuildDonationReq>();
     ASSERT_EQ(sent.size(), 1u);
@@ -79,12 +79,12 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     // Until the next donation, a countdown, one however often the window is opened.
     OpenDonation();
     EXPECT_EQ(Countdowns(), 1);
-    EXPECT_TRUE(IsShown(In("Complete")));
-    EXPECT_FALSE(IsShown(In("Donate")));
-    EXPECT_TRUE(TextOf(In("Complete/Time/Label")).starts_with("22:59:"));
-    EXPECT_EQ(TextOf(In("Complete/Label")), "Thank you! Your donation is in the clan bank.");
+    EXPECT_TRUE(IsShown(ClanDonationPath("Complete")));
+    EXPECT_FALSE(IsShown(ClanDonationPath("Donate")));
+    EXPECT_TRUE(TextOf(ClanDonationPath("Complete/Time/Label")).starts_with("22:59:"));
+    EXPECT_EQ(TextOf(ClanDonationPath("Complete/Label")), "Thank you! Your donation is in the clan bank.");
     Shot("clan_donate_waiting");
-    Tap(In("Complete/BtnClose"));
+    Tap(ClanDonationPath("Complete/BtnClose"));
     WaitUntilGone(kDonate);
     WaitFor("the countdown to stop", [] { return Countdowns() == 0; }, 3);
 
@@ -93,13 +93,13 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     ClanCommon::m_MyMemberInfo->m_tDonationInitTime = 0;
     OpenDonation();
     servers.Next<CLLSGuildDonationReq>().Ignore();
-    Tap(In("Donate/Chips/Amount"));
-    Tap(In("Donate/BtnDonate"));
+    Tap(ClanDonationPath("Donate/Chips/Amount"));
+    Tap(ClanDonationPath("Donate/BtnDonate"));
     WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
     EXPECT_TRUE(IsShown(kDonate));
     ExpectMoneyAsLedger();
     servers.Next<CLLSGuildDonationReq>().Refuse<CLLSGuildDonationAck>(8);
-    Tap(In("Donate/BtnDonate"));
+    Tap(ClanDonationPath("Donate/BtnDonate"));
     WaitFor("the refusal", [] { return !IsShown(kLoading); });
     EXPECT_TRUE(IsShown(kDonate));
     ExpectMoneyAsLedger();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kJoin = "WINDOW_JoinClan";
 constexpr std::string_view kLobbyButton = "WINDOW_UI/Btn_Lobby";
-constexpr std::string_view kWelcome =
+constexpr std::string_view kClanHomeWelcome =
     "Welcome to Royal Flush! Play, donate and collect bonuses together with your clan.";
 constexpr int kOpenClan = 7;
 
@@ -34,7 +34,7 @@ TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt
     WaitUntilIdle();
     Tap(RowOf("Royal Flush") + "/BtnJoin");
     WaitUntilShown(kHome);
-    WaitFor("the welcome", [&] { return BoxText() == kWelcome; });
+    WaitFor("the welcome", [&] { return BoxText() == kClanHomeWelcome; });
     EXPECT_FALSE(IsShown(kJoin));
     EXPECT_EQ(TextOf(Home("Label_Clan")), "Royal Flush");
     EXPECT_EQ(TextOf(Home("Label_Lv")), "Lv 1");
@@ -121,7 +121,7 @@ TEST_F(ClanHomeTour, AFailedOrSilentLoadClosesTheUnshownHomeAndFreesTouch) {
     servers.Next<CLLSGuildMissionInfoReq>().Ignore();
     Tap(kClanButton);
     WaitUntilShown(kHome, 40);
-    WaitFor("the welcome", [&] { return BoxText() == kWelcome; });
+    WaitFor("the welcome", [&] { return BoxText() == kClanHomeWelcome; });
     Tap(kBoxRight);
     Wait(0.5);
     PressBack();

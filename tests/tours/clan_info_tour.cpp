@@ -11,9 +11,9 @@
 namespace {
 
 constexpr std::string_view kClanInfo = "WINDOW_GuildInfo";
-constexpr std::string_view kClose = "WINDOW_GuildInfo/Bg/BtnClose";
+constexpr std::string_view kClanInfoClose = "WINDOW_GuildInfo/Bg/BtnClose";
 constexpr std::string_view kGuildInfo = "WINDOW_GuildInfo/Bg/GuildInfo";
-constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kClanInfoLoading = "LoadingCircle";
 constexpr int kClan = 7;
 
 class ClanInfoTour : public SlotTour {
@@ -27,7 +27,7 @@ protected:
     void OpenInfo(double limit = kUsualLimit) {
         WINDOW_Clan_Info::Show(kClan);
         WaitUntilShown(kClanInfo);
-        WaitFor("the clan", [] { return !IsShown(kLoading); }, limit);
+        WaitFor("the clan", [] { return !IsShown(kClanInfoLoading); }, limit);
         Wait(0.5);
     }
 
@@ -76,7 +76,7 @@ TEST_F(ClanInfoTour, AMembersProfileShowsTheClanWithItsMembersAndHelp) {
     Tap(std::string(kGuildInfo) + "/Rank/Ico");
     Wait(0.5);
 
-    Tap(kClose);
+    Tap(kClanInfoClose);
     WaitUntilGone(kClanInfo);
     EXPECT_EQ(DB::Account().guildMemberList.count(), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(ClanInfoTour, AnUnansweredOrMemberlessLoadLeavesTheWindowClosable) {
         reply.m_GuildInfo.m_nGuildIndex = kClan;
         session.Send(reply);
     });
-    Tap(kClose);
+    Tap(kClanInfoClose);
     WaitUntilGone(kClanInfo);
     OpenInfo(40);
     EXPECT_FALSE(IsShown("WINDOW_GuildInfo/Bg/Scroll View"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view kRanking = "WINDOW_GuildRank";
+constexpr std::string_view kClanRankingRanking = "WINDOW_GuildRank";
 constexpr int kWeek = 7 * 86400;
 
 class ClanRankingTour : public ClanTour {
@@ -19,11 +19,11 @@ protected:
     }
 
     static std::string Row(int row, std::string_view path) {
-        return Format("{0}/Bg/Scroll View/{1}/{2}", kRanking, row, path);
+        return Format("{0}/Bg/Scroll View/{1}/{2}", kClanRankingRanking, row, path);
     }
 
     void DragToEnd() {
-        Drag(In(kRanking, "Drag"), {0, 1600}, 0.3);
+        Drag(In(kClanRankingRanking, "Drag"), {0, 1600}, 0.3);
         Wait(1.5);
     }
 
@@ -45,9 +45,9 @@ TEST_F(ClanRankingTour, TheGroupPagesOnToItsEnd) {
     EXPECT_EQ(Bodies(), std::vector<std::string>{"GameCode=K730V&Rank=1&RankGroup=0&StartRank=1"});
     EXPECT_EQ(TextOf(Row(1, "Bg2/Label")), "1");
     EXPECT_EQ(TextOf(Row(1, "Member/Label")).substr(TextOf(Row(1, "Member/Label")).find('/')), "/100");
-    EXPECT_EQ(TextOf(In(kRanking, "RankInfo/Label_Name")), "Classic I");
-    EXPECT_FALSE(TextOf(In(kRanking, "RankInfo/Rewards/Label_1/Label_Sum")).empty());
-    EXPECT_FALSE(IsShown(In(kRanking, "Label_Processing")));
+    EXPECT_EQ(TextOf(In(kClanRankingRanking, "RankInfo/Label_Name")), "Classic I");
+    EXPECT_FALSE(TextOf(In(kClanRankingRanking, "RankInfo/Rewards/Label_1/Label_Sum")).empty());
+    EXPECT_FALSE(IsShown(In(kClanRankingRanking, "Label_Processing")));
     ASSERT_EQ(LoadedRows(), 20);
     Wait(1);
     Shot("clan_ranking");
@@ -67,10 +67,10 @@ TEST_F(ClanRankingTour, TheGroupPagesOnToItsEnd) {
     EXPECT_EQ(LoadedRows(), rows);
     Shot("clan_ranking_end");
 
-    Tap(In(kRanking, "BtnTop/BtnTop"));
+    Tap(In(kClanRankingRanking, "BtnTop/BtnTop"));
     WaitUntilShown(Row(1, "Label_Name"));
     PressBack();
-    WaitUntilGone(kRanking);
+    WaitUntilGone(kClanRankingRanking);
     EXPECT_TRUE(IsShown(kHome));
 }
 
@@ -104,7 +104,7 @@ TEST_F(ClanRankingTour, AClanOfTheListOpens) {
     WaitUntilGone("WINDOW_Profile");
     PressBack();
     WaitUntilGone("WINDOW_GuildInfo");
-    EXPECT_TRUE(IsShown(kRanking));
+    EXPECT_TRUE(IsShown(kClanRankingRanking));
 }
 
 // The overview of the ranks marks the own step.
@@ -112,7 +112,7 @@ TEST_F(ClanRankingTour, TheRanksMarkTheOwnStep) {
     LoginAs(HouseClanMember(standin::kClanMember));
     OpenHome();
     OpenRanking();
-    Tap(In(kRanking, "RankInfo/Label_Name/Ico"));
+    Tap(In(kClanRankingRanking, "RankInfo/Label_Name/Ico"));
     WaitUntilShown("WINDOW_RankInfo/Bg/Rank/Rank1/Label");
     EXPECT_FALSE(IsShown("WINDOW_RankInfo/Bg/Rank/Rank2/Label"));
     EXPECT_FALSE(IsShown("WINDOW_RankInfo/Bg/Rank/Rank6/Effect"));
@@ -123,12 +123,13 @@ TEST_F(ClanRankingTour, TheRanksMarkTheOwnStep) {
     WaitUntilGone("WINDOW_RankInfo");
 
     // The rewards' tip comes and goes on a tap.
-    Tap(In(kRanking, "RankInfo/Rewards/Label_Rewards/Ico"));
-    WaitUntilShown(In(kRanking, "RankInfo/Rewards/Label_Rewards/Ico/Contents/Rewards/Label_1/Label_Sum"));
+    Tap(In(kClanRankingRanking, "RankInfo/Rewards/Label_Rewards/Ico"));
+    WaitUntilShown(
+        In(kClanRankingRanking, "RankInfo/Rewards/Label_Rewards/Ico/Contents/Rewards/Label_1/Label_Sum"));
     Wait(0.5);
     Shot("clan_ranking_tip");
-    Tap(In(kRanking, "RankInfo/Rewards/Label_Rewards/Ico/Contents/BgMessage"));
-    WaitUntilGone(In(kRanking, "RankInfo/Rewards/Label_Rewards/Ico/Contents"));
+    Tap(In(kClanRankingRanking, "RankInfo/Rewards/Label_Rewards/Ico/Contents/BgMessage"));
+    WaitUntilGone(In(kClanRankingRanking, "RankInfo/Rewards/Label_Rewards/Ico/Contents"));
 }
 
 // A reply that comes after its window has closed changes nothing; a ranking being worked out hides the list.
@@ -137,9 +138,9 @@ TEST_F(ClanRankingTour, LateRepliesAreDroppedAndTheLastHourHidesTheList) {
     OpenHome();
     servers.NextWeb("Guild/RankingList").Delay(2);
     Tap("WINDOW_Clan/BtnRanking");
-    WaitUntilShown(In(kRanking, "RankInfo"));
-    Tap(In(kRanking, "RankInfo/Back"));
-    WaitUntilGone(kRanking);
+    WaitUntilShown(In(kClanRankingRanking, "RankInfo"));
+    Tap(In(kClanRankingRanking, "RankInfo/Back"));
+    WaitUntilGone(kClanRankingRanking);
     Wait(3);
     EXPECT_EQ(LoadedRows(), 0);
 
@@ -147,12 +148,12 @@ TEST_F(ClanRankingTour, LateRepliesAreDroppedAndTheLastHourHidesTheList) {
     servers.NextWeb("Guild/RankingUpdateTime")
         .Edit({{"UpdateTimeStamp", now + kWeek - 60}, {"UpdatePeriodTimeStamp", kWeek}});
     Tap("WINDOW_Clan/BtnRanking");
-    WaitUntilShown(In(kRanking, "Label_Processing"));
-    EXPECT_FALSE(IsShown(In(kRanking, "Scroll View")));
-    EXPECT_EQ(TextOf(In(kRanking, "RankInfo/Time/Label")), "00:00:00");
+    WaitUntilShown(In(kClanRankingRanking, "Label_Processing"));
+    EXPECT_FALSE(IsShown(In(kClanRankingRanking, "Scroll View")));
+    EXPECT_EQ(TextOf(In(kClanRankingRanking, "RankInfo/Time/Label")), "00:00:00");
     // The top bar's lobby button closes the ranking with the home.
     Tap("WINDOW_UI/Btn_Lobby");
-    WaitUntilGone(kRanking);
+    WaitUntilGone(kClanRankingRanking);
 }
 
 // Nothing in the game opens the league's ranking: it only has its layout, a class picker and the medals of
@@ -208,7 +209,7 @@ TEST_F(ClanRankingTour, ASeasonEndPaysThePlaceAndMovesTheClanUp) {
     WaitUntilGone("WINDOW_ClanBonus");
 
     OpenRanking();
-    EXPECT_EQ(TextOf(In(kRanking, "RankInfo/Label_Name")), "Jade III");
+    EXPECT_EQ(TextOf(In(kClanRankingRanking, "RankInfo/Label_Name")), "Jade III");
     EXPECT_EQ(TextOf(Row(1, "Label_Name")), "Royal Flush");
     Wait(1);
     Shot("clan_season_result");

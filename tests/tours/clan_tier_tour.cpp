@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kTier = "WINDOW_VorinTier";
+constexpr std::string_view kClanTierTier = "WINDOW_VorinTier";
 constexpr int kClanTierWeek = 7 * 86400;
 
 class ClanTierTour : public ClanTour {
@@ -19,7 +19,7 @@ protected:
     }
 
     static std::string Row(int row, std::string_view path) {
-        return Format("{0}/Bg/Scroll View/{1}/{2}", kTier, row, path);
+        return Format("{0}/Bg/Scroll View/{1}/{2}", kClanTierTier, row, path);
     }
 };
 
@@ -37,18 +37,19 @@ TEST_F(ClanTierTour, TheTopStepListsItsClansWithTheSeasonTimeAndRewards) {
     EXPECT_EQ(TextOf(Row(1, "BgRank/Label_Ranking")), "1");
     EXPECT_EQ(TextOf(Row(1, "Members/Label_Member")).substr(TextOf(Row(1, "Members/Label_Member")).find('/')),
               "/100");
-    EXPECT_FALSE(IsShown(Format("{0}/Bg/Label_Processing", kTier)));
-    const std::string left = TextOf(Format("{0}/Bg/VorinInfo/Time/Label", kTier));
+    EXPECT_FALSE(IsShown(Format("{0}/Bg/Label_Processing", kClanTierTier)));
+    const std::string left = TextOf(Format("{0}/Bg/VorinInfo/Time/Label", kClanTierTier));
     EXPECT_TRUE(left.ends_with(" days") || left.find(':') != std::string::npos) << left;
-    EXPECT_FALSE(TextOf(Format("{0}/Bg/VorinInfo/Rewards/Label_1/Label_Sum", kTier)).empty());
-    EXPECT_EQ(TextOf(Format("{0}/Bg/VorinInfo/Rewards/Label_4/IcoDown/Label_Rank", kTier)), "MASTER I");
+    EXPECT_FALSE(TextOf(Format("{0}/Bg/VorinInfo/Rewards/Label_1/Label_Sum", kClanTierTier)).empty());
+    EXPECT_EQ(TextOf(Format("{0}/Bg/VorinInfo/Rewards/Label_4/IcoDown/Label_Rank", kClanTierTier)),
+              "MASTER I");
     // All twenty rows of the reply scroll by; the end asks for nothing more.
-    Drag(Format("{0}/Bg/Drag", kTier), {0, 900}, 0.4);
+    Drag(Format("{0}/Bg/Drag", kClanTierTier), {0, 900}, 0.4);
     Wait(2);
     EXPECT_EQ(servers.ReceivedWeb("Guild/RankingList").size(), 2u);
     Shot("clan_vorin_tier");
     PressBack();
-    WaitUntilGone(kTier);
+    WaitUntilGone(kClanTierTier);
 }
 
 // In the season's last hour the list makes way for a notice; a season that has ended is asked about again,
@@ -63,12 +64,12 @@ TEST_F(ClanTierTour, TheSeasonsLastHourHidesTheList) {
     servers.NextWeb("Guild/RankingUpdateTime")
         .Edit({{"UpdateTimeStamp", now + kClanTierWeek - 60}, {"UpdatePeriodTimeStamp", kClanTierWeek}});
     Tap("WINDOW_RankInfo/Bg/Rank/Rank6/BtnVisit");
-    WaitUntilShown(Format("{0}/Bg/Label_Processing", kTier));
-    EXPECT_FALSE(IsShown(Format("{0}/Bg/Scroll View", kTier)));
-    EXPECT_EQ(TextOf(Format("{0}/Bg/VorinInfo/Time/Label", kTier)), "00:00:00");
+    WaitUntilShown(Format("{0}/Bg/Label_Processing", kClanTierTier));
+    EXPECT_FALSE(IsShown(Format("{0}/Bg/Scroll View", kClanTierTier)));
+    EXPECT_EQ(TextOf(Format("{0}/Bg/VorinInfo/Time/Label", kClanTierTier)), "00:00:00");
     Shot("clan_vorin_processing");
     PressBack();
-    WaitUntilGone(kTier);
+    WaitUntilGone(kClanTierTier);
 
     const int before = servers.CountWeb("Guild/RankingUpdateTime");
     servers.EveryWeb("Guild/RankingUpdateTime").Edit({{"UpdateTimeStamp", now - 10}});

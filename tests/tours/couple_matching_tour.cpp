@@ -26,11 +26,11 @@ constexpr std::string_view kCoupleButton = "WINDOW_Lobby/.../Slot_Couple";
 constexpr std::string_view kEntry = "WINDOW_CMatching";
 constexpr std::string_view kSettings = "WINDOW_CSettings";
 constexpr std::string_view kWaiting = "WINDOW_CWaiting";
-constexpr std::string_view kFriends = "WINDOW_CFriends";
+constexpr std::string_view kCoupleMatchingFriends = "WINDOW_CFriends";
 constexpr std::string_view kMy = "WINDOW_CSettings/Bg/MySettings";
 constexpr std::string_view kMatch = "WINDOW_CSettings/Bg/MatchSetting";
-constexpr int kFriend = 3;
-constexpr int kStars = 6;
+constexpr int kCoupleMatchingFriend = 3;
+constexpr int kCoupleMatchingStars = 6;
 
 using Profile = SLOT_USER_MATCHING_INFO;
 
@@ -44,9 +44,9 @@ protected:
     static Player WithFriends() {
         return Veteran().Then([](standin::Account& account) {
             const auto bots = standin::Bots(account.casino);
-            standin::Relate(account, *bots.at(kSaysYes), kStars);
-            standin::Relate(account, *bots.at(kSaysNo), kFriend);
-            standin::Relate(account, *bots.at(kSaysNothing), kFriend);
+            standin::Relate(account, *bots.at(kSaysYes), kCoupleMatchingStars);
+            standin::Relate(account, *bots.at(kSaysNo), kCoupleMatchingFriend);
+            standin::Relate(account, *bots.at(kSaysNothing), kCoupleMatchingFriend);
             // Others' names show as they are.
             bots.at(kSaysNothing)->State<standin::Profile>().nickname = "[ff0000]Duke[-] [b]";
         });
@@ -85,7 +85,7 @@ protected:
 
     void OpenFriends() {
         Tap("WINDOW_CMatching/Bg/BtnFriends");
-        WaitUntilShown(kFriends);
+        WaitUntilShown(kCoupleMatchingFriends);
         WaitFor("the friends", [] { return IsShown("WINDOW_CFriends/Bg/Scroll View/Player1"); });
         Wait(0.5);
     }
@@ -227,7 +227,7 @@ TEST_F(CoupleMatchingTour, AFriendRefusesStaysSilentAndThenPlaysTogether) {
     EXPECT_TRUE(IsShown(kWaiting)) << "no way out but to wait";
     WaitUntilGone(kWaiting, 2);
     EXPECT_EQ(servers.Count<CLLSSlotMatchingCancelReq>(), 1);
-    EXPECT_TRUE(IsShown(kFriends));
+    EXPECT_TRUE(IsShown(kCoupleMatchingFriends));
 
     const BigInteger before = servers.Balance();
     Invite(kSaysYes);
@@ -255,7 +255,7 @@ TEST_F(CoupleMatchingTour, ARowsPictureOpensTheFriendsProfileAndARefusalLeavesNo
 
     // The refused request's row opens nothing when the player's own profile comes.
     Tap("WINDOW_CFriends/Bg/BtnClose");
-    WaitUntilGone(kFriends);
+    WaitUntilGone(kCoupleMatchingFriends);
     Tap("WINDOW_CMatching/Bg/BtnClose");
     WaitUntilGone(kEntry);
     Tap("WINDOW_Lobby/LeftMine/BtnProfile");
@@ -292,10 +292,10 @@ TEST_F(CoupleMatchingTour, TodaysGemWaitsInTheCoupleWindowWhenItIsItsPlace) {
 TEST_F(CoupleMatchingTour, FriendsOfNoTierOrOutAreCountedButCannotBeAsked) {
     Login(Veteran().Then([](standin::Account& account) {
         standin::Account& bot = *standin::Bots(account.casino).at(kSaysYes);
-        standin::Relate(account, bot, kFriend);
+        standin::Relate(account, bot, kCoupleMatchingFriend);
         bot.State<standin::Profile>().tier = 0;
         standin::Account& out = *standin::Bots(account.casino).at(kSaysNo);
-        standin::Relate(account, out, kFriend);
+        standin::Relate(account, out, kCoupleMatchingFriend);
         standin::GoOut(out, account.casino.now() - 60);
     }));
     OpenEntry();
@@ -306,7 +306,7 @@ TEST_F(CoupleMatchingTour, FriendsOfNoTierOrOutAreCountedButCannotBeAsked) {
     EXPECT_EQ(TextOf("WINDOW_CFriends/Bg/Label"), "FRIENDS ONLINE (0/2)");
     EXPECT_FALSE(IsShown("WINDOW_CFriends/Bg/Scroll View/Player1"));
     PressBack();
-    WaitUntilGone(kFriends);
+    WaitUntilGone(kCoupleMatchingFriends);
 }
 
 }  // namespace

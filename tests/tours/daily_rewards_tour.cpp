@@ -42,13 +42,13 @@ using Popup = NALIA_POPUP_TYPE;
 constexpr double kPastTimeOut = 45;
 constexpr std::string_view kCollectBonus = "WINDOW_Wheel/.../BtnCollect";
 constexpr std::string_view kCollectMileage = "WINDOW_Reward/.../BtnCollect";
-constexpr std::string_view kVipWheelClose = "WINDOW_WHEELVIP/Offer/BtnClose";
-constexpr std::string_view kGiftAll = "WINDOW_SFriends/.../BtnGiftAll";
-constexpr std::string_view kNotice = "WINDOW_Template";
+constexpr std::string_view kDailyVipWheelClose = "WINDOW_WHEELVIP/Offer/BtnClose";
+constexpr std::string_view kDailyRewardsGiftAll = "WINDOW_SFriends/.../BtnGiftAll";
+constexpr std::string_view kDailyRewardsNotice = "WINDOW_Template";
 constexpr std::string_view kNoticeOk = "WINDOW_Template/.../BtnOK";
-constexpr std::string_view kMascot = "WINDOW_Nalia2";
-constexpr std::string_view kMascotNext = "WINDOW_Nalia2/.../BtnBlue";
-constexpr std::string_view kMascotCollect = "WINDOW_Nalia2/.../BtnPink";
+constexpr std::string_view kDailyRewardsMascot = "WINDOW_Nalia2";
+constexpr std::string_view kDailyMascotNext = "WINDOW_Nalia2/.../BtnBlue";
+constexpr std::string_view kDailyMascotCollect = "WINDOW_Nalia2/.../BtnPink";
 
 struct Browser : OtherApps {
     bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
@@ -81,8 +81,8 @@ protected:
 
     // The paid spin that follows the free wheel: the cross, and once more to leave.
     void DeclineVipSpin() {
-        TapWhenOffered(kVipWheelClose);
-        Tap(kVipWheelClose);
+        TapWhenOffered(kDailyVipWheelClose);
+        Tap(kDailyVipWheelClose);
     }
 
     // Waits for the mascot's step to have slid in.
@@ -161,8 +161,8 @@ TEST_F(DailyRewardsTour, TheFirstLoginOfADay) {
     EXPECT_EQ(DB::Account().comp.value(), 0);
     // The back key leaves the list as it is; leaving it still collects and reports.
     PressBack();
-    EXPECT_TRUE(IsShown(kGiftAll));
-    Tap(kGiftAll);
+    EXPECT_TRUE(IsShown(kDailyRewardsGiftAll));
+    Tap(kDailyRewardsGiftAll);
     Tap("WINDOW_SFriends/Bg/BtnClose");
     Wait(0.4);
     Shot("daily_gifts_collected");
@@ -174,7 +174,7 @@ TEST_F(DailyRewardsTour, TheFirstLoginOfADay) {
     EXPECT_EQ(DB::Account().myfriendInfo[stars.friends.front()]->m_nDayInitTime,
               standin::NextMidnight(servers.casino()));
 
-    WaitUntilShown(kNotice);
+    WaitUntilShown(kDailyRewardsNotice);
     Wait(0.5);
     Shot("daily_notice_gift");
     EXPECT_FALSE(IsShown("WINDOW_Template/Bg/BtnClose"));
@@ -222,12 +222,12 @@ TEST_P(JitterTour, TheFlapperPointsAtThePrize) {
 
 INSTANTIATE_TEST_SUITE_P(DailyRewards, JitterTour, testing::Values(-15, 12));
 
-enum class Trouble { Refusal, Silence };
+enum class DailyTrouble { Refusal, Silence };
 
-struct DailyTroubleTour : DailyRewardsTour, testing::WithParamInterface<Trouble> {
+struct DailyTroubleTour : DailyRewardsTour, testing::WithParamInterface<DailyTrouble> {
     template <class Request, class Reply>
     void Spoil() {
-        if (GetParam() == Trouble::Refusal) {
+        if (GetParam() == DailyTrouble::Refusal) {
             servers.Next<Request>().template Refuse<Reply>(1);
         } else {
             servers.Next<Request>().Ignore();
@@ -244,11 +244,11 @@ TEST_P(DailyTroubleTour, NothingIsCreditedAndEveryWindowLeadsOn) {
     Arrive(OnANewDay());
     DeclineVipSpin();
     TapWhenOffered(kCollectMileage);
-    TapWhenOffered(kGiftAll);
+    TapWhenOffered(kDailyRewardsGiftAll);
     WaitUntilShown(kBox, 2 * kPastTimeOut);
     Tap(kBoxRight);
     TapWhenOffered(kNoticeOk);
-    WaitUntilGone(kNotice, kPastTimeOut);
+    WaitUntilGone(kDailyRewardsNotice, kPastTimeOut);
 
     ExpectIdleLobby();
     EXPECT_EQ(DB::Account().comp.value(), 75'000);
@@ -257,7 +257,8 @@ TEST_P(DailyTroubleTour, NothingIsCreditedAndEveryWindowLeadsOn) {
     EXPECT_EQ(stars.gifts.size(), stars.friends.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(DailyRewards, DailyTroubleTour, testing::Values(Trouble::Refusal, Trouble::Silence));
+INSTANTIATE_TEST_SUITE_P(DailyRewards, DailyTroubleTour,
+                         testing::Values(DailyTrouble::Refusal, DailyTrouble::Silence));
 
 TEST_F(DailyRewardsTour, ASectorThatIsNotOnTheWheelEndsTheScene) {
     CLLSGetDailyBonusAck reply;
@@ -288,20 +289,20 @@ TEST_F(DailyRewardsTour, TheFirstMileageIsExplainedThenPaysTheLessonsReward) {
     WaitForStep(Popup::MILEAGE_TUTORIAL1);
     Shot("daily_mileage_lesson");
     EXPECT_FALSE(IsShown("WINDOW_Reward"));
-    Tap(kMascotNext);
+    Tap(kDailyMascotNext);
     WaitForStep(Popup::MILEAGE_TUTORIAL2);
-    Tap(kMascotNext);
+    Tap(kDailyMascotNext);
     WaitForStep(Popup::MILEAGE_TUTORIAL3);
-    Tap(kMascotNext);
+    Tap(kDailyMascotNext);
 
     TapWhenOffered(kCollectMileage);
     WaitUntilGone("WINDOW_Reward");
-    EXPECT_FALSE(IsShown(kMascot)) << "the last lesson waits a second";
+    EXPECT_FALSE(IsShown(kDailyRewardsMascot)) << "the last lesson waits a second";
     WaitForStep(Popup::MILEAGE_TUTORIAL_END);
     Shot("daily_mileage_lesson_end");
     EXPECT_FALSE(CanTap("WINDOW_UI/.../Chip/Btn"));
-    Tap(kMascotCollect);
-    WaitUntilGone(kMascot, 2 * WINDOW_Nalia::kRewardPatience);
+    Tap(kDailyMascotCollect);
+    WaitUntilGone(kDailyRewardsMascot, 2 * WINDOW_Nalia::kRewardPatience);
     ExpectIdleLobby();
     EXPECT_EQ(servers.Balance(), before + 5'000 + 100'000);
     EXPECT_TRUE(servers.player().State<standin::Tutorials>().mileage);
@@ -323,7 +324,7 @@ TEST_F(DailyRewardsTour, ALostConnectionAtTheWheelLeadsBackToTheIntro) {
     TapWhenOffered(kBoxRight);
     TapWhenOffered(kGuestButton);
     TapWhenOffered(kCollectMileage);
-    WaitUntilShown(kGiftAll, kLoadingLimit);
+    WaitUntilShown(kDailyRewardsGiftAll, kLoadingLimit);
     Wait(2);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
@@ -363,10 +364,10 @@ TEST_F(DailyRewardsTour, NewsIsShownOnceAndALinkUntilItIsFollowed) {
         Veteran().With<NoticeBoard>([](auto& board) { board = {.isPosted = true, .isGiftClaimed = true}; }));
     const auto& notices = DB::Account().listNoticeInfo;
     const auto showNext = [&] {
-        WaitUntilGone(kNotice);
+        WaitUntilGone(kDailyRewardsNotice);
         StoredSettings::DeleteKey("NOTICE_LINK");
         WINDOW_LOBBY::Find()->ShowLobby();
-        WaitUntilShown(kNotice);
+        WaitUntilShown(kDailyRewardsNotice);
         Wait(0.5);
     };
     // The notice is no target of the back key: the lobby asks whether to quit, and No leaves the notice up.
@@ -391,7 +392,7 @@ TEST_F(DailyRewardsTour, NewsIsShownOnceAndALinkUntilItIsFollowed) {
     EXPECT_TRUE(browser->opened.empty());
 
     Tap(kNoticeOk);
-    WaitUntilGone(kNotice);
+    WaitUntilGone(kDailyRewardsNotice);
     EXPECT_TRUE(notices.empty());
     EXPECT_THAT(browser->opened, ElementsAre(testing::EndsWith("tips.html")));
     EXPECT_EQ(servers.player().State<NoticeBoard>().linkReadings, 3);

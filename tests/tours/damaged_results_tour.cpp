@@ -40,7 +40,7 @@ TEST_P(DamagedFreeSpinTour, ArePaidAllTheSameAndTheRoomCanBeLeft) {
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
-std::string NameOf(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
+std::string DamagedResultName(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
     return std::string(EnumName(info.param));
 }
 
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFreeSpinTour,
                          testing::Values(KILLER_WHALE, EGYPTIAN_BEAUTY, TREASURE_OF_ZEUS, WILD_NALIA,
                                          DRAGON_QUEEN, CHILD_OF_HAPPINESS, CHRISTMAS_GIFTS, LIFE_OF_AFRICA1,
                                          GOD_OF_THUNDER),
-                         NameOf);
+                         DamagedResultName);
 
 // Keys of Diamond Spin: 3 a bar, 6 the diamond, 8 the blank. A diamond in the middle of the second reel wins
 // the respin, whose keys are damaged here.

@@ -22,7 +22,7 @@ namespace {
 constexpr uint8_t kTruck = 1;
 constexpr uint8_t kBus = 2;
 constexpr uint8_t kLimo = 3;
-constexpr uint8_t kWild = 9;
+constexpr uint8_t kDivAdodeWild = 9;
 constexpr std::string_view kSiren = "WINDOW_DivAdode_Freespin/Siren_box";
 constexpr std::string_view kPayTableEx = "WINDOW_PayTable_ex";
 
@@ -48,7 +48,7 @@ protected:
         for (int row = 0; row < Reel(reel).symbolCount(); ++row) {
             const Ref<SymbolBase> cell = Cell(reel, row);
             const Handle<SymbolView> view = cell->currentView();
-            if (cell->keyOfCurrentView() != kWild || cell->expandingIndex != 0 || !view) continue;
+            if (cell->keyOfCurrentView() != kDivAdodeWild || cell->expandingIndex != 0 || !view) continue;
             const Handle<Node> box = view->node()->FindDescendant("cv_wild_box");
             if (box && box->activeInHierarchy())
                 return std::string(box->GetComponent<Animator>()->stateName());
@@ -102,8 +102,8 @@ protected:
 TEST_F(DivAdodeTour, APoliceReelSlidesDownThreeRowsAndVehiclesStandWholeFromTheirLowestPart) {
     Enter();
     // The police reel, a limousine under a single, a whole truck and a bus whose top the edge cuts.
-    servers.NextSpin(
-        GivenKeys({5, 6, 7, kWild, kWild, kWild, 8, kLimo, kLimo, kTruck, kTruck, kTruck, kBus, kBus, 6}));
+    servers.NextSpin(GivenKeys({5, 6, 7, kDivAdodeWild, kDivAdodeWild, kDivAdodeWild, 8, kLimo, kLimo, kTruck,
+                                kTruck, kTruck, kBus, kBus, 6}));
     Spin();
     WaitFor("the police reel to land above the window", [] { return Reel(1).GetNudgeCount() == 3; }, 30);
     WaitFor("the reels to stop", [] { return Machine()->isReadyForSpin(); }, 10);
@@ -125,7 +125,7 @@ TEST_F(DivAdodeTour, APoliceReelSlidesDownThreeRowsAndVehiclesStandWholeFromThei
     EXPECT_NEAR(Clock::time() - inPlaceAt, 1.75, 2 * Clock::kFrameSeconds);
     EXPECT_EQ(Reel(1).oldTopIndex(), -1);
 
-    ExpectParts(1, {{kWild, 2}, {kWild, 1}, {kWild, 0}});
+    ExpectParts(1, {{kDivAdodeWild, 2}, {kDivAdodeWild, 1}, {kDivAdodeWild, 0}});
     ExpectParts(2, {{8, 0}, {kLimo, 1}, {kLimo, 0}});
     ExpectParts(3, {{kTruck, 2}, {kTruck, 1}, {kTruck, 0}});
     ExpectParts(4, {{kBus, 1}, {kBus, 0}, {6, 0}});
@@ -136,13 +136,13 @@ TEST_F(DivAdodeTour, APoliceReelSlidesDownThreeRowsAndVehiclesStandWholeFromThei
     ExpectMatchesArePaid();
 
     // Police cars on only some cells of a reel stand as a column that the top edge cuts, and nothing slides.
-    servers.NextSpin(GivenKeys({5, 6, 7, kWild, kWild, 8, 8, 7, 6, 5, 6, 7, 8, 5, 6}));
+    servers.NextSpin(GivenKeys({5, 6, 7, kDivAdodeWild, kDivAdodeWild, 8, 8, 7, 6, 5, 6, 7, 8, 5, 6}));
     Spin();
     WaitFor(
         "the reels to stop", [] { return Machine()->isReadyForSpin() && Machine()->reelStopInfos.empty(); },
         30);
     EXPECT_EQ(Reel(1).GetNudgeCount(), 0);
-    ExpectParts(1, {{kWild, 1}, {kWild, 0}, {8, 0}});
+    ExpectParts(1, {{kDivAdodeWild, 1}, {kDivAdodeWild, 0}, {8, 0}});
     WaitUntilIdle();
     ExpectSettled();
     ExpectMatchesArePaid();
@@ -154,9 +154,11 @@ TEST_F(DivAdodeTour, InFreeSpinsTheSirenWailsOverTurningReelsBeforeFullPoliceRee
     EXPECT_FALSE(freeGuide->activeSelf());
     servers.NextSpin(FreeSpins());
     // Two full police reels wail slowly, three fast.
-    servers.NextSpin(GivenKeys({5, 6, 7, kWild, kWild, kWild, 8, 7, 6, kWild, kWild, kWild, 5, 6, 7}));
+    servers.NextSpin(GivenKeys({5, 6, 7, kDivAdodeWild, kDivAdodeWild, kDivAdodeWild, 8, 7, 6, kDivAdodeWild,
+                                kDivAdodeWild, kDivAdodeWild, 5, 6, 7}));
     servers.NextSpin(
-        GivenKeys({5, 6, 7, kWild, kWild, kWild, kWild, kWild, kWild, kWild, kWild, kWild, 5, 6, 7}));
+        GivenKeys({5, 6, 7, kDivAdodeWild, kDivAdodeWild, kDivAdodeWild, kDivAdodeWild, kDivAdodeWild,
+                   kDivAdodeWild, kDivAdodeWild, kDivAdodeWild, kDivAdodeWild, 5, 6, 7}));
     QueueSpins(6, NoFeature());
     Spin();
 
@@ -238,9 +240,9 @@ TEST_F(DivAdodeTour, ADamagedResultIsPaidAllTheSameAndTheRoomCanBeLeft) {
     Enter();
     const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList.resize(4); },
-        [](auto& result) { result.m_SymbolList.resize(21, kWild); },
+        [](auto& result) { result.m_SymbolList.resize(21, kDivAdodeWild); },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
-        [](auto& result) { result.m_SymbolList.assign(15, kWild); },
+        [](auto& result) { result.m_SymbolList.assign(15, kDivAdodeWild); },
     };
     PlayDamagedSpins(damages);
 }

@@ -21,13 +21,13 @@ constexpr std::string_view kPair = "WINDOW_Event4-2";   // two products of chips
 // After the sales, the Christmas sale's packages, one at each entry, in turn.
 constexpr std::string_view kSack = "WINDOW_Christmas3";
 constexpr std::string_view kTreat = "WINDOW_Christmas2";
-constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
-constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
-constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
-constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kEventShopChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kEventShopHotSaleTab = "WINDOW_Buy/.../TabHotSale";
+constexpr std::string_view kEventShopNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
+constexpr std::string_view kEventShopStoreClose = "WINDOW_Buy/.../BtnClose";
 constexpr std::string_view kStoreGems = "WINDOW_Event1";  // the first sale, in the hot-sale tab
 
-std::string In(std::string_view window, std::string_view path) {
+std::string EventShopPath(std::string_view window, std::string_view path) {
     return fmt::format("{}/Bg/{}", window, path);
 }
 
@@ -55,45 +55,45 @@ protected:
 };
 
 TEST_F(EventShopTour, TheLobbyShowsTheSalesOneAfterTheOther) {
-    WaitUntilShown(In(kGems, "BtnBuy"));
+    WaitUntilShown(EventShopPath(kGems, "BtnBuy"));
     Wait(0.6);
     Shot("event_shop_gems");
     // Raised by the payment bonus and the tier, and cut to four digits; gems as they are.
-    EXPECT_EQ(TextOf(In(kGems, "Amounts/Label_Chips")), "600,000,000");
-    EXPECT_EQ(TextOf(In(kGems, "Amounts/Label_Gems")), "40");
-    EXPECT_EQ(TextOf(In(kGems, "BtnBuy/Label")), "$ 9.99");
-    EXPECT_EQ(TextOf(In(kGems, "BtnBuy/Label/Lable2")), "Only");
-    EXPECT_EQ(TextOf(In(kGems, "AddOn/Label_Chips")), "80,000,000");
-    EXPECT_EQ(TextOf(In(kGems, "AddOn/BtnBuy/Label")), "$ 0.99");
+    EXPECT_EQ(TextOf(EventShopPath(kGems, "Amounts/Label_Chips")), "600,000,000");
+    EXPECT_EQ(TextOf(EventShopPath(kGems, "Amounts/Label_Gems")), "40");
+    EXPECT_EQ(TextOf(EventShopPath(kGems, "BtnBuy/Label")), "$ 9.99");
+    EXPECT_EQ(TextOf(EventShopPath(kGems, "BtnBuy/Label/Lable2")), "Only");
+    EXPECT_EQ(TextOf(EventShopPath(kGems, "AddOn/Label_Chips")), "80,000,000");
+    EXPECT_EQ(TextOf(EventShopPath(kGems, "AddOn/BtnBuy/Label")), "$ 0.99");
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
     EXPECT_EQ(DB::Account().eventPayList.count(), 2) << "the service runs two sales at a time";
 
     // Each popup gives way to the next, and none comes back.
-    Tap(In(kGems, "BtnClose"));
-    WaitUntilShown(In(kChips, "BtnBuy"));
+    Tap(EventShopPath(kGems, "BtnClose"));
+    WaitUntilShown(EventShopPath(kChips, "BtnBuy"));
     Wait(0.6);
     Shot("event_shop_chips");
     EXPECT_FALSE(IsShown(kGems));
-    EXPECT_FALSE(IsShown(In(kChips, "Amounts/Label_Gems")));
-    EXPECT_EQ(TextOf(In(kChips, "BtnBuy/Label")), "$ 4.99");
+    EXPECT_FALSE(IsShown(EventShopPath(kChips, "Amounts/Label_Gems")));
+    EXPECT_EQ(TextOf(EventShopPath(kChips, "BtnBuy/Label")), "$ 4.99");
     PressBack();
     WaitUntilGone(kChips);
     Wait(1);
     EXPECT_FALSE(IsShown(kGems));
-    EXPECT_TRUE(CanTap(kChipButton));
+    EXPECT_TRUE(CanTap(kEventShopChipButton));
 }
 
 // The lobby's pop-ups come at each entry to it: after a card table the two sales show again, each once.
 TEST_F(EventShopTour, EachReturnToTheLobbyOffersEachSaleOnce) {
     const auto closeTheSales = [&] {
         for (const std::string_view popup : {kGems, kChips}) {
-            WaitUntilShown(In(popup, "BtnClose"));
-            Tap(In(popup, "BtnClose"));
+            WaitUntilShown(EventShopPath(popup, "BtnClose"));
+            Tap(EventShopPath(popup, "BtnClose"));
         }
         WaitUntilGone(kChips);
         Wait(1);
         EXPECT_FALSE(IsShown(kGems));
-        EXPECT_TRUE(CanTap(kChipButton));
+        EXPECT_TRUE(CanTap(kEventShopChipButton));
     };
     closeTheSales();
     EnterBlackjackTable();
@@ -108,26 +108,26 @@ protected:
 };
 
 TEST_F(EventShopPairTour, APairOfProductsSharesOnePopup) {
-    WaitUntilShown(In(kChips, "BtnClose"));
-    Tap(In(kChips, "BtnClose"));
-    WaitUntilShown(In(kPair, "2/BtnBuy"));
+    WaitUntilShown(EventShopPath(kChips, "BtnClose"));
+    Tap(EventShopPath(kChips, "BtnClose"));
+    WaitUntilShown(EventShopPath(kPair, "2/BtnBuy"));
     Wait(0.6);
     Shot("event_shop_pair");
     EXPECT_FALSE(IsShown(kChips));
-    EXPECT_EQ(TextOf(In(kPair, "1/Amounts/Label_Chips")), "200,000,000");
-    EXPECT_EQ(TextOf(In(kPair, "2/Amounts/Label_Chips")), "1,200,000,000");
-    EXPECT_EQ(TextOf(In(kPair, "2/BtnBuy/Label")), "$ 14.99");
-    Tap(In(kPair, "BtnClose"));
+    EXPECT_EQ(TextOf(EventShopPath(kPair, "1/Amounts/Label_Chips")), "200,000,000");
+    EXPECT_EQ(TextOf(EventShopPath(kPair, "2/Amounts/Label_Chips")), "1,200,000,000");
+    EXPECT_EQ(TextOf(EventShopPath(kPair, "2/BtnBuy/Label")), "$ 14.99");
+    Tap(EventShopPath(kPair, "BtnClose"));
     WaitUntilGone(kPair);
     Wait(1);
     EXPECT_FALSE(IsShown(kChips));
-    EXPECT_TRUE(CanTap(kChipButton));
+    EXPECT_TRUE(CanTap(kEventShopChipButton));
 }
 
 TEST_F(EventShopTour, ASaleBoughtInTheLobbyEndsTheChainAndIsSoldNoMore) {
-    WaitUntilShown(In(kGems, "BtnBuy"));
+    WaitUntilShown(EventShopPath(kGems, "BtnBuy"));
     const BigInteger before = DB::Account().balance.value();
-    Pay(In(kGems, "BtnBuy"));
+    Pay(EventShopPath(kGems, "BtnBuy"));
     Shot("event_shop_result");
     TakeResult();
     EXPECT_EQ(DB::Account().balance.value() - before, BigInteger(600'000'000));
@@ -143,8 +143,8 @@ TEST_F(EventShopTour, ASaleBoughtInTheLobbyEndsTheChainAndIsSoldNoMore) {
 }
 
 TEST_F(EventShopTour, TheAddOnIsBoughtFromTheLobbysPopup) {
-    WaitUntilShown(In(kGems, "AddOn/BtnBuy"));
-    Pay(In(kGems, "AddOn/BtnBuy"));
+    WaitUntilShown(EventShopPath(kGems, "AddOn/BtnBuy"));
+    Pay(EventShopPath(kGems, "AddOn/BtnBuy"));
     TakeResult();
     ExpectBalancesAsTheServers();
     EXPECT_FALSE(IsShown(kGems));
@@ -152,8 +152,8 @@ TEST_F(EventShopTour, TheAddOnIsBoughtFromTheLobbysPopup) {
 }
 
 TEST_F(EventShopTour, ACancelledOrRefusedPurchaseClosesThePopupAndCreditsNothing) {
-    WaitUntilShown(In(kGems, "BtnBuy"));
-    Tap(In(kGems, "BtnBuy"));
+    WaitUntilShown(EventShopPath(kGems, "BtnBuy"));
+    Tap(EventShopPath(kGems, "BtnBuy"));
     WaitUntilShown(kBackOut);
     Tap(kBackOut);
     Tap(kBoxRight);
@@ -164,8 +164,8 @@ TEST_F(EventShopTour, ACancelledOrRefusedPurchaseClosesThePopupAndCreditsNothing
     // Sold once only, the sale is gone until the list comes again: the store shows the next, and a refused
     // receipt leaves it where it is.
     constexpr std::string_view kStoreChips = "WINDOW_Event3";
-    Tap(kChipButton);
-    Tap(kHotSaleTab);
+    Tap(kEventShopChipButton);
+    Tap(kEventShopHotSaleTab);
     WaitUntilShown(InTab("BtnBuy", kStoreChips));
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
     Tap(InTab("BtnBuy", kStoreChips));
@@ -177,30 +177,30 @@ TEST_F(EventShopTour, ACancelledOrRefusedPurchaseClosesThePopupAndCreditsNothing
     EXPECT_TRUE(CanTap(InTab("BtnBuy", kStoreChips)));
     EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
     ExpectBalancesAsTheServers();
-    Tap(kStoreClose);
+    Tap(kEventShopStoreClose);
     WaitUntilGone("WINDOW_Buy");
     EXPECT_FALSE(IsShown(kStoreChips));
 }
 
 TEST_F(EventShopTour, ASaleBoughtInTheStoreGoesBackToItsTab) {
-    WaitUntilShown(In(kGems, "BtnClose"));
-    Tap(In(kGems, "BtnClose"));
-    WaitUntilShown(In(kChips, "BtnClose"));
-    Tap(In(kChips, "BtnClose"));
+    WaitUntilShown(EventShopPath(kGems, "BtnClose"));
+    Tap(EventShopPath(kGems, "BtnClose"));
+    WaitUntilShown(EventShopPath(kChips, "BtnClose"));
+    Tap(EventShopPath(kChips, "BtnClose"));
     WaitUntilGone(kChips);
 
-    Tap(kChipButton);
-    Tap(kHotSaleTab);
+    Tap(kEventShopChipButton);
+    Tap(kEventShopHotSaleTab);
     WaitUntilShown(InTab("BtnBuy"));
     Wait(0.6);
     Shot("event_shop_in_the_store");
     EXPECT_FALSE(IsShown(InTab("BtnClose")));
     const auto store = WINDOW_BuyChip::Register();
     ASSERT_EQ(store->packageViews().size(), 2);  // the sale, then the one-time package
-    Tap(kNext);
+    Tap(kEventShopNext);
     WaitUntilShown("WINDOW_OneTimeNew/.../BtnBuy");
     EXPECT_FALSE(IsShown(kStoreGems));
-    Tap(kNext);
+    Tap(kEventShopNext);
     WaitUntilShown(InTab("BtnBuy"));
 
     Pay(InTab("BtnBuy"));
@@ -211,7 +211,7 @@ TEST_F(EventShopTour, ASaleBoughtInTheStoreGoesBackToItsTab) {
     // The next sale takes its place on the tab.
     ASSERT_EQ(store->packageViews().size(), 2);
     EXPECT_NE(store->packageViews().front().key, WINDOW_KEY::event_1);
-    Tap(kStoreClose);
+    Tap(kEventShopStoreClose);
     WaitUntilGone("WINDOW_Buy");
 }
 
@@ -256,7 +256,7 @@ protected:
         EXPECT_THAT(open, testing::IsEmpty());
         EXPECT_EQ(OpenWindows(false), lobby);
         EXPECT_FALSE(IsShown(kBox));
-        EXPECT_TRUE(CanTap(kChipButton));
+        EXPECT_TRUE(CanTap(kEventShopChipButton));
         return opened;
     }
 };

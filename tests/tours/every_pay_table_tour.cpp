@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
+constexpr std::string_view kEveryPayTableButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
 // The pager's forward button in each design of pay table: the paged one keeps its tabs in a row.
 constexpr std::string_view kNextButtons[] = {"/Bg/BtnNext", "/.../Button/Btn_3"};
 // And its close button; the data-driven design leaves the back key to the base window, which keeps it open.
@@ -79,7 +79,7 @@ protected:
 
 TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
     Enter(GetParam());
-    Tap(kButton);
+    Tap(kEveryPayTableButton);
     Wait(0.6);
     const std::string window = OpenWindowName();
     ASSERT_FALSE(window.empty()) << "the pay-table button opened no window";

@@ -23,14 +23,14 @@ using standin::Currency;
 
 constexpr std::string_view kFriendsButton = "WINDOW_Lobby/LeftMine/BtnFriends";
 constexpr std::string_view kFriends = "WINDOW_Friends";
-constexpr std::string_view kClose = "WINDOW_Friends/Bg/BtnClose";
+constexpr std::string_view kFriendsClose = "WINDOW_Friends/Bg/BtnClose";
 constexpr std::string_view kGameTab = "WINDOW_Friends/Bg/Left/BtnFriends";
 constexpr std::string_view kSentTab = "WINDOW_Friends/Bg/Left/BtnSent";
 constexpr std::string_view kReceivedTab = "WINDOW_Friends/Bg/Left/BtnReceived";
-constexpr std::string_view kBlank = "WINDOW_Friends/Bg/Label_Blank";
-constexpr std::string_view kLoading = "LoadingCircle";
-constexpr int kFriend = 3;
-constexpr int kStars = 6;
+constexpr std::string_view kFriendsBlank = "WINDOW_Friends/Bg/Label_Blank";
+constexpr std::string_view kFriendsLoading = "LoadingCircle";
+constexpr int kFriendsFriend = 3;
+constexpr int kFriendsStars = 6;
 
 // Bots at even places in the house's list say yes to a request, the others no.
 class FriendsTour : public SlotTour {
@@ -39,7 +39,7 @@ protected:
     static Player Befriended() {
         return Veteran().Then([](standin::Account& account) {
             const auto bots = standin::Bots(account.casino);
-            standin::Relate(account, *bots.at(4), kFriend);
+            standin::Relate(account, *bots.at(4), kFriendsFriend);
             standin::Relate(account, *bots.at(5), 2);
         });
     }
@@ -61,7 +61,7 @@ protected:
     }
 
     void WaitUntilIdle() {
-        WaitFor("the friends' list", [] { return !IsShown(kLoading); });
+        WaitFor("the friends' list", [] { return !IsShown(kFriendsLoading); });
         Wait(0.5);
     }
 
@@ -98,8 +98,8 @@ TEST_F(FriendsTour, AFriendIsAddedAndAGiftMailedAndReceived) {
     Shot("friends_received");
     Tap(RequestRow(5) + "/BtnAccept");
     WaitFor("the acceptance", [&] { return ShownStatus(5) == FRIEND_STATUS::FRIEND; });
-    EXPECT_EQ(ServersStatus(5), kFriend);
-    EXPECT_EQ(TextOf(kBlank), "No requests.");
+    EXPECT_EQ(ServersStatus(5), kFriendsFriend);
+    EXPECT_EQ(TextOf(kFriendsBlank), "No requests.");
 
     Tap(kGameTab);
     Wait(0.5);
@@ -109,7 +109,7 @@ TEST_F(FriendsTour, AFriendIsAddedAndAGiftMailedAndReceived) {
     // The bot thinks it over, says yes, and the list is fetched again.
     WaitFor("the bot's answer", [&] { return ShownStatus(4) == FRIEND_STATUS::STARFRIEND; }, 20);
     Wait(1);
-    EXPECT_EQ(ServersStatus(4), kStars);
+    EXPECT_EQ(ServersStatus(4), kFriendsStars);
     EXPECT_TRUE(IsShown(FriendRow(4) + "/BgIMG/Star"));
     Shot("friends_star");
 
@@ -120,7 +120,7 @@ TEST_F(FriendsTour, AFriendIsAddedAndAGiftMailedAndReceived) {
     EXPECT_EQ(TextOf(FriendRow(4) + "/BtnGift/DS/Label"), "Gift");
     Tap(FriendRow(4) + "/BtnGift");
     EXPECT_EQ(servers.Count<CLLSStarFriendGiftReq>(), 1);
-    Tap(kClose);
+    Tap(kFriendsClose);
     WaitUntilGone(kFriends);
 
     // The bot has mailed chips back.
@@ -151,7 +151,7 @@ TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
     Tap(RequestRow(6) + "/BtnCancel");
     WaitFor("the cancel", [&] { return ShownStatus(6) == FRIEND_STATUS::NONE; });
     EXPECT_EQ(ServersStatus(6), 0);
-    EXPECT_EQ(TextOf(kBlank), "No requests.");
+    EXPECT_EQ(TextOf(kFriendsBlank), "No requests.");
     EXPECT_FALSE(IsShown("WINDOW_Friends/Bg/Left/BtnSent/Label_Num"));
 
     // A bot may say no: the star-friend request to the sixth leaves a friend.
@@ -163,8 +163,8 @@ TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
     Tap(FriendRow(5) + "/BtnConnect");
     WaitFor("the request", [&] { return ShownStatus(5) == FRIEND_STATUS::SENT_STARFRIEND; });
     WaitFor("the bot's answer", [&] { return ShownStatus(5) == FRIEND_STATUS::FRIEND; }, 20);
-    EXPECT_EQ(ServersStatus(5), kFriend);
-    Tap(kClose);
+    EXPECT_EQ(ServersStatus(5), kFriendsFriend);
+    Tap(kFriendsClose);
     WaitUntilGone(kFriends);
 
     // The search lists the players in the lobby; a cell asks for that player's profile.
@@ -174,7 +174,8 @@ TEST_F(FriendsTour, ASentRequestShowsUnderSentAndIsCancelled) {
     Shot("friends_search");
     EXPECT_NE(TextOf("WINDOW_Search/Bg/Scroll View/Player_1/Panel/Label"), DB::Account().nickname.value());
     Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
-    WaitFor("the profile", [&] { return servers.Count<CLLSGetUserInfoReq>() > 0 && !IsShown(kLoading); });
+    WaitFor("the profile",
+            [&] { return servers.Count<CLLSGetUserInfoReq>() > 0 && !IsShown(kFriendsLoading); });
     Tap("WINDOW_Profile/Bg/BtnClose");
     WaitUntilGone("WINDOW_Profile");
     Tap("WINDOW_Search/Bg/BtnClose");
@@ -191,7 +192,7 @@ TEST_F(FriendsTour, FriendsWhoGoOutShowWhenTheyWereLastSeen) {
     standin::WakeBots(servers.casino());
     LoginAs(Befriended().Then([](standin::Account& account) {
         const auto bots = standin::Bots(account.casino);
-        standin::Relate(account, *bots.at(0), kStars);
+        standin::Relate(account, *bots.at(0), kFriendsStars);
         standin::GoOut(*bots.at(4), account.casino.now() - 3 * 86'400 - 60);
     }));
     OpenFriends();
@@ -204,13 +205,11 @@ TEST_F(FriendsTour, FriendsWhoGoOutShowWhenTheyWereLastSeen) {
     EXPECT_FALSE(IsShown(FriendRow(4) + "/Label_Last"));
 
     // The first of the house's bots is the first to go out.
-    WaitFor(
-        "the star friend out", [&] { return IsShown(FriendRow(0) + "/Label_Last"); },
-        kTurn + 5);
+    WaitFor("the star friend out", [&] { return IsShown(FriendRow(0) + "/Label_Last"); }, kTurn + 5);
     EXPECT_FALSE(IsShown(FriendRow(0) + "/Label_Online"));
     EXPECT_EQ(DB::Account().myfriendInfo[Bot(0).usn]->m_byLoginState, 0);
     EXPECT_FALSE(standin::IsOnline(Bot(0)));
-    Tap(kClose);
+    Tap(kFriendsClose);
     WaitUntilGone(kFriends);
 }
 
@@ -228,12 +227,12 @@ TEST_F(FriendsTour, AcceptingAllFillsTheStarFriendSlotsExactly) {
     WaitFor("the acceptance", [&] { return ShownStatus(6) == FRIEND_STATUS::STARFRIEND; });
     EXPECT_EQ(ShownStatus(5), FRIEND_STATUS::FRIEND);
     EXPECT_EQ(ShownStatus(7), FRIEND_STATUS::FRIEND);
-    EXPECT_EQ(ServersStatus(6), kStars);
+    EXPECT_EQ(ServersStatus(6), kFriendsStars);
     EXPECT_TRUE(IsShown("WINDOW_Friends/Bg/Left/BtnFriends/IcoNew"));
 
     // With the one slot taken, another star request is refused on the spot.
     standin::Relate(servers.player(), Bot(8), 5);
-    Tap(kClose);
+    Tap(kFriendsClose);
     WaitUntilGone(kFriends);
     OpenFriends();
     Tap(kReceivedTab);
@@ -261,14 +260,14 @@ TEST_F(FriendsTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowClosable) {
     Tap(RequestRow(5) + "/BtnAccept");
     WaitFor("the time-out", [&] { return servers.Count<CLLSGetFollowListReq>() > fetches; }, 40);
     WaitFor("the list",
-            [&] { return ShownStatus(5) == FRIEND_STATUS::RECEIVED_FRIEND && !IsShown(kLoading); });
+            [&] { return ShownStatus(5) == FRIEND_STATUS::RECEIVED_FRIEND && !IsShown(kFriendsLoading); });
     EXPECT_EQ(ServersStatus(5), 2);
 
     servers.Next<CLLSDeleteFriendReq>().Ignore();
     Tap(RequestRow(5) + "/BtnDecline");
     WaitFor("the time-out", [&] { return servers.Count<CLLSGetFollowListReq>() > fetches + 1; }, 40);
     WaitFor("the list",
-            [&] { return ShownStatus(5) == FRIEND_STATUS::RECEIVED_FRIEND && !IsShown(kLoading); });
+            [&] { return ShownStatus(5) == FRIEND_STATUS::RECEIVED_FRIEND && !IsShown(kFriendsLoading); });
     Wait(0.5);
     EXPECT_TRUE(IsShown(RequestRow(5)));
 
@@ -281,7 +280,7 @@ TEST_F(FriendsTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowClosable) {
     Tap(kBoxLeft);
     Wait(0.5);
     EXPECT_EQ(ShownStatus(4), FRIEND_STATUS::FRIEND);
-    Tap(kClose);
+    Tap(kFriendsClose);
     WaitUntilGone(kFriends);
 }
 

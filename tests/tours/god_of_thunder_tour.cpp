@@ -13,7 +13,7 @@ namespace {
 
 // Keys of God of Thunder: 1 to 9 plain, 10 the wild, 11 the tall wild that only the machine shows, 12 the
 // storm.
-constexpr uint8_t kWild = 10;
+constexpr uint8_t kGodOfThunderWild = 10;
 constexpr uint8_t kTallWild = SlotGodOfThunder::KEY_EXWILD;
 constexpr std::string_view kThor = "WINDOW_GodofThunder_Freespin";
 
@@ -37,7 +37,8 @@ TEST_F(GodOfThunderTour, FreeSpinsSplitIntoFourMachinesThatStopInTurnAndAWildRee
     const Handle<Node> main = Machine()->node()->Get("Anchor/Root/Reels");
     servers.NextSpin(FreeSpins());
     // The first machine's middle reel is all wild.
-    servers.NextSpin(GivenKeys({1, 2, 3, 4, 5, 6, kWild, kWild, kWild, 7, 8, 9, 1, 2, 3}));
+    servers.NextSpin(GivenKeys(
+        {1, 2, 3, 4, 5, 6, kGodOfThunderWild, kGodOfThunderWild, kGodOfThunderWild, 7, 8, 9, 1, 2, 3}));
     QueueSpins(5, NoFeature());
     Spin();
 
@@ -71,7 +72,8 @@ TEST_F(GodOfThunderTour, FreeSpinsSplitIntoFourMachinesThatStopInTurnAndAWildRee
         EXPECT_NE(target.slotIndex, clone.sourceIndexSet.slotIndex);
         EXPECT_EQ(target.reelIndex, 2);
         for (int row = 1; row <= 3; ++row)
-            EXPECT_NE(Mini(target.slotIndex)->reels.at(2)->GetSymbol(row)->keyOfCurrentView(), kWild)
+            EXPECT_NE(Mini(target.slotIndex)->reels.at(2)->GetSymbol(row)->keyOfCurrentView(),
+                      kGodOfThunderWild)
                 << "a target reel lands on ordinary symbols first";
     }
     WaitFor("the flights", [] { return Thunder()->cloneWilds.at(0)->activeSelf(); }, 5);

@@ -12,7 +12,7 @@ namespace {
 using enum SLOT_GAME_ID;
 
 // Keys of Gold Bonus: 1 to 9 plain, 10 the wild, 11 the bucks and 12 the star.
-constexpr uint8_t kBucks = 11;
+constexpr uint8_t kGoldBonusBucks = 11;
 
 class GoldBonusTour : public MachineTour {
 protected:
@@ -23,7 +23,7 @@ protected:
     // So many bucks from the first reel on, which no line can start from, and plain symbols after them.
     static standin::Keys BucksKeys(int count) {
         standin::Keys keys = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6};
-        std::fill_n(keys.begin(), count, kBucks);
+        std::fill_n(keys.begin(), count, kGoldBonusBucks);
         return keys;
     }
     static std::string Effect(int count) {
@@ -39,7 +39,7 @@ protected:
         double bucks = 0, cells = 0;
         for (int frame = 0; frame < 40; ++frame) {
             const SymbolKeys keys = ShownKeys();
-            bucks += std::ranges::count(keys, kBucks);
+            bucks += std::ranges::count(keys, kGoldBonusBucks);
             cells += keys.size();
             Wait(0.05);
         }
@@ -98,8 +98,8 @@ TEST_F(GoldBonusTour, TheReelsStopWithTheirOwnSoundsAndTheBucksRingWhereTheyCoun
         standin::Keys keys;
         int rings;
     } cases[] = {
-        {{kBucks, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, kBucks, 5, 6}, 1},
-        {{kBucks, 2, 3, kBucks, 5, 6, 7, 8, 9, 1, 2, 3, 4, kBucks, 6}, 3},
+        {{kGoldBonusBucks, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, kGoldBonusBucks, 5, 6}, 1},
+        {{kGoldBonusBucks, 2, 3, kGoldBonusBucks, 5, 6, 7, 8, 9, 1, 2, 3, 4, kGoldBonusBucks, 6}, 3},
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6}, 0},
     };
     for (const auto& [keys, rings] : cases) {

@@ -34,7 +34,7 @@ constexpr uint8_t kCrest = 14;
 constexpr std::string_view kMachine = "WINDOW_DerevuRereru/Anchor/Root";
 constexpr std::string_view kSilverWheel = "WINDOW_DerevuRereru_Wheel_Silver";
 constexpr std::string_view kGoldWheel = "WINDOW_DerevuRereru_Wheel_Gold";
-constexpr double kSoon = 2 * Clock::kFrameSeconds;
+constexpr double kGoldenKnightSoon = 2 * Clock::kFrameSeconds;
 
 std::string Border(int reel) {
     return Format("{0}/AnimationPanel/Line_reel_{1}", kMachine, reel);
@@ -133,7 +133,7 @@ TEST_F(GoldenKnightTour, TheKnightRidesInBeforeAndAfterTheSilverWheel) {
                            ->node()
                            ->Get<Animator>("Anchor/Root/FreespinPanel/WINDOW_DerevuRereru_Freespin_silver")
                            ->firstClipLength();
-    EXPECT_NEAR(Clock::time() - rideAt, ride, kSoon);
+    EXPECT_NEAR(Clock::time() - rideAt, ride, kGoldenKnightSoon);
 
     WaitUntilShown(kSilverWheel, 30);
     EXPECT_TRUE(IsShown("WINDOW_DerevuRereru/Anchor/Root/Reels")) << "the machine stays in view";

@@ -15,7 +15,7 @@ namespace {
 using enum SLOT_GAME_ID;
 
 constexpr std::string_view kPick = "WINDOW_HoneyBee_Bonus";
-constexpr std::string_view kRoot = "WINDOW_HoneyBee/Anchor/Root";
+constexpr std::string_view kHoneyBeeRoot = "WINDOW_HoneyBee/Anchor/Root";
 constexpr uint8_t kPlain = 1;
 constexpr uint8_t kHoney = 14;
 
@@ -41,11 +41,11 @@ protected:
     }
     // The all-wins multiplier beside the reels, or -1 while it is hidden.
     static int ShownMultiplier() {
-        if (!IsShown(Format("{0}/Allwins", kRoot))) return -1;
+        if (!IsShown(Format("{0}/Allwins", kHoneyBeeRoot))) return -1;
         int value = -1;
         for (const std::string_view group : {"Numx10", "Num"}) {
             for (int digit = 0; digit <= 9; ++digit) {
-                if (!IsShown(Format("{0}/Allwins/Allwins/{1}/{2}", kRoot, group, digit))) continue;
+                if (!IsShown(Format("{0}/Allwins/Allwins/{1}/{2}", kHoneyBeeRoot, group, digit))) continue;
                 value = value < 0 ? digit : value * 10 + digit;
             }
         }
@@ -223,14 +223,14 @@ TEST_F(HoneyBeeTour, FreeSpinsWithoutHoneycombsStartAtOnceAtTimesOne) {
 TEST_F(HoneyBeeTour, ReelsFullOfHoneyStopUnderTensionAndTheirRunIsFramed) {
     Enter(HONEY_BEE);
     const auto shown = [](std::string_view frame) {
-        return IsShown(Format("{0}/AnimationPanel/{1}", kRoot, frame));
+        return IsShown(Format("{0}/AnimationPanel/{1}", kHoneyBeeRoot, frame));
     };
 
     // Two full reels put the third under tension, inside the frame of three; it fails, and the rest turn on.
     servers.NextSpin(GivenKeys(Screen({true, true, false, true, false})));
     Spin();
     WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
-    const Handle<Node> tension = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_3", kRoot), 30);
+    const Handle<Node> tension = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_3", kHoneyBeeRoot), 30);
     EXPECT_EQ(tension->localPosition().x, -166) << "round the first three reels";
     Shot("slot_48_tension");
     WaitFor("the third reel", [&] { return !shown("Line_reel_3"); }, 10);
@@ -244,11 +244,11 @@ TEST_F(HoneyBeeTour, ReelsFullOfHoneyStopUnderTensionAndTheirRunIsFramed) {
     servers.NextSpin(GivenKeys(Screen({false, true, true, true, false})));
     Spin();
     WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
-    const Handle<Node> three = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_3", kRoot), 30);
+    const Handle<Node> three = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_3", kHoneyBeeRoot), 30);
     EXPECT_EQ(three->localPosition().x, 0) << "round the middle three reels";
-    const Handle<Node> four = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_4", kRoot), 30);
+    const Handle<Node> four = WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_4", kHoneyBeeRoot), 30);
     EXPECT_EQ(four->localPosition().x, 83);
-    const Handle<Node> middleRun = WaitUntilShown(Format("{0}/AnimationPanel/Line_win_3", kRoot), 40);
+    const Handle<Node> middleRun = WaitUntilShown(Format("{0}/AnimationPanel/Line_win_3", kHoneyBeeRoot), 40);
     EXPECT_EQ(middleRun->localPosition().x, 0);
     EXPECT_TRUE(shown("Line_reel_3")) << "with the tension frame of its width";
     EXPECT_FALSE(shown("Line_reel_4"));
@@ -262,10 +262,10 @@ TEST_F(HoneyBeeTour, ReelsFullOfHoneyStopUnderTensionAndTheirRunIsFramed) {
     // The frames of three, four and five reels in turn, as the reels in tension stop.
     for (const int width : {3, 4, 5}) {
         const Handle<Node> frame =
-            WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_{1}", kRoot, width), 30);
+            WaitUntilShown(Format("{0}/AnimationPanel/Line_reel_{1}", kHoneyBeeRoot, width), 30);
         EXPECT_EQ(frame->localPosition().x, (std::array{-166.f, -83.f, 0.f}.at(width - 3))) << width;
     }
-    const Handle<Node> run = WaitUntilShown(Format("{0}/AnimationPanel/Line_win_5", kRoot), 40);
+    const Handle<Node> run = WaitUntilShown(Format("{0}/AnimationPanel/Line_win_5", kHoneyBeeRoot), 40);
     EXPECT_EQ(run->localPosition().x, 0);
     ShotOf("jackpot_run");
     WaitUntilIdle();
@@ -317,7 +317,7 @@ TEST_F(HoneyBeeTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     };
     PlayDamagedSpins(damages, [] {
         for (const int width : {3, 4, 5})
-            EXPECT_FALSE(IsShown(Format("{0}/AnimationPanel/Line_win_{1}", kRoot, width))) << width;
+            EXPECT_FALSE(IsShown(Format("{0}/AnimationPanel/Line_win_{1}", kHoneyBeeRoot, width))) << width;
     });
 }
 

@@ -9,24 +9,24 @@
 
 namespace {
 
-constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
-constexpr std::string_view kStore = "WINDOW_Buy";
-constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kHotSaleChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kHotSaleStore = "WINDOW_Buy";
+constexpr std::string_view kHotSaleStoreClose = "WINDOW_Buy/.../BtnClose";
 constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
 constexpr std::string_view kEmpty = "WINDOW_Buy/Bg/HotSale/Empty";
-constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
+constexpr std::string_view kHotSaleNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
 constexpr std::string_view kPackage = "WINDOW_OneTimeNew";
 constexpr std::string_view kPackageBuy = "WINDOW_OneTimeNew/.../BtnBuy";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kHotSalePay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kHotSaleBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kHotSaleResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 constexpr std::string_view kOneTime = WINDOW_OneTimeOnlyPackage::PRODUCT_NAME_ONE_TIEM_ONLY_PAKAGE;
 
 class HotSaleTour : public GameTour {
 protected:
     void SetUp() override {
         LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
-        Tap(kChipButton);
+        Tap(kHotSaleChipButton);
         Tap(kHotSaleTab);
         WaitUntilShown(kPackageBuy);
     }
@@ -35,8 +35,8 @@ protected:
     static Handle<WINDOW_BuyChip> Store() { return WINDOW_BuyChip::Register(); }
 
     void CloseStore() {
-        Tap(kStoreClose);
-        WaitUntilGone(kStore);
+        Tap(kHotSaleStoreClose);
+        WaitUntilGone(kHotSaleStore);
         Wait(0.5);
     }
 
@@ -53,18 +53,18 @@ TEST_F(HotSaleTour, TheOneTimePackageIsBoughtOnceAndLeavesTheTab) {
     EXPECT_FALSE(IsShown(kEmpty));
     EXPECT_FALSE(IsShown("WINDOW_OneTimeNew/Black"));
     ASSERT_EQ(Store()->packageViews().size(), 1);
-    Tap(kNext);  // a single package: the arrows lead nowhere
+    Tap(kHotSaleNext);  // a single package: the arrows lead nowhere
     EXPECT_EQ(Store()->currentEventIndex(), 0);
     EXPECT_TRUE(CanTap(kPackageBuy));
 
     const BigInteger before = DB::Account().balance.value();
     Tap(kPackageBuy);
-    WaitUntilShown(kPay);
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
+    WaitUntilShown(kHotSaleResultOk);
     Wait(0.6);
     Shot("store_hot_sale_result");
-    Tap(kResultOk);
+    Tap(kHotSaleResultOk);
     WaitUntilGone("WINDOW_SuccessBuy", 3);
     Wait(1.5);
     EXPECT_EQ(DB::Account().balance.value() - before, BigInteger(800'000'000));
@@ -78,7 +78,7 @@ TEST_F(HotSaleTour, TheOneTimePackageIsBoughtOnceAndLeavesTheTab) {
     Shot("store_hot_sale_empty");
 
     CloseStore();
-    Tap(kChipButton);
+    Tap(kHotSaleChipButton);
     Tap(kHotSaleTab);
     WaitUntilShown(kEmpty);
     EXPECT_FALSE(IsShown(kPackage));
@@ -87,14 +87,14 @@ TEST_F(HotSaleTour, TheOneTimePackageIsBoughtOnceAndLeavesTheTab) {
 
 TEST_F(HotSaleTour, ACancelledOrRefusedPurchaseLeavesThePackageOnTheTab) {
     Tap(kPackageBuy);
-    WaitUntilShown(kBackOut);
-    EXPECT_FALSE(CanTap(kStoreClose));
-    Tap(kBackOut);
+    WaitUntilShown(kHotSaleBackOut);
+    EXPECT_FALSE(CanTap(kHotSaleStoreClose));
+    Tap(kHotSaleBackOut);
     Tap(kBoxRight);
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
     Tap(kPackageBuy);
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
     WaitFor("the verdict", [&] { return !Package()->isProcessing(); });
     Wait(0.5);
     EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
@@ -110,7 +110,7 @@ TEST_F(HotSaleTour, ACancelledOrRefusedPurchaseLeavesThePackageOnTheTab) {
 // once: the lobby may open one of them on its own.
 TEST_F(HotSaleTour, TheStoreClosedByTheRegistryLetsItsPackagesGo) {
     GUIController::instance()->CloseWindowAll();
-    WaitUntilGone(kStore);
+    WaitUntilGone(kHotSaleStore);
     ExpectOutOfTheStore();
     GUIController::instance()->OpenWindow(WINDOW_KEY::onetimeonlypackage);
     WaitUntilShown(kPackageBuy);
@@ -126,14 +126,14 @@ TEST_F(HotSaleTour, APackageBoughtOnItsOwnClosesItself) {
     CloseStore();
     GUIController::instance()->OpenWindow(WINDOW_KEY::onetimeonlypackage);
     Tap(kPackageBuy);
-    WaitUntilShown(kPay);
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
-    Tap(kResultOk);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
+    WaitUntilShown(kHotSaleResultOk);
+    Tap(kHotSaleResultOk);
     WaitUntilGone(kPackage, 3);
     Wait(1.5);
     ExpectBalancesAsTheServers();
-    Tap(kChipButton);
+    Tap(kHotSaleChipButton);
     Tap(kHotSaleTab);
     WaitUntilShown(kEmpty);
 }
@@ -146,22 +146,22 @@ TEST_F(HotSaleTour, APackageBoughtWhileChipsAwaitTheirVerdictIsCreditedOnceEach)
     Tap("WINDOW_Buy/.../TabChips");
     servers.Next<CLLSBuyItemReq>().Delay(6);
     Tap("WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy");
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
     WaitFor("the chips' receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     Tap(kHotSaleTab);
     Tap(kPackageBuy);
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
     WaitFor("both receipts", [&] { return servers.Count<CLLSBuyItemReq>() == 2; }, 20);
-    WaitUntilShown(kResultOk);
-    for (int shown = 0; shown < 3 && IsShown(kResultOk); ++shown) {
+    WaitUntilShown(kHotSaleResultOk);
+    for (int shown = 0; shown < 3 && IsShown(kHotSaleResultOk); ++shown) {
         Wait(0.6);
-        Tap(kResultOk);
+        Tap(kHotSaleResultOk);
         WaitUntilGone("WINDOW_SuccessBuy", 3);
         Wait(2);
     }
-    EXPECT_FALSE(IsShown(kResultOk));
+    EXPECT_FALSE(IsShown(kHotSaleResultOk));
     ExpectBalancesAsTheServers();
 }
 
@@ -170,18 +170,18 @@ TEST_F(HotSaleTour, APackageRefusedWhileChipsAwaitTheirVerdictIsNotTakenAsBought
     Tap("WINDOW_Buy/.../TabChips");
     servers.Next<CLLSBuyItemReq>().Delay(6);
     Tap("WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy");
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
     WaitFor("the chips' receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
     Tap(kHotSaleTab);
     Tap(kPackageBuy);
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kHotSalePay);
+    Tap(kHotSalePay);
     WaitFor("both receipts", [&] { return servers.Count<CLLSBuyItemReq>() == 2; }, 20);
-    WaitUntilShown(kResultOk);
+    WaitUntilShown(kHotSaleResultOk);
     Wait(0.6);
-    Tap(kResultOk);
+    Tap(kHotSaleResultOk);
     WaitUntilGone("WINDOW_SuccessBuy", 3);
     Wait(2);
     EXPECT_TRUE(DB::Account().onlyOnePackageList.items().empty());

@@ -19,7 +19,7 @@ using standin::Mail;
 using standin::Mailbox;
 
 constexpr std::string_view kInbox = "WINDOW_Lobby/Bottom/InBox";
-constexpr std::string_view kList = "WINDOW_InboxList";
+constexpr std::string_view kInboxList = "WINDOW_InboxList";
 constexpr std::string_view kListClose = "WINDOW_InboxList/Bg/BtnClose";
 constexpr std::string_view kMail = "WINDOW_InboxMail";
 constexpr std::string_view kReceive = "WINDOW_InboxMail/Bg/BtnReceive";
@@ -28,11 +28,11 @@ constexpr std::string_view kMailClose = "WINDOW_InboxMail/Bg/BtnClose";
 constexpr std::string_view kSender = "WINDOW_InboxMail/Bg/Label";
 constexpr std::string_view kText = "WINDOW_InboxMail/Bg/BgContents/Label";
 constexpr int kJacket = 103200102;
-constexpr double kReplyLimit = 35;
+constexpr double kInboxReplyLimit = 35;
 
 // Rows and slots count from 1. The veteran's inbox holds the house's welcome of 500,000 chips, then a bot's
 // gift of chips, comps, gems and a jacket; a test's own mails follow.
-std::string Row(int row) {
+std::string InboxRow(int row) {
     return Format("WINDOW_InboxList/Bg/Scroll View/Object{0}", row);
 }
 
@@ -44,12 +44,12 @@ class InboxTour : public SlotTour {
 protected:
     void OpenInbox() {
         Tap(kInbox);
-        WaitUntilShown(kList);
+        WaitUntilShown(kInboxList);
         Wait(0.5);
     }
 
     void Open(int row) {
-        Tap(Row(row));
+        Tap(InboxRow(row));
         WaitUntilShown(kMail);
         Wait(0.5);
     }
@@ -142,7 +142,7 @@ TEST_F(InboxTour, AGiftIsTakenOneItemThenAllAndTheMailDeleted) {
     EXPECT_EQ(DB::Lobby().InboxMessage.count(), 2);
     const int32_t deleted = Stored()[1].index;
     Tap(kListClose);
-    WaitUntilGone(kList);
+    WaitUntilGone(kInboxList);
     Wait(1);
     EXPECT_EQ(Stored().size(), 2);
     EXPECT_TRUE(std::ranges::none_of(Stored(), [&](const Mail& mail) { return mail.index == deleted; }));
@@ -165,7 +165,7 @@ TEST_F(InboxTour, ALateRewardIsCreditedOnceAfterASwitchAndAfterClosing) {
     // The open mail dims the list: the switch goes through its close button.
     Tap(kMailClose);
     WaitUntilGone(kMail);
-    Tap(Row(2) + "/Label_ID");
+    Tap(InboxRow(2) + "/Label_ID");
     WaitUntilShown(kMail);
     // One request at a time: the gift's slot waits for the reward's reply.
     Tap(Slot(1));
@@ -183,7 +183,7 @@ TEST_F(InboxTour, ALateRewardIsCreditedOnceAfterASwitchAndAfterClosing) {
     Tap(kMailClose);
     WaitUntilGone(kMail);
     Tap(kListClose);
-    WaitUntilGone(kList);
+    WaitUntilGone(kInboxList);
     Wait(3);
     EXPECT_EQ(servers.Balance(Currency::Chips), chips + 1'500'000);
     ExpectLedger();
@@ -239,7 +239,7 @@ TEST_F(InboxTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowsClosable) {
     Tap(kMailClose);
     Open(2);
     Tap(Slot(2));
-    Wait(kReplyLimit);
+    Wait(kInboxReplyLimit);
     EXPECT_EQ(Listed(2)->m_arrItemList, items);
     ExpectLedger();
     // Given up, the request may be made again.
@@ -251,7 +251,7 @@ TEST_F(InboxTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowsClosable) {
     Tap(kMailClose);
     WaitUntilGone(kMail);
     Tap(kListClose);
-    WaitUntilGone(kList);
+    WaitUntilGone(kInboxList);
 }
 
 TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
@@ -307,7 +307,7 @@ TEST_F(InboxTour, ACountWhileTheListIsOpenKeepsItsMarks) {
     Wait(1);
     EXPECT_EQ(DB::Lobby().InboxMessage.count(), 2);
     Tap(kListClose);
-    WaitUntilGone(kList);
+    WaitUntilGone(kInboxList);
     Wait(1);
     EXPECT_EQ(Stored().size(), 2);
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr std::string_view kWrite = "WINDOW_InboxWrite";
+constexpr std::string_view kInboxWriteWrite = "WINDOW_InboxWrite";
 constexpr std::string_view kContents = "WINDOW_InboxWrite/Bg/Contents";
 constexpr std::string_view kSend = "WINDOW_InboxWrite/Bg/BtnOK";
-constexpr std::string_view kClose = "WINDOW_InboxWrite/Bg/BtnClose";
-constexpr std::string_view kFriends = "WINDOW_FollowingList";
+constexpr std::string_view kInboxWriteClose = "WINDOW_InboxWrite/Bg/BtnClose";
+constexpr std::string_view kInboxWriteFriends = "WINDOW_FollowingList";
 
 // The fifth bot is a friend.
 class InboxWriteTour : public SlotTour {
@@ -59,7 +59,7 @@ protected:
         EXPECT_EQ(TextOf("WINDOW_FollowingList/Bg/Scroll View/Player_1/Label_ID"), BotName());
         Tap("WINDOW_FollowingList/Bg/Scroll View/Player_1/Bg");
         Tap("WINDOW_FollowingList/Bg/BtnOK");
-        WaitUntilGone(kFriends);
+        WaitUntilGone(kInboxWriteFriends);
     }
 
     std::vector<standin::Mail> BotsMails() { return Bot().State<standin::Mailbox>().mails; }
@@ -84,7 +84,7 @@ TEST_F(InboxWriteTour, AFriendIsWrittenToAndTheirAnswerAnswered) {
     Tap(kSend);
     EXPECT_EQ(BoxText(), "Your mail is on its way!");
     Ok();
-    WaitUntilGone(kWrite);
+    WaitUntilGone(kInboxWriteWrite);
     ASSERT_EQ(BotsMails().size(), before + 1);
     EXPECT_EQ(BotsMails().back().text, "Hi! Lucky night?");
     EXPECT_EQ(BotsMails().back().sender, servers.playerUsn);
@@ -108,7 +108,7 @@ TEST_F(InboxWriteTour, AFriendIsWrittenToAndTheirAnswerAnswered) {
     Tap(kSend);
     EXPECT_EQ(BoxText(), "Your mail is on its way!");
     Ok();
-    WaitUntilGone(kWrite);
+    WaitUntilGone(kInboxWriteWrite);
     ASSERT_EQ(servers.Count<CLLSSendInboxReq>(), 2);
     EXPECT_EQ(servers.Received<CLLSSendInboxReq>()[1].m_usn_receiver, Bot().usn);
     EXPECT_EQ(BotsMails().size(), before + 2);
@@ -131,7 +131,7 @@ TEST_F(InboxWriteTour, TheButtonsWaitWhileTheMailIsTyped) {
     Wait(0.3);
     Shot("inbox_write_typing");
     EXPECT_FALSE(CanTap(kSend));
-    EXPECT_FALSE(CanTap(kClose));
+    EXPECT_FALSE(CanTap(kInboxWriteClose));
     // Where the send button now is, the window having made room for a keyboard.
     TapAt(sendAtRest + (PointOf(kContents) - fieldAtRest));
     Wait(0.3);
@@ -141,7 +141,7 @@ TEST_F(InboxWriteTour, TheButtonsWaitWhileTheMailIsTyped) {
     Tap(kSend);
     EXPECT_EQ(BoxText(), "Your mail is on its way!");
     Ok();
-    WaitUntilGone(kWrite);
+    WaitUntilGone(kInboxWriteWrite);
     EXPECT_EQ(BotsMails().back().text, "Good luck tonight");
 
     Tap("WINDOW_InboxList/Bg/BtnSend");
@@ -152,9 +152,9 @@ TEST_F(InboxWriteTour, TheButtonsWaitWhileTheMailIsTyped) {
     PressBack();
     Wait(0.3);
     EXPECT_FALSE(Input::isEnteringText());
-    EXPECT_TRUE(IsShown(kWrite));
-    Tap(kClose);
-    WaitUntilGone(kWrite);
+    EXPECT_TRUE(IsShown(kInboxWriteWrite));
+    Tap(kInboxWriteClose);
+    WaitUntilGone(kInboxWriteWrite);
     EXPECT_EQ(servers.Count<CLLSSendInboxReq>(), 1);
     CloseInbox();
 }
@@ -187,7 +187,7 @@ TEST_F(InboxWriteTour, NoReceiverTooLongAndSilenceAreRefused) {
     WaitFor("the time-out", [] { return IsShown(kBox); }, 40);
     EXPECT_EQ(BoxText(), "That could not be sent. Please try again.");
     Ok();
-    WaitUntilGone(kWrite);
+    WaitUntilGone(kInboxWriteWrite);
     ASSERT_EQ(servers.Count<CLLSSendInboxReq>(), 1);
     EXPECT_EQ(servers.Received<CLLSSendInboxReq>()[0].m_szContent.size(), 299);
     CloseInbox();

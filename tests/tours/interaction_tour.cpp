@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::string_view kPopup = "WINDOW_Interaction";
+constexpr std::string_view kInteractionPopup = "WINDOW_Interaction";
 constexpr std::string_view kLike = "WINDOW_Interaction/Bg/Btn/BtnLuck";
-constexpr std::string_view kFriend = "WINDOW_Interaction/Bg/Btn/Friend/BtnFriend";
-constexpr std::string_view kRequestSent = "WINDOW_Interaction/Bg/Btn/Friend/RequestSent";
+constexpr std::string_view kInteractionFriend = "WINDOW_Interaction/Bg/Btn/Friend/BtnFriend";
+constexpr std::string_view kInteractionRequestSent = "WINDOW_Interaction/Bg/Btn/Friend/RequestSent";
 
 // Three bots sit in the first three seats.
 class InteractionTour : public SlotTour {
@@ -35,13 +35,13 @@ protected:
 
     void OpenPopup(int seat) {
         Tap(Format("Character_0{0}", seat + 1));
-        WaitUntilShown(kPopup);
+        WaitUntilShown(kInteractionPopup);
         Wait(0.5);
     }
 
     void ClosePopup() {
         Tap("WINDOW_Interaction/Black1");
-        WaitUntilGone(kPopup);
+        WaitUntilGone(kInteractionPopup);
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(InteractionTour, ALikeWaitsAnHourForTheSamePlayerOnly) {
     Shot("interaction_popup");
     EXPECT_EQ(TextOf("WINDOW_Interaction/Bg/Btn/BtnProfile/Label"), "Profile");
     Tap(kLike);
-    WaitUntilGone(kPopup);
+    WaitUntilGone(kInteractionPopup);
     ASSERT_EQ(servers.Count<CLGSPushLikeBJRoomReq>(), 1);
     EXPECT_EQ(servers.Received<CLGSPushLikeBJRoomReq>()[0].m_usn_receiver, Neighbour(1).usn);
 
@@ -78,7 +78,7 @@ TEST_F(InteractionTour, ALikeWaitsAnHourForTheSamePlayerOnly) {
     OpenPopup(0);
     Tap("WINDOW_Interaction/Bg/Btn/BtnDrink");
     WaitUntilShown("WINDOW_Drink");
-    EXPECT_FALSE(IsShown(kPopup));
+    EXPECT_FALSE(IsShown(kInteractionPopup));
 }
 
 TEST_F(InteractionTour, RefusedAndUnansweredRequestsChangeNothing) {
@@ -87,21 +87,21 @@ TEST_F(InteractionTour, RefusedAndUnansweredRequestsChangeNothing) {
     const int64_t usn = Neighbour(1).usn;
     OpenPopup(1);
     servers.Next<CLLSApplyFriendReq>().Refuse<CLLSApplyFriendAck>(1);
-    Tap(kFriend);
+    Tap(kInteractionFriend);
     Wait(1);
-    EXPECT_TRUE(IsShown(kFriend));
+    EXPECT_TRUE(IsShown(kInteractionFriend));
     EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::NONE);
 
     servers.Next<CLLSApplyFriendReq>().Ignore();
-    Tap(kFriend);
+    Tap(kInteractionFriend);
     Wait(31);
     EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::NONE);
     EXPECT_EQ(standin::StatusOf(servers.player(), usn), 0);
 
     // Usable again: this time the server takes it.
-    Tap(kFriend);
-    WaitUntilShown(kRequestSent);
-    EXPECT_EQ(TextOf(kRequestSent), "REQUEST SENT");
+    Tap(kInteractionFriend);
+    WaitUntilShown(kInteractionRequestSent);
+    EXPECT_EQ(TextOf(kInteractionRequestSent), "REQUEST SENT");
     EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::SENT_FRIEND);
     EXPECT_EQ(standin::StatusOf(servers.player(), usn), 1);
     ClosePopup();
@@ -117,8 +117,8 @@ TEST_F(InteractionTour, AStarRequestWithTheSlotsFullIsRefusedOnTheSpot) {
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
     const int seat = Seats()->GetCharacterUSN(0) == standin::Bots(servers.casino()).at(0)->usn ? 1 : 0;
     OpenPopup(seat);
-    EXPECT_EQ(TextOf(kFriend), "\xE2\x98\x85 CONNECT");
-    Tap(kFriend);
+    EXPECT_EQ(TextOf(kInteractionFriend), "\xE2\x98\x85 CONNECT");
+    Tap(kInteractionFriend);
     EXPECT_TRUE(BoxText().starts_with("You have no star-friend slots left"));
     Tap(kBoxRight);
     WaitUntilGone(kBox);

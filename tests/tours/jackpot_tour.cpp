@@ -11,8 +11,8 @@ namespace {
 
 using enum eJackPotGrade;
 
-constexpr std::string_view kWindow = "WINDOW_JACKPOT_2d";
-constexpr std::string_view kSkip = "WINDOW_JACKPOT_2d/BtnSKIP";
+constexpr std::string_view kJackpotWindow = "WINDOW_JACKPOT_2d";
+constexpr std::string_view kJackpotSkip = "WINDOW_JACKPOT_2d/BtnSKIP";
 constexpr double kPickLimit = 30;
 
 class JackpotTour : public SlotTour {
@@ -25,7 +25,7 @@ protected:
         servers.player().State<standin::JackpotLuck>().queued = {static_cast<int>(grade)};
         servers.NextSpin(standin::Loss());
         Spin();
-        WaitUntilShown(kWindow);
+        WaitUntilShown(kJackpotWindow);
     }
     void Pick(int coins) {
         WaitUntilShown("JackPotCoin_14", kPickLimit);
@@ -42,7 +42,7 @@ protected:
         }
         EXPECT_EQ(std::ssize(paid), times);
         EXPECT_EQ(servers.Count<SlotJackpotEndReq>(), times);
-        EXPECT_FALSE(IsShown(kWindow));
+        EXPECT_FALSE(IsShown(kJackpotWindow));
         ExpectSettled();
         return paid.empty() ? 0 : paid.back();
     }
@@ -57,19 +57,19 @@ TEST_F(JackpotTour, OneIsPlayedThroughAndTheNextSkippedAndEachIsPaidOnce) {
     Wait(2);
     Shot("jackpot_room_cheque_small");
     const std::string onCheque = TextOf("text_01/jackpot_num");
-    WaitUntilGone(kWindow);
+    WaitUntilGone(kJackpotWindow);
     EXPECT_LT(JackpotHelper::instance()->GetCurrentJackpotMoney(eJackPotGrade_Mini), Bet() * 2);
     EXPECT_EQ(Replace(onCheque, ",", ""), ExpectPaid(1).ToString());
     EXPECT_TRUE(TextOf("Notice/Panel_JackPot").starts_with("Mini Jackpot!"));
     Shot("jackpot_room_notice");
 
     Hit(eJackPotGrade_Mega);
-    Tap(kSkip);
+    Tap(kJackpotSkip);
     Pick(11);
     WaitUntilShown("text_02", kPickLimit);
     Wait(2);
     Shot("jackpot_room_cheque_grand");
-    Tap(kSkip);
+    Tap(kJackpotSkip);
     EXPECT_GT(ExpectPaid(2), Bet() * 55);
 
     Play(standin::WinOf(6));

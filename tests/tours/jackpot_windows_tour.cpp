@@ -27,7 +27,7 @@ using enum eJackPotGrade;
 
 constexpr int kBet = 100'000;
 constexpr std::string_view kJackpotWindowsSkip = "WINDOW_JACKPOT_2d/BtnSKIP";
-const BigInteger kTwentyDigits = BigInteger::Parse("98765432109876543210");
+const BigInteger kJackpotWindowsTwentyDigits = BigInteger::Parse("98765432109876543210");
 
 class JackpotWindowTour : public UiTour, public Object {
 public:
@@ -104,7 +104,7 @@ TEST_F(JackpotWindowTour, TheStripSlidesThroughTheGradesAndAnnouncesEveryHit) {
     hud->_jpManager->CLGSSlotJackPotBr(hit);
     EXPECT_EQ(helper->GetCurrentJackpotMoney(eJackPotGrade_Maxi), kBet * 10);
     hit.m_szNickName = "Wilhelmina Wumm";
-    hit.m_iJackpotMoney = kTwentyDigits.ToString();
+    hit.m_iJackpotMoney = kJackpotWindowsTwentyDigits.ToString();
     hud->_jpManager->CLGSSlotJackPotBr(hit);
 
     WaitFor("the first hit", [&] { return line->processedText() == "Maxi Jackpot! Ann won 1,500 chips"; });
@@ -206,7 +206,7 @@ TEST_F(JackpotPickTour, GrandWinsAreCelebratedOnTopAndSkippedOnlyAfterwards) {
                                               {eJackPotGrade_Mega, "MegaJackpot"},
                                               {eJackPotGrade_Vorin, "VorinJackpotWin"}}) {
         notes.clear();
-        window->JackPotBonusGameStart(grade, Note("done"), kTwentyDigits);
+        window->JackPotBonusGameStart(grade, Note("done"), kJackpotWindowsTwentyDigits);
         WaitUntilShown("txt_jack");
         Tap(kJackpotWindowsSkip);
         EXPECT_LT(SecondsUntilNote("hide"), 1);

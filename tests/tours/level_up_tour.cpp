@@ -11,8 +11,8 @@
 namespace {
 
 constexpr std::string_view kLevelUpWindow = "WINDOW_LevelUp_n";
-constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
-constexpr std::string_view kNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
+constexpr std::string_view kLevelUpCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
+constexpr std::string_view kLevelUpNewLevel = "WINDOW_LevelUp_n/.../Label_Next";
 
 class LevelUpTour : public GameTour {
 protected:
@@ -38,7 +38,7 @@ protected:
     }
 
     void WaitForLevel(int level) {
-        WaitFor("that level", [&] { return TextOf(kNewLevel) == std::to_string(level); });
+        WaitFor("that level", [&] { return TextOf(kLevelUpNewLevel) == std::to_string(level); });
         Wait(1);
     }
 
@@ -58,8 +58,8 @@ TEST_F(LevelUpTour, EachLevelIsPaidOnceHoweverItIsCollected) {
     WaitForLevel(100);
     Shot("level_up");
     Tap("WINDOW_LevelUp_n/.../Toggle");
-    Tap(kCollect);
-    Tap(kCollect);
+    Tap(kLevelUpCollect);
+    Tap(kLevelUpCollect);
     DB::Account().gem.set_value(Gems() + 1000);
 
     WaitForLevel(101);
@@ -69,7 +69,7 @@ TEST_F(LevelUpTour, EachLevelIsPaidOnceHoweverItIsCollected) {
     Shot("level_up_gems");
 
     WaitForLevel(102);
-    Tap(kCollect);
+    Tap(kLevelUpCollect);
     WaitUntilGone(kLevelUpWindow, 1);
     EXPECT_EQ(paid, 987'654'321);
     EXPECT_EQ(closes, 1);
@@ -85,7 +85,7 @@ TEST_F(LevelUpTour, OnlyTheHundredsAndTheLastLevelOfferToShare) {
     for (const auto& [level, isOffered] : {std::pair{800, true}, {850, false}, {900, false}, {999, true}}) {
         WaitForLevel(level);
         EXPECT_EQ(IsShown("WINDOW_LevelUp_n/Bg/Facebook"), isOffered) << level;
-        Tap(kCollect);
+        Tap(kLevelUpCollect);
     }
     WaitUntilGone(kLevelUpWindow, 1);
     EXPECT_EQ(closes, 1);
@@ -95,7 +95,7 @@ TEST_F(LevelUpTour, ClosingItUnderTheFlightLosesNothing) {
     Start(10);
     Reach({Level(11, 500, 1), Level(12, 70, 2)});
     WaitForLevel(11);
-    Tap(kCollect);
+    Tap(kLevelUpCollect);
     GUIController::instance()->CloseWindowAll();
     Wait(8);
     EXPECT_EQ(paid, 570);

@@ -16,10 +16,10 @@ namespace {
 
 using LobbyWindowTour = SlotTour;
 
-constexpr std::string_view kInbox = "WINDOW_Lobby/Bottom/InBox";
+constexpr std::string_view kLobbyInbox = "WINDOW_Lobby/Bottom/InBox";
 constexpr std::string_view kNewMail = "WINDOW_Lobby/Bottom/InBox/IcoNew";
 constexpr std::string_view kHitNotice = "WINDOW_Lobby/.../Label_JackPot";
-constexpr double kReplyLimit = 35;
+constexpr double kLobbyReplyLimit = 35;
 
 CLLSGetInboxAck Mails(std::vector<int> confirmTimes) {
     CLLSGetInboxAck reply;
@@ -71,15 +71,15 @@ TEST_F(LobbyWindowTour, TheInboxCountsUnreadMailAndReportsItsMarks) {
     EXPECT_EQ(DB::Account().newPostCount.value(), 2);
 
     servers.Next<CLLSGetInboxReq>().Refuse<CLLSGetInboxAck>(1);
-    Tap(kInbox);
+    Tap(kLobbyInbox);
     EXPECT_TRUE(BoxText().starts_with("Your mail could not"));
     Tap(kBoxRight);
     EXPECT_EQ(DB::Lobby().InboxMessage.count(), 3);
 
     const auto gui = GUIController::instance();
     servers.Next<CLLSGetInboxReq>().Delay(2);
-    Tap(kInbox);
-    Tap(kInbox);
+    Tap(kLobbyInbox);
+    Tap(kLobbyInbox);
     WaitUntilShown("WINDOW_InboxList");
     EXPECT_EQ(servers.Count<CLLSGetInboxReq>(), 3);
     EXPECT_EQ(DB::Account().newPostCount.value(), 2);  // the house's welcome and a bot's gift
@@ -101,9 +101,9 @@ TEST_F(LobbyWindowTour, TheInboxButtonAsksAgainWhenItsReplyIsLost) {
     LoginAs(Veteran());
     Wait(3);
     servers.Next<CLLSGetInboxReq>().Ignore();
-    Tap(kInbox);
-    Wait(kReplyLimit);
-    Tap(kInbox);
+    Tap(kLobbyInbox);
+    Wait(kLobbyReplyLimit);
+    Tap(kLobbyInbox);
     WaitUntilShown("WINDOW_InboxList");
 }
 

@@ -11,11 +11,11 @@
 namespace {
 
 constexpr std::string_view kLottery = "WINDOW_Mega";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kClose = "WINDOW_Mega/Bg/BtnClose";
-constexpr std::string_view kBuy = "WINDOW_Mega/Bg/Card/BtnBuy";
-constexpr std::string_view kSkip = "WINDOW_Mega/Bg/Card/BtnSkip";
-constexpr std::string_view kBanner = "LobbyBanner/Mega";
+constexpr std::string_view kLotteryPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kLotteryClose = "WINDOW_Mega/Bg/BtnClose";
+constexpr std::string_view kLotteryBuy = "WINDOW_Mega/Bg/Card/BtnBuy";
+constexpr std::string_view kLotterySkip = "WINDOW_Mega/Bg/Card/BtnSkip";
+constexpr std::string_view kLotteryBanner = "LobbyBanner/Mega";
 
 std::string Package(int number) {
     return fmt::format("{}/Bg/Offer/Btn{}", kLottery, number);
@@ -44,9 +44,9 @@ protected:
     }
 
     void Pay() {
-        Tap(kBuy);
-        Tap(kPay);
-        WaitUntilShown(kSkip, 5);
+        Tap(kLotteryBuy);
+        Tap(kLotteryPay);
+        WaitUntilShown(kLotterySkip, 5);
         Wait(0.5);
     }
 };
@@ -60,21 +60,21 @@ TEST_F(MissedLotteryTour, AMissedLotteryOfNoPackageShowsNothing) {
     WaitUntilShown(Package(1));
     Wait(1);
     EXPECT_FALSE(IsShown("WINDOW_Mega/Bg/Card"));
-    EXPECT_TRUE(CanTap(kClose));
+    EXPECT_TRUE(CanTap(kLotteryClose));
 }
 
 TEST_F(LotteryTour, ABoughtPackageIsScratchedAndPaysWhatTheServiceDrew) {
     Shot("lottery_offer");
     EXPECT_THAT(TextOf("WINDOW_Mega/Bg/Offer/Label_Time"), testing::StartsWith("5D 11:"));
     Tap(Package(2));
-    WaitUntilShown(kBuy);
+    WaitUntilShown(kLotteryBuy);
     Wait(0.5);
     Shot("lottery_card");
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Value"), "3000%");
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), "300,000,000");
-    EXPECT_EQ(TextOf(kBuy), "$ 4.99");
+    EXPECT_EQ(TextOf(kLotteryBuy), "$ 4.99");
     // Before buying, the cross goes back to the three packages.
-    Tap(kClose);
+    Tap(kLotteryClose);
     WaitUntilShown(Package(1));
     Tap(Package(2));
 
@@ -84,9 +84,9 @@ TEST_F(LotteryTour, ABoughtPackageIsScratchedAndPaysWhatTheServiceDrew) {
     const standin::LedgerEntry won = servers.player().Ledger().back();
     EXPECT_EQ(won.reason, "lottery");
     EXPECT_EQ(servers.Balance() - before, won.amount);
-    EXPECT_FALSE(CanTap(kClose));
-    Tap(kSkip);
-    WaitFor("the count", [] { return CanTap(kClose); }, 10);
+    EXPECT_FALSE(CanTap(kLotteryClose));
+    Tap(kLotterySkip);
+    WaitFor("the count", [] { return CanTap(kLotteryClose); }, 10);
     Wait(2.5);
     Shot("lottery_paid");
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"),
@@ -104,21 +104,21 @@ TEST_F(LotteryTour, ABoughtPackageIsScratchedAndPaysWhatTheServiceDrew) {
 TEST_F(LotteryTour, ALotteryPaidForAndNotShownComesBackAtTheNextOpening) {
     Tap(Package(3));
     servers.NextWeb("lottery.php").FailWithStatus(500);
-    Tap(kBuy);
-    Tap(kPay);
+    Tap(kLotteryBuy);
+    Tap(kLotteryPay);
     WaitFor("the lottery's request", [&] { return servers.CountWeb("lottery.php") == 1; }, 5);
     Wait(1);
     EXPECT_EQ(Lottery().paidLottery, 3);
-    EXPECT_FALSE(IsShown(kBuy));
+    EXPECT_FALSE(IsShown(kLotteryBuy));
     // The card has nothing to show: the cross leads back to the packages, and then out.
-    Tap(kClose);
+    Tap(kLotteryClose);
     WaitUntilShown(Package(1));
-    Tap(kClose);
+    Tap(kLotteryClose);
     WaitUntilGone(kLottery);
     ExpectBalancesAsTheServers();
 
-    Tap(kBanner);
-    WaitUntilShown(kSkip, 5);
+    Tap(kLotteryBanner);
+    WaitUntilShown(kLotterySkip, 5);
     EXPECT_EQ(Lottery().paidLottery, 0);
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Value"), "4000%");
     // The back key leaves at once, and the balance is the server's all the same.
@@ -133,8 +133,8 @@ TEST_F(LotteryTour, APrizeListLongerThanTheCardShowsItsFirstSix) {
     servers.NextWeb("lottery.php")
         .Answer(R"([0, ["1", "2", "3", "4", "5", "6", "7", "8"], "100000036", "100000000", 1])");
     Pay();
-    Tap(kSkip);
-    WaitFor("the count", [] { return CanTap(kClose); }, 12);
+    Tap(kLotterySkip);
+    WaitFor("the count", [] { return CanTap(kLotteryClose); }, 12);
     Wait(1.5);
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Label_Chips"), "100,000,021");
 }
@@ -146,8 +146,8 @@ TEST_F(LotteryTour, AnEnormousPrizeIsShownAndCounted) {
         .Answer(R"([0, ["100000000000000000000000"], "100000000000000000100000000", "100000000", 1])");
     Pay();
     Shot("lottery_enormous");
-    Tap(kSkip);
-    WaitFor("the count", [] { return CanTap(kClose); }, 12);
+    Tap(kLotterySkip);
+    WaitFor("the count", [] { return CanTap(kLotteryClose); }, 12);
     Wait(1.5);
     Shot("lottery_enormous_paid");
     EXPECT_EQ(TextOf("WINDOW_Mega/Bg/Card/Prize_box/Value"), "2000000000000002000%");
@@ -155,17 +155,17 @@ TEST_F(LotteryTour, AnEnormousPrizeIsShownAndCounted) {
 
 TEST_F(LotteryTour, ARefusedReceiptOrACancelChangesNothing) {
     Tap(Package(1));
-    WaitUntilShown(kBuy);
+    WaitUntilShown(kLotteryBuy);
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
-    Tap(kBuy);
-    Tap(kPay);
+    Tap(kLotteryBuy);
+    Tap(kLotteryPay);
     Wait(2);
-    EXPECT_TRUE(CanTap(kBuy));
+    EXPECT_TRUE(CanTap(kLotteryBuy));
     EXPECT_EQ(servers.CountWeb("lottery.php"), 0);
     EXPECT_EQ(Lottery().paidLottery, 0);
     ExpectBalancesAsTheServers();
-    Tap(kClose);
-    Tap(kClose);
+    Tap(kLotteryClose);
+    Tap(kLotteryClose);
     WaitUntilGone(kLottery);
 }
 

@@ -43,8 +43,8 @@ using Utils::GetTableText;
 
 constexpr std::string_view kNalia = "WINDOW_Nalia2";
 constexpr std::string_view kMessage = "WINDOW_Nalia2/.../Alpha/Label";
-constexpr std::string_view kNext = "WINDOW_Nalia2/.../BtnBlue";
-constexpr std::string_view kCollect = "WINDOW_Nalia2/.../BtnPink";
+constexpr std::string_view kMascotNext = "WINDOW_Nalia2/.../BtnBlue";
+constexpr std::string_view kMascotCollect = "WINDOW_Nalia2/.../BtnPink";
 constexpr std::string_view kCreation = "WINDOW_Character";
 
 std::string Tip(int index) {
@@ -85,11 +85,11 @@ protected:
     void FollowToCreation() {
         WaitForStep(Popup::CHARACTER_TUTORIAL);
         Shot("mascot_avatar_invitation");
-        Tap(kNext);
+        Tap(kMascotNext);
         WaitForStep(Popup::CHARACTER_TUTORIAL_REWARD);
-        Tap(kNext);
+        Tap(kMascotNext);
         WaitForStep(Popup::CHARACTER_CREATE_START);
-        Tap(kNext);
+        Tap(kMascotNext);
     }
 
     // Where the node's widget lies, in world space.
@@ -137,19 +137,19 @@ TEST_F(MascotTour, ANewPlayerIsWelcomedGivenChipsAndLedToHerMachine) {
     WaitForStep(Popup::SLOT_TUTORIAL1);
     Shot("mascot_welcome");
     EXPECT_FALSE(CanTap("WINDOW_UI/.../Chip/Btn"));
-    Tap(kNext);
+    Tap(kMascotNext);
 
     WaitForStep(Popup::SLOT_TUTORIAL2);
     EXPECT_THAT(TextOf(kMessage), HasSubstr("10,000,000"));
     Shot("mascot_first_gift");
     const BigInteger before = servers.Balance();
-    Tap(kCollect);
+    Tap(kMascotCollect);
     WaitForStep(Popup::SLOT_TUTORIAL3, kUsualLimit);
     EXPECT_EQ(servers.Balance(), before + 10'000'000);
     EXPECT_EQ(servers.Count<CLLSTutorialCompleteReq>(), 1);
     ExpectLedgerShown();
 
-    Tap(kNext);
+    Tap(kMascotNext);
     WaitFor(
         "the mascot's machine", [] { return Room() && DB::Scene().currSceneName() == "SlotBaseScene"; },
         kLoadingLimit);
@@ -161,9 +161,9 @@ TEST_F(MascotTour, AWelcomeThatPaidGoesOnAtTheMachineAfterARestart) {
     EarlierRun([&] {
         LoginAsGuest();
         WaitForStep(Popup::SLOT_TUTORIAL1);
-        Tap(kNext);
+        Tap(kMascotNext);
         WaitForStep(Popup::SLOT_TUTORIAL2);
-        Tap(kCollect);
+        Tap(kMascotCollect);
         WaitForStep(Popup::SLOT_TUTORIAL3, kUsualLimit);
     });
     Launch();
@@ -216,7 +216,7 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
         EXPECT_EQ(toggle->value(), look == 2) << look;
     }
     Shot("avatar_creation_reward");
-    Tap(kCollect);
+    Tap(kMascotCollect);
     ExpectCreated(2, 2);
     EXPECT_EQ(servers.Count<CLLSChoiceCharacterReq>(), 1);
 }
@@ -279,7 +279,7 @@ TEST_F(MascotTour, CreationThatWasLeftOpensAgainAfterARestart) {
     Wait(0.5);
     Tap(Tip(1));
     WaitForStep(Popup::CHARACTER_CREATE_END);
-    Tap(kCollect);
+    Tap(kMascotCollect);
     ExpectCreated(1, 4);
 }
 
@@ -300,7 +300,7 @@ TEST_F(MascotTour, CreationAskedForAgainWhileItIsOpenGoesOnAsBefore) {
     ChooseGender(1);  // the first look
     ChooseGender(1);  // "Create"
     WaitForStep(Popup::CHARACTER_CREATE_END);
-    Tap(kCollect);
+    Tap(kMascotCollect);
     ExpectCreated(2, 1);
     EXPECT_EQ(servers.Count<CLLSChoiceCharacterReq>(), 1);
 }
@@ -320,7 +320,7 @@ TEST_F(MascotTour, ARefusedCreationCanBeTriedAgain) {
     EXPECT_FALSE(IsShown(kNalia));
     Tap(Tip(1));
     WaitForStep(Popup::CHARACTER_CREATE_END);
-    Tap(kCollect);
+    Tap(kMascotCollect);
     ExpectCreated(1, 1);
 }
 
@@ -341,10 +341,10 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     Tap("WINDOW_WHEELVIP/Offer/BtnClose");
 
     WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
-    Tap(kNext);
+    Tap(kMascotNext);
     WaitForStep(Popup::FREEBONUS_TUTORIAL, kUsualLimit);
-    EXPECT_FALSE(CanTap(kNext));
-    EXPECT_FALSE(CanTap(kCollect));
+    EXPECT_FALSE(CanTap(kMascotNext));
+    EXPECT_FALSE(CanTap(kMascotCollect));
     Shot("mascot_free_bonus");
     Tap(Tip(1));
     WaitUntilGone(kNalia);
@@ -361,7 +361,7 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     EXPECT_GT(servers.Balance(), before);
     Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
     WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
-    Tap(kCollect);
+    Tap(kMascotCollect);
     WaitUntilGone(kNalia);
     Wait(2);
     ExpectLedgerShown();
@@ -396,7 +396,8 @@ TEST_F(MascotStepsTour, EveryStepHasItsTextAndButtons) {
         } else {
             EXPECT_NE(text, "");
             EXPECT_THAT(text, testing::Not(HasSubstr("NALIA_POPUP")));
-            EXPECT_TRUE(CanTap(kNext) || CanTap(kCollect) || type == Popup::CHANGE_MILEAGE_TO_CHIP);
+            EXPECT_TRUE(CanTap(kMascotNext) || CanTap(kMascotCollect) ||
+                        type == Popup::CHANGE_MILEAGE_TO_CHIP);
         }
         if (value == 5 || value == 15) Shot(Format("mascot_step_{0}", EnumName(type)));
         GUIController::instance()->CloseWindow(WINDOW_KEY::nalia);
@@ -410,7 +411,7 @@ TEST_F(MascotStepsTour, ARewardThatNeverComesLetsThePlayerGo) {
     std::optional<bool> heard;
     Open(Popup::CHARACTER_CREATE_END, {NoOwner, [&](bool value) { heard = value; }});
     const BigInteger before = DB::Account().balance.value();
-    Tap(kCollect);
+    Tap(kMascotCollect);
     Wait(WINDOW_Nalia::kRewardPatience - 2);
     EXPECT_TRUE(IsShown(kNalia));
     WaitUntilGone(kNalia, 5);
@@ -422,7 +423,7 @@ TEST_F(MascotStepsTour, APushedRewardIsPaidOnce) {
     std::optional<bool> heard;
     Open(Popup::FREEBONUS_TUTORIAL_END, {NoOwner, [&](bool value) { heard = value; }});
     EXPECT_THAT(TextOf(kMessage), HasSubstr("100,000"));
-    Tap(kCollect);
+    Tap(kMascotCollect);
     CLLSTutorialRewardRq push;
     push.byTutorialType = Common::TUTORIAL_TYPE_FREEBONUS;
     push.m_iRewardMoney = "100000";
@@ -433,7 +434,7 @@ TEST_F(MascotStepsTour, APushedRewardIsPaidOnce) {
     EXPECT_EQ(DB::Account().balance.value(), before + 100'000);
 
     Open(Popup::FREEBONUS_TUTORIAL_END);
-    Tap(kCollect);
+    Tap(kMascotCollect);
     Wait(2);
     EXPECT_TRUE(IsShown(kNalia)) << "the same push is not paid again";
     EXPECT_EQ(DB::Account().balance.value(), before + 100'000);
@@ -445,11 +446,11 @@ TEST_F(MascotStepsTour, TheRescueShowsARoundAmountAndPaysTheWholeOne) {
     DB::Packet().clgsSlotPayAllInRewardNT.set_value(rescue);
     std::optional<bool> heard;
     Open(Popup::ALLIN_RESCUE1, {NoOwner, [&](bool value) { heard = value; }});
-    Tap(kNext);
+    Tap(kMascotNext);
     Wait(1);
     EXPECT_THAT(TextOf(kMessage), HasSubstr("1,234,000"));
     const BigInteger before = DB::Account().balance.value();
-    Tap(kCollect);
+    Tap(kMascotCollect);
     WaitUntilGone(kNalia);
     EXPECT_EQ(heard, true);
     EXPECT_EQ(DB::Account().balance.value(), before + 1'234'567);
@@ -465,13 +466,13 @@ TEST_F(MascotStepsTour, ARefusedOrUnansweredReviewRewardPaysNothing) {
         }
         std::optional<bool> heard;
         Open(Popup::GOOGLE_REVIEW_REWARD, {NoOwner, [&](bool value) { heard = value; }});
-        Tap(kCollect);
+        Tap(kMascotCollect);
         WaitUntilGone(kNalia, 40);
         EXPECT_EQ(heard, false);
         ExpectLedgerShown();
     }
     Open(Popup::GOOGLE_REVIEW_REWARD);
-    Tap(kCollect);
+    Tap(kMascotCollect);
     WaitUntilGone(kNalia);
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
     EXPECT_EQ(servers.player().Ledger().back().reason, "store review");

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
+constexpr SLOT_GAME_ID kMegaSpinZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
 constexpr std::string_view kMegaButton = "WINDOW_GAMEUI/Slot_UI/MegaSpins/MegaSpins";
 constexpr std::string_view kOfferSign = "WINDOW_GAMEUI/Slot_UI/Vorin/MiniOffer/Nalia";
-constexpr std::string_view kWindow = "WINDOW_MegaSpins2";
+constexpr std::string_view kMegaSpinWindow = "WINDOW_MegaSpins2";
 constexpr std::string_view kMegaSpinPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kMegaSpinBackOut = "Store Sheet/Sheet/Cancel";
 
 std::string Product(int n, std::string_view part) {
     return fmt::format("WINDOW_MegaSpins2/Bg/Ingame/{}/{}", n, part);
@@ -25,7 +25,7 @@ class MegaSpinTour : public SlotTour {
 protected:
     void Enter(int gems) {
         LoginAs(Veteran().WithChips(50'000'000).WithGems(gems));
-        EnterMachine(kZeus);
+        EnterMachine(kMegaSpinZeus);
     }
 
     void OpenTheWindow() {
@@ -88,8 +88,8 @@ TEST_F(MegaSpinTour, AMegaSpinBoughtInTheStorePlaysAndACancelledOneLeavesTheRoom
     const BigInteger ownBet = Bet();
     OpenTheWindow();
     Tap(Product(1, "Btn1"));
-    WaitUntilShown(kBackOut);
-    Tap(kBackOut);
+    WaitUntilShown(kMegaSpinBackOut);
+    Tap(kMegaSpinBackOut);
     Tap(kBoxRight);
     WaitFor("the room to be free", [] { return !Room()->IsMegaSpin; });
     GUIController::instance()->CloseWindow(WINDOW_KEY::slot_mega_spins2);
@@ -125,8 +125,8 @@ TEST_F(MegaSpinTour, ARefusedOrUnansweredGemPurchasePlaysNothing) {
     EXPECT_EQ(BoxText(), "This mega spin cannot be bought here right now.");
     Tap(kBoxRight);
     EXPECT_FALSE(Room()->IsMegaSpin);
-    Tap(fmt::format("{}/Bg/BtnClose", kWindow));
-    WaitUntilGone(kWindow);
+    Tap(fmt::format("{}/Bg/BtnClose", kMegaSpinWindow));
+    WaitUntilGone(kMegaSpinWindow);
     EXPECT_EQ(DB::Account().gem.value(), 60);
     ExpectBalancesAsTheServers();
 }

@@ -16,16 +16,18 @@ using enum SLOT_GAME_ID;
 using standin::nine_jackpot::kBucks;
 using standin::nine_jackpot::kBucksWild;
 
-constexpr std::string_view kPanel = "WINDOW_NineJackpot/Anchor/Root/GuidePanel/Any98765";
-constexpr std::string_view kBanner = "WINDOW_Slot_NineJackpotpop/GoldBonus_{0}";
+constexpr std::string_view kNineJackpotPanel = "WINDOW_NineJackpot/Anchor/Root/GuidePanel/Any98765";
+constexpr std::string_view kNineJackpotBanner = "WINDOW_Slot_NineJackpotpop/GoldBonus_{0}";
 constexpr std::string_view kPayTable = "WINDOW_NineJackpot_PayTable";
-constexpr int kScales[] = {10, 25, 50, 100, 1000};
+constexpr int kNineJackpotScales[] = {10, 25, 50, 100, 1000};
 
 class NineJackpotTour : public MachineTour {
 protected:
-    std::string Jackpot(int bucks) { return TextOf(Format("{0}/Lable_any98765/Label_{1}", kPanel, bucks)); }
+    std::string Jackpot(int bucks) {
+        return TextOf(Format("{0}/Lable_any98765/Label_{1}", kNineJackpotPanel, bucks));
+    }
     static std::string AmountOf(const BigInteger& bet, int bucks) {
-        return Utils::GetMoneyCommaString(bet * kScales[bucks - 5]);
+        return Utils::GetMoneyCommaString(bet * kNineJackpotScales[bucks - 5]);
     }
 };
 
@@ -65,24 +67,24 @@ TEST_F(NineJackpotTour, FiveBucksAndMoreWinTheirJackpotWithItsBanner) {
                                      Rules(NINE_JACKPOT).Judge(reply.m_ResultSlotReel.m_SymbolList).runPay /
                                      Rules(NINE_JACKPOT).payUnit;
             EXPECT_EQ(BigInteger::Parse(reply.m_ResultSlotReel.m_iResultSlotWinMoney),
-                      lines + Bet() * kScales[bucks - 5]);
+                      lines + Bet() * kNineJackpotScales[bucks - 5]);
         });
         const BigInteger before = ShownBalance();
         Spin();
-        WaitUntilShown(Format(kBanner, bucks), 40);
-        EXPECT_TRUE(IsShown(Format("{0}/line_fx_{1}", kPanel, bucks))) << "its jackpot lights";
+        WaitUntilShown(Format(kNineJackpotBanner, bucks), 40);
+        EXPECT_TRUE(IsShown(Format("{0}/line_fx_{1}", kNineJackpotPanel, bucks))) << "its jackpot lights";
         Wait(1);
         ShotOf(Format("bucks_{0}", bucks));
         Wait(BucksWinWindow::WIN_DURATION_TIME);
         EXPECT_EQ(
-            TextOf(Format("{0}/Image/amount_back/Money", Format(kBanner, bucks))),
+            TextOf(Format("{0}/Image/amount_back/Money", Format(kNineJackpotBanner, bucks))),
             Utils::Get_LongMoneyString(BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney)));
         WaitUntilIdle();
         ExpectSettled();
         ExpectMatchesArePaid();
         EXPECT_EQ(ShownBalance(),
                   before - Bet() + BigInteger::Parse(Room()->_resultSlotReel->m_iResultSlotWinMoney));
-        WaitUntilGone(Format("{0}/line_fx_{1}", kPanel, bucks), 10);
+        WaitUntilGone(Format("{0}/line_fx_{1}", kNineJackpotPanel, bucks), 10);
     }
 }
 
@@ -93,7 +95,7 @@ TEST_F(NineJackpotTour, ADamagedResultLightsTheLastJackpotAtMostAndPays) {
     servers.Edit<SpinReelAck>(
         [](SpinReelAck& reply) { reply.m_ResultSlotReel.m_SymbolList.assign(12, kBucks); });
     Spin();
-    WaitUntilShown(Format("{0}/line_fx_9", kPanel), 40);
+    WaitUntilShown(Format("{0}/line_fx_9", kNineJackpotPanel), 40);
     WaitUntilIdle();
     EXPECT_EQ(ShownBalance(), servers.Balance());
     servers.Edit<SpinReelAck>([](SpinReelAck& reply) { reply.m_ResultSlotReel.m_SymbolList.resize(4); });

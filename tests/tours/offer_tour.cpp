@@ -20,10 +20,10 @@ constexpr std::string_view kBadgeOffer = "WINDOW_GAMEUI/.../MiniOffer/Offer";
 constexpr std::string_view kBadgeMascot = "WINDOW_GAMEUI/.../MiniOffer/Nalia";
 constexpr std::string_view kTimeOffer = "WINDOW_Offer";
 constexpr std::string_view kSpecial = "WINDOW_SpecialOffer";
-constexpr std::string_view kStore = "WINDOW_Buy";
+constexpr std::string_view kOfferStore = "WINDOW_Buy";
 constexpr std::string_view kOfferPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kOfferBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kOfferResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 class OfferTour : public SlotTour {
 protected:
@@ -39,8 +39,8 @@ protected:
     void PayAndCollect() {
         WaitUntilShown(kOfferPay);
         Tap(kOfferPay);
-        WaitUntilShown(kResultOk);
-        Tap(kResultOk);
+        WaitUntilShown(kOfferResultOk);
+        Tap(kOfferResultOk);
         WaitUntilGone("WINDOW_SuccessBuy", 3);
         Wait(3);
     }
@@ -140,7 +140,7 @@ TEST_F(OfferTour, ASpecialOfferClosedUnboughtLeadsToTheStore) {
     WaitUntilGone(kSpecial);
     WaitUntilShown("WINDOW_Buy/.../BtnClose");
     Tap("WINDOW_Buy/.../BtnClose");
-    WaitUntilGone(kStore);
+    WaitUntilGone(kOfferStore);
     EXPECT_TRUE(CanTap(kSpinButton));
 }
 
@@ -151,7 +151,7 @@ TEST_F(OfferTour, ASpecialOfferIsBoughtWithItsChipsAndNamesNoMachine) {
     EXPECT_FALSE(CanTap("WINDOW_SpecialOffer/.../BtnClose"));
     PayAndCollect();
     EXPECT_FALSE(IsShown(kSpecial));
-    EXPECT_FALSE(IsShown(kStore));
+    EXPECT_FALSE(IsShown(kOfferStore));
     const CLLSBuyItemReq sent = servers.Received<CLLSBuyItemReq>().back();
     EXPECT_EQ(sent.m_szProductId, "viduvedizu_special_item_2");
     EXPECT_EQ(sent.m_iAddMoney, "1500000000");
@@ -167,7 +167,7 @@ TEST_F(OfferTour, ASpecialOfferIsBoughtWithItsChipsAndNamesNoMachine) {
     Tap(kBoxRight);
     WaitUntilGone(kSpecial);
     Wait(1);
-    EXPECT_FALSE(IsShown(kStore));
+    EXPECT_FALSE(IsShown(kOfferStore));
     EXPECT_TRUE(CanTap(kSpinButton));
 }
 
@@ -218,7 +218,7 @@ TEST_F(BaccaratOfferTour, ASpecialOfferAtABaccaratTableLeadsToTheStoreUnbought) 
     WaitUntilGone(kSpecial);
     WaitUntilShown("WINDOW_Buy/.../BtnClose");
     Tap("WINDOW_Buy/.../BtnClose");
-    WaitUntilGone(kStore);
+    WaitUntilGone(kOfferStore);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@
 // refused, is not taken as bought, and the balance ends as the ledger has it.
 namespace {
 
-constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kOverlappingPurchasesChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kChipRow = "WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy";
 constexpr std::string_view kOverlappingPurchasesPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kResult = "WINDOW_SuccessBuy";
+constexpr std::string_view kOverlappingPurchasesResult = "WINDOW_SuccessBuy";
 constexpr std::string_view kOverlappingPurchasesResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 class OverlappingPurchasesTour : public SlotTour {
@@ -32,7 +32,7 @@ protected:
     // The chips' receipt is sent; their verdict, a success, comes a few seconds later. The next purchase is
     // refused.
     void BuyChipsSlowly() {
-        Tap(kChipButton);
+        Tap(kOverlappingPurchasesChipButton);
         servers.Next<CLLSBuyItemReq>().Delay(6);
         Tap(kChipRow);
         WaitUntilShown(kOverlappingPurchasesPay);
@@ -53,9 +53,9 @@ protected:
         WaitUntilShown(kOverlappingPurchasesResultOk, 20);
         Wait(0.6);
         Tap(kOverlappingPurchasesResultOk);
-        WaitUntilGone(kResult, 3);
+        WaitUntilGone(kOverlappingPurchasesResult, 3);
         Wait(2);
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kOverlappingPurchasesResult));
     }
 
     static bool HasBought(std::string_view product) {

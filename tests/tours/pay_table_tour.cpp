@@ -14,7 +14,7 @@ namespace {
 using enum SLOT_GAME_ID;
 using testing::HasSubstr;
 
-constexpr std::string_view kButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
+constexpr std::string_view kPayTableButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
 
 class PayTableTour : public SlotTour, public testing::WithParamInterface<SLOT_GAME_ID> {
 protected:
@@ -24,7 +24,7 @@ protected:
     }
 
     void Open() {
-        Tap(kButton);
+        Tap(kPayTableButton);
         Wait(0.6);
     }
     void ShotOf(int page) { Shot(Format("pay_table_{0:00}_{1}", int(GetParam()), page)); }

@@ -25,7 +25,7 @@ constexpr char kLists[] = R"(
 
 int entryCount = 100;
 
-class Row : public UI::ScrollItem {
+class PooledRow : public UI::ScrollItem {
 public:
     void Init(int) override { name_ = node()->Get<UxLabel>("Name"); }
     bool IsInData(int index) override {
@@ -53,7 +53,7 @@ std::vector<int> InView(Handle<UI::Scroll> list) {
     for (const Handle<UI::ScrollItem>& row : list->ActiveItems()) {
         const Vector3 at = row->node()->localPosition();
         if (!row->node()->activeSelf() || !list->panel()->localRect().Contains(at.xy())) continue;
-        EXPECT_EQ(row.As<Row>()->remembered, row->indexOfData());
+        EXPECT_EQ(row.As<PooledRow>()->remembered, row->indexOfData());
         byPlace[isVertical ? std::pair(-at.y, at.x) : std::pair(at.x, -at.y)] =
             std::stoi(row->node()->Get<UxLabel>("Name")->text());
     }
@@ -77,16 +77,16 @@ protected:
 
     Handle<Node> window = FixtureBlueprint(kLists)->Instantiate(gui->node());
     int endCount = 0;
-    Handle<UI::Scroll> ranking = UI::Scroll::AttachBase<Row>(
+    Handle<UI::Scroll> ranking = UI::Scroll::AttachBase<PooledRow>(
         window->Get("Left/Ranking/View"), {.rowCount = 6, .scrollEnd = {NoOwner, [this] { ++endCount; }}});
-    Handle<UI::Scroll> closet =
-        UI::Scroll::AttachBase<Row>(window->Get("Middle/Closet/View"), {.rowCount = 6, .columnCount = 3});
-    Handle<UI::Scroll> players = UI::Scroll::AttachBase<Row>(window->Get("Right/Players/View"),
-                                                             {.rowCount = 2,
-                                                              .columnCount = 5,
-                                                              .pivot = Pivot::Left,
-                                                              .movement = UxScrollView::Movement::Horizontal,
-                                                              .itemName = "Player_"});
+    Handle<UI::Scroll> closet = UI::Scroll::AttachBase<PooledRow>(window->Get("Middle/Closet/View"),
+                                                                  {.rowCount = 6, .columnCount = 3});
+    Handle<UI::Scroll> players = UI::Scroll::AttachBase<PooledRow>(
+        window->Get("Right/Players/View"), {.rowCount = 2,
+                                            .columnCount = 5,
+                                            .pivot = Pivot::Left,
+                                            .movement = UxScrollView::Movement::Horizontal,
+                                            .itemName = "Player_"});
 };
 
 TEST_F(PooledListTour, AHundredRowsStayInOrderToTheEndAndBack) {

@@ -19,14 +19,14 @@
 namespace {
 
 constexpr std::string_view kCard = "WINDOW_Profile";
-constexpr std::string_view kNotice = "WINDOW_Profile/Bg/Notice";
+constexpr std::string_view kProfileNotice = "WINDOW_Profile/Bg/Notice";
 constexpr std::string_view kNoticeHint = "WINDOW_Profile/Bg/Notice/Hint";
-constexpr std::string_view kClose = "WINDOW_Profile/Bg/BtnClose";
+constexpr std::string_view kProfileClose = "WINDOW_Profile/Bg/BtnClose";
 constexpr std::string_view kFriendButton = "WINDOW_Profile/Bg/Bottom/Friend/BtnFriend";
-constexpr std::string_view kRequestSent = "WINDOW_Profile/Bg/Bottom/Friend/RequestSent";
+constexpr std::string_view kProfileRequestSent = "WINDOW_Profile/Bg/Bottom/Friend/RequestSent";
 constexpr std::string_view kEditor = "WINDOW_EditProfileImage";
-constexpr std::string_view kLoading = "LoadingCircle";
-constexpr int kFriend = 3;
+constexpr std::string_view kProfileLoading = "LoadingCircle";
+constexpr int kProfileFriend = 3;
 
 class ProfileTour : public SlotTour {
 protected:
@@ -45,17 +45,17 @@ protected:
 
     void OpenOwnCard() {
         Tap("WINDOW_Lobby/LeftMine/BtnProfile");
-        WaitUntilShown(kNotice);
+        WaitUntilShown(kProfileNotice);
         Wait(0.5);
     }
 
     void CloseCard() {
-        Tap(kClose);
+        Tap(kProfileClose);
         WaitUntilGone(kCard);
     }
 
     void EditNotice(std::string_view text, Key end) {
-        Tap(kNotice);
+        Tap(kProfileNotice);
         Type(text);
         PressKey(end);
         Wait(0.5);
@@ -142,7 +142,7 @@ TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard
     Wait(1);
     Tap("WINDOW_Search/Bg/Scroll View/Player_1/Bg");
     WaitUntilShown(kFriendButton);
-    WaitFor("the card", [] { return !IsShown(kLoading); });
+    WaitFor("the card", [] { return !IsShown(kProfileLoading); });
     Wait(0.5);
     Shot("profile_other");
     const auto& profile = DB::Server().userProfileInfo.value();
@@ -166,8 +166,8 @@ TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard
     WaitUntilShown(kFriendButton);
     Wait(0.5);
     Tap(kFriendButton);
-    WaitUntilShown(kRequestSent);
-    EXPECT_EQ(TextOf(kRequestSent), "REQUEST SENT");
+    WaitUntilShown(kProfileRequestSent);
+    EXPECT_EQ(TextOf(kProfileRequestSent), "REQUEST SENT");
     EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::SENT_FRIEND);
     EXPECT_EQ(standin::StatusOf(servers.player(), usn), 1);
     CloseCard();
@@ -191,12 +191,12 @@ TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard
 
 TEST_F(ProfileTour, ARequestThatGoesUnansweredLeavesTheFriendAsBefore) {
     LoginAs(Veteran().Then([](standin::Account& account) {
-        standin::Relate(account, *standin::Bots(account.casino).at(4), kFriend);
+        standin::Relate(account, *standin::Bots(account.casino).at(4), kProfileFriend);
     }));
     const int64_t usn = Bot(4).usn;
     Tap("WINDOW_Lobby/LeftMine/BtnFriends");
     WaitUntilShown("WINDOW_Friends");
-    WaitFor("the list", [] { return !IsShown(kLoading); });
+    WaitFor("the list", [] { return !IsShown(kProfileLoading); });
     Wait(0.5);
     Tap("WINDOW_Friends/Bg/GameFriends/ScrollView/Player1/BgIMG");
     WaitUntilShown(kFriendButton);
@@ -212,7 +212,7 @@ TEST_F(ProfileTour, ARequestThatGoesUnansweredLeavesTheFriendAsBefore) {
     EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::FRIEND);
     Tap(kBoxRight);
     WaitUntilGone(kCard);
-    EXPECT_EQ(standin::StatusOf(servers.player(), usn), kFriend);
+    EXPECT_EQ(standin::StatusOf(servers.player(), usn), kProfileFriend);
     Tap("WINDOW_Friends/Bg/BtnClose");
     WaitUntilGone("WINDOW_Friends");
 }
@@ -294,7 +294,7 @@ TEST_F(ProfileTour, ARefusedOwnProfileLeavesTheNextProfileToItsOwnCard) {
     LoginAs(Veteran());
     servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);
     Tap("WINDOW_Lobby/LeftMine/BtnProfile");
-    WaitFor("the refusal", [] { return !IsShown(kLoading); });
+    WaitFor("the refusal", [] { return !IsShown(kProfileLoading); });
     Wait(0.5);
     EXPECT_FALSE(IsShown(kCard));
 

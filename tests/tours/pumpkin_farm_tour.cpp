@@ -23,10 +23,10 @@ constexpr uint8_t kPumpkin = 12;
 // Keys of Pumpkin Farm: pictures 1 to 4, the wild 5, the letters 6 to 9 that free spins turn into the
 // pictures, the ten 10, the moon 11 that wins free spins and the pumpkin 12, three of which open the patch.
 constexpr std::string_view kField = "WINDOW_SlotPumpkinFarm_Background/BonusGame";
-constexpr std::string_view kCountDown = "WINDOW_CountDown";
-constexpr std::string_view kResult = "WINDOW_BonusResult";
+constexpr std::string_view kPumpkinFarmCountDown = "WINDOW_CountDown";
+constexpr std::string_view kPumpkinFarmResult = "WINDOW_BonusResult";
 constexpr int kScore = 1;
-constexpr int kPicks = 2;
+constexpr int kPumpkinFarmPicks = 2;
 
 class PumpkinFarmTour : public MachineTour {
 protected:
@@ -92,7 +92,7 @@ protected:
         std::set<int> shownValues;
         int picked = 0;
         for (const auto& entry : entries) {
-            if (entry.m_byType == kPicks)
+            if (entry.m_byType == kPumpkinFarmPicks)
                 ++picked;
             else
                 shownValues.insert(entry.m_nValue);
@@ -120,9 +120,9 @@ protected:
 
     // The result window, the machine back in place of the field, and the server's win on the balance.
     void ExpectPaid(const BigInteger& before) {
-        WaitUntilShown(kResult, 20);
+        WaitUntilShown(kPumpkinFarmResult, 20);
         WaitUntilIdle();
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kPumpkinFarmResult));
         EXPECT_FALSE(IsShown(kField));
         EXPECT_TRUE(IsShown("WINDOW_SlotPumpkinFarm/Anchor/Root/Reels"));
         EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._main));
@@ -157,18 +157,18 @@ TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
             EXPECT_TRUE(message.Intersection(AreaOf(Format("{0}/Background/Plate", kField))).isEmpty());
             EXPECT_TRUE(message.Intersection(AreaOf(Format("{0}/TotalWin/Plate", kField))).isEmpty());
         }
-        WaitFor("the countdown", [] { return IsShown(kCountDown); }, 60);
+        WaitFor("the countdown", [] { return IsShown(kPumpkinFarmCountDown); }, 60);
         EXPECT_NEAR(Clock::time() - shownAt, 50, 1.5) << "ten seconds are left of the minute";
         EXPECT_EQ(Opened(), 0);
         if (run == 0) {
             Wait(0.5);
             ShotOf("pumpkin_countdown");
-            const Rect ring = AreaOf(Format("{0}/Event/Rim", kCountDown));
+            const Rect ring = AreaOf(Format("{0}/Event/Rim", kPumpkinFarmCountDown));
             for (const std::string_view part : {"TotalWin/Plate", "Score", "Background/Plate"})
                 EXPECT_TRUE(ring.Intersection(AreaOf(Format("{0}/{1}", kField, part))).isEmpty()) << part;
         }
         WaitUntilShown(Format("{0}/AutoSelecting", kField), 11);
-        EXPECT_FALSE(IsShown(kCountDown));
+        EXPECT_FALSE(IsShown(kPumpkinFarmCountDown));
         Wait(2 + 0.1);
         EXPECT_EQ(Opened(), 1) << "the first automatic pick, after two seconds";
         WaitFor("the reveal", [this] { return Picks() == "0" && Opened() == 12; }, 20);
@@ -187,7 +187,7 @@ TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
 TEST_F(PumpkinFarmTour, AThreePicksPumpkinRaisesTheCounterAfterItsEffect) {
     Enter(PUMPKIN_FARM);
     const BigInteger before = ShownBalance();
-    NextBonus({kPicks, kScore, kScore, kScore, kScore});
+    NextBonus({kPumpkinFarmPicks, kScore, kScore, kScore, kScore});
     OpenThePatch();
     TapPumpkin(4);
     Wait(0.5);
@@ -207,7 +207,7 @@ TEST_F(PumpkinFarmTour, AThreePicksPumpkinRaisesTheCounterAfterItsEffect) {
     EXPECT_EQ(Opened(), 3);
     // Left alone, the countdown begins again from each touch.
     const double touchedAt = Clock::time();
-    WaitFor("the countdown", [] { return IsShown(kCountDown); }, 60);
+    WaitFor("the countdown", [] { return IsShown(kPumpkinFarmCountDown); }, 60);
     EXPECT_NEAR(Clock::time() - touchedAt, 50, 1.5);
     WaitFor("the reveal", [this] { return Picks() == "0" && Opened() == 12; }, 30);
     ExpectRevealed(drawn);
@@ -247,13 +247,13 @@ TEST_F(PumpkinFarmTour, APatchLeftInTheMiddleIsPickedOutOnReturn) {
     Launch();
     ReturnToMachine();
     WaitUntilShown(Format("{0}/AutoSelecting", kField), 10);
-    EXPECT_FALSE(IsShown(kCountDown));
+    EXPECT_FALSE(IsShown(kPumpkinFarmCountDown));
     EXPECT_EQ(Opened(), 0) << "all of the server's entries are picked again, at random";
     Wait(2 + 0.1);
     EXPECT_EQ(Opened(), 1);
     WaitFor("the reveal", [this] { return Picks() == "0" && Opened() == 12; }, 20);
     ExpectRevealed(drawn);
-    WaitUntilShown(kResult, 20);
+    WaitUntilShown(kPumpkinFarmResult, 20);
     WaitUntilIdle();
     EXPECT_FALSE(IsShown(kField));
     ExpectSettled();

@@ -23,7 +23,7 @@ constexpr int kMallQuest = 2;
 constexpr int kFirstSpinMission = 4;
 constexpr int kFirstChipMission = 7;
 constexpr int kFirstDrinkMission = 22;
-constexpr double kReplyLimit = 35;
+constexpr double kQuestReplyLimit = 35;
 
 // Below the first level mission.
 Player Beginner() {
@@ -131,7 +131,7 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
     Arrive(Beginner().Then(VisitMall));
     const auto claimAndExpect = [&](const std::string& text) {
         Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
-        WaitUntilShown(kBox, kReplyLimit);
+        WaitUntilShown(kBox, kQuestReplyLimit);
         EXPECT_EQ(BoxText(), text);
         Tap(kBoxRight);
         ExpectLedger(chips, gems);
@@ -183,8 +183,8 @@ TEST_F(QuestTour, ABookClaimThatFailsPaysNothingAndReloadsTheBook) {
     servers.Next<BookClaim>().Ignore();
     servers.Next<CLLSGetUserAchievementsListReq>().Ignore();
     Tap(InLine(2, "Reward/BtnClaim"));
-    WaitUntilGone(kBlock, kReplyLimit);
-    Wait(kReplyLimit);
+    WaitUntilGone(kBlock, kQuestReplyLimit);
+    Wait(kQuestReplyLimit);
     ExpectLedger(chips, gems);
 
     // Claimed meanwhile on another device.

@@ -17,14 +17,14 @@ using testing::ElementsAre;
 
 constexpr int kWorld = 1;
 constexpr int kLevel = 2;
-constexpr int kTier = 3;
+constexpr int kRankingTier = 3;
 
-constexpr std::string_view kList = "WINDOW_Ranking/.../Contents/Drag";
+constexpr std::string_view kRankingList = "WINDOW_Ranking/.../Contents/Drag";
 constexpr std::string_view kTop = "WINDOW_Ranking/.../BtnTop/BtnTop";
 constexpr std::string_view kRankingClose = "WINDOW_Ranking/.../BtnClose";
 constexpr std::string_view kRankingLoading = "Canvas/.../LoadingCircle";
 
-std::string Row(int number, std::string_view child = "Label_Name") {
+std::string RankingRow(int number, std::string_view child = "Label_Name") {
     return Format("WINDOW_Ranking/.../Rank{0}/{1}", number, child);
 }
 
@@ -74,14 +74,14 @@ TEST_F(RankingTour, EveryTabShowsItsListAndTheOwnPlace) {
     WaitUntilGone("WINDOW_BuyNalia");
     Open();
     EXPECT_EQ(TextOf("WINDOW_Ranking/.../Tab_Tier/Label"), "G Tier");
-    EXPECT_EQ(TextOf(Row(1)), "[ff0000]WWWWWWWW");
+    EXPECT_EQ(TextOf(RankingRow(1)), "[ff0000]WWWWWWWW");
     EXPECT_EQ(TextOf(Mine("Label_Name")), "[ff0000]WWWWWWWW");
     EXPECT_EQ(TextOf(Mine("Label_Ranking")), "1");
     EXPECT_TRUE(IsShown(Mine("Variation/None")));
-    EXPECT_TRUE(IsShown(Row(3, "Trophy")) && !IsShown(Row(4, "Trophy")));
-    EXPECT_EQ(TextOf(Row(3, "Label_Ranking")), "");
-    EXPECT_EQ(TextOf(Row(4, "Label_Ranking")), "4");
-    EXPECT_TRUE(IsShown(Row(2, "BgIMG/IMG")));
+    EXPECT_TRUE(IsShown(RankingRow(3, "Trophy")) && !IsShown(RankingRow(4, "Trophy")));
+    EXPECT_EQ(TextOf(RankingRow(3, "Label_Ranking")), "");
+    EXPECT_EQ(TextOf(RankingRow(4, "Label_Ranking")), "4");
+    EXPECT_TRUE(IsShown(RankingRow(2, "BgIMG/IMG")));
 
     Select("World", 0.3);
     Select("Level");
@@ -92,12 +92,12 @@ TEST_F(RankingTour, EveryTabShowsItsListAndTheOwnPlace) {
     Select("Level");
     EXPECT_EQ(TextOf(Mine("Variation/Down")), "3");
     EXPECT_EQ(TextOf(Mine("Level/Exp/Label")), "Lv.25");
-    EXPECT_TRUE(IsShown(Row(1, "Level")) && !IsShown(Row(1, "Chip")));
+    EXPECT_TRUE(IsShown(RankingRow(1, "Level")) && !IsShown(RankingRow(1, "Chip")));
     Shot("ranking_level");
 
     Select("Friends");
     EXPECT_EQ(TextOf(Mine("Label_Ranking")), "1");
-    EXPECT_TRUE(IsShown(Row(1)) && !IsShown(Row(2)));
+    EXPECT_TRUE(IsShown(RankingRow(1)) && !IsShown(RankingRow(2)));
 
     FRIEND_INFO rich{.m_usn = 7, .m_byStatus = static_cast<uint8_t>(FRIEND_STATUS::FRIEND)};
     rich.m_szNickName = "Croesus";
@@ -105,7 +105,7 @@ TEST_F(RankingTour, EveryTabShowsItsListAndTheOwnPlace) {
     servers.Edit<CLLSGetFollowListAck>([&](auto& page) { page.m_FollowListInfo = {rich}; });
     Job::Make(GameInfoControl::instance()->GetFriendListInfo(nullptr));
     Wait(1);
-    EXPECT_EQ(TextOf(Row(1)), "Croesus");
+    EXPECT_EQ(TextOf(RankingRow(1)), "Croesus");
     EXPECT_EQ(TextOf(Mine("Label_Ranking")), "2");
 
     Select("World");
@@ -118,17 +118,17 @@ TEST_F(RankingTour, EachPageIsAskedForOnceAndARowFetchesItsProfile) {
     LoginAs(Veteran());
     Open();
     Select("World");
-    const std::string leader = TextOf(Row(1));
+    const std::string leader = TextOf(RankingRow(1));
     for (const float way : {1, 1, 1, -1, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1, 1}) {
-        Drag(kList, {0, 330 * way}, 0.5);
+        Drag(kRankingList, {0, 330 * way}, 0.5);
         Wait(0.5);
     }
     const int players = std::ssize(servers.casino().accounts.All());
     EXPECT_THAT(StartsAskedFor(kWorld), ElementsAre(0, 21, 41, players + 1));
     EXPECT_EQ(DB::Account().rankWorldChipLeaderListInfos.count(), players);
-    EXPECT_NE(TextOf(Row(1)), leader);
+    EXPECT_NE(TextOf(RankingRow(1)), leader);
     Tap(kTop);
-    EXPECT_EQ(TextOf(Row(1)), leader);
+    EXPECT_EQ(TextOf(RankingRow(1)), leader);
 
     Tap("WINDOW_Ranking/.../Rank1");
     Wait(1);
@@ -149,7 +149,7 @@ TEST_F(RankingTour, EachPageIsAskedForOnceAndARowFetchesItsProfile) {
     Open();
     Select("World");
     EXPECT_EQ(StartsAskedFor(kWorld).back(), 0);
-    EXPECT_EQ(TextOf(Row(1)), leader);
+    EXPECT_EQ(TextOf(RankingRow(1)), leader);
 }
 
 TEST_F(RankingTour, LateAndMissingAnswersLeaveNothingBehind) {
@@ -163,23 +163,23 @@ TEST_F(RankingTour, LateAndMissingAnswersLeaveNothingBehind) {
     }());
     Select("World", 0.2);
     EXPECT_EQ(TextOf(Mine("Label_Ranking")), "");
-    EXPECT_FALSE(IsShown(Row(1)) || IsShown(kRankingLoading));
+    EXPECT_FALSE(IsShown(RankingRow(1)) || IsShown(kRankingLoading));
 
     // Opened again before the tabs may be switched.
     PressBack();
     Open();
-    EXPECT_EQ(std::ranges::count(StartsAskedFor(kTier), 0), 1);
+    EXPECT_EQ(std::ranges::count(StartsAskedFor(kRankingTier), 0), 1);
     Close();
 
     servers.Next<CLLSGetUserRankInfoReq>().Delay(3);
     Open();
     Close();
     CLLSGetRankInfoAck late;
-    late.m_sRankType = kTier;
+    late.m_sRankType = kRankingTier;
     late.m_RankList.emplace_back();
     servers.Push(late);
     Wait(3);
-    EXPECT_EQ(std::ranges::count(StartsAskedFor(kTier), 0), 1);
+    EXPECT_EQ(std::ranges::count(StartsAskedFor(kRankingTier), 0), 1);
     EXPECT_FALSE(DB::Account().rankTierChipLeaderListInfos.list());
 }
 
@@ -188,7 +188,7 @@ TEST_F(RankingTour, ARowDropsTheSocialPictureOfItsEarlierEntry) {
     Open();
     const auto page = [](std::string platformId) {
         CLLSGetRankInfoAck reply;
-        reply.m_sRankType = kTier;
+        reply.m_sRankType = kRankingTier;
         CHARACTER_INFO& look = reply.m_RankList.emplace_back().m_CharInfo;
         look.m_byPhoto = platformId.empty() ? 0 : 1;
         look.m_szPlatformID = std::move(platformId);
@@ -198,16 +198,16 @@ TEST_F(RankingTour, ARowDropsTheSocialPictureOfItsEarlierEntry) {
     rankings()->set_list(nullptr);
     servers.Push(page("1234"));
     WaitFor("the page", [&] { return rankings()->count() == 1; });
-    ASSERT_FALSE(IsShown(Row(1, "BgIMG/IMG")));
+    ASSERT_FALSE(IsShown(RankingRow(1, "BgIMG/IMG")));
 
     // Before the picture is there, the row goes to a player who has none.
     (*rankings())[0]->m_CharInfo = {};
     FindShown("WINDOW_Ranking/.../Rank1")->GetComponent<UI::ScrollItem>()->UpdateData();
     Wait(2);
-    EXPECT_TRUE(IsShown(Row(1, "BgIMG/IMG_Blank")));
+    EXPECT_TRUE(IsShown(RankingRow(1, "BgIMG/IMG_Blank")));
 
     servers.Push(page("5678"));
-    WaitUntilShown(Row(2, "BgIMG/IMG"));
+    WaitUntilShown(RankingRow(2, "BgIMG/IMG"));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr int kTallRows = 8;
 constexpr std::string_view kRising = "WINDOW_RarozeVuziv/Anchor/Root/IntroPanel/RarozeVuziv_Rising";
 constexpr std::string_view kPickRandom = "WINDOW_RarozeVuziv_Freespin/idle/Wheel_7";
 constexpr std::string_view kPickReels = "WINDOW_RarozeVuziv_Freespin/idle/Wheel_4";
-constexpr double kSoon = 3 * Clock::kFrameSeconds;
+constexpr double kRarozeVuzivSoon = 3 * Clock::kFrameSeconds;
 
 // A result of the tall board with so many wilds at every third place from the top left, wild reels, and
 // plain keys elsewhere.
@@ -96,7 +96,7 @@ TEST_F(RarozeVuzivTour, ARisingSpinGrowsTheBoardMidSpinStrikesItsWildsAndComesBa
     Wait(0.6);
     ShotOf("rising");
     WaitFor("the tall board", [] { return Queen()->isTallBoard(); }, 5);
-    EXPECT_NEAR(Clock::time() - risenAt, 1.7 + 0.5, kSoon);
+    EXPECT_NEAR(Clock::time() - risenAt, 1.7 + 0.5, kRarozeVuzivSoon);
     ExpectBoard(true);
     // The normal board's reels rest, and the tall one's turn at once.
     Wait(0.1);
@@ -106,7 +106,7 @@ TEST_F(RarozeVuzivTour, ARisingSpinGrowsTheBoardMidSpinStrikesItsWildsAndComesBa
 
     // The gaze of a random mode strikes each wild, from the bottom right.
     WaitFor("the first wild", [] { return Board().active() > 0; }, 5);
-    EXPECT_NEAR(Clock::time() - risenAt, 1.7 + 0.5 + 1.5 + 0.8, kSoon);
+    EXPECT_NEAR(Clock::time() - risenAt, 1.7 + 0.5 + 1.5 + 0.8, kRarozeVuzivSoon);
     EXPECT_EQ(Queen()->GetSelectFreeGameNumber(), SlotRarozeVuziv::TYPE_RANDOM);
     EXPECT_EQ(Board().active(), 12);
     WaitFor("every wild", [] { return ShownCount() == 12; }, 5);

@@ -24,7 +24,7 @@ using standin::ExtendBonus;
 // Keys of Hi Gold Fish: 1 to 9 plain symbols, the wild 10, the clam 11, three of which open the clam pick,
 // and the wheel 12, three of which spin the gold fish's wheel.
 constexpr std::string_view kBoard = "WINDOW_ReZidodeVuze_MiniGame/BonusGame";
-constexpr std::string_view kWheel = "WINDOW_ReZidodeVuze_Wheel";
+constexpr std::string_view kReZidodeVuzeWheel = "WINDOW_ReZidodeVuze_Wheel";
 constexpr std::string_view kEventCountDown = "WINDOW_CountDown/Event";
 constexpr std::string_view kGoldFishResult = "WINDOW_BonusResult";
 constexpr std::string_view kReels = "WINDOW_ReZidodeVuze/Anchor/Root/Reels";
@@ -73,7 +73,7 @@ protected:
         WaitUntilIdle();
         EXPECT_FALSE(IsShown(kGoldFishResult));
         EXPECT_FALSE(IsShown(kBoard));
-        EXPECT_FALSE(IsShown(kWheel));
+        EXPECT_FALSE(IsShown(kReZidodeVuzeWheel));
         EXPECT_TRUE(IsShown(kReels));
         EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._main));
         ExpectSettled();
@@ -82,20 +82,20 @@ protected:
 
     // The wheel rests on a segment of the server's value, with its marker lit.
     void ExpectWheelStopped(std::string_view shot = {}) {
-        WaitUntilShown(kWheel, 40);
+        WaitUntilShown(kReZidodeVuzeWheel, 40);
         Wait(0.1);
         EXPECT_FALSE(IsShown(kBoard));
-        EXPECT_FALSE(IsShown(Format("{0}/WHEEL/PRIZE_Big", kWheel)));
+        EXPECT_FALSE(IsShown(Format("{0}/WHEEL/PRIZE_Big", kReZidodeVuzeWheel)));
         if (!shot.empty()) {
             Wait(4.5);
             ShotOf(Format("{0}_turning", shot));
         }
-        WaitUntilShown(Format("{0}/WHEEL/PRIZE_Big", kWheel), 12);
+        WaitUntilShown(Format("{0}/WHEEL/PRIZE_Big", kReZidodeVuzeWheel), 12);
         if (!shot.empty()) ShotOf(Format("{0}_stopped", shot));
         const int segment = Wheel()->landedSegment;
         EXPECT_EQ(Wheel()->m_arrWheelValue.at(static_cast<size_t>(segment)),
                   WINDOW_SlotReZidodeVuze_Wheel::WantedValue(drawn));
-        const float z = FindShown(Format("{0}/WHEEL/Wheels_spin", kWheel))->localEulerAngles().z;
+        const float z = FindShown(Format("{0}/WHEEL/Wheels_spin", kReZidodeVuzeWheel))->localEulerAngles().z;
         EXPECT_NEAR(std::remainder(z - (20.f * static_cast<float>(segment) + 10), 360.f), 0, 0.01);
     }
 };
@@ -213,7 +213,7 @@ TEST_F(ReZidodeVuzeTour, TheWheelsFreeSpinsAreLeftInTheMiddleAndPlayedOutOnRetur
         Spin();
         ExpectWheelStopped();
         WaitFor("the free spins", [] { return Machine()->isFreeSpin(); }, 20);
-        EXPECT_FALSE(IsShown(kWheel)) << "the free-spin start puts it away";
+        EXPECT_FALSE(IsShown(kReZidodeVuzeWheel)) << "the free-spin start puts it away";
         EXPECT_FALSE(IsShown(kGoldFishResult));
         EXPECT_TRUE(SoundController::instance()->isSFXPlaying(Machine()->slotBgm._freeSpin));
         WaitForWinOfSpin(2);
@@ -296,7 +296,7 @@ TEST_F(ReZidodeVuzeTour, ADamagedResultEndsTheRunAtOnceAndPays) {
         WaitUntilIdle();
         EXPECT_EQ(log.Count(logged), 1) << logged;
         EXPECT_FALSE(IsShown(kBoard));
-        EXPECT_FALSE(IsShown(kWheel));
+        EXPECT_FALSE(IsShown(kReZidodeVuzeWheel));
         ExpectSettled();
         EXPECT_EQ(ShownBalance(), before - Bet() + BonusRules::WinOf(drawn)) << logged;
     }

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr std::string_view kRelay = "WINDOW_Relay";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
-constexpr std::string_view kBanner = "LobbyBanner/Relay";
+constexpr std::string_view kRelayPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kRelayBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kRelayResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kRelayBanner = "LobbyBanner/Relay";
 
 std::string Pack(int number, std::string_view part) {
     return fmt::format("{}/Bg/Pack/{}/{}", kRelay, number, part);
@@ -63,17 +63,17 @@ TEST_F(RelayTour, EachPackageIsSoldInTurnAndTheServiceMovesTheRelayOn) {
 
     const BigInteger before = servers.Balance();
     Tap(Pack(1, "BtnBuy"));
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
+    Tap(kRelayPay);
+    WaitUntilShown(kRelayResultOk);
     Wait(0.6);
-    Tap(kResultOk);
+    Tap(kRelayResultOk);
     WaitUntilGone(kRelay, 4);
     Wait(2);
     EXPECT_EQ(servers.Balance() - before, BigInteger(150'000'000));
     ExpectBalancesAsTheServers();
     WaitFor("the next step", [&] { return Step() == 1 && DB::Account().web_evnet_data.at(0)->state == 1; });
 
-    Tap(kBanner);
+    Tap(kRelayBanner);
     WaitUntilShown(Pack(2, "BtnBuy"));
     Wait(0.6);
     Shot("relay_second");
@@ -88,15 +88,15 @@ TEST_F(RelayTour, EachPackageIsSoldInTurnAndTheServiceMovesTheRelayOn) {
 
 TEST_F(RelayTour, ACancelledOrRefusedPurchaseClosesTheWindowAndLeavesTheStep) {
     Tap(Pack(1, "BtnBuy"));
-    Tap(kBackOut);
+    Tap(kRelayBackOut);
     Tap(kBoxRight);
     WaitUntilGone(kRelay);
     EXPECT_EQ(Step(), 0);
 
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
-    Tap(kBanner);
+    Tap(kRelayBanner);
     Tap(Pack(1, "BtnBuy"));
-    Tap(kPay);
+    Tap(kRelayPay);
     WaitUntilGone(kRelay, 4);
     EXPECT_FALSE(IsShown("WINDOW_SuccessBuy"));
     EXPECT_EQ(Step(), 0);

@@ -17,15 +17,15 @@ using enum SLOT_GAME_ID;
 
 // Keys of Rio Carnival: 1 the queen, 2 to 9 plain symbols, 10 the feather of free spins and 11 the carnival
 // wild, three cells tall.
-constexpr uint8_t kWild = 11;
+constexpr uint8_t kRioCarnivalWild = 11;
 constexpr std::string_view kOverlay = "WINDOW_RioCArnival_free";
-constexpr double kSoon = 2 * Clock::kFrameSeconds;
+constexpr double kRioCarnivalSoon = 2 * Clock::kFrameSeconds;
 
 std::string Party(int reel) {
     return Format("WINDOW_RioCarnival/Anchor/Root/AnimationPanel/party_fx_{0}", reel + 1);
 }
 
-bool Plays(std::string_view sound) {
+bool CarnivalPlays(std::string_view sound) {
     return SoundController::instance()->isSFXPlaying(sound);
 }
 
@@ -52,7 +52,8 @@ TEST_F(RioCarnivalTour, TheWildNudgesIntoPlaceAndItsWinBringsTheCarnival) {
     EnterMachine(RIO_CARNIVAL);
 
     // The middle reel's wild joins two queens along the top line.
-    servers.NextSpin(GivenKeys({1, 3, 4, 1, 5, 6, kWild, kWild, kWild, 7, 8, 9, 2, 3, 4}));
+    servers.NextSpin(GivenKeys(
+        {1, 3, 4, 1, 5, 6, kRioCarnivalWild, kRioCarnivalWild, kRioCarnivalWild, 7, 8, 9, 2, 3, 4}));
     Spin();
     WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
     WaitFor(
@@ -60,11 +61,11 @@ TEST_F(RioCarnivalTour, TheWildNudgesIntoPlaceAndItsWinBringsTheCarnival) {
         10);
     StopSounds();
     WaitForTheLanding();
-    WaitFor("the nudge", [] { return Plays("E_Slot_Rio_Nudge"); }, 5);
-    EXPECT_FALSE(Plays("E_Slot_Rio_NudgeFail"));
+    WaitFor("the nudge", [] { return CarnivalPlays("E_Slot_Rio_Nudge"); }, 5);
+    EXPECT_FALSE(CarnivalPlays("E_Slot_Rio_NudgeFail"));
     WaitUntilShown(Party(2), 10);
     const double partyAt = Clock::time();
-    EXPECT_TRUE(Plays("E_Slot_Rio_Expanding"));
+    EXPECT_TRUE(CarnivalPlays("E_Slot_Rio_Expanding"));
     EXPECT_FALSE(IsShown(Party(0)));
     EXPECT_FLOAT_EQ(Machine()->AddBigWinWaitTime(), 1.25f);
     ExpectReelsShowTheResult();
@@ -72,11 +73,11 @@ TEST_F(RioCarnivalTour, TheWildNudgesIntoPlaceAndItsWinBringsTheCarnival) {
     Wait(0.5);
     ShotOf("carnival");
     WaitUntilGone(Party(2), 5);
-    EXPECT_NEAR(Clock::time() - partyAt, 2, kSoon);
+    EXPECT_NEAR(Clock::time() - partyAt, 2, kRioCarnivalSoon);
 
     // The middle reel shows the table's wild, the others their colours. The first reel has none.
     const auto wildOf = [](int reel) {
-        return Machine()->reels[reel]->symbols[0]->GetSymbolView(kWild)->node()->name;
+        return Machine()->reels[reel]->symbols[0]->GetSymbolView(kRioCarnivalWild)->node()->name;
     };
     EXPECT_EQ(wildOf(2), "Symbol_Wild");
     EXPECT_EQ(wildOf(3), "RioCarnival_Exwild_Blue");
@@ -86,13 +87,13 @@ TEST_F(RioCarnivalTour, TheWildNudgesIntoPlaceAndItsWinBringsTheCarnival) {
 
     // The middle reel's wild again, cut by the top edge where the last spin's win ran, in a spin that wins
     // nothing: the sound is this spin's, not the last one's.
-    servers.NextSpin(GivenKeys({3, 4, 5, 6, 7, 8, kWild, 5, 6, 9, 3, 4, 7, 8, 9}));
+    servers.NextSpin(GivenKeys({3, 4, 5, 6, 7, 8, kRioCarnivalWild, 5, 6, 9, 3, 4, 7, 8, 9}));
     Spin();
     WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
     StopSounds();
     WaitForTheLanding();
-    WaitFor("the nudge", [] { return Plays("E_Slot_Rio_NudgeFail"); }, 5);
-    EXPECT_FALSE(Plays("E_Slot_Rio_Nudge"));
+    WaitFor("the nudge", [] { return CarnivalPlays("E_Slot_Rio_NudgeFail"); }, 5);
+    EXPECT_FALSE(CarnivalPlays("E_Slot_Rio_Nudge"));
     WaitUntilIdle();
     ExpectReelsShowTheResult();
     ShotOf("wild_cut_by_the_top");
@@ -134,7 +135,9 @@ TEST_F(RioCarnivalTour, TheOverlayStaysOpenForTheFreeSpins) {
 // A spin left turning is shown on return as it landed: the wild that stands whole at the top of a reel from
 // its top part down, and the one that the top edge cuts by its lowest part, not by its top.
 TEST_F(RioCarnivalTour, OnReturnATallWildShowsTheRightPartsWholeOrCut) {
-    const standin::Keys keys = {3, 4, 5, 6, 7, 8, kWild, 5, 6, kWild, kWild, kWild, 9, 3, 4};
+    const standin::Keys keys = {
+        3, 4, 5, 6, 7, 8, kRioCarnivalWild, 5, 6, kRioCarnivalWild, kRioCarnivalWild, kRioCarnivalWild,
+        9, 3, 4};
     EarlierRun([&] {
         Enter(RIO_CARNIVAL);
         servers.NextSpin(GivenKeys(keys));
@@ -147,7 +150,7 @@ TEST_F(RioCarnivalTour, OnReturnATallWildShowsTheRightPartsWholeOrCut) {
         std::vector<int> parts;
         for (int cell = 0; cell < 3; ++cell) {
             const Ref<SymbolBase> symbol = Machine()->reels[reel]->symbols[cell];
-            parts.push_back(symbol->keyOfCurrentView() == kWild ? symbol->expandingIndex : -1);
+            parts.push_back(symbol->keyOfCurrentView() == kRioCarnivalWild ? symbol->expandingIndex : -1);
         }
         return parts;
     };
@@ -165,10 +168,16 @@ TEST_F(RioCarnivalTour, OnReturnATallWildShowsTheRightPartsWholeOrCut) {
 TEST_F(RioCarnivalTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(RIO_CARNIVAL);
     const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
-        [](auto& result) { result.m_SymbolList = {kWild, kWild, 1, 2}; },
-        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), {kWild, kWild, kWild}); },
+        [](auto& result) { result.m_SymbolList = {kRioCarnivalWild, kRioCarnivalWild, 1, 2}; },
+        [](auto& result) {
+            result.m_SymbolList.insert(result.m_SymbolList.end(),
+                                       {kRioCarnivalWild, kRioCarnivalWild, kRioCarnivalWild});
+        },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
-        [](auto& result) { result.m_SymbolList = {3, 4, kWild, 5, kWild, 6, 7, 8, kWild, 9, 3, 4, 5, 6, 7}; },
+        [](auto& result) {
+            result.m_SymbolList = {
+                3, 4, kRioCarnivalWild, 5, kRioCarnivalWild, 6, 7, 8, kRioCarnivalWild, 9, 3, 4, 5, 6, 7};
+        },
     };
     for (const auto& damage : damages) {
         servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });

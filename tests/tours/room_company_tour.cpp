@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
+constexpr SLOT_GAME_ID kRoomCompanyZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
 constexpr std::string_view kEmoticonButton = "Slot_UI/BtnEmoticon";
 
 // Three bots sit in the first three seats.
@@ -33,7 +33,7 @@ class RoomCompanyTour : public SlotTour {
 protected:
     void Enter() {
         LoginAs(Veteran());
-        EnterMachine(kZeus);
+        EnterMachine(kRoomCompanyZeus);
     }
 
     static Ref<VorinHelper> Seats() {

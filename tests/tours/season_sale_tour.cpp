@@ -16,12 +16,12 @@
 namespace {
 
 constexpr std::string_view kGift = "WINDOW_FreeGift";
-constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
-constexpr std::string_view kHotSaleTab = "WINDOW_Buy/.../TabHotSale";
-constexpr std::string_view kNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
-constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kSeasonSaleChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kSeasonSaleHotSaleTab = "WINDOW_Buy/.../TabHotSale";
+constexpr std::string_view kSeasonSaleNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
+constexpr std::string_view kSeasonSaleStoreClose = "WINDOW_Buy/.../BtnClose";
 
-std::string In(std::string_view window, std::string_view path) {
+std::string SeasonSalePath(std::string_view window, std::string_view path) {
     return fmt::format("{}/.../{}", window, path);
 }
 
@@ -54,17 +54,17 @@ protected:
 TEST_F(SeasonSaleTour, TheLobbyOffersAChristmasPackageThatPutsItsSetOn) {
     LogIn(DateTime(2026, 12, 10, 12));
     constexpr std::string_view kSack = "WINDOW_Christmas3";
-    WaitUntilShown(In(kSack, "BtnBuy"));
+    WaitUntilShown(SeasonSalePath(kSack, "BtnBuy"));
     Wait(0.6);
     Shot("christmas_package");
-    EXPECT_TRUE(IsShown(In(kSack, "Item/Woman")));
-    EXPECT_FALSE(IsShown(In(kSack, "Item/Man")));
-    EXPECT_EQ(TextOf(In(kSack, "Label_Chip")), "6,000,000,000");
-    EXPECT_EQ(TextOf(In(kSack, "BtnBuy/Label")), "$ 49.99");
-    EXPECT_TRUE(FindShown(In(kSack, "PutOn/Toggle"))->GetComponent<UxToggle>()->value());
+    EXPECT_TRUE(IsShown(SeasonSalePath(kSack, "Item/Woman")));
+    EXPECT_FALSE(IsShown(SeasonSalePath(kSack, "Item/Man")));
+    EXPECT_EQ(TextOf(SeasonSalePath(kSack, "Label_Chip")), "6,000,000,000");
+    EXPECT_EQ(TextOf(SeasonSalePath(kSack, "BtnBuy/Label")), "$ 49.99");
+    EXPECT_TRUE(FindShown(SeasonSalePath(kSack, "PutOn/Toggle"))->GetComponent<UxToggle>()->value());
 
     const size_t before = Inventory().size();
-    Pay(In(kSack, "BtnBuy"));
+    Pay(SeasonSalePath(kSack, "BtnBuy"));
     TakeResult();
     WaitUntilShown(kGift);
     Wait(1);
@@ -84,24 +84,24 @@ TEST_F(SeasonSaleTour, TheLobbyOffersAChristmasPackageThatPutsItsSetOn) {
 
 TEST_F(SeasonSaleTour, TheHotSaleTabSellsEachChristmasPackageOnce) {
     LogIn(DateTime(2026, 12, 10, 12));
-    WaitUntilShown(In("WINDOW_Christmas3", "BtnClose"));
-    Tap(In("WINDOW_Christmas3", "BtnClose"));
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
+    Tap(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
     WaitUntilGone("WINDOW_Christmas3");
 
-    Tap(kChipButton);
-    Tap(kHotSaleTab);
+    Tap(kSeasonSaleChipButton);
+    Tap(kSeasonSaleHotSaleTab);
     const auto store = WINDOW_BuyChip::Register();
-    WaitUntilShown(In("WINDOW_Christmas3", "BtnBuy"));
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnBuy"));
     ASSERT_EQ(store->packageViews().size(), 4);  // the three of the sale and the one-time package
-    EXPECT_FALSE(IsShown(In("WINDOW_Christmas3", "BtnClose")));
-    Tap(kNext);
-    Tap(kNext);
+    EXPECT_FALSE(IsShown(SeasonSalePath("WINDOW_Christmas3", "BtnClose")));
+    Tap(kSeasonSaleNext);
+    Tap(kSeasonSaleNext);
     constexpr std::string_view kSnowy = "WINDOW_Christmas1";
-    WaitUntilShown(In(kSnowy, "BtnBuy"));
+    WaitUntilShown(SeasonSalePath(kSnowy, "BtnBuy"));
     Wait(0.6);
     Shot("christmas_package_in_the_store");
-    Tap(In(kSnowy, "PutOn/Toggle"));
-    Pay(In(kSnowy, "BtnBuy"));
+    Tap(SeasonSalePath(kSnowy, "PutOn/Toggle"));
+    Pay(SeasonSalePath(kSnowy, "BtnBuy"));
     TakeResult();
     EXPECT_FALSE(IsShown(kGift));
     ExpectBalancesAsTheServers();
@@ -109,45 +109,45 @@ TEST_F(SeasonSaleTour, TheHotSaleTabSellsEachChristmasPackageOnce) {
     ASSERT_EQ(store->packageViews().size(), 3);
     EXPECT_FALSE(IsShown(kSnowy));
     EXPECT_TRUE(IsShown("WINDOW_Buy/Bg/HotSale"));
-    Tap(kStoreClose);
+    Tap(kSeasonSaleStoreClose);
     WaitUntilGone("WINDOW_Buy");
 
     // Bought once, it is no longer offered; the store lists what is left, where the player left it.
-    Tap(kChipButton);
-    Tap(kHotSaleTab);
+    Tap(kSeasonSaleChipButton);
+    Tap(kSeasonSaleHotSaleTab);
     WaitUntilShown("WINDOW_OneTimeNew/.../BtnBuy");
     EXPECT_EQ(store->packageViews().size(), 3);
     EXPECT_FALSE(IsShown(kSnowy));
-    Tap(kStoreClose);
+    Tap(kSeasonSaleStoreClose);
     WaitUntilGone("WINDOW_Buy");
 }
 
 TEST_F(SeasonSaleTour, ACancelledOrRefusedPackageClosesAndCreditsNothing) {
     LogIn(DateTime(2026, 12, 10, 12));
     constexpr std::string_view kSack = "WINDOW_Christmas3";
-    WaitUntilShown(In(kSack, "BtnBuy"));
-    Tap(In(kSack, "BtnBuy"));
+    WaitUntilShown(SeasonSalePath(kSack, "BtnBuy"));
+    Tap(SeasonSalePath(kSack, "BtnBuy"));
     WaitUntilShown(kBackOut);
     Tap(kBackOut);
     Tap(kBoxRight);
     WaitUntilGone(kSack);
 
     // From the store's tab a refused receipt leaves the package where it is.
-    Tap(kChipButton);
-    Tap(kHotSaleTab);
-    WaitUntilShown(In(kSack, "BtnBuy"));
+    Tap(kSeasonSaleChipButton);
+    Tap(kSeasonSaleHotSaleTab);
+    WaitUntilShown(SeasonSalePath(kSack, "BtnBuy"));
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
-    Tap(In(kSack, "BtnBuy"));
+    Tap(SeasonSalePath(kSack, "BtnBuy"));
     WaitUntilShown(kPay);
     Tap(kPay);
     const auto sack = WINDOW_SeasonPackage::Register(WINDOW_KEY::christmas_3);
     WaitFor("the verdict", [&] { return !sack->isProcessing(); });
     Wait(0.5);
-    EXPECT_TRUE(CanTap(In(kSack, "BtnBuy")));
+    EXPECT_TRUE(CanTap(SeasonSalePath(kSack, "BtnBuy")));
     EXPECT_FALSE(IsBought("viduvedizu_inapp_christmas_3"));
     EXPECT_TRUE(servers.player().State<standin::Purchases>().onceOnly.empty());
     ExpectBalancesAsTheServers();
-    Tap(kStoreClose);
+    Tap(kSeasonSaleStoreClose);
     WaitUntilGone("WINDOW_Buy");
     EXPECT_FALSE(IsShown(kSack));
 }
@@ -160,7 +160,7 @@ TEST_F(SeasonSaleTour, TheSalesPopupsGiveWayToTheSeasonalPackage) {
         WaitUntilShown(fmt::format("{}/Bg/BtnClose", popup));
         Tap(fmt::format("{}/Bg/BtnClose", popup));
     }
-    WaitUntilShown(In("WINDOW_Christmas3", "BtnClose"));
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
     Wait(0.5);
     EXPECT_FALSE(IsShown("WINDOW_Event1-2"));
     EXPECT_FALSE(IsShown("WINDOW_Event3-2"));
@@ -169,18 +169,18 @@ TEST_F(SeasonSaleTour, TheSalesPopupsGiveWayToTheSeasonalPackage) {
     Wait(1);
     for (const std::string_view popup : {"WINDOW_Event1-2", "WINDOW_Event3-2", "WINDOW_Christmas2"})
         EXPECT_FALSE(IsShown(popup)) << popup;
-    EXPECT_TRUE(CanTap(kChipButton));
+    EXPECT_TRUE(CanTap(kSeasonSaleChipButton));
 }
 
 // The Halloween sale takes its two packages in turn; the set shows its pieces, the make-up its icon.
 TEST_F(SeasonSaleTour, TheHalloweenPackagesShowWhatTheyHold) {
     LogIn(DateTime(2026, 10, 20, 12));
     constexpr std::string_view kSet = "WINDOW_HolloweenSet";
-    WaitUntilShown(In(kSet, "BtnBuy"));
+    WaitUntilShown(SeasonSalePath(kSet, "BtnBuy"));
     Wait(0.6);
     Shot("halloween_set");
     const auto piece = [&](int n) {
-        return FindShown(In(kSet, fmt::format("Item/Item{}", n)))
+        return FindShown(SeasonSalePath(kSet, fmt::format("Item/Item{}", n)))
             ->GetComponent<Ux2DSprite>()
             ->sprite2D()
             ->name;
@@ -189,19 +189,20 @@ TEST_F(SeasonSaleTour, TheHalloweenPackagesShowWhatTheyHold) {
     EXPECT_EQ(piece(2), "203500101");
     EXPECT_EQ(piece(3), "204500101");
     EXPECT_EQ(piece(4), "205500101");
-    Tap(In(kSet, "BtnClose"));
+    Tap(SeasonSalePath(kSet, "BtnClose"));
     WaitUntilGone(kSet);
 
-    Tap(kChipButton);
-    Tap(kHotSaleTab);
-    WaitUntilShown(In(kSet, "BtnBuy"));
-    Tap(kNext);
+    Tap(kSeasonSaleChipButton);
+    Tap(kSeasonSaleHotSaleTab);
+    WaitUntilShown(SeasonSalePath(kSet, "BtnBuy"));
+    Tap(kSeasonSaleNext);
     constexpr std::string_view kGlam = "WINDOW_Holloween";
-    WaitUntilShown(In(kGlam, "BtnBuy"));
+    WaitUntilShown(SeasonSalePath(kGlam, "BtnBuy"));
     Wait(0.6);
     Shot("halloween_makeup_in_the_store");
-    EXPECT_EQ(FindShown(In(kGlam, "Item/Item"))->GetComponent<Ux2DSprite>()->sprite2D()->name, "209100201");
-    Pay(In(kGlam, "BtnBuy"));
+    EXPECT_EQ(FindShown(SeasonSalePath(kGlam, "Item/Item"))->GetComponent<Ux2DSprite>()->sprite2D()->name,
+              "209100201");
+    Pay(SeasonSalePath(kGlam, "BtnBuy"));
     TakeResult();
     WaitUntilShown(kGift);
     PressBack();
@@ -211,7 +212,7 @@ TEST_F(SeasonSaleTour, TheHalloweenPackagesShowWhatTheyHold) {
     EXPECT_EQ(Inventory().back(), 209100201);
     EXPECT_TRUE(IsBought("halloween_special_package_2"));
     EXPECT_EQ(WINDOW_BuyChip::Register()->packageViews().size(), 2);
-    Tap(kStoreClose);
+    Tap(kSeasonSaleStoreClose);
     WaitUntilGone("WINDOW_Buy");
 }
 
@@ -230,18 +231,18 @@ protected:
 
 TEST_F(ChristmasCountdownTour, ItCountsDownToTheEndOfTheSaleAndCloses) {
     LogIn(DateTime(2026, 12, 19, 12));
-    WaitUntilShown(In("WINDOW_Christmas3", "BtnClose"));
-    Tap(In("WINDOW_Christmas3", "BtnClose"));
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
+    Tap(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
     WaitUntilGone("WINDOW_Christmas3");
 
     Open(WINDOW_KEY::christmasG);
     constexpr std::string_view kG = "WINDOW_ChristmasG";
-    WaitUntilShown(In(kG, "BtnBuy"));
+    WaitUntilShown(SeasonSalePath(kG, "BtnBuy"));
     Wait(0.6);
     Shot("christmas_countdown");
-    EXPECT_EQ(TextOf(In(kG, "Time_Label")), "12 DAYS");
+    EXPECT_EQ(TextOf(SeasonSalePath(kG, "Time_Label")), "12 DAYS");
     const auto slot = [&](std::string_view n) {
-        return FindShown(In(kG, fmt::format("Item/{}/Item", n)))
+        return FindShown(SeasonSalePath(kG, fmt::format("Item/{}/Item", n)))
             ->GetComponent<Ux2DSprite>()
             ->sprite2D()
             ->name;
@@ -255,7 +256,8 @@ TEST_F(ChristmasCountdownTour, ItCountsDownToTheEndOfTheSaleAndCloses) {
     const int end = WINDOW_ChristmasCountdown::findLimitTimeItem("viduvedizu_inapp_christmas_1");
     Calendar::Pin(DateTime::FromUnixSeconds(end - 86399));
     Wait(1.5);
-    EXPECT_TRUE(TextOf(In(kG, "Time_Label")).starts_with("23:59:5")) << TextOf(In(kG, "Time_Label"));
+    EXPECT_TRUE(TextOf(SeasonSalePath(kG, "Time_Label")).starts_with("23:59:5"))
+        << TextOf(SeasonSalePath(kG, "Time_Label"));
     Calendar::Pin(DateTime::FromUnixSeconds(end - 2));
     WaitUntilGone(kG, 5);
     EXPECT_FALSE(Ticks(WINDOW_KEY::christmasG));
@@ -269,8 +271,8 @@ TEST_F(ChristmasCountdownTour, ItCountsDownToTheEndOfTheSaleAndCloses) {
 
 TEST_F(ChristmasCountdownTour, ItsPackageIsBoughtAndItsFailActionRunsOnClose) {
     LogIn(DateTime(2026, 12, 19, 12));
-    WaitUntilShown(In("WINDOW_Christmas3", "BtnClose"));
-    Tap(In("WINDOW_Christmas3", "BtnClose"));
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
+    Tap(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
     WaitUntilGone("WINDOW_Christmas3");
 
     int left = 0;
@@ -278,8 +280,8 @@ TEST_F(ChristmasCountdownTour, ItsPackageIsBoughtAndItsFailActionRunsOnClose) {
     red->SetCloseFailCallback({NoOwner, [&] { ++left; }});
     Open(WINDOW_KEY::christmasR);
     constexpr std::string_view kR = "WINDOW_ChristmasR";
-    WaitUntilShown(In(kR, "BtnClose"));
-    Tap(In(kR, "BtnClose"));
+    WaitUntilShown(SeasonSalePath(kR, "BtnClose"));
+    Tap(SeasonSalePath(kR, "BtnClose"));
     WaitUntilGone(kR);
     EXPECT_EQ(left, 1);
 
@@ -288,7 +290,7 @@ TEST_F(ChristmasCountdownTour, ItsPackageIsBoughtAndItsFailActionRunsOnClose) {
         [](CLLSBuyItemAck& reply) { reply.m_itemList.insert(reply.m_itemList.begin(), 123456789); });
     const size_t before = Inventory().size();
     Open(WINDOW_KEY::christmasR);
-    Pay(In(kR, "BtnBuy"));
+    Pay(SeasonSalePath(kR, "BtnBuy"));
     TakeResult();
     WaitUntilShown(kGift);
     EXPECT_EQ(Inventory().size(), before + 4);

@@ -21,11 +21,11 @@ using enum SLOT_GAME_ID;
 
 // Keys of Shoot the Cannon: 1 to 10 plain symbols, 11 the wild, 12 the map of free spins and 13 the cannon's
 // tall wild, which only the machine shows.
-constexpr uint8_t kWild = 11;
+constexpr uint8_t kShootTheCannonWild = 11;
 constexpr uint8_t kCannonWild = 13;
 constexpr std::string_view kShip = "WINDOW_ShootTheCannon_Ship";
 constexpr std::string_view kSmoke = "WINDOW_SlotShootTheCannon/Anchor/Root/GuidePanel_Free/reel_free";
-constexpr double kSoon = 2 * Clock::kFrameSeconds;
+constexpr double kShootTheCannonSoon = 2 * Clock::kFrameSeconds;
 
 std::string Expansion(int reel) {
     return Format("WINDOW_SlotShootTheCannon/Anchor/Root/PaylinePanel/Expansion_{0}", reel);
@@ -34,7 +34,7 @@ std::string ExpansionOfMachine(int reel) {
     return Format("Anchor/Root/PaylinePanel/Expansion_{0}", reel);
 }
 
-bool Plays(std::string_view sound) {
+bool CannonPlays(std::string_view sound) {
     return SoundController::instance()->isSFXPlaying(sound);
 }
 
@@ -56,11 +56,13 @@ TEST_F(ShootTheCannonTour, TheShipFiresAtEachReelOfWildsBeforeTheReelsStop) {
     const int count = Rules(SHOOT_THE_CANNON).freeSpinCount;
     servers.NextSpin(FreeSpins());
     // Reels 1 and 3 all wild: captains on reels 0 and 2 win along four reels.
-    servers.NextSpin(GivenKeys({1, 2, 3, kWild, kWild, kWild, 1, 5, 6, kWild, kWild, kWild, 7, 8, 9}));
+    servers.NextSpin(GivenKeys({1, 2, 3, kShootTheCannonWild, kShootTheCannonWild, kShootTheCannonWild, 1, 5,
+                                6, kShootTheCannonWild, kShootTheCannonWild, kShootTheCannonWild, 7, 8, 9}));
     // Two wilds and a captain on reel 1 are not shot.
-    servers.NextSpin(GivenKeys({1, 2, 3, kWild, kWild, 1, 1, 5, 6, 4, 5, 6, 7, 8, 9}));
+    servers.NextSpin(
+        GivenKeys({1, 2, 3, kShootTheCannonWild, kShootTheCannonWild, 1, 1, 5, 6, 4, 5, 6, 7, 8, 9}));
     // Five reels of wilds sail and fire as four.
-    servers.NextSpin(GivenKeys(standin::Keys(15, kWild)));
+    servers.NextSpin(GivenKeys(standin::Keys(15, kShootTheCannonWild)));
     QueueSpins(count - 3, Loss());
     Spin();
 
@@ -83,25 +85,25 @@ TEST_F(ShootTheCannonTour, TheShipFiresAtEachReelOfWildsBeforeTheReelsStop) {
     WaitUntilShown(kShip, 30);
     const double shipAt = Clock::time();
     EXPECT_EQ(Ship()->_ani_Ship->stateName(), "sootthecannon_shipopen02_ani") << "for two reels";
-    EXPECT_TRUE(Plays("E_Slot_STCannon_Ship"));
-    EXPECT_TRUE(Plays("E_Slot_DuviruRevor_Fire"));
+    EXPECT_TRUE(CannonPlays("E_Slot_STCannon_Ship"));
+    EXPECT_TRUE(CannonPlays("E_Slot_DuviruRevor_Fire"));
     Wait(WIMDOW_SlotShootTheCannon_Freespin::kBeforeCannon.at(1) + 0.05);
-    EXPECT_TRUE(Plays("E_Slot_STCannon_Cannon2"));
+    EXPECT_TRUE(CannonPlays("E_Slot_STCannon_Cannon2"));
     ShotOf("ship_fires");
     WaitUntilGone(kShip, 5);
-    EXPECT_NEAR(Clock::time() - shipAt, 3.5, kSoon);
+    EXPECT_NEAR(Clock::time() - shipAt, 3.5, kShootTheCannonSoon);
     EXPECT_TRUE(IsShown(Expansion(1)));
     EXPECT_FALSE(IsShown(Expansion(3)));
     WaitUntilShown(Expansion(3), 0.2);
-    EXPECT_NEAR(Clock::time() - shipAt, 3.6, kSoon);
+    EXPECT_NEAR(Clock::time() - shipAt, 3.6, kShootTheCannonSoon);
     WaitUntilShown(kSmoke, 0.2);
     const double smokeAt = Clock::time();
-    EXPECT_NEAR(smokeAt - shipAt, 3.7, kSoon);
+    EXPECT_NEAR(smokeAt - shipAt, 3.7, kShootTheCannonSoon);
     EXPECT_TRUE(Machine()->reelStopInfos.empty()) << "the reels still turn";
     Wait(0.5);
     ShotOf("cannon_smoke");
     WaitUntilGone(kSmoke, 5);
-    EXPECT_NEAR(Clock::time() - smokeAt, 2.5, kSoon);
+    EXPECT_NEAR(Clock::time() - smokeAt, 2.5, kShootTheCannonSoon);
 
     WaitForWinOfSpin(2);
     EXPECT_EQ(Reel(1), SymbolKeys(3, kCannonWild));
@@ -117,13 +119,13 @@ TEST_F(ShootTheCannonTour, TheShipFiresAtEachReelOfWildsBeforeTheReelsStop) {
 
     WaitForWinOfSpin(3);
     EXPECT_FALSE(IsShown(Expansion(1))) << "gone with the next spin";
-    EXPECT_EQ(Reel(1), (SymbolKeys{kWild, kWild, 1}));
+    EXPECT_EQ(Reel(1), (SymbolKeys{kShootTheCannonWild, kShootTheCannonWild, 1}));
     ExpectMatchesArePaid();
 
     WaitUntilShown(kShip, 30);
     EXPECT_EQ(Ship()->_ani_Ship->stateName(), "sootthecannon_shipopen04_ani");
     Wait(WIMDOW_SlotShootTheCannon_Freespin::kBeforeCannon.at(3) + 0.05);
-    EXPECT_TRUE(Plays("E_Slot_STCannon_Cannon4"));
+    EXPECT_TRUE(CannonPlays("E_Slot_STCannon_Cannon4"));
     // A screen of wilds pays nothing, and the next spin follows at once.
     WaitFor("the reels to stop", [] { return Machine()->isReadyForSpin(); }, 30);
     RunFrames(1);
@@ -140,7 +142,8 @@ TEST_F(ShootTheCannonTour, OutsideFreeSpinsAReelOfWildsIsNotShot) {
     Wait(0.5);
     EXPECT_FALSE(IsShown(cell + "/StickerComing")) << "it plays";
     EnterMachine(SHOOT_THE_CANNON);
-    servers.NextSpin(GivenKeys({1, 2, 3, kWild, kWild, kWild, 1, 5, 6, 4, 5, 6, 7, 8, 9}));
+    servers.NextSpin(GivenKeys(
+        {1, 2, 3, kShootTheCannonWild, kShootTheCannonWild, kShootTheCannonWild, 1, 5, 6, 4, 5, 6, 7, 8, 9}));
     Spin();
     WaitForWinOfSpin(1);
     EXPECT_FALSE(IsShown(kShip));
@@ -183,9 +186,12 @@ TEST_F(ShootTheCannonTour, ADamagedFreeSpinIsPaidAndTheRoomCanBeLeft) {
     Enter(SHOOT_THE_CANNON);
     servers.NextSpin(FreeSpins());
     const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
-        [](auto& result) { result.m_SymbolList = {kWild, kWild}; },
-        [](auto& result) { result.m_SymbolList = {kWild, kWild, kWild, kWild}; },
-        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 3, kWild); },
+        [](auto& result) { result.m_SymbolList = {kShootTheCannonWild, kShootTheCannonWild}; },
+        [](auto& result) {
+            result.m_SymbolList = {kShootTheCannonWild, kShootTheCannonWild, kShootTheCannonWild,
+                                   kShootTheCannonWild};
+        },
+        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 3, kShootTheCannonWild); },
         [](auto& result) { result.m_SymbolList.assign(15, 200); },
     };
     QueueSpins(Rules(SHOOT_THE_CANNON).freeSpinCount, WinOf(1));

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
+constexpr std::string_view kSlotCoveredTouchesCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
 constexpr std::string_view kOfferYes = "WINDOW_FreeSendDrink/Bg/Buttons/BtnYes";
 
 // The pop-ups of a slot room stand over its reels, which are a spin button of their own.
@@ -45,7 +45,7 @@ protected:
 // is not for the reels.
 TEST_F(SlotCoveredTouchesTour, ATapAsTheLevelUpCollectsItselfSpinsNothing) {
     SpinToALevelUp();
-    const Vector2 collect = PointOf(kCollect);
+    const Vector2 collect = PointOf(kSlotCoveredTouchesCollect);
     Remember();
     WaitUntilGone("WINDOW_LevelUp_n", 10);
     WaitFor("the room to take input", IsIdle, 1);
@@ -60,9 +60,9 @@ TEST_F(SlotCoveredTouchesTour, ATapAsTheLevelUpCollectsItselfSpinsNothing) {
 
 TEST_F(SlotCoveredTouchesTour, ACollectTappedAgainAsTheLevelUpGoesSpinsNothing) {
     SpinToALevelUp();
-    const Vector2 collect = PointOf(kCollect);
+    const Vector2 collect = PointOf(kSlotCoveredTouchesCollect);
     Wait(0.5);
-    Tap(kCollect);
+    Tap(kSlotCoveredTouchesCollect);
     Remember();
     WaitUntilGone("WINDOW_LevelUp_n", 10);
     WaitFor("the room to take input", IsIdle, 1);

@@ -67,7 +67,7 @@ TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
 }
 
 // The machines whose free spins begin with the player's pick, and what the tour touches there.
-const std::map<SLOT_GAME_ID, std::string_view> kPicks = {
+const std::map<SLOT_GAME_ID, std::string_view> kSlotMachinesPicks = {
     {BUFFALO_FREEDOM, "WINDOW_VevererUredari_Freespin/idle/Wheel_red"},
     {CABARET_CASH, "WINDOW_RidodirAdir_Freespin/panel_touch/touch_1"},
     {MEDUSA_QUEEN, "WINDOW_RarozeVuziv_Freespin/idle/Wheel_4"}};
@@ -75,10 +75,10 @@ const std::map<SLOT_GAME_ID, std::string_view> kPicks = {
 TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
     // The servers restart between the runs: their machine is looked up afresh.
     const auto rules = [&]() -> const standin::Machine& { return Rules(GetParam()); };
-    const auto pick = kPicks.find(GetParam());
+    const auto pick = kSlotMachinesPicks.find(GetParam());
     // The series of the option picked, from 1, as the client's table has it.
     const auto countOf = [&](int option) {
-        if (pick == kPicks.end()) return rules().freeSpinCount;
+        if (pick == kSlotMachinesPicks.end()) return rules().freeSpinCount;
         const Ref<SlotFreeSpinCnt> row = Machine()->GetSlotFreeSpinCountList();
         const int count = std::array{row->freespinCnt1, row->freespinCnt2, row->freespinCnt3}.at(option - 1);
         EXPECT_EQ(count, rules().choiceCounts.at(option - 1));
@@ -93,7 +93,7 @@ TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
         QueueSpins(2, WinOf(1));
         Spin();
         int count = rules().freeSpinCount;
-        if (pick != kPicks.end()) {
+        if (pick != kSlotMachinesPicks.end()) {
             ASSERT_TRUE(Machine()->GetSlotFreeSpinCountList());
             WaitUntilShown(pick->second, 30);
             PointOf(pick->second);  // once it has opened
@@ -138,7 +138,7 @@ TEST_P(FreeSpinsTour, AreLeftInTheMiddleAndPlayedOutOnReturn) {
     ExpectMatchesArePaid();
 }
 
-std::string NameOf(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
+std::string MachineTestName(const testing::TestParamInfo<SLOT_GAME_ID>& info) {
     return std::string(EnumName(info.param));
 }
 
@@ -151,8 +151,8 @@ constexpr SLOT_GAME_ID kWithFreeSpins[] = {
     NINE_JACKPOT,    SHOOT_THE_CANNON, TALES_OF_TREE1,      RIO_CARNIVAL,     GOLDEN_KNIGHT,
     MEDUSA_QUEEN,    GREEN_HAT_FAIRY,  PUMPKIN_FARM};
 
-INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), NameOf);
-INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), NameOf);
+INSTANTIATE_TEST_SUITE_P(, EveryMachineTour, testing::ValuesIn(MachineRegistry::Games()), MachineTestName);
+INSTANTIATE_TEST_SUITE_P(, FreeSpinsTour, testing::ValuesIn(kWithFreeSpins), MachineTestName);
 
 // The keys that free spins turn into the lucky symbol, and those that they leave alone.
 struct SymbolChange {

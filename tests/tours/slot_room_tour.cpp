@@ -35,7 +35,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr SLOT_GAME_ID kZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
+constexpr SLOT_GAME_ID kSlotRoomZeus = SLOT_GAME_ID::TREASURE_OF_ZEUS;
 constexpr std::string_view kFreeCount = "WINDOW_GAMEUI/Slot_UI/BtnSpin/BtnFree/Num";
 constexpr std::string_view kAutoCount = "WINDOW_GAMEUI/Slot_UI/BtnSpin/BtnAuto/Num";
 constexpr int kZeusFreeSpins = 4;
@@ -44,7 +44,7 @@ class SlotRoomTour : public SlotTour {
 protected:
     void Enter(const Player& player = Veteran()) {
         LoginAs(player);
-        EnterMachine(kZeus);
+        EnterMachine(kSlotRoomZeus);
     }
 
     // Of game time, until the room waits again.
@@ -62,7 +62,7 @@ protected:
     // bet from before.
     BigInteger SpinToLevelTen() {
         LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
-        EnterMachine(kZeus);
+        EnterMachine(kSlotRoomZeus);
         const BigInteger bet = Bet();
         servers.NextSpin(Loss());
         Spin();
@@ -135,7 +135,7 @@ TEST_F(SlotRoomTour, TheTopWinPreparesItsShareAndWaitsForTheShareWindow) {
     Spin();
     WaitUntilShown("WINDOW_Slot_Win_n/VorinWin", 20);
     EXPECT_EQ(share->m_imgName, "VORIN_WIN");
-    EXPECT_EQ(share->m_Value1, Utils::GetLocale(Format("SLOT_NAME_{0}", static_cast<int>(kZeus))));
+    EXPECT_EQ(share->m_Value1, Utils::GetLocale(Format("SLOT_NAME_{0}", static_cast<int>(kSlotRoomZeus))));
 
     GUIController::instance()->OpenWindow(WINDOW_KEY::facebook_share).As<WINDOW_Facebook>()->SetViewTime(12);
     Wait(11);
@@ -380,7 +380,7 @@ TEST_P(EntryBetTour, IsTheServersWhereTheLadderAllowsIt) {
     LoginAs(Veteran());
     servers.Edit<EnterSlotRoomAck>(
         [serverBet](EnterSlotRoomAck& entry) { entry.m_iBettingMoney = BigInteger(serverBet).ToString(); });
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     if (entryBet != 0) {
         EXPECT_EQ(Bet(), entryBet);
         EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/Bet/Label_V"),
@@ -407,7 +407,7 @@ TEST_P(UnknownRoundTour, IsTakenUpAsAWaitForASpin) {
         entry.m_byState = GetParam();
         entry.m_ResultSlotReel.m_SymbolList.clear();
     });
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     WaitUntilIdle(10);
     EXPECT_TRUE(Room()->isWaitInput());
     Play(WinOf(2));
@@ -437,7 +437,7 @@ TEST_F(SlotRoomTour, ALevelUpPaysItsRewardAndOffersTheNewBets) {
 // The server already holds the level that the room expects this spin to reach, so it tells no level-up.
 TEST_F(SlotRoomTour, ALevelUpThatTheServerDoesNotTellHoldsTheSpinButtonOnlyForAWhile) {
     LoginAs(Veteran().AtLevel(9).With<standin::Profile>([](auto& profile) { profile.exp = 21'059; }));
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     auto& profile = servers.player().State<standin::Profile>();
     profile.level = 10;
     profile.exp = 21'100;
@@ -480,7 +480,7 @@ TEST_P(LevelUpBetTour, KeepsTheBetOrLiftsItToTheNewSmallest) {
     LoginAs(
         Veteran().AtLevel(test.level).With<standin::Profile>([&](auto& profile) { profile.exp = test.exp; }));
     if (test.level >= Define::ConstValue::FACEBOOK_INDUCE_LEVEL) DeclineSocialInvitation();
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     if (test.atSmallestBet)
         while (CanTap(kBetDown)) Tap(kBetDown);
     const BigInteger bet = Bet();
@@ -519,7 +519,7 @@ TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
     };
     servers.NextSpin(Loss());
     for (const auto& [text, refuse] : refusals) {
-        EnterMachine(kZeus);
+        EnterMachine(kSlotRoomZeus);
         refuse();
         Spin();
         EXPECT_EQ(BoxText(), text);
@@ -528,7 +528,7 @@ TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
         EXPECT_EQ(Chips(), servers.Balance()) << text;
     }
 
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     WaitUntilIdle();
     servers.Next<LeaverGameRoomReq>().Refuse<LeaveGameRoomAck>(1);
     AskToLeave();
@@ -540,7 +540,7 @@ TEST_F(SlotRoomTour, ARefusalIsShownAndLeadsOutWithNoChipsLost) {
 // The player had asked to go, so nothing else would ever end the room.
 TEST_F(SlotRoomTour, AConnectionCutBeforeTheLeaveIsAnsweredLeadsOutAllTheSame) {
     LoginAs(Veteran());
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     WaitUntilIdle();
     servers.Next<LeaverGameRoomReq>().Cut();
     AskToLeave();
@@ -578,7 +578,7 @@ TEST_F(SlotRoomTour, ASpinThatLostItsConnectionIsPaidAfterTheReload) {
     WaitForLoginButtons();
     Tap(kGuestButton);
     WaitForLobby();
-    EnterMachine(kZeus);
+    EnterMachine(kSlotRoomZeus);
     WaitUntilIdle();
     EXPECT_GT(Chips(), afterBet);
     EXPECT_EQ(SpinCount(), 1);
@@ -644,7 +644,7 @@ TEST_F(SlotRoomTour, ALongPauseGivesUpTheSeatAndStartsAgain) {
 TEST_F(SlotRoomTour, FiftyVisitsLeaveNothingBehind) {
     LoginAs(Veteran());
     const auto visit = [&](int number) {
-        EnterMachine(kZeus);
+        EnterMachine(kSlotRoomZeus);
         if (number % 10 == 0) {
             servers.NextSpin(WinOf(1));
             Spin();

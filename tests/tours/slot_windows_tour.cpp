@@ -29,7 +29,7 @@ using Bet = WINDOW_Slot_UI::BET_BUTTON_TYPE;
 using Win = WINDOW_Slot_UI::WIN_TYPE;
 using enum WIN_ANIMATION_TYPE;
 
-const BigInteger kTwentyDigits = BigInteger::Parse("98765432109876543210");
+const BigInteger kSlotWindowsTwentyDigits = BigInteger::Parse("98765432109876543210");
 
 class SlotWindowTour : public UiTour, public Object {
 public:
@@ -159,10 +159,10 @@ TEST_F(SlotHudTour, WinsCountUpAndAFreeSpinTotalCountsOnAndDrains) {
 }
 
 TEST_F(SlotHudTour, TheBetBubbleKeepsItsFirstTextAndItsFirstTimer) {
-    hud->updateAverageBet(kTwentyDigits);
-    hud->SetLastWinScore(kTwentyDigits, false, false);
+    hud->updateAverageBet(kSlotWindowsTwentyDigits);
+    hud->SetLastWinScore(kSlotWindowsTwentyDigits, false, false);
     hud->ActiveWinScore();
-    hud->SetBigLabelWinScore(kTwentyDigits);
+    hud->SetBigLabelWinScore(kSlotWindowsTwentyDigits);
     hud->node()->Get("Slot_UI/MegaSpins")->SetActive(true);
     hud->ChangeSpinButton(Spin::AUTOSPIN, 300'000);
     Wait(0.6);
@@ -198,7 +198,7 @@ TEST_F(SlotCelebrationTour, EveryWinIsCountedOutAndEndsOnceWithinItsHold) {
         {VORINWIN, "VorinWin", 7.5, 9.2, 48'220'900, "48,220,900"},
         {BIGBONUS, "BigBonus", 2.5, 4, 125'000, "125,000"},
         {MEGABONUS, "MegaBonus", 4.5, 6, 99'999'999'999, "99,999,999,999"},
-        {VORINBONUS, "VorinBonus", 7.5, 9.2, kTwentyDigits, "98.76543210"},
+        {VORINBONUS, "VorinBonus", 7.5, 9.2, kSlotWindowsTwentyDigits, "98.76543210"},
     };
     for (const auto& win : kCases) {
         SCOPED_TRACE(win.node);

@@ -18,10 +18,10 @@
 namespace {
 
 constexpr std::string_view kEvent = "WINDOW_Buddy";
-constexpr std::string_view kList = "WINDOW_BuddyList";
+constexpr std::string_view kSocialBuddyList = "WINDOW_BuddyList";
 constexpr std::string_view kBuddyButton = "WINDOW_Lobby/LeftMine/BtnSocialBuddy";
-constexpr std::string_view kGiftAll = "WINDOW_BuddyList/Bg/BBg/BtnGiftAll";
-constexpr std::string_view kLoading = "LoadingCircle";
+constexpr std::string_view kSocialBuddyGiftAll = "WINDOW_BuddyList/Bg/BBg/BtnGiftAll";
+constexpr std::string_view kSocialBuddyLoading = "LoadingCircle";
 constexpr int kBuddies = 4;
 
 // Inviting is open on the 13th and 14th of every month.
@@ -39,7 +39,7 @@ protected:
 
     void OpenList() {
         Tap(kBuddyButton);
-        WaitUntilShown(kList);
+        WaitUntilShown(kSocialBuddyList);
         WaitFor("the buddies", [] { return IsShown("WINDOW_BuddyList/Bg/WBg/List/Object1"); });
         Wait(0.5);
     }
@@ -115,7 +115,7 @@ TEST_F(SocialBuddyTour, TheEventShowsTheStepsReachedAndTheListGiftsABuddyAndThen
     EXPECT_EQ(TextOf(Row(2) + "/Cooltime/Label").substr(0, 3), "11:") << "until midnight";
     EXPECT_EQ(ServersBuddy(2).giftCount, 1);
 
-    Tap(kGiftAll);
+    Tap(kSocialBuddyGiftAll);
     EXPECT_EQ(BoxText(), "Your gifts are on their way to your buddies.");
     Tap(kBoxRight);
     Wait(1.5);
@@ -124,7 +124,7 @@ TEST_F(SocialBuddyTour, TheEventShowsTheStepsReachedAndTheListGiftsABuddyAndThen
         EXPECT_TRUE(IsShown(Row(row) + "/Cooltime")) << row;
         EXPECT_EQ(ServersBuddy(row).giftCount, 1) << "the one given to already is left out";
     }
-    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS")) << "nobody can have one now";
+    EXPECT_TRUE(IsShown(std::string(kSocialBuddyGiftAll) + "/DS")) << "nobody can have one now";
     EXPECT_EQ(servers.Balance(), balance) << "gifts cost the player nothing";
     EXPECT_EQ(DB::Account().balance.value(), balance);
 
@@ -132,14 +132,14 @@ TEST_F(SocialBuddyTour, TheEventShowsTheStepsReachedAndTheListGiftsABuddyAndThen
     Calendar::Pin(DateTime(2026, 4, 14, 0, 0, 5));
     Wait(1.5);
     for (int row = 1; row <= kBuddies; ++row) EXPECT_TRUE(CanTap(Row(row) + "/BtnGift")) << row;
-    EXPECT_FALSE(IsShown(std::string(kGiftAll) + "/DS"));
+    EXPECT_FALSE(IsShown(std::string(kSocialBuddyGiftAll) + "/DS"));
 
     Tap("WINDOW_BuddyList/Bg/Wbg/BtnDetails");
     WaitUntilShown(kEvent);
     PressBack();
     WaitUntilGone(kEvent);
     PressBack();
-    WaitUntilGone(kList);
+    WaitUntilGone(kSocialBuddyList);
 }
 
 TEST_F(SocialBuddyTour, ABuddyOfThirtyGiftsIsDoneAndOneOfTwentyNineCanHaveOneMore) {
@@ -166,10 +166,10 @@ TEST_F(SocialBuddyTour, ABuddyOfThirtyGiftsIsDoneAndOneOfTwentyNineCanHaveOneMor
     Wait(1.5);
     EXPECT_TRUE(IsShown(Row(2) + "/Complete")) << "the thirtieth";
     EXPECT_FALSE(IsShown(Row(2) + "/Cooltime"));
-    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS"));
+    EXPECT_TRUE(IsShown(std::string(kSocialBuddyGiftAll) + "/DS"));
     Calendar::Pin(DateTime(2026, 4, 14, 0, 0, 5));
     Wait(1.5);
-    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS")) << "nobody can have one any more";
+    EXPECT_TRUE(IsShown(std::string(kSocialBuddyGiftAll) + "/DS")) << "nobody can have one any more";
 }
 
 TEST_F(SocialBuddyTour, ARefusedOrUnansweredGiftChangesNothing) {
@@ -182,22 +182,22 @@ TEST_F(SocialBuddyTour, ARefusedOrUnansweredGiftChangesNothing) {
 
     servers.Next<CLLSStarFriendGiftReq>().Refuse<CLLSStarFriendGiftAck>(3);
     Tap(Row(1) + "/BtnGift");
-    WaitFor("the refusal", [] { return !IsShown(kLoading); });
+    WaitFor("the refusal", [] { return !IsShown(kSocialBuddyLoading); });
     Wait(1.5);
     EXPECT_FALSE(IsShown(std::string(kBox)));
     EXPECT_TRUE(IsShown(Row(1) + "/BtnGift"));
 
     servers.Next<CLLSStarFriendGiftReq>().Ignore();
-    Tap(kGiftAll);
+    Tap(kSocialBuddyGiftAll);
     Wait(5);
-    EXPECT_TRUE(IsShown(kLoading));
-    WaitFor("the end of the wait", [] { return !IsShown(kLoading); }, 40);
+    EXPECT_TRUE(IsShown(kSocialBuddyLoading));
+    WaitFor("the end of the wait", [] { return !IsShown(kSocialBuddyLoading); }, 40);
     Wait(1.5);
     EXPECT_FALSE(IsShown(std::string(kBox)));
-    EXPECT_TRUE(CanTap(kGiftAll));
+    EXPECT_TRUE(CanTap(kSocialBuddyGiftAll));
     ExpectNothingChanged(balance);
     Tap("WINDOW_BuddyList/Bg/BtnClose");
-    WaitUntilGone(kList);
+    WaitUntilGone(kSocialBuddyList);
 }
 
 TEST_F(SocialBuddyTour, TheListCanAskForItselfAndShowsNoneWithoutAnAnswer) {
@@ -206,11 +206,11 @@ TEST_F(SocialBuddyTour, TheListCanAskForItselfAndShowsNoneWithoutAnAnswer) {
     WaitUntilGone(kEvent);
     servers.Next<CLLSSocialFriendInviteListReq>().Ignore();
     Tap(kBuddyButton);
-    WaitUntilShown(kList, 40);
+    WaitUntilShown(kSocialBuddyList, 40);
     Wait(1.5);
     EXPECT_EQ(TextOf("WINDOW_BuddyList/Bg/WBg/Label_Number"), "Buddies: 0");
     EXPECT_FALSE(IsShown(Row(1)));
-    EXPECT_TRUE(IsShown(std::string(kGiftAll) + "/DS"));
+    EXPECT_TRUE(IsShown(std::string(kSocialBuddyGiftAll) + "/DS"));
 
     const auto list =
         GUIController::instance()->GetWindow<WINDOW_SocialBuddyList>(WINDOW_KEY::Social_buddy_list);
@@ -219,7 +219,7 @@ TEST_F(SocialBuddyTour, TheListCanAskForItselfAndShowsNoneWithoutAnAnswer) {
     Wait(1.5);
     EXPECT_EQ(TextOf("WINDOW_BuddyList/Bg/WBg/Label_Number"), "Buddies: 4");
     EXPECT_TRUE(CanTap(Row(4) + "/BtnGift"));
-    EXPECT_FALSE(IsShown(std::string(kGiftAll) + "/DS"));
+    EXPECT_FALSE(IsShown(std::string(kSocialBuddyGiftAll) + "/DS"));
 }
 
 TEST_F(SocialBuddyTour, OnceInvitingEndsBothInviteButtonsTurnOff) {

@@ -7,7 +7,7 @@ namespace {
 using standin::Currency;
 
 constexpr std::string_view kAddSlot = "WINDOW_Friends/Bg/GameFriends/BtnAdd";
-constexpr std::string_view kWindow = "WINDOW_AddSlots";
+constexpr std::string_view kStarSlotsWindow = "WINDOW_AddSlots";
 constexpr std::string_view kConfirm = "WINDOW_AddSlots/Bg/BtnConfirm";
 
 // The first step of slots costs 20 gems and the second 40.
@@ -38,7 +38,7 @@ TEST_F(StarSlotsTour, GemsEqualToThePriceBuyASlotAndTooFewAreRefusedOnTheSpot) {
     EXPECT_EQ(TextOf("WINDOW_AddSlots/Bg/BtnConfirm/IcoGem/Label"), "20");
     EXPECT_EQ(TextOf("WINDOW_AddSlots/Bg/Label"), "One more star-friend slot.\nSlots bought: 0 of 5");
     Tap(kConfirm);
-    WaitUntilGone(kWindow);
+    WaitUntilGone(kStarSlotsWindow);
     Wait(0.5);
     EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/2");
     EXPECT_EQ(DB::Account().gem.value(), 0);
@@ -52,7 +52,7 @@ TEST_F(StarSlotsTour, GemsEqualToThePriceBuyASlotAndTooFewAreRefusedOnTheSpot) {
     WaitUntilGone(kBox);
     EXPECT_EQ(servers.Count<CLLSIncreaseMaxStarFriendCountByGemReq>(), 1);
     Tap("WINDOW_AddSlots/Bg/BtnClose");
-    WaitUntilGone(kWindow);
+    WaitUntilGone(kStarSlotsWindow);
     ExpectGemsAsTheLedger();
 }
 
@@ -63,7 +63,7 @@ TEST_F(StarSlotsTour, APurchaseThatGoesUnansweredBuysNothing) {
     OpenSlots();
     Tap(kConfirm);
     Tap(kConfirm);
-    WaitUntilGone(kWindow, 40);
+    WaitUntilGone(kStarSlotsWindow, 40);
     EXPECT_EQ(servers.Count<CLLSIncreaseMaxStarFriendCountByGemReq>(), 1);
     EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/1");
     ExpectGemsAsTheLedger();
@@ -74,7 +74,7 @@ TEST_F(StarSlotsTour, APurchaseThatGoesUnansweredBuysNothing) {
     Tap(kConfirm);
     EXPECT_EQ(BoxText(), "You don't have enough gems.");
     Tap(kBoxRight);
-    WaitUntilGone(kWindow);
+    WaitUntilGone(kStarSlotsWindow);
     ExpectGemsAsTheLedger();
     Tap("WINDOW_Friends/Bg/BtnClose");
     WaitUntilGone("WINDOW_Friends");
@@ -89,7 +89,7 @@ TEST_F(StarSlotsTour, APurchaseAnsweredAfterTheWindowIsClosedStillCounts) {
     OpenSlots();
     Tap(kConfirm);
     Tap("WINDOW_AddSlots/Bg/BtnClose");
-    WaitUntilGone(kWindow);
+    WaitUntilGone(kStarSlotsWindow);
     Wait(4);
     ExpectGemsAsTheLedger();
     Tap("WINDOW_Friends/Bg/BtnClose");

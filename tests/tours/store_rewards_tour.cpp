@@ -20,10 +20,10 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::string_view kChipButton = "WINDOW_UI/Chip/Btn";
+constexpr std::string_view kStoreRewardsChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kGemButton = "WINDOW_UI/Gem/Btn";
-constexpr std::string_view kStore = "WINDOW_Buy";
-constexpr std::string_view kStoreClose = "WINDOW_Buy/.../BtnClose";
+constexpr std::string_view kStoreRewardsStore = "WINDOW_Buy";
+constexpr std::string_view kStoreRewardsStoreClose = "WINDOW_Buy/.../BtnClose";
 constexpr std::string_view kBonusOn = "WINDOW_Buy/.../TimeBonus/On";
 constexpr std::string_view kBonusOff = "WINDOW_Buy/.../TimeBonus/Off";
 constexpr std::string_view kBonusTime = "WINDOW_Buy/.../TimeBonus/Off/Label_Time";
@@ -50,7 +50,7 @@ protected:
 TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
     LogIn();
     DB::Game().reviewBalanceCheck.set_value(5);
-    Tap(kChipButton);
+    Tap(kStoreRewardsChipButton);
     WaitUntilShown(kBonusOn);
     EXPECT_FALSE(IsShown(kBonusOff));
     EXPECT_EQ(TextOf(std::string(kAdsOff) + "/Label_Time"), "Never");
@@ -77,8 +77,8 @@ TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
     Tap(kBoxRight);
 
     // Closed and opened again, the store counts on from the time it was given.
-    Tap(kStoreClose);
-    WaitUntilGone(kStore);
+    Tap(kStoreRewardsStoreClose);
+    WaitUntilGone(kStoreRewardsStore);
     Wait(3);
     Tap(kGemButton);
     WaitUntilShown(kBonusOff);
@@ -88,7 +88,7 @@ TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
 
 TEST_F(StoreRewardsTour, ARefusedOrUnansweredBonusCreditsNothingAndCanBeTriedAgain) {
     LogIn();
-    Tap(kChipButton);
+    Tap(kStoreRewardsChipButton);
     WaitUntilShown(kBonusOn);
     servers.Next<CLLSGetFreeStoreBonusReq>().Refuse<CLLSGetFreeStoreBonusAck>(1);
     Tap(kBonusOn);
@@ -111,7 +111,7 @@ TEST_F(StoreRewardsTour, TheDailyGemShowsOnItsTabOnly) {
     LogIn(Veteran().WithGems(100).With<standin::DailyGem>(
         [](auto& gem) { gem = {.claimedDay = 0, .place = static_cast<int>(WINDOW_GEM::topbar_buy_gem)}; }));
     constexpr std::string_view kGem = "WINDOW_Buy/.../PopGem/Gem/Ico";
-    Tap(kChipButton);
+    Tap(kStoreRewardsChipButton);
     Wait(1);
     EXPECT_FALSE(IsShown(kGem));
     Tap("WINDOW_Buy/.../TabGems");
@@ -135,7 +135,7 @@ TEST_F(StoreRewardsTour, TheTierCardOpensTheBenefitsOfEveryTier) {
     // The hostess shows the tier's player an item first.
     Tap("WINDOW_BuyNalia/.../BtnClose");
     WaitUntilGone("WINDOW_BuyNalia");
-    Tap(kChipButton);
+    Tap(kStoreRewardsChipButton);
     Tap("WINDOW_Buy/.../VIP/Card/TierCard");
     WaitUntilShown("WINDOW_VIPBenefit/.../BtnClose");
     Wait(0.8);
@@ -151,7 +151,7 @@ TEST_F(StoreRewardsTour, TheTierCardOpensTheBenefitsOfEveryTier) {
     EXPECT_TRUE(IsShown("WINDOW_VIPBenefit"));
     PressBack();
     WaitUntilGone("WINDOW_VIPBenefit");
-    EXPECT_TRUE(CanTap(kStoreClose));
+    EXPECT_TRUE(CanTap(kStoreRewardsStoreClose));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ constexpr std::string_view kStoreStore = "WINDOW_Buy";
 constexpr std::string_view kStoreStoreClose = "WINDOW_Buy/.../BtnClose";
 constexpr std::string_view kStoreChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kStoreGemButton = "WINDOW_UI/Gem/Btn";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
-constexpr std::string_view kResult = "WINDOW_SuccessBuy";
-constexpr std::string_view kResultOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kStorePay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kStoreBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kStoreResult = "WINDOW_SuccessBuy";
+constexpr std::string_view kStoreResultOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 std::string ChipRow(int row) {
     return fmt::format("WINDOW_Buy/Bg/Buy/Chips/Row{}/BtnBuy", row);
@@ -37,14 +37,14 @@ protected:
 
     void Buy(const std::string& row) {
         Tap(row);
-        WaitUntilShown(kPay);
-        Tap(kPay);
+        WaitUntilShown(kStorePay);
+        Tap(kStorePay);
     }
 
     void TakeResult() {
-        WaitUntilShown(kResultOk);
-        Tap(kResultOk);
-        WaitUntilGone(kResult, 3);
+        WaitUntilShown(kStoreResultOk);
+        Tap(kStoreResultOk);
+        WaitUntilGone(kStoreResult, 3);
         Wait(1.5);
     }
 
@@ -63,17 +63,17 @@ TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {
     Wait(0.5);
     Shot("store_chips");
     Tap(ChipRow(1));
-    WaitUntilShown(kPay);
+    WaitUntilShown(kStorePay);
     Shot("store_sheet");
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
+    Tap(kStorePay);
+    WaitUntilShown(kStoreResultOk);
     Wait(0.6);
     Shot("store_result");
     const BigInteger before = DB::Account().balance.value();
-    Tap(kResultOk);
+    Tap(kStoreResultOk);
     Wait(0.4);
     Shot("store_flight");
-    WaitUntilGone(kResult, 3);
+    WaitUntilGone(kStoreResult, 3);
     Wait(1.5);
     EXPECT_GT(DB::Account().balance.value(), before);
     ExpectBalancesAsTheServers();
@@ -101,9 +101,9 @@ TEST_F(StoreTour, ABackedOutPurchaseTellsWhyAndLeavesTheStoreClosable) {
     LogIn();
     Tap(kStoreChipButton);
     Tap(ChipRow(2));
-    WaitUntilShown(kBackOut);
+    WaitUntilShown(kStoreBackOut);
     EXPECT_FALSE(CanTap(kStoreStoreClose));
-    Tap(kBackOut);
+    Tap(kStoreBackOut);
     EXPECT_EQ(BoxText(), "The purchase did not go through (error 4).");
     Tap(kBoxRight);
     Tap(kStoreStoreClose);
@@ -129,7 +129,7 @@ TEST_F(StoreTour, ARefusedARepeatedAndAnUnansweredReceiptCreditNothing) {
         script();
         Buy(ChipRow(row));
         Wait(wait);
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kStoreResult));
         EXPECT_TRUE(CanTap(ChipRow(row)));
     }
     Tap(kStoreStoreClose);
@@ -153,7 +153,7 @@ TEST_F(StoreTour, AReceiptThatCannotBeReadLeavesTheStoreUsable) {
     Buy(ChipRow(1));
     Wait(1);
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
-    EXPECT_FALSE(IsShown(kResult));
+    EXPECT_FALSE(IsShown(kStoreResult));
     EXPECT_FALSE(IsShown("LoadingCircle"));
     Tap(kStoreStoreClose);
     WaitUntilGone(kStoreStore);
@@ -169,11 +169,11 @@ TEST_F(StoreTour, AReceiptThatCannotBeSentIsCreditedOnceAtTheNextStart) {
         LogIn();
         Tap(kStoreChipButton);
         Tap(ChipRow(2));
-        WaitUntilShown(kPay);
+        WaitUntilShown(kStorePay);
         servers.TakeDown(Server::Lobby);
-        Tap(kPay);
+        Tap(kStorePay);
         WaitUntilShown(kBoxRight);
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kStoreResult));
         EXPECT_FALSE(IsShown("LoadingCircle"));
         EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
         servers.BringUp(Server::Lobby);
@@ -251,12 +251,12 @@ TEST_F(StoreTour, AnOffersPurchaseNamesNoMachine) {
     LogIn();
     const Handle<IAPPMgr> manager = IAPPMgr::instance();
     ASSERT_TRUE(manager->BuyProductPurchase("chips_1", 7));
-    WaitUntilShown(kBackOut);
-    Tap(kBackOut);
+    WaitUntilShown(kStoreBackOut);
+    Tap(kStoreBackOut);
     Tap(kBoxRight);
     ASSERT_TRUE(manager->BuyProductPurchase("chips_2", std::string("1000")));
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kStorePay);
+    Tap(kStorePay);
     TakeResult();
     const auto sent = servers.Received<CLLSBuyItemReq>();
     ASSERT_EQ(sent.size(), 1);
@@ -274,8 +274,8 @@ TEST_F(StoreTour, OneReceiptIsJudgedAtATime) {
     Buy(ChipRow(1));
     WaitFor("the first receipt", [&] { return servers.Count<CLLSBuyItemReq>() == 1; });
     ASSERT_TRUE(IAPPMgr::instance()->BuyProductPurchase("chips_5", 0));
-    WaitUntilShown(kPay);
-    Tap(kPay);
+    WaitUntilShown(kStorePay);
+    Tap(kStorePay);
     WaitFor("the second payment", [&] { return DesktopStore::Instance().Unconfirmed().size() == 2; });
     Wait(5);
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 1);
@@ -297,13 +297,13 @@ TEST_F(StoreTour, TheStoreClosedByTheRegistryIsFreeAgain) {
     LogIn();
     Tap(kStoreChipButton);
     Buy(ChipRow(1));
-    WaitUntilShown(kResultOk);
+    WaitUntilShown(kStoreResultOk);
     const Handle<GUIController> gui = GUIController::instance();
     gui->CloseWindowAll();
     WaitUntilGone(kStoreStore);
     // As a scene's end closes it, before its OK.
     gui->CloseWindow(WINDOW_KEY::successbuy);
-    WaitUntilGone(kResult);
+    WaitUntilGone(kStoreResult);
     Tap(kStoreChipButton);
     WaitUntilShown(ChipRow(1));
     Tap(kStoreStoreClose);
@@ -332,7 +332,7 @@ protected:
     }
 
     void ExpectTheLobbyFreeAndThePurchaseKept() {
-        EXPECT_FALSE(IsShown(kResult));
+        EXPECT_FALSE(IsShown(kStoreResult));
         EXPECT_TRUE(CanTap(kStoreChipButton));
         EXPECT_FALSE(IAPPMgr::instance()->m_bProcessingPendingProducts);
         EXPECT_EQ(DesktopStore::Instance().Unconfirmed().size(), 1);
@@ -418,11 +418,11 @@ TEST_F(StoreInARoomTour, ChipsBoughtAtAMachineReachItsBalance) {
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
     Tap(kStoreChipButton);
     Tap(ChipRow(1));
-    WaitUntilShown(kPay);
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
-    Tap(kResultOk);
-    WaitUntilGone(kResult, 3);
+    WaitUntilShown(kStorePay);
+    Tap(kStorePay);
+    WaitUntilShown(kStoreResultOk);
+    Tap(kStoreResultOk);
+    WaitUntilGone(kStoreResult, 3);
     Wait(1.5);
     Shot("store_in_a_room");
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
@@ -438,23 +438,23 @@ TEST_F(StoreInARoomTour, AResultClosedWithItsSceneIsCreditedAllTheSame) {
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
     Tap(kStoreChipButton);
     Tap(ChipRow(1));
-    WaitUntilShown(kPay);
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
+    WaitUntilShown(kStorePay);
+    Tap(kStorePay);
+    WaitUntilShown(kStoreResultOk);
     GameAccessControl::instance()->GoToLobby();
     WaitForLobby();
-    EXPECT_FALSE(IsShown(kResult));
+    EXPECT_FALSE(IsShown(kStoreResult));
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 
     // The next result is its own, and is credited once.
     Tap(kStoreGemButton);
     Tap(GemRow(2));
-    WaitUntilShown(kPay);
-    Tap(kPay);
-    WaitUntilShown(kResultOk);
-    Tap(kResultOk);
-    WaitUntilGone(kResult, 3);
+    WaitUntilShown(kStorePay);
+    Tap(kStorePay);
+    WaitUntilShown(kStoreResultOk);
+    Tap(kStoreResultOk);
+    WaitUntilGone(kStoreResult, 3);
     Wait(1.5);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));

@@ -24,16 +24,16 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::string_view kLeft = "MessageBox/.../ButtonLeft";
-constexpr std::string_view kRight = "MessageBox/.../ButtonRight";
+constexpr std::string_view kSystemUiLeft = "MessageBox/.../ButtonLeft";
+constexpr std::string_view kSystemUiRight = "MessageBox/.../ButtonRight";
 
-class Popup : public WINDOWBase {
+class SystemPopup : public WINDOWBase {
 public:
     static void Open(WINDOW_KEY key, Vector3 at = {}) {
         const auto node =
             FixtureBlueprint(R"(<Window name="Popup" use="popup" title="Good News"/>)")->Instantiate();
         node->Get("Bg")->set_localPosition(at);
-        GUIController::instance()->RegistWindow2<Popup>(node, key);
+        GUIController::instance()->RegistWindow2<SystemPopup>(node, key);
         GUIController::instance()->OpenWindow(key);
     }
 
@@ -66,7 +66,7 @@ TEST_F(SystemUiTour, TheBackKeyClosesThreePopupsInTurn) {
             MainScene::instance()->onEscape.Set(SystemUIManager::instance().get(),
                                                 &SystemUIManager::OnEscape);
         }
-        for (int i = 0; i < 3; ++i) Popup::Open(keys[i], {(i - 1) * 180.f, (1 - i) * 90.f});
+        for (int i = 0; i < 3; ++i) SystemPopup::Open(keys[i], {(i - 1) * 180.f, (1 - i) * 90.f});
         Wait(1);
         Shot("back_key_popups");
         for (int top = 2; top >= 0; --top) {
@@ -81,7 +81,7 @@ TEST_F(SystemUiTour, TheBackKeyClosesThreePopupsInTurn) {
     Wait(0.6);
     Shot("back_key_leave");
     EXPECT_THAT(MessageBoxText(), HasSubstr("return to the lobby?"));
-    Tap(kLeft);
+    Tap(kSystemUiLeft);
     EXPECT_EQ(MessageBoxText(), "");
 }
 
@@ -99,7 +99,7 @@ TEST_F(SystemUiTour, AProfileIsFetchedUnderTheTouchLock) {
 TEST_F(SystemUiTour, TheFacebookButtonStaysOrLeadsToTheIntro) {
     int stays = 0;
     StoredSettings::SetInt("AppleLogin", 1);
-    for (const std::string_view button : {kLeft, kRight}) {
+    for (const std::string_view button : {kSystemUiLeft, kSystemUiRight}) {
         SystemUIManager::instance()->ConnectFaceBook({NoOwner, [&] { ++stays; }});
         Reply("Log out", button);
     }
@@ -121,15 +121,15 @@ TEST_F(SystemUiTour, TheReviewDialogsLeadOnOrOutOfTheGame) {
         Reply(question, helps);
     };
 
-    prompt(kRight, "rate us", kLeft);
-    Reply("next time", kRight);
-    prompt(kLeft, "improve", kLeft);
-    Reply("keep working", kRight);
+    prompt(kSystemUiRight, "rate us", kSystemUiLeft);
+    Reply("next time", kSystemUiRight);
+    prompt(kSystemUiLeft, "improve", kSystemUiLeft);
+    Reply("keep working", kSystemUiRight);
     EXPECT_FALSE(DB::Lobby().bComebackCallback.value());
 
-    prompt(kLeft, "improve", kRight);
+    prompt(kSystemUiLeft, "improve", kSystemUiRight);
     EXPECT_EQ(DesktopApps::Instance().mails.size(), 1u);
-    prompt(kRight, "rate us", kRight);
+    prompt(kSystemUiRight, "rate us", kSystemUiRight);
     EXPECT_THAT(DesktopApps::Instance().openedUrls.back(), testing::StartsWith("market://details?id=com."));
     EXPECT_TRUE(DB::Lobby().bComebackCallback.value());
     EXPECT_EQ(continued, 2);
@@ -157,7 +157,7 @@ TEST_F(RoomBackKeyTour, IsBarredByGuidesAndOtherwiseLeavesThroughTheTopBar) {
     bar->onExit.Add(NoOwner, [&] { ++exits; });
     bar->onExitCancle.Add(NoOwner, [&] { ++cancelledExits; });
     const auto system = SystemUIManager::instance();
-    Popup::Open(WINDOW_KEY::nalia);
+    SystemPopup::Open(WINDOW_KEY::nalia);
     system->OnEscape();
     EXPECT_TRUE(gui->CloseWindow(WINDOW_KEY::nalia));
 
@@ -169,7 +169,7 @@ TEST_F(RoomBackKeyTour, IsBarredByGuidesAndOtherwiseLeavesThroughTheTopBar) {
     EXPECT_EQ(cancelledExits, 1);
 
     DB::Game().isLeaveReserved.set_value(false);
-    for (const std::string_view button : {kLeft, kRight}) {
+    for (const std::string_view button : {kSystemUiLeft, kSystemUiRight}) {
         system->OnEscape();
         Tap(button);
     }

@@ -13,7 +13,7 @@ using enum SLOT_GAME_ID;
 
 constexpr std::string_view kGriffin = "WINDOW_Slottalesoftree1_griffb";
 constexpr std::string_view kHawk = "WINDOW_TalesofTree1/Anchor/Root/PaylinePanel/TalesofTree1_wild{0}{1}";
-constexpr uint8_t kWild = 11;
+constexpr uint8_t kTalesOfTree1Wild = 11;
 
 class TalesOfTreeTour : public MachineTour {
 protected:
@@ -34,7 +34,7 @@ protected:
 TEST_F(TalesOfTreeTour, TheGriffinsHawksBringTheWildsOfAFreeSpin) {
     Enter(TALES_OF_TREE1);
     // Outside free spins a wild shows as it comes.
-    servers.NextSpin(GivenKeys({1, 2, 3, kWild, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4}));
+    servers.NextSpin(GivenKeys({1, 2, 3, kTalesOfTree1Wild, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4}));
     Spin();
     WaitForWinOfSpin(1);
     EXPECT_FALSE(AnyHawk());
@@ -44,8 +44,11 @@ TEST_F(TalesOfTreeTour, TheGriffinsHawksBringTheWildsOfAFreeSpin) {
 
     servers.NextSpin(FreeSpins());
     // Two wilds, and then seven.
-    servers.NextSpin(GivenKeys({1, 2, 3, kWild, 5, 6, 1, 8, 9, 10, 1, kWild, 3, 4, 5}));
-    servers.NextSpin(GivenKeys({1, 2, 3, kWild, kWild, kWild, 7, kWild, 9, kWild, kWild, 2, 3, kWild, 5}));
+    servers.NextSpin(
+        GivenKeys({1, 2, 3, kTalesOfTree1Wild, 5, 6, 1, 8, 9, 10, 1, kTalesOfTree1Wild, 3, 4, 5}));
+    servers.NextSpin(
+        GivenKeys({1, 2, 3, kTalesOfTree1Wild, kTalesOfTree1Wild, kTalesOfTree1Wild, 7, kTalesOfTree1Wild, 9,
+                   kTalesOfTree1Wild, kTalesOfTree1Wild, 2, 3, kTalesOfTree1Wild, 5}));
     QueueSpins(Rules(TALES_OF_TREE1).freeSpinCount - 2, NoFeature());
     Spin();
     WaitUntilShown(kGriffin, 30);
@@ -85,8 +88,8 @@ TEST_F(TalesOfTreeTour, ADamagedResultIsPaidAndTheRoomCanBeLeft) {
     Enter(TALES_OF_TREE1);
     const std::function<void(RESULT_SLOT_REEL&)> damages[] = {
         [](auto& result) { result.m_SymbolList.at(4) = 200; },
-        [](auto& result) { result.m_SymbolList = {1, kWild, 1, 1}; },
-        [](auto& result) { result.m_SymbolList.resize(20, kWild); },
+        [](auto& result) { result.m_SymbolList = {1, kTalesOfTree1Wild, 1, 1}; },
+        [](auto& result) { result.m_SymbolList.resize(20, kTalesOfTree1Wild); },
     };
     for (const auto& damage : damages) {
         servers.Edit<SpinReelAck>([&](SpinReelAck& reply) { damage(reply.m_ResultSlotReel); });

@@ -16,16 +16,16 @@
 
 namespace {
 
-constexpr std::string_view kPanel = "WINDOW_UI/PopOpen/TopCenterAnchor";
+constexpr std::string_view kTopBarNoticesPanel = "WINDOW_UI/PopOpen/TopCenterAnchor";
 constexpr std::string_view kGreen = "WINDOW_UI/.../BtnGreen";
 constexpr std::string_view kCancel = "WINDOW_UI/.../BtnCancel";
-constexpr int64_t kAda = 9001, kBob = 9002;
+constexpr int64_t kAda = 9001, kNoticeBob = 9002;
 
 class NoticeTour : public SlotTour {
 protected:
     void SetUp() override {
         LoginAs(Veteran().WithComps(0));
-        for (const auto& [usn, name] : {std::pair{kAda, "[ff0000]Ada"}, {kBob, "Bob"}}) {
+        for (const auto& [usn, name] : {std::pair{kAda, "[ff0000]Ada"}, {kNoticeBob, "Bob"}}) {
             const auto who = New<FRIEND_INFO>();
             who->m_szNickName = name;
             DB::Account().myfriendInfo.SetAt(usn, who);
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(NoticeTour, EachWaitsItsTurnAndThoseWithNothingToShowAreSteppedOver) {
     const Ref<AchievementInfo> mission = DB::Table().dic_achieve.value()->Values().front();
-    LogsIn(kBob, 0);
+    LogsIn(kNoticeBob, 0);
     LogsIn(12345);
     EXPECT_EQ(Notice(), "");
 
@@ -75,8 +75,8 @@ TEST_F(NoticeTour, EachWaitsItsTurnAndThoseWithNothingToShowAreSteppedOver) {
     LogsIn(kAda);
     EXPECT_EQ(Notice(), "Your friend [ff0000]Ada is online.");
     Shot("notice_friend");
-    LogsIn(kBob);
-    DB::Account().myfriendInfo.Remove(kBob);
+    LogsIn(kNoticeBob);
+    DB::Account().myfriendInfo.Remove(kNoticeBob);
     DB::Game().topbarPopMessage.Add(10000 + mission->index);
     WINDOW_TopBar::Find()->ShowAchievementsReward(10000 + mission->index);
     Push<CLLSGuildMissionAlarmBr>([](auto& m) { m.m_PGuildBonusInfo.m_wszContentValue1 = "1"; });
@@ -87,7 +87,7 @@ TEST_F(NoticeTour, EachWaitsItsTurnAndThoseWithNothingToShowAreSteppedOver) {
     EXPECT_TRUE(Says(mission->title_ENG)) << Notice();
     Wait(7);
     EXPECT_TRUE(Says("Two-Star")) << Notice();
-    WaitUntilGone(kPanel, 7);
+    WaitUntilGone(kTopBarNoticesPanel, 7);
     EXPECT_EQ(DB::Game().topbarPopMessage.count(), 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(NoticeTour, AButtonAnswersTheInvitationThatIsShown) {
     using enum CLLSInviteSlotMatchingAck::ResultType;
     servers.Every<CLLSInviteSlotMatchingAck>().Ignore();
     AsksForACoupleSlot(kAda, "WWWWWWWWWWWWWWWWWWWW");
-    AsksForACoupleSlot(kBob, "Bob");
+    AsksForACoupleSlot(kNoticeBob, "Bob");
     Shot("notice_invitation");
     Tap(kGreen);
     EXPECT_TRUE(Says("Bob"));
@@ -106,7 +106,7 @@ TEST_F(NoticeTour, AButtonAnswersTheInvitationThatIsShown) {
     ASSERT_EQ(answers.size(), 2);
     EXPECT_EQ(std::pair(answers[0].m_iInviteFriendUsn, answers[0].m_Result), std::pair(kAda, SUCCESS));
     EXPECT_EQ(std::pair(answers[1].m_iInviteFriendUsn, answers[1].m_Result),
-              std::pair(kBob, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
+              std::pair(kNoticeBob, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
 }
 
 TEST_F(NoticeTour, BothKindsOfInvitationAreCountedInOneList) {
@@ -116,7 +116,7 @@ TEST_F(NoticeTour, BothKindsOfInvitationAreCountedInOneList) {
         m.m_szNickName = "Bob", m.m_byGameType = 3, m.m_byInviteType = 1, m.m_byGameGrade = 1;
         m.m_nGameSubType = static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL);
     });
-    AsksForACoupleSlot(kBob, "Cleo");
+    AsksForACoupleSlot(kNoticeBob, "Cleo");
     EXPECT_EQ(DB::Game().topbarPopMessage.items(), (std::vector<int>{20000, 30001, 20002}));
     for (const char* who : {"Ada", "Bob", "Cleo"}) {
         EXPECT_TRUE(Says(who)) << Notice();
@@ -133,7 +133,7 @@ TEST_F(NoticeTour, InARoomTheAnswerWaitsForTheLeaveAndGoesToTheFriendWhoWasAccep
     DB::Game().connectGameType.set_value(3);
     AsksForACoupleSlot(kAda, "Ada");
     Tap(kGreen);
-    AsksForACoupleSlot(kBob, "Bob");
+    AsksForACoupleSlot(kNoticeBob, "Bob");
     EXPECT_EQ(servers.Count<CLLSInviteSlotMatchingAck>(), 0);
     bar->OnCancleExit();
     EXPECT_FALSE(bar->InviteAccessCallBack);
@@ -146,7 +146,7 @@ TEST_F(NoticeTour, InARoomTheAnswerWaitsForTheLeaveAndGoesToTheFriendWhoWasAccep
     ASSERT_EQ(answers.size(), 2);
     EXPECT_EQ(std::pair(answers[0].m_iInviteFriendUsn, answers[0].m_Result),
               std::pair(kAda, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
-    EXPECT_EQ(std::pair(answers[1].m_iInviteFriendUsn, answers[1].m_Result), std::pair(kBob, SUCCESS));
+    EXPECT_EQ(std::pair(answers[1].m_iInviteFriendUsn, answers[1].m_Result), std::pair(kNoticeBob, SUCCESS));
 }
 
 TEST_F(NoticeTour, AnInvitationToAMachineLeadsThere) {
@@ -173,13 +173,13 @@ TEST_F(NoticeTour, RewardsAreCreditedOnceAndAFriendsDoesNotWait) {
     EXPECT_TRUE(Says("free spins"));
     friendReaches(12);
     EXPECT_TRUE(Says("Cleo"));
-    WaitUntilGone(kPanel, 9);
+    WaitUntilGone(kTopBarNoticesPanel, 9);
     EXPECT_EQ(Chips(), before + 10'000'500);
 }
 
 TEST_F(NoticeTour, ATournamentsResultDoesNotSwallowTheNoticeThatArrivesUnderIt) {
     WINDOW_TopBar::Find()->ShowTournamentResult();
-    LogsIn(kBob);
+    LogsIn(kNoticeBob);
     EXPECT_TRUE(Says("tournament"));
     Wait(30);
     EXPECT_TRUE(Says("Bob"));
@@ -201,14 +201,14 @@ TEST_F(NoticeTour, ATournamentIsAnnouncedOnceAMinuteBeforeItStarts) {
 TEST_F(NoticeTour, OnlyDailyMissionsOutlastAScene) {
     LogsIn(kAda);
     QuestEnds(2, "0");
-    LogsIn(kBob);
+    LogsIn(kNoticeBob);
     QuestEnds(3, "0");
     WINDOW_TopBar::Find()->AllclearPopList();
     EXPECT_TRUE(Says("VIP Mall"));
     WINDOW_TopBar::Find()->AllclearPopList();
     Wait(7.1);
     EXPECT_TRUE(Says("emoticons"));
-    WaitUntilGone(kPanel, 7);
+    WaitUntilGone(kTopBarNoticesPanel, 7);
 }
 
 TEST_F(NoticeTour, AClaimPaysOnlyWhenItIsGranted) {
@@ -221,7 +221,7 @@ TEST_F(NoticeTour, AClaimPaysOnlyWhenItIsGranted) {
     granted.m_iAddRewardMoney = "700";
     servers.Next<CLLSGetUserDailyQuestRewardReq>().Answer(granted);
     claim();
-    WaitUntilGone(kPanel, 1);
+    WaitUntilGone(kTopBarNoticesPanel, 1);
 
     servers.Next<CLLSGetUserDailyQuestRewardReq>().Ignore();
     claim();

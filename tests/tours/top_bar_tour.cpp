@@ -18,8 +18,8 @@
 namespace {
 
 constexpr std::string_view kCompBubble = "WINDOW_UI/Vorins/Bubble";
-constexpr std::string_view kMascot = "WINDOW_UI/Nalia";
-constexpr std::string_view kBadge = "WINDOW_UI/.../Chip_Notice";
+constexpr std::string_view kTopBarMascot = "WINDOW_UI/Nalia";
+constexpr std::string_view kTopBarBadge = "WINDOW_UI/.../Chip_Notice";
 
 class TopBarTour : public GameTour {
 protected:
@@ -64,7 +64,7 @@ TEST_F(TopBarTour, BadgesFollowTheFreeBonusTheDailyGemAndTheBoost) {
     Bar()->CheckDailyGem();
     DB::Account().freeStoreBonusNextTime.set_value(Now() + 3);
     DB::Packet().cllsLoginAck.value()->m_iBoostExp = Utils::GetUnixTime() + 10;
-    WaitUntilGone(kBadge, 2);
+    WaitUntilGone(kTopBarBadge, 2);
     WaitUntilShown("WINDOW_UI/.../Chip_Notice/IcoChip", 6);
     EXPECT_TRUE(TextOf("WINDOW_UI/Level/DoubleEX/Label").starts_with("00:00:0"));
     Bar()->LobbyButton_Enable(true);
@@ -83,7 +83,7 @@ TEST_F(TopBarTour, BadgesFollowTheFreeBonusTheDailyGemAndTheBoost) {
     DB::Account().dailyGemRewardIndex.set_value(3);
     Bar()->CheckDailyGem();
     EXPECT_TRUE(IsShown("WINDOW_UI/.../Gem_Notice"));
-    EXPECT_FALSE(IsShown(kBadge));
+    EXPECT_FALSE(IsShown(kTopBarBadge));
 }
 
 TEST_F(TopBarTour, TheMascotMentionsCompsThreeTimesADayAndNotTooOften) {
@@ -94,17 +94,17 @@ TEST_F(TopBarTour, TheMascotMentionsCompsThreeTimesADayAndNotTooOften) {
         GUIController::instance()->CloseWindow(WINDOW_KEY::topbar);
         WINDOW_TopBar::Open();
         Wait(1.5);
-        return IsShown(kMascot);
+        return IsShown(kTopBarMascot);
     };
     EXPECT_FALSE(reopen(1700));
     WINDOW_TopBar::SetReserveRewardShowCount(0);
 
     EXPECT_TRUE(reopen(1800));
     Shot("top_bar_mascot");
-    WaitUntilGone(kMascot, 15);
+    WaitUntilGone(kTopBarMascot, 15);
     EXPECT_TRUE(reopen(1800));
     TapAt({640, 716});
-    EXPECT_FALSE(IsShown(kMascot));
+    EXPECT_FALSE(IsShown(kTopBarMascot));
     EXPECT_TRUE(reopen(1800));
     EXPECT_FALSE(reopen(1800));
 }
@@ -128,16 +128,16 @@ TEST_F(TopBarTour, TheMascotsBubbleGivesWayToANotice) {
     };
 
     reopen();
-    WaitUntilShown(kMascot, 3);
+    WaitUntilShown(kTopBarMascot, 3);
     friendLogsIn();
-    EXPECT_FALSE(IsShown(kMascot));
+    EXPECT_FALSE(IsShown(kTopBarMascot));
 
     reopen();
     Wait(1.5);
-    EXPECT_FALSE(IsShown(kMascot));
+    EXPECT_FALSE(IsShown(kTopBarMascot));
     Shot("top_bar_notice_without_mascot");
     WaitUntilGone("WINDOW_UI/PopOpen/TopCenterAnchor", 8);
-    WaitUntilShown(kMascot, 3);
+    WaitUntilShown(kTopBarMascot, 3);
 }
 
 TEST_F(TopBarTour, TheVipCornerIsBlankUntilThereIsATier) {
@@ -228,8 +228,8 @@ TEST_F(TopBarInRoomTour, AFriendCanBeInvitedAndTheFreeBonusIsPointedOut) {
     DB::Account().isDailyGemReward.set_value(false);
     WINDOW_TopBar::Find()->CheckDailyGem();
     DB::Account().freeStoreBonusNextTime.set_value(UTCTimer::instance().serverTime() + 3);
-    WaitUntilShown(kMascot, 5);
-    EXPECT_TRUE(IsShown(kBadge));
+    WaitUntilShown(kTopBarMascot, 5);
+    EXPECT_TRUE(IsShown(kTopBarBadge));
     Wait(0.5);
     Shot("top_bar_free_bonus");
 
@@ -239,7 +239,7 @@ TEST_F(TopBarInRoomTour, AFriendCanBeInvitedAndTheFreeBonusIsPointedOut) {
     DB::Account().myfriendInfo.SetAt(login.m_iFriendUsn, New<FRIEND_INFO>());
     servers.Push(login);
     WaitUntilShown("WINDOW_UI/.../BtnInvite");
-    EXPECT_FALSE(IsShown(kMascot));
+    EXPECT_FALSE(IsShown(kTopBarMascot));
     Tap("WINDOW_UI/.../BtnInvite");
     EXPECT_EQ(BoxText(), "Your friend is not online right now.");
     EXPECT_EQ(servers.Received<CLGSUserInviteReq>().at(0).m_UserList, std::vector<int64_t>{9001});

@@ -28,7 +28,7 @@ using RankingAck = CLGSGetSlotTournamentRankInfoAck;
 using PrizeReq = CLLSGetSlotTournamentRewardReq;
 
 constexpr std::string_view kRankButton = "WINDOW_Tournament/Btn/BtnRank";
-constexpr std::string_view kRanking = "WINDOW_TRanking/Ranking";
+constexpr std::string_view kTournamentRanking = "WINDOW_TRanking/Ranking";
 constexpr std::string_view kNoticeButton = "WINDOW_UI/.../BtnGreen";
 
 class TournamentTour : public SlotTour {
@@ -290,7 +290,7 @@ TEST_F(TournamentTour, TheRankingShowsTheLeadersAndThenThePlayersNeighbours) {
     ranking.m_RankInfo = {Entry(59), Entry(4), Entry(1), Entry(58, true), Entry(2), Entry(57)};
     servers.Next<RankingReq>().Answer(ranking);
 
-    WaitUntilShown(kRanking, 61);
+    WaitUntilShown(kTournamentRanking, 61);
     EXPECT_EQ(TextOf("WINDOW_TRanking/.../Title"), "TOP RANKING");
     EXPECT_EQ(TextOf("Panel/2/Label_Name"), "[b]WWWWWWWWWWWW4");
     EXPECT_FALSE(IsShown("WINDOW_TRanking/.../Panel/3"));

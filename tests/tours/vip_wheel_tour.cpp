@@ -12,12 +12,12 @@
 namespace {
 
 constexpr std::string_view kFreeCollect = "WINDOW_Wheel/.../BtnCollect";
-constexpr std::string_view kBuy = "WINDOW_WHEELVIP/Offer/Panel/BtnBuy";
-constexpr std::string_view kClose = "WINDOW_WHEELVIP/Offer/BtnClose";
+constexpr std::string_view kVipWheelBuy = "WINDOW_WHEELVIP/Offer/Panel/BtnBuy";
+constexpr std::string_view kVipWheelClose = "WINDOW_WHEELVIP/Offer/BtnClose";
 constexpr std::string_view kSpinAfterAll = "WINDOW_WHEELVIP/Offer/AreYouSure/BtnSpin";
-constexpr std::string_view kCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
-constexpr std::string_view kPay = "Store Sheet/Sheet/Buy";
-constexpr std::string_view kBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kVipWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
+constexpr std::string_view kVipWheelPay = "Store Sheet/Sheet/Buy";
+constexpr std::string_view kVipWheelBackOut = "Store Sheet/Sheet/Cancel";
 
 // After the free wheel of a new day, the paid one is offered.
 class VipWheelTour : public GameTour {
@@ -38,7 +38,7 @@ protected:
 
     void OpenTheOffer() {
         CollectTheFreeWheel();
-        WaitFor("the VIP wheel", [] { return CanTap(kBuy); }, 5);
+        WaitFor("the VIP wheel", [] { return CanTap(kVipWheelBuy); }, 5);
         Wait(1);
     }
 
@@ -52,14 +52,14 @@ protected:
 
 TEST_F(VipWheelTour, APaidSpinStopsOnTheServicesSegmentAndPaysItsTotal) {
     Shot("vip_wheel_offer");
-    EXPECT_EQ(TextOf(kBuy), "$ 1.99");
+    EXPECT_EQ(TextOf(kVipWheelBuy), "$ 1.99");
     PressBack();
-    EXPECT_TRUE(CanTap(kBuy));
+    EXPECT_TRUE(CanTap(kVipWheelBuy));
 
-    Tap(kBuy);
-    EXPECT_FALSE(IsShown(kClose));
-    Tap(kPay);
-    WaitUntilShown(kCollect, 20);
+    Tap(kVipWheelBuy);
+    EXPECT_FALSE(IsShown(kVipWheelClose));
+    Tap(kVipWheelPay);
+    WaitUntilShown(kVipWheelCollect, 20);
     Wait(0.6);
     Shot("vip_wheel_result");
     const standin::LedgerEntry won = servers.player().Ledger().back();
@@ -68,8 +68,8 @@ TEST_F(VipWheelTour, APaidSpinStopsOnTheServicesSegmentAndPaysItsTotal) {
     EXPECT_EQ(PaidSpins(), 0);
 
     const BigInteger before = DB::Account().balance.value();
-    Tap(kCollect);
-    Tap(kCollect);
+    Tap(kVipWheelCollect);
+    Tap(kVipWheelCollect);
     WaitUntilGone("WINDOW_WHEELVIP", 4);
     WaitForLobby();
     Wait(2);
@@ -78,17 +78,17 @@ TEST_F(VipWheelTour, APaidSpinStopsOnTheServicesSegmentAndPaysItsTotal) {
 }
 
 TEST_F(VipWheelTour, LeavingTakesTwoPressesAndTheSecondOfferCanStillBeTaken) {
-    Tap(kClose);
-    EXPECT_FALSE(IsShown(kBuy));
+    Tap(kVipWheelClose);
+    EXPECT_FALSE(IsShown(kVipWheelBuy));
     Wait(0.5);
     Shot("vip_wheel_are_you_sure");
     Tap(kSpinAfterAll);
-    Tap(kBackOut);
+    Tap(kVipWheelBackOut);
     Tap(kBoxRight);
     // A cancelled purchase brings the offer back.
-    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); });
-    Tap(kClose);
-    Tap(kClose);
+    WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+    Tap(kVipWheelClose);
+    Tap(kVipWheelClose);
     WaitUntilGone("WINDOW_WHEELVIP");
     WaitForLobby();
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 0);
@@ -97,36 +97,36 @@ TEST_F(VipWheelTour, LeavingTakesTwoPressesAndTheSecondOfferCanStillBeTaken) {
 
 TEST_F(VipWheelTour, ARefusedReceiptOrAFailedSpinGoesBackToTheOfferAndPaysNothing) {
     servers.Next<CLLSBuyItemReq>().Refuse<CLLSBuyItemAck>(1);
-    Tap(kBuy);
-    Tap(kPay);
-    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); });
+    Tap(kVipWheelBuy);
+    Tap(kVipWheelPay);
+    WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 0);
     EXPECT_EQ(PaidSpins(), 0);
     ExpectBalancesAsTheServers();
 
     // The store still holds that payment, and starts no other for the product: the offer stays.
-    Tap(kBuy);
-    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); });
-    Tap(kClose);
-    Tap(kClose);
+    Tap(kVipWheelBuy);
+    WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+    Tap(kVipWheelClose);
+    Tap(kVipWheelClose);
     WaitUntilGone("WINDOW_WHEELVIP");
 }
 
 TEST_F(VipWheelTour, ASegmentThatIsNotOnTheWheelStopsAtTheFirst) {
     servers.NextWeb("always_purchase.php")
         .Answer(R"([0, {"idx": 15, "base": "20000000", "win": "20000000"}])");
-    Tap(kBuy);
-    Tap(kPay);
-    WaitUntilShown(kCollect, 20);
+    Tap(kVipWheelBuy);
+    Tap(kVipWheelPay);
+    WaitUntilShown(kVipWheelCollect, 20);
     const float angle = FindShown("WINDOW_WHEELVIP/WHEEL/Wheel")->localEulerAngles().z;
     EXPECT_NEAR(ProcWheel::GetDegree(angle), 3, 0.5);
 }
 
 TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {
     servers.NextWeb("always_purchase.php").Answer("[1]");
-    Tap(kBuy);
-    Tap(kPay);
-    WaitFor("the offer", [] { return CanTap(kBuy) && CanTap(kClose); }, 5);
+    Tap(kVipWheelBuy);
+    Tap(kVipWheelPay);
+    WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); }, 5);
     EXPECT_EQ(PaidSpins(), 1);
     ExpectBalancesAsTheServers();
 }
@@ -142,10 +142,10 @@ protected:
     void LeaveIt(bool isPaid) {
         EarlierRun([&] {
             OpenTheOffer();
-            Tap(kBuy);
+            Tap(kVipWheelBuy);
             if (!isPaid) return;
             servers.NextWeb("always_purchase.php").Ignore();
-            Tap(kPay);
+            Tap(kVipWheelPay);
             WaitFor("the spin to be asked for", [&] { return servers.CountWeb("always_purchase.php") == 1; });
         });
         servers.player().State<standin::DailyRewards>().isBonusDue = true;
@@ -157,12 +157,12 @@ TEST_F(VipWheelLeftTour, ASpinPaidForAndNotPlayedIsPlayedAtTheNextOffer) {
     EXPECT_EQ(PaidSpins(), 1);
     const BigInteger before = servers.Balance();
     CollectTheFreeWheel();
-    WaitUntilShown(kCollect, 20);
-    EXPECT_FALSE(IsShown(kBuy));
+    WaitUntilShown(kVipWheelCollect, 20);
+    EXPECT_FALSE(IsShown(kVipWheelBuy));
     EXPECT_EQ(PaidSpins(), 0);
     const standin::LedgerEntry won = servers.player().Ledger().back();
     EXPECT_EQ(won.reason, "VIP wheel");
-    Tap(kCollect);
+    Tap(kVipWheelCollect);
     WaitUntilGone("WINDOW_WHEELVIP", 4);
     WaitForLobby();
     Wait(2);
@@ -177,11 +177,11 @@ TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
     LeaveIt(true);
     servers.NextWeb("always_purchase.php").Cut();
     OpenTheOffer();
-    Tap(kBuy);
-    Tap(kPay);
-    WaitUntilShown(kCollect, 20);
+    Tap(kVipWheelBuy);
+    Tap(kVipWheelPay);
+    WaitUntilShown(kVipWheelCollect, 20);
     EXPECT_EQ(PaidSpins(), 1);
-    Tap(kCollect);
+    Tap(kVipWheelCollect);
     WaitUntilGone("WINDOW_WHEELVIP", 4);
     EXPECT_TRUE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
 }
@@ -191,8 +191,8 @@ TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {
     EXPECT_EQ(PaidSpins(), 0);
     OpenTheOffer();
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
-    Tap(kClose);
-    Tap(kClose);
+    Tap(kVipWheelClose);
+    Tap(kVipWheelClose);
     WaitUntilGone("WINDOW_WHEELVIP");
     WaitForLobby();
     ExpectBalancesAsTheServers();
@@ -209,12 +209,12 @@ protected:
 };
 
 TEST_F(VipWheelWithoutStoreTour, APurchaseThatCannotStartBringsTheOfferBack) {
-    Tap(kBuy);
+    Tap(kVipWheelBuy);
     Tap(kBoxRight);
-    EXPECT_TRUE(CanTap(kBuy));
+    EXPECT_TRUE(CanTap(kVipWheelBuy));
     PressBack();
-    Tap(kClose);
-    Tap(kClose);
+    Tap(kVipWheelClose);
+    Tap(kVipWheelClose);
     WaitUntilGone("WINDOW_WHEELVIP");
     EXPECT_EQ(PaidSpins(), 0);
 }

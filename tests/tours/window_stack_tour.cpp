@@ -15,7 +15,7 @@ namespace {
 using enum WINDOW_KEY;
 using testing::ElementsAre;
 
-constexpr char kPopup[] = R"(
+constexpr char kWindowStackPopup[] = R"(
     <Window name="Popup" use="popup" size="640 380" title="Good News">
       <Label  name="Message" at="0 20" style="body" text="Only the topmost window dims the others."/>
       <Button name="BtnOk" anchor="bottom" at="0 64" text="OK"/>
@@ -23,11 +23,11 @@ constexpr char kPopup[] = R"(
       <Node name="Mask" with="SpriteMask"/>
     </Window>)";
 
-class Popup : public WINDOWBase {
+class StackedPopup : public WINDOWBase {
 public:
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override {
         WINDOWBase::Init(key, parent, sortingLayerName);
-        UI::Button::Attach(node()->Get("Bg/BtnClose"), {this, &Popup::CloseSelf});
+        UI::Button::Attach(node()->Get("Bg/BtnClose"), {this, &StackedPopup::CloseSelf});
     }
 
     void OnEscape() override { CloseSelf(); }
@@ -36,11 +36,11 @@ public:
 
 class WindowStackTour : public UiTour {
 protected:
-    Handle<Popup> Open(WINDOW_KEY key, Vector3 at = {}) {
+    Handle<StackedPopup> Open(WINDOW_KEY key, Vector3 at = {}) {
         const auto node = blueprint_->Instantiate();
         node->name = EnumName(key);
         node->Get("Bg")->set_localPosition(at);
-        const auto window = gui->RegistWindow2<Popup>(node, key);
+        const auto window = gui->RegistWindow2<StackedPopup>(node, key);
         gui->OpenWindow(key);
         return window;
     }
@@ -61,7 +61,7 @@ protected:
     Handle<Node> Unregistered() { return blueprint_->Instantiate(); }
 
 private:
-    Ref<Blueprint> blueprint_ = FixtureBlueprint(kPopup);
+    Ref<Blueprint> blueprint_ = FixtureBlueprint(kWindowStackPopup);
 };
 
 TEST_F(WindowStackTour, OnlyTheTopPopupDimsAndTakesTouches) {
@@ -87,13 +87,13 @@ TEST_F(WindowStackTour, OnlyTheTopPopupDimsAndTakesTouches) {
 TEST_F(WindowStackTour, AKeyKeepsTheClassItWasRegisteredAs) {
     ExpectFault("was asked for as");
     const LogCapture log;
-    const auto popup = gui->RegistWindow2<Popup>(Unregistered(), quest);
-    EXPECT_EQ(gui->RegistWindow2<Popup>(Unregistered(), quest), popup);
+    const auto popup = gui->RegistWindow2<StackedPopup>(Unregistered(), quest);
+    EXPECT_EQ(gui->RegistWindow2<StackedPopup>(Unregistered(), quest), popup);
     EXPECT_EQ(gui->RegistWindow2<WINDOWBase>(Unregistered(), quest), popup);
     EXPECT_EQ(log.Count("was asked for as"), 0);
 
     const auto plain = gui->RegistWindow2<WINDOWBase>(Unregistered(), ranking);
-    EXPECT_FALSE(gui->RegistWindow2<Popup>(Unregistered(), ranking));
+    EXPECT_FALSE(gui->RegistWindow2<StackedPopup>(Unregistered(), ranking));
     EXPECT_EQ(log.Count("The window ranking is a WINDOWBase, and was asked for as a"), 1);
     EXPECT_EQ(gui->OpenWindow(quest), popup);
     EXPECT_EQ(gui->OpenWindow(ranking), plain);
@@ -159,7 +159,7 @@ TEST_F(WindowStackTour, SortableNodesFollowTheWindowsDepth) {
 TEST_F(WindowStackTour, TheBlockerStopsTouchesAndTheBlackOutFades) {
     ExpectMiss("WINDOW_Absent");
     LoadPacks({"resources/common"});
-    EXPECT_FALSE(gui->RegistWindow<Popup>("resources/common", "WINDOW_Absent", waiting));
+    EXPECT_FALSE(gui->RegistWindow<StackedPopup>("resources/common", "WINDOW_Absent", waiting));
     Open(quest);
     const auto blocker = gui->RegistWindow<WINDOW_Block>("resources/common", "Window_Block", block);
     blocker->Active(true);

@@ -30,20 +30,21 @@ using enum SLOT_GAME_ID;
 // Keys of Zazoduve Zuru: 1 to 3 the high symbols, 4 a clover that pays nothing, 5 the cherry, 6 the wild and
 // 7 to 9 the wilds ×2, ×3 and ×5, 10 the wheel, 11 the lemon, 12 to 14 the bars and 15 the blank.
 constexpr uint8_t kClover = 4;
-constexpr uint8_t kWild = 6;
+constexpr uint8_t kZazoduveZuruWild = 6;
 constexpr uint8_t kWildX2 = 7;
 constexpr uint8_t kWildX3 = 8;
 constexpr uint8_t kWildX5 = 9;
-constexpr uint8_t kWheel = 10;
-constexpr uint8_t kBlank = 15;
-constexpr std::string_view kRoot = "WINDOW_ZazoduveZuru/Anchor/Root";
+constexpr uint8_t kZazoduveZuruWheel = 10;
+constexpr uint8_t kZazoduveZuruBlank = 15;
+constexpr std::string_view kZazoduveZuruRoot = "WINDOW_ZazoduveZuru/Anchor/Root";
 constexpr std::string_view kWheelWindow = "WINDOW_ZazoduveZuru_Bonus";
-constexpr std::string_view kResult = "WINDOW_BonusResult";
-constexpr int kScales[] = {500, 50, 10, 5};
+constexpr std::string_view kZazoduveZuruResult = "WINDOW_BonusResult";
+constexpr int kZazoduveZuruScales[] = {500, 50, 10, 5};
 
 // These keys on the middle line, and blanks above and below them.
 standin::Keys Middle(uint8_t a, uint8_t b, uint8_t c) {
-    return {kBlank, a, kBlank, kBlank, b, kBlank, kBlank, c, kBlank};
+    return {kZazoduveZuruBlank, a, kZazoduveZuruBlank, kZazoduveZuruBlank, b, kZazoduveZuruBlank,
+            kZazoduveZuruBlank, c, kZazoduveZuruBlank};
 }
 
 // The amounts of a sum such as "9.000M + 30.00M".
@@ -80,11 +81,11 @@ int64_t Amount(std::string text) {
 class ZazoduveZuruTour : public MachineTour {
 protected:
     static std::string Jackpot(int index) {
-        return Format("{0}/Back_Default/jackpot/Label_{1}", kRoot, index);
+        return Format("{0}/Back_Default/jackpot/Label_{1}", kZazoduveZuruRoot, index);
     }
-    static std::string Light(int reel) { return Format("{0}/ReelLights/Light_{1}", kRoot, reel); }
+    static std::string Light(int reel) { return Format("{0}/ReelLights/Light_{1}", kZazoduveZuruRoot, reel); }
     static bool IsLit(int reel) { return IsShown(Light(reel)); }
-    static std::string Tension() { return Format("{0}/AnimationPanel/ScatterTension", kRoot); }
+    static std::string Tension() { return Format("{0}/AnimationPanel/ScatterTension", kZazoduveZuruRoot); }
 
     std::vector<int64_t> Jackpots() {
         std::vector<int64_t> amounts;
@@ -93,7 +94,7 @@ protected:
     }
     static std::vector<int64_t> JackpotsOf(const BigInteger& bet) {
         std::vector<int64_t> amounts;
-        for (const int scale : kScales) amounts.push_back((bet * scale).ToInt64());
+        for (const int scale : kZazoduveZuruScales) amounts.push_back((bet * scale).ToInt64());
         return amounts;
     }
 
@@ -157,13 +158,13 @@ protected:
     // The result window, the wheel gone, and the server's win on the balance. The prizes there add up to the
     // win, unless the test gave the wheel prizes of its own.
     void ExpectPaid(const BigInteger& before, bool areOwnPrizes = true) {
-        WaitUntilShown(kResult, 30);
+        WaitUntilShown(kZazoduveZuruResult, 30);
         if (!shotOfResult.empty()) {
             Wait(2);
             ShotOf(std::exchange(shotOfResult, {}));
         }
         int64_t prizes = 0;
-        for (const Handle<Node>& group : FindShown(Format("{0}/Bg", kResult))->children()) {
+        for (const Handle<Node>& group : FindShown(Format("{0}/Bg", kZazoduveZuruResult))->children()) {
             if (!group->name.starts_with("Contents") || !group->activeSelf()) continue;
             for (const auto& label : group->GetComponentsInChildren<UxLabel>())
                 prizes += SumOfShortAmounts(label->processedText());
@@ -192,7 +193,7 @@ TEST_F(ZazoduveZuruTour, TheLobbyOffersItAndItsJackpotsCountAfterTheBet) {
     WaitForMachine();
 
     // From nothing to their share of the stored bet, in about a second.
-    EXPECT_LT(Jackpots()[0], (Bet() * kScales[0]).ToInt64());
+    EXPECT_LT(Jackpots()[0], (Bet() * kZazoduveZuruScales[0]).ToInt64());
     Wait(1.1);
     EXPECT_EQ(Jackpots(), JackpotsOf(Bet()));
     ShotOf("jackpots");
@@ -204,13 +205,13 @@ TEST_F(ZazoduveZuruTour, TheLobbyOffersItAndItsJackpotsCountAfterTheBet) {
     ASSERT_LT(middle, top);
     Wait(0.4);
     const int64_t shown = Jackpots()[0];
-    EXPECT_GT(shown, (middle * kScales[0]).ToInt64());
-    EXPECT_LT(shown, (top * kScales[0]).ToInt64());
+    EXPECT_GT(shown, (middle * kZazoduveZuruScales[0]).ToInt64());
+    EXPECT_LT(shown, (top * kZazoduveZuruScales[0]).ToInt64());
     Tap(kBetDown);
     const BigInteger low = Bet();
     Wait(2 * Clock::kFrameSeconds);
-    EXPECT_LT(Jackpots()[0], (middle * kScales[0]).ToInt64());
-    EXPECT_GT(Jackpots()[0], (low * kScales[0]).ToInt64());
+    EXPECT_LT(Jackpots()[0], (middle * kZazoduveZuruScales[0]).ToInt64());
+    EXPECT_GT(Jackpots()[0], (low * kZazoduveZuruScales[0]).ToInt64());
     Wait(1.1);
     EXPECT_EQ(Jackpots(), JackpotsOf(low));
 }
@@ -221,8 +222,13 @@ TEST_F(ZazoduveZuruTour, TheLastReelTurnsOnUnderTensionWhileTheFirstTwoCanStillM
     const struct {
         uint8_t a, b;
         bool tension;
-    } cases[] = {{kWildX2, 2, true}, {1, kWildX5, true},        {kWild, kWild, true},  {2, 2, true},
-                 {2, 3, false},      {kClover, kClover, false}, {kWheel, kWild, false}};
+    } cases[] = {{kWildX2, 2, true},
+                 {1, kWildX5, true},
+                 {kZazoduveZuruWild, kZazoduveZuruWild, true},
+                 {2, 2, true},
+                 {2, 3, false},
+                 {kClover, kClover, false},
+                 {kZazoduveZuruWheel, kZazoduveZuruWild, false}};
     for (const auto& [a, b, tension] : cases) {
         const standin::Keys keys = Middle(a, b, kClover);
         servers.NextSpin(GivenKeys(keys));
@@ -264,7 +270,7 @@ TEST_F(ZazoduveZuruTour, MiddleWildsAndWheelsLightTheirReelsAndAWinLightsAll) {
     WaitFor("the opening show", [] { return IsLit(0) && IsLit(1) && IsLit(2); }, 1);
     Wait(0.8);
     EXPECT_FALSE(IsLit(0) || IsLit(1) || IsLit(2)) << "the opening show has ended";
-    servers.NextSpin(GivenKeys(Middle(kWheel, 2, 3)));
+    servers.NextSpin(GivenKeys(Middle(kZazoduveZuruWheel, 2, 3)));
     Spin();
     WaitFor("the first reel's light", [] { return IsLit(0); }, 30);
     EXPECT_FALSE(Machine()->reels[1]->isReadyForSpin()) << "as the first reel lands";
@@ -274,7 +280,7 @@ TEST_F(ZazoduveZuruTour, MiddleWildsAndWheelsLightTheirReelsAndAWinLightsAll) {
     WaitUntilIdle();
     EXPECT_FALSE(IsLit(0) || IsLit(1) || IsLit(2));
 
-    servers.NextSpin(GivenKeys(Middle(1, kWild, 1)));
+    servers.NextSpin(GivenKeys(Middle(1, kZazoduveZuruWild, 1)));
     Spin();
     WaitForWinOfSpin(SpinCount());
     EXPECT_TRUE(IsLit(0) && IsLit(1) && IsLit(2));
@@ -292,7 +298,7 @@ TEST_F(ZazoduveZuruTour, MiddleWildsAndWheelsLightTheirReelsAndAWinLightsAll) {
 TEST_F(ZazoduveZuruTour, AHurriedWinLightsNoReelAsItLandsButAllForTheWin) {
     Enter(ZAZODUVE_ZURU);
     Wait(1);  // the opening show
-    const standin::Keys keys = Middle(kWild, kWildX2, 1);
+    const standin::Keys keys = Middle(kZazoduveZuruWild, kWildX2, 1);
     servers.NextSpin(GivenKeys(keys));
     Spin();
     WaitFor("the stop to be planned", [] { return !Machine()->reelStopInfos.empty(); }, 30);
@@ -324,13 +330,13 @@ TEST_F(ZazoduveZuruTour, MultiplyingWildsLeapOntoTheLastReelBeforeTheWheelOpens)
         int leaps;
         int multiplier;
         std::string_view shot;
-    } cases[] = {{kWildX3, kWild, 1, 3, "one_leap"}, {kWildX2, kWildX5, 2, 10, "cash_wheel"}};
+    } cases[] = {{kWildX3, kZazoduveZuruWild, 1, 3, "one_leap"}, {kWildX2, kWildX5, 2, 10, "cash_wheel"}};
     std::vector<double> openings;
     for (const auto& [a, b, leaps, multiplier, shot] : cases) {
         const BigInteger before = ShownBalance();
         KeepTheDraw();
         const int starts = servers.Count<SlotBonusGameStartReq>();
-        servers.NextSpin(GivenKeys(Middle(a, b, kWheel)));
+        servers.NextSpin(GivenKeys(Middle(a, b, kZazoduveZuruWheel)));
         Spin();
         // From the first leap, a quarter of a second after the bonus symbols light, to the bonus's request.
         int seen = 0;
@@ -368,7 +374,7 @@ TEST_F(ZazoduveZuruTour, MultiplyingWildsLeapOntoTheLastReelBeforeTheWheelOpens)
 
 TEST_F(ZazoduveZuruTour, TheJumpIsSeenInTheAir) {
     Enter(ZAZODUVE_ZURU);
-    servers.NextSpin(GivenKeys(Middle(kWildX5, kWildX2, kWheel)));
+    servers.NextSpin(GivenKeys(Middle(kWildX5, kWildX2, kZazoduveZuruWheel)));
     Spin();
     WaitFor("the first leap", [] { return !Leaping().empty(); }, 30);
     const Vector3 from = Leaping().front()->position();
@@ -417,7 +423,7 @@ TEST_F(ZazoduveZuruTour, AJackpotOnTheWheelPlaysItsBanner) {
     for (int run = 0; run < 8 && !isShot; ++run) {
         const BigInteger before = ShownBalance();
         KeepTheDraw();
-        servers.NextSpin(GivenKeys(Middle(kWheel, kWheel, kWheel)));
+        servers.NextSpin(GivenKeys(Middle(kZazoduveZuruWheel, kZazoduveZuruWheel, kZazoduveZuruWheel)));
         Spin();
         WaitUntilShown(kWheelWindow, 60);
         if (hasJackpot()) {
@@ -452,7 +458,7 @@ TEST_F(ZazoduveZuruTour, ADamagedBonusEndsTheRunAtOnceAndAnUnknownPrizeStopsOnTh
 
     const BigInteger before = ShownBalance();
     NextBonusEntries({{0, 7}, {1, 42}});
-    servers.NextSpin(GivenKeys(Middle(kWheel, kWheel, kWheel)));
+    servers.NextSpin(GivenKeys(Middle(kZazoduveZuruWheel, kZazoduveZuruWheel, kZazoduveZuruWheel)));
     Spin();
     WaitFor("the end", [] { return Wheel() && IsShown(kWheelWindow) && !Wheel()->isPlaying; }, 120);
     EXPECT_EQ(log.Count("Can't find the value : 7 in array"), 1);
@@ -467,7 +473,7 @@ TEST_F(ZazoduveZuruTour, ADamagedSpinIsPaidAndTheRoomCanBeLeft) {
     Enter(ZAZODUVE_ZURU);
     const ResultDamage damages[] = {
         [](auto& result) { result.m_SymbolList = {1, 2, 3, 4}; },
-        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 4, kWild); },
+        [](auto& result) { result.m_SymbolList.insert(result.m_SymbolList.end(), 4, kZazoduveZuruWild); },
         [](auto& result) { result.m_SymbolList.assign(9, 200); },
         [](auto& result) { result.m_byBonusSymbolCount = 250; },
     };
@@ -488,7 +494,8 @@ TEST_F(ZazoduveZuruTour, ItsPayTableShowsWhatThreeAlikePay) {
         // The wilds that multiply stand only on the first two reels: theirs is a run with the plain wild,
         // less its own factor.
         const int times = key == kWildX2 ? 2 : key == kWildX5 ? 5 : 1;
-        const standin::Keys keys = times > 1 ? Middle(key, kWild, kWild) : Middle(key, key, key);
+        const standin::Keys keys =
+            times > 1 ? Middle(key, kZazoduveZuruWild, kZazoduveZuruWild) : Middle(key, key, key);
         const int64_t pay = standin::zazoduve_zuru::Paid(rules, rules.Judge(keys)).runPay / times;
         EXPECT_EQ(TextOf(Format("WINDOW_ZazoduveZuru_PayTable/.../Page_1/{0}/Label", card + 1)),
                   Format("{0}x", Utils::Get_LongMoneyString(pay, false, false)))

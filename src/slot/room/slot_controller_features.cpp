@@ -23,7 +23,7 @@ constexpr int kBonusSymbols = 3;
 // In seconds.
 constexpr float kUsualBonusOpening = 2;
 constexpr float kPauseBeforeBonus = 0.3f;
-constexpr float kMachineFade = 0.5f;
+constexpr float kFeaturesMachineFade = 0.5f;
 
 }  // namespace
 
@@ -141,7 +141,7 @@ Routine SlotController::BonusGameStartAsync() {
     _slot->OnBonusGameStart();
     if (SlotRoomRules::Of(_slotGameId).bonusMachine != SLOT_BONUS_STAGING::HIDDEN) co_return;
     _windowSlotUi->ShowBottomUI(false);
-    co_yield _slot->Hide(kMachineFade);
+    co_yield _slot->Hide(kFeaturesMachineFade);
 }
 
 void SlotController::OnSlotBonusGameEndAck(const Ref<SlotBonusGameEndAck>& ack) {
@@ -153,7 +153,7 @@ void SlotController::OnSlotBonusGameEndAck(const Ref<SlotBonusGameEndAck>& ack) 
 
 Routine SlotController::BonusGameEndAsync() {
     _windowSlotUi->ShowBottomUI(true);
-    if (SlotRoomRules::Of(_slotGameId).bonusFadeIn) co_yield _slot->Show(kMachineFade);
+    if (SlotRoomRules::Of(_slotGameId).bonusFadeIn) co_yield _slot->Show(kFeaturesMachineFade);
     _slot->OnBonusGameEnd();
 }
 

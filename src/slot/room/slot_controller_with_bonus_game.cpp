@@ -20,7 +20,7 @@ namespace {
 
 // In seconds.
 constexpr float kMachineLingers = 0.5f;
-constexpr float kMachineFade = 0.5f;
+constexpr float kBonusGameMachineFade = 0.5f;
 constexpr float kPauseBeforeEnd = 0.3f;
 constexpr float kPopupShown = 10;
 
@@ -82,10 +82,10 @@ Routine SlotControllerWithBonusGame::BonusGameStartAsync() {
         co_yield Seconds(kMachineLingers);
         // A run that ended at once may have brought the machine back already.
         if (!isStaging_) co_return;
-        jobs_.Make(_slot->Hide(kMachineFade));
+        jobs_.Make(_slot->Hide(kBonusGameMachineFade));
         _windowSlotUi->ShowBottomUI(false);
     } else if (staging == SLOT_BONUS_STAGING::ALONE) {
-        jobs_.Make(_slot->Hide(kMachineFade));
+        jobs_.Make(_slot->Hide(kBonusGameMachineFade));
         _windowSlotUi->WindObjActive(false);
         ShowTournament(false);
     }

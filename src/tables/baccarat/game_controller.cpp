@@ -21,7 +21,7 @@
 namespace {
 
 constexpr std::string_view kCardPack = "patch/baccarat/baccarat";
-constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr std::string_view kCommonTablePack = "resources/table/common";
 
 }  // namespace
 
@@ -35,10 +35,10 @@ void BaccaratGameController::Init() {
     cardObjs.clear();
     for (int n = 2; n <= 53; ++n)
         cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCardPack, Format("bcCard{0}", n)));
-    cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "Card54"));
+    cardObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonTablePack, "Card54"));
     chipObjs.clear();
     for (int n = 1; n <= kChipKinds; ++n)
-        chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonPack, Format("Chip{0}", n)));
+        chipObjs.push_back(ContentPackManager::LoadAsset<Blueprint>(kCommonTablePack, Format("Chip{0}", n)));
 }
 
 void BaccaratGameController::Describe(Fields& fields) {

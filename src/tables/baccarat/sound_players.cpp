@@ -12,7 +12,7 @@ REGISTER_COMPONENT(BaccaratSoundPlayers);
 
 namespace {
 
-constexpr std::string_view kCommonPack = "resources/sound/table/common";
+constexpr std::string_view kCommonSoundPack = "resources/sound/table/common";
 constexpr std::string_view kBaccaratPack = "patch/baccarat/sound";
 // Each table's dealer: the pack of her voice and the suffix of its clips.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kDealers{
@@ -63,19 +63,19 @@ Ref<AudioClip> Load(std::string_view pack, std::string_view name) {
 void BaccaratSoundPlayers::Init() {
     focusTableIndex = 0;
     for (int i = 0; i < std::ssize(tapChips); ++i)
-        tapChips[i] = Load(kCommonPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
+        tapChips[i] = Load(kCommonSoundPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
     timeWarning = Load(kBaccaratPack, "E_Table_Ba_Timewarning");
-    sfxCardCollect = Load(kCommonPack, "E_Table_Bj_Cardcollect");
+    sfxCardCollect = Load(kCommonSoundPack, "E_Table_Bj_Cardcollect");
     sfxSqland = Load(kBaccaratPack, "E_Table_Ba_Sqland");
     sfxSqFly = Load(kBaccaratPack, "E_Table_Ba_Sqfly");
     sfxNiceNalia = Load(kBaccaratPack, "E_Table_Ba_Nicenalia");
-    sfxCardsFold = Load(kCommonPack, "E_Table_Bj_Dealercardopen");
+    sfxCardsFold = Load(kCommonSoundPack, "E_Table_Bj_Dealercardopen");
     sfxCardsLetterMix1 = Load(kBaccaratPack, "E_Table_Ba_Sq2");
-    sfxChipsBetLarge = Load(kCommonPack, "E_Table_Bj_Largebet");
-    sfxChipsBetSmall = Load(kCommonPack, "E_Table_Bj_Smallbet");
-    sfxChipsWinSmall = Load(kCommonPack, "E_Table_Bj_Playerwinsmallchip");
-    sfxChipsWinLarge = Load(kCommonPack, "E_Table_Bj_Playerwinsbigchip");
-    sfxChipsRake = Load(kCommonPack, "E_Table_Bj_Dealerwinchip");
+    sfxChipsBetLarge = Load(kCommonSoundPack, "E_Table_Bj_Largebet");
+    sfxChipsBetSmall = Load(kCommonSoundPack, "E_Table_Bj_Smallbet");
+    sfxChipsWinSmall = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsmallchip");
+    sfxChipsWinLarge = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsbigchip");
+    sfxChipsRake = Load(kCommonSoundPack, "E_Table_Bj_Dealerwinchip");
     voices_.clear();
     for (const auto& [field, prefix] : VoiceNames()) {
         auto& clips = voices_[field];

@@ -23,7 +23,7 @@
 
 namespace {
 
-using State = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
+using TableState = WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE;
 using TableNum = WINDOW_BaccaratUI::BACCARAT_TABLE_INFO_NUM;
 
 constexpr float kBubbleSeconds = 2;
@@ -89,60 +89,60 @@ Routine WINDOW_BaccaratUI::SwapFocusTable(TableNum table, bool drawAll) {
 void WINDOW_BaccaratUI::SetBGColor(TableNum tableindex) {
     const int k = Number(tableindex);
     if (k < 1 || k > kTables || !_lite_tableBg[k - 1]) return;
-    _lite_tableBg[k - 1]->set_color(_baccaratTimer[k - 1]->gameState == State::BETTING ? Color::White()
-                                                                                       : LITE_BG_TINTCOLOR);
+    _lite_tableBg[k - 1]->set_color(
+        _baccaratTimer[k - 1]->gameState == TableState::BETTING ? Color::White() : LITE_BG_TINTCOLOR);
 }
 
-std::string WINDOW_BaccaratUI::GetGameStateString(State state) {
+std::string WINDOW_BaccaratUI::GetGameStateString(TableState state) {
     switch (state) {
-        case State::BETTING: return Utils::GetTableText(Localize::BACCARAT_STATE_WAIT);
-        case State::PLAY:
-        case State::SQUEEZE_START: return Utils::GetTableText(Localize::BACCARAT_STATE_SQUEEZE);
-        case State::SHUFFLE: return Utils::GetTableText(Localize::BACCARAT_STATE_SHUFFLE);
+        case TableState::BETTING: return Utils::GetTableText(Localize::BACCARAT_STATE_WAIT);
+        case TableState::PLAY:
+        case TableState::SQUEEZE_START: return Utils::GetTableText(Localize::BACCARAT_STATE_SQUEEZE);
+        case TableState::SHUFFLE: return Utils::GetTableText(Localize::BACCARAT_STATE_SHUFFLE);
         default: return {};
     }
 }
 
-void WINDOW_BaccaratUI::SetGameState(State gameState, TableNum tableIndex, bool, bool bBet) {
+void WINDOW_BaccaratUI::SetGameState(TableState gameState, TableNum tableIndex, bool, bool bBet) {
     const int k = Number(tableIndex);
     if (k < 1 || k > kTables) return;
     const int i = k - 1;
     _table_Squeeze_btn[i]->SetActive(false);
     const bool isFocus = k == _mainTable_Info_Number;
     switch (gameState) {
-        case State::RESULT: return ResetTween(_table_Result_tScale[i], _table_Result_tAlpha[i], k);
-        case State::LEVELUP:
+        case TableState::RESULT: return ResetTween(_table_Result_tScale[i], _table_Result_tAlpha[i], k);
+        case TableState::LEVELUP:
             ResetTween(_table_NaliaLvUp_tScale[i], _table_NaliaLvUp_tAlpha[i], k);
             _naliaLvUp[i]->StartRoutine(_naliaLvUp[i]->EscapeNaliaBubble(), "EscapeNaliaBubble");
             return;
-        case State::SQUEEZE_END:
-            _baccaratTimer[i]->gameState = State::PLAY;
-            if (isFocus) _mainBaccaratTimer->gameState = State::PLAY;
+        case TableState::SQUEEZE_END:
+            _baccaratTimer[i]->gameState = TableState::PLAY;
+            if (isFocus) _mainBaccaratTimer->gameState = TableState::PLAY;
             return;
-        case State::BETTING:
-        case State::PLAY:
-        case State::SQUEEZE_START:
-        case State::SHUFFLE: break;
+        case TableState::BETTING:
+        case TableState::PLAY:
+        case TableState::SQUEEZE_START:
+        case TableState::SHUFFLE: break;
         default: return;
     }
     const std::string text = GetGameStateString(gameState);
     if (isFocus) _mainTable_State->set_text(text);
     _table_State[i]->set_text(text);
     switch (gameState) {
-        case State::BETTING:
+        case TableState::BETTING:
             ResetTween(_table_betting_tScale[i], _table_betting_tAlpha[i], k);
             _isbetting[i] = false;
             _bettingChipObj[i]->SetActive(false);
             break;
-        case State::PLAY:
+        case TableState::PLAY:
             ResetTween(_table_Play_tScale[i], _table_Play_tAlpha[i], k);
             _isbetting[i] = bBet;
             _bettingChipObj[i]->SetActive(bBet);
             break;
-        case State::SQUEEZE_START:
+        case TableState::SQUEEZE_START:
             _table_Squeeze_btn[i]->SetActive(true);
-            _baccaratTimer[i]->gameState = State::SQUEEZE_START;
-            if (isFocus) _mainBaccaratTimer->gameState = State::SQUEEZE_START;
+            _baccaratTimer[i]->gameState = TableState::SQUEEZE_START;
+            if (isFocus) _mainBaccaratTimer->gameState = TableState::SQUEEZE_START;
             break;
         default: break;
     }
@@ -174,12 +174,12 @@ void WINDOW_BaccaratUI::DisableStateEffect() {
         for (const auto* banner : {&_table_betting_tScale, &_table_Play_tScale, &_table_Result_tScale})
             if ((*banner)[i]) (*banner)[i]->node()->SetActive(false);
         if (_table_effect_tAlpha[i]) _table_effect_tAlpha[i]->node()->SetActive(false);
-        _table_Squeeze_btn[i]->SetActive(_baccaratTimer[i]->gameState == State::SQUEEZE_START);
+        _table_Squeeze_btn[i]->SetActive(_baccaratTimer[i]->gameState == TableState::SQUEEZE_START);
     }
 }
 
-void WINDOW_BaccaratUI::SetGameTimer(float maxTime, float spareTime, TableNum tableIndex, State gameState,
-                                     Action<> callback) {
+void WINDOW_BaccaratUI::SetGameTimer(float maxTime, float spareTime, TableNum tableIndex,
+                                     TableState gameState, Action<> callback) {
     const int k = Number(tableIndex);
     if (k < 1 || k > kTables) return;
     if (k == _mainTable_Info_Number) {
@@ -246,7 +246,7 @@ void WINDOW_BaccaratUI::AccountLevelupRewardEffect(bool bChip, const BigInteger&
         from, nullptr, "UI", reward, DB::Account().balance.value(), nullptr,
         {.increaseType = INCREASETYPE::CHIP_TOPBAR, .during = kRewardFlight}));
     if (addExp > 0) LevelUpClose(false, addExp);
-    SetGameState(State::LEVELUP, table, false, true);
+    SetGameState(TableState::LEVELUP, table, false, true);
 }
 
 void WINDOW_BaccaratUI::BaccaratTimer::Init(std::string name) {
@@ -255,7 +255,7 @@ void WINDOW_BaccaratUI::BaccaratTimer::Init(std::string name) {
     if (_timer_slider) _timer_slider->set_fillAmount(0);
 }
 
-void WINDOW_BaccaratUI::BaccaratTimer::Set(float mTime, float cTime, State gState, Action<> callback) {
+void WINDOW_BaccaratUI::BaccaratTimer::Set(float mTime, float cTime, TableState gState, Action<> callback) {
     gameState = gState;
     maxTime = std::max(mTime, cTime);
     curTime = cTime;
@@ -267,7 +267,7 @@ void WINDOW_BaccaratUI::BaccaratTimer::Set(float mTime, float cTime, State gStat
     }
 }
 
-void WINDOW_BaccaratUI::BaccaratTimer::Set(const BaccaratTimer& bT, TableNum type, State gState,
+void WINDOW_BaccaratUI::BaccaratTimer::Set(const BaccaratTimer& bT, TableNum type, TableState gState,
                                            bool bStart) {
     maxTime = bT.maxTime;
     curTime = bT.curTime;
@@ -278,7 +278,7 @@ void WINDOW_BaccaratUI::BaccaratTimer::Set(const BaccaratTimer& bT, TableNum typ
     Publish();
     if (!bStart || !node()->activeInHierarchy()) return;
     StopRoutines("RefreshValue");
-    if (gameState == State::PLAY) {
+    if (gameState == TableState::PLAY) {
         if (_timer_slider) _timer_slider->set_fillAmount(0);
         return;
     }
@@ -291,7 +291,7 @@ void WINDOW_BaccaratUI::BaccaratTimer::StopTimer() {
 
 void WINDOW_BaccaratUI::BaccaratTimer::Publish() {
     shared->curTime = curTime;
-    shared->isPlaying = gameState != State::BETTING && gameState != State::WAIT;
+    shared->isPlaying = gameState != TableState::BETTING && gameState != TableState::WAIT;
 }
 
 Routine WINDOW_BaccaratUI::BaccaratTimer::RefreshValue() {
@@ -302,7 +302,7 @@ Routine WINDOW_BaccaratUI::BaccaratTimer::RefreshValue() {
             co_return;
         }
         if (_timer_slider)
-            _timer_slider->set_fillAmount(gameState == State::PLAY ? 0 : 1 - curTime / maxTime);
+            _timer_slider->set_fillAmount(gameState == TableState::PLAY ? 0 : 1 - curTime / maxTime);
         curTime -= Clock::deltaTime();
         Publish();
         co_yield NextFrame;

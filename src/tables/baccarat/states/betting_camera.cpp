@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kSpeed = 2.5f;  // the move takes 0.4 s
 
-Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+Vector3 CameraLerp(Vector3 from, Vector3 to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
 
@@ -23,7 +23,7 @@ void BettingCameraState::Start(float playTime) {
 void BettingCameraState::Update() {
     StateBase::Update();
     progress += Clock::deltaTime() * kSpeed;
-    ct->mainCamera->node()->set_position(Lerp(ct->dealCameraPos, ct->betCameraPos, progress));
+    ct->mainCamera->node()->set_position(CameraLerp(ct->dealCameraPos, ct->betCameraPos, progress));
     if (progress < 1) return;
     progress = 1;
     const float seconds = static_cast<float>(ct->nextTime - UTCTimer::instance().serverTime());
@@ -49,7 +49,7 @@ void DealCameraState::Start(float playTime) {
 void DealCameraState::Update() {
     StateBase::Update();
     progress = std::min(progress + Clock::deltaTime() * kSpeed, 1.0f);
-    ct->mainCamera->node()->set_position(Lerp(ct->betCameraPos, ct->dealCameraPos, progress));
+    ct->mainCamera->node()->set_position(CameraLerp(ct->betCameraPos, ct->dealCameraPos, progress));
 }
 
 void DealCameraState::Finish() {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kUnderHand = 0.18125f;
+constexpr float kCardSqueezeUnderHand = 0.18125f;
 constexpr float kRevealB = 0.5833f;
 constexpr float kRevealAExtra = 0.08f;
 constexpr float kPixelsPerBend = 800;
@@ -31,7 +31,7 @@ void BendSqueeze(BaccaratGameController& ct, float frame) {
 void CardSqueezeState::Start(float playTime) {
     StateBase::Start(playTime);
     isCameraMove = false;
-    currAnimFrame = kUnderHand;
+    currAnimFrame = kCardSqueezeUnderHand;
     lastAnimFrame = kRevealB;
     oldTouchPosition.reset();
     if (ct->isFocus) ct->baccaratGameInfo->SlideArrow(true);
@@ -58,7 +58,7 @@ void CardSqueezeState::Update() {
                 isCameraMove = true;
             } else if (oldTouchPosition) {
                 currAnimFrame += std::max(point.y - oldTouchPosition->y, 0.0f) / kPixelsPerBend;
-                currAnimFrame = std::max(currAnimFrame, kUnderHand);
+                currAnimFrame = std::max(currAnimFrame, kCardSqueezeUnderHand);
                 if (currAnimFrame > lastAnimFrame) return ct->ChangedState(GameState::AutoCardSquuze, 0);
             }
             oldTouchPosition = point;
@@ -70,7 +70,7 @@ void CardSqueezeState::Update() {
             }
             if (backFrame > 0) {
                 backFrame -= Clock::deltaTime();
-                currAnimFrame = std::max(currAnimFrame - Clock::deltaTime(), kUnderHand);
+                currAnimFrame = std::max(currAnimFrame - Clock::deltaTime(), kCardSqueezeUnderHand);
             }
         }
     }
@@ -91,8 +91,8 @@ void AutoCardSqueezeState::Start(float playTime) {
     StateBase::Start(playTime);
     const Handle<Animator> card = ct->squeezeType == 1 ? ct->squeezeCardAnimA : ct->squeezeCardAnimB;
     const float a = card ? card->normalizedTime() : 0;
-    startFrame = std::max(a, kUnderHand);
-    speed = a < kUnderHand ? 0.15f : 0.55f;
+    startFrame = std::max(a, kCardSqueezeUnderHand);
+    speed = a < kCardSqueezeUnderHand ? 0.15f : 0.55f;
 }
 
 void AutoCardSqueezeState::Update() {

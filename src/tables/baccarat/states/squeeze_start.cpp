@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr float kUnderHand = 0.18125f;
+constexpr float kSqueezeStartUnderHand = 0.18125f;
 constexpr float kCardLanded = 0.94f;
 constexpr float kHandEnd = 1.3625f;
 
-Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+Vector3 SqueezeLerp(Vector3 from, Vector3 to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
 
@@ -85,7 +85,7 @@ void SqueezeStartState::Update() {
         if (ct->handAnimB) ct->handAnimB->node()->SetActive(true);
         if (ct->squeezeCardAnimB) {
             ct->squeezeCardAnimB->node()->SetActive(true);
-            ct->squeezeCardAnimB->Play("ABaccaratCardB", kUnderHand);
+            ct->squeezeCardAnimB->Play("ABaccaratCardB", kSqueezeStartUnderHand);
         }
         if (const Handle<BaccaratCard> card = RevealedCard(*ct)) card->node()->SetActive(false);
         if (ct->isFocus) ct->ChangeSqueezeCardMat();
@@ -93,7 +93,7 @@ void SqueezeStartState::Update() {
     if (cardProgress >= 1 && ct->handAnimB) ct->handAnimB->Play("ABaccaratHandB", (cardProgress - 1) * 0.5f);
     if (ct->cardCamera) {
         const Handle<Node> camera = ct->cardCamera->node();
-        camera->set_position(Lerp(ct->startSqueezeCameraPos, ct->squeezeCameraPos, cameraProgress));
+        camera->set_position(SqueezeLerp(ct->startSqueezeCameraPos, ct->squeezeCameraPos, cameraProgress));
         camera->set_rotation(Quaternion::Lerp(ct->betCameraRot, ct->squeezeCameraRot, cameraProgress));
     }
 }
@@ -101,7 +101,7 @@ void SqueezeStartState::Update() {
 void SqueezeStartState::Finish() {
     if (ct->squeezeCardAnimB) {
         ct->squeezeCardAnimB->node()->SetActive(true);
-        ct->squeezeCardAnimB->Play("ABaccaratCardB", kUnderHand);
+        ct->squeezeCardAnimB->Play("ABaccaratCardB", kSqueezeStartUnderHand);
     }
     if (const Handle<BaccaratCard> card = RevealedCard(*ct)) {
         card->node()->SetActive(false);

@@ -18,7 +18,7 @@ struct BetRangeRow {
     JSON_FIELDS(level, reward)
 };
 
-void Season(const AccountSeasoned& event) {
+void SeasonGifts(const AccountSeasoned& event) {
     event.account.State<BetRangeGifts>().taken = kGiftCount;
 }
 
@@ -46,7 +46,7 @@ CLLSBettingRangeIndexUpdateAck TakeGift(Session& session, const CLLSBettingRange
 }
 
 const Handlers kBetRangeGiftsHandlers{
-    When<AccountSeasoned>(Season),
+    When<AccountSeasoned>(SeasonGifts),
     Fills<CLLSLoginAck>(FillLoginOfBetRangeGifts),
     On<CLLSBettingRangeIndexUpdateReq>(TakeGift),
 };

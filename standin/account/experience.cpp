@@ -9,7 +9,7 @@ namespace {
 constexpr int kChipsPerPoint = 10'000;
 constexpr int kReserveUnit = 10'000;  // the tier table counts hundredths of a percent
 
-struct LevelRow {
+struct ExperienceRow {
     static constexpr std::string_view kTable = "LevelTable";
     int64_t endExp = 0;
     BigInteger levBonus;
@@ -38,10 +38,10 @@ Earnings EarnFromBet(Account& account, const BigInteger& bet) {
     profile.exp += earned.exp;
     if (earned.comps > 0) account.Credit(Currency::Comps, earned.comps, "mileage");
 
-    const std::vector<LevelRow>& levels = tables.Rows<LevelRow>();
+    const std::vector<ExperienceRow>& levels = tables.Rows<ExperienceRow>();
     BigInteger reward;
     while (profile.exp >= levels.at(profile.level).endExp && profile.level + 1 < std::ssize(levels)) {
-        const LevelRow& reached = levels[++profile.level];
+        const ExperienceRow& reached = levels[++profile.level];
         account.Credit(Currency::Chips, reached.levBonus, "level-up");
         account.Credit(Currency::Gems, reached.gemReward, "level-up");
         reward += reached.levBonus;

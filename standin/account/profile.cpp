@@ -14,7 +14,7 @@ constexpr int64_t kVeteranChips = 5'000'000'000;
 constexpr int kVeteranGems = 2'000;
 constexpr int kVeteranLevel = 25;  // below the first level bonus, which would greet the player
 
-struct LevelRow {
+struct ProfileLevelRow {
     static constexpr std::string_view kTable = "LevelTable";
     int level = 0;
     int64_t endExp = 0;
@@ -27,7 +27,7 @@ void Welcome(const AccountCreated& event) {
     event.account.Credit(Currency::Gems, kStartingGems, "welcome");
 }
 
-void Season(const AccountSeasoned& event) {
+void SeasonProfile(const AccountSeasoned& event) {
     SetLevel(event.account, kVeteranLevel);
     event.account.SetBalance(Currency::Chips, kVeteranChips, "set up");
     event.account.SetBalance(Currency::Gems, kVeteranGems, "set up");
@@ -110,7 +110,7 @@ void UpdateArea(Session& session, const CLLSUpdateAreaReq& request) {
 
 const Handlers kProfileHandlers{
     When<AccountCreated>(Welcome),
-    When<AccountSeasoned>(Season),
+    When<AccountSeasoned>(SeasonProfile),
     Fills<CLLSLoginAck>(FillLoginOfProfile),
     Fills<USER_PROFILE_INFO>(FillProfile),
     Fills<GAME_ROOM_MEMBER>(FillMember),
@@ -125,8 +125,8 @@ const Handlers kProfileHandlers{
 }  // namespace
 
 void SetLevel(Account& account, int level) {
-    const auto* before =
-        account.casino.tables.Find<LevelRow>([&](const LevelRow& row) { return row.level == level - 1; });
+    const auto* before = account.casino.tables.Find<ProfileLevelRow>(
+        [&](const ProfileLevelRow& row) { return row.level == level - 1; });
     account.State<Profile>().level = level;
     account.State<Profile>().exp = before ? before->endExp : 0;
 }

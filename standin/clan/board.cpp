@@ -22,8 +22,8 @@ constexpr int kTitleMost = 100;
 constexpr int kContentsMost = 1000;
 
 // Result codes of the notifications: 1 not a member, 2 no right.
-constexpr int kNotMember = 1;
-constexpr int kNoRight = 2;
+constexpr int kBoardNotMember = 1;
+constexpr int kBoardNoRight = 2;
 
 GUILD_BOARD_DATA Record(const BoardPost& post) {
     return {post.id,     static_cast<uint8_t>(post.kind),
@@ -32,7 +32,7 @@ GUILD_BOARD_DATA Record(const BoardPost& post) {
             post.title,  post.contents};
 }
 
-int ClanOf(Account& account) {
+int BoardClanOf(Account& account) {
     return account.State<ClanMembership>().clan;
 }
 
@@ -55,7 +55,7 @@ std::vector<GUILD_BOARD_DATA> Page(const ClanBoard& board, uint8_t kind, int64_t
 
 void Select(Session& session, const CLLSGuildBoardSelectReq& request) {
     CLLSGuildBoardSelectAck reply;
-    ClanBoard* board = BoardOf(session.casino, ClanOf(session.account()));
+    ClanBoard* board = BoardOf(session.casino, BoardClanOf(session.account()));
     if (!board) {
         reply.m_Result =
             CLLSGuildBoardSelectAck::ResultType::RET_GUILD_BOARD_SELECT_ACK_ERROR_NOT_GUILD_MEMBER;
@@ -75,16 +75,16 @@ void Select(Session& session, const CLLSGuildBoardSelectReq& request) {
 
 void Write(Session& session, const CLLSGuildBoardWriteReq& request) {
     Account& writer = session.account();
-    const int clan = ClanOf(writer);
+    const int clan = BoardClanOf(writer);
     ClanBoard* board = BoardOf(session.casino, clan);
     CLLSGuildBoardWriteNt news;
     if (!board) {
-        news.m_Result = CLLSGuildBoardWriteNt::ResultType{kNotMember};
+        news.m_Result = CLLSGuildBoardWriteNt::ResultType{kBoardNotMember};
         return session.Send(news);
     }
     const bool isNotice = request.m_writeType == kNotice;
     if ((isNotice && !IsOfficer(writer)) || (!isNotice && request.m_writeType != kNormal)) {
-        news.m_Result = CLLSGuildBoardWriteNt::ResultType{kNoRight};
+        news.m_Result = CLLSGuildBoardWriteNt::ResultType{kBoardNoRight};
         return session.Send(news);
     }
     BoardPost post{++board->lastId,
@@ -109,17 +109,17 @@ BoardPost* FindPost(ClanBoard& board, int64_t id) {
 // Only the writer edits a post.
 void Modify(Session& session, const CLLSGuildBoardModifyReq& request) {
     Account& writer = session.account();
-    const int clan = ClanOf(writer);
+    const int clan = BoardClanOf(writer);
     ClanBoard* board = BoardOf(session.casino, clan);
     CLLSGuildBoardModifyNt news;
     news.m_boardIdx = request.m_boardIdx;
     BoardPost* post = board ? FindPost(*board, request.m_boardIdx) : nullptr;
     if (!post) {
-        news.m_Result = CLLSGuildBoardModifyNt::ResultType{kNotMember};
+        news.m_Result = CLLSGuildBoardModifyNt::ResultType{kBoardNotMember};
         return session.Send(news);
     }
     if (post->writer != writer.usn) {
-        news.m_Result = CLLSGuildBoardModifyNt::ResultType{kNoRight};
+        news.m_Result = CLLSGuildBoardModifyNt::ResultType{kBoardNoRight};
         return session.Send(news);
     }
     post->title = Utf16Cut(request.m_title, kTitleMost);
@@ -132,16 +132,16 @@ void Modify(Session& session, const CLLSGuildBoardModifyReq& request) {
 // The clan's officers delete any post.
 void Delete(Session& session, const CLLSGuildBoardDeleteReq& request) {
     Account& officer = session.account();
-    const int clan = ClanOf(officer);
+    const int clan = BoardClanOf(officer);
     ClanBoard* board = BoardOf(session.casino, clan);
     CLLSGuildBoardDeleteNt news;
     news.m_boardIdx = request.m_boardIdx;
     if (!board || !FindPost(*board, request.m_boardIdx)) {
-        news.m_Result = CLLSGuildBoardDeleteNt::ResultType{kNotMember};
+        news.m_Result = CLLSGuildBoardDeleteNt::ResultType{kBoardNotMember};
         return session.Send(news);
     }
     if (!IsOfficer(officer)) {
-        news.m_Result = CLLSGuildBoardDeleteNt::ResultType{kNoRight};
+        news.m_Result = CLLSGuildBoardDeleteNt::ResultType{kBoardNoRight};
         return session.Send(news);
     }
     std::erase_if(board->posts, [&](const BoardPost& post) { return post.id == request.m_boardIdx; });

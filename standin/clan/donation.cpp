@@ -13,7 +13,7 @@ namespace {
 constexpr int kPointsAGem = 100000;
 // Within a day, so that the countdown, which shows no days, tells it whole.
 constexpr int kWaitSeconds = 23 * 3600;
-constexpr int kInvalid = static_cast<int>(GR_TYPE::GR_TYPE_INVALID);
+constexpr int kDonationInvalid = static_cast<int>(GR_TYPE::GR_TYPE_INVALID);
 constexpr int kDonationNotMember = static_cast<int>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 constexpr int kTopLevel = static_cast<int>(GR_TYPE::GR_TYPE_MAX_GUILD_LEVEL);
 constexpr int kTooSoon = static_cast<int>(GR_TYPE::GR_TYPE_TIME_OVER);
@@ -50,11 +50,11 @@ CLLSGuildDonationAck Donate(Session& session, const CLLSGuildDonationReq& reques
                request.m_i64Gems > row->Donate_MaxGem || (*chips == 0 && request.m_i64Gems == 0) ||
                account.Balance() < BigInteger(*chips) ||
                account.Balance(Currency::Gems) < BigInteger(request.m_i64Gems)) {
-        reply.m_Result = kInvalid;
+        reply.m_Result = kDonationInvalid;
     } else {
         if (!account.Debit(Currency::Chips, BigInteger(*chips), "a clan donation") ||
             !account.Debit(Currency::Gems, BigInteger(request.m_i64Gems), "a clan donation")) {
-            reply.m_Result = kInvalid;
+            reply.m_Result = kDonationInvalid;
             return reply;
         }
         const BigInteger total = BigInteger(*chips) + BigInteger(request.m_i64Gems) * BigInteger(kPointsAGem);

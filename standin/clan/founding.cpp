@@ -14,10 +14,10 @@ constexpr int kPriceInGems = 100;
 constexpr int kNameLeast = 2;
 constexpr int kNameMost = 20;
 constexpr int kFirstFoundedIndex = 100;
-constexpr int kLevels[] = {0, 30, 60, 100, 300};
-constexpr int kGuardDays[] = {0, 3, 5, 7, 14, 30};
-constexpr int kSymbols = 15;
-constexpr int kInviteOnly = 2;
+constexpr int kFoundingLevels[] = {0, 30, 60, 100, 300};
+constexpr int kFoundingGuardDays[] = {0, 3, 5, 7, 14, 30};
+constexpr int kFoundingSymbols = 15;
+constexpr int kFoundingInviteOnly = 2;
 constexpr std::string_view kForbidden = "\"#%&';?|";
 
 int NextIndex(Casino& casino) {
@@ -45,10 +45,10 @@ CLLSGuildCreateAck Found(Session& session, const CLLSGuildCreateReq& request) {
     const std::string& name = request.m_szGuildName;
     const int length = Utf16Length(name);
     if (account.State<ClanMembership>().clan != 0 ||
-        (request.m_byIsInvite != 1 && request.m_byIsInvite != kInviteOnly) ||
-        !std::ranges::count(kLevels, request.m_nConditionUserLevel) ||
-        !std::ranges::count(kGuardDays, request.m_byGuildGuard) || request.m_sSimbol < 0 ||
-        request.m_sSimbol >= kSymbols) {
+        (request.m_byIsInvite != 1 && request.m_byIsInvite != kFoundingInviteOnly) ||
+        !std::ranges::count(kFoundingLevels, request.m_nConditionUserLevel) ||
+        !std::ranges::count(kFoundingGuardDays, request.m_byGuildGuard) || request.m_sSimbol < 0 ||
+        request.m_sSimbol >= kFoundingSymbols) {
         reply.m_Result = Result::RET_INVALID;
         return reply;
     }
@@ -77,7 +77,7 @@ CLLSGuildCreateAck Found(Session& session, const CLLSGuildCreateReq& request) {
     account.State<ClanRole>() = ClanRole{.job = kClanMaster};
     account.State<ClanRequests>().clans.clear();
     reply.m_nGuildIndex = clan.index;
-    if (clan.joinType == kInviteOnly) BotsAskToJoin(session.casino, clan.index);
+    if (clan.joinType == kFoundingInviteOnly) BotsAskToJoin(session.casino, clan.index);
     return reply;
 }
 

@@ -12,8 +12,8 @@ namespace standin {
 namespace {
 
 constexpr uint16_t kDone = static_cast<uint16_t>(GR_TYPE::GR_TYPE_SUCCESS);
-constexpr uint16_t kNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
-constexpr uint16_t kNoRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_AUTHORITY);
+constexpr uint16_t kHomeNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
+constexpr uint16_t kHomeNoRight = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_AUTHORITY);
 
 // The players waiting to be let in, for the clan's officers only. Requests that have lapsed are gone.
 void ListApplicants(Session& session, const CLLSGuildInviteInfoReq&) {
@@ -21,9 +21,9 @@ void ListApplicants(Session& session, const CLLSGuildInviteInfoReq&) {
     const int clan = account.State<ClanMembership>().clan;
     CLLSGuildInviteInfoAck reply;
     if (clan == 0) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kHomeNotMember;
     } else if (account.State<ClanRole>().job == kClanMember) {
-        reply.m_Result = kNoRight;
+        reply.m_Result = kHomeNoRight;
     } else {
         for (Account* other : session.casino.accounts.All()) {
             const int lapse = LapseOf(*other, clan);
@@ -48,7 +48,7 @@ void UpdateFlags(Session& session, const CLLSGuildMemberFlagUpdateReq& request) 
     Account& account = session.account();
     CLLSGuildMemberFlagUpdateAck reply;
     if (account.State<ClanMembership>().clan == 0) {
-        reply.m_Result = kNotMember;
+        reply.m_Result = kHomeNotMember;
     } else {
         ClanRole& role = account.State<ClanRole>();
         role.flags |= request.m_nGMFlag;

@@ -13,7 +13,7 @@ namespace standin {
 namespace {
 
 constexpr uint16_t kMembersDone = static_cast<uint16_t>(GR_TYPE::GR_TYPE_SUCCESS);
-constexpr uint16_t kInvalid = static_cast<uint16_t>(GR_TYPE::GR_TYPE_INVALID);
+constexpr uint16_t kMembersInvalid = static_cast<uint16_t>(GR_TYPE::GR_TYPE_INVALID);
 constexpr uint16_t kMembersNotMember = static_cast<uint16_t>(GR_TYPE::GR_TYPE_NOT_GUILD_MEMBER);
 constexpr uint16_t kFull = static_cast<uint16_t>(GR_TYPE::GR_TYPE_FULL_GUILD_MEMBER);
 constexpr uint16_t kIsLeader = static_cast<uint16_t>(GR_TYPE::GR_TYPE_IS_LEADER);
@@ -24,12 +24,12 @@ constexpr uint16_t kInAnother = static_cast<uint16_t>(GR_TYPE::GR_TYPE_ALREADY_O
 constexpr uint16_t kTooManyCoMasters = 3;
 constexpr uint8_t kAccept = 0;
 constexpr uint8_t kReject = 1;
-constexpr int kInviteOnly = 2;
-constexpr int kLevels[] = {0, 30, 60, 100, 300};
-constexpr int kGuardDays[] = {0, 3, 5, 7, 14, 30};
-constexpr int kSymbols = 15;
+constexpr int kMembersInviteOnly = 2;
+constexpr int kMembersLevels[] = {0, 30, 60, 100, 300};
+constexpr int kMembersGuardDays[] = {0, 3, 5, 7, 14, 30};
+constexpr int kMembersSymbols = 15;
 
-int ClanOf(Account& account) {
+int MembersClanOf(Account& account) {
     return account.State<ClanMembership>().clan;
 }
 
@@ -40,8 +40,8 @@ int JobOf(Account& account) {
 // Another member of the officer's own clan; null for anyone else.
 Account* FellowMember(Session& session, int64_t usn) {
     Account* other = session.casino.accounts.Find(usn);
-    const int clan = ClanOf(session.account());
-    if (!other || other == &session.account() || ClanOf(*other) != clan) return nullptr;
+    const int clan = MembersClanOf(session.account());
+    if (!other || other == &session.account() || MembersClanOf(*other) != clan) return nullptr;
     return other;
 }
 
@@ -50,7 +50,7 @@ void Expel(Session& session, const CLLSGuildExpellReq& request) {
     CLLSGuildExpellAck reply;
     reply.m_i64ExpellUsn = request.m_i64ExpellUsn;
     Account* member = FellowMember(session, request.m_i64ExpellUsn);
-    const int clan = ClanOf(officer);
+    const int clan = MembersClanOf(officer);
     if (clan == 0 || JobOf(officer) == kClanMember) {
         reply.m_Result = kMembersNoRight;
     } else if (!member) {
@@ -73,7 +73,7 @@ void ChangeRole(Session& session, const CLLSGuildJobUpdateReq& request) {
     reply.m_i64JobUsn = request.m_i64JobUsn;
     reply.m_byJob = request.m_byJob;
     Account* member = FellowMember(session, request.m_i64JobUsn);
-    const int clan = ClanOf(master);
+    const int clan = MembersClanOf(master);
     const int wanted = request.m_byJob;
     if (clan == 0 || JobOf(master) != kClanMaster) {
         reply.m_Result = kMembersNoRight;
@@ -108,7 +108,7 @@ void ChangeRole(Session& session, const CLLSGuildJobUpdateReq& request) {
 void Leave(Session& session, const CLLSGuildLeaveReq&) {
     Account& account = session.account();
     CLLSGuildLeaveAck reply;
-    const int clan = ClanOf(account);
+    const int clan = MembersClanOf(account);
     if (clan == 0) {
         reply.m_Result = kMembersNotMember;
         return session.Send(reply);
@@ -126,7 +126,7 @@ void Leave(Session& session, const CLLSGuildLeaveReq&) {
 
 void AnswerRequest(Session& session, const CLLSGuildInviteSelectReq& request) {
     Account& officer = session.account();
-    const int clan = ClanOf(officer);
+    const int clan = MembersClanOf(officer);
     CLLSGuildInviteSelectAck reply;
     reply.m_nGuildIndex = clan;
     reply.m_bySelect = request.m_bySelect;
@@ -135,12 +135,12 @@ void AnswerRequest(Session& session, const CLLSGuildInviteSelectReq& request) {
         reply.m_Result = kMembersNoRight;
     } else if (!applicant || LapseOf(*applicant, clan) == 0 ||
                (request.m_bySelect != kAccept && request.m_bySelect != kReject)) {
-        reply.m_Result = kInvalid;
+        reply.m_Result = kMembersInvalid;
     } else if (request.m_bySelect == kReject) {
         ForgetRequest(*applicant, clan);
         applicant->State<ClanRequests>().refused.push_back(clan);
         reply.m_Result = kMembersDone;
-    } else if (ClanOf(*applicant) != 0) {
+    } else if (MembersClanOf(*applicant) != 0) {
         ForgetRequest(*applicant, clan);
         reply.m_Result = kInAnother;
     } else if (MembersOf(session.casino, clan).size() >= kMaxClanMembers) {
@@ -167,16 +167,16 @@ bool IsOneOf(int value, const auto& list) {
 
 void ChangeOptions(Session& session, const CLLSGuildUpdateReq& request) {
     Account& officer = session.account();
-    const int clan = ClanOf(officer);
+    const int clan = MembersClanOf(officer);
     CLLSGuildUpdateAck reply;
     Account* founder = FounderOf(session.casino, clan);
     if (!founder || JobOf(officer) == kClanMember) {
         reply.m_Result = kMembersNoRight;
-    } else if ((request.m_byIsInvite != 1 && request.m_byIsInvite != kInviteOnly) ||
-               !IsOneOf(request.m_nConditionUserLevel, kLevels) ||
-               !IsOneOf(request.m_byGuildGuard, kGuardDays) || request.m_sSimbol < 0 ||
-               request.m_sSimbol >= kSymbols) {
-        reply.m_Result = kInvalid;
+    } else if ((request.m_byIsInvite != 1 && request.m_byIsInvite != kMembersInviteOnly) ||
+               !IsOneOf(request.m_nConditionUserLevel, kMembersLevels) ||
+               !IsOneOf(request.m_byGuildGuard, kMembersGuardDays) || request.m_sSimbol < 0 ||
+               request.m_sSimbol >= kMembersSymbols) {
+        reply.m_Result = kMembersInvalid;
     } else {
         FoundedClan& stored = founder->State<FoundedClan>();
         stored.joinType = request.m_byIsInvite;
@@ -184,7 +184,7 @@ void ChangeOptions(Session& session, const CLLSGuildUpdateReq& request) {
         stored.guard = request.m_byGuildGuard;
         stored.symbol = request.m_sSimbol;
         reply.m_Result = kMembersDone;
-        if (stored.joinType == kInviteOnly) BotsAskToJoin(session.casino, clan);
+        if (stored.joinType == kMembersInviteOnly) BotsAskToJoin(session.casino, clan);
     }
     session.Send(reply);
 }

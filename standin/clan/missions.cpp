@@ -69,7 +69,7 @@ void Pay(Casino& casino, int clan, const MissionRow& row, ClanMissionRun& run, i
     run.star = std::max(run.star, star);
 }
 
-CLLSGuildMissionInfoAck List(Session& session) {
+CLLSGuildMissionInfoAck MissionList(Session& session) {
     CLLSGuildMissionInfoAck reply;
     const int clan = session.account().State<ClanMembership>().clan;
     if (!FounderOf(session.casino, clan)) {
@@ -110,7 +110,7 @@ void CountSpin(const SpinDrawn& event) {
 }
 
 const Handlers kMissionsHandlers{
-    On<CLLSGuildMissionInfoReq>(List),
+    On<CLLSGuildMissionInfoReq>(MissionList),
     On<CLLSGuildMissionContributionInfoReq>(Contributions),
     When<SpinDrawn>(CountSpin),
 };

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_packages";
+constexpr std::string_view kChipGemsPack = "ui/windows/window_packages";
 
 // Shown as the package windows show a product's chips: raised by the player's rates, cut to four digits.
 std::string ChipsText(const InAppPackageInfo& row) {
@@ -49,8 +49,8 @@ void ShowResult(int index, Ref<CLLSBuyItemAck> ack, Action<> onOk) {
 }  // namespace
 
 Handle<WINDOW_ChipGemsPackage> WINDOW_ChipGemsPackage::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_ChipGemsPackage>(kPack, "WINDOW_ChipGemsPackage",
-                                                                           WINDOW_KEY::chipgempackage);
+    return GUIController::instance()->RegistWindow<WINDOW_ChipGemsPackage>(
+        kChipGemsPack, "WINDOW_ChipGemsPackage", WINDOW_KEY::chipgempackage);
 }
 
 void WINDOW_ChipGemsPackage::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
@@ -150,7 +150,7 @@ void WINDOW_ChipGemsPackage::OnButtonDown_Close() {
 }
 
 Handle<WINDOW_X3Pakage> WINDOW_X3Pakage::Register() {
-    return GUIController::instance()->RegistWindow<WINDOW_X3Pakage>(kPack, "WINDOW_X3Pakage",
+    return GUIController::instance()->RegistWindow<WINDOW_X3Pakage>(kChipGemsPack, "WINDOW_X3Pakage",
                                                                     WINDOW_KEY::x3Pakage);
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kPack = "ui/windows/window_event_shop";
+constexpr std::string_view kEventsPack = "ui/windows/window_event_shop";
 
 struct Variant {
     WINDOW_KEY key;
@@ -63,8 +63,9 @@ Handle<WINDOW_Events_Package> WINDOW_Events_Package::RegisterKey(WINDOW_KEY key)
     const Variant* variant = VariantOf(key);
     if (!variant) return nullptr;
     const auto gui = GUIController::instance();
-    if (variant->isOneProduct) return gui->RegistWindow<WINDOW_Events_1_Package>(kPack, variant->asset, key);
-    return gui->RegistWindow<WINDOW_Events_2_Package>(kPack, variant->asset, key);
+    if (variant->isOneProduct)
+        return gui->RegistWindow<WINDOW_Events_1_Package>(kEventsPack, variant->asset, key);
+    return gui->RegistWindow<WINDOW_Events_2_Package>(kEventsPack, variant->asset, key);
 }
 
 WINDOW_KEY WINDOW_Events_Package::LobbyKey(const InAppPackageInfo& first, const InAppPackageInfo* second) {

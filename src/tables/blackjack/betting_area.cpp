@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<std::string_view, BlackJackBettingArea::kEffectsPerSpot> kEffects{
     "_character", "_effect1", "_effect", "_effect (1)"};
 
-bool IsHole(int hole) {
+bool IsBettingHole(int hole) {
     return hole >= 0 && hole < 3;
 }
 
@@ -37,7 +37,7 @@ void BlackJackBettingArea::Show(int playerIndex, bool isMine) {
 
 void BlackJackBettingArea::InitBetArea(int playerIndex) {
     for (int k = 0; k < 3; ++k) Show(k, false);
-    if (IsHole(playerIndex)) Show(playerIndex, true);
+    if (IsBettingHole(playerIndex)) Show(playerIndex, true);
     SetActiveArea(false);
     InitEffect();
 }
@@ -58,13 +58,13 @@ void BlackJackBettingArea::InitEffect() {
 }
 
 void BlackJackBettingArea::AddMyPlayer(int playerIndex) {
-    if (!IsHole(playerIndex)) return;
+    if (!IsBettingHole(playerIndex)) return;
     Show(playerIndex, true);
     InitEffect();
 }
 
 void BlackJackBettingArea::SubMyPlayer(int playerIndex) {
-    if (!IsHole(playerIndex)) return;
+    if (!IsBettingHole(playerIndex)) return;
     Show(playerIndex, false);
     InitEffect();
 }

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr std::string_view kTablePack = "resources/table/blackjack";
-constexpr std::string_view kCommonPack = "resources/table/common";
+constexpr std::string_view kCommonTablePack = "resources/table/common";
 constexpr float kOutCameraShift = 1.6f;
 
 }  // namespace
@@ -149,7 +149,7 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     if (gameUI) gameUI->tableCamera = mainCamera;
     inCameraRotation = Quaternion::Euler({65, 0, 0});
     outCameraRotation = Quaternion::Euler({90, 0, 0});
-    if (const auto arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonPack, "ArrowF")) {
+    if (const auto arrow = ContentPackManager::LoadAsset<Blueprint>(kCommonTablePack, "ArrowF")) {
         const Handle<Node> made = arrow->Instantiate(node());
         made->name = "ArrowF";
         made->SetActive(false);

@@ -14,7 +14,7 @@ BigInteger SnapshotMoney(const std::string& text) {
 }
 
 // -1 keeps its meaning of none.
-bool IsHole(int value, bool allowNone = false) {
+bool IsSnapshotHole(int value, bool allowNone = false) {
     return (value >= 0 && value < kHoles) || (allowNone && value == -1);
 }
 
@@ -27,7 +27,7 @@ std::string Outside(std::string_view what, int64_t value) {
 }
 
 std::string OutsideHoleOrHand(int hole, int hand) {
-    if (!IsHole(hole)) return Outside("hole", hole);
+    if (!IsSnapshotHole(hole)) return Outside("hole", hole);
     return IsHand(hand) ? "" : Outside("hand", hand);
 }
 
@@ -51,7 +51,7 @@ TempEnterBJRoomBr::TempEnterBJRoomBr(const EnterBJRoomBr& message)
 }
 
 std::string TempEnterBJRoomBr::Invalid() const {
-    return IsHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
+    return IsSnapshotHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
 }
 
 TempBettingBJRoomBr::TempBettingBJRoomBr(const BettingBJRoomBr& message)
@@ -82,7 +82,7 @@ TempTurnInfoBJRoomBr::TempTurnInfoBJRoomBr(const TurnInfoBJRoomBr& message)
 std::string TempTurnInfoBJRoomBr::Invalid() const {
     if (m_byRoomStatus > 36) return Outside("room status", m_byRoomStatus);
     // A turn names a hole; the dealer's is 3.
-    if (m_sCurrentTurn != 3 && !IsHole(m_sCurrentTurn, true)) return Outside("hole", m_sCurrentTurn);
+    if (m_sCurrentTurn != 3 && !IsSnapshotHole(m_sCurrentTurn, true)) return Outside("hole", m_sCurrentTurn);
     if (!IsHand(m_sCurrentTurn_CardSet, true)) return Outside("hand", m_sCurrentTurn_CardSet);
     return {};
 }
@@ -114,7 +114,7 @@ TempSelectInsuranceBJRoomBr::TempSelectInsuranceBJRoomBr(const SelectInsuranceBJ
 
 std::string TempSelectInsuranceBJRoomBr::Invalid() const {
     for (const uint8_t hole : m_byIndex) {
-        if (!IsHole(hole)) return Outside("hole", hole);
+        if (!IsSnapshotHole(hole)) return Outside("hole", hole);
     }
     return {};
 }
@@ -179,7 +179,7 @@ TempAddCardBJRoomBr::TempAddCardBJRoomBr(const AddCardBJRoomBr& message)
       m_nDoubleDown(message.m_nDoubleDown) {}
 
 std::string TempAddCardBJRoomBr::Invalid() const {
-    if (!IsHole(m_sCurrentTurn)) return Outside("hole", m_sCurrentTurn);
+    if (!IsSnapshotHole(m_sCurrentTurn)) return Outside("hole", m_sCurrentTurn);
     if (!IsHand(m_sCurrentTurn_CardSet)) return Outside("hand", m_sCurrentTurn_CardSet);
     return IsCardCode(m_nAddCard) ? "" : Outside("card code", m_nAddCard);
 }
@@ -204,7 +204,7 @@ TempSeatInBJRoomBr::TempSeatInBJRoomBr(const CLGSSeatInBJRoomBr& message)
       m_usn(message.m_usn) {}
 
 std::string TempSeatInBJRoomBr::Invalid() const {
-    return IsHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
+    return IsSnapshotHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
 }
 
 TempSeatOutBJRoomBr::TempSeatOutBJRoomBr(const CLGSSeatOutBJRoomBr& message)
@@ -214,7 +214,7 @@ TempSeatOutBJRoomBr::TempSeatOutBJRoomBr(const CLGSSeatOutBJRoomBr& message)
       m_sCurrentMainHoleNo(message.m_sCurrentMainHoleNo) {}
 
 std::string TempSeatOutBJRoomBr::Invalid() const {
-    return IsHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
+    return IsSnapshotHole(m_sHoleNo) ? "" : Outside("hole", m_sHoleNo);
 }
 
 TempEvenMoneyBJBr::TempEvenMoneyBJBr(const CLGSBJEvenMoneyBr& message)
@@ -222,7 +222,7 @@ TempEvenMoneyBJBr::TempEvenMoneyBJBr(const CLGSBJEvenMoneyBr& message)
 
 std::string TempEvenMoneyBJBr::Invalid() const {
     for (const EVEN_MONEY_INFO& entry : m_evenMoneyList) {
-        if (!IsHole(entry.m_idx)) return Outside("hole", entry.m_idx);
+        if (!IsSnapshotHole(entry.m_idx)) return Outside("hole", entry.m_idx);
     }
     return {};
 }

@@ -14,7 +14,7 @@ REGISTER_COMPONENT(BlackJackSoundPlayers);
 
 namespace {
 
-constexpr std::string_view kCommonPack = "resources/sound/table/common";
+constexpr std::string_view kCommonSoundPack = "resources/sound/table/common";
 constexpr std::string_view kTablePack = "resources/sound/table/blackjack";
 constexpr std::string_view kLowVoice = "resources/sound/table/blackjackvm01";
 constexpr std::string_view kHighLimitVoice = "resources/sound/table/blackjackvm02";
@@ -55,15 +55,15 @@ void BlackJackSoundPlayers::Init() {
     surrender = voice("surrender");
     goodLuck = voice("Goodluck");
     for (int i = 0; i < std::ssize(tapChips); ++i)
-        tapChips[i] = Load(kCommonPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
-    sfxCardsFold = Load(kCommonPack, "E_Table_Bj_Dealercardopen");
-    sfxCardsLetterMix1 = Load(kCommonPack, "E_Table_Bj_Cardcollect");
+        tapChips[i] = Load(kCommonSoundPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
+    sfxCardsFold = Load(kCommonSoundPack, "E_Table_Bj_Dealercardopen");
+    sfxCardsLetterMix1 = Load(kCommonSoundPack, "E_Table_Bj_Cardcollect");
     sfxCardsSingleDeal1 = Load(kTablePack, "E_Table_Bj_Carddealing");
-    sfxChipsBetLarge = Load(kCommonPack, "E_Table_Bj_Largebet");
-    sfxChipsBetSmall = Load(kCommonPack, "E_Table_Bj_Smallbet");
-    sfxChipsWinSmall = Load(kCommonPack, "E_Table_Bj_Playerwinsmallchip");
-    sfxChipsWinLarge = Load(kCommonPack, "E_Table_Bj_Playerwinsbigchip");
-    sfxChipsRake = Load(kCommonPack, "E_Table_Bj_Dealerwinchip");
+    sfxChipsBetLarge = Load(kCommonSoundPack, "E_Table_Bj_Largebet");
+    sfxChipsBetSmall = Load(kCommonSoundPack, "E_Table_Bj_Smallbet");
+    sfxChipsWinSmall = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsmallchip");
+    sfxChipsWinLarge = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsbigchip");
+    sfxChipsRake = Load(kCommonSoundPack, "E_Table_Bj_Dealerwinchip");
     sfxSplit = Load(kTablePack, "E_Table_Bj_Split");
     sfxMyTurn = Load(kTablePack, "E_Table_Bj_Myturn");
     sfxNotice = Load(kTablePack, "E_Table_Bj_Dealm1");

@@ -61,7 +61,7 @@ std::vector<BigInteger> OfferedBets(Account& account, const RoomKind& room) {
 namespace {
 
 // The bet of the last visit, as long as it is still offered and can be paid.
-void FillEntry(Account& account, EnterSlotRoomAck& reply) {
+void FillBetEntry(Account& account, EnterSlotRoomAck& reply) {
     const RoomKind& room = account.casino.State<Rooms>().RoomOf(account)->kind;
     Round& round = Round::Of(account, room);
     const std::vector<BigInteger> bets = OfferedBets(account, room);
@@ -88,7 +88,7 @@ UpdateSlotBetInfoAck ChangeBet(Session& session, const UpdateSlotBetInfoReq& req
 
 const Handlers kBetsHandlers{
     On<UpdateSlotBetInfoReq>(ChangeBet),
-    Fills<EnterSlotRoomAck>(FillEntry),
+    Fills<EnterSlotRoomAck>(FillBetEntry),
 };
 
 }  // namespace

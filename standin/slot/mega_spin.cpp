@@ -23,7 +23,7 @@ struct MegaSpinRow {
     JSON_FIELDS(GameNO, Gem1, Gem2, Gem3, MegaBuff1, MegaBuff2, MegaBuff3, Chip1, Chip2, Chip3)
 };
 
-struct BetRow {
+struct MegaSpinBetRow {
     static constexpr std::string_view kTable = "SlotBetTable";
     BigInteger _slotBet;
     JSON_FIELDS(_slotBet)
@@ -45,7 +45,7 @@ struct MegaSpinPlay {
 // The bet of the table nearest to the amount, the greater of two as near; never below the smallest.
 BigInteger NearestBet(Tables& tables, const BigInteger& amount) {
     if (amount > kGreatestBet) return kGreatestBet;
-    const std::vector<BetRow>& bets = tables.Rows<BetRow>();
+    const std::vector<MegaSpinBetRow>& bets = tables.Rows<MegaSpinBetRow>();
     for (size_t i = 0; i < bets.size(); ++i) {
         const BigInteger& bet = bets[i]._slotBet;
         if (bet <= amount) continue;

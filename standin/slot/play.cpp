@@ -196,7 +196,7 @@ void ResumeSeries(Round& round, const Machine& machine, RandomSource& random) {
     }
 }
 
-void FillEntry(Account& account, EnterSlotRoomAck& reply) {
+void FillPlayEntry(Account& account, EnterSlotRoomAck& reply) {
     const RoomKind& room = account.casino.State<Rooms>().RoomOf(account)->kind;
     Round& round = Round::Of(account, room);
     if (round.isBetweenCycles()) return;
@@ -226,7 +226,7 @@ const Handlers kPlayHandlers{
     On<CLGSRespinEndReq>(EndStage<CLGSRespinEndAck, eSLOT_STATE_RESPIN, kNotRespinning>),
     On<SlotBonusGameEndReq>(EndStage<SlotBonusGameEndAck, eSLOT_STATE_BONUSGAME, kNotInBonus>),
     Accepts<CLGSAutoSpinOffReq>(),
-    Fills<EnterSlotRoomAck>(FillEntry),
+    Fills<EnterSlotRoomAck>(FillPlayEntry),
 };
 
 }  // namespace

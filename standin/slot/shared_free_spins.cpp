@@ -15,14 +15,14 @@ using enum SOCIAL_FREE_SPIN_STATE;
 constexpr double kSecondsUntilStart = 2;
 
 // A client holds one announcement at a time, so a player hears only of the first gift that is owed.
-struct Gifts {
+struct SharedGifts {
     std::deque<CLGSSocialSlotStateBR> owed;
     bool hasStarted = false;  // the first of them
     bool isPlaying = false;
 };
 
 void Tell(Session& session, SOCIAL_FREE_SPIN_STATE state) {
-    Gifts& gifts = session.State<Gifts>();
+    SharedGifts& gifts = session.State<SharedGifts>();
     if (gifts.owed.empty()) return;
     gifts.hasStarted = state == eSOCIAL_FREE_SPIN_STATE_START;
     gifts.owed.front().m_bySocialSlotState = static_cast<uint8_t>(state);
@@ -35,7 +35,7 @@ void AnnounceFirstGift(Session& session) {
 }
 
 void MarkSeat(const SlotSeat& seat, bool isPlaying) {
-    if (std::exchange(seat.session.State<Gifts>().isPlaying, isPlaying) == isPlaying) return;
+    if (std::exchange(seat.session.State<SharedGifts>().isPlaying, isPlaying) == isPlaying) return;
     CLGSSlotSocialFreeSpinActiveBr mark;
     mark.usn = seat.account.usn;
     mark.isActive = isPlaying;
@@ -44,7 +44,7 @@ void MarkSeat(const SlotSeat& seat, bool isPlaying) {
 
 void BeginGift(const SpinRequested& request) {
     const SlotSeat& seat = request.seat;
-    Gifts& gifts = seat.session.State<Gifts>();
+    SharedGifts& gifts = seat.session.State<SharedGifts>();
     if (!seat.round.isBetweenCycles() || !std::exchange(gifts.hasStarted, false)) return;
     seat.round.freeSpinsLeft = gifts.owed.front().m_nFreeSpinCount;
     gifts.owed.pop_front();
@@ -52,14 +52,14 @@ void BeginGift(const SpinRequested& request) {
     if (!gifts.owed.empty()) AnnounceFirstGift(seat.session);
 }
 
-void EndCycle(const CycleEnded& cycle) {
+void EndGiftCycle(const CycleEnded& cycle) {
     MarkSeat(cycle.seat, false);
     if (cycle.sharedFreeSpins > 0) ShareFreeSpins(cycle.seat.room, cycle.seat.account, cycle.sharedFreeSpins);
 }
 
 // They wait as an unfinished series, unless a paid spin is unfinished too.
 void KeepForNextVisit(const LeavingRoom& leaving) {
-    const Gifts gifts = std::exchange(leaving.session.State<Gifts>(), {});
+    const SharedGifts gifts = std::exchange(leaving.session.State<SharedGifts>(), {});
     for (const CLGSSocialSlotStateBR& gift : gifts.owed) {
         Round& round = Round::Of(leaving.session.account(), leaving.room.kind);
         if (round.isFree || round.stage == SLOT_STATE::eSLOT_STATE_WAIT)
@@ -69,12 +69,12 @@ void KeepForNextVisit(const LeavingRoom& leaving) {
 
 void FillMember(Account& account, GAME_ROOM_MEMBER& member) {
     Session* session = account.casino.SessionOf(account.usn, Server::Game);
-    member.m_isSocialFreeSpinActive = session && session->State<Gifts>().isPlaying;
+    member.m_isSocialFreeSpinActive = session && session->State<SharedGifts>().isPlaying;
 }
 
 const Handlers kSharedFreeSpinsHandlers{
     When<SpinRequested>(BeginGift),
-    When<CycleEnded>(EndCycle),
+    When<CycleEnded>(EndGiftCycle),
     When<LeavingRoom>(KeepForNextVisit),
     Fills<GAME_ROOM_MEMBER>(FillMember),
 };
@@ -92,7 +92,7 @@ void ShareFreeSpins(Room& room, Account& giver, int count) {
     for (const Account* seated : room.seats) {
         Session* session = seated ? room.casino.SessionOf(seated->usn, Server::Game) : nullptr;
         if (!session) continue;
-        auto& owed = session->State<Gifts>().owed;
+        auto& owed = session->State<SharedGifts>().owed;
         owed.push_back(gift);
         if (owed.size() == 1) AnnounceFirstGift(*session);
     }

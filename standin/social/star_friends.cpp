@@ -46,7 +46,7 @@ void ReceiveGifts(const DayBegan& event) {
         SendGift(*player.casino.accounts.Find(usn), player, StarFriends::kSmallGift);
 }
 
-void FillFriends(Account& account, CLLSGetFollowListAck& page) {
+void FillStarFriends(Account& account, CLLSGetFollowListAck& page) {
     for (const int64_t usn : account.State<StarFriends>().friends) {
         Account& other = *account.casino.accounts.Find(usn);
         FRIEND_INFO& info = page.m_FollowListInfo.emplace_back();
@@ -111,7 +111,7 @@ CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& req
 }
 
 const Handlers kStarFriendsHandlers{
-    When<DayBegan>(ReceiveGifts),          Fills<CLLSGetFollowListAck>(FillFriends),
+    When<DayBegan>(ReceiveGifts),          Fills<CLLSGetFollowListAck>(FillStarFriends),
     Fills<CLLSGetInboxAck>(FillStarInbox), On<CLLSGetStarFriendGiftAllReq>(Collect),
     On<CLLSStarFriendGiftReq>(GiftAll),
 };

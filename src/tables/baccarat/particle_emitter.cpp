@@ -17,7 +17,7 @@ REGISTER_COMPONENT(BaccaratParticleEmitter);
 
 namespace {
 
-constexpr std::string_view kPack = "resources/table/common";
+constexpr std::string_view kParticlePack = "resources/table/common";
 constexpr float kGlowBelow = 0.03f;
 // Design pixels between two amounts over the same stack.
 constexpr float kStackGap = 6;
@@ -32,10 +32,10 @@ Handle<Node> BaccaratParticleEmitter::MakeTemplate(const Ref<Blueprint>& bluepri
 }
 
 void BaccaratParticleEmitter::Init() {
-    myChip = ContentPackManager::LoadAsset<Blueprint>(kPack, "Effect_Mychips");
-    chipADD = ContentPackManager::LoadAsset<Blueprint>(kPack, "Effect_Chip_add");
-    doubleDown = ContentPackManager::LoadAsset<Blueprint>(kPack, "Effect_Double");
-    winAmountBlueprint = ContentPackManager::LoadAsset<Blueprint>(kPack, "WinAmount");
+    myChip = ContentPackManager::LoadAsset<Blueprint>(kParticlePack, "Effect_Mychips");
+    chipADD = ContentPackManager::LoadAsset<Blueprint>(kParticlePack, "Effect_Chip_add");
+    doubleDown = ContentPackManager::LoadAsset<Blueprint>(kParticlePack, "Effect_Double");
+    winAmountBlueprint = ContentPackManager::LoadAsset<Blueprint>(kParticlePack, "WinAmount");
     chipAddTemplate = MakeTemplate(chipADD);
     doubleDownTemplate = MakeTemplate(doubleDown);
 }

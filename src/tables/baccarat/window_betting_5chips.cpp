@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kPack = "resources/table/common";
+constexpr std::string_view kBettingChipsPack = "resources/table/common";
 constexpr float kDimmedArrow = 60.0f / 255;
 constexpr float kDragChipScale = 1.4f;
 // The strip may start no higher than this, so that its last chip stays on the ladder.
@@ -55,7 +55,7 @@ void WINDOW_Betting5Chips::Describe(Fields& fields) {
 void WINDOW_Betting5Chips::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     MakeBettingIndex();
-    const auto sprites = ContentPackManager::LoadAllSpritesFromAtlas(kPack, "Chips");
+    const auto sprites = ContentPackManager::LoadAllSpritesFromAtlas(kBettingChipsPack, "Chips");
     for (const std::string& name : name_chips()) {
         const auto found =
             std::ranges::find_if(sprites, [&](const Ref<Sprite>& sprite) { return sprite->name == name; });
@@ -111,8 +111,8 @@ void WINDOW_Betting5Chips::ApplyBtns() {
         if (chipSteps_[slot] != step) {
             if (chipObjs_[slot]) chipObjs_[slot]->Destroy();
             chipObjs_[slot] = nullptr;
-            if (const auto chip =
-                    ContentPackManager::LoadAsset<Blueprint>(kPack, Format("Chip{0}", step + 1))) {
+            if (const auto chip = ContentPackManager::LoadAsset<Blueprint>(kBettingChipsPack,
+                                                                           Format("Chip{0}", step + 1))) {
                 chipObjs_[slot] = chip->InstantiateInactive();
                 chipObjs_[slot]->set_localScale(Vector3::All(kDragChipScale));
                 chipObjs_[slot]->set_localRotation(Quaternion::Euler({0, 180, 0}));

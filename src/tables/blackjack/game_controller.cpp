@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::string_view kTablePack = "resources/table/blackjack";
+constexpr std::string_view kBlackjackTablePack = "resources/table/blackjack";
 constexpr std::string_view kCommonTablePack = "resources/table/common";
 constexpr float kOutCameraShift = 1.6f;
 
@@ -86,7 +86,8 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
     const auto gui = GUIController::instance();
     WINDOW_Chat::Regist();
     gui->OpenWindow(WINDOW_KEY::chat);
-    gameUI = gui->RegistWindow<WINDOW_BlackJackGameUI>(kTablePack, "WINDOW_GAMEUI", WINDOW_KEY::blackjackui);
+    gameUI = gui->RegistWindow<WINDOW_BlackJackGameUI>(kBlackjackTablePack, "WINDOW_GAMEUI",
+                                                       WINDOW_KEY::blackjackui);
     gui->OpenWindow(WINDOW_KEY::blackjackui);
     if (gameUI) bet4Chips = gameUI->betting4Chips;
     topBar = WINDOW_TopBar::Open();

@@ -16,21 +16,21 @@ constexpr float kGlowBelow = 0.03f;
 constexpr float kChoiceBelow = 0.04f;
 constexpr float kCardGlowScale = 20;
 
-Ref<Blueprint> Load(std::string_view pack, std::string_view name) {
+Ref<Blueprint> LoadEffect(std::string_view pack, std::string_view name) {
     return ContentPackManager::LoadAsset<Blueprint>(pack, name);
 }
 
 }  // namespace
 
 void BlackJackParticleEmitter::Init() {
-    dust = Load(kParticleEmitterTablePack, "Effect_Dust");
-    chipChoice = Load(kParticleEmitterTablePack, "Effect_Chip_choice_X9");
-    myChip = Load(kParticleEmitterCommonPack, "Effect_Mychips");
-    chipADD = Load(kParticleEmitterCommonPack, "Effect_Chip_add");
-    doubleDown = Load(kParticleEmitterCommonPack, "Effect_Double");
-    effectSideBet = Load(kParticleEmitterTablePack, "Effect_SideBet");
-    cardGlow = Load(kParticleEmitterTablePack, "CardGlow");
-    winAmountBlueprint = Load(kParticleEmitterCommonPack, "WinAmount");
+    dust = LoadEffect(kParticleEmitterTablePack, "Effect_Dust");
+    chipChoice = LoadEffect(kParticleEmitterTablePack, "Effect_Chip_choice_X9");
+    myChip = LoadEffect(kParticleEmitterCommonPack, "Effect_Mychips");
+    chipADD = LoadEffect(kParticleEmitterCommonPack, "Effect_Chip_add");
+    doubleDown = LoadEffect(kParticleEmitterCommonPack, "Effect_Double");
+    effectSideBet = LoadEffect(kParticleEmitterTablePack, "Effect_SideBet");
+    cardGlow = LoadEffect(kParticleEmitterTablePack, "CardGlow");
+    winAmountBlueprint = LoadEffect(kParticleEmitterCommonPack, "WinAmount");
     for (auto [blueprint, made] :
          {std::pair{chipADD, &chipAddTemplate}, std::pair{doubleDown, &doubleDownTemplate},
           std::pair{effectSideBet, &sideBetTemplate}}) {

@@ -6,8 +6,8 @@ namespace {
 
 constexpr int kHoles = 3;
 constexpr int kHands = 4;
-constexpr int32_t kFaceDown = 4096;
-constexpr int32_t kCutCard = 8192;
+constexpr int32_t kSnapshotFaceDown = 4096;
+constexpr int32_t kSnapshotCutCard = 8192;
 
 BigInteger SnapshotMoney(const std::string& text) {
     return text.empty() ? BigInteger() : BigInteger::Parse(text);
@@ -34,7 +34,7 @@ std::string OutsideHoleOrHand(int hole, int hand) {
 }  // namespace
 
 bool IsCardCode(int32_t code) {
-    if (code == kFaceDown || code == kCutCard) return true;
+    if (code == kSnapshotFaceDown || code == kSnapshotCutCard) return true;
     const int rank = code >> 4;
     return code >= 0 && rank >= 2 && rank <= 14;
 }

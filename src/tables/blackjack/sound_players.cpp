@@ -15,12 +15,12 @@ REGISTER_COMPONENT(BlackJackSoundPlayers);
 namespace {
 
 constexpr std::string_view kCommonSoundPack = "resources/sound/table/common";
-constexpr std::string_view kTablePack = "resources/sound/table/blackjack";
+constexpr std::string_view kBlackjackSoundPack = "resources/sound/table/blackjack";
 constexpr std::string_view kLowVoice = "resources/sound/table/blackjackvm01";
 constexpr std::string_view kHighLimitVoice = "resources/sound/table/blackjackvm02";
 constexpr std::string_view kVipVoice = "resources/sound/table/blackjackvw01";
 
-Ref<AudioClip> Load(std::string_view pack, std::string_view name) {
+Ref<AudioClip> LoadClip(std::string_view pack, std::string_view name) {
     return ContentPackManager::LoadAsset<AudioClip>(pack, name);
 }
 
@@ -48,28 +48,28 @@ void BlackJackSoundPlayers::Init() {
         voicePack = kLowVoice, voiceSuffix = "m1";
     }
     const auto voice = [this](std::string_view name) {
-        return Load(voicePack, Format("V_Table_Bj_{0}{1}", name, voiceSuffix));
+        return LoadClip(voicePack, Format("V_Table_Bj_{0}{1}", name, voiceSuffix));
     };
     insurance1 = voice("Insurance");
     evenmoney = voice("evenmoney");
     surrender = voice("surrender");
     goodLuck = voice("Goodluck");
     for (int i = 0; i < std::ssize(tapChips); ++i)
-        tapChips[i] = Load(kCommonSoundPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
-    sfxCardsFold = Load(kCommonSoundPack, "E_Table_Bj_Dealercardopen");
-    sfxCardsLetterMix1 = Load(kCommonSoundPack, "E_Table_Bj_Cardcollect");
-    sfxCardsSingleDeal1 = Load(kTablePack, "E_Table_Bj_Carddealing");
-    sfxChipsBetLarge = Load(kCommonSoundPack, "E_Table_Bj_Largebet");
-    sfxChipsBetSmall = Load(kCommonSoundPack, "E_Table_Bj_Smallbet");
-    sfxChipsWinSmall = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsmallchip");
-    sfxChipsWinLarge = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsbigchip");
-    sfxChipsRake = Load(kCommonSoundPack, "E_Table_Bj_Dealerwinchip");
-    sfxSplit = Load(kTablePack, "E_Table_Bj_Split");
-    sfxMyTurn = Load(kTablePack, "E_Table_Bj_Myturn");
-    sfxNotice = Load(kTablePack, "E_Table_Bj_Dealm1");
-    cardSlide = Load(kTablePack, "E_Table_Bj_Dealerbjcheck");
-    buttonClick = Load(kTablePack, "sfx_ui_Buttons");
-    sfxCardShuffle = Load(kTablePack, "E_Table_Bj_Cardshuffle");
+        tapChips[i] = LoadClip(kCommonSoundPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
+    sfxCardsFold = LoadClip(kCommonSoundPack, "E_Table_Bj_Dealercardopen");
+    sfxCardsLetterMix1 = LoadClip(kCommonSoundPack, "E_Table_Bj_Cardcollect");
+    sfxCardsSingleDeal1 = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Carddealing");
+    sfxChipsBetLarge = LoadClip(kCommonSoundPack, "E_Table_Bj_Largebet");
+    sfxChipsBetSmall = LoadClip(kCommonSoundPack, "E_Table_Bj_Smallbet");
+    sfxChipsWinSmall = LoadClip(kCommonSoundPack, "E_Table_Bj_Playerwinsmallchip");
+    sfxChipsWinLarge = LoadClip(kCommonSoundPack, "E_Table_Bj_Playerwinsbigchip");
+    sfxChipsRake = LoadClip(kCommonSoundPack, "E_Table_Bj_Dealerwinchip");
+    sfxSplit = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Split");
+    sfxMyTurn = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Myturn");
+    sfxNotice = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Dealm1");
+    cardSlide = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Dealerbjcheck");
+    buttonClick = LoadClip(kBlackjackSoundPack, "sfx_ui_Buttons");
+    sfxCardShuffle = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Cardshuffle");
     for (int soft = 12; soft <= 20; ++soft) numOr.at(soft) = voice(Format("{0}or{1}", soft - 10, soft));
     num10or20_N = voice("10or20J");
     for (int total = 4; total <= 20; ++total) num.at(total) = voice(Format("{0}", total));
@@ -96,8 +96,8 @@ void BlackJackSoundPlayers::Init() {
     win = voice("Playerwin");
     win_b = win;
     push = voice("Push");
-    lose = Load(kTablePack, "E_Table_Bj_Playerlose");
-    count_down = Load(kTablePack, "E_Table_Bj_Timewarning");
+    lose = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Playerlose");
+    count_down = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Timewarning");
 }
 
 float BlackJackSoundPlayers::Play(const Ref<AudioClip>& clip, float delay) {

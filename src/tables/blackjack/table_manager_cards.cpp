@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int32_t kFaceDown = BlackJackGameController::kFaceDown;
-constexpr int32_t kCutCard = BlackJackGameController::kCutCard;
+constexpr int32_t kCardsFaceDown = BlackJackGameController::kFaceDown;
+constexpr int32_t kCardsCutCard = BlackJackGameController::kCutCard;
 constexpr float kFanSeconds = 0.1428f;
 
 Quaternion AboutY(float degrees) {
@@ -43,8 +43,8 @@ void BlackJackCard::SetIsOn(bool on) {
 }
 
 int BlackJackTableManager::ConvertCardIndex(int32_t cardIndex) {
-    if (cardIndex == kFaceDown) return 2;
-    if (cardIndex == kCutCard) return 54;
+    if (cardIndex == kCardsFaceDown) return 2;
+    if (cardIndex == kCardsCutCard) return 54;
     return (cardIndex & 3) * 13 + (cardIndex >> 4);
 }
 
@@ -65,7 +65,7 @@ Handle<BlackJackCard> BlackJackTableManager::NewCard(int holeIndex, int32_t card
     made->set_localScale(start->worldScale());
     card->NoShadow = true;
     card->IsBack = false;
-    card->CardNumber = cardIndex == kCutCard ? 0 : (image - 2) % 13 + 2;
+    card->CardNumber = cardIndex == kCardsCutCard ? 0 : (image - 2) % 13 + 2;
     card->holeIndex = holeIndex;
     card->onAnimEnd = {this, &BlackJackTableManager::OnCardAnimEnd};
     return card;
@@ -90,11 +90,11 @@ void BlackJackTableManager::StartCard(int holeIndex, int32_t cardIndex, float de
     card->groupIndex = 0;
     const Handle<Node> waypoint = hole.cardMoveOffPaths[1];
     card->AddTransform(waypoint->position(), waypoint->rotation(), card->node()->localScale(), 0.1f);
-    if (cardIndex == kCutCard) return ShowCutCard(card, delayTime);
+    if (cardIndex == kCardsCutCard) return ShowCutCard(card, delayTime);
     auto& hand = hole.playCardInfos[0];
     const int n = static_cast<int>(hand.size());
     Quaternion rot = AboutY(static_cast<float>(4 * n - 2));
-    if (cardIndex == kFaceDown) {
+    if (cardIndex == kCardsFaceDown) {
         card->IsBack = true;
         rot = rot * AboutZ(180);
     }
@@ -147,7 +147,7 @@ void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSe
     auto& hand = hole.playCardInfos.at(cardSetIndex);
     const Handle<Node> on = hole.playPathOn;
     const Vector3 onPosition = on->position() + SplitOffset(holeIndex);
-    if (cardIndex != kCutCard)
+    if (cardIndex != kCardsCutCard)
         MoveToGroup(holeIndex, onPosition, on->rotation(), on->localScale(), cardSetIndex,
                     static_cast<int>(hand.size()) + 1, 0, 0, false);
     const Handle<BlackJackCard> card = NewCard(holeIndex, cardIndex);
@@ -157,7 +157,7 @@ void BlackJackTableManager::AddCard(int holeIndex, int32_t cardIndex, int cardSe
     card->SetIsOn(true);
     const Handle<Node> waypoint = hole.cardMoveOffPaths[1];
     card->AddTransform(waypoint->position(), waypoint->rotation(), card->node()->localScale(), 0.1f);
-    if (cardIndex == kCutCard) return ShowCutCard(card, offsetDelayTime);
+    if (cardIndex == kCardsCutCard) return ShowCutCard(card, offsetDelayTime);
     card->isUpdateSum = true;
     const int n = static_cast<int>(hand.size());
     Vector3 pos;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kFaceDown = BlackJackGameController::kFaceDown;
+constexpr int kTutorialFaceDown = BlackJackGameController::kFaceDown;
 // No turn of the tutorial runs out.
 constexpr int kTurnSeconds = 10000;
 
@@ -72,10 +72,10 @@ void BlackJackTutorial2::StartCardBJRoomBr() {
     const int64_t me = DB::Account().usn.value();
     if (curGameCount == 1) {
         message.m_HoleCommander_usn = {0, me, 0};
-        message.m_nStartCard = {Card(10), Card(5), kFaceDown, Card(7), Card(7)};
+        message.m_nStartCard = {Card(10), Card(5), kTutorialFaceDown, Card(7), Card(7)};
     } else {
         message.m_HoleCommander_usn = {me, me, me};
-        message.m_nStartCard = {Card(8),  Card(11), Card(10), Card(3), kFaceDown,
+        message.m_nStartCard = {Card(8),  Card(11), Card(10), Card(3), kTutorialFaceDown,
                                 Card(13), Card(14), Card(8),  Card(5)};
     }
     Queue(New<TempStartCardBJRoomBr>(message));

@@ -191,7 +191,8 @@ TEST_F(ItemOfferTour, TheTutorialsPointerAtGetGoesWithItsOffer) {
         WaitUntilShown(kOffer);
         Wait(closedAfter);
         GUIController::instance()->CloseWindow(WINDOW_KEY::buynalia);
-        Wait(1);
+        // Closed with no tap, the offer keeps the touches aimed at it for a second once it is hidden.
+        Wait(1.5);
         EXPECT_FALSE(IsShown(kPointedAt)) << closedAfter;
         EXPECT_TRUE(CanTap("WINDOW_Lobby/Games/Slot/BtnSlot")) << closedAfter;
         GameInfoControl::instance()->ItemBuyTutorialCheck();

@@ -20,11 +20,11 @@ constexpr int kMostDepth = 10'000;
 
 // A word of the description, and the game's name for it.
 const Words kPayWindowKinds = {{"pages", "PAGES"},
-                      {"ways", "WAYS"},
-                      {"ownWays", "OWN_WAYS"},
-                      {"data", "DATA"},
-                      {"goldBonus", "GOLD_BONUS_WINDOW"},
-                      {"nineJackpot", "NINE_JACKPOT_WINDOW"}};
+                               {"ways", "WAYS"},
+                               {"ownWays", "OWN_WAYS"},
+                               {"data", "DATA"},
+                               {"goldBonus", "GOLD_BONUS_WINDOW"},
+                               {"nineJackpot", "NINE_JACKPOT_WINDOW"}};
 const Words kPays = {
     {"none", "NONE"}, {"rows", "ROWS"}, {"sets", "SETS"}, {"threes", "THREES"}, {"listed", "LISTED"}};
 const Words kFeatures = {{"none", "NONE"},

@@ -1,5 +1,6 @@
 #include "tables/baccarat/sound_players.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "flow/content/content_pack_manager.h"
@@ -7,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "tables/common/table_clips.h"
 
 REGISTER_COMPONENT(BaccaratSoundPlayers);
 
@@ -62,20 +64,20 @@ Ref<AudioClip> Load(std::string_view pack, std::string_view name) {
 
 void BaccaratSoundPlayers::Init() {
     focusTableIndex = 0;
-    for (int i = 0; i < std::ssize(tapChips); ++i)
-        tapChips[i] = Load(kCommonSoundPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
+    const CommonTableClips common = LoadCommonTableClips(static_cast<int>(tapChips.size()));
+    std::ranges::copy(common.tapChips, tapChips.begin());
+    sfxCardsFold = common.cardsFold;
+    sfxChipsBetLarge = common.chipsBetLarge;
+    sfxChipsBetSmall = common.chipsBetSmall;
+    sfxChipsWinSmall = common.chipsWinSmall;
+    sfxChipsWinLarge = common.chipsWinLarge;
+    sfxChipsRake = common.chipsRake;
     timeWarning = Load(kBaccaratPack, "E_Table_Ba_Timewarning");
     sfxCardCollect = Load(kCommonSoundPack, "E_Table_Bj_Cardcollect");
     sfxSqland = Load(kBaccaratPack, "E_Table_Ba_Sqland");
     sfxSqFly = Load(kBaccaratPack, "E_Table_Ba_Sqfly");
     sfxNiceNalia = Load(kBaccaratPack, "E_Table_Ba_Nicenalia");
-    sfxCardsFold = Load(kCommonSoundPack, "E_Table_Bj_Dealercardopen");
     sfxCardsLetterMix1 = Load(kBaccaratPack, "E_Table_Ba_Sq2");
-    sfxChipsBetLarge = Load(kCommonSoundPack, "E_Table_Bj_Largebet");
-    sfxChipsBetSmall = Load(kCommonSoundPack, "E_Table_Bj_Smallbet");
-    sfxChipsWinSmall = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsmallchip");
-    sfxChipsWinLarge = Load(kCommonSoundPack, "E_Table_Bj_Playerwinsbigchip");
-    sfxChipsRake = Load(kCommonSoundPack, "E_Table_Bj_Dealerwinchip");
     voices_.clear();
     for (const auto& [field, prefix] : VoiceNames()) {
         auto& clips = voices_[field];

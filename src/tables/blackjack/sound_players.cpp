@@ -1,5 +1,7 @@
 #include "tables/blackjack/sound_players.h"
 
+#include <algorithm>
+
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
@@ -9,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
+#include "tables/common/table_clips.h"
 
 REGISTER_COMPONENT(BlackJackSoundPlayers);
 
@@ -54,16 +57,16 @@ void BlackJackSoundPlayers::Init() {
     evenmoney = voice("evenmoney");
     surrender = voice("surrender");
     goodLuck = voice("Goodluck");
-    for (int i = 0; i < std::ssize(tapChips); ++i)
-        tapChips[i] = LoadClip(kCommonSoundPack, Format("E_Table_Bj_Tapchip{0}", i + 1));
-    sfxCardsFold = LoadClip(kCommonSoundPack, "E_Table_Bj_Dealercardopen");
+    const CommonTableClips common = LoadCommonTableClips(static_cast<int>(tapChips.size()));
+    std::ranges::copy(common.tapChips, tapChips.begin());
+    sfxCardsFold = common.cardsFold;
+    sfxChipsBetLarge = common.chipsBetLarge;
+    sfxChipsBetSmall = common.chipsBetSmall;
+    sfxChipsWinSmall = common.chipsWinSmall;
+    sfxChipsWinLarge = common.chipsWinLarge;
+    sfxChipsRake = common.chipsRake;
     sfxCardsLetterMix1 = LoadClip(kCommonSoundPack, "E_Table_Bj_Cardcollect");
     sfxCardsSingleDeal1 = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Carddealing");
-    sfxChipsBetLarge = LoadClip(kCommonSoundPack, "E_Table_Bj_Largebet");
-    sfxChipsBetSmall = LoadClip(kCommonSoundPack, "E_Table_Bj_Smallbet");
-    sfxChipsWinSmall = LoadClip(kCommonSoundPack, "E_Table_Bj_Playerwinsmallchip");
-    sfxChipsWinLarge = LoadClip(kCommonSoundPack, "E_Table_Bj_Playerwinsbigchip");
-    sfxChipsRake = LoadClip(kCommonSoundPack, "E_Table_Bj_Dealerwinchip");
     sfxSplit = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Split");
     sfxMyTurn = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Myturn");
     sfxNotice = LoadClip(kBlackjackSoundPack, "E_Table_Bj_Dealm1");

@@ -192,6 +192,24 @@ TEST_F(SeatsTour, EffectsPlayOneAfterAnotherUntilThePlayerLeaves) {
     Shot("seat_effects_jackpots");
 }
 
+// Cy's effect, as it swells, covers neither Cy's own name card nor Bob's in the seat above.
+TEST_F(SeatsTour, AnEffectKeepsOffTheNameCards) {
+    for (const int64_t usn : {kBob, kCy}) seats->ShowCharacterProfile(usn);
+    Wait(1);
+    const Rect cards[] = {AreaOf("Character_02/Character_profile"), AreaOf("Character_03/Character_profile")};
+    seats->AddMiniEffect(2, Effect::MINI_VORIN_WIN);
+    WaitUntilShown("Character_03/.../mini_VorinWin");
+    int overlaps = 0;
+    for (int frame = 0; frame < 150 && IsShown("Character_03/.../mini_VorinWin"); ++frame, Wait(1.0 / 60)) {
+        for (const std::string_view part : {"Card", "Icon", "Label"}) {
+            const Rect area = AreaOf(Format("Character_03/.../mini_VorinWin/Badge/{0}", part));
+            for (const Rect& card : cards) overlaps += !area.Intersection(card).isEmpty();
+        }
+        if (frame == 30) Shot("seat_effect_beside_cards");
+    }
+    EXPECT_EQ(overlaps, 0);
+}
+
 TEST_F(SeatsTour, LikesAreOfferedInOrderPassingOverWhoeverHasLeft) {
     for (const int64_t usn : {kAnn, kCy, kBob, kAnn}) {
         seats->SetBubbleLike(usn);

@@ -320,6 +320,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryBonusTour, testing::Values(NALIAS_WHEEL, NALIAS_
 class SlotTutorialTour : public BonusTour {
 protected:
     static constexpr std::string_view kPrompted = "WINDOW_ToolTip/.../1_CopyBtn";
+    static constexpr std::string_view kVorinBonusAmount =
+        "WINDOW_Slot_Win_n/VorinBonus/Image/amount_back/Money";
 
     void Begin(int stage) {
         Enrol(NewPlayer().With<standin::Tutorials>([stage](auto& tutorials) { tutorials.slot = stage; }));
@@ -369,9 +371,21 @@ TEST_F(SlotTutorialTour, LeadsThroughThreeSpinsAndTheBonus) {
     }
     WaitUntilShown(kBonusGamesLeft, kOpeningLimit);
     ExpectStage(4);
+    const BigInteger before = servers.Balance();
     StopBothWheels();
+    // The celebration counts up to the amount that the server pays.
+    std::string celebrated;
+    WaitFor(
+        "the result window",
+        [&] {
+            if (const Handle<Node> amount = FindShown(kVorinBonusAmount))
+                celebrated = amount->GetComponent<UxLabel>()->text();
+            return IsShown(kBonusGamesResultOk);
+        },
+        kOpeningLimit);
     EXPECT_FALSE(CanTap("WINDOW_UI/Btn_Lobby"));
     Finish();
+    EXPECT_EQ(celebrated, Utils::Get_LongMoneyString(servers.Balance() - before));
 
     Tap(kSpeedButton);
     Play(Loss());

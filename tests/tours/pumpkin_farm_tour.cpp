@@ -24,6 +24,7 @@ constexpr uint8_t kPumpkin = 12;
 // pictures, the ten 10, the moon 11 that wins free spins and the pumpkin 12, three of which open the patch.
 constexpr std::string_view kField = "WINDOW_SlotPumpkinFarm_Background/BonusGame";
 constexpr std::string_view kPumpkinFarmCountDown = "WINDOW_CountDown";
+constexpr std::string_view kPicksAdded = "WINDOW_SlotPumpkinFarm_Background/BonusGame/Pick_Add/Label";
 constexpr std::string_view kPumpkinFarmResult = "WINDOW_BonusResult";
 constexpr int kScore = 1;
 constexpr int kPumpkinFarmPicks = 2;
@@ -190,11 +191,24 @@ TEST_F(PumpkinFarmTour, AThreePicksPumpkinRaisesTheCounterAfterItsEffect) {
     NextBonus({kPumpkinFarmPicks, kScore, kScore, kScore, kScore});
     OpenThePatch();
     TapPumpkin(4);
-    Wait(0.5);
+    // The announcement over the counter leaves its number and caption to be read.
+    int covered = 0;
+    const auto watch = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += Clock::kFrameSeconds) {
+            if (IsShown(kPicksAdded)) {
+                const Rect added = AreaOf(kPicksAdded);
+                for (const std::string_view part : {"Total_Pick/Pick (1)", "Background/Txt_Pick2"})
+                    covered += !added.Intersection(AreaOf(Format("{0}/{1}", kField, part))).isEmpty();
+            }
+            Wait(Clock::kFrameSeconds);
+        }
+    };
+    watch(0.5);
     ShotOf("three_picks");
     EXPECT_EQ(Picks(), "3");
     EXPECT_EQ(Label(Pumpkin(4, "Label_Pick_re")), "+3 PICKS");
-    Wait(1.3);
+    watch(1.3);
+    EXPECT_EQ(covered, 0);
     EXPECT_EQ(Picks(), "5");
     TapPumpkin(9);
     EXPECT_EQ(Picks(), "4");

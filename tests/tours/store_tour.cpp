@@ -100,12 +100,23 @@ TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {
 TEST_F(StoreTour, ABackedOutPurchaseTellsWhyAndLeavesTheStoreClosable) {
     LogIn();
     Tap(kStoreChipButton);
-    Tap(ChipRow(2));
-    WaitUntilShown(kStoreBackOut);
-    EXPECT_FALSE(CanTap(kStoreStoreClose));
-    Tap(kStoreBackOut);
-    EXPECT_EQ(BoxText(), "The purchase did not go through (error 4).");
-    Tap(kBoxRight);
+    // The sheet is the device's: its Cancel and the back key both back out of it, and the back key goes no
+    // further than the sheet.
+    const std::vector<std::pair<std::string_view, std::function<void()>>> backOuts = {
+        {"Cancel", [&] { Tap(kStoreBackOut); }},
+        {"the back key", [&] { PressBack(); }},
+    };
+    for (const auto& [how, backOut] : backOuts) {
+        SCOPED_TRACE(how);
+        Tap(ChipRow(2));
+        WaitUntilShown(kStoreBackOut);
+        EXPECT_FALSE(CanTap(kStoreStoreClose));
+        backOut();
+        WaitUntilGone("Store Sheet");
+        EXPECT_EQ(BoxText(), "The purchase did not go through (error 4).");
+        Tap(kBoxRight);
+        EXPECT_TRUE(IsShown(kStoreStore));
+    }
     Tap(kStoreStoreClose);
     WaitUntilGone(kStoreStore);
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/scene/box_collider.h"
+#include "platform/scene/input.h"
 #include "platform/widgets/plain_widgets.h"
 #include "platform/widgets/ux_event_listener.h"
 #include "platform/widgets/ux_root.h"
@@ -48,6 +49,7 @@ Ref<StoreSheet> StoreSheet::Open(std::string_view title, float priceUsd, Action<
 }
 
 StoreSheet::~StoreSheet() {
+    Input::EndTextEntry(this);
     if (root_) root_->Destroy();
 }
 
@@ -76,10 +78,16 @@ void StoreSheet::Build(std::string_view title, float priceUsd) {
     AddText(cancel, "Cancel", Rect::Around({}, kCancel.size()), 26, kPay, UxLabel::Alignment::Center);
     cancel->AddComponent<BoxCollider>();
     UxEventListener::Get(cancel)->onClick.Add(this, [this] { Finish(false); });
+
+    // A phone's sheet takes the back key for its own Cancel, and the game under it sees no keys meanwhile.
+    Input::BeginTextEntry(Action<Keystroke>(this, [this](const Keystroke& stroke) {
+        if (stroke.key == Key::Escape) Finish(false);
+    }));
 }
 
 void StoreSheet::Finish(bool isPaid) {
     if (!root_) return;
+    Input::EndTextEntry(this);
     root_->Destroy();
     root_ = {};
     onDone_(isPaid);

@@ -6,7 +6,7 @@
 #include "platform/scene/node.h"
 
 // The desktop store's payment sheet, which slides over the bottom of the window above everything else. Buy
-// pays; Cancel or a press above the sheet backs out.
+// pays; Cancel, the back key or a press above the sheet backs out.
 //
 // It closes when the last Ref to it goes.
 class StoreSheet : public Object {

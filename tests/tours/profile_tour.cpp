@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kCard = "WINDOW_Profile";
 constexpr std::string_view kProfileNotice = "WINDOW_Profile/Bg/Notice";
 constexpr std::string_view kNoticeHint = "WINDOW_Profile/Bg/Notice/Hint";
+constexpr std::string_view kNoneSaid = "WINDOW_Profile/Bg/Notice/None";
 constexpr std::string_view kProfileClose = "WINDOW_Profile/Bg/BtnClose";
 constexpr std::string_view kFriendButton = "WINDOW_Profile/Bg/Bottom/Friend/BtnFriend";
 constexpr std::string_view kProfileRequestSent = "WINDOW_Profile/Bg/Bottom/Friend/RequestSent";
@@ -148,6 +149,7 @@ TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard
     const auto& profile = DB::Server().userProfileInfo.value();
     const int64_t usn = profile->m_usn;
     EXPECT_EQ(Shown("WINDOW_Profile/Bg/Notice/Label"), "[b]Bold[/b] and [ff0000]red");
+    EXPECT_FALSE(IsShown(kNoneSaid));
     EXPECT_EQ(Shown("WINDOW_Profile/Bg/Panel/Label_addressLv"), "[i]France");
     EXPECT_EQ(Shown("WINDOW_Profile/Bg/Panel/Label_name"), profile->m_szNickName);
     EXPECT_TRUE(IsShown("WINDOW_Profile/Bg/Other/BtnBlock") && !IsShown("WINDOW_Profile/Bg/Mine"));
@@ -203,6 +205,11 @@ TEST_F(ProfileTour, ARequestThatGoesUnansweredLeavesTheFriendAsBefore) {
     Wait(0.5);
     EXPECT_EQ(TextOf(kFriendButton), "\xE2\x98\x85 CONNECT");
     EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Friends/Friends/Value"), "1");
+    // A player who has written no notice is not shown an empty bubble.
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Notice/Label"), "");
+    EXPECT_TRUE(IsShown(kNoneSaid));
+    EXPECT_EQ(TextOf(kNoneSaid), Utils::GetTableText("PROFILE_NOTICE_NONE"));
+    Shot("profile_other_without_notice");
 
     // A friend is asked as any other player is; the server takes it for a star request.
     servers.Next<CLLSApplyFriendReq>().Ignore();

@@ -151,6 +151,8 @@ void WINDOW_OtherProfile::FillLabels() {
     updateTierCard(info->m_nTierLevel);
     labelAddressLv1->set_text(ProfileAreaOf(info->m_szArea));
     labelNotice->set_text(info->m_szNotice);
+    // An empty bubble would look like a picture that failed to load.
+    bg_trans->Get("Notice/None")->SetActive(info->m_szNotice.empty());
 }
 
 void WINDOW_OtherProfile::CheckButtonState() {

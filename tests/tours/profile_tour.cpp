@@ -224,6 +224,40 @@ TEST_F(ProfileTour, ARequestThatGoesUnansweredLeavesTheFriendAsBefore) {
     WaitUntilGone("WINDOW_Friends");
 }
 
+// A star request shows as sent, on this card and the next, until the friend answers it.
+TEST_F(ProfileTour, AStarRequestShowsAsSentUntilItIsAnswered) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        standin::Relate(account, *standin::Bots(account.casino).at(4), kProfileFriend);
+    }));
+    const int64_t usn = Bot(4).usn;
+    Tap("WINDOW_Lobby/LeftMine/BtnFriends");
+    WaitUntilShown("WINDOW_Friends");
+    WaitFor("the list", [] { return !IsShown(kProfileLoading); });
+    const auto openCard = [&] {
+        Wait(0.5);
+        Tap("WINDOW_Friends/Bg/GameFriends/ScrollView/Player1/BgIMG");
+        WaitUntilShown(kProfileNotice);
+        WaitFor("the card", [] { return !IsShown(kProfileLoading); });
+        Wait(0.5);
+    };
+    openCard();
+    Tap(kFriendButton);
+    WaitUntilShown(kProfileRequestSent);
+    EXPECT_EQ(TextOf(kProfileRequestSent), "\xE2\x98\x85\nREQUEST SENT");
+    EXPECT_EQ(ShownStatus(usn), FRIEND_STATUS::SENT_STARFRIEND);
+    CloseCard();
+    openCard();
+    EXPECT_FALSE(IsShown(kFriendButton));
+    EXPECT_EQ(TextOf(kProfileRequestSent), "\xE2\x98\x85\nREQUEST SENT");
+    CloseCard();
+
+    // The bot says yes.
+    WaitFor("the answer", [&] { return ShownStatus(usn) == FRIEND_STATUS::STARFRIEND; }, 20);
+    openCard();
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Bottom/Friend/StarFriend"), "\xE2\x98\x85\nFRIENDS");
+    CloseCard();
+}
+
 TEST_F(ProfileTour, ThePictureChosenForOthersRedrawsTheSeatOnceSaved) {
     SignInWithFacebook(Veteran());
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);

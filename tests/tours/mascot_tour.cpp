@@ -251,6 +251,9 @@ TEST_F(MascotTour, EachLooksCardShowsWhatItPutsOn) {
             // The card as the guide shows it, over its mask.
             const std::string shown = Tip(look == 1 ? 0 : look) + "/Portrait";
             EXPECT_EQ(FindShown(shown)->GetComponent<UxTexture>()->mainTexture(), portrait);
+            // The guide's glow crosses the name, which a plate of its own keeps legible.
+            const std::string name = Tip(look == 1 ? 0 : look) + "/Label";
+            EXPECT_TRUE(Extent(Tip(look == 1 ? 0 : look) + "/Plate").Contains(Extent(name).center()));
             Shot(Format("avatar_creation_look_{0}{1}", group, look));
         }
         Tap(Tip(5));  // back to the genders

@@ -132,6 +132,28 @@ TEST_F(BaccaratPresenceTour, LikesAreOfferedInTurnSkippingThoseWhoLeftAndReturne
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The like offer at the seat lies over the chat bar beside it, and under the zoomed board while that is open.
+TEST_F(BaccaratPresenceTour, ALikeOfferLiesOverTheChatBarAndUnderTheZoomedBoard) {
+    Enter();
+    Tap("WINDOW_BaccaratUI/.../Table_Main/Bg");
+    WaitUntilShown("WINDOW_BaccaratUI/Zoom/Bg");
+    standin::SendLike(ServerRoom(), *SeatedBots().at(0), servers.player());
+    WaitFor("the like's bubble", [] { return IsShown("BubbleLike/.../BtnYes"); }, 10);
+    Wait(0.5);
+    Shot("baccarat_like_under_zoom");
+    const auto orderOf = [](std::string_view path) {
+        return FindShown(path)->GetComponent<UxWidget>()->drawOrder();
+    };
+    EXPECT_LT(orderOf("BubbleLike/BgMessage"), orderOf("WINDOW_BaccaratUI/Zoom/Bg"));
+    EXPECT_FALSE(CanTap("BubbleLike/.../BtnYes"));
+    PressBack();
+    WaitUntilGone("WINDOW_BaccaratUI/Zoom/Bg");
+    EXPECT_GT(orderOf("BubbleLike/BgMessage"), orderOf("WINDOW_Chat/.../ChatLine_Baccarat/Label"));
+    Tap("BubbleLike/.../BtnYes");
+    WaitUntilGone("BubbleLike/.../BtnYes");
+    EXPECT_EQ(servers.Received<CLGSPushLikeBJRoomReq>().size(), 1u);
+}
+
 TEST_F(BaccaratPresenceTour, ADrinkWithoutANameGivesWayToTheNext) {
     Enter();
     standin::Account& bot = *SeatedBots().at(0);

@@ -96,6 +96,7 @@ Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t us
         for (const WINDOW_KEY key : {WINDOW_KEY::baccaratui, WINDOW_KEY::chatwindow})
             if (const auto window = gui->GetWindow(key))
                 depth = std::max(depth, window->currDepth() + kDepthAboveTable);
+        if (depthCeiling > 0) depth = std::min(depth, depthCeiling);
         if (depth > 0) SetDepth(depth);
     }
     Place(bubbletype);

@@ -33,6 +33,8 @@ public:
 
     Handle<Node> originRoot;
     bool bPlaying = false;  // from ShowUI until the answer
+    // Above 0, the highest depth it takes in the baccarat room: what its screen draws over it lies above.
+    int depthCeiling = 0;
 
 private:
     void Place(BUBBLETYPE type);

@@ -270,6 +270,8 @@ void WINDOW_BaccaratUI::SetDepth(int depth) {
             SetPanelDepth(boards_->strip(k)->Get("BigRoad/Table"), depth + kRoadsAbove);
         boards_->zoomTable()->SetPanelDepth(depth + kZoomAbove);
     }
+    // The offer at the seat lies over the chat bar, but under the zoomed board's lowest panel.
+    if (_bubbleObj) _bubbleObj->depthCeiling = depth + kZoomAbove - 2;
     SetPanelDepth(_transMainTable->Get("TimePanel"), depth + kTimersAbove);
     for (const Handle<Node>& strip : _tableObjs)
         SetPanelDepth(strip ? strip->Get("Situation") : nullptr, depth + kTimersAbove);

@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_widget.h"
 #include "standin/account/tutorials.h"
 #include "standin/core/account.h"
@@ -64,6 +65,20 @@ protected:
         Tap(kBlackjackTutorialCopy);
     }
 
+    // Taps the highlighted decision button of a step, whose ring stands round the button itself, clear of the
+    // return printed at its foot.
+    void TapButtonHint(BlackjackStep step, std::string_view shot = {}) {
+        WaitForStep(step);
+        const Handle<Node> copy = WaitUntilShown(kBlackjackTutorialCopy);
+        const Handle<Node> ring = FindShown("WINDOW_ToolTip/.../1_Circle");
+        ASSERT_TRUE(ring) << EnumName(step);
+        const auto face = copy->GetComponent<UxWidget>();
+        ASSERT_TRUE(face) << EnumName(step);
+        const Rect drawn = UxMath::Enclose(face->localRect(), copy->localToWorld());
+        EXPECT_TRUE(drawn.Contains(ring->position().xy())) << EnumName(step) << " rings above its button";
+        TapHint(step, shot);
+    }
+
     // From the lobby's Blackjack button and the standard channel, past the mascot, to the tutorial's table.
     void EnterTheTutorialsTable() {
         Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
@@ -111,7 +126,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance())
         << "a bet is shown as laid, not taken";
     TapHint(BlackjackStep::GameCount1_DealClickDesc);
-    TapHint(BlackjackStep::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
+    TapButtonHint(BlackjackStep::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
     WaitFor("21", [] { return Table()->tableMgr->GetCardSum(1, 0) == 21; }, 30);
     WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
     WaitFor("the second stage", [this] { return ServerStage() == 2; });
@@ -130,8 +145,17 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
 
     // Round 2: clear, a bigger chip on all three spots, twice the bets, deal, stand on the blackjack, double.
     TapHint(BlackjackStep::GameCount2_ClearClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_ChangeChipDesc);
+    EXPECT_FALSE(IsShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn4_ClearBet")) << "nothing is left to clear";
     TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
     BetOnEverySpot();
+    // On the two empty seats beside the player's, his chips stand on the spots themselves.
+    for (const int hole : {0, 2}) {
+        const Vector3 chips = Table()->tableMgr->GetChipFinalPosition(hole, 0);
+        const Vector3 spot = Table()->node()->FindDescendant(Format("Spot{0}", hole + 1))->position();
+        EXPECT_NEAR(chips.x, spot.x, 0.05f) << hole;
+        EXPECT_NEAR(chips.z, spot.z, 0.05f) << hole;
+    }
     TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
     for (int hole = 0; hole < 3; ++hole) EXPECT_EQ(Table()->betMoneys[hole], BigInteger(2'000)) << hole;
     TapHint(BlackjackStep::GameCount2_DealClickDesc);
@@ -144,7 +168,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     WaitUntilShown(kBlackjackTutorialCopy);
     EXPECT_EQ(TextOf(Format("{0}/Text/Label", kBlackjackTutorialCopy)), "")
         << "a blackjack is given no return to stand on";
-    TapHint(BlackjackStep::GameCount2_StandClickDesc);
+    TapButtonHint(BlackjackStep::GameCount2_StandClickDesc);
     WaitForStep(BlackjackStep::GameCount2_DoubleDownClickDesc);
     ExpectEachTotalOverItsHand();
     // The one double down shown carries the return the table rated it at: 8 against a king.
@@ -155,7 +179,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_TRUE(std::ranges::any_of(rated.begin(), rated.begin() + 4, [&](const Handle<UxLabel>& label) {
         return label->text() == shown;
     })) << shown;
-    TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
+    TapButtonHint(BlackjackStep::GameCount2_DoubleDownClickDesc, "blackjack_tutorial_double");
     WaitForStep(BlackjackStep::TutorialEndDesc, 90);
     WaitFor("the last stage", [this] { return ServerStage() == 3; });
     // The round won 10,000, which the last stage pays with the lesson's reward; Collect shows the reward.

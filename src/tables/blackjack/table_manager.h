@@ -212,6 +212,9 @@ private:
     void EachDealerSlot(const std::function<void(int, BlackJackCard&, Vector3, Quaternion)>& move);
     std::vector<int> Ranks(int holeIndex, int cardSetIndex) const;
     Quaternion RestRotation(int holeIndex) const;
+    // Someone other than `usn` sits at the hole. Chips of the player on such a hole keep clear of the seated
+    // player's stack; on an empty hole they stand on the spot itself.
+    bool IsSeatedByAnother(int holeIndex, int64_t usn) const;
     void Compact(Handle<BlackJackChip> go, std::vector<Handle<BlackJackChip>>& list);
     std::vector<Handle<BlackJackChip>>& ListOf(int holeIndex, int group, int slot);
     const std::vector<Handle<BlackJackChip>>& ListOf(int holeIndex, int group, int slot) const;

@@ -68,7 +68,7 @@ void BlackJackTableManager::MoveChipGroup(int holeIndex, int betPlayerIndex, int
     for (const Handle<BlackJackChip>& chip : list) {
         if (!chip) continue;
         Vector3 offset;
-        if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(newMyPlayerIndex).USN)
+        if (gameUI && IsSeatedByAnother(holeIndex, gameUI->playerInfos.at(newMyPlayerIndex).USN))
             offset = R * Vector3{0, 0, -0.3f};
         chip->OffsetPos = offset + R * Vector3{c, 0, 0.3f};
         const float step = to == 0 ? kChipStep : kChipStep / 2;
@@ -167,7 +167,7 @@ void BlackJackTableManager::RemoveChips(int holeIndex, int chipIndex, int target
 Vector3 BlackJackTableManager::GetChipPoint(int holeIndex, int myPlayerIndex) const {
     const HoleInfo& hole = holeInfos.at(holeIndex);
     Vector3 point = hole.chipPath->position();
-    if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
+    if (gameUI && IsSeatedByAnother(holeIndex, gameUI->playerInfos.at(myPlayerIndex).USN))
         point += RestRotation(holeIndex) * Vector3{0, 0, 0.3f};
     const float chips = static_cast<float>(ListOf(holeIndex, 0, 0).size());
     return point + Vector3{0, kChipStep * chips + kChipStep, 0};
@@ -210,8 +210,7 @@ void BlackJackTableManager::SplitChip(int holeIndex) {
     }
     const float d = g == 3 ? 0.5f : g == 2 ? 0.666f : 1;
     const Handle<Node> path = hole.chipPath;
-    const bool isOtherSeat =
-        gameUI && gameController && gameUI->playerInfos.at(holeIndex).USN != gameController->GetMyUSN();
+    const bool isOtherSeat = gameController && IsSeatedByAnother(holeIndex, gameController->GetMyUSN());
     for (const auto& [group, start] : pairs) {
         for (int slot = 0; slot < 3; ++slot) {
             auto& list = ListOf(holeIndex, group, slot);

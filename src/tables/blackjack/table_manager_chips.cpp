@@ -81,6 +81,12 @@ Quaternion BlackJackTableManager::RestRotation(int holeIndex) const {
     return off ? off->rotation() : Quaternion();
 }
 
+bool BlackJackTableManager::IsSeatedByAnother(int holeIndex, int64_t usn) const {
+    if (!gameUI) return false;
+    const int64_t seated = gameUI->playerInfos.at(holeIndex).USN;
+    return seated != 0 && seated != usn;
+}
+
 Handle<BlackJackChip> BlackJackTableManager::CreateChipInfo(const BigInteger& money, int betPlayerIndex,
                                                             int myPlayerIndex, bool isWin) {
     const int n = GetChipIndex(money);
@@ -141,7 +147,7 @@ void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int 
     const Vector3 w = R * Vector3{b, 0, 0};
     const int slot = chip->BetIndex;
     Vector3 offset;
-    if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
+    if (gameUI && IsSeatedByAnother(holeIndex, gameUI->playerInfos.at(myPlayerIndex).USN))
         offset = R * Vector3{0, 0, slot == 0 ? 0.3f : -0.3f} * a;
     offset += R * Vector3{0, 0, (1 - a) * 0.15f};
     chip->Scale = a;
@@ -250,7 +256,7 @@ void BlackJackTableManager::DragAddChip(int holeIndex, const BigInteger& money, 
     chip->node()->set_rotation(rotation * r1);
     chip->node()->set_localScale(chipMovePaths[3]->worldScale());
     const Quaternion R = RestRotation(holeIndex);
-    if (gameUI && gameUI->playerInfos.at(holeIndex).USN != gameUI->playerInfos.at(myPlayerIndex).USN)
+    if (gameUI && IsSeatedByAnother(holeIndex, gameUI->playerInfos.at(myPlayerIndex).USN))
         chip->OffsetPos = R * Vector3{0, 0, 0.3f};
     auto& list = ListOf(holeIndex, 0, 0);
     chip->Order = static_cast<int>(list.size());

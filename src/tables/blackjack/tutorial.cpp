@@ -152,6 +152,13 @@ void BlackJackTutorial2::ToolTipOpen(Handle<Node> go, Vector3 addpos, std::strin
         _tooltipController->TouchToolTipOpen(go, addpos, {}, strTooltip, pivot, true, isBetting, type));
 }
 
+void BlackJackTutorial2::ButtonHint(Handle<Node> button, std::string_view text) {
+    ToolTipOpen(button, kAboveButton, text, Pivot::BottomRight, CIRCLE_AND_ARROW);
+    // Lifted with the text, the ring would cross the return printed at the foot of the button.
+    const Handle<Node> ring = _tooltipController ? _tooltipController->GetCircleButton(1) : nullptr;
+    if (ring && button) ring->set_position(button->position());
+}
+
 // A copy of a table control, a chip or a spot, keeps the depth it had on the table, which the overlay's dim
 // may cover: it is lifted over the dim.
 void BlackJackTutorial2::RaiseOverMask(Handle<Node> copy) {
@@ -241,8 +248,7 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount1_HitClickDesc: {
             const Handle<Node> hit = Shown(ui.butHits, 3);
             EnableButton(hit);
-            return ToolTipOpen(hit, kAboveButton, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_HitClick),
-                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+            return ButtonHint(hit, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_HitClick));
         }
         case State::GameCount1_HitClick: AddCardBJRoomBr(1, 0, false); return NextState();
         case State::GameCount1_GameResult:
@@ -302,9 +308,7 @@ void BlackJackTutorial2::Enter() {
             // return.
             if (ui.labelStands[4]) ui.labelStands[4]->set_text("");
             EnableButton(stand);
-            return ToolTipOpen(stand, kAboveButton,
-                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_StandClick),
-                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+            return ButtonHint(stand, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_StandClick));
         }
         case State::GameCount2_StandClick:
             return TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::PlayWait));
@@ -318,9 +322,8 @@ void BlackJackTutorial2::Enter() {
             }
             if (ui.labelDoubles[4]) ui.labelDoubles[4]->set_text(rated);
             EnableButton(ui.butDoubles[4]);
-            return ToolTipOpen(ui.butDoubles[4], kAboveButton,
-                               Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleDownClick),
-                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+            return ButtonHint(ui.butDoubles[4],
+                              Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleDownClick));
         }
         case State::GameCount2_DoubleDownClick:
             SelectDoubleDownBJRoomBr(2, 0);

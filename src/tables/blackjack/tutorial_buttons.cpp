@@ -100,6 +100,9 @@ void BlackJackTutorial2::RebetX2() {
 }
 
 void BlackJackTutorial2::MyClearBet() {
+    // The hint gives the real clear button back as it ends: it ends first, so that the clear hides the button
+    // with the bets.
+    if (_tooltipController) _tooltipController->TooltipClose();
     _BJController->MyClearBet();
     NextState();
 }

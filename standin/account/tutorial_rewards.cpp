@@ -1,6 +1,7 @@
 #include "model/define/const_value.h"
 #include "net/records/common.h"
 #include "standin/account/tutorial_stage.h"
+#include "standin/account/tutorials.h"
 #include "standin/core/handlers.h"
 
 // What the first stage of a tutorial gives, beside the stage itself.
@@ -50,7 +51,18 @@ void Reward(const TutorialStageCompleted& event) {
     }
 }
 
-const Handlers kTutorialRewardsHandlers{When<TutorialStageCompleted>(Reward)};
+// The blackjack lesson is offered again until its last stage, and then starts with its first round: played
+// again, that round is paid again, as the table pays it.
+void RewardRepeatedRound(const TutorialStageRepeated& event) {
+    if (event.type != TUTORIAL_TYPE::eTUTORIAL_TYPE_BLACKJACK || event.stage != 2) return;
+    if (event.account.State<Tutorials>().blackjack >= Common::TUTORIAL_MAX_STAGE_BLACKJACK) return;
+    event.account.Credit(Currency::Chips, kBlackjackFirstRound, "tutorial round");
+}
+
+const Handlers kTutorialRewardsHandlers{
+    When<TutorialStageCompleted>(Reward),
+    When<TutorialStageRepeated>(RewardRepeatedRound),
+};
 
 }  // namespace
 }  // namespace standin

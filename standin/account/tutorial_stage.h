@@ -14,4 +14,12 @@ struct TutorialStageCompleted {
     CLLSTutorialCompleteAck& reply;
 };
 
+// A stage reported again: a card table's lesson that was left after it starts over from its first round,
+// which the table pays again.
+struct TutorialStageRepeated {
+    Account& account;
+    TUTORIAL_TYPE type;
+    int stage;
+};
+
 }  // namespace standin

@@ -63,6 +63,9 @@ CLLSTutorialCompleteAck CompleteStage(Session& session, const CLLSTutorialComple
     reply.m_byTutorialType = request.m_byTutorialType;
     reply.m_Result = Advance(session.account().State<Tutorials>(), TUTORIAL_TYPE{request.m_byTutorialType},
                              request.m_byStage);
+    if (reply.m_Result == Result::RET_TUTORIAL_COMPLETE_ERR_ALREADY_COMPLETE)
+        Raise(TutorialStageRepeated{session.account(), TUTORIAL_TYPE{request.m_byTutorialType},
+                                    request.m_byStage});
     if (reply.m_Result != Result::SUCCESS) return reply;
     Raise(TutorialStageCompleted{session.account(), TUTORIAL_TYPE{request.m_byTutorialType},
                                  request.m_byStage, reply});

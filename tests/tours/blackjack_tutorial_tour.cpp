@@ -205,6 +205,33 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_TRUE(IsShown(kAnotherTable));
 }
 
+// A player who left the lesson after its first round is brought back to it by the lobby and plays that round
+// again: the table pays it again, and the server with it.
+TEST_F(BlackjackTutorialTour, AFirstRoundPlayedAgainAfterComingBackIsPaidAgain) {
+    Enrol(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 2; }));
+    Launch();
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitFor(
+        "the tutorial's table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
+        },
+        kLoadingLimit);
+    const BigInteger before = servers.Balance();
+    EXPECT_EQ(ShownBalance(), before);
+    AnswerMascot(40);
+    TapHint(BlackjackStep::GameCount1_SelectChipDesc);
+    TapHint(BlackjackStep::GameCount1_BetDesc);
+    TapHint(BlackjackStep::GameCount1_DealClickDesc);
+    TapHint(BlackjackStep::GameCount1_HitClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
+    WaitFor("the report's reply", [] { return Tutorial()->curGameCount == 2; });
+    EXPECT_EQ(ServerStage(), 2);
+    EXPECT_EQ(servers.Balance(), before + 500);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
 TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsNotAnswered) {
     LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
     EnterTheTutorialsTable();

@@ -8,9 +8,11 @@
 #include "net/game/tournament.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/slots.h"
+#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_widget.h"
+#include "slot/features/tournament/ranking_rows.h"
 #include "slot/features/tournament/window_slot_tournament.h"
 #include "slot/features/tournament/window_slot_tresult.h"
 #include "standin/slot/tournament_prize.h"
@@ -379,3 +381,33 @@ TEST_F(TournamentTour, TheBarsNoticesLieOverThePlateAndThePlateOverTheMachine) {
               gui->GetWindow(WINDOW_KEY::topbar)->currDepth());
     CloseRules();
 }
+
+namespace {
+
+// Fever time comes a little after the ranking has popped up, or a little before it would.
+class FeverAndRankingTour : public TournamentTour, public testing::WithParamInterface<int> {};
+
+TEST_P(FeverAndRankingTour, FeverTimeHasTheScreenToItself) {
+    Schedule(30, 120, GetParam());
+    LogIn();
+    Join();
+    CloseRules();
+    WaitUntilShown("WINDOW_TStart/Start", 45);
+    WaitUntilGone("WINDOW_TStart");
+    WinSome();
+    WaitFor("fever time", [] { return IsShown("TFeverStart") || IsShown("MaxBetUp"); }, 70);
+    int together = 0;
+    bool offered = false;
+    for (int frame = 0; frame < 10 * 60; ++frame, Wait(Clock::kFrameSeconds)) {
+        offered = offered || IsShown("MaxBetUp");
+        together += IsShown("WINDOW_TRanking") && (IsShown("TFeverStart") || IsShown("MaxBetUp"));
+        if (frame == 150) Shot(Format("tournament_fever_{0}", GetParam()));
+    }
+    EXPECT_EQ(together, 0);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(Overlay::s_TournamentRankingType, RankingRows::kLeaders);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FeverAndRankingTour, testing::Values(58, 63));
+
+}  // namespace

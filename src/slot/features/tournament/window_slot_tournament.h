@@ -112,6 +112,7 @@ private:
     void OpenRanking();
     void RankingWindowCloseCallback();
 
+    bool IsAnnouncingFever();
     void AnnounceFever();
     Routine TFeverStartActiveState();
     void StartFever();

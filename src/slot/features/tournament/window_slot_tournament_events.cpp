@@ -150,7 +150,13 @@ void WINDOW_Slot_Tournament::OnClickRanking() {
     OpenRanking();
 }
 
+// The fever banner and the offer of the maximum bet lie where the ranking would, and the offer lasts only so
+// long: a pop that falls due meanwhile waits for the next turn.
 void WINDOW_Slot_Tournament::PopTopRanking() {
+    if (IsAnnouncingFever()) {
+        StartEvent(TOP_RANKING_OPEN);
+        return;
+    }
     StopEvent(MY_RANKING_NUMBER);
     StartEvent(TOP_RANKING_OPEN);
     GUIController::instance()->CloseWindowAll();
@@ -173,9 +179,18 @@ void WINDOW_Slot_Tournament::RankingWindowCloseCallback() {
     StartRoutine(ReqMyTournamentRankingNumber());
 }
 
+bool WINDOW_Slot_Tournament::IsAnnouncingFever() {
+    const TournamentEvent* start = m_TournamentEventDic.Find(FEVER_TIME_START);
+    return (start && start->m_State != TournamentEvent::State::NONE) || feverBanner_->activeSelf() ||
+           maxBetOffer_->activeSelf();
+}
+
+// A ranking that popped up by itself gives way to fever time; one that the player opened stays.
 void WINDOW_Slot_Tournament::AnnounceFever() {
     Is_FeverEffectStart = true;
     StartEvent(FEVER_TIME_START);
+    if (s_TournamentRankingType == RankingRows::kLeadersAndNeighbours && ranking_->CheckOpen())
+        GUIController::instance()->CloseWindow(WINDOW_KEY::slot_tranking);
     if (DB::Packet().enterSlotRoomAck.value()->m_bTournamentFever) return;
     StartRoutine(TFeverStartActiveState());
     SoundController::instance()->PlaySFX("E_Tourna_fever");

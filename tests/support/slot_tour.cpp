@@ -7,6 +7,7 @@
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "net/game/slot.h"
+#include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
@@ -113,6 +114,16 @@ void SlotTour::Play(standin::SpinWish wish) {
     servers.NextSpin(std::move(wish));
     Spin();
     WaitUntilIdle();
+}
+
+int SlotTour::SeatsCoveredBy(std::string_view path) {
+    const Rect area = AreaOf(path);
+    int covered = 0;
+    for (int seat = 1; seat <= 7; ++seat) {
+        const std::string name = Format("WINDOW_GAMEUI/.../Character_0{0}", seat);
+        covered += IsShown(name) && !area.Intersection(AreaOf(name)).isEmpty();
+    }
+    return covered;
 }
 
 bool SlotTour::IsIdle() {

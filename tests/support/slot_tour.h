@@ -61,4 +61,6 @@ protected:
     // The balance is the servers', and the reels show the last result.
     void ExpectSettled();
     static void ExpectReelsShowTheResult();
+    // The seats of the room's players that the shown node lies over.
+    static int SeatsCoveredBy(std::string_view path);
 };

@@ -167,6 +167,9 @@ TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
             const Rect ring = AreaOf(Format("{0}/Event/Rim", kPumpkinFarmCountDown));
             for (const std::string_view part : {"TotalWin/Plate", "Score", "Background/Plate"})
                 EXPECT_TRUE(ring.Intersection(AreaOf(Format("{0}/{1}", kField, part))).isEmpty()) << part;
+            for (int n = 1; n <= 12; ++n)
+                EXPECT_TRUE(ring.Intersection(AreaOf(Pumpkin(n, "Pumpkin"))).isEmpty()) << n;
+            EXPECT_EQ(SeatsCoveredBy(Format("{0}/Event/Rim", kPumpkinFarmCountDown)), 0);
         }
         WaitUntilShown(Format("{0}/AutoSelecting", kField), 11);
         EXPECT_FALSE(IsShown(kPumpkinFarmCountDown));

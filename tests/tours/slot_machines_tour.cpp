@@ -503,6 +503,7 @@ TEST_F(ChildOfSuccessTour, APickLeftOpenIsOfferedAgainOnReturnAndMadeByTheCountd
     ShotOf("countdown");
     EXPECT_TRUE(AreaOf("WINDOW_CountDown/Event/Rim").Intersection(AreaOf(Option(3))).isEmpty())
         << "the countdown covers the last card";
+    EXPECT_EQ(SeatsCoveredBy("WINDOW_CountDown/Event/Rim"), 0);
     WaitForSpins(1);
     const int pick = servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex;
     EXPECT_GE(pick, 1);

@@ -133,6 +133,13 @@ TEST_F(BuffaloPlainsTour, EachFreeGameOpensThePickByTouchOrByItsCountdown) {
             Shot("slot_41_pick_again");
             WaitUntilShown("WINDOW_CountDown", 60);
             EXPECT_NEAR(Clock::time() - shownAt, 50, 1.5);
+            Wait(0.5);
+            Shot("slot_41_countdown");
+            const Rect ring = AreaOf("WINDOW_CountDown/Event/Rim");
+            EXPECT_EQ(SeatsCoveredBy("WINDOW_CountDown/Event/Rim"), 0);
+            for (const std::string_view wheel : {"violet", "red", "blue"})
+                EXPECT_TRUE(
+                    ring.Intersection(AreaOf(Format("{0}/idle/Wheel_{1}", kPicker, wheel))).isEmpty());
         }
         WaitForSpins(before + 2);
         const int option = servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex;

@@ -11,9 +11,13 @@ public:
     void CloseWindow() override;
 
     // One that is running goes on.
-    void CountDownStart() { m_countObj->SetActive(true); }
+    void CountDownStart();
     void CountDownEnd() { m_countObj->SetActive(false); }
 
 private:
+    void PlaceCount();
+
     Handle<Node> m_countObj;
+    Vector3 authoredPlace_;
+    Vector3 authoredScale_;
 };

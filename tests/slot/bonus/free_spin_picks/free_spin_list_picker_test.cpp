@@ -140,6 +140,11 @@ TEST_P(ListPickerCountdownTour, UntouchedTheCountdownPicksOneOfTheFirstThree) {
         Open();
         WaitUntilShown("WINDOW_CountDown", countdown + 10);
         EXPECT_NEAR(Clock::time() - openedAt, GetParam().startDelay + countdown - 10, 0.1) << autoSpin;
+        // Its dial keeps to the corner that the window gives it, clear of every option.
+        Wait(0.5);
+        if (!autoSpin) Shot(Format("picker_{0}_countdown", GetParam().name));
+        for (int i = 0; i < options(); ++i)
+            EXPECT_TRUE(AreaOf("WINDOW_CountDown/Event/Rim").Intersection(AreaOf(Option(i))).isEmpty()) << i;
         WaitUntilGone("WINDOW_CountDown", 11);
         EXPECT_NEAR(Clock::time() - openedAt, GetParam().startDelay + countdown, 0.1) << autoSpin;
         WaitFor("the report", [&] { return !reports.empty(); }, 10);

@@ -5,7 +5,9 @@
 #include "model/db/game.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_widget.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
@@ -174,6 +176,54 @@ TEST_F(BaccaratScreenTour, TheInviteButtonOpensTheListOfFriendsToAsk) {
     WaitUntilGone("WINDOW_InviteList");
     EXPECT_EQ(Scenes::active(), "BaccaratScene");
     EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/BetLimit_P/BetLimit"));
+}
+
+// As a strip's table opens its bets, the strip's banner stands over its road for a moment: it reads on a
+// plate of its own, drawn over the marks, and keeps clear of the strip's name and state.
+TEST_F(BaccaratScreenTour, AStripsBannerReadsOverTheMarksOfItsRoad) {
+    EnterBaccaratRoom();
+    std::string strip;
+    Handle<Node> banner;
+    WaitFor(
+        "a strip's betting banner",
+        [&] {
+            for (int k = 1; k <= 3; ++k) {
+                if (k == Hud()->mainTableNumber()) continue;
+                strip = Format("WINDOW_BaccaratUI/.../Table_Parent/Table_{0}", k);
+                banner = FindShown(strip + "/Situation/Place Your Bet");
+                if (banner && banner->GetComponent<UxWidget>()->finalAlpha() >= 0.95f) return true;
+            }
+            return false;
+        },
+        120);
+    Shot("baccarat_strip_banner");
+    const auto printed = [](const Handle<UxLabel>& label) {
+        return UxMath::Enclose(Rect::Around(label->localRect().center(), label->printedSize()),
+                               label->node()->localToWorld());
+    };
+    const auto area = [](const Handle<Ux2DSprite>& sprite) {
+        return UxMath::Enclose(sprite->localRect(), sprite->node()->localToWorld());
+    };
+    const Rect text = printed(banner->GetComponentsInChildren<UxLabel>().at(0));
+    for (const std::string_view own : {"Label_Table", "Label_Situation"}) {
+        const Rect label = printed(FindShown(strip + "/" + std::string(own))->GetComponent<UxLabel>());
+        EXPECT_TRUE(text.Intersection(label).isEmpty()) << "the banner overlaps the strip's " << own;
+    }
+    int covered = 0;
+    for (const Handle<Ux2DSprite>& mark :
+         FindShown(strip + "/BigRoad/Table")->GetComponentsInChildren<Ux2DSprite>()) {
+        if (!mark->isVisible() || area(mark).Intersection(text).isEmpty()) continue;
+        ++covered;
+        bool hidden = false;
+        for (const Handle<Ux2DSprite>& plate : banner->GetComponentsInChildren<Ux2DSprite>()) {
+            const Rect under = area(plate);
+            hidden |= plate->isVisible() && plate->finalAlpha() >= 0.9f && under.Contains(text.min) &&
+                      under.Contains(text.max) && mark->drawOrder() < plate->drawOrder();
+        }
+        EXPECT_TRUE(hidden) << "a mark of the road shows through the banner's text";
+        if (!hidden) break;
+    }
+    EXPECT_GT(covered, 0) << "the road has no marks under the banner";
 }
 
 TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {

@@ -234,3 +234,38 @@ void BlackjackTour::ExpectEachTotalOverItsHand() {
     }
     EXPECT_GT(seen, 0) << "no total shows";
 }
+
+bool BlackjackTour::Ring::Meets(const Rect& box) const {
+    const Vector2 nearest{std::clamp(center.x, box.min.x, box.max.x),
+                          std::clamp(center.y, box.min.y, box.max.y)};
+    const float dx = (nearest.x - center.x) / radii.x;
+    const float dy = (nearest.y - center.y) / radii.y;
+    return !box.isEmpty() && dx * dx + dy * dy < 1;
+}
+
+BlackjackTour::Ring BlackjackTour::SpotOnScreen(int hole) {
+    const Handle<BlackJackGameController> table = Table();
+    const Handle<Node> spot = table->node()->Get(Format("Spots/Spot{0}", hole + 1));
+    const Vector2 half = spot->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+    // The ring's four outermost points; under the tilted camera its outline stays near an ellipse.
+    const std::array<Vector3, 4> edge{
+        spot->TransformPoint({-half.x, 0, 0}), spot->TransformPoint({half.x, 0, 0}),
+        spot->TransformPoint({0, -half.y, 0}), spot->TransformPoint({0, half.y, 0})};
+    const Rect box = BlackjackScreenBox(table->mainCamera, edge);
+    return {box.center(), box.size() / 2};
+}
+
+Rect BlackjackTour::HudOnScreen(std::string_view path) {
+    const std::array<Vector3, 4> corners = FindShown(path)->GetComponent<UxRect>()->worldCorners();
+    return BlackjackScreenBox(GUIController::instance()->camera, corners);
+}
+
+void BlackjackTour::ExpectTheEmoticonStripClear() {
+    const Rect strip = HudOnScreen("WINDOW_GAMEUI/BottomRight/EmoticonBJ/Bg/Plate");
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)
+        EXPECT_FALSE(SpotOnScreen(hole).Meets(strip))
+            << "the emoticon strip covers the spot of hole " << hole;
+    if (IsShown("WINDOW_GAMEUI/Betting4Chips/Bg/Plate"))
+        EXPECT_FALSE(BlackjackOverlap(strip, HudOnScreen("WINDOW_GAMEUI/Betting4Chips/Bg/Plate")))
+            << "the emoticon strip covers the chip selector";
+}

@@ -50,6 +50,18 @@ protected:
     // nor the shoe.
     static void ExpectEachTotalOverItsHand();
 
+    // A hole's spot as the player sees its ring, in screen pixels.
+    struct Ring {
+        Vector2 center;
+        Vector2 radii;
+        bool Meets(const Rect& box) const;
+    };
+    static Ring SpotOnScreen(int hole);
+    // A shown part of the HUD, in screen pixels.
+    static Rect HudOnScreen(std::string_view path);
+    // The open emoticon strip covers no spot's ring and none of the chip selector.
+    static void ExpectTheEmoticonStripClear();
+
     BigInteger start, bet;
 };
 

@@ -139,6 +139,7 @@ TEST_F(BlackjackGesturesTour, AnEmoticonOfTheStripShowsOverTheOwnSeatAndFreesThe
     WaitFor("the emoticon strip", [&] { return IsShown(strip + "/Emoticons/Slot_0"); }, 10);
     Wait(0.5);
     Shot("blackjack_emoticon_strip");
+    ExpectTheEmoticonStripClear();
     Tap(strip + "/Emoticons/Slot_0");
     EXPECT_TRUE(IsShown(strip + "/Bg block"));
     WaitFor("the emoticon over the seat", [] { return IsShown("WINDOW_Dummy/.../Emo_hurry"); }, 5);

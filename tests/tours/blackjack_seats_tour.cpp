@@ -69,8 +69,11 @@ TEST_F(BlackjackSeatsTour, AnotherPlayersPanelShowsTheirNameChipsAndTurn) {
     WaitFor(
         "the other player's turn",
         [&] { return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == other; }, 60);
+    WaitUntilShown("WINDOW_GAMEUI/BottomRight/EmoticonBJ/Bg/Emoticons/Slot_0");
     Wait(0.3);
     Shot("blackjack_other_turn");
+    // The strip is up while the others play, over the table's tilted view.
+    ExpectTheEmoticonStripClear();
     // Their ring runs, the cover with the names is put away for the cards, and the player has nothing to
     // decide.
     EXPECT_TRUE(IsShown(Seat(other, "Timer")));

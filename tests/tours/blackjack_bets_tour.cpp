@@ -1,6 +1,7 @@
 #include "net/game/blackjack_play.h"
 #include "net/game/rooms.h"
 #include "platform/audio/played_sounds.h"
+#include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
@@ -174,6 +175,17 @@ TEST_F(BlackjackBetsTour, ABetOnAnotherPlayersSeatIsPlayedByThemAndPaidToThePlay
     EXPECT_EQ(Table()->betMoneys.at(other), chip);
     EXPECT_EQ(MyBet(), BigInteger(0));
     Shot("blackjack_side_bet");
+    // The invite shows on the player's own seat while betting; it keeps off the other seats' spots, where a
+    // side bet stands low on the ring.
+    const std::string invite =
+        Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", Table()->myPlayerIndex + 1);
+    for (const std::string& part : {invite, invite + "/Caption"}) {
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+            if (hole == Table()->myPlayerIndex) continue;
+            EXPECT_FALSE(SpotOnScreen(hole).Meets(HudOnScreen(part)))
+                << part << " covers the spot of hole " << hole;
+        }
+    }
     // The other seats hold 10 and 9 and stand; the dealer stands on 17.
     DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
     Deal();

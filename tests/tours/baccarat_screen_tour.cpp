@@ -68,6 +68,8 @@ TEST_F(BaccaratScreenTour, ABetOnATableOutOfFocusIsSummedUpWhenThePlayerComesBac
     const Handle<WINDOW_BaccaratResult> result =
         GUIController::instance()->GetWindow<WINDOW_BaccaratResult>(WINDOW_KEY::baccarat_result);
     EXPECT_THAT(result->bankerResult->text(), testing::HasSubstr(Utils::GetShortMoneyString(chip * 2)));
+    // The column holds what came back, the stake with it, as it does for a stake given back on a tie.
+    EXPECT_EQ(TextOf("WINDOW_OverallResult/.../Label_WON"), "PAID");
     EXPECT_THAT(result->playerBet->text(), testing::EndsWith("-"));
     Tap("WINDOW_OverallResult/.../Btn");
     WaitUntilGone("WINDOW_OverallResult");

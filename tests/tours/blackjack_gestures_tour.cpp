@@ -1,7 +1,9 @@
 #include "chat/bubbles/bubble_like.h"
 #include "chat/drinks/window_drink.h"
 #include "model/db/account.h"
+#include "model/db/game.h"
 #include "model/db/server.h"
+#include "model/define/const_value.h"
 #include "net/game/chat.h"
 #include "net/lobby/account.h"
 #include "net/records/common.h"
@@ -9,6 +11,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
+#include "platform/render/screen.h"
 #include "standin/account/profile.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
@@ -140,6 +143,17 @@ TEST_F(BlackjackGesturesTour, AnEmoticonOfTheStripShowsOverTheOwnSeatAndFreesThe
     Wait(0.5);
     Shot("blackjack_emoticon_strip");
     ExpectTheEmoticonStripClear();
+    // Its line shows the player's emoticon colour.
+    StartRenderer();
+    const Image picture = TakePicture();
+    const Vector2 middle = HudOnScreen(strip + "/ColorLine").center();
+    const Color drawn =
+        picture.GetPixel(static_cast<int>(middle.x), static_cast<int>(Screen::kSize.y - 1 - middle.y));
+    const Color wanted =
+        Define::ConstValue::EmoticonColor.at(static_cast<size_t>(DB::Game().emoticonColor.value()));
+    EXPECT_NEAR(drawn.r, wanted.r, 0.1f);
+    EXPECT_NEAR(drawn.g, wanted.g, 0.1f);
+    EXPECT_NEAR(drawn.b, wanted.b, 0.1f);
     Tap(strip + "/Emoticons/Slot_0");
     EXPECT_TRUE(IsShown(strip + "/Bg block"));
     WaitFor("the emoticon over the seat", [] { return IsShown("WINDOW_Dummy/.../Emo_hurry"); }, 5);

@@ -95,6 +95,12 @@ TEST_F(ClanHomeTour, ARowShowsAnotherClanReadOnlyOverTheSearch) {
     PressBack();
     WaitUntilGone(kHome);
     EXPECT_TRUE(IsShown(kJoin));
+    // The search keeps its way back to the lobby, which it has no button of its own for.
+    WaitUntilIdle();
+    ASSERT_TRUE(CanTap(kLobbyButton));
+    Tap(kLobbyButton);
+    WaitUntilGone(kJoin);
+    EXPECT_TRUE(CanTap(kClanButton));
 }
 
 TEST_F(ClanHomeTour, AFailedOrSilentLoadClosesTheUnshownHomeAndFreesTouch) {

@@ -251,7 +251,9 @@ void WINDOW_Clan_Main::CloseWindow() {
     WINDOWBase::CloseWindow();
     m_nAnotherClanIndex = 0;
     WINDOW_TopBar::onClickLobby().Remove(this, &WINDOW_Clan_Main::OnButtonDown_Close);
-    if (m_windowTopbar) m_windowTopbar->LobbyButton_Enable(false);
+    // Opened from the search, it leaves the search its way back to the lobby: that has no button of its own.
+    const bool isSearchOpen = static_cast<bool>(GUIController::instance()->GetWindow(WINDOW_KEY::clan_join));
+    if (m_windowTopbar) m_windowTopbar->LobbyButton_Enable(isSearchOpen);
     DB::Window().chat_NewMasgCount.onNotify.Remove(this, &WINDOW_Clan_Main::OnEvent_GetNewChatMsgCount);
     const auto lobby = WINDOW_LOBBY::Register();
     if (lobby && lobby->isActive()) lobby->RefreshUI();

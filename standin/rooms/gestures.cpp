@@ -2,6 +2,7 @@
 
 #include "net/game/chat.h"
 #include "net/records/common.h"
+#include "net/records/player_records.h"
 #include "standin/lobby/daily.h"
 #include "standin/missions/book.h"
 #include "standin/missions/quests.h"
@@ -17,13 +18,22 @@ Account* Neighbour(Session& session, const Room& room, int64_t usn) {
     return account && room.SeatOf(account) >= 0 ? account : nullptr;
 }
 
-// It adds to the receiver's next daily bonus. Without a receiver, it is for all but the sender.
-void CountGesture(const Room& room, const Account& sender, const Account* receiver,
-                  int DailyRewards::* count) {
+// It adds to the receiver's next daily bonus and to what the receiver's profile shows. Without a receiver, it
+// is for all but the sender.
+void CountGesture(const Room& room, const Account& sender, const Account* receiver, int DailyRewards::* count,
+                  int ReceivedGestures::* everCount) {
     for (Account* seated : room.seats) {
-        if (seated && seated != &sender && (!receiver || seated == receiver))
-            ++(seated->State<DailyRewards>().*count);
+        if (!seated || seated == &sender || (receiver && seated != receiver)) continue;
+        ++(seated->State<DailyRewards>().*count);
+        ++(seated->State<ReceivedGestures>().*everCount);
     }
+}
+
+void FillReceivedGestures(Account& account, USER_PROFILE_INFO& info) {
+    const ReceivedGestures& received = account.State<ReceivedGestures>();
+    info.m_nLikeCount = received.likes;
+    info.m_nDrinkCount = received.drinks;
+    info.m_nEmoticonCount = received.emoticons;
 }
 
 void OnEmoticon(Session& session, const CLGSEmoticonReq& request) {
@@ -80,6 +90,7 @@ const Handlers kGesturesHandlers{
     On<CLGSEmoticonReq>(OnEmoticon),
     On<CLGSPushLikeBJRoomReq>(OnLike),
     On<CLGSServeDrinkBJRoomReq>(OnDrink),
+    Fills<USER_PROFILE_INFO>(FillReceivedGestures),
 };
 
 }  // namespace
@@ -90,7 +101,7 @@ void SendEmoticon(const Room& room, const Account& sender, int color, int emotic
     news.m_sColor = color;
     news.m_sEmoticon = emoticon;
     room.Broadcast(news);
-    CountGesture(room, sender, nullptr, &DailyRewards::emoticons);
+    CountGesture(room, sender, nullptr, &DailyRewards::emoticons, &ReceivedGestures::emoticons);
 }
 
 void SendLike(const Room& room, const Account& sender, const Account& receiver) {
@@ -98,7 +109,7 @@ void SendLike(const Room& room, const Account& sender, const Account& receiver) 
     news.m_usn_Sender = sender.usn;
     news.m_usn_receiver = receiver.usn;
     room.Broadcast(news);
-    CountGesture(room, sender, &receiver, &DailyRewards::likes);
+    CountGesture(room, sender, &receiver, &DailyRewards::likes, &ReceivedGestures::likes);
 }
 
 void ServeDrink(const Room& room, const Account& sender, const Account* receiver, int drink) {
@@ -109,7 +120,7 @@ void ServeDrink(const Room& room, const Account& sender, const Account* receiver
     news.m_usn_Sender = sender.usn;
     news.m_usn_Receiver = receiver ? receiver->usn : 0;
     room.Broadcast(news);
-    CountGesture(room, sender, receiver, &DailyRewards::drinks);
+    CountGesture(room, sender, receiver, &DailyRewards::drinks, &ReceivedGestures::drinks);
 
     using enum MISSION_DRINK_FOURTH_TYPE;
     CountDrink(sender.usn, room.casino, MISSION_DRINK_FOURTH_TYPE_SEND);

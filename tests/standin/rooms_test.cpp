@@ -2,6 +2,7 @@
 
 #include "net/game/baccarat.h"
 #include "net/game/blackjack_table.h"
+#include "net/game/chat.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "standin_test.h"
@@ -83,6 +84,25 @@ TEST_F(StandinRooms, OnlyAClientThatVanishedIsLedBackToItsMachine) {
     servers.CutConnections(Server::Game);
     RunSeconds(5);
     EXPECT_EQ(Connect().LogIn("ann").m_nLastLoginGameServerNo, 0);
+}
+
+// A like and an emoticon at the table stay on the receiver's profile, which others look at.
+TEST_F(StandinRooms, WhatAPlayerIsSentAtATableShowsOnTheProfile) {
+    Visitor ann(servers, "ann"), bob(servers, "bob");
+    const QuickEnterGameRoomReq shared(kBlackjack, 0, 0, 1);
+    ann.game.Ask<EnterBJRoomAck>(shared);
+    bob.game.Ask<EnterBJRoomAck>(shared);
+    const auto profileOfBob = [&] {
+        return ann.lobby.Ask<CLLSGetUserInfoAck>(CLLSGetUserInfoReq(bob.login.m_usn)).m_UserInfo;
+    };
+    const USER_PROFILE_INFO before = profileOfBob();
+    ann.game.Send(CLGSPushLikeBJRoomReq(bob.login.m_usn));
+    EXPECT_EQ(bob.game.Await<CLGSPushLikeBJRoomBr>().m_usn_Sender, ann.login.m_usn);
+    ann.game.Send(CLGSEmoticonReq(0, 1));
+    EXPECT_EQ(bob.game.Await<CLGSEmoticonBr>().m_usn_Sender, ann.login.m_usn);
+    const USER_PROFILE_INFO after = profileOfBob();
+    EXPECT_GE(after.m_nLikeCount, before.m_nLikeCount + 1);
+    EXPECT_GE(after.m_nEmoticonCount, before.m_nEmoticonCount + 1);
 }
 
 }  // namespace

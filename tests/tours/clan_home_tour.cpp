@@ -103,6 +103,32 @@ TEST_F(ClanHomeTour, ARowShowsAnotherClanReadOnlyOverTheSearch) {
     EXPECT_TRUE(CanTap(kClanButton));
 }
 
+// The board of another clan is its members' own: its home shows none of the posts of the clan the player has
+// just left.
+TEST_F(ClanHomeTour, AnotherClansHomeShowsNoneOfTheBoardOfTheClanLeft) {
+    LoginAs(Member());
+    Tap(kClanButton);
+    WaitUntilShown(kHome);
+    WaitFor("the welcome", [&] { return BoxText() == kClanHomeWelcome; });
+    Tap(kBoxRight);
+    WaitUntilIdle();
+    ASSERT_EQ(TextOf(Home("ClanBoard/Scroll View/2/List/Title")), "Hello everyone");
+    Tap("WINDOW_ClanMembers/Bg/BtnLeave");
+    WaitFor("the question", [&] { return BoxText() == "Do you really want to leave the clan?"; });
+    Tap(kBoxRight);
+    WaitFor("the farewell", [&] { return BoxText() == "You have left the clan."; });
+    Tap(kBoxRight);
+    WaitUntilShown(kJoin);
+    WaitUntilIdle();
+    Tap(RowOf("Night Owls") + "/Label_Clan");
+    WaitUntilShown(kHome);
+    WaitUntilIdle();
+    EXPECT_EQ(TextOf(Home("Label_Clan")), "Night Owls");
+    EXPECT_FALSE(IsShown(Home("ClanBoard/Scroll View/1")));
+    EXPECT_FALSE(IsShown(Home("ClanBoard/Scroll View/2")));
+    EXPECT_FALSE(IsShown(Home("ClanBoard/Label_Empty")));
+}
+
 TEST_F(ClanHomeTour, AFailedOrSilentLoadClosesTheUnshownHomeAndFreesTouch) {
     LoginAs(Member());
     const auto tryHome = [&] {

@@ -215,6 +215,8 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
             if (applicants->answered() && applicants->m_Result == 0)
                 ClanCommon::m_ClanInviteReqeustList = *ShareEach(applicants->m_GuildInviteInfoList);
         }
+    } else {
+        RefreshBoardPreview();
     }
 
     shell->SetActiveLoadingCircle(false);

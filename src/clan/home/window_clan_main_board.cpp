@@ -20,14 +20,17 @@ constexpr uint8_t kNoticePost = 1;
 }  // namespace
 
 void WINDOW_Clan_Main::RefreshBoardPreview() {
+    // The board is the own clan's: another clan's home shows none of it, nor that clan's own, which only its
+    // members are given.
+    const bool isOwn = IsOwnClan();
     const auto& board = ClanCommon::m_ClanBoardList;
-    ClanCommon::m_ClanMainBoardList.assign(
-        board.begin(),
-        board.begin() + std::min<ptrdiff_t>(std::ssize(board), ClanCommon::MAX_CLAN_MAIN_MESSAGE_NUM));
+    const ptrdiff_t shown =
+        isOwn ? std::min<ptrdiff_t>(std::ssize(board), ClanCommon::MAX_CLAN_MAIN_MESSAGE_NUM) : 0;
+    ClanCommon::m_ClanMainBoardList.assign(board.begin(), board.begin() + shown);
     m_scrollBoard->Reset(true, true);
     m_scrollBoard->IsScrollLock();
     // An empty board says so, and how to fill it.
-    node()->Get("ClanBoard/Label_Empty")->SetActive(board.empty());
+    node()->Get("ClanBoard/Label_Empty")->SetActive(isOwn && board.empty());
 }
 
 void WINDOW_Clan_Main::AfterBoardChange() {

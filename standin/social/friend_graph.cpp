@@ -49,6 +49,11 @@ void SetOneSide(Account& player, int64_t other, int status) {
     }
 }
 
+// A player who has as many star friends as the slots hold can gain no more.
+bool HasRoomForAStar(Account& player) {
+    return static_cast<int>(player.State<StarFriends>().friends.size()) < StarFriendLimit(player);
+}
+
 bool IsBot(Account& account) {
     const std::vector<Account*> bots = Bots(account.casino);
     return std::ranges::find(bots, &account) != bots.end();
@@ -92,7 +97,7 @@ void LetBotAnswer(Account& player, Account& bot, int asked) {
         Account* player = casino.accounts.Find(playerUsn);
         Account* bot = casino.accounts.Find(botUsn);
         if (!player || !bot || StatusOf(*player, botUsn) != asked) return;
-        const bool yes = Agrees(*bot);
+        const bool yes = Agrees(*bot) && (asked == kAsked || HasRoomForAStar(*player));
         Relate(*player, *bot, asked == kAsked ? (yes ? kFriends : kNone) : (yes ? kStars : kFriends));
         Tell(*player, *bot);
     });
@@ -160,6 +165,8 @@ CLLSApplyFriendAck Apply(Session& session, const CLLSApplyFriendReq& request) {
         case kStars: return Refusal<CLLSApplyFriendAck>(RET_APPLY_FRIEND_ACK_ERR_ALREADY_STAR_FRIEND);
         default: return Refusal<CLLSApplyFriendAck>(RET_APPLY_FRIEND_ACK_ERR_ALREADY_APPLY);
     }
+    if ((after == kAskedStar || after == kStars) && !HasRoomForAStar(player))
+        return Refusal<CLLSApplyFriendAck>(RET_APPLY_FRIEND_ACK_ERR_MY_STAR_FRIEND_MAX_COUNT_OVER);
     Relate(player, *other, after);
     if (IsBot(*other) && (after == kAsked || after == kAskedStar)) LetBotAnswer(player, *other, after);
     if (!IsBot(*other)) Tell(*other, player);
@@ -180,6 +187,8 @@ CLLSAcceptFriendAck Accept(Session& session, const CLLSAcceptFriendReq& request)
         if (status == kStars)
             return Refusal<CLLSAcceptFriendAck>(RET_ACCEPT_FRIEND_ACK_ERR_ALREADY_BEST_FRIEND);
         if (status != kWasAsked && status != kWasAskedStar) continue;
+        if (status == kWasAskedStar && !HasRoomForAStar(player))
+            return Refusal<CLLSAcceptFriendAck>(RET_ACCEPT_FRIEND_ACK_ERR_MAX_STAR_FRIEND);
         Relate(player, *other, status == kWasAsked ? kFriends : kStars);
         (status == kWasAsked ? reply.m_i64FriendList : reply.m_i64StarFriendList).push_back(usn);
         if (!IsBot(*other)) Tell(*other, player);

@@ -85,4 +85,43 @@ TEST_F(StandinFriends, StarFriendsFitTheTiersSlots) {
     EXPECT_EQ(friends.size(), 1);
 }
 
+// With every star slot taken, asking a friend, saying yes to a friend who asks, and a bot's late yes to an
+// earlier request all leave the player friends, not star friends.
+TEST_F(StandinFriends, NoStarFriendIsGainedBeyondTheSlots) {
+    WireClient lobby = Connect();
+    standin::Account& player = *servers.casino().accounts.Find(lobby.LogIn("device").m_usn);
+    standin::BeginDay(player);
+    ASSERT_EQ(player.State<standin::StarFriends>().friends.size(), 1);
+    const std::vector<standin::Account*> bots = standin::Bots(servers.casino());
+    // Bots at even places say yes.
+    standin::Account& asked = *bots.at(2);
+    standin::Account& asking = *bots.at(4);
+    standin::Account& late = *bots.at(6);
+    standin::Relate(player, asked, 3);
+    standin::Relate(player, asking, 5);
+    standin::Relate(player, late, 3);
+    const auto ask = [&](const standin::Account& bot) {
+        CLLSApplyFriendReq request;
+        request.m_iFriendUsn = bot.usn;
+        return Code(lobby.Ask<CLLSApplyFriendAck>(request));
+    };
+
+    EXPECT_EQ(ask(asked), 9);
+    EXPECT_EQ(Code(lobby.Ask<CLLSAcceptFriendAck>(CLLSAcceptFriendReq({asking.usn}))), 4);
+    EXPECT_EQ(ask(asking), 9);
+    player.State<standin::Profile>().tier = 6;
+    EXPECT_EQ(ask(late), 0);
+    player.State<standin::Profile>().tier = 0;
+    RunSeconds(FriendGraph::kBotThinking + 1);
+    EXPECT_EQ(standin::StatusOf(player, asked.usn), 3);
+    EXPECT_EQ(standin::StatusOf(player, asking.usn), 5);
+    EXPECT_EQ(standin::StatusOf(player, late.usn), 3);
+    EXPECT_EQ(player.State<standin::StarFriends>().friends.size(), 1);
+
+    player.State<standin::Profile>().tier = 6;
+    EXPECT_EQ(ask(asked), 0);
+    RunSeconds(FriendGraph::kBotThinking + 1);
+    EXPECT_EQ(standin::StatusOf(player, asked.usn), 6);
+}
+
 }  // namespace

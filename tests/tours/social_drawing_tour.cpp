@@ -1,0 +1,105 @@
+#include "platform/widgets/ux_label.h"
+#include "standin/account/bots.h"
+#include "standin/clan/clans.h"
+#include "standin/social/friend_graph.h"
+#include "support/clan_tour.h"
+#include "support/pictures.h"
+
+// What the friends, mail and clan windows show is drawn where the player can see and read it.
+namespace {
+
+constexpr std::string_view kDrawingCreate = "WINDOW_CreateClan";
+
+class SocialDrawingTour : public ClanTour {
+protected:
+    // How many pixels of the picture the shown node and what it holds make: none when what is drawn in front
+    // of them hides them.
+    int PixelsDrawnBy(std::string_view path) {
+        const Handle<Node> node = WaitUntilShown(path);
+        StartRenderer();
+        const Image with = TakePicture();
+        node->SetActive(false);
+        const Image without = TakePicture();
+        node->SetActive(true);
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) changed += with.GetPixel(x, y) != without.GetPixel(x, y);
+        }
+        return changed;
+    }
+
+    void ExpectFullSize(std::string_view path) {
+        const auto label = WaitUntilShown(path)->GetComponent<UxLabel>();
+        EXPECT_EQ(label->printedFontSize(), static_cast<float>(label->fontSize())) << path << " is squeezed";
+    }
+};
+
+TEST_F(SocialDrawingTour, TheStarSlotHelpAndAPickedFriendsMarkShowInFrontOfTheirBoxes) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        standin::Relate(account, *standin::Bots(account.casino).at(4), 3);
+    }));
+    Tap("WINDOW_Lobby/LeftMine/BtnFriends");
+    WaitUntilShown("WINDOW_Friends");
+    WaitFor("the friends' list", [] { return !IsShown(kLoading); });
+    Wait(0.5);
+    Tap("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info/Ico");
+    Wait(0.5);
+    Shot("friends_star_slot_help");
+    EXPECT_GT(PixelsDrawnBy("WINDOW_Friends/Bg/Bubble/Bubble_0/Label"), 200);
+    Tap("WINDOW_Friends/Bg/Bubble/BG");
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Friends");
+
+    Tap("WINDOW_Lobby/Bottom/InBox");
+    WaitUntilShown("WINDOW_InboxList");
+    Wait(0.5);
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown("WINDOW_InboxWrite");
+    Tap("WINDOW_InboxWrite/Bg/BtnFollow");
+    WaitUntilShown("WINDOW_FollowingList/Bg/Scroll View/Player_1/Label_ID");
+    WaitFor("the list", [] { return !IsShown(kLoading); });
+    Wait(0.5);
+    Tap("WINDOW_FollowingList/Bg/Scroll View/Player_1/Bg");
+    Wait(0.3);
+    Shot("inbox_following_picked");
+    EXPECT_GT(PixelsDrawnBy("WINDOW_FollowingList/Bg/Scroll View/Player_1/Toggle/Checkmark"), 100);
+}
+
+TEST_F(SocialDrawingTour, TheFoundingPriceKeepsClearOfTheCaptionWhileTheGemsAreShort) {
+    LoginAs(Veteran().Named("Me").Then(
+        [](standin::Account& account) { account.SetBalance(standin::Currency::Gems, 10, "test"); }));
+    Tap(kClanButton);
+    WaitUntilShown("WINDOW_JoinClan");
+    WaitUntilIdle();
+    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
+    WaitUntilShown(kDrawingCreate);
+    Wait(0.5);
+    Shot("clan_create_short_of_gems");
+    const Rect shown = AreaOf(In(kDrawingCreate, "BgBtn/BtnCreate/DS/Label"));
+    const Rect usual = AreaOf(In(kDrawingCreate, "BgBtn/BtnCreate/Label"));
+    EXPECT_EQ(shown.min, usual.min);
+    EXPECT_EQ(shown.max, usual.max);
+}
+
+TEST_F(SocialDrawingTour, ALongNameInTheMemberListAndTheBoardPreviewStayReadable) {
+    LoginAs(HouseClanMember(standin::kClanMember).Named("WWWWWWWWWWWWWWWW"));
+    OpenHome();
+    Shot("clan_home_long_name");
+    int rows = 0;
+    for (int row = 1; row <= 8; ++row) {
+        const std::string path = Format("WINDOW_ClanMembers/Bg/Scroll View/{0}", row);
+        if (!IsShown(path)) continue;
+        ++rows;
+        EXPECT_LT(AreaOf(path + "/Label_Name").max.x, AreaOf(path + "/Bank/Ico").min.x) << path;
+    }
+    EXPECT_GE(rows, 4);
+    // The house's clan has a notice and a post on its board.
+    for (int row = 1; row <= 2; ++row) {
+        const std::string path = Format("WINDOW_Clan/ClanBoard/Scroll View/{0}/", row);
+        const std::string group = path + (IsShown(path + "List_Notice") ? "List_Notice" : "List");
+        ExpectFullSize(group + "/Title");
+        ExpectFullSize(group + "/Content");
+    }
+}
+
+}  // namespace

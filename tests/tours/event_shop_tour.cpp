@@ -6,8 +6,12 @@
 #include "model/web_records.h"
 #include "net/lobby/store.h"
 #include "platform/core/calendar.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_widget.h"
 #include "shop/packages/window_events_package.h"
 #include "shop/store/window_buy_chip.h"
+#include "standin/account/profile.h"
 #include "standin/shop/purchases.h"
 #include "support/purchase_tour.h"
 #include "ui/gui_controller.h"
@@ -99,6 +103,32 @@ TEST_F(EventShopTour, EachReturnToTheLobbyOffersEachSaleOnce) {
     EnterBlackjackTable();
     LeaveBlackjack();
     closeTheSales();
+}
+
+// At the top tier the add-on's chips are raised to nine digits.
+class EventShopRoyalTour : public EventShopTour {
+protected:
+    void SetUp() override {
+        Calendar::Pin(DateTime(2027, 1, 5, 12));
+        LoginAs(Veteran().With<standin::Profile>([](auto& profile) { profile.tier = 25; }));
+    }
+
+    Rect Drawn(std::string_view path) {
+        const Handle<Node> node = WaitUntilShown(path);
+        return UxMath::Enclose(node->GetComponent<UxWidget>()->localRect(), node->localToWorld());
+    }
+};
+
+TEST_F(EventShopRoyalTour, TheAddOnsRaisedChipsStayClearOfItsPrice) {
+    const std::string amount = EventShopPath(kGems, "AddOn/Label_Chips");
+    WaitUntilShown(EventShopPath(kGems, "AddOn/BtnBuy"));
+    Wait(0.6);
+    Shot("event_shop_royal_add_on");
+    const Handle<UxLabel> label = FindShown(amount)->GetComponent<UxLabel>();
+    EXPECT_EQ(label->processedText(), "200,000,000");
+    EXPECT_LE(label->printedSize().x, label->width() + 1);
+    EXPECT_GE(label->printedFontSize(), label->fontSize() * 0.8f);
+    EXPECT_LT(Drawn(amount).max.x, Drawn(EventShopPath(kGems, "AddOn/BtnBuy")).min.x);
 }
 
 // Later in January the chips run beside a pair.

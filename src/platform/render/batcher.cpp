@@ -20,6 +20,7 @@ constexpr float kMinifiedFrom = 6;
 // A hard clip fades over this distance, a small part of a pixel of the interface.
 constexpr float kHardEdge = 1e-4f;
 constexpr Vector4 kUnclipped{1, 1, 1, 1};
+constexpr std::array<uint8_t, 4> kUntinted{255, 255, 255, 255};
 
 constexpr float kOutlinePixels = 2;
 
@@ -132,23 +133,24 @@ std::optional<Batcher::Footprint> Batcher::AppendVertices(const DrawList::Piece&
     Rect inWorld = kNoBounds;
     Rect onTarget = kNoBounds;
     bool isClipped = false;
+    bool isTinted = false;
     bool reachesBehindCamera = false;
     for (const Vertex& vertex : item.mesh->vertices) {
         const Vector3 world = piece.toWorld->TransformPoint(vertex.position);
         const Vector4 position = worldToClip_ * Vector4{world.x, world.y, world.z, 1};
         const Vector4 edges = item.clip ? EdgesOf(*item.clip, world.xy()) : kUnclipped;
-        vertices_.push_back({position, edges, vertex.uv + uvShift,
-                             Premultiplied(vertex.color * item.tint, item.shader), 0,
-                             item.shader == Shader::Grey});
+        const std::array<uint8_t, 4> color = Premultiplied(vertex.color * item.tint, item.shader);
+        vertices_.push_back({position, edges, vertex.uv + uvShift, color, 0, item.shader == Shader::Grey});
         inWorld = inWorld.Including(world.xy());
         onTarget = onTarget.Including(Projected(position));
         isClipped |= std::min({edges.x, edges.y, edges.z, edges.w}) < 1;
+        isTinted |= color != kUntinted;
         reachesBehindCamera |= position.w <= 0;
     }
     const Rect visible = reachesBehindCamera ? kViewport : onTarget.Intersection(kViewport);
     if (visible.isEmpty() || (isClipped && inWorld.Intersection(item.clip->area).isEmpty()))
         return std::nullopt;
-    return Footprint{visible.width() * visible.height() / 4, isClipped};
+    return Footprint{visible.width() * visible.height() / 4, isClipped, isTinted};
 }
 
 // Judged by the first triangle.
@@ -185,6 +187,7 @@ uint8_t Batcher::JoinCall(RenderDevice::Binding binding, Stencil stencil, const 
     if (slot == call.textureCount) call.textures.at(call.textureCount++) = binding;
     call.clips |= footprint.isClipped;
     call.greys |= isGrey;
+    call.tints |= footprint.isTinted;
     callCoverage_ += footprint.coverage;
     return static_cast<uint8_t>(slot);
 }
@@ -193,6 +196,7 @@ void Batcher::StartEffectCall(const DrawItem& item, RenderDevice::Binding bindin
     const Material& material = *item.material;
     Call& call = StartCall(stencil);
     call.clips = true;
+    call.tints = true;
     call.textureCount = 2;
     call.textures[0] = binding;
     if (item.shader == Shader::Outline) {

@@ -29,6 +29,7 @@ private:
     struct Footprint {
         float coverage;  // the share of the viewport that its bounds take
         bool isClipped;
+        bool isTinted;
     };
 
     void WriteMasks(std::span<const DrawList::Piece> masks);

@@ -68,9 +68,11 @@ public:
         Effect effect = Effect::Textured;
         Vector4 parameter;
         Stencil stencil;
-        // Whether any vertex uses `edges` or `isGrey`. A call pays only for what it uses.
+        // Whether any vertex uses `edges` or `isGrey`, or has a colour other than opaque white. A call pays
+        // only for what it uses.
         bool clips = false;
         bool greys = false;
+        bool tints = false;
     };
 
     struct Pass {

@@ -60,7 +60,11 @@ vec4 Texel() {
 }
 
 void main() {
-    result = Texel() * color;
+    result = Texel();
+#if TINTS
+    // A software rasterizer would pay for this at every pixel, and most pictures are drawn untinted.
+    result *= color;
+#endif
 #if GREYS
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), slotAndGrey.y);
 #endif
@@ -96,8 +100,9 @@ GlPrograms::~GlPrograms() {
 
 void GlPrograms::Use(const RenderDevice::Call& call) {
     // Calls with 3 or 4 textures share a program, as do those with 5 to 8: each program costs memory.
-    const Features features{call.effect, std::bit_ceil(static_cast<unsigned>(call.textureCount)), call.clips,
-                            call.greys, call.stencil.use == RenderDevice::Stencil::Use::Write};
+    const unsigned textureCount = std::bit_ceil(static_cast<unsigned>(call.textureCount));
+    const bool writesStencil = call.stencil.use == RenderDevice::Stencil::Use::Write;
+    const Features features{call.effect, textureCount, call.clips, call.greys, call.tints, writesStencil};
     GLuint& program = programs_[features];
     if (!program) program = Link(features);
     glUseProgram(program);
@@ -113,9 +118,11 @@ GLuint GlPrograms::Link(const Features& features) {
     }
     const std::string header = fmt::format(
         "#version 300 es\n#define TEXTURES {}\n#define CHOOSE_TEXTURE {}\n#define MASKED_PICTURE {:d}\n"
-        "#define OUTLINE {:d}\n#define CLIPS {:d}\n#define GREYS {:d}\n#define WRITES_STENCIL {:d}\n",
+        "#define OUTLINE {:d}\n#define CLIPS {:d}\n#define GREYS {:d}\n#define TINTS {:d}\n"
+        "#define WRITES_STENCIL {:d}\n",
         features.textureCount, choice, features.effect == Effect::MaskedPicture,
-        features.effect == Effect::Outline, features.clips, features.greys, features.writesStencil);
+        features.effect == Effect::Outline, features.clips, features.greys, features.tints,
+        features.writesStencil);
 
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, header + kVertexSource);

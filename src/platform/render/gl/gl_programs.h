@@ -24,6 +24,7 @@ private:
         unsigned textureCount;
         bool clips;
         bool greys;
+        bool tints;
         bool writesStencil;
 
         auto operator<=>(const Features&) const = default;

@@ -93,6 +93,12 @@ TEST_F(SocialDrawingTour, ALongNameInTheMemberListAndTheBoardPreviewStayReadable
         EXPECT_LT(AreaOf(path + "/Label_Name").max.x, AreaOf(path + "/Bank/Ico").min.x) << path;
     }
     EXPECT_GE(rows, 4);
+    // The bonus button's picture of what is waiting stands beside its caption.
+    for (const std::string_view icon : {"IcoBenefit", "IcoBonus", "IcoMission", "IcoDonate"}) {
+        const std::string path = Format("WINDOW_Clan/BgBtn/BtnClanBonus/Group_Ico/{0}", icon);
+        if (IsShown(path))
+            EXPECT_LT(AreaOf(path).max.x, AreaOf("WINDOW_Clan/BgBtn/BtnClanBonus/Label").min.x);
+    }
     // The house's clan has a notice and a post on its board.
     for (int row = 1; row <= 2; ++row) {
         const std::string path = Format("WINDOW_Clan/ClanBoard/Scroll View/{0}/", row);

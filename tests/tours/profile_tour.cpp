@@ -331,6 +331,40 @@ TEST_F(ProfileTour, ThePictureChosenAtTheBaccaratTablesRedrawsTheOwnPicture) {
     WaitFor("the own new picture", showsSocialPicture);
 }
 
+// The friends list is still on its way out when a change comes: the reload that the change starts ends with
+// the window, and takes its loading circle along instead of leaving it over the card.
+TEST_F(ProfileTour, AFriendChangeAsTheFriendsListClosesLeavesTheOwnCardTouchable) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        standin::Relate(account, *standin::Bots(account.casino).at(4), kProfileFriend);
+    }));
+    EnterMachine(SLOT_GAME_ID::WILD_NALIA);
+    WaitFor("the seat", [] { return IsShown("Character_05/Character"); });
+    Tap("Vorin/Character_05");
+    WaitUntilShown(kProfileNotice);
+    WaitFor("the card", [] { return !IsShown(kProfileLoading); });
+    Wait(0.5);
+    Tap(kFriendButton);
+    WaitUntilShown("WINDOW_Friends/Bg/GameFriends/ScrollView/Player1/BgIMG");
+    WaitFor("the list", [] { return !IsShown(kProfileLoading); });
+    Wait(0.5);
+
+    // The card asks for its counts again, and has them before the list has gone.
+    servers.Next<CLLSGetFollowListReq>().Delay(1);
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitFor("the card's counts", [] { return !IsShown(kProfileLoading); });
+    ASSERT_TRUE(IsShown("WINDOW_Friends"));
+    CLLSFriendInfoUpdateAck change;
+    change.m_FriendInfo.m_usn = Bot(4).usn;
+    change.m_FriendInfo.m_byStatus = kProfileFriend;
+    change.m_FriendInfo.m_szNickName = BotProfile(4).nickname;
+    servers.Push(change);
+    WaitUntilGone("WINDOW_Friends");
+    Wait(2);
+    EXPECT_FALSE(IsShown(kProfileLoading));
+    EXPECT_FALSE(IsShown("Window_Block"));
+    CloseCard();
+}
+
 TEST_F(ProfileTour, ARefusedOwnProfileLeavesTheNextProfileToItsOwnCard) {
     LoginAs(Veteran());
     servers.Next<CLLSGetUserInfoReq>().Refuse<CLLSGetUserInfoAck>(1);

@@ -1,6 +1,7 @@
 #include "social/friends/window_friends.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "avatar/character_renderer.h"
 #include "flow/info/game_info_control.h"
@@ -20,6 +21,7 @@
 #include "model/define/social_enums.h"
 #include "net/records/friend_records.h"
 #include "platform/core/format.h"
+#include "platform/core/scope_exit.h"
 #include "platform/core/text.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/node.h"
@@ -177,7 +179,7 @@ void WINDOW_FRIENDS::OpenWindow() {
     blank_->set_text("");
     MainScene::instance()->SetActiveLoadingCircle(true);
     MainController::SetFriendsAlarm(false, nullptr);
-    ReloadFriends();
+    ReloadFriends(true);
 }
 
 void WINDOW_FRIENDS::CloseWindow() {
@@ -220,15 +222,25 @@ void WINDOW_FRIENDS::OnFrame() {
     if (!MainController::bFriendsAlarm) return;
     MainController::bFriendsAlarm = false;
     MainScene::instance()->SetActiveLoadingCircle(true);
-    ReloadFriends();
+    ReloadFriends(true);
 }
 
-void WINDOW_FRIENDS::ReloadFriends() {
+void WINDOW_FRIENDS::ReloadFriends(bool isCovered) {
     StopRoutines(kFollowList);
-    StartRoutine(SendGetFollowList(), kFollowList);
+    // A stopped reload is freed later; one that takes its place takes over its circle too.
+    if (reloadCovering_) isCovered = std::exchange(*reloadCovering_, false) || isCovered;
+    reloadCovering_ = New<bool>(isCovered);
+    StartRoutine(SendGetFollowList(reloadCovering_), kFollowList);
 }
 
-Routine WINDOW_FRIENDS::SendGetFollowList() {
+// The window's routines end with it: closed before the list has come, as when a change comes in while it is
+// on its way out, the reload hides the circle that it was shown behind, which would otherwise keep every
+// touch off for good.
+Routine WINDOW_FRIENDS::SendGetFollowList(Ref<bool> isCovering) {
+    const ScopeExit uncover([isCovering] {
+        if (!std::exchange(*isCovering, false)) return;
+        if (const Handle<MainScene> scene = MainScene::instance()) scene->SetActiveLoadingCircle(false);
+    });
     co_yield GameInfoControl::instance()->GetFriendListInfo();
     for (const auto& [usn, info] : MainController::friendInfoDic()) {
         if (info->m_bySocialFriend == 1) {
@@ -239,6 +251,7 @@ Routine WINDOW_FRIENDS::SendGetFollowList() {
     }
     MainController::friendInfoDic().clear();
     ShowCurrentTab(true);
+    *isCovering = false;
     MainScene::instance()->SetActiveLoadingCircle(false);
 }
 

@@ -66,12 +66,13 @@ private:
     void OnButtonDown_Close();
     void OnButtonDown_AddSlot();
     void OnButtonDown_FBInviteFriend();
-    void ReloadFriends();
+    // `isCovered`: the loading circle was shown for this reload, which hides it again at its end.
+    void ReloadFriends(bool isCovered = false);
     void ShowCurrentTab(bool isResetScroll) { OnButtonDown_LeftTab(_curTabIdx, false, isResetScroll); }
     Handle<Node> Tab(int index) const;
     Handle<UI::Scroll> ScrollOfTab(int index) const;
 
-    Routine SendGetFollowList();
+    Routine SendGetFollowList(Ref<bool> isCovering);
     Routine SendAcceptFriend(int64_t usn, bool all);
     Routine SendDeleteFriend(int64_t usn, bool all);
     Routine SendStarFriendConnect(int64_t usn);
@@ -86,4 +87,6 @@ private:
     Handle<UI::Scroll> friendScroll_, socialScroll_, requestScroll_;
     Handle<Node> btnAdd_, btnGiftAll_;
     Handle<Node> cancelAll_, acceptAll_, declineAll_;
+    // Whether the running reload still owes the hiding of the loading circle.
+    Ref<bool> reloadCovering_;
 };

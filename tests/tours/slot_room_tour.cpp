@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "avatar/character_renderer.h"
+#include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
 #include "framework/jobs/job.h"
+#include "framework/scenes/scene_management_system.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/scene.h"
 #include "model/db/table.h"
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
@@ -639,6 +642,23 @@ TEST_F(SlotRoomTour, ALongPauseGivesUpTheSeatAndStartsAgain) {
     Spin();
     WaitUntilIdle();
     ExpectSettled();
+}
+
+// A guest logs out in the room's settings, and the room finishes leaving, as a slow machine does, once the
+// way back to the login has begun: the login comes, not a lobby with no connection in which the avatar
+// maker waits for ever for its reply.
+TEST_F(SlotRoomTour, ARoomLeftDuringALogoutGivesWayToTheLogin) {
+    Enter();
+    Tap("WINDOW_UI/Btn_Menu");
+    Tap("WINDOW_Setting2/Bg/BtnFacebook");
+    WaitFor("the change to the login", [] {
+        return SceneManagementSystem::instance()->state() == SceneManagementSystem::State::InProcess;
+    });
+    GameAccessControl::instance()->GoToLobby();
+    WaitForLoginButtons();
+    Wait(10);
+    EXPECT_EQ(DB::Scene().curSceneType.value(), SCENE_NAME::IntroScene);
+    EXPECT_TRUE(CanTap(kGuestButton));
 }
 
 TEST_F(SlotRoomTour, FiftyVisitsLeaveNothingBehind) {

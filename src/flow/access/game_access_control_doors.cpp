@@ -85,6 +85,10 @@ void GameAccessControl::SceneChange_Intro() {
 }
 
 void GameAccessControl::GoToLobby() {
+    // A room that finishes leaving after the player has gone back to the intro must not queue the lobby
+    // behind it: that lobby would open with no login, and the intro enters it itself once logged in.
+    const Ref<BaseScene> entering = SceneManagementSystem::instance()->nextScene();
+    if (entering && entering->assetName == "IntroScene") return;
     TopBarLink::CloseBuyNalia();
     if (TopBarLink::RunAcceptedInvitation()) return;
     Job::Make(ProcEvent::GetEvent());

@@ -36,6 +36,8 @@ public:
     Ref<BaseScene> mainScene() const { return mainScene_; }
     // During a change, still the scene that is being left.
     Ref<BaseScene> subScene() const { return subScene_; }
+    // During a change, the scene that is being entered.
+    Ref<BaseScene> nextScene() const { return nextIScene_; }
 
 private:
     using Step = void (SceneManagementSystem::*)();

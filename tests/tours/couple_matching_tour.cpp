@@ -6,6 +6,7 @@
 #include "model/db/server.h"
 #include "net/game/rooms.h"
 #include "net/lobby/account.h"
+#include "net/lobby/friends.h"
 #include "net/lobby/matching.h"
 #include "net/lobby/session.h"
 #include "platform/widgets/ux_label.h"
@@ -307,6 +308,20 @@ TEST_F(CoupleMatchingTour, FriendsOfNoTierOrOutAreCountedButCannotBeAsked) {
     EXPECT_FALSE(IsShown("WINDOW_CFriends/Bg/Scroll View/Player1"));
     PressBack();
     WaitUntilGone(kCoupleMatchingFriends);
+}
+
+// Put away before its friends have come, the list still brings them to the rest of the game.
+TEST_F(CoupleMatchingTour, FriendsPutAwayBeforeTheyHaveComeAreStillKnown) {
+    Login(WithFriends());
+    OpenEntry();
+    servers.Next<CLLSGetFollowListReq>().Delay(1);
+    Tap("WINDOW_CMatching/Bg/BtnFriends");
+    WaitUntilShown(kCoupleMatchingFriends);
+    PressBack();
+    WaitUntilGone(kCoupleMatchingFriends);
+    Wait(2);
+    for (const int place : {kSaysYes, kSaysNo, kSaysNothing})
+        EXPECT_TRUE(DB::Account().myfriendInfo.ContainsKey(BotAt(place).usn)) << NameOf(place);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "flow/info/game_info_control.h"
 #include "model/db/account.h"
 #include "model/db/lobby.h"
 #include "model/define/social_enums.h"
@@ -282,6 +283,27 @@ TEST_F(FriendsTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowClosable) {
     EXPECT_EQ(ShownStatus(4), FRIEND_STATUS::FRIEND);
     Tap(kFriendsClose);
     WaitUntilGone(kFriends);
+}
+
+// A friend's change comes as the list is put away, and the reload it starts ends with the window: the friends
+// it brings are known all the same, not only once another screen fetches them again.
+TEST_F(FriendsTour, AReloadCutShortByTheClosingStillBringsTheFriends) {
+    LoginAs(Befriended());
+    OpenFriends();
+    servers.Next<CLLSGetFollowListReq>().Delay(1);
+    Tap(kFriendsClose);
+    CLLSFriendInfoUpdateAck change;
+    change.m_FriendInfo.m_usn = Bot(4).usn;
+    change.m_FriendInfo.m_byStatus = kFriendsFriend;
+    change.m_FriendInfo.m_szNickName = NameOf(4);
+    servers.Push(change);
+    WaitUntilGone(kFriends);
+    ASSERT_EQ(ShownStatus(4), FRIEND_STATUS::NONE) << "the reload was not under way";
+    Wait(2);
+    EXPECT_FALSE(IsShown(kFriendsLoading));
+    EXPECT_EQ(ShownStatus(4), FRIEND_STATUS::FRIEND);
+    EXPECT_EQ(ShownStatus(5), FRIEND_STATUS::RECEIVED_FRIEND);
+    EXPECT_EQ(GameInfoControl::GetFriendList(false).size(), 1u);
 }
 
 }  // namespace

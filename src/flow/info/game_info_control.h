@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/jobs/job.h"
 #include "framework/singleton.h"
 #include "model/define/guide_enums.h"
 #include "net/records/fwd.h"
@@ -103,6 +104,8 @@ private:
     Routine AskFriendProfile(int64_t usn, Action<Ref<USER_PROFILE_INFO>> onNotify);
     Routine BuyNaliaShow(Action<bool> callback);
     void OnBuyNaliaEnd(const Action<bool>& callback);
+    static Routine FileFriendList();
 
     Action<bool> bCharacterCreateCallBack;
+    Ref<Job> friendListFiling_;
 };

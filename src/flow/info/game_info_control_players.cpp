@@ -142,9 +142,16 @@ Routine GameInfoControl::GetFriendListInfo(Action<> callback) {
     DB::Account().myfriendInfo.Clear();
     DB::Account().myfriendStatusInfo.Clear();
     LobbyServer::instance()->Send(New<CLLSGetFollowListReq>());
-    co_yield WaitUntil(HasFriendListEnded);
+    // The pages are filed by a job, which a fetch asked for meanwhile joins: a window that asks and is closed
+    // before the last page has come would otherwise leave the lists empty until the next fetch.
+    if (!friendListFiling_ || !friendListFiling_->isRunning())
+        friendListFiling_ = Job::Make(FileFriendList());
+    co_yield friendListFiling_->routine();
+    callback();
+}
 
-    // Another fetch may have ended on the same pages.
+Routine GameInfoControl::FileFriendList() {
+    co_yield WaitUntil(HasFriendListEnded);
     DB::Account().myfriendInfo.dictionary()->clear();
     using enum FRIEND_STATUS;
     for (const FRIEND_STATUS status : {FRIEND, STARFRIEND, SOCIAL_FRIEND, SENT_FRIEND, SENT_STARFRIEND,
@@ -152,9 +159,7 @@ Routine GameInfoControl::GetFriendListInfo(Action<> callback) {
         DB::Account().myfriendStatusInfo.SetAt(status, New<std::vector<int64_t>>());
     for (const Ref<CLLSGetFollowListAck>& page : DB::Packet().cllsGetFollowListAck.items())
         std::ranges::for_each(page->m_FollowListInfo, AddFriend);
-
     UpdateFriendAchievement();
-    callback();
 }
 
 std::vector<Ref<FRIEND_INFO>> GameInfoControl::GetFriendList(bool isAddSocial, bool isMatching) {

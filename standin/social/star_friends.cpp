@@ -61,8 +61,7 @@ void FillStarFriends(Account& account, CLLSGetFollowListAck& page) {
         info.m_nLoginTime = LastSeen(other);
         const StarFriends& stars = account.State<StarFriends>();
         const auto sent = std::ranges::find(stars.sentGifts, usn, &SentGift::usn);
-        info.m_nDayInitTime =
-            std::max(stars.nextGiftTime, sent == stars.sentGifts.end() ? 0 : sent->nextTime);
+        info.m_nDayInitTime = sent == stars.sentGifts.end() ? 0 : sent->nextTime;
     }
 }
 
@@ -95,18 +94,25 @@ CLLSGetStarFriendGiftAllAck Collect(Session& session, const CLLSGetStarFriendGif
     return reply;
 }
 
-// The bots have no use for the chips.
+// Each star friend keeps a gift time of its own, so that one starred since the last gift to all can be gifted
+// at once. The bots have no use for the chips.
 CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& request) {
     using enum CLLSStarFriendGiftAck::ResultType;
     StarFriends& stars = session.account().State<StarFriends>();
     if (request.m_bIsSocialFriend) return GiftBuddies(session, request);
     if (!request.m_bAll) return GiftOne(session, request);
-    if (stars.friends.empty() || session.casino.now() < stars.nextGiftTime)
-        return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOBODY_GIFT);
 
     CLLSStarFriendGiftAck reply;
-    reply.m_DayInitTime = stars.nextGiftTime = NextMidnight(session.casino);
-    for (const int64_t usn : stars.friends) reply.m_iDayInitFriendList.emplace_back().usn = usn;
+    reply.m_DayInitTime = NextMidnight(session.casino);
+    for (const int64_t usn : stars.friends) {
+        auto sent = std::ranges::find(stars.sentGifts, usn, &SentGift::usn);
+        if (sent != stars.sentGifts.end() && session.casino.now() < sent->nextTime) continue;
+        if (sent == stars.sentGifts.end()) sent = stars.sentGifts.insert(sent, {usn, 0});
+        sent->nextTime = reply.m_DayInitTime;
+        reply.m_iDayInitFriendList.emplace_back().usn = usn;
+    }
+    if (reply.m_iDayInitFriendList.empty())
+        return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOBODY_GIFT);
     return reply;
 }
 

@@ -31,10 +31,9 @@ struct StarFriends {
     std::vector<int64_t> friends;
     std::vector<GiftMail> gifts;
     int32_t lastMailIndex = 0;
-    int32_t nextGiftTime = 0;         // from when the player may send gifts again
-    std::vector<SentGift> sentGifts;  // to one friend at a time
+    std::vector<SentGift> sentGifts;
 
-    JSON_FIELDS(friends, gifts, lastMailIndex, nextGiftTime, sentGifts)
+    JSON_FIELDS(friends, gifts, lastMailIndex, sentGifts)
 };
 
 // As many as the player's tier and the slots bought with gems hold.

@@ -124,4 +124,51 @@ TEST_F(StandinFriends, NoStarFriendIsGainedBeyondTheSlots) {
     EXPECT_EQ(standin::StatusOf(player, asked.usn), 6);
 }
 
+// A friend starred after a gift to all can be gifted at once, and the next gift to all goes to that friend
+// alone.
+TEST_F(StandinFriends, EachStarFriendHasAGiftTimeOfItsOwn) {
+    WireClient lobby = Connect();
+    standin::Account& player = *servers.casino().accounts.Find(lobby.LogIn("device").m_usn);
+    standin::BeginDay(player);
+    const std::vector<int64_t> first = player.State<standin::StarFriends>().friends;
+    ASSERT_EQ(first.size(), 1);
+    const auto gift = [&](bool all, int64_t usn) {
+        CLLSStarFriendGiftReq request;
+        request.m_bAll = all;
+        request.m_i64Usn = usn;
+        return lobby.Ask<CLLSStarFriendGiftAck>(request);
+    };
+    const auto giftTimeOf = [&](int64_t usn) {
+        const CLLSGetFollowListAck list = lobby.Ask<CLLSGetFollowListAck>(CLLSGetFollowListReq());
+        const auto found = std::ranges::find(list.m_FollowListInfo, usn, &FRIEND_INFO::m_usn);
+        EXPECT_NE(found, list.m_FollowListInfo.end());
+        return found == list.m_FollowListInfo.end() ? -1 : found->m_nDayInitTime;
+    };
+    const auto usnsOf = [](const CLLSStarFriendGiftAck& reply) {
+        std::vector<int64_t> usns;
+        for (const FRIEND_GIFT_INFO& each : reply.m_iDayInitFriendList) usns.push_back(each.usn);
+        return usns;
+    };
+
+    const CLLSStarFriendGiftAck toAll = gift(true, 0);
+    ASSERT_EQ(Code(toAll), 0);
+    EXPECT_EQ(usnsOf(toAll), first);
+    EXPECT_GT(giftTimeOf(first[0]), servers.casino().now());
+
+    player.State<standin::Profile>().tier = 6;
+    standin::Account& starred = *standin::Bots(servers.casino()).at(4);
+    standin::Relate(player, starred, 6);
+    EXPECT_LE(giftTimeOf(starred.usn), servers.casino().now());
+    const CLLSStarFriendGiftAck again = gift(true, 0);
+    ASSERT_EQ(Code(again), 0);
+    EXPECT_EQ(usnsOf(again), std::vector<int64_t>{starred.usn});
+    EXPECT_EQ(Code(gift(true, 0)), 5);
+    EXPECT_EQ(Code(gift(false, starred.usn)), 3);
+
+    standin::Account& third = *standin::Bots(servers.casino()).at(6);
+    standin::Relate(player, third, 6);
+    EXPECT_EQ(Code(gift(false, third.usn)), 0);
+    EXPECT_EQ(Code(gift(false, first[0])), 3);
+}
+
 }  // namespace

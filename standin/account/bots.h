@@ -9,8 +9,9 @@ namespace standin {
 
 // The house's own players, for filling rooms and lists. They are ordinary accounts, made on first use.
 std::vector<Account*> Bots(Casino& casino);
-// One of them by its name, for a test that needs more than those.
-Account& Bot(Casino& casino, const std::string& name);
+// One of them by its name, for a test that needs more than those. A bot is made with a face that suits its
+// name: `gender` as for a seasoned account, where the name does not tell.
+Account& Bot(Casino& casino, const std::string& name, int gender = 0);
 
 // More of them, of every tier, who take no seats and only fill the rankings.
 void GatherCrowd(Casino& casino);

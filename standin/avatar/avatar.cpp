@@ -54,7 +54,8 @@ void GoShopping(Account& bot) {
 
 void Dress(const AccountSeasoned& event) {
     const int look = static_cast<int>(event.account.usn % (kGenders * kRaces));
-    event.account.State<Avatar>() = Avatar::Basic(1 + look % kGenders, 1 + look / kGenders);
+    const int gender = event.gender != 0 ? event.gender : 1 + look % kGenders;
+    event.account.State<Avatar>() = Avatar::Basic(gender, 1 + look / kGenders);
     if (event.account.State<Profile>().isBot) GoShopping(event.account);
 }
 

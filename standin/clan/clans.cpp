@@ -246,8 +246,9 @@ void ForgetRequest(Account& account, int clan) {
 }
 
 void BotsAskToJoin(Casino& casino, int clan) {
-    for (const char* name : {"Pixie Pat", "Hopper Joe"}) {
-        Account& bot = Bot(casino, name);
+    constexpr std::array<std::pair<const char*, int>, 2> kAskers{{{"Pixie Pat", 0}, {"Hopper Joe", 1}}};
+    for (const auto& [name, gender] : kAskers) {
+        Account& bot = Bot(casino, name, gender);
         bot.State<ClanBot>().isBot = true;
         if (bot.State<ClanMembership>().clan != 0 || LapseOf(bot, clan) != 0) continue;
         AskToJoin(bot, clan);

@@ -26,6 +26,8 @@ struct AccountCreated {
 // Tests and bots start from accounts that have been played for a while.
 struct AccountSeasoned {
     Account& account;
+    int gender =
+        0;  // of the avatar and the couple rooms' profile, 1 a man, 2 a woman; 0 leaves it to the usn
 };
 
 struct SessionOpened {

@@ -25,14 +25,14 @@ int ThisYear(Casino& casino) {
     return DateTime::FromUnixSeconds(casino.now()).year();
 }
 
-// Seasoned players have said who they are: the house's are men and women by turns, of 19 to 58, and the
-// others men of 30. All of them would meet anybody.
+// Seasoned players have said who they are: the house's are men and women as their avatars are, by turns where
+// the name does not tell, of 19 to 58, and the others men of 30. All of them would meet anybody.
 void Describe(const AccountSeasoned& event) {
     Account& account = event.account;
     MatchingProfile& profile = account.State<MatchingProfile>();
     const bool isBot = account.State<Profile>().isBot;
     const int seed = isBot ? static_cast<int>(account.usn % 40) : 11;
-    profile.gender = isBot ? 1 + seed % 2 : 1;
+    profile.gender = event.gender != 0 ? event.gender : isBot ? 1 + seed % 2 : 1;
     profile.yearOfBirth = ThisYear(account.casino) - 19 - seed;
     profile.targetGender = kBoth;
     profile.targetMinAge = kYoungest;

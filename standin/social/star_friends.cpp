@@ -41,9 +41,17 @@ void ReceiveGifts(const DayBegan& event) {
         friends.resize(std::min(friends.size(), limit));
     }
     // Older accounts were given more than their slots hold.
+    for (size_t i = limit; i < friends.size(); ++i)
+        std::erase(player.casino.accounts.Find(friends[i])->State<StarFriends>().friends, player.usn);
     if (friends.size() > limit) friends.resize(limit);
-    for (const int64_t usn : friends)
-        SendGift(*player.casino.accounts.Find(usn), player, StarFriends::kSmallGift);
+    for (const int64_t usn : friends) {
+        Account& bot = *player.casino.accounts.Find(usn);
+        // The friendship is the bot's too, whose profile counts it; older accounts kept only the player's
+        // side.
+        std::vector<int64_t>& theirs = bot.State<StarFriends>().friends;
+        if (std::ranges::count(theirs, player.usn) == 0) theirs.push_back(player.usn);
+        SendGift(bot, player, StarFriends::kSmallGift);
+    }
 }
 
 void FillStarFriends(Account& account, CLLSGetFollowListAck& page) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
@@ -169,6 +170,28 @@ TEST_F(StandinFriends, EachStarFriendHasAGiftTimeOfItsOwn) {
     standin::Relate(player, third, 6);
     EXPECT_EQ(Code(gift(false, third.usn)), 0);
     EXPECT_EQ(Code(gift(false, first[0])), 3);
+}
+
+// The bots who befriend a player on the first day count the player among their star friends too.
+TEST_F(StandinFriends, ABotsProfileCountsThePlayerWhoseStarFriendItIs) {
+    WireClient lobby = Connect();
+    standin::Account& player = *servers.casino().accounts.Find(lobby.LogIn("device").m_usn);
+    standin::BeginDay(player);
+    const std::vector<int64_t> stars = player.State<standin::StarFriends>().friends;
+    ASSERT_EQ(stars.size(), 1);
+    const auto profileOf = [&](int64_t usn) {
+        return lobby.Ask<CLLSGetUserInfoAck>(CLLSGetUserInfoReq(usn)).m_UserInfo;
+    };
+    EXPECT_EQ(profileOf(stars[0]).m_nStarFriendCount, 1);
+    EXPECT_EQ(profileOf(stars[0]).m_nFriendCount, 1);
+    EXPECT_EQ(profileOf(player.usn).m_nStarFriendCount, 1);
+    EXPECT_EQ(standin::StatusOf(*servers.casino().accounts.Find(stars[0]), player.usn), 6);
+
+    // Slots the player no longer has take the friendship away on both sides.
+    standin::Relate(player, *standin::Bots(servers.casino()).at(4), 6);
+    standin::BeginDay(player);
+    EXPECT_EQ(player.State<standin::StarFriends>().friends, stars);
+    EXPECT_EQ(profileOf(standin::Bots(servers.casino()).at(4)->usn).m_nStarFriendCount, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "net/lobby/session.h"
 #include "standin/account/bots.h"
+#include "standin/account/profile.h"
+#include "standin/avatar/avatar.h"
 #include "standin/social/matching_profile.h"
 #include "standin_test.h"
 
@@ -78,6 +80,34 @@ TEST_F(StandinMatching, ASaveOutsideTheRulesIsRefusedAndKeepsTheProfile) {
     EXPECT_EQ(saved.m_sYearofBirth, 1990);
     EXPECT_EQ(saved.m_byTargetGender, 1);
     EXPECT_EQ(saved.m_byTargetMinYear, 30);
+}
+
+// A bot's face, its clothes and what it says of itself in the couple rooms suit its name; where the name does
+// not tell, the face and the profile still agree.
+TEST_F(StandinMatching, ABotLooksAsItsNameSays) {
+    struct Case {
+        std::string name;
+        int gender;
+    };
+    const Case cases[] = {{"Lucky Lola", 2}, {"Ace Marco", 1}, {"Ruby Rose", 2}, {"Big Ben", 1},
+                          {"Mina", 2},       {"Duke", 1},      {"Goldie", 2},    {"Kenji", 1},
+                          {"Vivian", 2},     {"Sunny Sam", 1}, {"Cleo", 2},      {"Rico", 1},
+                          {"Lady Fox", 2},   {"Lady Maple", 2}};
+    standin::GatherCrowd(servers.casino());
+    for (standin::Account* bot : standin::Bots(servers.casino())) {
+        const standin::Avatar& avatar = bot->State<standin::Avatar>();
+        EXPECT_EQ(bot->State<MatchingProfile>().gender, avatar.gender);
+        for (const standin::ItemRow* item :
+             {standin::ItemRow::Find(servers.casino().tables, avatar.top),
+              standin::ItemRow::Find(servers.casino().tables, avatar.bottom)}) {
+            if (item) EXPECT_EQ(item->gender, avatar.gender) << bot->State<standin::Profile>().nickname;
+        }
+    }
+    for (const Case& each : cases) {
+        standin::Account& bot = standin::Bot(servers.casino(), each.name);
+        EXPECT_EQ(bot.State<standin::Avatar>().gender, each.gender) << each.name;
+        EXPECT_EQ(bot.State<MatchingProfile>().gender, each.gender) << each.name;
+    }
 }
 
 }  // namespace

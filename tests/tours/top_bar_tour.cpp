@@ -8,9 +8,11 @@
 #include "net/game/rooms.h"
 #include "net/lobby/friends.h"
 #include "net/lobby/session.h"
+#include "platform/core/clock.h"
 #include "platform/device/desktop/desktop_notifications.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
+#include "standin/lobby/notices.h"
 #include "support/slot_tour.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
@@ -243,6 +245,29 @@ TEST_F(TopBarInRoomTour, AFriendCanBeInvitedAndTheFreeBonusIsPointedOut) {
     Tap("WINDOW_UI/.../BtnInvite");
     EXPECT_EQ(BoxText(), "Your friend is not online right now.");
     EXPECT_EQ(servers.Received<CLGSUserInviteReq>().at(0).m_UserList, std::vector<int64_t>{9001});
+}
+
+// Back from a room, the lobby's notice of the day and the mascot's word on the comps come at once: the bubble
+// waits until the notice that lies over the bar has gone.
+TEST_F(TopBarInRoomTour, TheMascotsBubbleWaitsForTheLobbysNotice) {
+    constexpr std::string_view kNotice = "WINDOW_Template";
+    LoginAs(Veteran().WithComps(5000).With<standin::NoticeBoard>(
+        [](auto& board) { board = {.isPosted = true, .isGiftClaimed = true}; }));
+    Tap("WINDOW_Template/.../BtnOK");
+    WaitUntilGone(kNotice);
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    DB::Account().SetReserveRewardTime.set_value(0);
+    WINDOW_TopBar::SetReserveRewardShowCount(0);
+    LeaveMachine();
+
+    WaitUntilShown(kNotice);
+    int together = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame, Wait(Clock::kFrameSeconds))
+        together += IsShown(kNotice) && IsShown(kTopBarMascot);
+    EXPECT_EQ(together, 0);
+    Tap("WINDOW_Template/.../BtnNO");
+    WaitUntilGone(kNotice);
+    WaitUntilShown(kTopBarMascot, 3);
 }
 
 // Without a scene, the bar acts as it does in a room.

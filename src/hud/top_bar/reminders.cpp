@@ -23,6 +23,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -59,6 +60,16 @@ void RewindTween(Handle<Node> node, bool isPlaying) {
 bool IsPopupOpen() {
     const auto top = GUIController::instance()->GetFinalWindow();
     return top && top->key() != WINDOW_KEY::lobby;
+}
+
+// A pop-up that dims the bar, such as a notice that no back key closes, would hide the bubble.
+bool IsBarCovered() {
+    const auto gui = GUIController::instance();
+    const auto bar = gui->GetWindow(WINDOW_KEY::topbar);
+    return bar && std::ranges::any_of(gui->openWindows(), [&](const Handle<WINDOWBase>& window) {
+               return window->IsBackground() && window->currDepth() > bar->currDepth() &&
+                      window->node()->activeSelf();
+           });
 }
 
 }  // namespace
@@ -126,8 +137,8 @@ void Reminders::BuyNewIconTimer() {
     const int wait = DB::Account().freeStoreBonusNextTime.value() - UTCTimer::instance().serverTime();
     if (wait == 0 && !isInLobby) return AnnounceFreeBonus();
     UpdateBuyBtn(wait < 0);
-    // The bubble would lie across a notice, so it waits for the notice to go.
-    if (isInLobby && isReserveRewardCheckDue_ && !IsNoticeShown()) {
+    // The bubble would lie across a notice or under a window, so it waits for them to go.
+    if (isInLobby && isReserveRewardCheckDue_ && !IsNoticeShown() && !IsBarCovered()) {
         isReserveRewardCheckDue_ = false;
         checkReserveReward();
     }

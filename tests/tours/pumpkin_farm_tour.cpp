@@ -194,8 +194,10 @@ TEST_F(PumpkinFarmTour, AThreePicksPumpkinRaisesTheCounterAfterItsEffect) {
     NextBonus({kPumpkinFarmPicks, kScore, kScore, kScore, kScore});
     OpenThePatch();
     TapPumpkin(4);
-    // The announcement over the counter leaves its number and caption to be read.
+    // The announcement over the counter leaves its number and caption to be read, and the one that rises from
+    // the pumpkin stops short of the message above the field.
     int covered = 0;
+    const std::string risen = Pumpkin(4, "Pick_Add/Label_Pick");
     const auto watch = [&](double seconds) {
         for (double waited = 0; waited < seconds; waited += Clock::kFrameSeconds) {
             if (IsShown(kPicksAdded)) {
@@ -203,6 +205,10 @@ TEST_F(PumpkinFarmTour, AThreePicksPumpkinRaisesTheCounterAfterItsEffect) {
                 for (const std::string_view part : {"Total_Pick/Pick (1)", "Background/Txt_Pick2"})
                     covered += !added.Intersection(AreaOf(Format("{0}/{1}", kField, part))).isEmpty();
             }
+            if (IsShown(risen))
+                covered += !AreaOf(risen)
+                                .Intersection(AreaOf(Format("{0}/Container/MessageBonus", kField)))
+                                .isEmpty();
             Wait(Clock::kFrameSeconds);
         }
     };

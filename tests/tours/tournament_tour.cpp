@@ -17,6 +17,7 @@
 #include "slot/features/tournament/window_slot_tresult.h"
 #include "standin/slot/tournament_prize.h"
 #include "standin/slot/tournament_schedule.h"
+#include "support/pictures.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -383,6 +384,56 @@ TEST_F(TournamentTour, TheBarsNoticesLieOverThePlateAndThePlateOverTheMachine) {
 }
 
 namespace {
+
+class FeverSparklesTour : public TournamentTour {
+protected:
+    // Drawn with the fever's sparkles and without them, how many pixels of the left seats differ.
+    static int PixelsSparkledOnTheSeats() {
+        const Handle<Node> sparks = FindShown("BtnRank/.../Par_FeverStart");
+        if (!sparks) return 0;
+        StartRenderer();
+        const Image with = TakePicture();
+        const Vector3 scale = sparks->localScale();
+        sparks->set_localScale({});
+        const Image without = TakePicture();
+        sparks->set_localScale(scale);
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        int changed = 0;
+        for (int seat = 1; seat <= 4; ++seat) {
+            const std::string path = Format("WINDOW_GAMEUI/.../Vorin/Character_0{0}", seat);
+            const Rect world = AreaOf(path)
+                                   .Including(AreaOf(path + "/Character_profile").min)
+                                   .Including(AreaOf(path + "/Character_profile").max);
+            const Vector2 low = camera->WorldToScreenPoint(Vector3::From(world.min)).xy();
+            const Vector2 high = camera->WorldToScreenPoint(Vector3::From(world.max)).xy();
+            // Image rows run downward.
+            for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y) {
+                for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+                    const int row = with.height() - 1 - y;
+                    changed += with.GetPixel(x, row) != without.GetPixel(x, row);
+                }
+            }
+        }
+        return changed;
+    }
+};
+
+TEST_F(FeverSparklesTour, StayOffTheSeats) {
+    Schedule(30, 60, 45);
+    LogIn();
+    Join();
+    CloseRules();
+    WaitUntilShown("WINDOW_TStart/Start", 45);
+    WaitUntilGone("WINDOW_TStart");
+    WinSome();
+    WaitUntilShown("BtnRank/.../Par_FeverStart", 30);
+    int sparkled = 0;
+    for (int frame = 0; frame < 150; frame += 6, Wait(6 * Clock::kFrameSeconds)) {
+        sparkled += PixelsSparkledOnTheSeats();
+        if (frame == 60) Shot("tournament_fever_sparkles");
+    }
+    EXPECT_EQ(sparkled, 0);
+}
 
 // Fever time comes a little after the ranking has popped up, or a little before it would.
 class FeverAndRankingTour : public TournamentTour, public testing::WithParamInterface<int> {};

@@ -456,9 +456,29 @@ TEST_P(FeverAndRankingTour, FeverTimeHasTheScreenToItself) {
     }
     EXPECT_EQ(together, 0);
     EXPECT_TRUE(offered);
-    EXPECT_EQ(Overlay::s_TournamentRankingType, RankingRows::kLeaders);
+    // A pop that fever closed is over; one that waited for the offer may have come by now.
+    EXPECT_EQ(Overlay::s_TournamentRankingType,
+              IsShown("WINDOW_TRanking") ? RankingRows::kLeadersAndNeighbours : RankingRows::kLeaders);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FeverAndRankingTour, testing::Values(58, 63));
+
+// The pop falls due while the offer of the maximum bet shows, and comes as soon as the offer has gone.
+TEST_F(TournamentTour, ARankingDueInFeverTimePopsOnceTheOfferHasGone) {
+    Schedule(30, 120, 63);
+    LogIn();
+    Join();
+    CloseRules();
+    WaitUntilShown("WINDOW_TStart/Start", 45);
+    WaitUntilGone("WINDOW_TStart");
+    WinSome();
+    WaitUntilShown("MaxBetUp", 70);
+    EXPECT_FALSE(IsShown("WINDOW_TRanking"));
+    WaitUntilGone("MaxBetUp");
+    const double gone = Clock::time();
+    WaitUntilShown("WINDOW_TRanking");
+    EXPECT_LT(Clock::time() - gone, 1);
+    EXPECT_EQ(Overlay::s_TournamentRankingType, RankingRows::kLeadersAndNeighbours);
+}
 
 }  // namespace

@@ -62,10 +62,14 @@ void WINDOW_Slot_Tournament::StopAllEvents() {
     for (auto& [name, event] : m_TournamentEventDic) event.StopEvent();
 }
 
+// The fever banner and the offer of the maximum bet lie where the ranking would: a pop that falls due
+// meanwhile waits for them to go, as it waits for a spin, without holding up the fever's own events.
 void WINDOW_Slot_Tournament::UpdateEvent(bool is_play_spin) {
     for (auto& [name, event] : m_TournamentEventDic) {
         event.UpdateEvent();
-        if (event.m_State == TournamentEvent::State::END) return HandleEvent(name, is_play_spin);
+        if (event.m_State != TournamentEvent::State::END) continue;
+        if (name == TOP_RANKING_OPEN && IsAnnouncingFever()) continue;
+        return HandleEvent(name, is_play_spin);
     }
 }
 
@@ -150,13 +154,7 @@ void WINDOW_Slot_Tournament::OnClickRanking() {
     OpenRanking();
 }
 
-// The fever banner and the offer of the maximum bet lie where the ranking would, and the offer lasts only so
-// long: a pop that falls due meanwhile waits for the next turn.
 void WINDOW_Slot_Tournament::PopTopRanking() {
-    if (IsAnnouncingFever()) {
-        StartEvent(TOP_RANKING_OPEN);
-        return;
-    }
     StopEvent(MY_RANKING_NUMBER);
     StartEvent(TOP_RANKING_OPEN);
     GUIController::instance()->CloseWindowAll();

@@ -481,4 +481,30 @@ TEST_F(TournamentTour, ARankingDueInFeverTimePopsOnceTheOfferHasGone) {
     EXPECT_EQ(Overlay::s_TournamentRankingType, RankingRows::kLeadersAndNeighbours);
 }
 
+// The player taps the rank button while the fever is announced: the ranking takes the place of the banner or
+// the offer, and no offer comes over it.
+class HandOpenedRankingTour : public TournamentTour, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(HandOpenedRankingTour, TakesThePlaceOfTheFeverAnnouncement) {
+    Schedule(30, 120, 80);
+    LogIn();
+    Join();
+    CloseRules();
+    WaitUntilShown("WINDOW_TStart/Start", 45);
+    WaitUntilGone("WINDOW_TStart");
+    WinSome();
+    WaitUntilShown(GetParam(), 70);
+    Tap(kRankButton);
+    int together = 0;
+    bool ranked = false;
+    for (int frame = 0; frame < 10 * 60; ++frame, Wait(Clock::kFrameSeconds)) {
+        ranked = ranked || IsShown(kTournamentRanking);
+        together += IsShown("WINDOW_TRanking") && (IsShown("TFeverStart") || IsShown("MaxBetUp"));
+    }
+    EXPECT_EQ(together, 0);
+    EXPECT_TRUE(ranked);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandOpenedRankingTour, testing::Values("TFeverStart", "MaxBetUp"));
+
 }  // namespace

@@ -147,7 +147,11 @@ void WINDOW_Slot_Tournament::UpdateMyTournamentRankingNumber(int rank_no) {
     StartEvent(MY_RANKING_NUMBER);
 }
 
+// The ranking the player asks for takes the place of the fever's banner and offer.
 void WINDOW_Slot_Tournament::OnClickRanking() {
+    feverBanner_->SetActive(false);
+    StopEvent(FEVER_TIME_MAX_BET_PLAY);
+    maxBetOffer_->SetActive(false);
     StopEvent(MY_RANKING_NUMBER);
     StopEvent(TOP_RANKING_CLOSE);
     s_TournamentRankingType = RankingRows::kLeaders;
@@ -210,7 +214,8 @@ void WINDOW_Slot_Tournament::StartFever() {
 
     if (MaxBetClickState != MaxBet::NotChosen) return;
     StartEvent(FEVER_TIME_MAX_BET_PLAY);
-    if (!std::exchange(s_ShowMaxBetButton, true) && _IsMaxBetCallback && !_IsMaxBetCallback())
+    if (!std::exchange(s_ShowMaxBetButton, true) && _IsMaxBetCallback && !_IsMaxBetCallback() &&
+        !ranking_->CheckOpen())
         maxBetOffer_->SetActive(true);
 }
 

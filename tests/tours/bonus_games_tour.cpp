@@ -10,6 +10,7 @@
 #include "model/game_config.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "net/lobby/quests.h"
 #include "net/lobby/session.h"
 #include "platform/core/clock.h"
 #include "platform/render/camera.h"
@@ -124,6 +125,30 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
     ExpectBackAtTheMachine();
     EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 2);
+}
+
+// The wheels' window comes over the top bar: a notice of the bar that arrives meanwhile waits until it has
+// gone, rather than show under it.
+TEST_F(BonusTour, ABarNoticeWaitsForTheWheels) {
+    constexpr std::string_view kNotice = "WINDOW_UI/PopOpen/TopCenterAnchor";
+    constexpr std::string_view kWheels = "WINDOW_BONUSGAME_Naliaswheel";
+    Enter(NALIAS_WHEEL);
+    WinBonus({2, 5});
+    CLLSDailyQuestAlarmNt quest;
+    quest.m_DailyQuest.m_nQeustNo = 1;
+    quest.m_iAddRewardMoney = "1000";
+    servers.Push(quest);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kNotice));
+    StopBothWheels();
+    WaitUntilShown(kBonusGamesResultOk, 15);
+    EXPECT_TRUE(IsShown(kWheels));
+    EXPECT_FALSE(IsShown(kNotice));
+    Tap(kBonusGamesResultOk);
+    WaitUntilShown(kNotice, 5);
+    EXPECT_FALSE(IsShown(kWheels));
+    Wait(0.5);
+    Shot("bonus_two_notice_after");
 }
 
 // In play the next bonus opens later than the result's time runs out, so it is opened here by hand.

@@ -16,6 +16,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
+#include "ui/gui_controller.h"
 
 using Utils::GetTableText;
 
@@ -24,6 +25,7 @@ namespace {
 using enum TOPMENUKEY;
 
 constexpr int kKeysPerKind = 10000;
+constexpr std::string_view kUncoveredWait = "ShowOnceUncovered";
 
 std::vector<int>& Queue() {
     return *DB::Game().topbarPopMessage.list();
@@ -123,10 +125,31 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
     return notice;
 }
 
+// A bonus game's window that has come over the bar hides the notice's place.
+bool NoticeQueue::IsPlaceCovered() const {
+    const auto gui = GUIController::instance();
+    const auto bonus = gui->GetWindow(WINDOW_KEY::slot_bonusgame);
+    const auto self = gui->GetWindow(WINDOW_KEY::topbar);
+    return bonus && self && bonus->node()->activeSelf() && bonus->currDepth() > self->currDepth();
+}
+
 void NoticeQueue::ShowPopupMessage(Notice notice) {
     shown_ = std::move(notice);
     isPopupShow_ = true;
+    StopRoutines(kUncoveredWait);
+    // Those that arrive meanwhile queue behind it.
+    if (IsPlaceCovered())
+        StartRoutine(ShowOnceUncovered(), kUncoveredWait);
+    else
+        Present();
+}
 
+Routine NoticeQueue::ShowOnceUncovered() {
+    co_yield WaitUntil([this] { return !IsPlaceCovered(); });
+    Present();
+}
+
+void NoticeQueue::Present() {
     const std::optional<Localize> green = GreenButtonOf(shown_.kind);
     const bool canInvite = shown_.kind == FRIEND_CONNECT && GameAccessControl::IsInRoom();
     const bool hasButton = green || canInvite;
@@ -152,6 +175,7 @@ void NoticeQueue::FadeOut() {
 }
 
 void NoticeQueue::GameUnLockClose() {
+    StopRoutines(kUncoveredWait);
     CancelCalls({this, &NoticeQueue::HideAndNextPopMessage});
     panel_->SetActive(false);
 }

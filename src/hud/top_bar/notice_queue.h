@@ -49,6 +49,9 @@ private:
     // None for an entry that has nothing to show.
     std::optional<Notice> NoticeOf(int key) const;
     void ShowPopupMessage(Notice notice);
+    bool IsPlaceCovered() const;
+    Routine ShowOnceUncovered();
+    void Present();
     void HideAndNextPopMessage();
     void GameUnLockClose();
     void FadeOut();

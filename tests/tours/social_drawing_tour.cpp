@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/widgets/ux_label.h"
 #include "standin/account/bots.h"
 #include "standin/clan/clans.h"
@@ -106,6 +108,27 @@ TEST_F(SocialDrawingTour, ALongNameInTheMemberListAndTheBoardPreviewStayReadable
         ExpectFullSize(group + "/Title");
         ExpectFullSize(group + "/Content");
     }
+}
+
+// A name too long for its row is cut and ends in "..", at the row's own size; the others are whole.
+TEST_F(SocialDrawingTour, ALongMemberNameIsCutRatherThanSqueezed) {
+    LoginAs(HouseClanMember(standin::kClanMember).Named("WWWWWWWWWWWWWWWW"));
+    OpenHome();
+    int rows = 0;
+    for (int row = 1; row <= 8; ++row) {
+        const std::string path = Format("WINDOW_ClanMembers/Bg/Scroll View/{0}", row);
+        if (!IsShown(path)) continue;
+        ++rows;
+        const std::string name = TextOf(path + "/Label_Name");
+        const auto label = FindShown(path + "/Label_Name")->GetComponent<UxLabel>();
+        EXPECT_EQ(label->printedFontSize(), static_cast<float>(label->fontSize())) << name;
+        if (IsShown(path + "/BgMine")) {
+            EXPECT_THAT(name, testing::MatchesRegex("W{4,15}\\.\\.")) << name;
+        } else {
+            EXPECT_FALSE(name.ends_with("..")) << name;
+        }
+    }
+    EXPECT_GE(rows, 4);
 }
 
 }  // namespace

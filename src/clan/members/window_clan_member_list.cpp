@@ -16,6 +16,7 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan_members.h"
 #include "platform/core/format.h"
+#include "platform/core/text.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -64,6 +65,15 @@ void ShowBox(const std::string& text, Action<> onOk = nullptr) {
 
 void CloseMemberInfo() {
     GUIController::instance()->CloseWindow(WINDOW_KEY::clan_member_info);
+}
+
+// A name too wide for its row is cut to what fits at the row's own size and ends in "..", as names are in
+// other narrow places, rather than squeezed unreadably small.
+void ShowMemberNameFitted(UxLabel& label, const std::string& name) {
+    label.set_text(UxText::Escape(name));
+    const auto full = static_cast<float>(label.fontSize());
+    for (int units = Utf16Length(name) - 1; units > 0 && label.printedFontSize() < full; --units)
+        label.set_text(UxText::Escape(Utf16Cut(name, units)) + "..");
 }
 
 }  // namespace
@@ -240,7 +250,7 @@ void Scroll_Member::OnUpdateData() {
     m_lblOrder->set_text(std::to_string(indexOfData() + 1));
     m_picture.Show(member.m_CharInfo, member.m_i64USN);
     // A player's name is shown as they wrote it.
-    m_lblName->set_text(UxText::Escape(member.m_wszNickName));
+    ShowMemberNameFitted(*m_lblName, member.m_wszNickName);
     m_lblRole->set_text(ClanCommon::GetMemberRoleText(member.m_byJob));
     m_lblBank->set_text(Amount(member.m_wszContributeChips));
     m_lblRank->set_text(Amount(member.m_wszRankPoint));

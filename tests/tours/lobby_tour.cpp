@@ -3,6 +3,7 @@
 #include "model/db/account.h"
 #include "model/db/lobby.h"
 #include "model/db/packet.h"
+#include "net/connections/lobby_server.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/slots.h"
 #include "platform/audio/played_sounds.h"
@@ -183,6 +184,22 @@ TEST_F(LobbyWindowTour, EveryButtonLeavesTheLobbyUsable) {
     WaitUntilShown(kBox);
     Tap(kBoxLeft);
     WaitFor("touch", [] { return MainScene::instance()->isTouchable(); });
+}
+
+// The lobby connection has been closed on purpose, as a logout closes it, but nothing has taken the player
+// back to the login: the first request the lobby cannot send says that the connection is lost, and offers the
+// way back.
+TEST_F(LobbyWindowTour, ARequestWithoutAConnectionOffersTheReload) {
+    LoginAs(Veteran());
+    Wait(1);
+    LobbyServer::instance()->Disconnect(true);
+    Wait(1);
+    ASSERT_FALSE(IsShown(kBox));
+    Tap("WINDOW_Lobby/.../BtnFriends");
+    WaitUntilShown(kBox);
+    EXPECT_TRUE(BoxText().starts_with("The connection to the server was lost")) << BoxText();
+    Tap(kBoxRight);
+    WaitForLoginButtons();
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ public:
 
     // Drops both connections and offers to start again, once any box that is up has closed.
     void ShowReloadPopup();
+    // Shown, or waiting behind another box.
+    bool IsReloadOffered() const { return isReloadShown_ || isReloadPending_; }
     // The box behind that offer: its one button leads back to the intro.
     void ShowReloadBox(Text message);
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "flow/shell/main_scene.h"
+#include "framework/scenes/scene_management_system.h"
 #include "model/app/log_system.h"
 #include "model/db/game.h"
+#include "model/db/scene.h"
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/lobby/session.h"
@@ -17,6 +19,10 @@ constexpr float kSecondsBeforeReload = 3;
 constexpr std::string_view kScenesWithoutRoom[] = {
     "MainScene", "IntroScene", "LobbyScene", "DailyWheelScene", "CharacterVIPShopScene", "CharacterScene"};
 
+// A request refused a moment before the scene changes to the intro, as a logout's last ones are, needs no
+// word.
+constexpr float kSecondsBeforeReloadOffer = 0.5f;
+
 bool IsStrandedInRoom() {
     if (std::ranges::count(kScenesWithoutRoom, World::activeScene()) > 0) return false;
     if (GameServer::instance()->HadBeenConnected() || DB::Game().isTutorialEnter.value()) return false;
@@ -24,7 +30,24 @@ bool IsStrandedInRoom() {
     return shell && !shell->IsActiveMessageBox();
 }
 
+Routine OfferReloadToTheCutOff() {
+    co_yield Seconds(kSecondsBeforeReloadOffer);
+    const Handle<MainScene> shell = MainScene::instance();
+    const Handle<SceneManagementSystem> scenes = SceneManagementSystem::instance();
+    if (!shell || !scenes || LobbyServer::instance()->HadBeenConnected() || shell->IsReloadOffered())
+        co_return;
+    if (scenes->state() != SceneManagementSystem::State::Idle ||
+        DB::Scene().curSceneType.value() < SCENE_NAME::LobbyScene)
+        co_return;
+    LogSystem::LogErrorNetwork("A request found the lobby connection closed");
+    shell->ShowReloadPopup();
+}
+
 }  // namespace
+
+void LobbyServer::OnSendWithoutConnection() {
+    if (!reloadOffer_ || !reloadOffer_->isRunning()) Job::Make(reloadOffer_, OfferReloadToTheCutOff());
+}
 
 void LobbyServer::Initialize(std::string host, int port) {
     const auto handler = New<LobbyNetworkHandler>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/jobs/job.h"
 #include "net/connections/network_base.h"
 
 class LobbyNetworkHandler;
@@ -14,12 +15,16 @@ public:
 
     void OnAppQuit() override;
     void OnTeardown() override;
+    // In the lobby or a room, with nothing on its way back to the intro, the connection is lost for good
+    // without the player having heard of it: the reload is offered, as for a connection that drops.
+    void OnSendWithoutConnection() override;
 
 protected:
     void onUpdate() override;
 
 private:
     float disconnectedTime_ = 0;
+    Ref<Job> reloadOffer_;
 };
 
 namespace LobbyServerUtil {

@@ -15,6 +15,7 @@ Routine Exchange(Ref<QZPacketBase> request, Ref<QZPacketBase> reply, Action<std:
     const Handle<Server> server = Server::instance();
     if (!server || !server->HadBeenConnected()) {
         logError("error Send_Coroutine... Not Connected... " + type);
+        if (server) server->OnSendWithoutConnection();
         co_return;
     }
 

@@ -184,8 +184,10 @@ bool ServerConnection::Send(const Ref<QZPacketBase>& message) {
         return false;
     };
 
-    if (!socket_) return refuse("Send_1");
-    if (!socket_->IsConnected()) return refuse("Send_2");
+    if (!socket_ || !socket_->IsConnected()) {
+        OnSendWithoutConnection();
+        return refuse(socket_ ? "Send_2" : "Send_1");
+    }
     if (socket_->IsChangeNetworkReachability()) {
         socket_->Close();
         return refuse("IsChangeNetworkReachability");
@@ -205,8 +207,10 @@ bool ServerConnection::SendAndAwait(const Ref<QZPacketBase>& message, Ref<QZPack
         return false;
     };
 
-    if (!socket_) return refuse(1);
-    if (!socket_->IsConnected()) return refuse(2);
+    if (!socket_ || !socket_->IsConnected()) {
+        OnSendWithoutConnection();
+        return refuse(socket_ ? 2 : 1);
+    }
     if (socket_->IsChangeNetworkReachability()) {
         socket_->Close();
         return refuse(3);

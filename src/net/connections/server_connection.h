@@ -66,6 +66,8 @@ public:
 
     // False, and logged, when the message could not be sent.
     bool Send(const Ref<QZPacketBase>& message);
+    // Told of every message refused because there is no connection, by whatever sends it.
+    virtual void OnSendWithoutConnection() {}
 
     // Also waits for the reply; routines use Send_Routine instead. The callback gets the reply and
     // DEF_RET_SEND_ROUTINE_FINISHED, or else none and DEF_RET_SEND_ROUTINE_TIMEOUT once the time or the

@@ -144,9 +144,11 @@ TEST_F(InboxWriteTour, TheButtonsWaitWhileTheMailIsTyped) {
     WaitUntilGone(kInboxWriteWrite);
     EXPECT_EQ(BotsMails().back().text, "Good luck tonight");
 
+    // The next mail starts where the last began, not raised by the field emptied as that one went.
     Tap("WINDOW_InboxList/Bg/BtnSend");
     WaitUntilShown(kContents);
     Wait(0.5);
+    EXPECT_EQ(PointOf(kContents), fieldAtRest);
     Tap(kContents);
     Type("Never mind");
     PressBack();
@@ -156,6 +158,12 @@ TEST_F(InboxWriteTour, TheButtonsWaitWhileTheMailIsTyped) {
     Tap(kInboxWriteClose);
     WaitUntilGone(kInboxWriteWrite);
     EXPECT_EQ(servers.Count<CLLSSendInboxReq>(), 1);
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    EXPECT_EQ(PointOf(kContents), fieldAtRest);
+    Tap(kInboxWriteClose);
+    WaitUntilGone(kInboxWriteWrite);
     CloseInbox();
 }
 

@@ -55,9 +55,11 @@ void WINDOW_InboxWrite::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vi
     _message = contents->Get<UxLabel>("Label");
     _default_input_String = GetTableText(Localize::INBOX_WRITE_DEFAULT_INPUT_TEXT);
     _inputField->set_defaultText(_default_input_String);
+    // Only typing moves the window: the field emptied as the window closes would leave it raised for the next
+    // mail, with the send button where the field belongs.
     _inputField->onChange.Add(this, [this](const std::string& text) {
         CheckStringLength();
-        LineChanged(static_cast<int>(std::ranges::count(text, '\n')) + 1);
+        if (_inputField->isSelected()) LineChanged(static_cast<int>(std::ranges::count(text, '\n')) + 1);
     });
     _inputField->onDeselect.Add(this, [this] { MoveWindow(false); });
     _receiver = bg->Get<UxLabel>("To/Label");

@@ -54,6 +54,14 @@ TEST_F(StarSlotsTour, GemsEqualToThePriceBuyASlotAndTooFewAreRefusedOnTheSpot) {
     Tap("WINDOW_AddSlots/Bg/BtnClose");
     WaitUntilGone(kStarSlotsWindow);
     ExpectGemsAsTheLedger();
+
+    // The own profile counts the bought slot as the friends window does.
+    Tap("WINDOW_Friends/Bg/BtnClose");
+    WaitUntilGone("WINDOW_Friends");
+    Tap("WINDOW_Lobby/LeftMine/BtnProfile");
+    WaitUntilShown("WINDOW_Profile/Bg/Friends/StarFriends/Value");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Friends/StarFriends/Value"), "0 / 2");
 }
 
 TEST_F(StarSlotsTour, APurchaseThatGoesUnansweredBuysNothing) {

@@ -9,6 +9,7 @@
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/utils/friends.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/tiers.h"
@@ -132,8 +133,9 @@ void WINDOW_MyProfile::RefreshUI() {
         Utils::GetMoneyStringWithColor(labelGem, account.gem.value(), INCREASETYPE::GEM_SHORT));
 
     labelFriend->set_text(ToText(profile->m_nFriendCount));
-    const Ref<TierTable> tier = Utils::getTierTable(Utils::getMyTierIndex());
-    labelStarFriend->set_text(Format("{0} / {1}", profile->m_nStarFriendCount, tier ? tier->starFriends : 0));
+    // Out of every slot the player has, bought ones too, as the friends window counts them.
+    labelStarFriend->set_text(
+        Format("{0} / {1}", profile->m_nStarFriendCount, Utils::GetMaxStarFriendCount()));
     labelName->set_text(account.nickname.value());
     labelAddressLv1->set_text(AreaOf(DB::Native().myAddress.value()));
     ShowNotice(account.notice.value());

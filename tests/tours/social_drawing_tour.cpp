@@ -48,6 +48,12 @@ TEST_F(SocialDrawingTour, TheStarSlotHelpAndAPickedFriendsMarkShowInFrontOfTheir
     Wait(0.5);
     Shot("friends_star_slot_help");
     EXPECT_GT(PixelsDrawnBy("WINDOW_Friends/Bg/Bubble/Bubble_0/Label"), 200);
+    // Its tail hangs from the bubble toward the help mark, not loose below the mark.
+    const Rect bubble = AreaOf("WINDOW_Friends/Bg/Bubble/Bubble_0");
+    const Rect tail = AreaOf("WINDOW_Friends/Bg/Bubble/Bubble_0/Tail");
+    EXPECT_GE(tail.max.y, bubble.min.y);
+    EXPECT_LT(tail.min.y, bubble.min.y);
+    EXPECT_GT(tail.min.y, AreaOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info/Ico").max.y);
     Tap("WINDOW_Friends/Bg/Bubble/BG");
     Tap("WINDOW_Friends/Bg/BtnClose");
     WaitUntilGone("WINDOW_Friends");

@@ -157,6 +157,11 @@ TEST_F(PumpkinFarmTour, LeftAloneTheCountdownPicksAndTheRestShowDimmed) {
             const Rect message = AreaOf(Format("{0}/Container/MessageBonus", kField));
             EXPECT_TRUE(message.Intersection(AreaOf(Format("{0}/Background/Plate", kField))).isEmpty());
             EXPECT_TRUE(message.Intersection(AreaOf(Format("{0}/TotalWin/Plate", kField))).isEmpty());
+            // The room's line of other players' jackpots stays over the patch, and the plates keep below it.
+            const Rect notice = AreaOf("Slot_UI/JackPot/Notice/Panel_JackPot");
+            for (const std::string_view part :
+                 {"Background/Plate", "TotalWin/Plate", "Score", "Total_Pick/Pick (1)"})
+                EXPECT_TRUE(notice.Intersection(AreaOf(Format("{0}/{1}", kField, part))).isEmpty()) << part;
         }
         WaitFor("the countdown", [] { return IsShown(kPumpkinFarmCountDown); }, 60);
         EXPECT_NEAR(Clock::time() - shownAt, 50, 1.5) << "ten seconds are left of the minute";

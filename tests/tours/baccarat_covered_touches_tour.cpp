@@ -8,8 +8,11 @@ namespace {
 
 constexpr std::string_view kBaccaratCoveredTouchesYes = "BubbleLike/.../BtnYes";
 constexpr std::string_view kClear = "WINDOW_BaccaratUI/Bg/Btn_Clear";
+constexpr std::string_view kRebet = "WINDOW_BaccaratUI/Bg/Btn_Rebet";
+constexpr std::string_view kOffer = "BubbleLike/BgMessage";
+constexpr std::string_view kOfferTail = "BubbleLike/BgMessage/Tail";
 
-// The like bubble of the player's seat shows over the Clear button, which takes the player's bets back.
+// The like bubble of the player's seat shows beside the Clear button, which takes the player's bets back.
 class BaccaratCoveredTouchesTour : public BaccaratTour {
 protected:
     BaccaratCoveredTouchesTour() { LoginAs(Veteran()); }
@@ -48,17 +51,29 @@ protected:
     size_t entries = 0;
 };
 
-TEST_F(BaccaratCoveredTouchesTour, ABubbleThatComesOverAHeldClearButtonTakesItsRelease) {
+// The offer at the player's seat lies beside rebet and clear, not over them: both stay shown and take their
+// taps while it is up, and it stays up through them.
+TEST_F(BaccaratCoveredTouchesTour, RebetAndClearKeepTheirTapsWhileALikeIsOffered) {
     Bet();
-    const Vector2 clear = PointOf(kClear);
-    Input::Feed::MouseDown(clear);
+    WaitForState(1, BaccaratGameController::GameState::ClearTable);
+    WaitForBetting();
+    WaitUntilShown(kRebet);
     LikeFromABot();
     WaitUntilShown(kBaccaratCoveredTouchesYes, 10);
     Wait(0.5);
-    ASSERT_FALSE(CanTap(kClear)) << "the bubble no longer covers the Clear button";
-    Input::Feed::MouseUp(clear);
-    Wait(2);
-    ExpectTheBetsLeft();
+    const std::vector<Rect> offer{AreaOf(kOffer), AreaOf(kOfferTail)};
+    for (const std::string_view button : {kRebet, kClear}) {
+        WaitUntilShown(button);
+        for (const Rect& part : offer) EXPECT_TRUE(part.Intersection(AreaOf(button)).isEmpty()) << button;
+        ASSERT_TRUE(CanTap(button)) << button;
+        Tap(button);
+        Wait(0.5);
+    }
+    EXPECT_TRUE(IsShown(kBaccaratCoveredTouchesYes));
+    EXPECT_TRUE(Table(1)->totalBetMoney.isZero());
+    EXPECT_EQ(servers.Count<BaccaratBettingClearReq>(), 1);
+    WaitUntilGone(kBaccaratCoveredTouchesYes, 10);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BaccaratCoveredTouchesTour, AYesTappedAsTheBubbleTimesOutClearsNoBets) {
@@ -70,6 +85,7 @@ TEST_F(BaccaratCoveredTouchesTour, AYesTappedAsTheBubbleTimesOutClearsNoBets) {
     Wait(1);
     ExpectTheBetsLeft();
     EXPECT_EQ(servers.Count<CLGSPushLikeBJRoomReq>(), 0);
+    EXPECT_EQ(servers.Count<CLGSEmoticonReq>(), 0) << "the tap reached the emoticon picker under the bubble";
 
     // A moment later the button is the player's again.
     Tap(kClear);

@@ -13,12 +13,14 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_rect.h"
+#include "platform/widgets/ux_widget.h"
 #include "standin/account/game_flags.h"
 #include "standin/blackjack/dealer.h"
 #include "support/blackjack_tour.h"
@@ -499,6 +501,71 @@ TEST_F(BlackjackLowBalanceAfterTheRewardTour, TheOfferBoughtAtTheNextBettingPays
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     EXPECT_EQ(Table()->totalMoney, DB::Account().balance.value());
     EXPECT_EQ(Scenes::active(), "BlackjackScene");
+}
+
+}  // namespace
+
+namespace {
+
+// The badges of a spot and of the history read as what they are: in their own colours, their words on top.
+TEST_F(BlackjackTableTour, TheBetBadgesAndTheBlackjackMarkShowTheirWords) {
+    constexpr std::string_view kLimit = "WINDOW_GAMEUI/.../BetLimit";
+    constexpr std::string_view kMax = "WINDOW_GAMEUI/.../Max";
+    constexpr std::string_view kMark = "WINDOW_GAMEUI/History_Dealer_P/History_Dealer/BgValue1/MarkBlackjack";
+    // The screen pixels of a shown widget, at fractions of its size from its lower left corner.
+    const auto pixelsOf = [](const Image& picture, std::string_view path, const std::vector<Vector2>& at) {
+        const Handle<Node> node = FindShown(path);
+        const Rect local = node->GetComponent<UxWidget>()->localRect();
+        std::vector<Color> pixels;
+        for (const Vector2 fraction : at) {
+            const Vector3 world = node->TransformPoint(Vector3::From(local.min + local.size() * fraction));
+            const Vector2 point = GUIController::instance()->camera->WorldToScreenPoint(world).xy();
+            pixels.push_back(
+                picture.GetPixel(static_cast<int>(point.x), static_cast<int>(Screen::kSize.y - 1 - point.y)));
+        }
+        return pixels;
+    };
+    std::vector<Vector2> grid;
+    for (float x = 0.1f; x < 0.95f; x += 0.1f)
+        for (float y = 0.2f; y < 0.85f; y += 0.15f) grid.push_back({x, y});
+    // How many points of `path` change when `part` is not drawn.
+    const auto changedWithout = [&](std::string_view path, std::string_view part) {
+        const Handle<Node> hidden = FindShown(part);
+        const std::vector<Color> with = pixelsOf(TakePicture(), path, grid);
+        hidden->SetActive(false);
+        const std::vector<Color> without = pixelsOf(TakePicture(), path, grid);
+        hidden->SetActive(true);
+        int changed = 0;
+        for (size_t i = 0; i < with.size(); ++i) changed += with[i] != without[i];
+        return changed;
+    };
+    const auto isBright = [](Color colour, bool isRed) {
+        return colour.r > 0.6f && (isRed ? colour.g < colour.r * 0.7f : colour.g > 0.45f);
+    };
+    EnterBlackjackTable();
+    WaitForBetting();
+    PickChip(3);
+    StartRenderer();
+    // Up to the table's maximum and one tap beyond it: the limit's badge stands over the maximum's, whole.
+    while (!IsShown(kMax)) TapSpot(Table()->myPlayerIndex);
+    TapSpot(Table()->myPlayerIndex);
+    WaitUntilShown(kLimit);
+    Wait(0.5);
+    EXPECT_EQ(changedWithout(kLimit, kMax), 0) << "the maximum's badge shows through the limit's";
+    EXPECT_TRUE(isBright(pixelsOf(TakePicture(), kLimit, {{0.05f, 0.5f}}).front(), true));
+    Shot("blackjack_bet_limit");
+
+    // The dealer's blackjack heads the history with its gold mark and its word.
+    DealInOrder(Card(2), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(13, 1), Card(14, 2), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForTheEnd();
+    WaitForBetting();
+    WaitUntilShown(kMark);
+    Wait(1);
+    EXPECT_GT(changedWithout(kMark, Format("{0}/Caption", kMark)), 0) << "the mark's word does not show";
+    EXPECT_TRUE(isBright(pixelsOf(TakePicture(), kMark, {{0.9f, 0.5f}}).front(), false));
+    Shot("blackjack_history_blackjack");
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
 }
 
 }  // namespace

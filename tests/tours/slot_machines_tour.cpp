@@ -13,7 +13,9 @@
 #include "platform/io/stored_settings.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/scene/tweens/ux_tweens.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/room/machine_registry.h"
@@ -39,6 +41,35 @@ protected:
             },
             1);
     }
+
+    // The big win figure rises over the reels, clear of the guides and pays that machines write below them.
+    void ExpectTheWinFigureClearsTheGuides() {
+        constexpr std::string_view kFigure = "WINDOW_GAMEUI/.../Panel_LabelWin/Label_Win";
+        const Handle<Node> figure = FindShown(kFigure);
+        ASSERT_TRUE(figure);
+        const auto label = figure->GetComponent<UxLabel>();
+        const Rect area = AreaOf(kFigure);
+        const Rect printed =
+            Rect::Around(area.center(), label->printedSize() * (area.height() / label->size().y));
+        for (const Handle<UxWidget>& part : Room()->_slot->node()->GetComponentsInChildren<UxWidget>()) {
+            const Handle<Node> node = part->node();
+            const bool isWriting =
+                node->name == "Guide" || node->name == "Plate" ||
+                (node->GetComponent<UxLabel>() && !node->GetComponent<UxLabel>()->text().empty());
+            if (!node->activeInHierarchy() || !isWriting) continue;
+            bool isUnderGuide = false;
+            float alpha = 1;
+            for (Handle<Node> up = node; up; up = up->parent()) {
+                isUnderGuide = isUnderGuide || up->name.starts_with("GuidePanel") || up->name == "Boxes";
+                if (const auto rect = up->GetComponent<UxRect>()) alpha *= rect->alpha();
+            }
+            if (!isUnderGuide || alpha < 0.05f) continue;
+            const std::array<Vector3, 4> corners = part->worldCorners();
+            Rect drawn{corners[0].xy(), corners[0].xy()};
+            for (const Vector3& corner : corners) drawn = drawn.Including(corner.xy());
+            EXPECT_TRUE(printed.Intersection(drawn).isEmpty()) << node->path();
+        }
+    }
 };
 class FreeSpinsTour : public EveryMachineTour {};
 
@@ -55,6 +86,7 @@ TEST_P(EveryMachineTour, ShowsAndPaysWhatTheServersDrew) {
         Spin();
         if (wish.times == 3) {
             WaitForWinOfSpin(spin);
+            ExpectTheWinFigureClearsTheGuides();
             WaitForTheJackpotStripToRest();
             ShotOf("win");
         }

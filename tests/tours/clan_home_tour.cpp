@@ -39,6 +39,9 @@ TEST_F(ClanHomeTour, AnOpenClanIsJoinedWelcomedOnceAndItsHomeShownAgainWithoutIt
     EXPECT_EQ(TextOf(Home("Label_Clan")), "Royal Flush");
     EXPECT_EQ(TextOf(Home("Label_Lv")), "Lv 1");
     EXPECT_EQ(TextOf(Home("BtnMember/Label")), "5/100");
+    // The symbol fills the large badge as it fills the search's small one.
+    const Rect badge = AreaOf(Home("ClanClass/.../ClanClass"));
+    EXPECT_GT(AreaOf(Home("ClanClass/.../ClanClass/Symbol")).width(), badge.width() * 0.45f);
     // A plain member has no administration.
     EXPECT_FALSE(IsShown(Home("BtnSetting")));
     Wait(0.5);

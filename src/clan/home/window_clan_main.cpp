@@ -91,6 +91,7 @@ void WINDOW_Clan_Main::Init(WINDOW_KEY key, Handle<Node> parent, std::string_vie
     badge->set_localPosition({0, 0, 0});
     m_sprClass = badge->GetComponent<Ux2DSprite>();
     m_sprSymbol = badge->Get<Ux2DSprite>("Symbol");
+    m_symbolShare = m_sprSymbol->size().x / m_sprClass->size().x;
     m_lblMembers = root->Get<UxLabel>("BtnMember/Label");
     m_lblRanking = root->Get<UxLabel>("BtnRanking/Label_Ranking");
     m_lblBank = root->Get<UxLabel>("BankPoints/Label");

@@ -85,6 +85,7 @@ private:
     Handle<Ux2DSprite> m_sprGraph;
     Handle<Ux2DSprite> m_sprClass;
     Handle<Ux2DSprite> m_sprSymbol;
+    float m_symbolShare = 1;  // the symbol's width over the badge's, as the badge's blueprint draws them
     Handle<UxLabel> m_lblMembers;
     Handle<UxLabel> m_lblRanking;
     Handle<UxLabel> m_lblBank;

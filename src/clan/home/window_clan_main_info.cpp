@@ -71,6 +71,8 @@ void WINDOW_Clan_Main::UpdateClanInfo() {
     m_sprClass->set_sprite2D(ClanCommon::GetClanRankSprite(clan.m_sRank, true));
     m_sprClass->MakePixelPerfect();
     m_sprSymbol->set_sprite2D(ClanCommon::GetClanSymbolSprite(clan.m_sSimbol));
+    // The badge takes the size of its picture here: the symbol grows with it, or it would be a speck on it.
+    m_sprSymbol->set_size(m_sprClass->size() * m_symbolShare);
     UI::SetButtonCaption(
         m_btnMember->node(),
         Format("{0}/{1}", ClanCommon::m_ConstantClanMemeberInfoList.size(), ClanCommon::MAX_CLAN_MEMBER_NUM));

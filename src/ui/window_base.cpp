@@ -77,9 +77,14 @@ void WINDOWBase::OpenWindow() {
 
 Routine WINDOWBase::PlayOpen(Handle<Animator> animator) {
     if (!windowBg && !windowBlack) co_return;
+    // A touch on the dim while it fades in was aimed at what the player saw there, as the second tap of a
+    // double tap that opened the window: it must not close the window as a tap beside it does.
+    const Handle<Node> dim = windowBlack ? windowBlack->node() : nullptr;
+    if (dim) UxTouchShield::Raise(dim);
     animator->set_enabled(true);
     animator->Play(kOpenState);
     co_yield WaitUntil([&] { return animator->normalizedTime() >= 1; });
+    if (dim) UxTouchShield::Lower(dim);
     animator->set_enabled(false);
 }
 

@@ -303,6 +303,20 @@ TEST_F(StoreTour, OneReceiptIsJudgedAtATime) {
     EXPECT_TRUE(CanTap(kStoreStoreClose));
 }
 
+// The second tap lands on the store's dim as it fades in, where a tap beside the store closes it.
+TEST_F(StoreTour, ADoubleTapOnTheTopBarLeavesTheStoreOpen) {
+    LogIn();
+    const Vector2 chipButton = PointOf(kStoreChipButton);
+    TapAt(chipButton);
+    TapAt(chipButton);
+    WaitUntilShown(ChipRow(1));
+    Wait(1);
+    EXPECT_TRUE(IsShown(kStoreStore));
+
+    TapAt({20, 360});
+    WaitUntilGone(kStoreStore, 1);
+}
+
 // A big win's close-all, or a scene's end, closes the store under its result window.
 TEST_F(StoreTour, TheStoreClosedByTheRegistryIsFreeAgain) {
     LogIn();

@@ -2,6 +2,7 @@
 #include "model/db/account.h"
 #include "net/lobby/store.h"
 #include "net/records/account_records.h"
+#include "net/records/player_records.h"
 #include "platform/core/calendar.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_toggle.h"
@@ -80,6 +81,53 @@ TEST_F(SeasonSaleTour, TheLobbyOffersAChristmasPackageThatPutsItsSetOn) {
     WaitUntilGone(kGift, 3);
     WaitUntilGone(kSack, 3);
     ExpectBalancesAsTheServers();
+}
+
+// The Tree Treat sells a whole set: with the toggle on every piece of it is put on, not only the last, and
+// the ledger books the package's chips and gems once and nothing for the wearing.
+TEST_F(SeasonSaleTour, AChristmasPackageThatSellsASetPutsOnEveryPiece) {
+    LogIn(DateTime(2026, 12, 10, 12));
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
+    Tap(SeasonSalePath("WINDOW_Christmas3", "BtnClose"));
+    WaitUntilGone("WINDOW_Christmas3");
+    Tap(kSeasonSaleChipButton);
+    Tap(kSeasonSaleHotSaleTab);
+    WaitUntilShown(SeasonSalePath("WINDOW_Christmas3", "BtnBuy"));
+    Tap(kSeasonSaleNext);
+    constexpr std::string_view kTree = "WINDOW_Christmas2";
+    WaitUntilShown(SeasonSalePath(kTree, "BtnBuy"));
+    ASSERT_TRUE(FindShown(SeasonSalePath(kTree, "PutOn/Toggle"))->GetComponent<UxToggle>()->value());
+
+    const size_t entries = servers.player().Ledger().size();
+    Pay(SeasonSalePath(kTree, "BtnBuy"));
+    TakeResult();
+    WaitUntilShown(kGift);
+    Wait(1);
+    const standin::Avatar& worn = servers.player().State<standin::Avatar>();
+    const CHARACTER_INFO& shown = *DB::Account().characterInfos.value();
+    const std::pair<int, int> santa[] = {{worn.hair, shown.m_nHair},
+                                         {worn.top, shown.m_nTop},
+                                         {worn.bottom, shown.m_nBottom},
+                                         {worn.shoes, shown.m_nShoes}};
+    const int pieces[] = {201400101, 203400101, 204400101, 205400101};
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        EXPECT_EQ(santa[i].first, pieces[i]) << "the server's avatar, piece " << i;
+        EXPECT_EQ(santa[i].second, pieces[i]) << "the client's avatar, piece " << i;
+    }
+    PressBack();
+    WaitUntilGone(kGift, 3);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(kTree));
+    EXPECT_TRUE(IsBought("viduvedizu_inapp_christmas_2"));
+
+    const auto ledger = servers.player().Ledger();
+    ASSERT_EQ(ledger.size(), entries + 2);
+    EXPECT_EQ(ledger[entries].currency, standin::Currency::Chips);
+    EXPECT_EQ(ledger[entries + 1].currency, standin::Currency::Gems);
+    for (size_t i = entries; i < ledger.size(); ++i) EXPECT_TRUE(ledger[i].reason.starts_with("purchase "));
+    ExpectBalancesAsTheServers();
+    Tap(kSeasonSaleStoreClose);
+    WaitUntilGone("WINDOW_Buy");
 }
 
 TEST_F(SeasonSaleTour, TheHotSaleTabSellsEachChristmasPackageOnce) {

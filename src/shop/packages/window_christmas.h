@@ -2,8 +2,9 @@
 
 #include "shop/packages/window_season_package.h"
 
-// The Christmas sale's three packages. The gift window shows the last item granted, or for the third its set,
-// and the third shows a man or a woman by the player's gender.
+// The Christmas sale's three packages. The gift window puts on the last item granted, or its set: always for
+// the third, and for the others where their package sells the set. The third shows a man or a woman by the
+// player's gender.
 class WINDOW_Christmas_1 final : public WINDOW_SeasonPackage {
 public:
     std::string_view PRODUCT_NAME() const override { return "viduvedizu_inapp_christmas_1"; }

@@ -180,6 +180,7 @@ void WINDOW_SeasonPackage::SuccessBuy() {
     DB::Account().onlyOnePackageList.Add(ToLower(PRODUCT_NAME()));
 
     int giftValue = 0;
+    Ref<VIPCharacterItem> last;
     const int32_t now = UTCTimer::instance().serverTime();
     for (const int itemIndex : BUY_RESULT ? BUY_RESULT->m_itemList : std::vector<int32_t>{}) {
         // An item that the table lacks is left out, so that the rest are not lost with it.
@@ -193,8 +194,12 @@ void WINDOW_SeasonPackage::SuccessBuy() {
                                                .m_byIsGift = static_cast<uint8_t>(item->isGift),
                                                .m_nValidityDate = now + item->usetime * kSecondsADay}));
         giftValue = GiftValue(*item);
+        last = item;
     }
     BUY_RESULT = nullptr;
+    // A package that sells a whole set has the gift window put on the set, not only its last piece.
+    if (last && last->setitemindex != 0 && last->setitemindex == ItemForGender())
+        giftValue = last->setitemindex;
 
     if (!_toggleImmediately->value()) return close(true);
     WINDOW_FreeGift::Open()->SetItemInfo(giftValue, {this, &WINDOW_SeasonPackage::OnGiftClosed});

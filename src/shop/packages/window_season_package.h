@@ -47,7 +47,8 @@ public:
     const Ref<InAppPackageInfo>& product() const { return package; }
 
 protected:
-    // What the gift window is given of the last item granted: the item or its set.
+    // What the gift window is given of the last item granted: the item or its set. A package whose
+    // `packageitemindex` names that item's set always gives the set.
     virtual int GiftValue(const VIPCharacterItem& item) const = 0;
     virtual void InitOwn() {}
     virtual void OnOpened() {}

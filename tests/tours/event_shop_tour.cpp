@@ -181,6 +181,46 @@ TEST_F(EventShopTour, TheAddOnIsBoughtFromTheLobbysPopup) {
     EXPECT_TRUE(IsSold("event_shop_add_on"));
 }
 
+// The device's sheet names what the player tapped: what a sale sells goes by the sale's name, add-on too.
+TEST_F(EventShopTour, ThePaymentSheetNamesTheProductBeingBought) {
+    constexpr std::string_view kSheetTitle = "Store Sheet/Sheet/Title";
+    WaitUntilShown(EventShopPath(kGems, "AddOn/BtnBuy"));
+    const std::string sale = TextOf(EventShopPath(kGems, "Title"));
+    EXPECT_EQ(sale, "Holiday Sale");
+    Tap(EventShopPath(kGems, "AddOn/BtnBuy"));
+    WaitUntilShown(kPay);
+    EXPECT_THAT(TextOf(kSheetTitle), testing::HasSubstr(sale));
+    Tap(kPay);
+    TakeResult();
+    WaitUntilGone(kGems);
+    Wait(1);
+    for (const std::string_view popup : {kChips, kPair, kSack, kTreat}) {
+        if (!IsShown(popup)) continue;
+        Tap(EventShopPath(popup, "BtnClose"));
+        WaitUntilGone(popup);
+        Wait(1);
+    }
+
+    Tap(kEventShopChipButton);
+    WaitUntilShown("WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy");
+    Tap("WINDOW_Buy/Bg/Buy/Chips/Row1/BtnBuy");
+    WaitUntilShown(kPay);
+    EXPECT_EQ(TextOf(kSheetTitle), "Stack of Chips");  // the first row a veteran is offered
+    Tap(kBackOut);
+    Tap(kBoxRight);
+    WaitUntilGone("Store Sheet");
+
+    Tap(kEventShopHotSaleTab);
+    WaitUntilShown(InTab("BtnBuy"));
+    Tap(InTab("BtnBuy"));
+    WaitUntilShown(kPay);
+    EXPECT_THAT(TextOf(kSheetTitle), testing::HasSubstr(sale));
+    Tap(kPay);
+    TakeResult();
+    EXPECT_EQ(DB::Account().gem.value(), 10 + 40);
+    ExpectBalancesAsTheServers();
+}
+
 TEST_F(EventShopTour, ACancelledOrRefusedPurchaseClosesThePopupAndCreditsNothing) {
     WaitUntilShown(EventShopPath(kGems, "BtnBuy"));
     Tap(EventShopPath(kGems, "BtnBuy"));

@@ -65,7 +65,7 @@ void StoreSheet::Build(std::string_view title, float priceUsd) {
     panel->AddComponent<BoxCollider>();
     AddText(panel, "Store", kStoreName, 22, kQuiet);
     AddBox(panel, "Rule", kRuleLine, kRule);
-    AddText(panel, title, kTitle, 30, kInk);
+    AddText(panel, title, kTitle, 30, kInk)->node()->name = "Title";
     AddText(panel, fmt::format("US$ {}", priceUsd), kPrice, 30, kInk, UxLabel::Alignment::Right);
     AddText(panel, "Paid with the test card of this device", kAccount, 22, kQuiet);
 

@@ -501,6 +501,39 @@ TEST_F(BaccaratRoomTour, ARebetLaysTheLastBetsAgainAndAClearTakesThemBack) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The clear button stands where the rebet button stood: the second tap of a double tap on rebet clears
+// nothing.
+TEST_F(BaccaratRoomTour, ADoubleTapOnRebetKeepsTheBetsItLays) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("PlayerBet");
+    Wait(1);
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
+    WaitForState(1, GameState::ClearTable, 120);
+    WaitForBetting();
+    ASSERT_EQ(ShownBalance(), start - chip);
+
+    const Vector2 rebet = PointOf("WINDOW_BaccaratUI/Bg/Btn_Rebet");
+    TapAt(rebet);
+    TapAt(rebet);
+    Wait(2);
+    EXPECT_EQ(servers.Count<BaccaratBettingClearReq>(), 0);
+    EXPECT_EQ(Table(1)->totalBetMoney, chip);
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratUI/Bg/Btn_Clear"));
+    EXPECT_EQ(ShownBalance(), start - 2 * chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    // A tap on clear a moment later takes them back.
+    TapAt(rebet);
+    WaitFor("the chips back", [] { return Table(1)->totalBetMoney.isZero(); });
+    Wait(1);
+    EXPECT_EQ(ShownBalance(), start - chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // A player whom a lost bet leaves short of the room's minimum stays seated and is helped: by the all-in
 // reward the first time, and by the special offer once that is taken.
 class BaccaratLowBalanceTour : public BaccaratRoomTour {

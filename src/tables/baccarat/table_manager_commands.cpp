@@ -93,7 +93,7 @@ void BaccaratTableManager::Rebet() {
             New<BettingBaccaratRoomReq>(static_cast<uint8_t>(table->tableIndex - 1), std::move(bets)));
     }
     table->isRebet = false;
-    if (baccaratUI) baccaratUI->ClearActive(true);
+    if (baccaratUI) baccaratUI->ClearInPlaceOfRebet();
 }
 
 void BaccaratTableManager::TiePairs() {

@@ -23,6 +23,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "social/profile/window_my_profile.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/roads/each_win_info.h"
@@ -50,6 +51,8 @@ constexpr int kMarkKeepOff = 50;
 // labels to its right.
 constexpr int kStripEmoticonLeft = -151;
 constexpr int kStripEmoticonRight = 33;
+// Long enough for the second tap of a double tap, short of a tap that the player means for the button below.
+constexpr float kRebetSecondTapSeconds = 0.4f;
 
 bool HasCharacter(const GAME_ROOM_MEMBER& member) {
     return member.m_CharInfo.m_byGender != 0;
@@ -320,6 +323,17 @@ void WINDOW_BaccaratUI::RebetActive(bool value) {
 void WINDOW_BaccaratUI::ClearActive(bool value) {
     btnClear->SetActive(value);
     if (value) btnRebet->SetActive(false);
+}
+
+void WINDOW_BaccaratUI::ClearInPlaceOfRebet() {
+    ClearActive(true);
+    UxTouchShield::Raise(btnClear);
+    CancelCalls({this, &WINDOW_BaccaratUI::LowerClearShield});
+    CallAfter(kRebetSecondTapSeconds, {this, &WINDOW_BaccaratUI::LowerClearShield});
+}
+
+void WINDOW_BaccaratUI::LowerClearShield() {
+    UxTouchShield::Lower(btnClear);
 }
 
 void WINDOW_BaccaratUI::ChangeEmoticon(int type) {

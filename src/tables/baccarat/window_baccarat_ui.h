@@ -121,6 +121,9 @@ public:
     void Notify(Handle<BaccaratTableManager> notify);
     void RebetActive(bool value);
     void ClearActive(bool value);
+    // After a rebet: the clear button, which stands where the rebet button stood, presses nothing for a
+    // moment, so that the second tap of a double tap on rebet does not take the bets just laid straight back.
+    void ClearInPlaceOfRebet();
     void BtnPlayActive(bool) {}
     void ChangeEmoticon(int type);
     Vector3 GetEmoticonPosition(int table);
@@ -196,6 +199,7 @@ public:
     static constexpr std::array<float, kTables> _mainTableY{125, -5, -135};
 
 private:
+    void LowerClearShield();
     void SetTableInfo();
     void SetRoomMember();
     void InitStateUI();

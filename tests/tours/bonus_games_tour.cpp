@@ -203,6 +203,19 @@ TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {
     for (const auto& [value, degrees] : {std::pair{75, 70.f}, {250, 135.f}}) {
         WinBonus({value});
         Shot("bonus_one_turning");
+        // The message stays clear of the room's jackpot strip and of the line of other jackpots under it.
+        const Rect message = AreaOf("WINDOW_BONUSGAME_Naliaswheel_one/MessageBonus/MessageBonus");
+        for (const std::string_view strip : {"Slot_UI/JackPot/Plate", "Slot_UI/JackPot/Notice/Panel_JackPot"})
+            EXPECT_TRUE(message.Intersection(AreaOf(strip)).isEmpty()) << strip;
+        // The mascot's bubble, tail and all, keeps clear of the name under the second seat on the left.
+        const Rect plate = AreaOf("Slot_UI/Vorin/Character_02/Character_profile");
+        const float gap = 10 * 2.f / Screen::kSize.y;
+        const Rect margin = Rect::Around(plate.center(), plate.size() + Vector2{2 * gap, 2 * gap});
+        for (const std::string_view part : {"Bubble", "Bubble/Tail"})
+            EXPECT_TRUE(
+                margin.Intersection(AreaOf(Format("WINDOW_BONUSGAME_Naliaswheel_one/nalia_talk/{0}", part)))
+                    .isEmpty())
+                << part;
         TapAt(PointOn(kBonusGamesLeft, 90, 40));
         EXPECT_FALSE(IsStopped(kBonusGamesLeft));
 

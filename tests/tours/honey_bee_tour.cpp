@@ -4,11 +4,14 @@
 
 #include "model/db/account.h"
 #include "net/game/slot.h"
+#include "platform/render/camera.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/reel_stop_info.h"
 #include "standin/slot/honey_bee.h"
 #include "support/machine_tour.h"
+#include "support/pictures.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -38,6 +41,38 @@ protected:
     static bool IsGreyed(int n, std::string_view look) {
         const Handle<Node> node = FindShown(Comb(n, look));
         return node && node->GetComponent<Ux2DSprite>()->color() == Color::Bytes(103, 103, 103);
+    }
+    // The caption over the multiplier beside the reels shows its two words apart: across the band of its
+    // letters, inside the plate's rim, the dark violet outline of the letters leaves a few columns between
+    // the words without it.
+    void ExpectTheMultiplierCaptionInTwoWords() {
+        StartRenderer();
+        Wait(Clock::kFrameSeconds);
+        const Image picture = TakePicture();
+        const auto corners =
+            FindShown(Format("{0}/Allwins/Plate", kHoneyBeeRoot))->GetComponent<UxRect>()->worldCorners();
+        const Handle<Camera>& camera = GUIController::instance()->camera;
+        Rect plate{camera->WorldToScreenPoint(corners[0]).xy(), camera->WorldToScreenPoint(corners[0]).xy()};
+        for (const Vector3& corner : corners)
+            plate = plate.Including(camera->WorldToScreenPoint(corner).xy());
+        // The letters lie between a tenth and two fifths of the way down the plate; no other colour there is
+        // bluish.
+        const auto rowOf = [&](float down) {
+            return static_cast<int>(Screen::kSize.y - 1 - (plate.max.y - down * plate.height()));
+        };
+        constexpr int kWordGap = 4;  // pixels, as a space shows at this size
+        int words = 0, clear = kWordGap;
+        for (int x = static_cast<int>(plate.min.x + plate.width() / 10);
+             x < static_cast<int>(plate.max.x - plate.width() / 10); ++x) {
+            bool ink = false;
+            for (int y = rowOf(0.1f); y <= rowOf(0.4f); ++y) {
+                const Color pixel = picture.GetPixel(x, y);
+                ink = ink || pixel.b > pixel.r;
+            }
+            words += ink && clear >= kWordGap;
+            clear = ink ? 0 : clear + 1;
+        }
+        EXPECT_EQ(words, 2);
     }
     // The all-wins multiplier beside the reels, or -1 while it is hidden.
     static int ShownMultiplier() {
@@ -119,6 +154,7 @@ TEST_F(HoneyBeeTour, TouchedHoneycombsGiveTheSpinsAndAMultiplierOfAllTheirWins) 
     EXPECT_EQ(Room()->_resultSlotReel->m_bIsFreeSpin, true);
     PlaySeries(7, 6, 2);
     ShotOf("free_spin");
+    ExpectTheMultiplierCaptionInTwoWords();
     WaitUntilIdle();
     EXPECT_EQ(SpinCount(), 8);
     EXPECT_FALSE(Machine()->isFreeSpin());

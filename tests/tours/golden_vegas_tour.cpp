@@ -216,6 +216,8 @@ TEST_F(GoldenVegasTour, ThreeChipsFillTheBoxAndTheMiniSlotEmptiesIt) {
     const Rect board = AreaOf("WINDOW_GoldenVagas_Bonus/.../Board");
     EXPECT_TRUE(board.Intersection(AreaOf("WINDOW_UI/Strip")).isEmpty()) << "under the top bar";
     EXPECT_TRUE(board.Intersection(AreaOf("WINDOW_GAMEUI/.../Bar")).isEmpty()) << "over the bottom bar";
+    for (const std::string_view strip : {"Slot_UI/JackPot/Plate", "Slot_UI/JackPot/Notice/Panel_JackPot"})
+        EXPECT_TRUE(board.Intersection(AreaOf(strip)).isEmpty()) << "under the jackpot strip: " << strip;
     WaitUntilGone("WINDOW_GoldenVagas_Bonus", 60);
     WaitUntilIdle();
     EXPECT_EQ(BoxState(), "gv_goldbox_empty");

@@ -44,6 +44,9 @@ TEST_F(SpecialBonusTour, TheMascotPaysItOnce) {
     PlayTenSpins();
     Shot("slot_room_special_bonus");
     EXPECT_THAT(TextOf(kMascotSays), testing::HasSubstr("25,000,000"));
+    // Her OK stands in her bubble, under her words.
+    const Rect ok = AreaOf(kMascotPay);
+    EXPECT_EQ(ok.Intersection(AreaOf("WINDOW_Nalia2/.../Bubble")), ok);
     Tap(kMascotPay);
     WaitUntilGone("WINDOW_Nalia2", 10);
     WaitUntilIdle();

@@ -138,7 +138,20 @@ TEST_F(BonusTour, ABarNoticeWaitsForTheWheels) {
     quest.m_DailyQuest.m_nQeustNo = 1;
     quest.m_iAddRewardMoney = "1000";
     servers.Push(quest);
-    Wait(1);
+    // Its chips are counted at once, and their gain label sinks from the top bar clear of the mascot's
+    // bubble.
+    const std::string gain = "Chip/.../GainLabelEffect/Label_ChipAmount";
+    const Rect bubble = AreaOf(Format("{0}/MessageBonus/MessageBonus", kWheels));
+    int covered = 0, seen = 0;
+    for (double waited = 0; waited < 1.5; waited += Clock::kFrameSeconds) {
+        if (IsShown(gain)) {
+            ++seen;
+            covered += !bubble.Intersection(AreaOf(gain)).isEmpty();
+        }
+        Wait(Clock::kFrameSeconds);
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covered, 0);
     EXPECT_FALSE(IsShown(kNotice));
     StopBothWheels();
     WaitUntilShown(kBonusGamesResultOk, 15);

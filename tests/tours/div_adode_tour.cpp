@@ -169,7 +169,14 @@ TEST_F(DivAdodeTour, InFreeSpinsTheSirenWailsOverTurningReelsBeforeFullPoliceRee
     EXPECT_TRUE(Machine()->reelStopInfos.empty()) << "the reels are still turning";
     EXPECT_TRUE(freeGuide->activeSelf());
     EXPECT_EQ(Machine()->guidePanel->alpha(), 0);
-    Wait(0.5);
+    // As it swings and flashes it keeps clear of the room's jackpot strip and of the top bar.
+    for (double waited = 0; waited < 0.8; waited += Clock::kFrameSeconds) {
+        for (const std::string_view part : {"", "/Flash"})
+            for (const std::string_view above : {"Slot_UI/JackPot/Plate", "WINDOW_UI/Strip"})
+                ASSERT_TRUE(AreaOf(Format("{0}{1}", kSiren, part)).Intersection(AreaOf(above)).isEmpty())
+                    << part << " " << above << " at " << waited;
+        Wait(Clock::kFrameSeconds);
+    }
     Shot("slot_29_siren");
     WaitUntilGone(kSiren, 4);
     EXPECT_NEAR(Clock::time() - wailAt, 3.5 - 0.08, 0.1) << "it shows a moment after the wail starts";

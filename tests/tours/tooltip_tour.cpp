@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/format.h"
@@ -81,6 +83,31 @@ TEST_F(TooltipTour, AContinueStepEndsOnceByItsButtonTheMaskOrItself) {
         EXPECT_EQ(std::exchange(ends, 0), 1) << tapped;
         EXPECT_FALSE(IsShown("WINDOW_ToolTip"));
     }
+}
+
+// A lesson reads its pages one after another. The second tap of a double tap, on the button or beside it,
+// comes while the next page slides in, and must leave that page to be read.
+TEST_F(TooltipTour, ADoubleTapTurnsOnePage) {
+    int page = 0;
+    const std::function<void()> open = [&] {
+        ++page;
+        BeginStep();
+        tooltip->NextToolTipOpen(nullptr, {0, page % 2 ? 200.f : 0.f}, Format("Page {0}", page),
+                                 Pivot::Center, {NoOwner, [&] { open(); }});
+    };
+    open();
+    Wait(0.6);
+    for (const Vector2 second : {PointOf("Next/Label/Next"), Vector2{100, 600}}) {
+        const int before = page;
+        TapAt(PointOf("Next/Label/Next"));
+        TapAt(second);
+        Wait(0.1);
+        TapAt(second);
+        EXPECT_EQ(page, before + 1);
+        Wait(0.6);
+    }
+    Tap("Next/Label/Next");
+    EXPECT_EQ(page, 4) << "a page that has come in takes its tap";
 }
 
 TEST_F(TooltipTour, EachShapeShowsItsParts) {

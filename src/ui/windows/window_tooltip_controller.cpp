@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/tweens/ux_tween.h"
+#include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_button.h"
 #include "platform/widgets/ux_label.h"
@@ -151,11 +152,22 @@ void WINDOW_ToolTipController::Init(WINDOW_KEY key, Handle<Node> parent, std::st
     UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_ToolTipController::OnClickMask},
                        {.addScaleAni = false});
     nextBox_->Get<UxLabel>("Label/Next/Label")->set_text(Utils::GetTableText(Localize::BUTTON_NEXT));
-    UI::Button::Attach(nextBox_->Get("Label/Next"), {this, &WINDOW_ToolTipController::TooltipClose});
+    UI::Button::Attach(nextBox_->Get("Label/Next"), {this, &WINDOW_ToolTipController::OnClickNext});
+}
+
+void WINDOW_ToolTipController::OnClickNext() {
+    if (!isNextSlidingIn()) TooltipClose();
 }
 
 void WINDOW_ToolTipController::OnClickMask() {
-    if (endsOnMask_) TooltipClose();
+    if (endsOnMask_ && !isNextSlidingIn()) TooltipClose();
+}
+
+// A page of a lesson often opens the moment the one before it ends: the second tap of a double tap meant for
+// that one would otherwise end it unread.
+bool WINDOW_ToolTipController::isNextSlidingIn() const {
+    const auto slide = nextBox_->Get("Label")->GetComponent<UxTweenPosition>();
+    return nextBox_->activeSelf() && slide && slide->enabled();
 }
 
 void WINDOW_ToolTipController::SetBlackAlpha(float fAlpha) {

@@ -37,7 +37,8 @@ public:
     Handle<Node> TouchToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, Vector3 boxAddpos,
                                   std::string_view strText, Pivot pivot, bool isClick, bool isBetting,
                                   TOOLTIPTYPE type);
-    // A step that ends on its button, on a tap on the mask, or by itself.
+    // A step that ends on its button, on a tap on the mask, or by itself. Taps while its box slides in do
+    // nothing.
     void NextToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, std::string_view strText, Pivot pivot,
                          Action<> callback);
 
@@ -65,7 +66,9 @@ private:
         Handle<Node> copy;
     };
 
+    void OnClickNext();
     void OnClickMask();
+    bool isNextSlidingIn() const;
     Handle<Node> AddMark(Handle<Node> model, int index, Vector3 worldPosition, Vector3 offset);
     int depthAboveMask() const;
 

@@ -245,6 +245,45 @@ TEST_F(BonusTour, TheGreatWheelStopsWithItsPrizeUnderTheFinger) {
     }
 }
 
+// From her entrance until she leaves, the mascot and her bubble stand between the seats on the left and the
+// wheel as it grows, and keep off the message above it.
+TEST_F(BonusTour, TheGreatWheelsMascotLeavesTheSeatsAndTheWheelInSight) {
+    constexpr std::string_view kTalk = "WINDOW_BONUSGAME_Naliaswheel_one/nalia_talk";
+    Enter(NALIAS_WHEEL_ONE);
+    servers.NextSpin(Bonus({75}));
+    Spin();
+    WaitUntilShown(kTalk, kOpeningLimit);
+    std::vector<Rect> kept = {AreaOf("WINDOW_BONUSGAME_Naliaswheel_one/MessageBonus/MessageBonus")};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::string path = Format("Slot_UI/Vorin/Character_0{0}", seat);
+        kept.push_back(AreaOf(path));
+        kept.push_back(AreaOf(path + "/Character_profile"));
+    }
+    const auto overWheel = [](const Rect& part) {
+        // The face turns: its bounds are those of a turned square.
+        const std::string path = Format("{0}/Base_spin", kBonusGamesLeft);
+        const Rect face = AreaOf(path);
+        const float turn = FindShown(path)->localEulerAngles().z * std::numbers::pi_v<float> / 180;
+        const float radius = face.width() / 2 / (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+        const Vector2 middle = face.center();
+        const Vector2 nearest{std::clamp(middle.x, part.min.x, part.max.x),
+                              std::clamp(middle.y, part.min.y, part.max.y)};
+        return (nearest - middle).length() < radius;
+    };
+    int frames = 0;
+    for (; IsShown(kTalk) && frames < 20 * Clock::kFramesPerSecond; ++frames) {
+        for (const std::string_view name : {"Nalia", "Bubble", "Bubble/Tail"}) {
+            const Rect part = AreaOf(Format("{0}/{1}", kTalk, name));
+            for (const Rect& other : kept)
+                ASSERT_TRUE(part.Intersection(other).isEmpty()) << name << " " << frames;
+            ASSERT_FALSE(overWheel(part)) << name << " " << frames;
+        }
+        if (frames == 3 * Clock::kFramesPerSecond) Shot("bonus_one_mascot");
+        RunFrames();
+    }
+    EXPECT_GT(frames, 5 * Clock::kFramesPerSecond);
+}
+
 TEST_F(BonusTour, AutomaticSpinsHalveTheTimeForTheFirstWheelOnly) {
     Enter(NALIAS_WHEEL);
     servers.NextSpin(Bonus({2, 5}));

@@ -154,6 +154,32 @@ TEST_F(LobbyStartUpTour, NoticesComeOneAtATimeAndALostPictureFreesTouch) {
     WaitForTouch();
 }
 
+// The second tap of a double tap on a notice's cross was meant for the notice, not for the machine under it.
+TEST_F(LobbyStartUpTour, ADoubleTapOnANoticesCrossOpensNothingBelow) {
+    Tap("WINDOW_Lobby/Games/Slot/BtnSlot");
+    WaitUntilShown("WINDOW_SLOTS/Scroll View");
+    auto& notices = DB::Account().listNoticeInfo;
+    Vector2 cross;
+    for (const double gap : {0.0, 0.1, 0.2, 0.3}) {
+        notices.push_back(New<Web_NoticeList_JsonWebData>());
+        notices.back()->Type = "normal";
+        notices.back()->Image = Url("picture.png");
+        ShowLobby();
+        WaitForTouch();
+        cross = PointOf("WINDOW_Template/.../BtnClose");
+        TapAt(cross);
+        Wait(gap);
+        TapAt(cross);
+        Wait(1);
+        EXPECT_FALSE(IsOpen(WINDOW_KEY::tempplate));
+        EXPECT_EQ(servers.CountWeb("slot/pumpkinfarm"), 0) << gap;
+    }
+    // A tap there of its own reaches the machine, which begins to download.
+    TapAt(cross);
+    Wait(1);
+    EXPECT_GT(servers.CountWeb("slot/pumpkinfarm"), 0);
+}
+
 TEST_F(LobbyStartUpTour, WebEventsChainIntoTheSales) {
     using enum WINDOW_KEY;
     StandIn({attendance, evt_relay, lottery});

@@ -8,6 +8,7 @@
 #include "platform/core/scope_exit.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/ux_listener.h"
+#include "platform/widgets/ux_touch_shield.h"
 
 namespace {
 
@@ -132,8 +133,11 @@ void TouchRouter::End(const Ref<UxTouch>& touch) {
     if (touch->isDragging) Notify(touch->pressed, &UxListener::OnDragEnd);
     Notify(touch->pressed, &UxListener::OnPress, false);
     // What has come over the node since it was pressed, such as a window, takes the touch from it.
-    if (touch->canClick && IsStillInReach(*touch) && !UxCamera::IsCovered(*touch))
-        Notify(touch->pressed, &UxListener::OnClick);
+    if (!touch->canClick || !IsStillInReach(*touch) || UxCamera::IsCovered(*touch)) return;
+    Notify(touch->pressed, &UxListener::OnClick);
+    // The click began to close what holds the node, such as the window of a close button.
+    if (touch->pressed && UxTouchShield::Covers(*touch->pressed))
+        UxTouchShield::LingerAfterTap(*touch->pressed);
 }
 
 void TouchRouter::FollowMouse() {

@@ -20,6 +20,8 @@ namespace {
 // already on its way: players who meant a pop-up's button were seen to land on the reels half a second after
 // it went.
 constexpr double kLingerSeconds = 1.0;
+// From the first tap of a double tap to its second, with room to spare.
+constexpr double kDoubleTapSeconds = 0.4;
 
 struct Lingering {
     Handle<Node> node;
@@ -56,6 +58,23 @@ std::optional<Rect> ScreenArea(const BoxCollider& collider) {
     return area;
 }
 
+// Only what the player saw: a plain widget is an invisible touch area, as a touch lock is.
+std::optional<DrawOrder> FrontOfDrawn(const Node& node, Search search) {
+    std::optional<DrawOrder> front;
+    for (const Handle<UxWidget>& widget : node.GetComponentsInChildren<UxWidget>(search)) {
+        const UxWidget& each = *widget;
+        const bool isDrawn = typeid(each) != typeid(UxWidget);
+        if (isDrawn && (!front || *front < widget->drawOrder())) front = widget->drawOrder();
+    }
+    return front;
+}
+
+void LingerOver(const BoxCollider& collider, DrawOrder front, double seconds) {
+    if (const std::optional<Rect> area = ScreenArea(collider))
+        Lingerings().push_back(
+            {collider.node(), collider.node()->activationCount(), *area, front, Clock::realTime() + seconds});
+}
+
 }  // namespace
 
 void UxTouchShield::Raise(Handle<Node> node) {
@@ -82,20 +101,18 @@ bool UxTouchShield::isUp() const {
 }
 
 void UxTouchShield::Linger(const Node& node) {
-    // Only what the player saw: a plain widget is an invisible touch area, as a touch lock is.
-    std::optional<DrawOrder> front;
-    for (const Handle<UxWidget>& widget : node.GetComponentsInChildren<UxWidget>()) {
-        const UxWidget& each = *widget;
-        const bool isDrawn = typeid(each) != typeid(UxWidget);
-        if (isDrawn && (!front || *front < widget->drawOrder())) front = widget->drawOrder();
-    }
+    const std::optional<DrawOrder> front = FrontOfDrawn(node, Search::Active);
     if (!front) return;
     for (const Handle<BoxCollider>& collider : node.GetComponentsInChildren<BoxCollider>()) {
-        if (!collider->isActiveAndEnabled()) continue;
-        if (const std::optional<Rect> area = ScreenArea(*collider))
-            Lingerings().push_back({collider->node(), collider->node()->activationCount(), *area, *front,
-                                    Clock::realTime() + kLingerSeconds});
+        if (collider->isActiveAndEnabled()) LingerOver(*collider, *front, kLingerSeconds);
     }
+}
+
+void UxTouchShield::LingerAfterTap(const Node& pressed) {
+    // It may be hidden already, with a window that closes without an animation.
+    const std::optional<DrawOrder> front = FrontOfDrawn(pressed, Search::All);
+    const Handle<BoxCollider> collider = pressed.GetComponent<BoxCollider>();
+    if (front && collider && collider->enabled()) LingerOver(*collider, *front, kDoubleTapSeconds);
 }
 
 bool UxTouchShield::Hushes(Vector2 screenPoint, std::optional<DrawOrder> order) {

@@ -25,6 +25,9 @@ public:
     // the player meant it for the node, and saw it go too late. A node that draws nothing, as a touch lock,
     // does not linger. Call it just before hiding the node; showing the node again ends it.
     static void Linger(const Node& node);
+    // Briefer, after a tap on the node that began the closing of what holds it, as a close button's or a
+    // dim's does: the second tap of a double tap there was meant for the node too, not for what it uncovers.
+    static void LingerAfterTap(const Node& pressed);
     // Whether a touch at that screen point would begin where a node lingers, over something drawn in that
     // order or, without an order, over anything at all, such as a scene behind the interface.
     static bool Hushes(Vector2 screenPoint, std::optional<DrawOrder> order = std::nullopt);

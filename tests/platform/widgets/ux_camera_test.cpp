@@ -195,3 +195,25 @@ TEST_F(TouchRouting, WhatAWindowThatWentByItselfCoveredAnswersNoTouchForAMoment)
     Tap({});
     EXPECT_EQ(TakeLog(), "press release click ");
 }
+
+TEST_F(TouchRouting, TheSecondTapOfADoubleTapThatClosedAWindowPressesNothingBelowIt) {
+    Target(root, "below");
+    const Handle<Node> window = Node::Create("window", root);
+    window->AddComponent<UxPanel>()->set_sortingOrder(1);
+    const Handle<Node> cross = Box<UxTexture>(window, "cross");
+    cross->AddComponent<BoxCollider>();
+    UxEventListener::Get(cross)->onClick.Add(NoOwner, [window] {
+        UxTouchShield::Raise(window);
+        window->SetActive(false);
+    });
+
+    Tap({});
+    RunSeconds(0.25);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "") << "meant for the cross";
+    RunSeconds(0.2);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ") << "a tap that closes nothing leaves its place as it was";
+}

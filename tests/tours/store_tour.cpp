@@ -317,6 +317,29 @@ TEST_F(StoreTour, ADoubleTapOnTheTopBarLeavesTheStoreOpen) {
     WaitUntilGone(kStoreStore, 1);
 }
 
+// The second tap of a double tap on a price falls where the sheet's shade has just come, and is not a no.
+TEST_F(StoreTour, ADoubleTapOnAPriceOpensTheSheetAndBuysOnce) {
+    LogIn();
+    Tap(kStoreChipButton);
+    const Vector2 price = PointOf(ChipRow(1));
+    TapAt(price);
+    Wait(0.1);
+    TapAt(price);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kBox));
+    Tap(kStorePay);
+    TakeResult();
+    EXPECT_EQ(PurchaseEntries(), 1);
+    ExpectBalancesAsTheServers();
+
+    // Later, a tap above it still backs out.
+    Tap(ChipRow(1));
+    WaitUntilShown(kStorePay);
+    Wait(0.5);
+    TapAt({640, 700});
+    WaitUntilGone(kStorePay, 1);
+}
+
 // A big win's close-all, or a scene's end, closes the store under its result window.
 TEST_F(StoreTour, TheStoreClosedByTheRegistryIsFreeAgain) {
     LogIn();

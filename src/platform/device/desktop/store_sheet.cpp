@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/clock.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/plain_widgets.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr float kCameraDepth = 1001;
+// The second tap of a double tap on a price comes down where the shade has just appeared: it was not a no.
+constexpr double kDeafShadeSeconds = 0.4;
 // In world units: out of sight of the cameras that draw every layer, and of the device keyboard.
 constexpr Vector3 kFarAway{0, -60, 0};
 
@@ -59,7 +62,9 @@ void StoreSheet::Build(std::string_view title, float priceUsd) {
     const Handle<Node> shade =
         AddBox(root_, "Shade", UxRoot::kScreen, Color::Black().WithAlpha(0.45f))->node();
     shade->AddComponent<BoxCollider>();
-    UxEventListener::Get(shade)->onClick.Add(this, [this] { Finish(false); });
+    UxEventListener::Get(shade)->onClick.Add(this, [this, opened = Clock::realTime()] {
+        if (Clock::realTime() - opened >= kDeafShadeSeconds) Finish(false);
+    });
 
     const Handle<Node> panel = AddBox(root_, "Sheet", kPanel, kSheet)->node();
     panel->AddComponent<BoxCollider>();

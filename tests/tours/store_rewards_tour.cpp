@@ -72,6 +72,9 @@ TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
     Tap(kBonusOff);
     WaitUntilShown("BubbleW");
     EXPECT_EQ(TextOf("BubbleW/.../Label"), Utils::GetTableText(Localize::TRY_AGAIN_TEXT));
+    Wait(0.3);
+    EXPECT_GE(AreaOf("BubbleW/.../BgMessage").min.x, AreaOf("WINDOW_Buy/Bg").min.x)
+        << "the bubble is cut off";
     Store()->OnButtonDown_TimeBonus();
     EXPECT_THAT(BoxText(), HasSubstr("01 hours, 59 minutes"));
     Tap(kBoxRight);

@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <array>
+
+#include "platform/render/camera.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/physics.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -27,6 +34,32 @@ protected:
         Wait(1);
     }
 
+    // A card's face as the player sees it: from its left to its right edge across its middle, and from its
+    // near to its far edge, on the screen of the table's camera.
+    static Rect OnScreen(const Handle<BaccaratCard>& card) {
+        std::optional<Rect> world;
+        for (const float x : {-0.08f, 0.08f})
+            for (const float z : {-0.112f, 0.112f}) {
+                const Vector3 corner = card->node()->TransformPoint({x, 0, z});
+                world = world ? world->Including({corner.x, corner.z})
+                              : Rect{{corner.x, corner.z}, {corner.x, corner.z}};
+            }
+        const Handle<Camera> camera = Table(1)->mainCamera;
+        const float y = card->node()->position().y;
+        const auto seen = [&](float x, float z) { return camera->WorldToScreenPoint({x, y, z}).xy(); };
+        const Vector2 middle = world->center();
+        const Vector2 left = seen(world->min.x, middle.y), right = seen(world->max.x, middle.y);
+        const Vector2 near = seen(middle.x, world->min.y), far = seen(middle.x, world->max.y);
+        return {{left.x, near.y}, {right.x, far.y}};
+    }
+
+    // Some window of the room lies over the point.
+    static bool UnderAWindow(Vector2 point) {
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        return !Physics::RaycastAll(camera->ScreenPointToRay(point), ~Layers::MaskOf(Layers::kDefault))
+                    .empty();
+    }
+
     // True while the card shows its back to the player.
     static bool FaceDown(const Handle<BaccaratCard>& card) {
         return (card->node()->rotation() * Vector3{0, 1, 0}).y < 0;
@@ -50,6 +83,38 @@ TEST_F(BaccaratCardsTour, ACardCarriedToTheSqueezeShowsItsBack) {
     }
     EXPECT_GT(seen, 30);
     EXPECT_EQ(faceUp, 0) << "frames in which the card showed its face on its way";
+}
+
+// A third card lies in its hand's row, beside the other two, as near as they are and under no window: a
+// Player card that opens by itself before the Banker's is squeezed is there to be read.
+TEST_F(BaccaratCardsTour, AThirdCardLiesBesideItsHandsCards) {
+    Bet("BankerBet");
+    // Player 2 and 2, Banker 10 and king: both draw, the Player a 6 and the Banker a 7.
+    NextDeal({CardsTourCard(2), CardsTourCard(10), CardsTourCard(2, 1), CardsTourCard(13), CardsTourCard(6),
+              CardsTourCard(7)});
+    for (const uint8_t hand : {Hand::Player, Hand::Banker}) {
+        WaitFor(
+            "the third card open",
+            [hand] {
+                const Handle<BaccaratGameController> table = Table(1);
+                const auto& cards = table->playCards.at(hand);
+                return cards.size() == 3 && cards[2]->isOpen && cards[2]->node()->activeInHierarchy() &&
+                       !cards[2]->isPlay() && table->gameState() != GameState::CardSqueeze;
+            },
+            120);
+        const auto& cards = Table(1)->playCards.at(hand);
+        const std::array<Rect, 3> boxes{OnScreen(cards[0]), OnScreen(cards[1]), OnScreen(cards[2])};
+        const Rect& third = boxes[2];
+        for (const Rect& other : {boxes[0], boxes[1]}) {
+            EXPECT_TRUE(third.Intersection(other).isEmpty()) << "hand " << int(hand);
+            EXPECT_GT(third.center().y, other.min.y)
+                << "hand " << int(hand) << ": away from its hand's cards";
+            EXPECT_LT(third.center().y, other.max.y)
+                << "hand " << int(hand) << ": away from its hand's cards";
+        }
+        EXPECT_FALSE(UnderAWindow(third.center())) << "hand " << int(hand);
+        Shot(hand == Hand::Player ? "baccarat_third_card_player" : "baccarat_third_card_banker");
+    }
 }
 
 }  // namespace

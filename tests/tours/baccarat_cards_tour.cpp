@@ -2,10 +2,12 @@
 #include <array>
 
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/physics.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
+#include "support/pictures.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -115,6 +117,62 @@ TEST_F(BaccaratCardsTour, AThirdCardLiesBesideItsHandsCards) {
         EXPECT_FALSE(UnderAWindow(third.center())) << "hand " << int(hand);
         Shot(hand == Hand::Player ? "baccarat_third_card_player" : "baccarat_third_card_banker");
     }
+}
+
+// A card that opens by itself turns over where it lies, as it lies, and lands showing its face.
+TEST_F(BaccaratCardsTour, ACardThatOpensByItselfTurnsOverInPlace) {
+    Bet("BankerBet");
+    // Player 4 and 5 against Banker 2 and 3: the Player's first card opens by itself.
+    NextDeal({CardsTourCard(4), CardsTourCard(2), CardsTourCard(5), CardsTourCard(3)});
+    WaitForState(1, GameState::AutoCardOpen, 60);
+    StartRenderer();
+    const Handle<BaccaratGameController> table = Table(1);
+    const Handle<BaccaratCard> card = table->playCards.at(Hand::Player).at(0);
+    const Handle<Node> face = table->openCardAnim->node()->Get("Lift/Face");
+    const auto corners = [](const Handle<Node>& node, float halfX, float halfY) {
+        std::vector<Vector3> points;
+        for (const float x : {-halfX, halfX})
+            for (const float y : {-halfY, halfY}) points.push_back(node->TransformPoint({x, y, 0}));
+        return points;
+    };
+    const auto extent = [](const std::vector<Vector3>& points) {
+        Rect box{{points[0].x, points[0].z}, {points[0].x, points[0].z}};
+        for (const Vector3& p : points) box = box.Including({p.x, p.z});
+        return box;
+    };
+    // The card's own face lies in its local ground plane.
+    const Rect lying = [&] {
+        std::vector<Vector3> points;
+        for (const float x : {-0.08f, 0.08f})
+            for (const float z : {-0.112f, 0.112f}) points.push_back(card->node()->TransformPoint({x, 0, z}));
+        return extent(points);
+    }();
+    Rect landed = lying;
+    std::optional<Image> picture;
+    std::vector<Vector2> inside;
+    while (Table(1)->gameState() == GameState::AutoCardOpen) {
+        landed = extent(corners(face, 0.08f, 0.112f));
+        inside.clear();
+        // Beside the suit in its middle and beside its corners' ranks: white on every face.
+        for (const Vector2 local :
+             {Vector2{-0.058f, 0}, Vector2{0.058f, 0}, Vector2{0, -0.09f}, Vector2{0, 0.09f}})
+            inside.push_back(
+                table->mainCamera->WorldToScreenPoint(face->TransformPoint({local.x, local.y, 0})).xy());
+        picture = TakePicture();
+        RunFrames(1);
+    }
+    EXPECT_NEAR(landed.center().x, lying.center().x, 0.02f);
+    EXPECT_NEAR(landed.center().y, lying.center().y, 0.03f);
+    EXPECT_NEAR(landed.width(), lying.width(), 0.02f) << "turned across the card it opens";
+    // The last frame of the turn, drawn: the white of the face shows, not the violet back.
+    ASSERT_TRUE(picture);
+    int light = 0;
+    for (const Vector2 point : inside) {
+        const Color drawn =
+            picture->GetPixel(static_cast<int>(point.x), static_cast<int>(Screen::kSize.y - 1 - point.y));
+        if (drawn.r > 0.8f && drawn.g > 0.8f && drawn.b > 0.8f) ++light;
+    }
+    EXPECT_GE(light, 3) << "of four points inside the card's face";
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ protected:
 TEST_F(ClanBoardTour, APostIsWrittenReadEditedAndDeleted) {
     LoginAs(HouseClanMember(standin::kClanCoMaster));
     OpenHome();
-    // The head of the board, as its writers wrote it.
-    EXPECT_EQ(TextOf("WINDOW_Clan/ClanBoard/Scroll View/1/List_Notice/Title"), "Donate for the level");
+    // The head of the board, as its writers wrote it, as far as its line holds it.
+    EXPECT_EQ(TextOf("WINDOW_Clan/ClanBoard/Scroll View/1/List_Notice/Title"), "Donate for the..");
     EXPECT_EQ(TextOf("WINDOW_Clan/ClanBoard/Scroll View/2/List/Title"), "Hello everyone");
     EXPECT_FALSE(IsShown("WINDOW_Clan/ClanBoard/Label_Empty"));
 

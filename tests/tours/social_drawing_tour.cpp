@@ -116,6 +116,32 @@ TEST_F(SocialDrawingTour, ALongNameInTheMemberListAndTheBoardPreviewStayReadable
     }
 }
 
+// A board preview line shows all it holds: words that do not fit their line are cut and the line ends in
+// "..", rather than dropped so that what is left reads as the whole post.
+TEST_F(SocialDrawingTour, ABoardPreviewLineThatCannotHoldItAllEndsInDots) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    const auto letters = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    };
+    std::vector<std::string> shown;
+    for (int row = 1; row <= 2; ++row) {
+        const std::string path = Format("WINDOW_Clan/ClanBoard/Scroll View/{0}/", row);
+        const std::string group = path + (IsShown(path + "List_Notice") ? "List_Notice" : "List");
+        for (const std::string_view part : {"/Title", "/Content"}) {
+            const auto label = WaitUntilShown(group + std::string(part))->GetComponent<UxLabel>();
+            EXPECT_EQ(letters(label->processedText()), letters(label->text())) << group << part;
+            shown.push_back(label->text());
+        }
+    }
+    // The notice's title and words and the post's words are longer than their lines; the post's title fits.
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(testing::MatchesRegex("Donate for the.*\\.\\."),
+                                                     testing::MatchesRegex("Every chip in the bank.*\\.\\."),
+                                                     "Hello everyone",
+                                                     testing::MatchesRegex("Glad to be part of .*\\.\\.")));
+}
+
 // A name too long for its row is cut and ends in "..", at the row's own size; the others are whole.
 TEST_F(SocialDrawingTour, ALongMemberNameIsCutRatherThanSqueezed) {
     LoginAs(HouseClanMember(standin::kClanMember).Named("WWWWWWWWWWWWWWWW"));

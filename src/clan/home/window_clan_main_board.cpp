@@ -6,7 +6,9 @@
 #include "clan/home/window_clan_main.h"
 #include "framework/utils/scene_tree.h"
 #include "net/lobby/clan_talk.h"
+#include "platform/core/text.h"
 #include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
@@ -16,6 +18,25 @@
 namespace {
 
 constexpr uint8_t kNoticePost = 1;
+
+std::string PrintedLettersOfPreview(std::string_view text) {
+    std::string letters(text);
+    std::erase_if(letters, [](char c) { return c == ' ' || c == '\n'; });
+    return letters;
+}
+
+// A preview line holds what fits of a post's title or words; one that does not hold them all ends in "..",
+// so that it does not read as a whole.
+void ShowPreviewLine(Handle<Node> row, std::string_view path, const std::string& text) {
+    const auto label = row->Get<UxLabel>(path);
+    std::string shown = text;
+    for (int units = Utf16Length(text);; --units) {
+        label->set_text(UxText::Escape(shown));
+        if (units <= 1 || PrintedLettersOfPreview(label->processedText()) == PrintedLettersOfPreview(shown))
+            return;
+        shown = TrimEnd(Utf16Cut(text, units - 1)) + "..";
+    }
+}
 
 }  // namespace
 
@@ -88,8 +109,8 @@ void Scroll_Board_Main::OnUpdateData() {
     m_objList->SetActive(!isNotice);
     const Handle<Node> shown = isNotice ? m_objNotice : m_objList;
     // Posts are the members' own words: shown as written.
-    Utils::SetChildText(shown, "Title", UxText::Escape(post.title));
-    Utils::SetChildText(shown, "Content", UxText::Escape(post.contents));
+    ShowPreviewLine(shown, "Title", post.title);
+    ShowPreviewLine(shown, "Content", post.contents);
 }
 
 void Scroll_Board_Main::OnButtonDown_Read() {

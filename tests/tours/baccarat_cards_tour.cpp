@@ -68,7 +68,7 @@ protected:
     }
 };
 
-// The card that the player is to squeeze comes to the squeeze face down: its face shows only as it is bent.
+// The card that the player is to squeeze comes to the squeeze face down: its face is not given away on the way.
 TEST_F(BaccaratCardsTour, ACardCarriedToTheSqueezeShowsItsBack) {
     Bet("PlayerBet");
     // Player 4 and 5 against Banker 2 and 3.

@@ -180,6 +180,22 @@ TEST_F(LobbyStartUpTour, ADoubleTapOnANoticesCrossOpensNothingBelow) {
     EXPECT_GT(servers.CountWeb("slot/pumpkinfarm"), 0);
 }
 
+// Nor does the second tap of a double tap on a message box's button, here over the baccarat table's download.
+TEST_F(LobbyStartUpTour, ADoubleTapOnAMessageBoxsButtonPressesNothingBelow) {
+    WaitForTouch();
+    MainScene::instance()->ShowMessageBox("Hello");
+    const Vector2 ok = PointOf(kBoxRight);
+    TapAt(ok);
+    Wait(0.1);
+    TapAt(ok);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(servers.CountWeb("baccarat"), 0);
+    TapAt(ok);
+    Wait(1);
+    EXPECT_GT(servers.CountWeb("baccarat"), 0);
+}
+
 TEST_F(LobbyStartUpTour, WebEventsChainIntoTheSales) {
     using enum WINDOW_KEY;
     StandIn({attendance, evt_relay, lottery});

@@ -10,6 +10,7 @@
 #include "platform/widgets/ux_button.h"
 #include "platform/widgets/ux_grid.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_touch_shield.h"
 
 namespace {
 
@@ -175,7 +176,11 @@ void MainScene::PressBoxButton(const ActionList<>& action, bool closes) {
     if (!IsActiveMessageBox()) return;
     action.RaiseGuarded("a message box's button");
     SoundController::instance()->PlaySFX("E_Casino_Com_Uibutton");
-    if (closes) HideMessageBox();
+    if (!closes) return;
+    // As a window's, so that the second tap of a double tap on the button presses nothing that the box
+    // covered.
+    UxTouchShield::Raise(messageBox);
+    HideMessageBox();
 }
 
 bool MainScene::IsActiveMessageBox() const {

@@ -196,6 +196,23 @@ TEST_F(LobbyStartUpTour, ADoubleTapOnAMessageBoxsButtonPressesNothingBelow) {
     EXPECT_GT(servers.CountWeb("baccarat"), 0);
 }
 
+// The lobby goes on as the gifts' box is answered, and what it has to say next is not put away with that box.
+TEST_F(LobbyStartUpTour, TheWordThatFollowsTheStarFriendsGiftsStays) {
+    WaitForTouch();
+    const auto gifts = New<std::vector<Ref<CHARACTER_INFO>>>();
+    gifts->push_back(New<CHARACTER_INFO>());
+    DB::Account().starFriendGiftInfos.Set(gifts, false);
+    ShowLobby();
+    Tap("WINDOW_SFriends/.../BtnGiftAll");
+    EXPECT_EQ(BoxText(), GetTableText("GIFT_ALL_STAR_FRIEND_RESULT_POPUP"));
+    // As a table that sent the player back to the lobby leaves it.
+    DB::Blackjack().isForceKickedOut.set_value(2);
+    Tap(kBoxRight);
+    Confirm(GetTableText("KICKOUT_ABNORMAL_TERMINATION"));
+    WaitUntilGone(kBox);
+    WaitForTouch();
+}
+
 TEST_F(LobbyStartUpTour, WebEventsChainIntoTheSales) {
     using enum WINDOW_KEY;
     StandIn({attendance, evt_relay, lottery});

@@ -225,4 +225,5 @@ private:
     bool isReloadPending_ = false;
     bool isReloadShown_ = false;
     bool isCancelLeft_ = false;  // the back key presses the left button of the box shown, else its right
+    int boxesShown_ = 0;
 };

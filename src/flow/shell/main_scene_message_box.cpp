@@ -129,6 +129,7 @@ void MainScene::ShowBaseMessageBox(const Box& box) {
 void MainScene::ShowBaseMessageBox_2(const Box& box) {
     // A box over the offer to reload would leave no way back to the servers once it was closed.
     if (std::exchange(isReloadShown_, false)) isReloadPending_ = true;
+    ++boxesShown_;
     Fill(messageBox, box);
     nalia_->SetActive(box.nalia != Nalia::NONE);
     onClickMessageBoxButtonLeft.Set(box.left ? box.left->action : nullptr);
@@ -174,9 +175,11 @@ void MainScene::OnClickMessageBoxButtonUpdate() {
 
 void MainScene::PressBoxButton(const ActionList<>& action, bool closes) {
     if (!IsActiveMessageBox()) return;
+    const int shown = boxesShown_;
     action.RaiseGuarded("a message box's button");
     SoundController::instance()->PlaySFX("E_Casino_Com_Uibutton");
-    if (!closes) return;
+    // A box that the button's own callback put up, as the lobby's next word, is the player's to read.
+    if (!closes || boxesShown_ != shown) return;
     // As a window's, so that the second tap of a double tap on the button presses nothing that the box
     // covered.
     UxTouchShield::Raise(messageBox);

@@ -29,7 +29,8 @@ constexpr std::string_view kEventShopChipButton = "WINDOW_UI/Chip/Btn";
 constexpr std::string_view kEventShopHotSaleTab = "WINDOW_Buy/.../TabHotSale";
 constexpr std::string_view kEventShopNext = "WINDOW_Buy/Bg/HotSale/BtnNext";
 constexpr std::string_view kEventShopStoreClose = "WINDOW_Buy/.../BtnClose";
-constexpr std::string_view kStoreGems = "WINDOW_Event1";  // the first sale, in the hot-sale tab
+constexpr std::string_view kStoreGems = "WINDOW_Event1";   // the first sale, in the hot-sale tab
+constexpr std::string_view kStoreChips = "WINDOW_Event3";  // the second
 
 std::string EventShopPath(std::string_view window, std::string_view path) {
     return fmt::format("{}/Bg/{}", window, path);
@@ -346,6 +347,32 @@ TEST_F(EventShopReturnTour, TheNextStartOffersEachSaleAndTheNextPackageOnceAndEn
     EXPECT_EQ(DB::Account().eventPayList.count(), 2);
     EXPECT_THAT(CloseThePopUps(), ElementsAre(kGems, kChips, kTreat));
     EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
+}
+
+// A sale sold once only, bought in an earlier run, is offered neither by the lobby nor by the store's tab:
+// the servers would take no second purchase.
+TEST_F(EventShopReturnTour, ASaleBoughtOnceIsOfferedNoMoreAtTheNextStart) {
+    using testing::ElementsAre;
+    Calendar::Pin(DateTime(2027, 1, 5, 12));
+    EarlierRun([&] {
+        LoginAs(Veteran().WithChips(1'000'000).WithGems(10));
+        WaitUntilShown(EventShopPath(kGems, "BtnBuy"));
+        Pay(EventShopPath(kGems, "BtnBuy"));
+        TakeResult();
+    });
+    Launch();
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
+    EXPECT_EQ(DB::Account().eventPayList.count(), 1);
+    EXPECT_THAT(CloseThePopUps(), ElementsAre(kChips));
+
+    Tap(kEventShopChipButton);
+    Tap(kEventShopHotSaleTab);
+    WaitUntilShown(InTab("BtnBuy", kStoreChips));
+    for (const auto& view : WINDOW_BuyChip::Register()->packageViews())
+        EXPECT_NE(view.key, WINDOW_KEY::event_1);
+    EXPECT_EQ(servers.player().State<standin::Purchases>().orders.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "model/db/account.h"
 
+#include <algorithm>
+#include <array>
+
 #include "avatar/character_renderer.h"
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
@@ -11,6 +14,7 @@
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
 #include "platform/core/incidents.h"
+#include "platform/core/text.h"
 
 namespace {
 
@@ -21,6 +25,19 @@ void ResumeItemBuyTutorial(uint8_t completedStage) {
         completedStage < kNextSteps.size() ? kNextSteps[completedStage] : TUTO_END;
     DB::Game().isItemBuyTuto.set_value(step != NONE && step != TUTO_END);
     DB::Lobby().itemBuyTutoStage.set_value(step);
+}
+
+// The service lists a sale for as long as it runs; one that sells a product this account has bought once, and
+// may not buy again, is offered by no window.
+bool SellsAProductBoughtOnce(const Web_EventShopList_JsonWebData& banner,
+                             const std::vector<std::string>& bought) {
+    return std::ranges::any_of(std::array{banner.ProductId1, banner.ProductId2, banner.AddOnProductId},
+                               [&](const std::string& product) {
+                                   return !product.empty() &&
+                                          std::ranges::any_of(bought, [&](const std::string& each) {
+                                              return ToLower(each) == ToLower(product);
+                                          });
+                               });
 }
 
 bool IsComplete(const Web_EventShopList_JsonWebData& banner) {
@@ -107,7 +124,8 @@ void AccountSection::ClearRankingList() {
 Routine AccountSection::MakeEventPayList(std::vector<Ref<Web_EventShopList_JsonWebData>> banners) {
     eventPayList.Clear();
     for (const auto& banner : banners) {
-        if (!banner || !IsComplete(*banner)) continue;
+        if (!banner || !IsComplete(*banner) || SellsAProductBoughtOnce(*banner, onlyOnePackageList.items()))
+            continue;
         const auto info = New<EVENT_SHOP_INFO>(EVENT_SHOP_INFO{*banner});
         co_yield Job::Make(WebTextureCache::instance()->GetTexture(info->ImgLink))->routine();
         co_yield Job::Make(WebTextureCache::instance()->GetTexture(info->AddOnImgLink))->routine();

@@ -16,6 +16,7 @@
 #include "platform/scene/box_collider.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "shop/store/window_buy_chip.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
@@ -27,6 +28,9 @@ constexpr int kChipTab = 0;
 constexpr int kGemTab = 1;
 constexpr float kBubbleSeconds = 5;
 constexpr float kWaitingFadeSeconds = 0.5f;
+// The second tap of a double tap on the lobby button lands on the sign that has just taken its place, which
+// takes the leave back: for so long the sign presses nothing.
+constexpr float kSecondTapSeconds = 0.4f;
 
 void ShowAmount(Handle<UxLabel> label, const BigInteger& amount, INCREASETYPE form) {
     label->set_text(Utils::GetMoneyStringWithColor(label, amount, form));
@@ -280,7 +284,15 @@ void WINDOW_TopBar::ShowLeaveReserved(bool isReserved) {
     lobbyButton_->SetActive(!isReserved);
     crest_->SetActive(!isReserved);
     waitingImage_->node()->SetActive(isReserved);
-    if (isReserved && isActive()) waitingPulse_ = StartRoutine(LeaveRoomReserveAni());
+    CancelCalls({this, &WINDOW_TopBar::LowerWaitingShield});
+    if (!isReserved) return LowerWaitingShield();
+    UxTouchShield::Raise(waitingImage_->node());
+    CallAfter(kSecondTapSeconds, {this, &WINDOW_TopBar::LowerWaitingShield});
+    if (isActive()) waitingPulse_ = StartRoutine(LeaveRoomReserveAni());
+}
+
+void WINDOW_TopBar::LowerWaitingShield() {
+    UxTouchShield::Lower(waitingImage_->node());
 }
 
 Routine WINDOW_TopBar::LeaveRoomReserveAni() {

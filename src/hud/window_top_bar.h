@@ -125,6 +125,7 @@ private:
     void hideBubble();
     Routine JustOneTouchPhaseClose();
     void ShowLeaveReserved(bool isReserved);
+    void LowerWaitingShield();
     Routine LeaveRoomReserveAni();
 
     Handle<NoticeQueue> notices_;

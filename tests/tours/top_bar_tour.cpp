@@ -308,6 +308,21 @@ TEST_F(TopBarAloneTour, ALeaveIsReservedUntilItIsCancelledOrTheBarCloses) {
     EXPECT_TRUE(bar->onExit.empty());
 }
 
+TEST_F(TopBarAloneTour, ADoubleTapOnTheLobbyButtonReservesTheLeave) {
+    std::string calls;
+    bar->onExit.Add(NoOwner, [&] { calls += "exit "; });
+    bar->onExitCancle.Add(NoOwner, [&] { calls += "cancel "; });
+    const Vector2 lobby = PointOf("WINDOW_UI/Btn_Lobby");
+    TapAt(lobby);
+    Wait(0.1);
+    TapAt(lobby);
+    Wait(0.5);
+    EXPECT_TRUE(bar->IsLeaveRoomReserve());
+    EXPECT_EQ(calls, "exit ");
+    TapAt(lobby);
+    EXPECT_FALSE(bar->IsLeaveRoomReserve()) << "a tap a moment later takes it back, as ever";
+}
+
 TEST_F(TopBarAloneTour, APlainGainIsStoredOnceTheBarHasRunAndOneThatCrossesALevelIsNot) {
     EXPECT_EQ(Percent(), "50.00%");
     const int64_t before = DB::Account().exp.value(), span = EndOf(10) - EndOf(9);

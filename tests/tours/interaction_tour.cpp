@@ -81,6 +81,38 @@ TEST_F(InteractionTour, ALikeWaitsAnHourForTheSamePlayerOnly) {
     EXPECT_FALSE(IsShown(kInteractionPopup));
 }
 
+// The pop-up and the profile are each one window, opened for one player after another: the count-down of a
+// player liked a minute ago must not go on ticking over the next player's like button.
+TEST_F(InteractionTour, TheCountDownOfOnePlayerStopsWhenTheNextIsShown) {
+    constexpr std::string_view kPopupCoolTime = "WINDOW_Interaction/Bg/Btn/BtnLuck/Label_CoolTime";
+    constexpr std::string_view kProfileCoolTime = "WINDOW_Profile/Bg/Bottom/BtnLuxk/Img/Label_CoolTime";
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    OpenPopup(1);
+    Tap(kLike);
+    WaitUntilGone(kInteractionPopup);
+
+    OpenPopup(1);
+    EXPECT_EQ(TextOf(kPopupCoolTime), "1h");
+    ClosePopup();
+    OpenPopup(2);
+    Wait(2);
+    EXPECT_EQ(TextOf(kPopupCoolTime), "");
+    EXPECT_TRUE(IsShown("WINDOW_Interaction/Bg/Btn/BtnLuck/Label"));
+    ClosePopup();
+
+    for (const int seat : {1, 2}) {
+        OpenPopup(seat);
+        Tap("WINDOW_Interaction/Bg/Btn/BtnProfile");
+        WaitUntilShown("WINDOW_Profile/Bg/Notice");
+        Wait(2);
+        EXPECT_EQ(TextOf(kProfileCoolTime), seat == 1 ? "1h" : "") << seat;
+        EXPECT_EQ(CanTap("WINDOW_Profile/Bg/Bottom/BtnLuxk"), seat == 2) << seat;
+        Tap("WINDOW_Profile/Bg/BtnClose");
+        WaitUntilGone("WINDOW_Profile");
+    }
+}
+
 TEST_F(InteractionTour, RefusedAndUnansweredRequestsChangeNothing) {
     LoginAs(Veteran());
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);

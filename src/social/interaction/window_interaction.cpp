@@ -176,7 +176,7 @@ bool WINDOW_Interaction::EnableLike() {
 Routine WINDOW_Interaction::LikeTimer() {
     if (!EnableLike()) {
         likeLabelObj->SetActive(false);
-        co_yield LikeCoolDown::CountDown(_likeSendTime, likeCoolTime);
+        while (LikeCoolDown::ShowRemaining(_likeSendTime, likeCoolTime)) co_yield Seconds(1);
     }
     SetEnableLikeButton();
 }

@@ -34,11 +34,11 @@ std::string RemainingText(int remainingSeconds) {
     return Format("{0}m", minutes + 1);
 }
 
-Routine CountDown(int lastSentTime, Handle<UxLabel> coolTime) {
-    for (int remaining = SecondsLeft(lastSentTime); remaining >= 0; remaining = SecondsLeft(lastSentTime)) {
-        coolTime->set_text(RemainingText(remaining));
-        co_yield Seconds(1);
-    }
+bool ShowRemaining(int lastSentTime, Handle<UxLabel> coolTime) {
+    const int remaining = SecondsLeft(lastSentTime);
+    if (remaining < 0) return false;
+    coolTime->set_text(RemainingText(remaining));
+    return true;
 }
 
 }  // namespace LikeCoolDown

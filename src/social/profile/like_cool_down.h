@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/handle.h"
-#include "platform/core/routine.h"
 
 class UxLabel;
 
@@ -21,8 +20,9 @@ int SecondsLeft(int lastSentTime);
 // What the count-down shows with so many seconds left: whole minutes, rounded up, or "1h" for the last.
 std::string RemainingText(int remainingSeconds);
 
-// Shows on `coolTime`, once a second, what is left of the wait after a like sent at `lastSentTime`; ends once
-// the wait is over.
-Routine CountDown(int lastSentTime, Handle<UxLabel> coolTime);
+// Shows on `coolTime` what is left of the wait after a like sent at `lastSentTime`; false, showing nothing
+// new, once the wait is over. A window's own like timer calls it once a second, in the timer itself: a
+// routine that the timer yielded would run on after the timer is stopped, over the next player's button.
+bool ShowRemaining(int lastSentTime, Handle<UxLabel> coolTime);
 
 }  // namespace LikeCoolDown

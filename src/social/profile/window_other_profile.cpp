@@ -311,7 +311,7 @@ bool WINDOW_OtherProfile::EnableLike() {
 Routine WINDOW_OtherProfile::LikeTimer() {
     if (!EnableLike()) {
         _likeLabelObj->SetActive(false);
-        co_yield LikeCoolDown::CountDown(_likeSendTime, _likeCoolTime);
+        while (LikeCoolDown::ShowRemaining(_likeSendTime, _likeCoolTime)) co_yield Seconds(1);
     }
     SetEnableLikeButton();
 }

@@ -164,6 +164,24 @@ TEST_F(BonusTour, ABarNoticeWaitsForTheWheels) {
     Shot("bonus_two_notice_after");
 }
 
+// Nalia's word after the lesson's bonus dims the top bar too: a notice that comes while she speaks waits for
+// her.
+TEST_F(BonusTour, ABarNoticeWaitsForNaliasWord) {
+    constexpr std::string_view kNotice = "WINDOW_UI/PopOpen/TopCenterAnchor";
+    Enter(NALIAS_WHEEL);
+    GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::SLOT_INDUCE, nullptr);
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue");
+    CLLSDailyQuestAlarmNt quest;
+    quest.m_DailyQuest.m_nQeustNo = 1;
+    quest.m_iAddRewardMoney = "1000";
+    servers.Push(quest);
+    Wait(2);
+    EXPECT_FALSE(IsShown(kNotice));
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitUntilShown(kNotice, 5);
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+}
+
 // In play the next bonus opens later than the result's time runs out, so it is opened here by hand.
 TEST_F(BonusTour, AResultClosedByItsButtonLeavesTheNextBonusOpen) {
     Enter(NALIAS_WHEEL);

@@ -1,6 +1,7 @@
 #include "hud/top_bar/notice_queue.h"
 
 #include <algorithm>
+#include <array>
 
 #include "flow/access/game_access_control.h"
 #include "framework/utils/texts.h"
@@ -125,12 +126,16 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
     return notice;
 }
 
-// A bonus game's window that has come over the bar hides the notice's place.
+// A bonus game's window, or Nalia's backdrop, that has come over the bar hides the notice's place.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
-    const auto bonus = gui->GetWindow(WINDOW_KEY::slot_bonusgame);
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
-    return bonus && self && bonus->node()->activeSelf() && bonus->currDepth() > self->currDepth();
+    if (!self) return false;
+    return std::ranges::any_of(
+        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia}, [&](WINDOW_KEY key) {
+            const auto cover = gui->GetWindow(key);
+            return cover && cover->node()->activeSelf() && cover->currDepth() > self->currDepth();
+        });
 }
 
 void NoticeQueue::ShowPopupMessage(Notice notice) {

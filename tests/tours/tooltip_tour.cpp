@@ -86,28 +86,33 @@ TEST_F(TooltipTour, AContinueStepEndsOnceByItsButtonTheMaskOrItself) {
 }
 
 // A lesson reads its pages one after another. The second tap of a double tap, on the button or beside it,
-// comes while the next page slides in, and must leave that page to be read.
+// comes while the next page slides in, and must leave that page to be read. A page that comes where the one
+// before it stood has its button under that tap.
 TEST_F(TooltipTour, ADoubleTapTurnsOnePage) {
     int page = 0;
+    bool pagesMove = false;
     const std::function<void()> open = [&] {
         ++page;
         BeginStep();
-        tooltip->NextToolTipOpen(nullptr, {0, page % 2 ? 200.f : 0.f}, Format("Page {0}", page),
+        tooltip->NextToolTipOpen(nullptr, {0, pagesMove && page % 2 ? 200.f : 0.f}, Format("Page {0}", page),
                                  Pivot::Center, {NoOwner, [&] { open(); }});
     };
     open();
     Wait(0.6);
-    for (const Vector2 second : {PointOf("Next/Label/Next"), Vector2{100, 600}}) {
-        const int before = page;
-        TapAt(PointOf("Next/Label/Next"));
-        TapAt(second);
-        Wait(0.1);
-        TapAt(second);
-        EXPECT_EQ(page, before + 1);
-        Wait(0.6);
+    for (const bool move : {false, true}) {
+        pagesMove = move;
+        for (const Vector2 second : {PointOf("Next/Label/Next"), Vector2{100, 600}}) {
+            const int before = page;
+            TapAt(PointOf("Next/Label/Next"));
+            TapAt(second);
+            Wait(0.1);
+            TapAt(second);
+            EXPECT_EQ(page, before + 1) << (move ? "elsewhere" : "in place");
+            Wait(0.6);
+        }
     }
     Tap("Next/Label/Next");
-    EXPECT_EQ(page, 4) << "a page that has come in takes its tap";
+    EXPECT_EQ(page, 6) << "a page that has come in takes its tap";
 }
 
 TEST_F(TooltipTour, EachShapeShowsItsParts) {

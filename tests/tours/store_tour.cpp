@@ -317,20 +317,24 @@ TEST_F(StoreTour, ADoubleTapOnTheTopBarLeavesTheStoreOpen) {
     WaitUntilGone(kStoreStore, 1);
 }
 
-// The second tap of a double tap on a price falls where the sheet's shade has just come, and is not a no.
+// The second tap of a double tap on a price falls where the sheet has just come: on its shade for the upper
+// row, on its Buy for the lower. It is neither a no nor a yes.
 TEST_F(StoreTour, ADoubleTapOnAPriceOpensTheSheetAndBuysOnce) {
     LogIn();
     Tap(kStoreChipButton);
-    const Vector2 price = PointOf(ChipRow(1));
-    TapAt(price);
-    Wait(0.1);
-    TapAt(price);
-    Wait(1);
-    EXPECT_FALSE(IsShown(kBox));
-    Tap(kStorePay);
-    TakeResult();
-    EXPECT_EQ(PurchaseEntries(), 1);
-    ExpectBalancesAsTheServers();
+    for (const int row : {1, 4}) {
+        const Vector2 price = PointOf(ChipRow(row));
+        TapAt(price);
+        Wait(0.1);
+        TapAt(price);
+        Wait(1);
+        EXPECT_FALSE(IsShown(kBox)) << row;
+        EXPECT_EQ(PurchaseEntries(), row == 1 ? 0 : 1) << "bought unseen from row " << row;
+        Tap(kStorePay);
+        TakeResult();
+        EXPECT_EQ(PurchaseEntries(), row == 1 ? 1 : 2);
+        ExpectBalancesAsTheServers();
+    }
 
     // Later, a tap above it still backs out.
     Tap(ChipRow(1));

@@ -104,9 +104,15 @@ TEST_F(VipWheelTour, ARefusedReceiptOrAFailedSpinGoesBackToTheOfferAndPaysNothin
     EXPECT_EQ(PaidSpins(), 0);
     ExpectBalancesAsTheServers();
 
-    // The store still holds that payment, and starts no other for the product: the offer stays.
+    // The store still holds that payment, and starts no other for the product: it says so, and the offer
+    // stays.
+    Wait(0.5);
     Tap(kVipWheelBuy);
+    WaitUntilShown(kBoxRight);
+    EXPECT_FALSE(IsShown(kVipWheelPay));
+    Tap(kBoxRight);
     WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+    EXPECT_EQ(PaidSpins(), 0);
     Tap(kVipWheelClose);
     Tap(kVipWheelClose);
     WaitUntilGone("WINDOW_WHEELVIP");

@@ -2,18 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/clock.h"
+#include "platform/core/scheduler.h"
 #include "platform/scene/box_collider.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/plain_widgets.h"
 #include "platform/widgets/ux_event_listener.h"
 #include "platform/widgets/ux_root.h"
+#include "platform/widgets/ux_touch_shield.h"
 
 namespace {
 
 constexpr float kCameraDepth = 1001;
-// The second tap of a double tap on a price comes down where the shade has just appeared: it was not a no.
-constexpr double kDeafShadeSeconds = 0.4;
+// The second tap of a double tap on a price comes down on the sheet that has just appeared, on its shade or
+// on Buy, which lies over the store's lower row of prices: it was neither a no nor a yes.
+constexpr float kDeafSeconds = 0.4f;
 // In world units: out of sight of the cameras that draw every layer, and of the device keyboard.
 constexpr Vector3 kFarAway{0, -60, 0};
 
@@ -62,9 +64,7 @@ void StoreSheet::Build(std::string_view title, float priceUsd) {
     const Handle<Node> shade =
         AddBox(root_, "Shade", UxRoot::kScreen, Color::Black().WithAlpha(0.45f))->node();
     shade->AddComponent<BoxCollider>();
-    UxEventListener::Get(shade)->onClick.Add(this, [this, opened = Clock::realTime()] {
-        if (Clock::realTime() - opened >= kDeafShadeSeconds) Finish(false);
-    });
+    UxEventListener::Get(shade)->onClick.Add(this, [this] { Finish(false); });
 
     const Handle<Node> panel = AddBox(root_, "Sheet", kPanel, kSheet)->node();
     panel->AddComponent<BoxCollider>();
@@ -83,6 +83,11 @@ void StoreSheet::Build(std::string_view title, float priceUsd) {
     AddText(cancel, "Cancel", Rect::Around({}, kCancel.size()), 26, kPay, UxLabel::Alignment::Center);
     cancel->AddComponent<BoxCollider>();
     UxEventListener::Get(cancel)->onClick.Add(this, [this] { Finish(false); });
+
+    UxTouchShield::Raise(root_);
+    Scheduler::CallAfter(kDeafSeconds, {this, [this] {
+                                            if (root_) UxTouchShield::Lower(root_);
+                                        }});
 
     // A phone's sheet takes the back key for its own Cancel, and the game under it sees no keys meanwhile.
     Input::BeginTextEntry(Action<Keystroke>(this, [this](const Keystroke& stroke) {

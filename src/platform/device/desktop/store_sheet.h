@@ -6,7 +6,8 @@
 #include "platform/scene/node.h"
 
 // The desktop store's payment sheet, which slides over the bottom of the window above everything else. Buy
-// pays; Cancel, the back key or a press above the sheet backs out.
+// pays; Cancel, the back key or a press above the sheet backs out. For a moment after it appears it takes no
+// tap.
 //
 // It closes when the last Ref to it goes.
 class StoreSheet : public Object {

@@ -2,6 +2,7 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan_talk.h"
 #include "platform/widgets/ux_input.h"
+#include "platform/widgets/ux_label.h"
 #include "support/clan_tour.h"
 
 namespace {
@@ -161,6 +162,38 @@ TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
     Wait(1);
     EXPECT_EQ(ClanCommon::m_ClanBoardList.size(), posts);
     EXPECT_TRUE(CanTap(In(kClanBoardList, "BtnClose")));
+}
+
+// A post too long for its row in the list shows what fits at the row's own size and ends in "..", rather than
+// squeezed unreadably small; the reader shows it whole.
+TEST_F(ClanBoardTour, ALongPostIsCutInTheListAndWholeInTheReader) {
+    const std::string words =
+        "Let us all donate a little every day so the bank reaches the next level before Sunday, and then "
+        "collect the bonus together. Post here when you have donated.";
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
+    WaitUntilShown(kClanBoardList);
+    Tap(In(kClanBoardList, "BtnWrite"));
+    WaitUntilShown(kWriter);
+    Write("Weekend plan", words);
+    Tap(In(kWriter, "BtnWrite"));
+    WaitUntilGone(kWriter);
+    WaitFor("the post", [&] { return TextOf(Row(2) + "/List/Label_Name") == "Me"; });
+    Shot("clan_board_long_post");
+
+    const auto label = FindShown(Row(2) + "/List/Label_Contents")->GetComponent<UxLabel>();
+    EXPECT_EQ(label->printedFontSize(), static_cast<float>(label->fontSize()));
+    const std::string shown = label->text();
+    ASSERT_TRUE(shown.ends_with("..")) << shown;
+    EXPECT_GT(shown.size(), 20u);
+    EXPECT_TRUE(words.starts_with(shown.substr(0, shown.size() - 2))) << shown;
+    // A short post is shown whole.
+    EXPECT_TRUE(RowText(3).ends_with("Good luck at the reels!")) << RowText(3);
+
+    Tap(Row(2));
+    WaitUntilShown(kReader);
+    EXPECT_EQ(TextOf(In(kReader, "Scroll View/Label_Title/Label_Contents")), words);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan_talk.h"
+#include "platform/core/text.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -27,6 +28,27 @@ namespace {
 constexpr std::string_view kPack = "ui/windows/window_clan";
 constexpr uint8_t kNotice = 1;
 constexpr uint8_t kNormal = 2;
+
+// A row's line too narrow for what a member wrote shows what fits at the line's own size and ends in "..", as
+// names are cut in other narrow places, rather than squeezed unreadably small; the reader shows it whole.
+void ShowBoardRowLine(Handle<Node> group, std::string_view path, const std::string& text) {
+    const auto label = group->Get<UxLabel>(path);
+    label->set_text(UxText::Escape(text));
+    const auto full = static_cast<float>(label->fontSize());
+    if (label->printedFontSize() >= full) return;
+    const auto cut = [&](int units) {
+        label->set_text(UxText::Escape(TrimEnd(Utf16Cut(text, units))) + "..");
+    };
+    // Whether a line fits only shrinks as it grows, so the longest that fits is found by halves.
+    int fits = 1;
+    int over = Utf16Length(text);
+    while (over - fits > 1) {
+        const int units = (fits + over) / 2;
+        cut(units);
+        (label->printedFontSize() >= full ? fits : over) = units;
+    }
+    cut(fits);
+}
 
 auto& Board() {
     return ClanCommon::m_ClanBoardList;
@@ -141,11 +163,11 @@ void Scroll_Board::OnUpdateData() {
     const std::string age = Utils::ToStringBiggestTime(UTCTimer::instance().serverTime() - post.writeTime);
     // What members write is shown as they wrote it.
     if (isNotice) {
-        Utils::SetChildText(shown, "Label_Title", UxText::Escape(post.title));
+        ShowBoardRowLine(shown, "Label_Title", post.title);
     } else {
         Utils::SetChildText(shown, "Label_Name", UxText::Escape(post.writerName));
     }
-    Utils::SetChildText(shown, "Label_Contents", UxText::Escape(post.contents));
+    ShowBoardRowLine(shown, "Label_Contents", post.contents);
     Utils::SetChildText(shown, "Label_Date", age);
     const auto reader =
         GUIController::instance()->GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);

@@ -68,7 +68,8 @@ protected:
     }
 };
 
-// The card that the player is to squeeze comes to the squeeze face down: its face is not given away on the way.
+// The card that the player is to squeeze comes to the squeeze face down: its face is not given away on the
+// way.
 TEST_F(BaccaratCardsTour, ACardCarriedToTheSqueezeShowsItsBack) {
     Bet("PlayerBet");
     // Player 4 and 5 against Banker 2 and 3.
@@ -85,6 +86,69 @@ TEST_F(BaccaratCardsTour, ACardCarriedToTheSqueezeShowsItsBack) {
     }
     EXPECT_GT(seen, 30);
     EXPECT_EQ(faceUp, 0) << "frames in which the card showed its face on its way";
+}
+
+// Bent open by the player, the squeezed card shows its face as it bends: just short of the bend at which it
+// counts as revealed, most of the face is in sight of the card camera, from the side the hand lifts.
+TEST_F(BaccaratCardsTour, ASqueezedCardShowsItsFaceAsItBends) {
+    struct Case {
+        const char* hand;
+        float touchX;    // where the drag begins, left or right of two fifths of the screen
+        float revealAt;  // the bend at which the card counts as revealed
+    };
+    for (const Case& squeeze : {Case{"A", 300, 0.6633f}, Case{"B", 760, 0.5833f}}) {
+        SCOPED_TRACE(squeeze.hand);
+        if (std::string_view(squeeze.hand) == "A") Bet("PlayerBet");
+        // Player 4 and 5 against Banker 2 and 3.
+        NextDeal({CardsTourCard(4), CardsTourCard(2), CardsTourCard(5), CardsTourCard(3)});
+        WaitForState(1, GameState::CardSqueeze, 90);
+        Wait(0.5);
+        StartRenderer();
+        const Handle<BaccaratGameController> table = Table(1);
+        const Handle<Node> face =
+            table->squeezeObjGroup->Get(std::string("Card") + squeeze.hand)->FindDescendant("Face");
+        // Up to a little short of the reveal, and held there.
+        const Vector2 from{squeeze.touchX, 150};
+        const float pixels = (squeeze.revealAt - 0.03f - 0.18125f) * 800;
+        Input::Feed::MouseDown(from);
+        RunFrames(2);
+        for (int step = 1; step <= 30; ++step) {
+            Input::Feed::MouseMove(from + Vector2{0, pixels * step / 30});
+            RunFrames(1);
+        }
+        RunFrames(2);
+        ASSERT_EQ(table->gameState(), GameState::CardSqueeze);
+        const Image picture = TakePicture();
+        Shot(std::string("baccarat_squeeze_bent_") + squeeze.hand);
+        // Points of the face's white on the side the hand lifts, in pixels of the card's own picture (120 by
+        // 168, its top left corner first): beside its corners' ranks and pips.
+        const bool fromLeft = std::string_view(squeeze.hand) == "A";
+        const std::vector<Vector2> points = fromLeft ? std::vector<Vector2>{{22, 80}, {22, 100}, {20, 140}}
+                                                     : std::vector<Vector2>{{60, 148}, {20, 140}, {22, 100}};
+        int light = 0, looked = 0;
+        for (const Vector2 pixel : points) {
+            const Vector3 local{(pixel.x / 120 - 0.5f) * 0.16f, (0.5f - pixel.y / 168) * 0.224f, 0};
+            const Vector2 seen = table->cardCamera->WorldToScreenPoint(face->TransformPoint(local)).xy();
+            const Color drawn =
+                picture.GetPixel(static_cast<int>(seen.x), static_cast<int>(Screen::kSize.y - 1 - seen.y));
+            ++looked;
+            if (drawn.r > 0.8f && drawn.g > 0.8f && drawn.b > 0.8f) ++light;
+        }
+        EXPECT_EQ(light, looked) << "points of the face in sight";
+        // On up: the card counts as revealed and is thrown onto the table.
+        for (int step = 1; step <= 10; ++step) {
+            Input::Feed::MouseMove(from + Vector2{0, pixels + 10.0f * step});
+            RunFrames(1);
+        }
+        Input::Feed::MouseUp(from + Vector2{0, pixels + 100});
+        WaitForState(1, GameState::SqueezeEnd, 5);
+        WaitForBetting();
+        if (std::string_view(squeeze.hand) == "A") {
+            PickChip(1);
+            TapArea("BankerBet");
+            Wait(1);
+        }
+    }
 }
 
 // A third card lies in its hand's row, beside the other two, as near as they are and under no window: a

@@ -15,6 +15,7 @@
 #include "standin/core/account.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/card_score.h"
 #include "tables/blackjack/snapshots.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/tutorial.h"
@@ -203,6 +204,49 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     WaitForBetting();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     EXPECT_TRUE(IsShown(kAnotherTable));
+}
+
+// The first round's hand, hit to 21, stands by itself and then wins: each mark it shows is read whole, none
+// over another.
+TEST_F(BlackjackTutorialTour, TheMarksOfAHandThatStoodOn21AndWonLieApart) {
+    LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
+    EnterTheTutorialsTable();
+    AnswerMascot(40);
+    TapHint(BlackjackStep::GameCount1_SelectChipDesc);
+    TapHint(BlackjackStep::GameCount1_BetDesc);
+    TapHint(BlackjackStep::GameCount1_DealClickDesc);
+    TapHint(BlackjackStep::GameCount1_HitClickDesc);
+    const Handle<BlackJackCardScore> score = Table()->tableMgr->holeInfos.at(1).gameSetInfos.at(0);
+    bool stood = false;
+    WaitFor(
+        "the win",
+        [&] {
+            stood = stood || score->autoStand->activeInHierarchy();
+            return score->win->activeInHierarchy();
+        },
+        60);
+    EXPECT_TRUE(stood) << "the hand stood on 21 by itself";
+    Wait(0.5);
+    Shot("blackjack_tutorial_first_win");
+    const auto plateOf = [](const Handle<Node>& mark) {
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        std::optional<Rect> box;
+        for (const Vector3& corner : mark->Get("Plate")->GetComponent<UxWidget>()->worldCorners()) {
+            const Vector2 seen = camera->WorldToScreenPoint(corner).xy();
+            box = box ? box->Including(seen) : Rect{seen, seen};
+        }
+        return box.value_or(Rect{});
+    };
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const Handle<Node>& mark :
+         {score->win, score->autoStand, score->blackJack, score->bust, score->push, score->lose,
+          score->surrender, score->autoSelectHit, score->autoSelectStand}) {
+        if (mark->activeInHierarchy()) shown.emplace_back(mark->name, plateOf(mark));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_TRUE(shown[i].second.Intersection(shown[j].second).isEmpty())
+                << shown[i].first << " over " << shown[j].first;
 }
 
 // A player who left the lesson after its first round is brought back to it by the lobby and plays that round

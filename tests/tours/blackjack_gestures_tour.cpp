@@ -84,6 +84,32 @@ TEST_F(BlackjackGesturesTour, ALikeIsOfferedBackOnceAnHourAtTheBottomWhileBettin
     EXPECT_TRUE(Table()->_likeSenderList.empty());
 }
 
+// Outside betting the offer stands beside the player's own seat, whole within the screen from the moment it
+// pops up.
+TEST_F(BlackjackGesturesTour, ALikeOfferedAtTheOwnSeatDuringTheRoundShowsWhole) {
+    Enter(Veteran());
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitFor("the round", [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 20);
+    LikeFromBot();
+    WaitUntilShown("BubbleLike/BgMessage", 10);
+    ASSERT_NE(Table()->gameState(), eBlackJackState::BettingWait);
+    const Handle<Camera> camera = GUIController::instance()->camera;
+    Rect seen{{Screen::kSize.x, Screen::kSize.y}, {0, 0}};
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const Vector3& corner :
+             FindShown("BubbleLike/BgMessage")->GetComponent<UxRect>()->worldCorners())
+            seen = seen.Including(camera->WorldToScreenPoint(corner).xy());
+        RunFrames(1);
+    }
+    Shot("blackjack_like_at_the_seat");
+    EXPECT_TRUE(Rect({0, 0}, Screen::kSize).Contains(seen.min) &&
+                Rect({0, 0}, Screen::kSize).Contains(seen.max))
+        << seen.min.x << ", " << seen.min.y << " to " << seen.max.x << ", " << seen.max.y;
+}
+
 TEST_F(BlackjackGesturesTour, AnotherAccountsLikeRecordIsForgottenAndTheOfferUnansweredGoesAway) {
     Enter(Veteran());
     StoredSettings::SetString(Format("LIKESEND_{0}", bot->usn),

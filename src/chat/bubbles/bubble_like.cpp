@@ -66,6 +66,7 @@ void BubbleLike::OnCreated() {
     const Vector3 offset = _bgImg->node()->localPosition();
     background.min += Vector2{offset.x, offset.y};
     background.max += Vector2{offset.x, offset.y};
+    _backgroundArea = background;
     const float bottom = -UxRoot::manualHeight / 2.f - static_cast<float>(_bgImg->height() / 2);
     _screenPosition = OnScreen({kBottomX, bottom, -1}, background);
     node()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/rect.h"
 #include "platform/core/vector.h"
 #include "platform/scene/component.h"
 
@@ -28,6 +29,8 @@ public:
     // Where a NORMAL bubble stands.
     void SetPosition(Vector3 vec) { _playerPosition = vec; }
     void SetPosition(Handle<Node> root);
+    // Where its background lies about its own place, fully grown.
+    Rect backgroundArea() const { return _backgroundArea; }
 
     void OnCreated() override;
 
@@ -47,6 +50,7 @@ private:
     Handle<UxLabel> _text;
     Vector3 _playerPosition{0, -25, -1};
     Vector3 _screenPosition;
+    Rect _backgroundArea;
     Action<> _yesCallback;
     Action<> _noCallback;
     int64_t _usn_receiver = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "chat/bubbles/bubble_like.h"
@@ -23,6 +24,7 @@
 #include "net/records/player_records.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
+#include "platform/render/camera.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "tables/blackjack/blackjack_scene.h"
@@ -192,6 +194,24 @@ void BlackJackGameController::CheckReceiveLike() {
         ShowBubbleLike(_likeSenderList.front());
 }
 
+namespace {
+
+// The offer's usual place at the player's own seat, moved in from a side of the screen just so far that all
+// of it shows there, also while it grows a little beyond its size as it pops up.
+Vector3 BlackjackBubbleBesideTheSeat(const Handle<Node>& seat, const Rect& background) {
+    constexpr Vector3 kAtTheSeat{0, -25, -1};
+    constexpr float kPopUpGrowth = 1.08f;
+    const Handle<Camera> camera = GUIController::instance()->camera;
+    if (!camera) return kAtTheSeat;
+    const float left = seat->InverseTransformPoint(camera->ViewportToWorldPoint({0, 0.5f, 0})).x;
+    const float right = seat->InverseTransformPoint(camera->ViewportToWorldPoint({1, 0.5f, 0})).x;
+    const float x = std::min(std::max(kAtTheSeat.x, left - background.min.x * kPopUpGrowth),
+                             right - background.max.x * kPopUpGrowth);
+    return {x, kAtTheSeat.y, kAtTheSeat.z};
+}
+
+}  // namespace
+
 void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
     if (!_bubbleLike || !gameUI || GUIController::instance()->GetFinalWindow()) return;
     // Liked back within the hour: the next one is offered instead.
@@ -206,8 +226,10 @@ void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
     if (isBetting) {
         _bubbleLike->SetPosition(gameUI->node());
     } else {
-        _bubbleLike->SetPosition(
-            gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1)));
+        const Handle<Node> seat =
+            gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1));
+        _bubbleLike->SetPosition(seat);
+        _bubbleLike->SetPosition(BlackjackBubbleBesideTheSeat(seat, _bubbleLike->backgroundArea()));
     }
     const Action<> answered{this, &BlackJackGameController::OnLikeAnswered};
     Job::Make(_bubbleLike->ShowUI(

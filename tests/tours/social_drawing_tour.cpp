@@ -1,11 +1,20 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
+#include "clan/board/window_clan_board_write.h"
+#include "clan/clan_common.h"
+#include "clan/home/window_clan_main.h"
+#include "net/lobby/clan_talk.h"
+#include "net/records/clan_records.h"
+#include "platform/core/text.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/account/bots.h"
 #include "standin/clan/clans.h"
 #include "standin/social/friend_graph.h"
 #include "support/clan_tour.h"
 #include "support/pictures.h"
+#include "ui/gui_controller.h"
 
 // What the friends, mail and clan windows show is drawn where the player can see and read it.
 namespace {
@@ -140,6 +149,35 @@ TEST_F(SocialDrawingTour, ABoardPreviewLineThatCannotHoldItAllEndsInDots) {
                                                      testing::MatchesRegex("Every chip in the bank.*\\.\\."),
                                                      "Hello everyone",
                                                      testing::MatchesRegex("Glad to be part of .*\\.\\.")));
+}
+
+// A post may be a thousand letters long: the home finds what of four such posts fits their lines at once, as
+// it does at every post a member writes.
+TEST_F(SocialDrawingTour, LongPostsArePreviewedWithoutAStall) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    std::string words;
+    while (Utf16Length(words) < WINDOW_Clan_BoardWrite::kContentLimit)
+        words += "Every chip in the bank counts ";
+    words = Utf16Cut(words, WINDOW_Clan_BoardWrite::kContentLimit);
+    const auto post = [&](int id) {
+        return GUILD_BOARD_DATA{
+            .boardIdx = 900 + id, .writeType = 2, .title = "A long one", .contents = words};
+    };
+    for (int id = 1; id <= 3; ++id) ClanCommon::m_ClanBoardList.push_back(New<GUILD_BOARD_DATA>(post(id)));
+    const auto written = New<CLLSGuildBoardWriteNt>();
+    written->writeData = post(4);
+    const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
+    const auto start = std::chrono::steady_clock::now();
+    home->OnCLLSGuildBoardWriteNt(written);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent.count(), 0.05) << "seconds without a frame";
+    // Under the clan's notice.
+    for (const int row : {2, 3}) {
+        const std::string path = Format("WINDOW_Clan/ClanBoard/Scroll View/{0}/List/Content", row);
+        EXPECT_THAT(WaitUntilShown(path)->GetComponent<UxLabel>()->text(),
+                    testing::MatchesRegex("Every chip in the bank counts .*[^ ]\\.\\."));
+    }
 }
 
 // A name too long for its row is cut and ends in "..", at the row's own size; the others are whole.

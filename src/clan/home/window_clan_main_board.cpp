@@ -29,13 +29,25 @@ std::string PrintedLettersOfPreview(std::string_view text) {
 // so that it does not read as a whole.
 void ShowPreviewLine(Handle<Node> row, std::string_view path, const std::string& text) {
     const auto label = row->Get<UxLabel>(path);
-    std::string shown = text;
-    for (int units = Utf16Length(text);; --units) {
+    const auto holds = [&](const std::string& shown) {
         label->set_text(UxText::Escape(shown));
-        if (units <= 1 || PrintedLettersOfPreview(label->processedText()) == PrintedLettersOfPreview(shown))
-            return;
-        shown = TrimEnd(Utf16Cut(text, units - 1)) + "..";
+        return PrintedLettersOfPreview(label->processedText()) == PrintedLettersOfPreview(shown);
+    };
+    if (holds(text)) return;
+    const auto cut = [&](int units) { return TrimEnd(Utf16Cut(text, units)) + ".."; };
+    // A post may be a thousand letters long, each try a layout: the longest start that holds is sought by
+    // halves, as a shorter start holds whenever a longer one does.
+    int longest = 1;
+    for (int shortest = 2, last = Utf16Length(text) - 1; shortest <= last;) {
+        const int middle = (shortest + last) / 2;
+        if (holds(cut(middle))) {
+            longest = middle;
+            shortest = middle + 1;
+        } else {
+            last = middle - 1;
+        }
     }
+    label->set_text(UxText::Escape(cut(longest)));
 }
 
 }  // namespace

@@ -151,6 +151,54 @@ TEST_F(BaccaratCardsTour, ASqueezedCardShowsItsFaceAsItBends) {
     }
 }
 
+// Where a dealt card is swapped for the card that is squeezed or turned over in its place, the player sees
+// the same card: its back lies as it lay, and the face it opens to reads as the dealt card's face does.
+TEST_F(BaccaratCardsTour, ACardSwappedForTheSqueezeOrTheTurnLiesAsItLay) {
+    // The image axes of a side of a card, in the world.
+    using Axes = std::pair<Vector3, Vector3>;
+    const auto axesOf = [](const Handle<Node>& side) {
+        return Axes{side->rotation() * Vector3{1, 0, 0}, side->rotation() * Vector3{0, 1, 0}};
+    };
+    const auto expectAlike = [](const Axes& dealt, const Axes& shown, std::string_view what) {
+        EXPECT_GT(Dot(dealt.first, shown.first), 0.99f) << what << " turned or mirrored across";
+        EXPECT_GT(Dot(dealt.second, shown.second), 0.99f) << what << " upside down";
+    };
+    for (const bool squeezed : {true, false}) {
+        SCOPED_TRACE(squeezed ? "squeezed" : "turned over");
+        if (squeezed) {
+            Bet("PlayerBet");
+        } else {
+            PickChip(1);
+            TapArea("BankerBet");
+            Wait(1);
+        }
+        // Player 4 and 5 against Banker 2 and 3.
+        NextDeal({CardsTourCard(4), CardsTourCard(2), CardsTourCard(5), CardsTourCard(3)});
+        const Handle<BaccaratGameController> table = Table(1);
+        WaitForState(1, squeezed ? GameState::SqueezeStart : GameState::AutoCardOpen, 90);
+        const Handle<BaccaratCard> card = table->playCards.at(Hand::Player).at(0);
+        if (squeezed) {
+            Axes dealt = axesOf(card->node()->Get("Back"));
+            while (card->node()->activeSelf()) {
+                dealt = axesOf(card->node()->Get("Back"));
+                RunFrames(1);
+            }
+            expectAlike(dealt, axesOf(table->squeezeCardAnimB->node()->FindDescendant("Back")), "the back");
+            WaitForState(1, GameState::Betting, 90);
+            continue;
+        }
+        expectAlike(axesOf(card->node()->Get("Back")),
+                    axesOf(table->openCardAnim->node()->FindDescendant("Back")), "the back");
+        Axes opened;
+        while (table->gameState() == GameState::AutoCardOpen) {
+            opened = axesOf(table->openCardAnim->node()->FindDescendant("Face"));
+            RunFrames(1);
+        }
+        ASSERT_EQ(table->gameState(), GameState::CardOpen);
+        expectAlike(axesOf(card->node()->Get("Face")), opened, "the face");
+    }
+}
+
 // A third card lies in its hand's row, beside the other two, as near as they are and under no window: a
 // Player card that opens by itself before the Banker's is squeezed is there to be read.
 TEST_F(BaccaratCardsTour, AThirdCardLiesBesideItsHandsCards) {

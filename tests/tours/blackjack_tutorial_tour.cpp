@@ -206,8 +206,8 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_TRUE(IsShown(kAnotherTable));
 }
 
-// The first round's hand, hit to 21, stands by itself and then wins: each mark it shows is read whole, none
-// over another.
+// The first round's hand, hit to 21, stands by itself and then wins: each mark it shows, the note that it
+// stood among them, is read whole, none over another.
 TEST_F(BlackjackTutorialTour, TheMarksOfAHandThatStoodOn21AndWonLieApart) {
     LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
     EnterTheTutorialsTable();
@@ -227,6 +227,8 @@ TEST_F(BlackjackTutorialTour, TheMarksOfAHandThatStoodOn21AndWonLieApart) {
         60);
     EXPECT_TRUE(stood) << "the hand stood on 21 by itself";
     Wait(0.5);
+    EXPECT_TRUE(score->autoStand->activeInHierarchy())
+        << "the note stays with the outcome until the next hand";
     Shot("blackjack_tutorial_first_win");
     const auto plateOf = [](const Handle<Node>& mark) {
         const Handle<Camera> camera = GUIController::instance()->camera;

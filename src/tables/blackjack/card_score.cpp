@@ -245,8 +245,6 @@ void BlackJackCardScore::ResultGame() {
 
 void BlackJackCardScore::Result(int number) {
     if (blackJack && blackJack->activeSelf()) return;
-    // The outcome takes the place of the note that the hand stood on 21: both stand at one point.
-    Utils::SetActiveIfAny(autoStand, false);
     const int t = CardSum;
     if (t == number && t <= 21) {
         Paint(kPush);

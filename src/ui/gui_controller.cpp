@@ -9,6 +9,8 @@
 #include "platform/core/names.h"
 #include "platform/render/camera.h"
 #include "platform/scene/blueprint.h"
+#include "platform/scene/physics.h"
+#include "platform/widgets/ux_touch_shield.h"
 
 REGISTER_COMPONENT(GUIController);
 
@@ -168,4 +170,11 @@ void GUIController::CloseAndDestroy(bool isForced) {
 int GUIController::OpenWindowCount() const {
     return static_cast<int>(std::ranges::count_if(
         openWindows(), [](const auto& window) { return window->node()->activeSelf(); }));
+}
+
+bool GUIController::IsOverWindow(Vector2 screenPoint) const {
+    if (!camera) return false;
+    if (UxTouchShield::Hushes(screenPoint)) return true;
+    return !Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), ~Layers::MaskOf(Layers::kDefault))
+                .empty();
 }

@@ -5,6 +5,7 @@
 
 #include "framework/singleton.h"
 #include "platform/core/ordered_map.h"
+#include "platform/core/vector.h"
 #include "ui/window_base.h"
 
 class Camera;
@@ -81,6 +82,10 @@ public:
 
     // Not counting those that have hidden their own node.
     int OpenWindowCount() const;
+
+    // Whether a touch at that screen point falls on a window, or where a pop-up that has just gone by itself
+    // stood: such a touch is not for the scene behind the windows.
+    bool IsOverWindow(Vector2 screenPoint) const;
 
     // In the order they were opened.
     std::vector<Handle<WINDOWBase>> openWindows() const;

@@ -11,7 +11,9 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/io/stored_settings.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/physics.h"
 #include "standin/account/profile.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
@@ -217,6 +219,37 @@ TEST_F(BlackjackGesturesTour, ASeatOpensItsPlayersInteractionAndTheOwnSeatTheOwn
 }  // namespace
 
 namespace {
+
+// A seated player's pop-up stands over the bet spots below that seat: its buttons are for the pop-up only.
+TEST_F(BlackjackGesturesTour, TheTapsOnASeatedPlayersPopUpLayNoBetOnTheSpotsBelowIt) {
+    Enter(Veteran());
+    const BigInteger balance = ShownBalance();
+    int overSpots = 0;
+    for (standin::Account* seated : RoomOfPlayer()->seats) {
+        if (!seated || !seated->State<standin::Profile>().isBot) continue;
+        const int seat = Table()->GetPlayerIndex(seated->usn);
+        ASSERT_GE(seat, 0);
+        for (const std::string_view button :
+             {"WINDOW_Interaction/Bg/Btn/BtnDrink", "WINDOW_Interaction/Bg/Btn/BtnLuck",
+              "WINDOW_Interaction/Bg/Btn/Friend/BtnFriend", "WINDOW_Interaction/Bg"}) {
+            Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer", seat + 1));
+            WaitUntilShown("WINDOW_Interaction/Bg");
+            Wait(0.5);
+            const Vector2 point = PointOf(button);
+            const auto below = Physics::Raycast(Table()->mainCamera->ScreenPointToRay(point));
+            if (below && below->node->name.starts_with("bet_frame")) ++overSpots;
+            TapAt(point);
+            Wait(0.5);
+            GUIController::instance()->CloseWindowAll();
+            WaitUntilGone("WINDOW_Interaction/Bg");
+            EXPECT_TRUE(Table()->totalBetMoney.isZero())
+                << button << " of seat " << seat + 1 << " laid a bet";
+            EXPECT_EQ(ShownBalance(), balance) << button << " of seat " << seat + 1;
+        }
+    }
+    // The check means something only where a button covers a spot.
+    EXPECT_GT(overSpots, 0);
+}
 
 TEST_F(BlackjackGesturesTour, AProfileRefusedOrNeverSentOpensNothingAndFreesTheTouch) {
     Enter(Veteran());

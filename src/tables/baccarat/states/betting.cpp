@@ -9,7 +9,6 @@
 #include "model/define/emoticon_enums.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_label.h"
-#include "platform/widgets/ux_touch_shield.h"
 #include "tables/baccarat/roads/zoom_table.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
@@ -158,13 +157,7 @@ bool BettingState::Picking(bool isTouch) {
 }
 
 bool BettingState::UIPicking() const {
-    const Handle<Camera> camera = GUIController::instance()->camera;
-    if (!camera) return false;
-    // Where a pop-up that has just gone by itself stood, the touch was meant for it.
-    if (UxTouchShield::Hushes(PointerPosition())) return true;
-    return !Physics::RaycastAll(camera->ScreenPointToRay(PointerPosition()),
-                                ~Layers::MaskOf(Layers::kDefault))
-                .empty();
+    return GUIController::instance()->IsOverWindow(PointerPosition());
 }
 
 void BettingState::OnStartDrag(Handle<Node> chip, int index) {

@@ -281,6 +281,8 @@ bool BettingWaitState::Picking(bool isTouch) {
     if (bc->topBar && bc->topBar->IsLeaveRoomReserve()) return false;
     // The mouse stands for the first finger.
     if (isTouch && !Input::GetMouseButtonDown(MouseButton::Left)) return false;
+    // A tap on a window over the table, such as a seated player's pop-up, is the window's, not a spot's.
+    if (isTouch && GUIController::instance()->IsOverWindow(Input::mousePosition())) return false;
     hit = Physics::Raycast(bc->mainCamera->ScreenPointToRay(Input::mousePosition()));
     return hit.has_value();
 }

@@ -56,6 +56,34 @@ protected:
         }
     }
 
+    // Where a widget is drawn, in the world; empty when it does not show.
+    static Rect Drawn(const Handle<Node>& node) {
+        const auto widget = node ? node->GetComponent<UxWidget>() : nullptr;
+        return widget ? UxMath::Enclose(widget->localRect(), node->localToWorld()) : Rect{};
+    }
+
+    // A hint's text leaves the seats readable and their buttons in sight: the player's picture and plate,
+    // the empty seats' SIT HERE.
+    static void ExpectTheHintClearOfTheSeats(BlackjackStep step) {
+        const Rect tip = Drawn(FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip"));
+        ASSERT_FALSE(tip.isEmpty()) << EnumName(step);
+        int seen = 0;
+        for (int seat = 1; seat <= 3; ++seat) {
+            for (const std::string_view part :
+                 {"BtnSeat", "InfoBgPlayer", "InfoBgPlayer/Container_Cover/Plate"}) {
+                const Rect drawn =
+                    Drawn(FindShown(Format("WINDOW_GAMEUI/.../InfoPlayer{0}/{1}", seat, part)));
+                if (drawn.isEmpty()) continue;
+                ++seen;
+                EXPECT_TRUE(tip.Intersection(drawn).isEmpty())
+                    << EnumName(step) << " covers seat " << seat << " " << part << ": the text spans "
+                    << tip.min.x << ".." << tip.max.x << " x " << tip.min.y << ".." << tip.max.y << ", it "
+                    << drawn.min.x << ".." << drawn.max.x << " x " << drawn.min.y << ".." << drawn.max.y;
+            }
+        }
+        EXPECT_EQ(seen, 4) << EnumName(step) << ": the player's picture and plate, and two empty seats";
+    }
+
     // Taps the highlighted control of a step.
     void TapHint(BlackjackStep step, std::string_view shot = {}) {
         WaitForStep(step);
@@ -121,8 +149,15 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     // Round 1: a chip, the player's spot, deal, hit to 21. The table is the player's alone: no other table.
     WaitForStep(BlackjackStep::GameCount1_SelectChipDesc);
     EXPECT_FALSE(IsShown(kAnotherTable));
-    TapHint(BlackjackStep::GameCount1_SelectChipDesc, "blackjack_tutorial_chip");
-    TapHint(BlackjackStep::GameCount1_BetDesc, "blackjack_tutorial_bet");
+    for (const BlackjackStep step :
+         {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc}) {
+        WaitForStep(step);
+        WaitUntilShown(kBlackjackTutorialCopy);
+        Wait(0.4);
+        ExpectTheHintClearOfTheSeats(step);
+        TapHint(step, step == BlackjackStep::GameCount1_BetDesc ? "blackjack_tutorial_bet"
+                                                                : "blackjack_tutorial_chip");
+    }
     EXPECT_EQ(Table()->betMoneys[1], BigInteger(500));
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance())
         << "a bet is shown as laid, not taken";

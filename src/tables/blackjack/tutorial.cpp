@@ -41,6 +41,10 @@ using enum TOOLTIPTYPE;
 
 constexpr float kDimAlpha = 150.0f / 255;
 constexpr Vector3 kAboveButton{0, 60, 0};
+// The first chip's text, beside the player's seat, stands above its picture and plate; the spot's, reaching
+// toward the right-hand seat, ends before its SIT HERE.
+constexpr Vector3 kChipTextOverTheSeat{20, 65, 0};
+constexpr Vector3 kSpotTextBeforeTheSeat{-46, 0, 0};
 
 // The button of a look that the table shows, else the given one.
 Handle<Node> Shown(const std::array<Handle<Node>, WINDOW_BlackJackGameUI::kLevels>& looks, int fallback) {
@@ -139,7 +143,7 @@ void BlackJackTutorial2::ShowSpots() {
 }
 
 void BlackJackTutorial2::ToolTipOpen(Handle<Node> go, Vector3 addpos, std::string_view strTooltip,
-                                     Pivot pivot, TOOLTIPTYPE type, bool isBetting) {
+                                     Pivot pivot, TOOLTIPTYPE type, bool isBetting, Vector3 textShift) {
     SystemUIManager::instance()->WindowBlock(false);
     if (!_tooltipController) return;
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
@@ -148,8 +152,8 @@ void BlackJackTutorial2::ToolTipOpen(Handle<Node> go, Vector3 addpos, std::strin
                                             {this, &BlackJackTutorial2::NextState});
         return;
     }
-    RaiseOverMask(
-        _tooltipController->TouchToolTipOpen(go, addpos, {}, strTooltip, pivot, true, isBetting, type));
+    RaiseOverMask(_tooltipController->TouchToolTipOpen(go, addpos, textShift, strTooltip, pivot, true,
+                                                       isBetting, type));
 }
 
 void BlackJackTutorial2::ButtonHint(Handle<Node> button, std::string_view text) {
@@ -222,13 +226,13 @@ void BlackJackTutorial2::Enter() {
             EnableChip(1);
             return ToolTipOpen(_uiBtnChip[0], {},
                                Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_SelectChip),
-                               Pivot::BottomRight, CIRCLE_AND_ARROW);
+                               Pivot::BottomRight, CIRCLE_AND_ARROW, false, kChipTextOverTheSeat);
         case State::GameCount1_BetDesc:
             EnableButton(touchToBet(1));
             EnableChip(1);
             for (const Handle<Node>& glow : _goBetEffect[1]) Utils::SetActiveIfAny(glow, true);
             ToolTipOpen(touchToBet(1), {}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_Bet),
-                        Pivot::BottomLeft, CIRCLE_AND_ARROW, true);
+                        Pivot::BottomLeft, CIRCLE_AND_ARROW, true, kSpotTextBeforeTheSeat);
             Utils::SetActiveIfAny(_BJBetArea->betArea[1], false);
             return;
         case State::GameCount1_DealClickDesc:

@@ -86,8 +86,9 @@ public:
 private:
     Routine Begin();
     void Enter();
+    // `textShift` moves the text alone, its ring and arrow staying at the control.
     void ToolTipOpen(Handle<Node> go, Vector3 addpos, std::string_view strTooltip, Pivot pivot,
-                     TOOLTIPTYPE type, bool isBetting = false);
+                     TOOLTIPTYPE type, bool isBetting = false, Vector3 textShift = {});
     void RaiseOverMask(Handle<Node> copy);
     // A hint at a decision button: its text lifted over the button, its ring round the button itself.
     void ButtonHint(Handle<Node> button, std::string_view text);

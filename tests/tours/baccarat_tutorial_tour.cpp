@@ -92,6 +92,35 @@ protected:
                 << at.x << " " << at.y;
         }
     }
+    // Every amount won that rises now stands nearer the stack of the area that won it than any other area's:
+    // a bonus paid on the Banker is not read as a Banker pair's. Says how many show.
+    static size_t CheckWinAmountsOverTheirStack(const Handle<BaccaratGameController>& table, uint8_t area) {
+        const Handle<Camera> ui = GUIController::instance()->camera;
+        const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
+        if (!stage || !table->mainCamera) return 0;
+        const auto onScreen = [&](int spot) {
+            Vector3 viewport =
+                table->mainCamera->WorldToViewportPoint(table->betChipPoints.at(spot).at(0)->position());
+            viewport.z = 1;
+            return ui->ViewportToWorldPoint(viewport).xy();
+        };
+        size_t shown = 0;
+        for (const Handle<Node>& copy : stage->node()->children()) {
+            if (!copy->activeInHierarchy() || !copy->name.starts_with("WinAmount")) continue;
+            const Handle<UxLabel> label = copy->GetComponentInChildren<UxLabel>();
+            if (!label) continue;
+            ++shown;
+            const Vector2 at = UxMath::Enclose(label->localRect(), label->node()->localToWorld()).center();
+            const float own = (onScreen(area) - at).length();
+            for (int other = BaccaratGameController::Player; other <= BaccaratGameController::BankerPair;
+                 ++other) {
+                if (other == area) continue;
+                EXPECT_LT(own, (onScreen(other) - at).length())
+                    << label->text() << " stands nearer area " << other << " than " << int{area};
+            }
+        }
+        return shown;
+    }
     static std::string Text(std::string_view path) {
         const Handle<Node> node = FindShown(path);
         return node ? node->GetComponent<UxLabel>()->text() : "";
@@ -166,7 +195,17 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     WaitForStep(BaccaratStep::Step1_CardScroll, 20);
     Squeeze(1);
     WaitForStep(BaccaratStep::Step1_CardScroll_End, 20);
-    WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
+    // The Banker's payment and, 1.3 s later, its bonus, both over the Banker's stack.
+    size_t amounts = 0;
+    WaitFor(
+        "the first game's payout",
+        [&] {
+            amounts =
+                std::max(amounts, CheckWinAmountsOverTheirStack(Table(1), BaccaratGameController::Banker));
+            return Now() == BaccaratStep::Step1_Nalia_ScoreBoardMsg;
+        },
+        60);
+    EXPECT_EQ(amounts, 2u);
     EXPECT_EQ(ShownBalance(), before) << "nor is its win paid";
     AnswerMascot();
     EXPECT_EQ(StoredStage(), 2);

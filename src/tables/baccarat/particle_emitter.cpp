@@ -91,29 +91,32 @@ void BaccaratParticleEmitter::OnFrame() {
     for (const CreateWinMoneyInfo& info : due) ShowWinMoney(info);
 }
 
-float BaccaratParticleEmitter::LiftOver(const Vector3& position, float labelHeight, float gap) {
+// Each amount rises as far and as fast as the one before it, which started earlier: the earlier one always
+// stands the higher, so one label's height and the gap below it keep the two apart all through their rises.
+float BaccaratParticleEmitter::DropUnder(const Vector3& position, float labelHeight, float gap) {
     std::erase_if(shownWinMoneys, [](const ShownWinMoney& shown) { return !shown.copy; });
-    float lift = 0;
+    float drop = 0;
     for (const ShownWinMoney& shown : shownWinMoneys)
         if ((shown.position - position).length() < 1e-4f)
-            lift = std::max(lift, shown.lift + RisingAmount::kRise + labelHeight + gap);
-    return lift;
+            drop = std::max(drop, shown.drop + labelHeight + gap);
+    return drop;
 }
 
 void BaccaratParticleEmitter::ShowWinMoney(const CreateWinMoneyInfo& info) {
     const Handle<Node> made = RisingAmount::Show(winAmountBlueprint, MainCamera(), info.position, 0);
     if (!made) return;
-    float lift = 0;
+    float drop = 0;
     if (const Handle<UxLabel> label = made->GetComponentInChildren<UxLabel>(Search::All)) {
         label->set_text(
             Utils::GetMoneyStringWithColor(label, info.winAmount, INCREASETYPE::CHIP_LONG, false, "[b]+"));
-        // A bonus paid over the same stack while the main payment still shows stands above it, clear of it
-        // all through both rises; the copy itself keeps the stack's point.
+        // A bonus paid over the same stack while the main payment still shows stands below it, clear of it
+        // and still over the spot that won it: above, it would stand over the spot behind, a pair's or the
+        // tie's, as if that had paid it. The copy itself keeps the stack's point.
         const float scale = label->node()->worldScale().y;
-        lift = LiftOver(info.position, label->localRect().height() * scale, kStackGap * scale);
-        if (lift > 0 && scale > 0)
-            label->node()->set_localPosition(label->node()->localPosition() +
-                                             Vector3{0, lift / made->worldScale().y, 0});
+        drop = DropUnder(info.position, label->localRect().height() * scale, kStackGap * scale);
+        if (drop > 0 && scale > 0)
+            label->node()->set_localPosition(label->node()->localPosition() -
+                                             Vector3{0, drop / made->worldScale().y, 0});
     }
-    shownWinMoneys.push_back({.copy = made, .position = info.position, .lift = lift});
+    shownWinMoneys.push_back({.copy = made, .position = info.position, .drop = drop});
 }

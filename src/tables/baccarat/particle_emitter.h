@@ -38,11 +38,11 @@ public:
     std::vector<MyChipEffectInfo> myChipEffectInfos;
     std::vector<CreateWinMoneyInfo> createWinMoneyInfos;
 
-    // An amount on the screen, with how far its label stands above the copy's own point.
+    // An amount on the screen, with how far its label stands below the copy's own point.
     struct ShownWinMoney {
         Handle<Node> copy;
         Vector3 position;
-        float lift = 0;
+        float drop = 0;
     };
     std::vector<ShownWinMoney> shownWinMoneys;
 
@@ -50,7 +50,8 @@ private:
     // The camera of the table in focus, which the amounts are placed by.
     Handle<Camera> MainCamera() const;
     void ShowWinMoney(const CreateWinMoneyInfo& info);
-    // World height by which a new label over `position` clears every amount still rising or standing there.
-    float LiftOver(const Vector3& position, float labelHeight, float gap);
+    // World height by which a new label over `position`, put below, clears every amount still rising or
+    // standing there.
+    float DropUnder(const Vector3& position, float labelHeight, float gap);
     Handle<Node> MakeTemplate(const Ref<Blueprint>& blueprint);
 };

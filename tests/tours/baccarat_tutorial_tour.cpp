@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "flow/shell/main_scene.h"
+#include "framework/utc_timer.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/money.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/slot_tournament_info.h"
 #include "net/game/baccarat.h"
 #include "net/game/rooms.h"
 #include "net/lobby/account.h"
@@ -126,6 +128,15 @@ protected:
         return node ? node->GetComponent<UxLabel>()->text() : "";
     }
 
+    // A slot tournament about to start is announced on the bar; during the lesson it only joins the queue.
+    void ExpectATournamentAnnouncementToWait() {
+        DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+            SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 60}));
+        Wait(1.5);
+        EXPECT_TRUE(std::ranges::count(*DB::Game().topbarPopMessage.list(), 40001)) << "it was announced";
+        EXPECT_FALSE(IsShown("WINDOW_UI/PopOpen/TopCenterAnchor"));
+    }
+
     // From the room list to the tutorial's room; says the letter of the room tapped.
     std::string PickTheRoom() {
         Continue(BaccaratStep::SectionSelectMsg, "baccarat_tutorial_rooms");
@@ -173,6 +184,8 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     // The first game: a Banker bet, counted down, squeezed and won without a third card.
     WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
     AnswerMascot();
+    WaitForStep(BaccaratStep::Step1_Spot_Msg);
+    ExpectATournamentAnnouncementToWait();
     Continue(BaccaratStep::Step1_Spot_Msg, "baccarat_tutorial_spot");
     Continue(BaccaratStep::Step1_Betting_Msg);
     WaitForStep(BaccaratStep::Step1_Betting_Banker);

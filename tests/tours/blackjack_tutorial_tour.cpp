@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "flow/shell/main_scene.h"
+#include "framework/utc_timer.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/slot_tournament_info.h"
 #include "net/game/blackjack_table.h"
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
@@ -84,6 +86,15 @@ protected:
         EXPECT_EQ(seen, 4) << EnumName(step) << ": the player's picture and plate, and two empty seats";
     }
 
+    // A slot tournament about to start is announced on the bar; during the lesson it only joins the queue.
+    void ExpectATournamentAnnouncementToWait() {
+        DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+            SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 60}));
+        Wait(1.5);
+        EXPECT_TRUE(std::ranges::count(*DB::Game().topbarPopMessage.list(), 40001)) << "it was announced";
+        EXPECT_FALSE(IsShown("WINDOW_UI/PopOpen/TopCenterAnchor"));
+    }
+
     // Taps the highlighted control of a step.
     void TapHint(BlackjackStep step, std::string_view shot = {}) {
         WaitForStep(step);
@@ -149,6 +160,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     // Round 1: a chip, the player's spot, deal, hit to 21. The table is the player's alone: no other table.
     WaitForStep(BlackjackStep::GameCount1_SelectChipDesc);
     EXPECT_FALSE(IsShown(kAnotherTable));
+    ExpectATournamentAnnouncementToWait();
     for (const BlackjackStep step :
          {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc}) {
         WaitForStep(step);

@@ -9,6 +9,7 @@
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/scene.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
 #include "net/lobby/friends.h"
@@ -54,6 +55,13 @@ std::optional<Localize> GreenButtonOf(TOPMENUKEY kind) {
         case TOURNAMENT_RESULT: return Localize::TOURNAMENT_BUBBLE_POPUP_BUTTON_LABEL;
         default: return std::nullopt;
     }
+}
+
+bool IsCardTableLessonRunning() {
+    using enum SCENE_NAME;
+    constexpr std::array kCardTableScenes{GameLobbyScene, BaccaratScene, BlackjackScene};
+    return DB::Game().isTutorialEnter.value() &&
+           std::ranges::find(kCardTableScenes, DB::Scene().curSceneType.value()) != kCardTableScenes.end();
 }
 
 }  // namespace
@@ -126,11 +134,13 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
     return notice;
 }
 
-// A bonus game's window, or Nalia's backdrop, that has come over the bar hides the notice's place.
+// A bonus game's window, or Nalia's backdrop, that has come over the bar hides the notice's place; so does a
+// card-table lesson, which dims the screen and leads every tap until it ends.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
+    if (IsCardTableLessonRunning()) return true;
     return std::ranges::any_of(
         std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia}, [&](WINDOW_KEY key) {
             const auto cover = gui->GetWindow(key);

@@ -154,6 +154,22 @@ TEST_F(LobbyStartUpTour, NoticesComeOneAtATimeAndALostPictureFreesTouch) {
     WaitForTouch();
 }
 
+// The machines' list comes over the lobby at once: the second tap of a double tap on its button was meant for
+// the button, not for the tournament's machine that the list puts there.
+TEST_F(LobbyStartUpTour, ADoubleTapOnTheMachinesButtonOpensNoMachine) {
+    WaitForTouch();
+    const Vector2 machines = PointOf("WINDOW_Lobby/Games/Slot/BtnSlot");
+    TapAt(machines);
+    Wait(0.1);
+    TapAt(machines);
+    Wait(1);
+    EXPECT_TRUE(IsShown("WINDOW_SLOTS/Scroll View"));
+    EXPECT_FALSE(IsOpen(WINDOW_KEY::tchannel));
+    // A tap there of its own opens the tournament's rooms.
+    TapAt(machines);
+    WaitUntilOpen(WINDOW_KEY::tchannel);
+}
+
 // The second tap of a double tap on a notice's cross was meant for the notice, not for the machine under it.
 TEST_F(LobbyStartUpTour, ADoubleTapOnANoticesCrossOpensNothingBelow) {
     Tap("WINDOW_Lobby/Games/Slot/BtnSlot");

@@ -34,8 +34,6 @@ constexpr Vector2 kBackgroundSize{845, 568};
 constexpr int kBackgroundColumns = 3;
 // From the middle of the screen, in world units.
 constexpr float kVisibleBand = 2.2f;
-// From the first tap of a double tap to its second, with room to spare.
-constexpr float kSecondTapSeconds = 0.4f;
 
 constexpr int kPlaceholderMachine = 100;
 constexpr int kLevelLockedChannels = 3;
@@ -133,9 +131,7 @@ void WINDOW_Slots::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
     // It comes at once over the button that opened it: the second tap of a double tap there was meant for
     // that button, not for the machine that the list puts under it.
-    UxTouchShield::Raise(node());
-    CancelCalls({this, &WINDOW_Slots::LowerOpeningShield});
-    CallAfter(kSecondTapSeconds, {this, &WINDOW_Slots::LowerOpeningShield});
+    UxTouchShield::RaiseBriefly(node());
     UpdateSlotBtn();
     UpdateFavoriteSlotBtn();
     UpdateTournamentSlotBtn();
@@ -149,12 +145,7 @@ void WINDOW_Slots::OpenWindow() {
     countdown_ = StartRoutine(CountDownTournament(time, {this, &WINDOW_Slots::UpdateTournamentSlotBtn}));
 }
 
-void WINDOW_Slots::LowerOpeningShield() {
-    UxTouchShield::Lower(node());
-}
-
 void WINDOW_Slots::CloseWindow() {
-    CancelCalls({this, &WINDOW_Slots::LowerOpeningShield});
     countdown_.Stop();
     WINDOW_TopBar::onClickLobby().Remove(this, &WINDOW_Slots::OnExit);
     WINDOWBase_Gem::CloseWindow();

@@ -42,7 +42,6 @@ public:
 private:
     void AddCells();
     void SizeBackground();
-    void LowerOpeningShield();
 
     void NewSlotClick(int gameNo, bool isPatched);
     void FavoriteSlotClick(int gameNo, bool isPatched);

@@ -11,6 +11,7 @@
 #include "model/define/notice_enums.h"
 #include "model/game_config.h"
 #include "model/web_records.h"
+#include "net/game/rooms.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/session.h"
 #include "net/records/slot_records.h"
@@ -168,6 +169,25 @@ TEST_F(LobbyStartUpTour, ADoubleTapOnTheMachinesButtonOpensNoMachine) {
     // A tap there of its own opens the tournament's rooms.
     TapAt(machines);
     WaitUntilOpen(WINDOW_KEY::tchannel);
+}
+
+// Nor was the second tap of a double tap on a machine meant for the room that its channels put there.
+TEST_F(LobbyStartUpTour, ADoubleTapOnAMachineChoosesNoRoom) {
+    const std::string cell = ScrollToMachine(SLOT_GAME_ID::NALIAS_WHEEL);
+    if (IsShown(cell + "/BtnDownload")) {
+        Tap(cell);
+        WaitUntilGone(cell + "/Download", kLoadingLimit);
+    }
+    const Vector2 machine = PointOf(cell);
+    TapAt(machine);
+    Wait(0.1);
+    TapAt(machine);
+    Wait(1);
+    EXPECT_TRUE(IsOpen(WINDOW_KEY::channel));
+    EXPECT_EQ(servers.Count<QuickEnterGameRoomReq>(), 0);
+    // A tap there of its own chooses the room under it.
+    TapAt(machine);
+    WaitForMachine();
 }
 
 // The second tap of a double tap on a notice's cross was meant for the notice, not for the machine under it.

@@ -85,7 +85,17 @@ void UxTouchShield::Raise(Handle<Node> node) {
 }
 
 void UxTouchShield::Lower(Handle<Node> node) {
-    if (const auto shield = node->GetComponent<UxTouchShield>()) shield->isRaised_ = false;
+    if (const auto shield = node->GetComponent<UxTouchShield>()) {
+        shield->isRaised_ = false;
+        shield->briefUntil_ = 0;
+    }
+}
+
+void UxTouchShield::RaiseBriefly(Handle<Node> node) {
+    const auto shield = node->GetOrAddComponent<UxTouchShield>();
+    shield->briefUntil_ = Clock::realTime() + kDoubleTapSeconds;
+    shield->briefActivation_ = node->activationCount();
+    TouchRouter::Get().ReleaseUnder(node);
 }
 
 bool UxTouchShield::Covers(const Node& node) {
@@ -97,7 +107,9 @@ bool UxTouchShield::Covers(const Node& node) {
 }
 
 bool UxTouchShield::isUp() const {
-    return isRaised_ && node()->activationCount() == activation_;
+    const uint32_t activation = node()->activationCount();
+    return (isRaised_ && activation == activation_) ||
+           (Clock::realTime() < briefUntil_ && activation == briefActivation_);
 }
 
 void UxTouchShield::Linger(const Node& node) {

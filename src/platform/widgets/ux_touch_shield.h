@@ -16,6 +16,9 @@ class UxTouchShield : public Component {
 public:
     static void Raise(Handle<Node> node);
     static void Lower(Handle<Node> node);
+    // Up for as long as a double tap lasts, for what has just come under a tap that opened it: the second tap
+    // of the double tap was meant for what the first one pressed. Lowering ends it too.
+    static void RaiseBriefly(Handle<Node> node);
 
     // Whether a shield is up over the node, or over one of the nodes above it.
     static bool Covers(const Node& node);
@@ -37,4 +40,6 @@ private:
 
     bool isRaised_ = false;
     uint32_t activation_ = 0;  // the node's activation count when it was raised
+    double briefUntil_ = 0;    // real time
+    uint32_t briefActivation_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "standin/clan/clans.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "net/lobby/clan.h"
 #include "net/lobby/clan_members.h"
@@ -255,7 +256,28 @@ void BotsAskToJoin(Casino& casino, int clan) {
     }
 }
 
+namespace {
+
+// The clan is kept by one member's account. When that member goes and others stay, the master (or whoever
+// is left) takes over the clan with its bank, board and missions, so that it lives on without them.
+void PassOnTheClan(Account& keeper) {
+    const int clan = keeper.State<ClanMembership>().clan;
+    if (clan == 0 || keeper.State<FoundedClan>().index != clan) return;
+    Account* heir = nullptr;
+    for (Account* member : MembersOf(keeper.casino, clan)) {
+        if (member == &keeper) continue;
+        if (!heir || member->State<ClanRole>().job == kClanMaster) heir = member;
+    }
+    if (!heir) return;
+    heir->State<FoundedClan>() = std::exchange(keeper.State<FoundedClan>(), FoundedClan{});
+    heir->State<ClanBoard>() = std::exchange(keeper.State<ClanBoard>(), ClanBoard{});
+    heir->State<ClanMissions>() = std::exchange(keeper.State<ClanMissions>(), ClanMissions{});
+}
+
+}  // namespace
+
 void RemoveFromClan(Account& account, uint8_t reason) {
+    PassOnTheClan(account);
     account.State<ClanMembership>().clan = 0;
     account.State<ClanRole>() = ClanRole{};
     Session* session = account.casino.SessionOf(account.usn, Server::Lobby);

@@ -229,6 +229,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_EQ(JobOf(ServerAccount("Pixie Pat")), standin::kClanMaster);
     EXPECT_EQ(JobOf(servers.player()), standin::kClanMember);
     Shot("clan_members_handed_over");
+    const int founded = ClanOf(servers.player());
 
     Tap(In(kMembers, "BtnLeave"));
     ExpectBox("Do you really want to leave the clan?");
@@ -241,6 +242,16 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_EQ(ClanOf(servers.player()), 0);
     EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, 0);
     ExpectGemsAsLedger();
+
+    // The clan lives on under its new leader, and its name still finds it.
+    EXPECT_EQ(ClanOf(ServerAccount("Pixie Pat")), founded);
+    WaitUntilIdle();
+    Tap("WINDOW_JoinClan/Top/Search");
+    Type("Aces High");
+    Tap("WINDOW_JoinClan/Top/Search/BtnSearch");
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(TextOf(RowOf("Aces High and a name") + "/Members/Label"), "1/100");
 }
 
 // What the server refuses, or leaves unanswered, changes nothing and leaves every window closable; what

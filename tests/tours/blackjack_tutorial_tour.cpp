@@ -86,6 +86,60 @@ protected:
         EXPECT_EQ(seen, 4) << EnumName(step) << ": the player's picture and plate, and two empty seats";
     }
 
+    // Where a widget shows, in screen pixels; empty when it does not.
+    static Rect OnScreen(const Handle<Node>& node) {
+        const auto widget = node && node->activeInHierarchy() ? node->GetComponent<UxWidget>() : nullptr;
+        if (!widget) return {};
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        std::optional<Rect> box;
+        for (const Vector3& corner : widget->worldCorners()) {
+            const Vector2 seen = camera->WorldToScreenPoint(corner).xy();
+            box = box ? box->Including(seen) : Rect{seen, seen};
+        }
+        return box.value_or(Rect{});
+    }
+
+    // A hint's text leaves in sight what the player is shown and what he may tap: the control it points at,
+    // the table's other controls, the seats, the chips to choose from and the cards dealt.
+    static void ExpectTheHintClearOfTheTable(BlackjackStep step) {
+        Rect tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip"));
+        if (tip.isEmpty()) tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Next/Label/Tip"));
+        ASSERT_FALSE(tip.isEmpty()) << EnumName(step);
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto add = [&](std::string what, const Handle<Node>& node) {
+            if (const Rect box = OnScreen(node); !box.isEmpty()) shown.emplace_back(std::move(what), box);
+        };
+        for (const std::string_view path :
+             {"WINDOW_Chat/.../Open/Face", "WINDOW_GAMEUI/BtnEmoticon_P/BtnEmoticon",
+              "WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip1", "WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip2",
+              "WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip3", "WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip4"})
+            add(std::string(path), FindShown(path));
+        for (int seat = 1; seat <= 3; ++seat) {
+            for (const std::string_view part :
+                 {"BtnSeat", "BtnInvite", "InfoBgPlayer", "InfoBgPlayer/Container_Cover/Plate"}) {
+                const std::string path = Format("WINDOW_GAMEUI/.../InfoPlayer{0}/{1}", seat, part);
+                add(path, FindShown(path));
+            }
+            const std::string bet = Format("WINDOW_GAMEUI/.../Player{0}/AmountBet/Plate", seat);
+            add(bet, FindShown(bet));
+        }
+        for (const Handle<Node>& button : FindShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play")->children())
+            add(button->name, button);
+        if (const Handle<Node> copies = FindShown("WINDOW_ToolTip/Bg/CircleCopy")) {
+            for (const Handle<Node>& copy : copies->children())
+                if (copy->name.ends_with("_CopyBtn")) add(copy->name, copy);
+        }
+        for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole)
+            for (int hand = 0; hand < 4; ++hand)
+                if (const Rect cards = CardsOnScreen(hole, hand); !cards.isEmpty())
+                    shown.emplace_back(Format("the cards of hole {0} hand {1}", hole, hand), cards);
+        for (const auto& [what, box] : shown)
+            EXPECT_TRUE(tip.Intersection(box).isEmpty())
+                << EnumName(step) << " covers " << what << ": the text spans " << tip.min.x << ".."
+                << tip.max.x << " x " << tip.min.y << ".." << tip.max.y << ", it " << box.min.x << ".."
+                << box.max.x << " x " << box.min.y << ".." << box.max.y;
+    }
+
     // A slot tournament about to start is announced on the bar; during the lesson it only joins the queue.
     void ExpectATournamentAnnouncementToWait() {
         DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
@@ -102,6 +156,7 @@ protected:
         Wait(0.4);
         if (!shot.empty()) Shot(std::string(shot));
         ExpectTheHintOnScreen(step);
+        ExpectTheHintClearOfTheTable(step);
         Tap(kBlackjackTutorialCopy);
     }
 
@@ -137,6 +192,9 @@ protected:
     // The second round's bet, on the player's spot and the two beside it, by their highlighted copies.
     void BetOnEverySpot() {
         WaitForStep(BlackjackStep::GameCount2_BetDesc);
+        WaitUntilShown("WINDOW_ToolTip/.../1_CopyBtn");
+        Wait(0.4);
+        ExpectTheHintClearOfTheTable(BlackjackStep::GameCount2_BetDesc);
         for (const int hole : {1, 0, 2}) {
             const std::string copy = Format("WINDOW_ToolTip/.../{0}_CopyBtn", hole);
             WaitUntilShown(copy);
@@ -189,6 +247,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
                    {"WINDOW_Chat/.../Open/Face", "WINDOW_GAMEUI/BtnEmoticon_P/BtnEmoticon", seat,
                     "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn2_RebetX2"});
     Shot("blackjack_tutorial_history");
+    ExpectTheHintClearOfTheTable(BlackjackStep::GameCount2_DealerHistoryDesc);
     Tap(kBlackjackTutorialNext);
 
     // Round 2: clear, a bigger chip on all three spots, twice the bets, deal, stand on the blackjack, double.
@@ -211,6 +270,9 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     WaitUntilShown(kBlackjackTutorialNext);
     // Three hands, the last beside the shoe: each total over its own cards.
     ExpectEachTotalOverItsHand();
+    Wait(0.4);
+    Shot("blackjack_tutorial_blackjack");
+    ExpectTheHintClearOfTheTable(BlackjackStep::GameCount2_BlackJackDesc);
     Tap(kBlackjackTutorialNext);
     WaitForStep(BlackjackStep::GameCount2_StandClickDesc);
     WaitUntilShown(kBlackjackTutorialCopy);

@@ -45,6 +45,17 @@ constexpr Vector3 kAboveButton{0, 60, 0};
 // toward the right-hand seat, ends before its SIT HERE.
 constexpr Vector3 kChipTextOverTheSeat{20, 65, 0};
 constexpr Vector3 kSpotTextBeforeTheSeat{-46, 0, 0};
+// Beside the buttons at the foot of the table lie the chat, the emoticons, the seat and the chips: while bets
+// are laid, the texts of those buttons and of the three spots stand over the felt's printed rules, between
+// the spots' last totals and the dealer's.
+constexpr Vector3 kDealTextOverTheRules{473, 268, 0};
+constexpr Vector3 kClearTextOverTheRules{360, 268, 0};
+constexpr Vector3 kTwiceTextOverTheRules{188, 268, 0};
+constexpr Vector3 kSpotsTextOverTheRules{-270, 421, 0};
+// Once three hands are dealt, the felt is theirs: the texts stand in its far right corner, over the shoe.
+constexpr Vector3 kStandTextOverTheShoe{644, 348, 0};
+constexpr Vector3 kDoubleTextOverTheShoe{464, 298, 0};
+constexpr Vector3 kBlackjackNoteOverTheShoe{60, 235, 0};
 
 // The button of a look that the table shows, else the given one.
 Handle<Node> Shown(const std::array<Handle<Node>, WINDOW_BlackJackGameUI::kLevels>& looks, int fallback) {
@@ -156,8 +167,8 @@ void BlackJackTutorial2::ToolTipOpen(Handle<Node> go, Vector3 addpos, std::strin
                                                        isBetting, type));
 }
 
-void BlackJackTutorial2::ButtonHint(Handle<Node> button, std::string_view text) {
-    ToolTipOpen(button, kAboveButton, text, Pivot::BottomRight, CIRCLE_AND_ARROW);
+void BlackJackTutorial2::ButtonHint(Handle<Node> button, std::string_view text, Vector3 textShift) {
+    ToolTipOpen(button, kAboveButton, text, Pivot::BottomRight, CIRCLE_AND_ARROW, false, textShift);
     // Lifted with the text, the ring would cross the return printed at the foot of the button.
     const Handle<Node> ring = _tooltipController ? _tooltipController->GetCircleButton(1) : nullptr;
     if (ring && button) ring->set_position(button->position());
@@ -241,7 +252,7 @@ void BlackJackTutorial2::Enter() {
             ToolTipOpen(ui.butDeal, {},
                         Utils::GetTableText(isFirst ? Localize::BLACKJACK_TUTORIAL_DealClick1
                                                     : Localize::BLACKJACK_TUTORIAL_DealClick2),
-                        Pivot::BottomRight, CIRCLE_AND_ARROW);
+                        Pivot::BottomRight, CIRCLE_AND_ARROW, false, kDealTextOverTheRules);
             return EnableChip(isFirst ? 1 : 2, false);
         case State::GameCount1_DealClick:
         case State::GameCount2_DealClick:
@@ -269,7 +280,7 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_ClearClickDesc:
             EnableButton(ui.butClearBet);
             ToolTipOpen(ui.butClearBet, {}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_ClearClick),
-                        Pivot::BottomRight, CIRCLE_AND_ARROW);
+                        Pivot::BottomRight, CIRCLE_AND_ARROW, false, kClearTextOverTheRules);
             return EnableChip(1, false);
         case State::GameCount2_ClearClick:
         case State::GameCount2_DoubleBattingClick: EnableChip(1, false); return NextState();
@@ -287,7 +298,7 @@ void BlackJackTutorial2::Enter() {
             }
             for (int hole = 0; hole < 3; ++hole) EnableButton(touchToBet(hole));
             ToolTipOpen(touchToBet(1), {}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_BettingChip),
-                        Pivot::TopLeft, CIRCLE_AND_ARROW, true);
+                        Pivot::TopLeft, CIRCLE_AND_ARROW, true, kSpotsTextOverTheRules);
             ToolTipButtonAdd(touchToBet(0), {}, 0, true, CIRCLE_AND_ARROW);
             ToolTipButtonAdd(touchToBet(2), {}, 2, true, CIRCLE_AND_ARROW);
             Utils::SetActiveIfAny(_BJBetArea->betArea[1], false);
@@ -299,10 +310,10 @@ void BlackJackTutorial2::Enter() {
             EnableButton(ui.butRebetX2);
             ToolTipOpen(ui.butRebetX2, {},
                         Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleBattingClick),
-                        Pivot::BottomRight, CIRCLE_AND_ARROW);
+                        Pivot::BottomRight, CIRCLE_AND_ARROW, false, kTwiceTextOverTheRules);
             return EnableChip(1, false);
         case State::GameCount2_BlackJackDesc:
-            return ToolTipOpen(nullptr, {50, 0, 0},
+            return ToolTipOpen(nullptr, kBlackjackNoteOverTheShoe,
                                Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_BlackJack), Pivot::Left,
                                NEXT);
         case State::GameCount2_StandClickDesc: {
@@ -312,7 +323,8 @@ void BlackJackTutorial2::Enter() {
             // return.
             if (ui.labelStands[4]) ui.labelStands[4]->set_text("");
             EnableButton(stand);
-            return ButtonHint(stand, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_StandClick));
+            return ButtonHint(stand, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_StandClick),
+                              kStandTextOverTheShoe);
         }
         case State::GameCount2_StandClick:
             return TurnInfoBJRoomBr(2, 0, static_cast<int>(eBlackJackState::PlayWait));
@@ -327,7 +339,8 @@ void BlackJackTutorial2::Enter() {
             if (ui.labelDoubles[4]) ui.labelDoubles[4]->set_text(rated);
             EnableButton(ui.butDoubles[4]);
             return ButtonHint(ui.butDoubles[4],
-                              Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleDownClick));
+                              Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DoubleDownClick),
+                              kDoubleTextOverTheShoe);
         }
         case State::GameCount2_DoubleDownClick:
             SelectDoubleDownBJRoomBr(2, 0);

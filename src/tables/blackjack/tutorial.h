@@ -91,7 +91,7 @@ private:
                      TOOLTIPTYPE type, bool isBetting = false, Vector3 textShift = {});
     void RaiseOverMask(Handle<Node> copy);
     // A hint at a decision button: its text lifted over the button, its ring round the button itself.
-    void ButtonHint(Handle<Node> button, std::string_view text);
+    void ButtonHint(Handle<Node> button, std::string_view text, Vector3 textShift = {});
     void ToolTipButtonAdd(Handle<Node> go, Vector3 addpos, int index, bool isTouch, TOOLTIPTYPE type);
     // Chip button n, 1 to 5; without the collider it shows enabled but takes no touch.
     void EnableChip(int n, bool isTouchable = true);

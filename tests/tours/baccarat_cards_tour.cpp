@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/format.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/physics.h"
+#include "platform/widgets/ux_widget.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
 #include "support/pictures.h"
@@ -285,6 +287,74 @@ TEST_F(BaccaratCardsTour, ACardThatOpensByItselfTurnsOverInPlace) {
         if (drawn.r > 0.8f && drawn.g > 0.8f && drawn.b > 0.8f) ++light;
     }
     EXPECT_GE(light, 3) << "of four points inside the card's face";
+}
+
+}  // namespace
+
+namespace {
+
+// The squeezed card's corner marks, rank over suit, in pixels of its picture (120 by 168, top left first).
+constexpr std::array<Rect, 2> kSqueezedCardCorners{Rect{{6, 8}, {38, 64}}, Rect{{82, 104}, {114, 160}}};
+
+// The totals over the table leave both corners of the card being squeezed in sight, so that its rank reads
+// while the hand bends it, whichever hand it belongs to.
+TEST_F(BaccaratCardsTour, TheTotalsLeaveTheSqueezedCardsCornersInSight) {
+    for (const std::string_view area : {"PlayerBet", "BankerBet"}) {
+        SCOPED_TRACE(area);
+        if (area == "PlayerBet") {
+            Bet(area);
+        } else {
+            PickChip(1);
+            TapArea(area);
+            Wait(1);
+        }
+        // Player 4 and 5 against Banker 2 and 3: the Player's first card, then the Banker's second.
+        NextDeal({CardsTourCard(4), CardsTourCard(2), CardsTourCard(5), CardsTourCard(3)});
+        const Handle<BaccaratGameController> table = Table(1);
+        WaitFor(
+            "the squeeze of the hand bet on",
+            [&] {
+                return table->gameState() == GameState::CardSqueeze &&
+                       table->playerIndex == (area == "PlayerBet" ? Hand::Player : Hand::Banker);
+            },
+            90);
+        Wait(0.5);
+        const Handle<Node> face = table->squeezeObjGroup->Get("CardB")->FindDescendant("Face");
+        const auto corner = [&](const Rect& pixels) {
+            std::optional<Rect> box;
+            for (const Vector2 pixel : {pixels.min, pixels.max, Vector2{pixels.min.x, pixels.max.y},
+                                        Vector2{pixels.max.x, pixels.min.y}}) {
+                const Vector3 local{(pixel.x / 120 - 0.5f) * 0.16f, (0.5f - pixel.y / 168) * 0.224f, 0};
+                const Vector2 seen = table->cardCamera->WorldToScreenPoint(face->TransformPoint(local)).xy();
+                box = box ? box->Including(seen) : Rect{seen, seen};
+            }
+            return *box;
+        };
+        const Handle<Camera> ui = GUIController::instance()->camera;
+        int looked = 0;
+        for (const std::string_view part :
+             {"PlayerCardScore/BgCount", "PlayerCardScore/BgCount/Side", "BankerCardScore/BgCount",
+              "BankerCardScore/BgCount/Side", "Total"}) {
+            const Handle<Node> shown = FindShown(Format("WINDOW_BaccaratGameInfo/{0}", part));
+            if (!shown) continue;
+            ++looked;
+            std::optional<Rect> drawn;
+            for (const Vector3& point : shown->GetComponent<UxWidget>()->worldCorners()) {
+                const Vector2 seen = ui->WorldToScreenPoint(point).xy();
+                drawn = drawn ? drawn->Including(seen) : Rect{seen, seen};
+            }
+            for (const Rect& pixels : kSqueezedCardCorners) {
+                const Rect mark = corner(pixels);
+                EXPECT_TRUE(mark.Intersection(*drawn).isEmpty())
+                    << part << " covers the corner at " << mark.min.x << ".." << mark.max.x << " x "
+                    << mark.min.y << ".." << mark.max.y << ": it spans " << drawn->min.x << ".."
+                    << drawn->max.x << " x " << drawn->min.y << ".." << drawn->max.y;
+            }
+        }
+        EXPECT_EQ(looked, 5) << "both totals with their names, and the total bet";
+        Shot(area == "PlayerBet" ? "baccarat_squeeze_player" : "baccarat_squeeze_banker");
+        WaitForBetting();
+    }
 }
 
 }  // namespace

@@ -357,4 +357,38 @@ TEST_F(BaccaratCardsTour, TheTotalsLeaveTheSqueezedCardsCornersInSight) {
     }
 }
 
+// The card camera's close-up of a squeeze shows the card and the hand over the felt: the chips lying about
+// the squeeze point, a tie's just beyond the card, are the table camera's alone, and do not sweep huge
+// through the close-up as it flies in nor stand over the card.
+TEST_F(BaccaratCardsTour, TheSqueezesCloseUpLeavesTheChipsOnTheFeltOut) {
+    Bet("PlayerBet");
+    PickChip(1);
+    TapArea("TieBet");
+    Wait(1);
+    // Player 4 and 5 against Banker 2 and 3.
+    NextDeal({CardsTourCard(4), CardsTourCard(2), CardsTourCard(5), CardsTourCard(3)});
+    const Handle<BaccaratGameController> table = Table(1);
+    WaitForState(1, GameState::SqueezeStart, 60);
+    int inView = 0, drawn = 0;
+    while (table->gameState() == GameState::SqueezeStart || table->gameState() == GameState::CardSqueeze) {
+        if (table->cardCamera->node()->activeInHierarchy()) {
+            for (const Handle<BaccaratChip>& chip : table->node()->GetComponentsInChildren<BaccaratChip>()) {
+                const Vector3 at = table->cardCamera->WorldToViewportPoint(chip->node()->position());
+                if (!chip->node()->activeInHierarchy() || at.z <= 0 || at.x < 0 || at.x > 1 || at.y < 0 ||
+                    at.y > 1)
+                    continue;
+                ++inView;
+                EXPECT_TRUE(table->mainCamera->Sees(chip->node()->layer)) << "the table shows its chips";
+                chip->node()->Visit(Search::All, [&](Node& part) {
+                    if (table->cardCamera->Sees(part.layer)) ++drawn;
+                });
+                if (chip->MyChipEffect && table->cardCamera->Sees(chip->MyChipEffect->layer)) ++drawn;
+            }
+        }
+        RunFrames(1);
+    }
+    EXPECT_GT(inView, 0) << "no chip lay in the close-up's view";
+    EXPECT_EQ(drawn, 0) << "frames and parts of chips drawn in the close-up";
+}
+
 }  // namespace

@@ -96,6 +96,8 @@ void BaccaratGameController::OnCreated() {
     mainCamera->node()->set_position(betCameraPos);
     squeezeCameraPos = squeezeCamera->position();
     squeezeCameraRot = squeezeCamera->rotation();
+    mainCamera->cullingMask |= Layers::MaskOf(ChipsLayer());
+    if (cardCamera) cardCamera->cullingMask &= ~Layers::MaskOf(ChipsLayer());
 
     playCards[Player];
     playCards[Banker];
@@ -105,6 +107,16 @@ void BaccaratGameController::OnCreated() {
 
     std::vector<Handle<Camera>> cameras = node()->GetComponentsInChildren<Camera>(Search::All);
     if (!cameras.empty()) SceneManagementSystem::instance()->UpdateResolutionRatio(cameras);
+}
+
+int BaccaratGameController::ChipsLayer() {
+    return Layers::Named("TableChips");
+}
+
+void BaccaratGameController::PutOnChipsLayer(const Handle<Node>& node) {
+    if (!node) return;
+    const int layer = ChipsLayer();
+    node->Visit(Search::All, [layer](Node& each) { each.layer = layer; });
 }
 
 Handle<Node> BaccaratGameController::FindChild(Handle<Node> parent, std::string_view name) {

@@ -51,6 +51,10 @@ public:
     static inline std::vector<Ref<Blueprint>> cardObjs;
     static inline std::vector<Ref<Blueprint>> chipObjs;
     static void Init();
+    // The chips on the felt and their glows are drawn by the table's own camera alone: the card camera's
+    // close-up of a squeeze would blow up those lying by the squeeze point, over and around the card.
+    static int ChipsLayer();
+    static void PutOnChipsLayer(const Handle<Node>& node);
 
     // Scene references.
     int tableIndex = 1;  // 1..3; the wire's number is one less

@@ -39,6 +39,7 @@ int BaccaratGameController::GetChipIndex(const BigInteger& money) {
 Handle<Node> BaccaratGameController::CreateChip(int chipIndex) {
     if (chipIndex < 1 || chipIndex > std::ssize(chipObjs) || !chipObjs[chipIndex - 1]) return nullptr;
     const Handle<Node> made = chipObjs[chipIndex - 1]->Instantiate(node());
+    PutOnChipsLayer(made);
     made->AddComponent<BaccaratChip>()->ChipIndex = chipIndex;
     return made;
 }

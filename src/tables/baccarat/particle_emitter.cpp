@@ -28,6 +28,7 @@ Handle<Node> BaccaratParticleEmitter::MakeTemplate(const Ref<Blueprint>& bluepri
     if (!blueprint) return nullptr;
     const Handle<Node> made = blueprint->Instantiate(node());
     made->SetActive(false);
+    BaccaratGameController::PutOnChipsLayer(made);
     return made;
 }
 
@@ -47,6 +48,7 @@ Handle<Node> BaccaratParticleEmitter::MyChip(Handle<Node> tf, int index, float s
     if (found == myChipEffectInfos.end()) {
         if (!myChip) return nullptr;
         const Handle<Node> made = myChip->Instantiate(node());
+        BaccaratGameController::PutOnChipsLayer(made);
         myChipEffectInfos.push_back({.index = index, .scale = scale, .particle = made});
         found = std::prev(myChipEffectInfos.end());
     }

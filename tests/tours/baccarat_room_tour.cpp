@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/scenes/scene_management_system.h"
@@ -917,6 +919,21 @@ TEST_F(BaccaratLevelShortTour, ARoomEnteredAgainPaysNotAgainALevelPaidWhileTheLe
     EXPECT_EQ(Booked().level, 27);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+}
+
+// A leave asked for while the player's only bet is on the table and the round ends in a lost bet that
+// crosses a level: the room goes after the round, and the level shown is the server's.
+TEST_F(BaccaratLevelShortTour, ALeaveDuringARoundThatLevelsUpWithALostBetShowsTheServersLevel) {
+    EnterBaccaratRoom();
+    BetAndReserveTheLeave();
+    NextDeal({RoomCard(10), RoomCard(9), RoomCard(10), RoomCard(9)});  // the Banker wins with 8
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); }, 120);
+    Wait(5);
+    EXPECT_EQ(Booked().level, 26);
+    ExpectTheServersLevelExperienceAndRewards();
+    EXPECT_THAT(TextOf("WINDOW_UI/.../Label_Level"), testing::EndsWith("26"));
 }
 
 // Messages still queued for the tables when the room closes are not carried into the next room.

@@ -1,6 +1,7 @@
 #include "hud/top_bar/experience_bar.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/jobs/job.h"
 #include "framework/utils/tiers.h"
@@ -19,6 +20,8 @@ constexpr float kFullSeconds = 0.1f;
 // The number changes at the height of its flash.
 constexpr float kLevelDelaySeconds = 0.4f;
 constexpr std::string_view kBold = "[b]";
+// A run whose first level is unknown raises the level as far as it gains.
+constexpr int kExperienceRunUnbounded = std::numeric_limits<int>::max();
 
 std::string PercentText(float fill) {
     return Format("{0:N2}%", fill * 100);
@@ -65,16 +68,19 @@ void ExperienceBar::AddExp(int64_t increaseExp, bool isWithinLevel) {
 
 Routine ExperienceBar::ExpIncreaseStart(int levelUpCount, float expRateEnd, bool isSkipped) {
     isRunning_ = true;
+    // The level this run ends on. The bar shows the account's level again whenever it opens, also while a run
+    // goes on, so that a run raises the level only up to where it began plus what it gained.
+    const int highest = ShownLevel().value_or(kExperienceRunUnbounded - levelUpCount) + levelUpCount;
     co_yield NextFrame;
-    if (isSkipped || isSkipAsked) co_return SetExpRate(levelUpCount, expRateEnd);
+    if (isSkipped || isSkipAsked) co_return EndRun(levelUpCount, expRateEnd, highest);
 
     for (int left = levelUpCount; left > 0; --left) {
         while (fill() < 1) {
-            if (isSkipAsked) co_return SetExpRate(left, expRateEnd);
+            if (isSkipAsked) co_return EndRun(left, expRateEnd, highest);
             RunTowards(1);
             co_yield NextFrame;
         }
-        UpdateLevelUP(1);
+        UpdateLevelUP(1, highest);
         co_yield Seconds(kFullSeconds);
         bar_->set_fillAmount(0);
         percent_->set_text("0%");
@@ -84,7 +90,7 @@ Routine ExperienceBar::ExpIncreaseStart(int levelUpCount, float expRateEnd, bool
         RunTowards(expRateEnd);
         co_yield NextFrame;
     }
-    SetExpRate(0, expRateEnd);
+    EndRun(0, expRateEnd, highest);
 }
 
 void ExperienceBar::RunTowards(float goal) {
@@ -93,21 +99,31 @@ void ExperienceBar::RunTowards(float goal) {
 }
 
 void ExperienceBar::SetExpRate(int levelUpCount, float expRateEnd) {
+    EndRun(levelUpCount, expRateEnd, kExperienceRunUnbounded);
+}
+
+void ExperienceBar::EndRun(int levelUpCount, float expRateEnd, int highest) {
     bar_->set_fillAmount(expRateEnd);
     percent_->set_text(fill() == 1 ? "100%" : PercentText(fill()));
-    UpdateLevelUP(levelUpCount);
+    UpdateLevelUP(levelUpCount, highest);
     isRunning_ = false;
     isSkipAsked = false;
 }
 
-void ExperienceBar::UpdateLevelUP(int addCount) {
+void ExperienceBar::UpdateLevelUP(int addCount, int highest) {
     if (addCount <= 0) return;
     node()->Get<UxTweenAlpha>("Level/Level/Effect")->Replay();
-    CallAfter(kLevelDelaySeconds, {this, [this, addCount] { RaiseShownLevel(addCount); }});
+    CallAfter(kLevelDelaySeconds, {this, [this, addCount, highest] { RaiseShownLevel(addCount, highest); }});
 }
 
-void ExperienceBar::RaiseShownLevel(int addCount) {
+std::optional<int> ExperienceBar::ShownLevel() const {
     std::string shown = level_->text();
     while (shown.starts_with(kBold)) shown.erase(0, kBold.size());
-    if (const auto level = TryParseInt(shown)) level_->set_text(Format("[b]{0}", *level + addCount));
+    return TryParseInt(shown);
+}
+
+void ExperienceBar::RaiseShownLevel(int addCount, int highest) {
+    // Never below what shows: the bar may have shown a higher level of the account meanwhile.
+    if (const auto level = ShownLevel())
+        level_->set_text(Format("[b]{0}", std::max(*level, std::min(*level + addCount, highest))));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/node.h"
 
 class Ux2DSprite;
@@ -27,8 +29,11 @@ public:
 
 private:
     void RunTowards(float goal);
-    void UpdateLevelUP(int addCount);
-    void RaiseShownLevel(int addCount);
+    // `highest`: the level the run ends on; no raise goes beyond it.
+    void EndRun(int levelUpCount, float expRateEnd, int highest);
+    void UpdateLevelUP(int addCount, int highest);
+    std::optional<int> ShownLevel() const;
+    void RaiseShownLevel(int addCount, int highest);
 
     Handle<Ux2DSprite> bar_;
     Handle<UxLabel> percent_;

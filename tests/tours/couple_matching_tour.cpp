@@ -9,6 +9,7 @@
 #include "net/lobby/friends.h"
 #include "net/lobby/matching.h"
 #include "net/lobby/session.h"
+#include "platform/render/camera.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/room/window_slot_ui.h"
 #include "standin/account/bots.h"
@@ -147,6 +148,26 @@ TEST_F(CoupleMatchingTour, AFirstEntryAsksWhoThePlayerIsAndSavesOnlyWhatChanged)
     EXPECT_EQ(servers.Count<CLLSUpdateSlotMatchingProfileInfoReq>(), 1);
     EXPECT_EQ(servers.Count<CLLSUpdateSlotMatchingInfoReq>(), 1);
     EXPECT_EQ(ShownProfile().m_byGender, 2);
+}
+
+// The couple window's Bring a friend comes under the lower edge of the lobby's couple button: the second tap
+// of a double tap there was meant for the button.
+TEST_F(CoupleMatchingTour, ADoubleTapOnTheCoupleButtonBringsNoFriend) {
+    Login(WithFriends());
+    OpenEntry();
+    const Rect both = AreaOf("WINDOW_CMatching/Bg/BtnFriends").Intersection(AreaOf(kCoupleButton));
+    ASSERT_FALSE(both.isEmpty());
+    const Vector3 world =
+        GUIController::instance()->camera->WorldToScreenPoint({both.center().x, both.center().y, 0});
+    const Vector2 point{world.x, world.y};
+    Tap("WINDOW_CMatching/Bg/BtnClose");
+    WaitUntilGone(kEntry);
+    TapAt(point);
+    Wait(0.1);
+    TapAt(point);
+    Wait(1);
+    EXPECT_TRUE(IsShown(kEntry));
+    EXPECT_FALSE(IsShown(kCoupleMatchingFriends));
 }
 
 TEST_F(CoupleMatchingTour, ARefusedOrUnansweredSaveChangesNothing) {

@@ -15,6 +15,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/physics.h"
 #include "standin/account/profile.h"
+#include "standin/clan/talk.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/betting_4chips.h"
@@ -272,6 +273,23 @@ TEST_F(BlackjackGesturesTour, AProfileRefusedOrNeverSentOpensNothingAndFreesTheT
     Tap(seat);
     WaitUntilShown("WINDOW_Interaction/Bg");
     EXPECT_EQ(DB::Server().userProfileInfo.value()->m_usn, bot->usn);
+}
+
+// The chat panel slides in over the table: its tabs and its write button are not under the seats' plates, the
+// corner boxes or the own seat's buttons.
+TEST_F(BlackjackGesturesTour, TheChatPanelLiesOverTheTable) {
+    Enter(Veteran().With<standin::ClanMembership>([](auto& membership) { membership.clan = 7; }));
+    Tap("WINDOW_Chat/Chat/Open");
+    Wait(0.5);
+    Shot("blackjack_chat");
+    Tap("WINDOW_ChatWindow/Title/BtnTab/Clan/Off");
+    Tap("WINDOW_ChatWindow/Title/BtnTab/Room/Off");
+    Tap("WINDOW_ChatWindow/BtnInsert");
+    Type("hello table");
+    PressKey(Key::Return);
+    Wait(0.5);
+    ASSERT_EQ(servers.Count<RoomChattingReq>(), 1);
+    EXPECT_EQ(servers.Received<RoomChattingReq>().back().m_szChatMessage, "hello table");
 }
 
 TEST_F(BlackjackGesturesTour, ABlackjackAtASharedTableOffersARoundOfFreeDrinksAtTheNextBetting) {

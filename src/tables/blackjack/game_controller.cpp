@@ -101,6 +101,10 @@ void BlackJackGameController::Init(Handle<BlackJackScene> owner) {
         gui->OpenWindow(WINDOW_KEY::dummy);
         layer->isClose = false;
     }
+    // The chat comes above the table: its button, and the panel that slides in over the seats and the table's
+    // corner boxes.
+    gui->OpenWindow(WINDOW_KEY::chat);
+    gui->OpenWindow(WINDOW_KEY::chatwindow);
     CreateBubbleLike();
     WINDOW_FreeSendDrink::Regist();
     window_levelUp = WINDOW_LevelUp::Register();

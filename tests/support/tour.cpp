@@ -18,6 +18,7 @@
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_rect.h"
+#include "platform/widgets/ux_touch_shield.h"
 
 namespace {
 
@@ -100,11 +101,15 @@ Target FindTarget(std::string_view path) {
         for (const Vector2 point : ScreenPoints(node)) {
             const auto hit = UxCamera::Raycast(point);
             const bool isOn = hit && (hit->node->IsInside(node) || (holder && hit->node == holder));
-            if (isOn && !hit->isShielded) return {node, point};
+            // What has just opened under the last tap clicks nothing for a moment.
+            const bool isHushed = hit && UxTouchShield::HushesClick(*hit->node);
+            if (isOn && !hit->isShielded && !isHushed) return {node, point};
             if (!hit) {
                 missed.obstacle = "it takes no touches";
             } else if (hit->isShielded && isOn) {
                 missed.obstacle = "it is closing";
+            } else if (isHushed && isOn) {
+                missed.obstacle = "it has only just opened";
             } else {
                 missed.obstacle = fmt::format("it is covered by {}{}", hit->node->path(),
                                               hit->isShielded ? ", which is closing" : "");

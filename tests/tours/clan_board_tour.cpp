@@ -29,6 +29,20 @@ protected:
     }
 };
 
+// The board's posts come under the View All that opened it: the second tap of a double tap there was meant
+// for View All.
+TEST_F(ClanBoardTour, ADoubleTapOnViewAllOpensNoPost) {
+    LoginAs(HouseClanMember(standin::kClanCoMaster));
+    OpenHome();
+    const Vector2 viewAll = PointOf("WINDOW_Clan/ClanBoard/BtnViewAll");
+    TapAt(viewAll);
+    Wait(0.1);
+    TapAt(viewAll);
+    Wait(1);
+    EXPECT_TRUE(IsShown(kClanBoardList));
+    EXPECT_FALSE(IsShown(kReader));
+}
+
 TEST_F(ClanBoardTour, APostIsWrittenReadEditedAndDeleted) {
     LoginAs(HouseClanMember(standin::kClanCoMaster));
     OpenHome();

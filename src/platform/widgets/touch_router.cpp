@@ -107,6 +107,7 @@ void TouchRouter::Begin(const Touch& pointer) {
     if (const auto hit = UxCamera::Raycast(pointer.position); hit && !hit->isShielded) {
         touch->pressed = hit->node;
         touch->camera = hit->camera;
+        if (UxTouchShield::HushesClick(*hit->node)) touch->canClick = false;
     }
     Select(touch->pressed);
     touches_.push_back(touch);

@@ -95,7 +95,16 @@ void UxTouchShield::RaiseBriefly(Handle<Node> node) {
     const auto shield = node->GetOrAddComponent<UxTouchShield>();
     shield->briefUntil_ = Clock::realTime() + kDoubleTapSeconds;
     shield->briefActivation_ = node->activationCount();
-    TouchRouter::Get().ReleaseUnder(node);
+}
+
+bool UxTouchShield::HushesClick(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent().get()) {
+        const auto shield = each->GetComponent<UxTouchShield>();
+        if (shield && Clock::realTime() < shield->briefUntil_ &&
+            each->activationCount() == shield->briefActivation_)
+            return true;
+    }
+    return false;
 }
 
 bool UxTouchShield::Covers(const Node& node) {
@@ -107,9 +116,7 @@ bool UxTouchShield::Covers(const Node& node) {
 }
 
 bool UxTouchShield::isUp() const {
-    const uint32_t activation = node()->activationCount();
-    return (isRaised_ && activation == activation_) ||
-           (Clock::realTime() < briefUntil_ && activation == briefActivation_);
+    return isRaised_ && node()->activationCount() == activation_;
 }
 
 void UxTouchShield::Linger(const Node& node) {

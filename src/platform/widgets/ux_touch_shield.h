@@ -16,9 +16,11 @@ class UxTouchShield : public Component {
 public:
     static void Raise(Handle<Node> node);
     static void Lower(Handle<Node> node);
-    // Up for as long as a double tap lasts, for what has just come under a tap that opened it: the second tap
-    // of the double tap was meant for what the first one pressed. Lowering ends it too.
+    // For as long as a double tap lasts, a touch that begins on the node or on what hangs under it clicks
+    // nothing, though it may still drag: for what has just come under a tap that opened it, as the second tap
+    // of that double tap was meant for what the first one pressed. Lowering ends it too.
     static void RaiseBriefly(Handle<Node> node);
+    static bool HushesClick(const Node& node);
 
     // Whether a shield is up over the node, or over one of the nodes above it.
     static bool Covers(const Node& node);

@@ -9,6 +9,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_root.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -123,6 +124,9 @@ void WINDOW_ChatWindow::OnClickChatWindActive() {
 void WINDOW_ChatWindow::EftChatOpen() {
     _isChatopened = true;
     node()->SetActive(true);
+    // Its write button slides in under the finger that opened it: the second tap of a double tap there was
+    // meant for the chat button.
+    UxTouchShield::RaiseBriefly(node());
     DB::Window().chat_NewMasgCount.set_value(0);
     if (is_now_join_guild) GetNewChatData();
     Slide(_chat_startPos, {this, &WINDOW_ChatWindow::ChatOpened});

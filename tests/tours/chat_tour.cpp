@@ -12,6 +12,7 @@
 #include "net/game/chat.h"
 #include "net/lobby/clan_talk.h"
 #include "platform/core/text.h"
+#include "platform/scene/input.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/room/slot_cheat_manager.h"
 #include "slot/room/window_slot_ui.h"
@@ -125,6 +126,19 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
     Tap(kMarker);
     EXPECT_EQ(Lines().back(), "Late: Anyone there?");
     EXPECT_FALSE(IsShown(kMarker));
+}
+
+// The panel's write button slides in under the chat button: the second tap of a double tap there was meant
+// for the chat button, and opens no keyboard.
+TEST_F(ChatTour, ADoubleTapOnTheChatButtonOpensThePanelAlone) {
+    Enter();
+    const Vector2 chat = PointOf(kChatButton);
+    TapAt(chat);
+    Wait(0.1);
+    TapAt(chat);
+    Wait(1);
+    EXPECT_TRUE(CanTap(kChatWrite));
+    EXPECT_FALSE(Input::isEnteringText());
 }
 
 TEST_F(ChatTour, WhatIsSentIsCutAndFiltered) {

@@ -20,11 +20,15 @@ constexpr int kFoundingSymbols = 15;
 constexpr int kFoundingInviteOnly = 2;
 constexpr std::string_view kForbidden = "\"#%&';?|";
 
+// A number that no clan holds and no player still names as their clan: a new clan takes in nobody who was
+// left behind in an old one.
 int NextIndex(Casino& casino) {
     int highest = kFirstFoundedIndex - 1;
     FounderOf(casino, 1);  // makes the house's clans
-    for (Account* account : casino.accounts.All())
+    for (Account* account : casino.accounts.All()) {
         highest = std::max(highest, account->State<FoundedClan>().index);
+        highest = std::max(highest, account->State<ClanMembership>().clan);
+    }
     return highest + 1;
 }
 

@@ -182,6 +182,25 @@ TEST_F(StandinClans, AMasterLeavesOnlyTheLastAndClosesTheClan) {
     EXPECT_EQ(standin::FounderOf(servers.casino(), clan), nullptr);
 }
 
+// A player left behind in a clan that has no keeper any more is not taken into the next clan founded.
+TEST_F(StandinClans, ANewClanTakesInNobodyLeftBehindInAnOldOne) {
+    WireClient lobby = Connect();
+    standin::Account& me = *servers.casino().accounts.Find(lobby.LogIn("device").m_usn);
+    me.SetBalance(standin::Currency::Gems, 100, "test");
+    standin::Account& left = standin::Bot(servers.casino(), "Pixie Pat");
+    left.State<ClanMembership>().clan = 100;
+    CLLSGuildCreateReq found;
+    found.m_szGuildName = "Fresh Start";
+    found.m_byIsInvite = 1;
+    const auto founded = lobby.Ask<CLLSGuildCreateAck>(found);
+    ASSERT_EQ(Code(founded), 0);
+    EXPECT_NE(founded.m_nGuildIndex, 100);
+    const std::vector<standin::Account*> members =
+        standin::MembersOf(servers.casino(), founded.m_nGuildIndex);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0], &me);
+}
+
 // The first page holds the notices and the newest posts; later pages go back from the oldest one held.
 TEST_F(StandinClans, TheBoardPagesBackwardsByKind) {
     Member me = Join("device", standin::kClanMember);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "flow/shell/main_scene.h"
@@ -13,6 +14,8 @@
 #include "net/game/rooms.h"
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -53,10 +56,36 @@ protected:
         Tap(kBaccaratTutorialNext);
     }
     // The player bends the card open by dragging upward.
-    void Squeeze(int table) {
+    void Squeeze(int table, std::string_view shot = {}) {
         WaitForState(table, GameState::CardSqueeze, 30);
         Wait(1.5);
+        if (!shot.empty()) Shot(std::string(shot));
+        ExpectTheCardHintClear(table);
         Touch({760, 200}, {760, 640}, 0.6);
+    }
+
+    // The squeezed card's corner marks, rank over suit, in pixels of its picture (120 by 168, top left
+    // first).
+    static constexpr std::array<Rect, 2> kCardCorners{Rect{{6, 8}, {38, 64}}, Rect{{82, 104}, {114, 160}}};
+    // While the player bends the card, the hint leaves its corners in sight, and the totals over the table.
+    static void ExpectTheCardHintClear(int number) {
+        const Handle<BaccaratGameController> table = Table(number);
+        const Handle<Node> face = table->squeezeObjGroup->Get("CardB")->FindDescendant("Face");
+        Seen shown;
+        for (const Rect& pixels : kCardCorners) {
+            std::optional<Rect> box;
+            for (const Vector2 pixel : {pixels.min, pixels.max, Vector2{pixels.min.x, pixels.max.y},
+                                        Vector2{pixels.max.x, pixels.min.y}}) {
+                const Vector3 local{(pixel.x / 120 - 0.5f) * 0.16f, (0.5f - pixel.y / 168) * 0.224f, 0};
+                const Vector2 seen = table->cardCamera->WorldToScreenPoint(face->TransformPoint(local)).xy();
+                box = box ? box->Including(seen) : Rect{seen, seen};
+            }
+            shown.emplace_back(Format("the card's corner at {0}", pixels.min.x), *box);
+        }
+        for (const std::string_view part : {"PlayerCardScore/BgCount", "PlayerCardScore/BgCount/Side",
+                                            "BankerCardScore/BgCount", "BankerCardScore/BgCount/Side"})
+            shown.emplace_back(part, OnScreen(FindShown(Format("WINDOW_BaccaratGameInfo/{0}", part))));
+        ExpectTheHintClearOf(Now(), shown);
     }
 
     void StartTutorial(uint8_t stage) {
@@ -123,6 +152,50 @@ protected:
         }
         return shown;
     }
+    // Where a widget shows, in screen pixels; empty when it does not.
+    static Rect OnScreen(const Handle<Node>& node) {
+        const auto widget = node && node->activeInHierarchy() ? node->GetComponent<UxWidget>() : nullptr;
+        if (!widget) return {};
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        std::optional<Rect> box;
+        for (const Vector3& corner : widget->worldCorners()) {
+            const Vector2 seen = camera->WorldToScreenPoint(corner).xy();
+            box = box ? box->Including(seen) : Rect{seen, seen};
+        }
+        return box.value_or(Rect{});
+    }
+    // Where a label's letters are drawn, in screen pixels; empty when it does not show.
+    static Rect LettersOnScreen(std::string_view path) {
+        const Handle<Node> node = FindShown(path);
+        const auto label = node ? node->GetComponent<UxLabel>() : nullptr;
+        const Rect box = OnScreen(node);
+        if (!label || box.isEmpty()) return {};
+        const Vector2 scale{box.width() / label->size().x, box.height() / label->size().y};
+        const Vector2 half{label->printedSize().x * scale.x / 2, label->printedSize().y * scale.y / 2};
+        return {box.center() - half, box.center() + half};
+    }
+    using Seen = std::vector<std::pair<std::string, Rect>>;
+    static Seen Shown(std::initializer_list<std::string> paths) {
+        Seen shown;
+        for (const std::string& path : paths) shown.emplace_back(path, OnScreen(FindShown(path)));
+        return shown;
+    }
+    // The step's text, whole on the screen, leaves in sight what the player is shown at that step.
+    static void ExpectTheHintClearOf(BaccaratStep step, const Seen& shown) {
+        Rect tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip"));
+        if (tip.isEmpty()) tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Next/Label/Tip"));
+        ASSERT_FALSE(tip.isEmpty()) << EnumName(step);
+        EXPECT_TRUE(Rect({0, 0}, Screen::kSize).Contains(tip.min) &&
+                    Rect({0, 0}, Screen::kSize).Contains(tip.max))
+            << EnumName(step) << " runs off the screen";
+        for (const auto& [what, box] : shown) {
+            EXPECT_FALSE(box.isEmpty()) << EnumName(step) << ": " << what << " shows";
+            EXPECT_TRUE(tip.Intersection(box).isEmpty())
+                << EnumName(step) << " covers " << what << ": the text spans " << tip.min.x << ".."
+                << tip.max.x << " x " << tip.min.y << ".." << tip.max.y << ", it " << box.min.x << ".."
+                << box.max.x << " x " << box.min.y << ".." << box.max.y;
+        }
+    }
     static std::string Text(std::string_view path) {
         const Handle<Node> node = FindShown(path);
         return node ? node->GetComponent<UxLabel>()->text() : "";
@@ -145,6 +218,13 @@ protected:
         Drag(kBaccaratTutorialCopy, {-420, 0}, 0.6);
         WaitForStep(BaccaratStep::SectionTap);
         Shot("baccarat_tutorial_tap_room");
+        {
+            Seen row;
+            for (const std::string_view part :
+                 {"Table_A1/Label", "Table_A2/Label", "Table_A3/Label", "LabelBg/Label", "Player"})
+                row.emplace_back(part, OnScreen(FindShown(Format("{0}/{1}", kBaccaratTutorialCopy, part))));
+            ExpectTheHintClearOf(BaccaratStep::SectionTap, row);
+        }
         const std::string letter = Text(Format("{0}/LabelBg/Label", kBaccaratTutorialCopy));
         Tap(kBaccaratTutorialCopy);
         WaitFor(
@@ -206,7 +286,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
         20);
     EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1"}));
     WaitForStep(BaccaratStep::Step1_CardScroll, 20);
-    Squeeze(1);
+    Squeeze(1, "baccarat_tutorial_squeeze");
     WaitForStep(BaccaratStep::Step1_CardScroll_End, 20);
     // The Banker's payment and, 1.3 s later, its bonus, both over the Banker's stack.
     size_t amounts = 0;
@@ -235,6 +315,21 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_TRUE(barOutline.Contains(bar.min) && barOutline.Contains(bar.max));
     const Rect strip = Drawn("WINDOW_BaccaratUI/.../Table_2/Bg");
     EXPECT_LT(barOutline.width(), strip.width() / 2);
+    Wait(0.5);
+    {
+        // Over the hostess, between the limits and the total bet above and the table's banner below.
+        Seen table = Shown({"WINDOW_BaccaratGameInfo/BetLimit_P/BetLimit", "WINDOW_BaccaratGameInfo/DrawRule",
+                            "WINDOW_ToolTip/.../TableGroup/Table_2"});
+        for (const std::string_view label : {"Total/Label_Totalbet", "Total/BgValue/Label"})
+            table.emplace_back(label, LettersOnScreen(Format("WINDOW_BaccaratGameInfo/{0}", label)));
+        table.emplace_back("the banner",
+                           LettersOnScreen("WINDOW_BaccaratGameInfo/PlayMessage/Place Your Bet"));
+        for (const std::string_view strip : {"Main", "2", "3"})
+            table.emplace_back(Format("strip {0}", strip),
+                               OnScreen(FindShown(Format("WINDOW_BaccaratUI/.../Table_{0}/Bg", strip))));
+        table.emplace_back("invite", OnScreen(FindShown("WINDOW_BaccaratGameInfo/Invite/BtnInvite")));
+        ExpectTheHintClearOf(BaccaratStep::Step2_BarMsg, table);
+    }
     Continue(BaccaratStep::Step2_BarMsg, "baccarat_tutorial_bar");
     WaitForStep(BaccaratStep::Step2_Table2Tap);
     ExpectTheCopyOver(strip);

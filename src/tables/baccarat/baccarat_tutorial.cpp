@@ -40,6 +40,16 @@ constexpr int kAboveSqueeze = 10001;
 constexpr float kOutlineMargin = 24;
 constexpr Vector3 kBetSpotScale{215, 205, 1};
 constexpr Vector3 kBetSpotCollider{1.2f, 1.15f, 0};
+// Where a step's text stands, moved from where its shape or arrow leaves it, so that it hides nothing the
+// player reads. A room of the list is full from its letter down to its last road: the tap's text stands at
+// the foot of the room, over the end of the last road, under every table's title.
+constexpr Vector3 kTapTextAtTheRoomsFoot{0, -100, 0};
+// While the table takes bets, its banner stands over the felt under the hostess: the text on the bar stands
+// over the hostess, between the limits and the total bet above and the banner below.
+constexpr Vector3 kBarTextOverTheHostess{220, 180, 0};
+// The squeezed card fills the middle of the screen, the hand at its lower right: the text stands right of the
+// card, beside the arrow, clear of the card's corners and of the totals.
+constexpr Vector3 kCardTextBesideTheCard{150, 140, 0};
 
 // Sizes a shape's outline to go round a widget of the room screen as large as that is drawn, whatever the
 // scale of either.
@@ -90,14 +100,15 @@ void BaccaratTutorial::NextStep() {
 }
 
 Handle<Node> BaccaratTutorial::ToolTipOpen(Handle<Node> target, Vector3 offset, std::string_view text,
-                                           Pivot pivot, TOOLTIPTYPE type, bool isBetting) {
+                                           Pivot pivot, TOOLTIPTYPE type, bool isBetting, Vector3 textShift) {
     SystemUIManager::instance()->WindowBlock(false);
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
     if (type == TOOLTIPTYPE::NEXT) {
         _tooltipController->NextToolTipOpen(target, offset, text, pivot, {this, &BaccaratTutorial::NextStep});
         return nullptr;
     }
-    return _tooltipController->TouchToolTipOpen(target, offset, {}, text, pivot, true, isBetting, type);
+    return _tooltipController->TouchToolTipOpen(target, offset, textShift, text, pivot, true, isBetting,
+                                                type);
 }
 
 void BaccaratTutorial::ToolTipButtonAdd(int index, TOOLTIPTYPE type) {
@@ -141,7 +152,7 @@ void BaccaratTutorial::ChangeState(State state) {
             const Handle<Node> row = _winBaccarat ? _winBaccarat->centerItem() : nullptr;
             const Handle<Node> copy =
                 ToolTipOpen(row, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP),
-                            Pivot::Top, TOOLTIPTYPE::CIRCLE);
+                            Pivot::Top, TOOLTIPTYPE::CIRCLE, false, kTapTextAtTheRoomsFoot);
             if (!copy) break;
             if (const auto drag = copy->GetComponent<UxDragScrollView>()) drag->set_enabled(false);
             if (const auto button = copy->GetComponent<UI::Button>()) {
@@ -188,7 +199,7 @@ void BaccaratTutorial::ChangeState(State state) {
             SendBaccaratTurnInfoRoomBr();
             _winBaccaratUI->SetGameTimer(80, 65, TableNum::TABLE_CENTER_INFO,
                                          WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::BETTING);
-            ToolTipOpen(noTarget, {200, 0, 0},
+            ToolTipOpen(noTarget, kBarTextOverTheHostess,
                         Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BETTING_BAR_MSG), Pivot::Center,
                         TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_SMALL);
@@ -309,7 +320,7 @@ void BaccaratTutorial::ChangeState(State state) {
 
 void BaccaratTutorial::ShowCardHint() {
     ToolTipOpen(nullptr, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_SCROLL),
-                Pivot::TopLeft, TOOLTIPTYPE::SLIDE_ARROW_TOP);
+                Pivot::TopLeft, TOOLTIPTYPE::SLIDE_ARROW_TOP, false, kCardTextBesideTheCard);
     // Above the squeeze view.
     for (const Handle<Node>& node :
          {_tooltipController->GetCircleButton(1), _tooltipController->node()->Find("Bg/Touch")}) {

@@ -23,6 +23,15 @@ std::vector<BIGINTEGER_INFO> BetList(const std::array<BigInteger, 3>& bets) {
     return list;
 }
 
+// Players, not seats: one who holds two seats counts once.
+int SeatedPlayerCount(const Room& room) {
+    std::vector<Account*> players;
+    for (Account* account : room.seats) {
+        if (account && std::ranges::find(players, account) == players.end()) players.push_back(account);
+    }
+    return static_cast<int>(players.size());
+}
+
 bool EveryoneHasBet(Room& room, BlackjackDealer& dealer) {
     return std::ranges::all_of(room.seats, [&](Account* account) {
         return !account || IsBot(account) || dealer.bets.contains(account->usn);
@@ -166,12 +175,13 @@ void OpenBetting(Room& room, BlackjackDealer& dealer) {
 
 void CloseBetting(Room& room, BlackjackDealer& dealer) {
     if (dealer.status != Common::DEF_ROOM_STATUS_BETTING_WAIT) return;
-    const bool isAnyHuman = std::ranges::any_of(room.seats, [](Account* a) { return a && !IsBot(a); });
-    const bool isAnyHumanBet = std::ranges::any_of(
-        dealer.bets, [&](const auto& entry) { return !IsBot(room.casino.accounts.Find(entry.first)); });
-    // A player alone sees no countdown: the table waits for the bet.
-    if (isAnyHuman && !isAnyHumanBet) return Later(room, 1, CloseBetting);
-    if (dealer.bets.empty()) return Later(room, 1, CloseBetting);
+    // A player alone sees no countdown: the table waits for the bet. With others seated every seat counts
+    // down to the deadline and the round goes on with the bets laid by then: whoever laid none sits it out,
+    // and if nobody did, a new betting time counts down again.
+    if (dealer.bets.empty()) {
+        if (SeatedPlayerCount(room) < 2) return Later(room, 1, CloseBetting);
+        return OpenBetting(room, dealer);
+    }
     Deal(room, dealer);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/played_sounds.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "standin/blackjack/round.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/betting_4chips.h"
@@ -242,10 +243,13 @@ TEST_F(BlackjackBetsTour, ARefusedBetIsGivenBackAndTheBettingGoesOn) {
 
 TEST_F(BlackjackBetsTour, ABetAnsweredLateHoldsTheTableUntilItsAnswerAndIsPlayed) {
     EnterAndBet();
-    servers.Next<BettingBJRoomReq>().Delay(20);
+    // The bet reaches the server two seconds before the betting time ends.
+    const double left = standin::blackjack::DealerOf(*RoomOfPlayer()).nextTurnTime - servers.casino().now();
+    ASSERT_GT(left, 6);
+    servers.Next<BettingBJRoomReq>().Delay(left - 2);
     FixNineteenAgainstSeventeen();
     Deal();
-    Wait(10);
+    Wait(left - 3);
     EXPECT_EQ(Table()->gameState(), eBlackJackState::Wait);
     EXPECT_EQ(Table()->tableMgr->GetCardCount(BlackJackTableManager::kDealer, 0), 0);
     EXPECT_EQ(ShownBalance(), start - bet);

@@ -83,6 +83,42 @@ TEST_F(BlackjackSeatsTour, AnotherPlayersPanelShowsTheirNameChipsAndTurn) {
     for (const Handle<Node>& hit : table->gameUI->butHits) EXPECT_FALSE(hit->activeSelf());
 }
 
+// Beside another player the countdown is the betting time: when it ends the round is dealt to those who
+// bet, and a player who only laid chips on the felt gets them back and watches.
+TEST_F(BlackjackSeatsTour, AtTheEndOfTheCountdownTheRoundGoesOnWithoutThePlayerWhoDidNotBet) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> table = Table();
+    const int me = table->myPlayerIndex;
+    ASSERT_GE(table->GetPlayerCount(), 2);
+    ASSERT_TRUE(IsShown(Seat(me, "Timer")));
+    const BigInteger before = ShownBalance();
+    PickChip(1);
+    TapSpot(me);
+    Wait(0.5);
+    ASSERT_LT(ShownBalance(), before);
+
+    WaitFor("the deal", [&] { return table->gameState() != eBlackJackState::BettingWait; }, 20);
+    WaitFor(
+        "the other seat's cards",
+        [&] {
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+                if (hole != me && !CardsOnScreen(hole, 0).isEmpty()) return true;
+            }
+            return false;
+        },
+        10);
+    EXPECT_TRUE(CardsOnScreen(me, 0).isEmpty());
+    EXPECT_TRUE(table->betMoneys.at(me).isZero());
+    EXPECT_EQ(ShownBalance(), before);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+
+    // The next round opens its bets again.
+    WaitForBetting();
+    EXPECT_EQ(ShownBalance(), before);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 TEST_F(BlackjackSeatsTour, ATurnLeftAloneWarnsAndThenStandsByItself) {
     BetAndDeal({Card(10), Card(6, 2)}, Card(10, 1), Card(7, 3));
     WaitForMyTurn();

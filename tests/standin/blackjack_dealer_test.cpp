@@ -1,0 +1,42 @@
+#include "net/game/blackjack_play.h"
+#include "net/game/blackjack_table.h"
+#include "net/game/rooms.h"
+#include "standin/blackjack/round.h"
+#include "standin/rooms/room.h"
+#include "standin_test.h"
+
+namespace {
+
+constexpr int kBlackjack = 2;
+
+class StandinBlackjackDealer : public StandinTest {
+protected:
+    standin::Account& AccountOf(const Visitor& visitor) {
+        return *servers.casino().accounts.Find(visitor.login.m_usn);
+    }
+    standin::Room& RoomOf(const Visitor& visitor) {
+        return *servers.casino().State<standin::Rooms>().RoomOf(AccountOf(visitor));
+    }
+};
+
+// The betting time ends the bets of a table with more than one player; a player alone is waited for.
+TEST_F(StandinBlackjackDealer, TheBetsCloseOnTimeBesideAnotherPlayerAndWaitForAPlayerAlone) {
+    Visitor ann(servers, "ann"), bob(servers, "bob");
+    EXPECT_EQ(ann.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 1, 1)).m_UserList.size(), 1);
+    const EnterBJRoomAck shared = bob.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 0, 1));
+    ASSERT_EQ(shared.m_UserList.size(), 2);
+    RunSeconds(40);
+
+    EXPECT_EQ(standin::blackjack::DealerOf(RoomOf(ann)).status, Common::DEF_ROOM_STATUS_BETTING_WAIT);
+    const std::string least = standin::blackjack::LimitsOf(RoomOf(ann), AccountOf(ann))->min.ToString();
+    const BettingBJRoomReq bet({{0, "0"}, {1, least}, {2, "0"}}, "0");
+    EXPECT_EQ(Code(ann.game.Ask<BettingBJRoomAck>(bet)), 0);
+    EXPECT_EQ(ann.game.Await<StartCardBJRoomBr>().m_HoleCommander_usn.at(1), ann.login.m_usn);
+
+    // Bob laid no bet: the bot's hole is dealt without him.
+    const StartCardBJRoomBr dealt = bob.game.Await<StartCardBJRoomBr>();
+    EXPECT_EQ(dealt.m_HoleCommander_usn.at(shared.m_sHoleNo), 0);
+    EXPECT_EQ(std::ranges::count(dealt.m_HoleCommander_usn, 0), 2);
+}
+
+}  // namespace

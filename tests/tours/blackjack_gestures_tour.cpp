@@ -68,9 +68,8 @@ TEST_F(BlackjackGesturesTour, ALikeIsOfferedBackOnceAnHourAtTheBottomWhileBettin
     WaitUntilShown(kBlackjackGesturesYes, 10);
     EXPECT_NE(TextOf("BubbleLike/BgMessage/Label").find(bot->State<standin::Profile>().nickname),
               std::string::npos);
-    // During betting it stands at the bottom of the screen, not at a seat.
+    // During betting it stands in the table's screen, not at a seat.
     EXPECT_EQ(FindShown("BubbleLike")->parent(), Table()->gameUI->node());
-    EXPECT_LT(FindShown("BubbleLike")->localPosition().y, 0);
     Wait(1);
     Shot("blackjack_like_back");
     Tap(kBlackjackGesturesYes);
@@ -111,6 +110,35 @@ TEST_F(BlackjackGesturesTour, ALikeOfferedAtTheOwnSeatDuringTheRoundShowsWhole) 
     EXPECT_TRUE(Rect({0, 0}, Screen::kSize).Contains(seen.min) &&
                 Rect({0, 0}, Screen::kSize).Contains(seen.max))
         << seen.min.x << ", " << seen.min.y << " to " << seen.max.x << ", " << seen.max.y;
+}
+
+// While the betting clock runs the offer leaves DEAL and CLEAR in sight, also as it pops up, and they take
+// their taps.
+TEST_F(BlackjackGesturesTour, ALikeOfferedWhileBettingLeavesDealAndClearToThePlayer) {
+    constexpr std::string_view kDeal = "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal";
+    constexpr std::string_view kClear = "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn4_ClearBet";
+    Enter(Veteran());
+    const BigInteger before = ShownBalance();
+    PickChip(1);
+    TapSpot(Table()->myPlayerIndex);
+    LikeFromBot();
+    WaitUntilShown("BubbleLike/BgMessage", 10);
+    ASSERT_EQ(Table()->gameState(), eBlackJackState::BettingWait);
+    for (int frame = 0; frame < 30; ++frame) {
+        const Rect bubble = HudOnScreen("BubbleLike/BgMessage");
+        for (const std::string_view button : {kDeal, kClear})
+            EXPECT_TRUE(bubble.Intersection(HudOnScreen(button)).isEmpty())
+                << button << " at frame " << frame;
+        RunFrames(1);
+    }
+    Shot("blackjack_like_while_betting");
+    Tap(kClear);
+    Wait(0.2);
+    EXPECT_EQ(ShownBalance(), before);
+    TapSpot(Table()->myPlayerIndex);
+    Tap(kDeal);
+    WaitFor("the round", [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 20);
+    EXPECT_TRUE(IsShown(kBlackjackGesturesYes));
 }
 
 TEST_F(BlackjackGesturesTour, AnotherAccountsLikeRecordIsForgottenAndTheOfferUnansweredGoesAway) {

@@ -29,6 +29,9 @@ public:
     // Where a NORMAL bubble stands.
     void SetPosition(Vector3 vec) { _playerPosition = vec; }
     void SetPosition(Handle<Node> root);
+    // Where a BLACKJACK_BOTTOM bubble stands: at the bottom edge of the screen unless moved.
+    Vector3 screenPosition() const { return _screenPosition; }
+    void SetScreenPosition(Vector3 vec) { _screenPosition = vec; }
     // Where its background lies about its own place, fully grown.
     Rect backgroundArea() const { return _backgroundArea; }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "chat/bubbles/bubble_like.h"
@@ -27,6 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_rect.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -210,6 +212,20 @@ Vector3 BlackjackBubbleBesideTheSeat(const Handle<Node>& seat, const Rect& backg
     return {x, kAtTheSeat.y, kAtTheSeat.z};
 }
 
+// The bottom offer would lie over DEAL and CLEAR while the betting clock runs, and just above them over the
+// chat button, the seat's picture and its own No; it stands instead on the bare felt at the same side, under
+// the table's limits, whole also while it grows a little beyond its size as it pops up.
+Vector3 BlackjackBubbleUnderTheLimits(const Handle<Node>& hud, Vector3 at, const Rect& background) {
+    constexpr float kPopUpGrowth = 1.08f;
+    constexpr float kGap = 10;
+    const Handle<UxRect> limits = hud->Get<UxRect>("Bet_Limit_P/Bet_Limit/Plate");
+    if (!limits) return at;
+    float below = std::numeric_limits<float>::infinity();
+    for (const Vector3& corner : limits->worldCorners())
+        below = std::min(below, hud->InverseTransformPoint(corner).y);
+    return {at.x, below - kGap - background.max.y * kPopUpGrowth, at.z};
+}
+
 }  // namespace
 
 void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
@@ -225,6 +241,8 @@ void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
     const bool isBetting = gameState() == eBlackJackState::BettingWait;
     if (isBetting) {
         _bubbleLike->SetPosition(gameUI->node());
+        _bubbleLike->SetScreenPosition(BlackjackBubbleUnderTheLimits(
+            gameUI->node(), _bubbleLike->screenPosition(), _bubbleLike->backgroundArea()));
     } else {
         const Handle<Node> seat =
             gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1));

@@ -520,6 +520,27 @@ TEST_F(SlotTutorialTour, GoesOnAfterRestartsInASpinAndInTheBonus) {
     Finish();
 }
 
+// A lesson left during its bonus game, whose bonus the server has settled meanwhile, has nothing more to wait
+// for: back at the machine the player can play on, and the mascot has her last word after the next spin.
+TEST_F(SlotTutorialTour, ALessonWhoseBonusIsSettledEndsBackAtTheMachine) {
+    LoginAs(Veteran());
+    DB::Packet().cllsLoginAck.value()->m_bySlotTutorialCompletedStage = 4;
+    GameInfoControl::instance()->NaliaConditionCheck(NALIA_POPUP_TYPE::NONE);
+    WaitFor("the machine to take taps", [] { return Room() && CanTap(kSpinButton); }, kLoadingLimit);
+    ExpectStage(5);
+    EXPECT_FALSE(DB::Game().isTutorialEnter.value());
+    EXPECT_TRUE(CanTap("WINDOW_UI/Btn_Lobby"));
+
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kOpeningLimit);
+    Wait(0.8);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitUntilGone("WINDOW_Nalia2");
+    ExpectBackAtTheMachine();
+    EXPECT_EQ(SpinCount(), 1);
+}
+
 TEST_F(SlotTutorialTour, AnUnreportedStartCountsAsTheFirstStage) {
     LoginAs(Veteran());
     servers.player().State<standin::Tutorials>().slot = 0;

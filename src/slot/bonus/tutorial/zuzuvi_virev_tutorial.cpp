@@ -99,6 +99,13 @@ Routine ZuzuviVirevTutorial::CheckLoading() {
     co_yield WaitWhile([] { return MainScene::instance()->IsLoading(); });
     BlockInput(true);
     const SLOT_STATE state{DB::Packet().enterSlotRoomAck.value()->m_byState};
+    // A lesson left during its bonus game, in a room that has no bonus game to take up, would wait for
+    // a bonus that never comes, with every touch locked: the bonus was settled, and the lesson is over.
+    if (StoredStage() == kBonusGame && state != SLOT_STATE::eSLOT_STATE_BONUSGAME) {
+        Finish();
+        BlockInput(false);
+        co_return;
+    }
     eCurrentStep = StepOf(StoredStage(), state == SLOT_STATE::eSLOT_STATE_SPIN);
     StartTutorial();
 }

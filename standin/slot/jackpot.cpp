@@ -56,15 +56,47 @@ void Announce(Account& winner, int grade, const BigInteger& amount) {
     }
 }
 
+// Where each pool stands, kept with the accounts so that a restart of the servers loses no pool.
+struct KeptPool {
+    int grade = 0;
+    int64_t lastHit = 0;
+    int64_t nextHouseHit = 0;
+    JSON_FIELDS(grade, lastHit, nextHouseHit)
+};
+
+struct KeptPools {
+    std::vector<KeptPool> pools;
+    JSON_FIELDS(pools)
+};
+
+constexpr const char* kPoolsSchema =
+    "CREATE TABLE IF NOT EXISTS house (name TEXT PRIMARY KEY, json TEXT NOT NULL)";
+constexpr std::string_view kPoolsName = "jackpotPools";
+
 // The house feeds the pools at a steady pace, and its bots hit each of them on a schedule.
 class Pools {
 public:
     explicit Pools(Casino& casino) : casino_(casino) {
-        for (int grade = 1; grade <= kTopGrade; ++grade) {
-            const int halfway = GradeOf(grade).secondsBetweenHouseHits / 2;
-            lastHits_[grade] = casino.now() - halfway;
-            ScheduleHouseHit(grade, halfway);
+        casino.database.ExecuteScript(kPoolsSchema);
+        for (const KeptPool& kept : Load().pools) {
+            if (kept.grade < 1 || kept.grade > kTopGrade) continue;
+            lastHits_[kept.grade] = kept.lastHit;
+            nextHouseHits_[kept.grade] = kept.nextHouseHit;
         }
+        for (int grade = 1; grade <= kTopGrade; ++grade) {
+            const int period = GradeOf(grade).secondsBetweenHouseHits;
+            if (!lastHits_.contains(grade) || !nextHouseHits_.contains(grade)) {
+                lastHits_[grade] = casino.now() - period / 2;
+                nextHouseHits_[grade] = casino.now() + period / 2;
+            }
+            // The hits that the house would have made while the servers were stopped.
+            while (nextHouseHits_[grade] <= casino.now()) {
+                lastHits_[grade] = std::max(lastHits_[grade], nextHouseHits_[grade]);
+                nextHouseHits_[grade] += period;
+            }
+            ScheduleHouseHit(grade);
+        }
+        Save();
     }
 
     int64_t PlayCount(int grade) {
@@ -75,20 +107,36 @@ public:
     BigInteger Hit(int grade, const BigInteger& bet) {
         const int64_t parts = GradeOf(grade).seed + GradeOf(grade).perPlay * PlayCount(grade);
         lastHits_[grade] = casino_.now();
+        Save();
         return bet * parts / kPartsOfABet;
     }
 
 private:
-    void ScheduleHouseHit(int grade, int seconds) {
-        casino_.After(seconds, [this, grade] {
-            ScheduleHouseHit(grade, GradeOf(grade).secondsBetweenHouseHits);
+    void ScheduleHouseHit(int grade) {
+        casino_.After(static_cast<double>(nextHouseHits_[grade] - casino_.now()), [this, grade] {
+            nextHouseHits_[grade] += GradeOf(grade).secondsBetweenHouseHits;
+            ScheduleHouseHit(grade);
             const std::vector<Account*> bots = Bots(casino_);
             Announce(*bots.at(houseHits_++ % bots.size()), grade, Hit(grade, kHouseBet));
         });
     }
 
+    KeptPools Load() {
+        const auto rows = casino_.database.Query("SELECT json FROM house WHERE name = ?", {kPoolsName});
+        return rows.empty() ? KeptPools()
+                            : FromJson<KeptPools>(Json::Parse(rows[0][0].AsString(), kPoolsName));
+    }
+
+    void Save() {
+        KeptPools kept;
+        for (int grade = 1; grade <= kTopGrade; ++grade)
+            kept.pools.push_back({grade, lastHits_[grade], nextHouseHits_[grade]});
+        casino_.database.Execute("REPLACE INTO house VALUES (?, ?)", {kPoolsName, ToJson(kept).Dump()});
+    }
+
     Casino& casino_;
     std::map<int, int64_t> lastHits_;
+    std::map<int, int64_t> nextHouseHits_;
     size_t houseHits_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "net/game/account.h"
 #include "net/game/rooms.h"
 #include "net/game/slot_features.h"
+#include "net/lobby/slots.h"
 #include "standin/slot/play.h"
 #include "standin_test.h"
 
@@ -138,6 +139,33 @@ TEST_F(StandinSlot, SharedFreeSpinsComeAfterTheResultOfTheSpinThatWonThem) {
     EndSpin();
     Result();
     EXPECT_EQ(shared, 10);
+}
+
+// The pools go on growing from where they stood, and the house hits them while the servers are stopped as it
+// would have while they ran.
+TEST_F(StandinSlot, JackpotPoolsKeepTheirPlaysAcrossARestart) {
+    constexpr int64_t kTopPlaysPerSecond = 400;
+    constexpr int64_t kTopSecondsBetweenHouseHits = 53 * 60;
+    const auto topPlays = [&] {
+        return player->lobby.Ask<CLLSGetJackpotPlayCountAck>(CLLSGetJackpotPlayCountReq())
+            .m_iJackpotPlayCountList;
+    };
+    const int64_t first = topPlays();
+    EXPECT_EQ(player->login.m_iVorinJackpotPlayCount, first);
+    EXPECT_EQ(first, kTopSecondsBetweenHouseHits / 2 * kTopPlaysPerSecond);
+
+    servers.Stop();
+    servers.network().clockOffset += 60;
+    servers.Start();
+    Visit();
+    EXPECT_EQ(topPlays(), first + 60 * kTopPlaysPerSecond);
+
+    servers.Stop();
+    servers.network().clockOffset += 3600 - 60;
+    servers.Start();
+    Visit();
+    const int64_t sinceTheMissedHit = 3600 - (kTopSecondsBetweenHouseHits - kTopSecondsBetweenHouseHits / 2);
+    EXPECT_EQ(topPlays(), sinceTheMissedHit * kTopPlaysPerSecond);
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST_F(LobbyWindowTour, OnlyTopJackpotHitsAreAnnouncedAndLongOnesScroll) {
     servers.Push(Hit(5, "[b]Ann"));
     WaitFor("the hit", [&] { return TextOf(kHitNotice).find("[b]Ann") != std::string::npos; });
     EXPECT_EQ(TextOf("WINDOW_Lobby/.../Text_JackPot"), "·VORIN·");
+    // In design pixels, the screen being two units high: the grade stands clear of the text it leads.
+    const float gap = (AreaOf(kHitNotice).min.x - AreaOf("WINDOW_Lobby/.../Text_JackPot").max.x) * 720 / 2;
+    EXPECT_GE(gap, 8);
     Shot("lobby_jackpot_hit");
 
     const Handle<Node> notice = WaitUntilShown(kHitNotice);

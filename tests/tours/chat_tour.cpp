@@ -29,6 +29,7 @@ constexpr std::string_view kChatButton = "WINDOW_Chat/Chat/Open";
 constexpr std::string_view kChatBadge = "WINDOW_Chat/Chat/Open/BgChatNum";
 constexpr std::string_view kChatWrite = "WINDOW_ChatWindow/BtnInsert";
 constexpr std::string_view kMarker = "WINDOW_ChatWindow/Mark_parent/ChatMark_down";
+constexpr std::string_view kTypingBar = "Device Keyboard/Line/Label";
 
 class ChatTour : public SlotTour {
 protected:
@@ -157,6 +158,25 @@ TEST_F(ChatTour, WhatIsSentIsCutAndFiltered) {
     Room()->GoToLobbyAsForced();
     WaitForLobby();
     EXPECT_FALSE(Input::isEnteringText());
+}
+
+TEST_F(ChatTour, ALongLineKeepsItsSizeInTheTypingBarWithItsEndInView) {
+    Enter();
+    OpenPanel();
+    Tap(kChatWrite);
+    std::string line;
+    while (line.size() < 240) line += "a rather long line ";
+    line.resize(240);
+    Type(line);
+
+    const auto bar = WaitUntilShown(kTypingBar)->GetComponent<UxLabel>();
+    EXPECT_EQ(bar->printedFontSize(), bar->fontSize());
+    const Rect shown = bar->localRect();
+    const Vector2 caret = bar->CaretAt(line.size()).center();
+    EXPECT_TRUE(shown.Contains(caret));
+    EXPECT_GT(caret.x, shown.max.x - 0.05f * shown.width());
+    PressKey(Key::Return);
+    EXPECT_THAT(Sent(), ElementsAre(line.substr(0, 100)));
 }
 
 TEST_F(ChatTour, AClanMemberGetsTabsAndTheHistoryInOrder) {

@@ -71,6 +71,7 @@ void UxInput::OnCreated() {
 
 void UxInput::OnLayout() {
     if (!isEditing_ || !label) return;
+    label->KeepInView(buffer_.caret(), buffer_.isMultiline);
     if (!caret_) caret_ = PlainWidgets::AddBox(label->node(), kCaretName, {}, Color::White());
 
     const Rect place = label->CaretAt(buffer_.caret());
@@ -96,6 +97,7 @@ void UxInput::OnSelect(bool isSelected) {
     }
     Input::EndTextEntry(this);
     if (caret_) std::exchange(caret_, nullptr)->node()->Destroy();
+    Show();
     onDeselect.Raise();
 }
 
@@ -139,6 +141,9 @@ void UxInput::Show() {
     const bool isEmpty = value().empty();
     label->is_no_bold = true;
     label->set_supportEncoding(isEmpty);
+    // A text too long for the field keeps its size: the field shows the part being edited, or its start.
+    label->KeepInView(isEmpty ? std::nullopt : std::optional(isEditing_ ? buffer_.caret() : 0),
+                      buffer_.isMultiline);
     label->set_text(isEmpty ? *defaultText_ : value());
     // Fading a label fades whatever hangs under it.
     if (label->node()->childCount() == (caret_ ? 1 : 0))

@@ -11,6 +11,8 @@ class UxWidget;
 
 // A text field. It is edited while its node is selected; Escape, a press elsewhere or, on a single line,
 // Return ends that. Its label holds the whole text, shown literally, or the placeholder while there is none.
+// A text wider than the field, or on several lines taller, keeps its size and is cut off at the field's
+// edges: while it is edited the field shows the caret's part of it, otherwise its start.
 //
 // Blueprint fields: `value`, `label`, `defaultText`, `characterLimit`, `multiline`, `onChange` and `onSubmit`
 // (handlers).

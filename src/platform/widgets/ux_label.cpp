@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kLargestFontSize = 256;
 constexpr std::string_view kBoldTag = "[b]";
+// Keeps a caret at the end of a line that runs on wholly in the box.
+constexpr float kCaretRoom = 2;
+constexpr float kOverflowTolerance = 0.01f;
 
 }  // namespace
 
@@ -36,6 +39,14 @@ std::string UxLabel::processedText() const {
     return shown;
 }
 
+void UxLabel::KeepInView(std::optional<size_t> caret, bool runsDown) {
+    if (viewedCaret_ == caret && (runsDown_ == runsDown || !caret)) return;
+    viewedCaret_ = caret;
+    runsDown_ = runsDown;
+    if (!caret) scrolled_ = 0;
+    MarkAsChanged();
+}
+
 void UxLabel::MakePixelPerfect() {
     const Vector2 natural = Measure({overflow_ == Overflow::ResizeHeight ? size().x : kNotGiven, kNotGiven});
     set_size(natural);
@@ -46,14 +57,16 @@ Vector2 UxLabel::Measure(Vector2 given) {
     const bool fitsWidth = given.x < 0 || overflow_ == Overflow::ResizeFreely;
     const bool fitsHeight =
         given.y < 0 || overflow_ == Overflow::ResizeFreely || overflow_ == Overflow::ResizeHeight;
-    const UxText::Layout::Settings settings{
-        .fontSize = std::clamp(fontSize_, 0.f, kLargestFontSize),
-        .spacing = spacing_,
-        .room = {fitsWidth ? UxText::kUnlimited : given.x, fitsHeight ? UxText::kUnlimited : given.y},
-        .maxLines = maxLines_};
+    const bool runsAcross = viewedCaret_ && !runsDown_ && !fitsWidth;
+    const bool runsDown = viewedCaret_ && runsDown_ && !fitsHeight;
+    const UxText::Layout::Settings settings{.fontSize = std::clamp(fontSize_, 0.f, kLargestFontSize),
+                                            .spacing = spacing_,
+                                            .room = {fitsWidth || runsAcross ? UxText::kUnlimited : given.x,
+                                                     fitsHeight || runsDown ? UxText::kUnlimited : given.y},
+                                            .maxLines = maxLines_};
 
     layout_.SetText(text_, font_, hasMarkup_, {.isBold = isBold_, .isItalic = isItalic_});
-    if (overflow_ == Overflow::ShrinkContent) {
+    if (overflow_ == Overflow::ShrinkContent && !runsAcross && !runsDown) {
         layout_.Shrink(settings);
     } else {
         layout_.Break(settings);
@@ -67,13 +80,48 @@ Vector2 UxLabel::Measure(Vector2 given) {
     if (alignment_ == Alignment::Left) alignment.x = 0;
     if (alignment_ == Alignment::Center) alignment.x = 0.5f;
     if (alignment_ == Alignment::Right) alignment.x = 1;
-    layout_.Place({corner, corner + size}, alignment);
+    const Rect box{corner, corner + size};
+    view_.reset();
+    if (Scroll(box, alignment, runsAcross || runsDown)) view_ = box;
     return size;
+}
+
+bool UxLabel::Scroll(const Rect& box, Vector2 alignment, bool mayScroll) {
+    const Vector2 printed = layout_.size();
+    const float overflow = runsDown_ ? printed.y - box.height() : printed.x + kCaretRoom - box.width();
+    if (!mayScroll || overflow <= kOverflowTolerance) {
+        scrolled_ = 0;
+        layout_.Place(box, alignment);
+        return false;
+    }
+
+    // Laid out from its start to find the caret, then moved along.
+    const auto placeAt = [&](float shift) {
+        if (runsDown_) {
+            const float top = box.max.y + shift;
+            layout_.Place({{box.min.x, top - printed.y}, {box.max.x, top}}, {alignment.x, 1});
+        } else {
+            const float left = box.min.x - shift;
+            layout_.Place({{left, box.min.y}, {left + printed.x, box.max.y}}, {0, alignment.y});
+        }
+    };
+    placeAt(0);
+    const Rect caret = layout_.CaretAt(*viewedCaret_);
+    // How far into the text the caret's two ends lie, and how much of it the box shows.
+    const float start = runsDown_ ? box.max.y - caret.max.y : caret.min.x - box.min.x;
+    const float end = runsDown_ ? box.max.y - caret.min.y : caret.max.x + kCaretRoom - box.min.x;
+    const float shown = runsDown_ ? box.height() : box.width();
+    scrolled_ = std::max(std::min(scrolled_, start), end - shown);
+    scrolled_ = std::max(std::min(scrolled_, overflow), 0.f);
+    placeAt(scrolled_);
+    return true;
 }
 
 void UxLabel::OnFill() {
     using Layer = UxText::PrintedText::Layer;
-    const auto plain = [](Mesh& mesh, UxText::Quad quad) {
+    const auto isShown = [this](UxText::Quad& quad) { return !view_ || quad.ClipTo(*view_); };
+    const auto plain = [&isShown](Mesh& mesh, UxText::Quad quad) {
+        if (!isShown(quad)) return;
         quad.color = Color::White().WithAlpha(quad.color.a);
         quad.AddTo(mesh, {});
     };
@@ -86,7 +134,9 @@ void UxLabel::OnFill() {
     } else if (effect_ != Effect::None) {
         printed_.Print(layout_, {.layer = Layer::Effect, .outline = std::max(distance.x, distance.y)}, plain);
     }
-    printed_.Print(layout_, {}, [this](Mesh& mesh, const UxText::Quad& quad) { PrintQuad(mesh, quad); });
+    printed_.Print(layout_, {}, [&](Mesh& mesh, UxText::Quad quad) {
+        if (isShown(quad)) PrintQuad(mesh, quad);
+    });
 }
 
 void UxLabel::Submit(DrawItem item, std::vector<DrawItem>& items) {

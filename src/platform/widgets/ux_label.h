@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/widgets/text/text_layout.h"
@@ -79,6 +80,11 @@ public:
     int lineCount() const { return static_cast<int>(layout_.lines().size()); }
     void MakePixelPerfect() override;
 
+    // For a text field: the text keeps its font size and runs on past the box, to the right on one line or
+    // downwards on several, and moves no more than it must to keep the caret at this byte offset in the box.
+    // What lies outside the box is cut off. Without a caret the overflow applies.
+    void KeepInView(std::optional<size_t> caret, bool runsDown = false);
+
     // In the node's own space, and in bytes of text().
     Rect CaretAt(size_t offset) const { return layout_.CaretAt(offset); }
     size_t OffsetAt(Vector2 localPoint) const { return layout_.OffsetAt(localPoint); }
@@ -102,6 +108,10 @@ protected:
     void Submit(DrawItem item, std::vector<DrawItem>& items) override;
 
 private:
+    // Places the laid-out text in `box`, moved by scrolled_ where it may and does overflow, and says whether
+    // it does.
+    bool Scroll(const Rect& box, Vector2 alignment, bool mayScroll);
+
     std::string text_;
     Typeface font_ = Typeface::Main;
     float fontSize_ = 16;
@@ -116,6 +126,12 @@ private:
     Effect effect_ = Effect::None;
     Color effectColor_ = Color::Black();
     Vector2 effectDistance_{1, 1};
+
+    std::optional<size_t> viewedCaret_;
+    bool runsDown_ = false;
+    float scrolled_ = 0;
+    // Where the text is cut off, while it overflows a field.
+    std::optional<Rect> view_;
 
     bool staysBold_ = false;
     bool isEnrolled_ = false;

@@ -1,3 +1,4 @@
+#include "drawn.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/device_keyboard.h"
 #include "platform/widgets/ux_button.h"
@@ -160,6 +161,61 @@ TEST_F(Controls, ATextFieldIsEditedWhileSelected) {
     EXPECT_EQ(input->value(), "\n");
     node->SetActive(false);
     EXPECT_FALSE(Input::isEnteringText());
+}
+
+TEST_F(Controls, ATextTooLongForItsFieldKeepsItsSizeAndShowsWhereItIsEdited) {
+    std::string typed;
+    for (int i = 0; i < 30; ++i) typed += "word" + std::to_string(i) + " ";
+    const struct {
+        bool isMultiline;
+        Vector2 size;
+    } fields[] = {{false, {280, 30}}, {true, {280, 70}}};
+    for (const auto& [isMultiline, size] : fields) {
+        SCOPED_TRACE(isMultiline ? "several lines" : "one line");
+        const Handle<Node> node = Box(root, "field", {}, size + Vector2{20, 10});
+        const auto label = Box<UxLabel>(node, "Label", {}, size)->GetComponent<UxLabel>();
+        label->set_fontSize(20);
+        const auto input = node->AddComponent<UxInput>();
+        input->set_multiline(isMultiline);
+        const Rect box = label->localRect();
+        // Where the caret stands, from 0 at the field's start to 1 at its end.
+        const auto caretAt = [&] {
+            const Vector2 caret = label->node()->FindChild("Caret")->localPosition().xy();
+            EXPECT_TRUE(box.Contains(caret));
+            return isMultiline ? (box.max.y - caret.y) / box.height() : (caret.x - box.min.x) / box.width();
+        };
+        const auto expectLettersFillTheBox = [&] {
+            Rect drawn = Rect::Around(box.center(), {});
+            for (const DrawItem& item : ItemsOf(label))
+                drawn = drawn.Including(ExtentOf(*item.mesh).min).Including(ExtentOf(*item.mesh).max);
+            if (isMultiline) {
+                EXPECT_NEAR(drawn.min.y, box.min.y, 6);
+                EXPECT_NEAR(drawn.max.y, box.max.y, 6);
+            } else {
+                EXPECT_NEAR(drawn.min.x, box.min.x, 12);
+                EXPECT_NEAR(drawn.max.x, box.max.x, 12);
+            }
+            EXPECT_TRUE(drawn.Intersection(box) == drawn);
+        };
+
+        Tap({});
+        Type(typed);
+        EXPECT_EQ(label->printedFontSize(), 20);
+        EXPECT_GT(caretAt(), 0.8f);
+        expectLettersFillTheBox();
+        Hit(Key::Home);
+        EXPECT_LT(caretAt(), 0.2f);
+        Hit(Key::End);
+        Hit(Key::Backspace);
+        EXPECT_GT(caretAt(), 0.8f);
+        expectLettersFillTheBox();
+        Hit(Key::Escape);
+        EXPECT_EQ(label->printedFontSize(), 20);
+        expectLettersFillTheBox();
+        EXPECT_EQ(input->value(), typed.substr(0, typed.size() - 1));
+        node->Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Controls, ADropDownOpensOverItsNeighbours) {

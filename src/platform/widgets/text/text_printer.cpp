@@ -27,6 +27,18 @@ void Quad::AddBand(Mesh& mesh, float bottom, float top, Color bottomColor, Color
                  vertex(area.max.x, uv.max.x, bottom, bottomColor));
 }
 
+bool Quad::ClipTo(const Rect& box) {
+    const Rect kept = area.Intersection(box);
+    if (kept.width() <= 0 || kept.height() <= 0) return false;
+    const auto uvAt = [&](Vector2 point) {
+        return Vector2{LerpUnclamped(uv.min.x, uv.max.x, (point.x - area.min.x) / area.width()),
+                       LerpUnclamped(uv.min.y, uv.max.y, (point.y - area.min.y) / area.height())};
+    };
+    uv = {uvAt(kept.min), uvAt(kept.max)};
+    area = kept;
+    return true;
+}
+
 void Quad::AddTo(Mesh& mesh, std::span<const Color> gradient) const {
     if (gradient.size() < 2) {
         const Color shade = gradient.empty() ? Color::White() : gradient.front();

@@ -31,6 +31,8 @@ struct Quad {
     // Under a gradient, whose colours run from the top of the capitals to the baseline, it is cut into a band
     // between each two of them.
     void AddTo(Mesh& mesh, std::span<const Color> gradient) const;
+    // Keeps the part inside `box`, as if the text were clipped there; false when nothing is left.
+    bool ClipTo(const Rect& box);
     // The part between two heights.
     void AddBand(Mesh& mesh, float bottom, float top, Color bottomColor, Color topColor) const;
 };

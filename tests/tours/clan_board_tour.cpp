@@ -190,7 +190,8 @@ TEST_F(ClanBoardTour, ALongPostIsCutInTheListAndWholeInTheReader) {
     WaitUntilShown(kClanBoardList);
     Tap(In(kClanBoardList, "BtnWrite"));
     WaitUntilShown(kWriter);
-    Write("Weekend plan", words);
+    const std::string title = "Weekend plan for everybody who wants the next level's bonus before Sunday";
+    Write(title, words);
     Tap(In(kWriter, "BtnWrite"));
     WaitUntilGone(kWriter);
     WaitFor("the post", [&] { return TextOf(Row(2) + "/List/Label_Name") == "Me"; });
@@ -208,6 +209,10 @@ TEST_F(ClanBoardTour, ALongPostIsCutInTheListAndWholeInTheReader) {
     Tap(Row(2));
     WaitUntilShown(kReader);
     EXPECT_EQ(TextOf(In(kReader, "Scroll View/Label_Title/Label_Contents")), words);
+    // A title of two lines stands above the post, not over its first line.
+    EXPECT_EQ(FindShown(In(kReader, "Scroll View/Label_Title"))->GetComponent<UxLabel>()->lineCount(), 2);
+    const Rect titleArea = AreaOf(In(kReader, "Scroll View/Label_Title"));
+    EXPECT_LT(AreaOf(In(kReader, "Scroll View/Label_Title/Label_Contents")).max.y, titleArea.min.y);
 }
 
 }  // namespace

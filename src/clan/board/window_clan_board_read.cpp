@@ -26,6 +26,8 @@ constexpr uint8_t kClanBoardReadNotice = 1;
 constexpr int kCoMaster = 1;
 constexpr int kMaster = 2;
 constexpr float kFitSlack = 2;
+// Between the title's last line and the post.
+constexpr float kClanBoardReadTitleGap = 18;
 
 }  // namespace
 
@@ -80,11 +82,14 @@ void WINDOW_Clan_BoardRead::SetData(int64_t nBoardIndex) {
     m_lblTitle->set_text(isNotice ? "" : UxText::Escape(post.writerName));
     m_lblContentTitle->set_text(UxText::Escape(post.title));
     m_lblContent->set_text(UxText::Escape(post.contents));
+    // A title may take two lines; the post starts below it.
+    const float contentTop = m_lblContentTitle->height() + kClanBoardReadTitleGap;
+    m_lblContent->node()->set_localPosition({0, -contentTop});
     m_btnModify->node()->SetActive(post.writerUsn == DB::Account().usn.value());
     m_btnDelete->node()->SetActive(mayDelete);
     if (const auto panel = m_scrollView->panel()) {
         m_scrollView->ResetPosition();
-        const float needed = m_lblContentTitle->printedSize().y + m_lblContent->printedSize().y + kFitSlack;
+        const float needed = contentTop + m_lblContent->printedSize().y + kFitSlack;
         m_scrollView->set_enabled(panel->height() < needed);
     }
 }

@@ -183,7 +183,16 @@ TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
 TEST_F(ClanBoardTour, ALongPostIsCutInTheListAndWholeInTheReader) {
     const std::string words =
         "Let us all donate a little every day so the bank reaches the next level before Sunday, and then "
-        "collect the bonus together. Post here when you have donated.";
+        "collect the bonus together. Post here when you have donated. The bank needs about two million more "
+        "chips, which is not much if everybody gives a share of the daily bonus and the wheel. Those who "
+        "play "
+        "the tables can give a little more after a good streak, but nobody has to give more than they like. "
+        "On Saturday evening we meet in the lobby chat and spin the new machine together; the one who lands "
+        "the biggest win picks next week's mission. Remember to open your clan bonus box each morning, as it "
+        "grows with the level and goes to waste when it is left closed. New members are welcome to ask "
+        "anything here or in the chat, and the masters will answer as soon as they can. Thanks to "
+        "everyone who helped us climb last week: we are only a few places from the next tier now. See you "
+        "all at the reels tonight!";
     LoginAs(HouseClanMember(standin::kClanMember));
     OpenHome();
     Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
@@ -213,6 +222,16 @@ TEST_F(ClanBoardTour, ALongPostIsCutInTheListAndWholeInTheReader) {
     EXPECT_EQ(FindShown(In(kReader, "Scroll View/Label_Title"))->GetComponent<UxLabel>()->lineCount(), 2);
     const Rect titleArea = AreaOf(In(kReader, "Scroll View/Label_Title"));
     EXPECT_LT(AreaOf(In(kReader, "Scroll View/Label_Title/Label_Contents")).max.y, titleArea.min.y);
+
+    // The post runs past the foot of its frame; dragging it up brings its last line into view.
+    const auto frame = [&] { return AreaOf(In(kReader, "Well")); };
+    const auto post = [&] { return AreaOf(In(kReader, "Scroll View/Label_Title/Label_Contents")); };
+    ASSERT_LT(post().min.y, frame().min.y);
+    Drag(In(kReader, "Scroll View"), {0, 700}, 0.4);
+    Wait(1.5);
+    Shot("clan_board_long_post_end");
+    EXPECT_GT(post().min.y, frame().min.y);
+    EXPECT_GT(AreaOf(In(kReader, "Scroll View/Label_Title")).max.y, frame().max.y);
 }
 
 }  // namespace

@@ -133,6 +133,29 @@ protected:
             for (int hand = 0; hand < 4; ++hand)
                 if (const Rect cards = CardsOnScreen(hole, hand); !cards.isEmpty())
                     shown.emplace_back(Format("the cards of hole {0} hand {1}", hole, hand), cards);
+        // While bets are laid, the last totals of the dealer and of each spot, and what the last round paid
+        // as it rises over the spot.
+        std::vector<std::pair<std::string, Handle<Node>>> histories{
+            {"the dealer's last totals", FindShown("WINDOW_GAMEUI/.../History_Dealer")}};
+        for (int seat = 1; seat <= 3; ++seat)
+            histories.emplace_back(Format("the last totals of spot {0}", seat),
+                                   FindShown(Format("WINDOW_GAMEUI/.../Player{0}/History", seat)));
+        for (const auto& [what, history] : histories) {
+            std::vector<Handle<Node>> below = history ? history->children() : std::vector<Handle<Node>>{};
+            while (!below.empty()) {
+                const Handle<Node> part = below.back();
+                below.pop_back();
+                add(Format("{0}: {1}", what, part->name), part);
+                for (const Handle<Node>& child : part->children()) below.push_back(child);
+            }
+        }
+        if (const Handle<WINDOWBase> stage =
+                GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy)) {
+            for (const Handle<Node>& copy : stage->node()->children())
+                if (copy->name.starts_with("WinAmount"))
+                    if (const Handle<UxLabel> label = copy->GetComponentInChildren<UxLabel>())
+                        add("the amount won rising over the spot", label->node());
+        }
         for (const auto& [what, box] : shown)
             EXPECT_TRUE(tip.Intersection(box).isEmpty())
                 << EnumName(step) << " covers " << what << ": the text spans " << tip.min.x << ".."

@@ -56,6 +56,9 @@ constexpr Vector3 kSpotsTextOverTheRules{-270, 421, 0};
 constexpr Vector3 kStandTextOverTheShoe{644, 348, 0};
 constexpr Vector3 kDoubleTextOverTheShoe{464, 298, 0};
 constexpr Vector3 kBlackjackNoteOverTheShoe{60, 235, 0};
+// The note on the results history stands right of the dealer's last totals and above the spots', clear of
+// what the last round paid as it rises over the player's spot.
+constexpr Vector3 kHistoryNoteBesideTheTotals{200, 140, 0};
 
 // The button of a look that the table shows, else the given one.
 Handle<Node> Shown(const std::array<Handle<Node>, WINDOW_BlackJackGameUI::kLevels>& looks, int fallback) {
@@ -274,8 +277,8 @@ void BlackJackTutorial2::Enter() {
         case State::GameCount2_DealerHistoryDesc:
             // The second round begins here, whether or not the first one's report has been answered.
             curGameCount = 2;
-            ToolTipOpen(nullptr, {0, -30, 0}, Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DealerHistory),
-                        Pivot::Center, NEXT);
+            ToolTipOpen(nullptr, kHistoryNoteBesideTheTotals,
+                        Utils::GetTableText(Localize::BLACKJACK_TUTORIAL_DealerHistory), Pivot::Center, NEXT);
             return EnableChip(2, false);
         case State::GameCount2_ClearClickDesc:
             EnableButton(ui.butClearBet);

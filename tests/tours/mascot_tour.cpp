@@ -24,6 +24,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/particles/particle_system.h"
 #include "platform/widgets/ux_rect.h"
 #include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_toggle.h"
@@ -200,10 +201,25 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
     Tap(Tip(2));
     WaitUntilShown(Tip(1));
     Wait(0.5);
-    // The tip asks about the look, and leaves it in sight.
-    EXPECT_TRUE(Extent("WINDOW_ToolTip/Bg/Touch/Label/Tip")
-                    .Intersection(Extent("WINDOW_Character/Bg/2/Avatar"))
-                    .isEmpty());
+    // The tip asks about the look, and leaves it in sight; it stands within the window, clear of its frame,
+    // of the way back and of the ring around "Create".
+    const Rect createTip = Extent("WINDOW_ToolTip/Bg/Touch/Label/Tip");
+    EXPECT_TRUE(createTip.Intersection(Extent("WINDOW_Character/Bg/2/Avatar")).isEmpty());
+    const Rect window = Extent("WINDOW_Character/Bg");
+    const Vector2 frame = Vector2{24, 24} * FindShown("WINDOW_Character/Bg")->worldScale().x;
+    const Rect inside{window.min + frame, window.max - frame};
+    EXPECT_TRUE(inside.Contains(createTip.min) && inside.Contains(createTip.max))
+        << createTip.min.x << ".." << createTip.max.x << " x " << createTip.min.y << ".." << createTip.max.y
+        << " within " << inside.min.x << ".." << inside.max.x << " x " << inside.min.y << ".."
+        << inside.max.y;
+    EXPECT_TRUE(createTip.Intersection(Extent(Tip(5))).isEmpty()) << "the way back";
+    const auto ring =
+        FindShown("WINDOW_ToolTip/.../1_Circle/CircleGroup/Circle")->GetComponent<ParticleSystem>();
+    const float reach =
+        ring->startSize.max * ring->sizeOverLife.Evaluate(1) / 2 * ring->node()->worldScale().x;
+    const Vector2 create = Extent(Tip(1)).center();
+    EXPECT_TRUE(createTip.Intersection(Rect::Around(create, Vector2{reach, reach} * 2)).isEmpty())
+        << "the ring";
     Shot("avatar_creation_create");
     Tap(Tip(1));
     EXPECT_EQ(servers.Received<CLLSChoiceCharacterReq>().at(0).m_byDefaultIndex, 6);

@@ -45,6 +45,10 @@ constexpr std::array kLookIndices{0, 2, 3, 4};
 constexpr int kMaleIndex = 0;
 constexpr int kFemaleIndex = 2;
 constexpr int kPrevIndex = 5;
+// From "Create" to the corner of its text: up into the free part of the left column, clear of the ring and
+// of the way back; the text wraps narrow enough for the column, which leaves the figure in sight.
+constexpr Vector3 kCreateTipOffset{-222, 340, 0};
+constexpr int kCreateTipWidth = 260;
 
 constexpr std::array<std::array<Localize, WINDOW_CharacterCreate::kLooks>, WINDOW_CharacterCreate::kGenders>
     characterNames{{{Localize::CHARACTER_NAME_DREAMY, Localize::CHARACTER_NAME_MANLY,
@@ -163,8 +167,11 @@ void WINDOW_CharacterCreate::ChangeState(State state) {
             return;
         case State::CreateCharacter:
             gui->OpenWindow(WINDOW_KEY::tooltip);
-            ToolTipOpen(btnCreate_, {}, {0, 50, 0}, GetTableText(Localize::CHARACTER_TUTORIAL_CreateClick),
-                        Pivot::TopLeft, TOOLTIPTYPE::CIRCLE);
+            // The text stands over "Create" in the window's left column, under the way back, where below
+            // the button it lay over the window's frame.
+            ToolTipOpen(btnCreate_, {}, kCreateTipOffset,
+                        GetTableText(Localize::CHARACTER_TUTORIAL_CreateClick), Pivot::TopLeft,
+                        TOOLTIPTYPE::CIRCLE, kCreateTipWidth);
             CharacterBtnCopy();
             _comTooltipController->OriginalBtnCopy(btnPrev_, kPrevIndex, true);
             return ToggleCopyLater(kLookIndices[_selectedIndex - 1]);
@@ -199,13 +206,15 @@ void WINDOW_CharacterCreate::NaliaNext(bool) {
 }
 
 void WINDOW_CharacterCreate::ToolTipOpen(Handle<Node> target, Vector3 offset, Vector3 boxOffset,
-                                         std::string_view text, Pivot pivot, TOOLTIPTYPE type) {
+                                         std::string_view text, Pivot pivot, TOOLTIPTYPE type,
+                                         int textWidth) {
     _comTooltipController->SetActiveBlack(false);
     if (type == TOOLTIPTYPE::NEXT) {
         _comTooltipController->NextToolTipOpen(target, offset, text, pivot,
                                                {this, &WINDOW_CharacterCreate::NextState});
     } else {
-        _comTooltipController->TouchToolTipOpen(target, offset, boxOffset, text, pivot, true, false, type);
+        _comTooltipController->TouchToolTipOpen(target, offset, boxOffset, text, pivot, true, false, type,
+                                                textWidth);
     }
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
 }

@@ -52,7 +52,7 @@ private:
     void OnCLLSChoiceCharacterAck(const Ref<CLLSChoiceCharacterAck>& reply);
 
     void ToolTipOpen(Handle<Node> target, Vector3 offset, Vector3 boxOffset, std::string_view text,
-                     Pivot pivot, TOOLTIPTYPE type);
+                     Pivot pivot, TOOLTIPTYPE type, int textWidth = 0);
     void ToolTipButtonAdd(Handle<Node> button, Vector3 offset, int index, TOOLTIPTYPE type);
     void ToolTipButtonRemove(int index);
     // Clickable copies above the mask, and the chosen one is toggled on a little later.

@@ -144,6 +144,7 @@ void WINDOW_ToolTipController::Init(WINDOW_KEY key, Handle<Node> parent, std::st
     WINDOWBase::Init(key, parent, sortingLayerName);
     isClose = false;
     touchBox_ = node()->Get("Bg/Touch");
+    touchTextWidth_ = touchBox_->Get<UxWidget>("Label")->width();
     nextBox_ = node()->Get("Bg/Next");
     highlight_ = node()->Get("Bg/Circle");
     copyLayer_ = node()->Get("Bg/CircleCopy");
@@ -187,7 +188,7 @@ void WINDOW_ToolTipController::ChangeCircleShader(bool isBase) {
 Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos,
                                                         Vector3 boxAddpos, std::string_view strText,
                                                         Pivot pivot, bool isClick, bool isBetting,
-                                                        TOOLTIPTYPE type) {
+                                                        TOOLTIPTYPE type, int textWidth) {
     continuation_ = nullptr;
     endsOnMask_ = false;
     nextBox_->SetActive(false);
@@ -195,6 +196,7 @@ Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, 
         touchBox_->SetActive(false);
     } else {
         touchBox_->Get<UxLabel>("Label")->set_pivot(pivot);
+        touchBox_->Get<UxLabel>("Label")->set_width(textWidth > 0 ? textWidth : touchTextWidth_);
         const Handle<UxWidget> tip = ShowText(touchBox_, strText);
         touchBox_->set_position(goBaseBtn ? goBaseBtn->position() : Vector3());
         Shift(touchBox_, vAddPos + boxAddpos);

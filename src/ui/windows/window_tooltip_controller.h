@@ -33,10 +33,11 @@ public:
     void ChangeCircleShader(bool isBase);
 
     // A step that waits for a tap on the copy, which it returns, under the index 1. With `isClick` the copy
-    // does what the real button does; without, it only ends the step.
+    // does what the real button does; without, it only ends the step. A `textWidth` wraps the text narrower
+    // than the box usually does, for a step whose text has little room.
     Handle<Node> TouchToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, Vector3 boxAddpos,
                                   std::string_view strText, Pivot pivot, bool isClick, bool isBetting,
-                                  TOOLTIPTYPE type);
+                                  TOOLTIPTYPE type, int textWidth = 0);
     // A step that ends on its button, on a tap on the mask, or by itself. Taps while its box slides in do
     // nothing.
     void NextToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos, std::string_view strText, Pivot pivot,
@@ -79,4 +80,5 @@ private:
     std::map<int, StandIn> standIns_;
     Action<> continuation_;
     bool endsOnMask_ = false;
+    int touchTextWidth_ = 0;
 };

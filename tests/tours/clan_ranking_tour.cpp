@@ -69,6 +69,9 @@ TEST_F(ClanRankingTour, TheGroupPagesOnToItsEnd) {
 
     Tap(In(kClanRankingRanking, "BtnTop/BtnTop"));
     WaitUntilShown(Row(1, "Label_Name"));
+    // It is left by its Close button, the back key or the top bar's lobby button: no cross stands on it that
+    // would close nothing.
+    EXPECT_FALSE(CanTap(In(kClanRankingRanking, "BtnClose")));
     PressBack();
     WaitUntilGone(kClanRankingRanking);
     EXPECT_TRUE(IsShown(kHome));

@@ -3,11 +3,13 @@
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
 #include "lobby/scroll_slots.h"
+#include "lobby/slot_play_counter.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
 #include "model/db/account.h"
 #include "model/db/login.h"
 #include "model/db/table.h"
+#include "model/tables/slot_records.h"
 #include "net/lobby/session.h"
 #include "net/lobby/slots.h"
 #include "platform/core/text.h"
@@ -70,6 +72,32 @@ TEST_F(MachineChoiceTour, AMachineIsDownloadedOnceWithItsProgress) {
     ScrollToMachine(SLOT_GAME_ID{21});
     Shot("lobby_machines_end");
     EXPECT_FALSE(IsShown("WINDOW_SLOTS/.../Favorite")) << "what lies far off screen is hidden";
+}
+
+// The recommended machine leads the list and has its own card further on: a download begun on either shows
+// on both, and ends on both.
+TEST_F(MachineChoiceTour, EachCardOfAMachineShowsTheOneDownload) {
+    LoginAs(Veteran());
+    const Ref<SlotButtonInfo> machine = SlotPlayCounter::GetServerRecommendedSlot();
+    ASSERT_TRUE(machine && !machine->builtIn && machine->contentPackNames.size() >= 2);
+    const std::string atlas = machine->contentPackNames[1];
+    servers.NextWeb(atlas).Delay(15);
+    Tap("WINDOW_Lobby/.../BtnSlot");
+    Tap("WINDOW_SLOTS/.../New");
+    WaitUntilShown("WINDOW_SLOTS/.../New/Download");
+
+    const std::string cell = ScrollToMachine(SLOT_GAME_ID{machine->slotNumber});
+    EXPECT_TRUE(IsShown(cell + "/Download")) << "the card further on shows the same download";
+    EXPECT_FALSE(IsShown(cell + "/BtnDownload"));
+    Tap(cell);
+    Wait(0.3);
+    EXPECT_TRUE(IsShown(cell + "/Download")) << "a tap on it meanwhile leaves it showing the download";
+    EXPECT_FALSE(IsShown(cell + "/BtnDownload"));
+    WaitUntilGone(cell + "/Download", kLoadingLimit);
+    EXPECT_FALSE(IsShown(cell + "/BtnDownload"));
+    EXPECT_EQ(servers.CountWeb(atlas), 1);
+    Tap(cell);
+    WaitUntilShown("WINDOW_Channel");
 }
 
 TEST_F(MachineChoiceTour, AFailedDownloadCanBeTriedAgain) {

@@ -196,8 +196,9 @@ Routine DownloadGroup(Ref<InProgressWithTag> group, Names names) {
                                            }};
     for (const std::string& name : names) co_yield PatchSystem::PatchAsync(name, onMember);
     co_yield WaitUntil([&] { return group->progress() >= 1; });
-    group->RaiseUpdate();
+    // Off the list before the last report, so that those who hear it see the download over.
     State().inProgressWithTagDic.erase(group->tag);
+    group->RaiseUpdate();
 }
 
 }  // namespace

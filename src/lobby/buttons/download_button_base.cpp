@@ -14,7 +14,7 @@ DownloadButtonBase::DownloadButtonBase(Handle<Node> node, int channel) : nChanne
     ShowPart("DS", false);
 }
 
-ActionList<int>& DownloadButtonBase::onPatchCompleted() const {
+ActionList<int>& DownloadButtonBase::onDownloadChanged() const {
     struct Event : ActionList<int> {};
     return Immortal<Event>();
 }

@@ -21,7 +21,7 @@ void PackButton::Bind(Handle<Node> node) {
     node_ = node;
     button_ = UI::Button::Attach(node, {this, &PackButton::OnClickButton});
     liveness_ = node->GetComponent<BoxCollider>();
-    onPatchCompleted().Add(this, &PackButton::OnPatchCompleted);
+    onDownloadChanged().Add(this, &PackButton::OnAnyDownloadChanged);
     SetDownloadValue(0);
     ShowDownload(false, false);
 }
@@ -38,14 +38,14 @@ void PackButton::OnProgress(std::string tag, float progress) {
     if (!liveness_) return PatchSystem::RemoveOnUpdateByTag(tag, {this, &PackButton::OnProgress});
     node_->Get("BtnDownload")->SetActive(false);
     SetDownloadValue(progress);
-    if (progress == 1) onPatchCompleted().Raise(game_.number);
+    if (progress == 1) onDownloadChanged().Raise(game_.number);
 }
 
-void PackButton::OnPatchCompleted(int number) {
+void PackButton::OnAnyDownloadChanged(int number) {
     if (!liveness_) {
-        onPatchCompleted().Remove(this, &PackButton::OnPatchCompleted);
+        onDownloadChanged().Remove(this, &PackButton::OnAnyDownloadChanged);
     } else if (number == game_.number) {
-        OnGamePatched();
+        OnDownloadChanged();
     }
 }
 
@@ -58,14 +58,19 @@ bool PackButton::IsDownloading() const {
 }
 
 void PackButton::ShowDownload(bool isDue, bool showsButton) {
-    node_->Get("BtnDownload")->SetActive(isDue && showsButton);
+    const bool isRunning = isDue && IsDownloading();
+    node_->Get("BtnDownload")->SetActive(isDue && showsButton && !isRunning);
     node_->Get("Download")->SetActive(false);
-    if (isDue) PatchSystem::AddOnUpdateByTag(Tag(), {this, &PackButton::OnProgress});
+    if (!isDue) return;
+    PatchSystem::AddOnUpdateByTag(Tag(), {this, &PackButton::OnProgress});
+    if (isRunning) SetDownloadValue(PatchSystem::GetProgressByTag(Tag()));
 }
 
 void PackButton::StartDownload() {
     if (IsDownloading()) return;
     Job::Make(PatchSystem::PatchAsyncWithTag(Tag(), {this, &PackButton::OnProgress}, game_.packs));
+    // The game's other views follow it too.
+    onDownloadChanged().Raise(game_.number);
 }
 
 void PackButton::ShowPart(std::string_view path, bool isShown) {

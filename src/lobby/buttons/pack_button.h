@@ -41,16 +41,17 @@ protected:
     // For the constructor of the final class.
     void Bind(Handle<Node> node);
 
-    // Raised with a game's number when a view of the same class has seen its download end.
-    virtual ActionList<int>& onPatchCompleted() const = 0;
+    // Raised with a game's number when a view of the same class has started its download or seen it end, so
+    // that every view of that game shows the same: a game may have a view in more than one list.
+    virtual ActionList<int>& onDownloadChanged() const = 0;
     virtual void RefreshDownload() = 0;
-    virtual void OnGamePatched() { RefreshDownload(); }
+    virtual void OnDownloadChanged() { RefreshDownload(); }
     virtual void OnProgress(std::string tag, float progress);
 
     bool IsInstalled() const;
     bool IsDownloading() const;
     bool NeedsDownload() const { return game_.number != 0 && game_.open && !IsInstalled(); }
-    // Hides the progress. With `isDue` it shows again if a download is running.
+    // With `isDue`, the progress of a download that is running, else the download button if `showsButton`.
     void ShowDownload(bool isDue, bool showsButton);
     void StartDownload();
 
@@ -66,7 +67,7 @@ protected:
 
 private:
     std::string Tag() const { return std::to_string(game_.number); }
-    void OnPatchCompleted(int number);
+    void OnAnyDownloadChanged(int number);
 
     Handle<BoxCollider> liveness_;
 };

@@ -45,7 +45,7 @@ SlotButtonView::SlotButtonView(Handle<Node> node, int channel, SLOT_ENTER_TYPE t
     Caption("StickerComing", Localize::TITLE_SLOT_BUTTON_COMING_SOON);
 }
 
-ActionList<int>& SlotButtonView::onPatchCompleted() const {
+ActionList<int>& SlotButtonView::onDownloadChanged() const {
     struct Event : ActionList<int> {};
     return Immortal<Event>();
 }
@@ -96,7 +96,7 @@ void SlotButtonView::UpdateButton(const Ref<SlotButtonInfo>& info) {
     if (Keep(info)) button_->SetAnimation(info->open);
 }
 
-void SlotButtonView::OnGamePatched() {
+void SlotButtonView::OnDownloadChanged() {
     RefreshDownload();
     const auto list = GUIController::instance()->GetWindow<WINDOW_Slots>(WINDOW_KEY::lobby_slot_ui);
     if (list && SlotPlayCounter::instance().GetTournamentSlot()->slotNumber == game_.number)

@@ -28,9 +28,9 @@ public:
     ActionList<int, GameChannelButtonState, int> onClick;
 
 private:
-    ActionList<int>& onPatchCompleted() const override;
+    ActionList<int>& onDownloadChanged() const override;
     void RefreshDownload() override;
-    void OnGamePatched() override;
+    void OnDownloadChanged() override;
     bool Keep(const Ref<SlotButtonInfo>& info);
     void Caption(std::string_view part, Localize text);
     void OnClickTournament();

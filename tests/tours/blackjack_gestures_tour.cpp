@@ -14,11 +14,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/physics.h"
+#include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/clan/talk.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 
@@ -56,6 +58,51 @@ protected:
         GUIController::instance()->OpenWindow(WINDOW_KEY::drink);
         Tap(Format("WINDOW_Drink/.../{0}/{1}", drink, isRound ? "BtnRound" : "BtnOne"));
         Wait(1);
+    }
+
+    void LookAtLikeOffersAtSeat(int seat);
+
+    // What the offer must leave in sight, in screen pixels.
+    static void ExpectTheLikeOfferClear(std::string_view phase) {
+        const Rect bubble = HudOnScreen("BubbleLike/BgMessage");
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto add = [&](std::string what) {
+            const Handle<Node> node = IsShown(what) ? FindShown(what) : nullptr;
+            if (node && node->GetComponent<UxRect>()) shown.emplace_back(what, HudOnScreen(what));
+        };
+        for (const Handle<Node>& button : FindShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play")->children())
+            if (button->activeInHierarchy())
+                add(Format("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/{0}", button->name));
+        add("WINDOW_Chat/.../Open/Face");
+        add("WINDOW_GAMEUI/BtnEmoticon_P/BtnEmoticon");
+        for (int slot = 1; slot <= 4; ++slot) add(Format("WINDOW_GAMEUI/Betting4Chips/Bg/BtnChip{0}", slot));
+        for (int seat = 1; seat <= BlackJackGameController::kHoles; ++seat) {
+            for (const std::string_view part :
+                 {"BtnSeat", "InfoBgPlayer", "InfoBgPlayer/Container_Cover/Plate"})
+                add(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/{1}", seat, part));
+            for (const std::string_view part : {"Btn_Insurance", "SurrenderTouch", "AmountBet/Plate"})
+                add(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/{1}", seat, part));
+        }
+        for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole) {
+            for (int hand = 0; hand < 4; ++hand) {
+                // At rest: a card on its way to the tray passes under the offer.
+                const auto& cards = Table()->tableMgr->holeInfos.at(hole).playCardInfos.at(hand);
+                const bool isMoving = std::ranges::any_of(
+                    cards, [](const Handle<BlackJackCard>& card) { return card && card->isPlay(); });
+                if (const Rect box = CardsOnScreen(hole, hand); !box.isEmpty() && !isMoving)
+                    shown.emplace_back(Format("the cards of hole {0} hand {1}", hole, hand), box);
+                if (hole < BlackJackTableManager::kDealer) {
+                    if (const Rect total = TotalOnScreen(hole, hand); !total.isEmpty())
+                        shown.emplace_back(Format("the total of hole {0} hand {1}", hole, hand), total);
+                }
+            }
+        }
+        for (const auto& [what, box] : shown) {
+            EXPECT_TRUE(bubble.Intersection(box).isEmpty())
+                << phase << ": the offer " << bubble.min.x << ".." << bubble.max.x << " x " << bubble.min.y
+                << ".." << bubble.max.y << " covers " << what << " " << box.min.x << ".." << box.max.x
+                << " x " << box.min.y << ".." << box.max.y;
+        }
     }
 
     standin::Account* bot = nullptr;
@@ -139,6 +186,65 @@ TEST_F(BlackjackGesturesTour, ALikeOfferedWhileBettingLeavesDealAndClearToThePla
     Tap(kDeal);
     WaitFor("the round", [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 20);
     EXPECT_TRUE(IsShown(kBlackjackGesturesYes));
+}
+
+// At each seat the offer leaves in sight and to the finger what the player needs then: the decision and
+// insurance buttons, the chat button, every seat's picture and plate, and every hand's cards and total; while
+// bets are open, the betting buttons and chips as well. Each phase of a round is met.
+void BlackjackGesturesTour::LookAtLikeOffersAtSeat(int seat) {
+    LoginAs(Veteran());
+    standin::Room& room =
+        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+    const int number = room.number;
+    bot = *std::ranges::find_if(room.seats, [](standin::Account* seated) { return seated != nullptr; });
+    room.seats.assign(room.seats.size(), nullptr);
+    // A bot beside the player, and a second one on the left of a player on the right.
+    standin::Account* other = nullptr;
+    for (standin::Account* candidate : standin::Bots(servers.casino()))
+        if (candidate != bot && !other) other = candidate;
+    room.seats[seat == 0 ? 1 : 0] = bot;
+    if (seat == 2) room.seats[1] = other;
+    EnterBlackjackTable();
+    ASSERT_EQ(RoomOfPlayer()->number, number);
+    WaitForBetting();
+    ASSERT_EQ(Table()->myPlayerIndex, seat);
+
+    const auto offerAndLook = [&](std::string_view phase, auto inPhase) {
+        LikeFromBot();
+        WaitUntilShown("BubbleLike/BgMessage", 10);
+        ASSERT_TRUE(inPhase()) << phase;
+        for (int frame = 0; frame < 24; ++frame) {
+            ExpectTheLikeOfferClear(phase);
+            RunFrames(1);
+        }
+        Shot(Format("blackjack_like_seat{0}_{1}", seat, phase));
+        WaitUntilGone("BubbleLike", 8);
+    };
+    offerAndLook("betting", [] { return Table()->gameState() == eBlackJackState::BettingWait; });
+    PickChip(1);
+    TapSpot(seat);
+    Wait(0.5);
+    // The dealer shows an ace: insurance first, then the player's turn.
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(9, 1), Card(7, 3)}, Card(14, 1), Card(7, 2), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForState(eBlackJackState::InsuranceOrEvenWait, 60);
+    offerAndLook("insurance", [] { return Table()->gameState() == eBlackJackState::InsuranceOrEvenWait; });
+    WaitForMyTurn();
+    offerAndLook("play", [] { return Table()->currTurnIndex == Table()->myPlayerIndex; });
+    Decide("Stand");
+    offerAndLook("results", [] { return Table()->gameState() != eBlackJackState::BettingWait; });
+}
+
+TEST_F(BlackjackGesturesTour, ALikeOfferedAtTheLeftSeatLeavesTheTableInSight) {
+    LookAtLikeOffersAtSeat(0);
+}
+
+TEST_F(BlackjackGesturesTour, ALikeOfferedAtTheMiddleSeatLeavesTheTableInSight) {
+    LookAtLikeOffersAtSeat(1);
+}
+
+TEST_F(BlackjackGesturesTour, ALikeOfferedAtTheRightSeatLeavesTheTableInSight) {
+    LookAtLikeOffersAtSeat(2);
 }
 
 TEST_F(BlackjackGesturesTour, AnotherAccountsLikeRecordIsForgottenAndTheOfferUnansweredGoesAway) {

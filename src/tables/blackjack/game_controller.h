@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "net/game/fwd.h"
@@ -9,6 +10,8 @@
 #include "platform/core/big_integer.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/matrix.h"
+#include "platform/core/rect.h"
+#include "platform/core/routine.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component.h"
 #include "tables/blackjack/snapshots.h"
@@ -203,6 +206,14 @@ public:
     void SetBubbleLike(int64_t senderUSN);
     void CheckReceiveLike();
     void ShowBubbleLike(int64_t senderUSN);
+    // During the round: where the offer leaves the table in sight, in the table screen's space, if anywhere
+    // near the seat; and what it must leave in sight.
+    std::optional<Vector3> LikeOfferPlace(const Handle<Node>& seat) const;
+    std::vector<Rect> LikeOfferObstacles() const;
+    Rect LikeOfferReach() const;
+    Routine KeepLikeOfferClear();
+    // Where the offer made while bets are open starts from, before it is moved under the limits.
+    Vector3 likeBottomPlace_;
     void CreateBubbleLike();
     void LevelUpEachCall(const BigInteger& reward);
     void LevelUpClose(bool bRewardedItem);

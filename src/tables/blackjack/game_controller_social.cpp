@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "chat/bubbles/bubble_like.h"
@@ -26,11 +29,14 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_rect.h"
 #include "tables/blackjack/blackjack_scene.h"
+#include "tables/blackjack/card_score.h"
 #include "tables/blackjack/game_controller.h"
+#include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
 
@@ -226,7 +232,124 @@ Vector3 BlackjackBubbleUnderTheLimits(const Handle<Node>& hud, Vector3 at, const
     return {at.x, below - kGap - background.max.y * kPopUpGrowth, at.z};
 }
 
+// During the round the place at the seat lies over what the player needs then: at the middle seat HIT, the
+// chat and emoticon buttons, at a side seat the player's own cards. The offer is drawn smaller there and
+// stands where it leaves clear the decision and insurance buttons, the chat and emoticon buttons, every
+// seat's picture and plate and every hand's cards and total: above the seat's picture, else beside it above
+// the buttons along the bottom. Where none of those is clear it keeps its place at the seat.
+constexpr float kBlackjackBubbleRoundScale = 0.8f;
+
+Rect BlackjackBoxIn(const Handle<Node>& space, const std::array<Vector3, 4>& worldCorners) {
+    Rect box{space->InverseTransformPoint(worldCorners[0]).xy(),
+             space->InverseTransformPoint(worldCorners[0]).xy()};
+    for (const Vector3& corner : worldCorners) box = box.Including(space->InverseTransformPoint(corner).xy());
+    return box;
+}
+
+bool BlackjackLeavesClear(const Rect& at, const std::vector<Rect>& taken) {
+    return std::ranges::none_of(taken, [&](const Rect& box) { return !at.Intersection(box).isEmpty(); });
+}
+
 }  // namespace
+
+// What the offer must leave in sight during the round, in the table screen's own space.
+std::vector<Rect> BlackJackGameController::LikeOfferObstacles() const {
+    std::vector<Rect> taken;
+    const Handle<Node> hud = gameUI->node();
+    const auto add = [&](const Handle<Node>& node) {
+        const auto rect = node && node->activeInHierarchy() ? node->GetComponent<UxRect>() : nullptr;
+        if (rect) taken.push_back(BlackjackBoxIn(hud, rect->worldCorners()));
+    };
+    if (const Handle<Node> buttons = hud->Find("Btn_Play_P/Btn_Play"))
+        for (const Handle<Node>& button : buttons->children()) add(button);
+    for (const char* part :
+         {"BtnEmoticon_P/BtnEmoticon", "Total_P/Total/Plate", "Card-Count_P/Card-Count/Plate",
+          "Bet_Limit_P/Bet_Limit/Plate", "LastCard_P/LastCard", "Btn_Another_P/Btn_Another",
+          "BottomRight/EmoticonBJ/Bg/Plate", "Count_P/Count/Rim", "Pop_Insurance_P/Pop_Insurance/Ribbon",
+          "Pop_PleaseWait_P/Ribbon", "MsgPlaying_P/Ribbon"})
+        add(hud->Find(part));
+    for (int seat = 1; seat <= kHoles; ++seat) {
+        for (const char* part : {"BtnSeat", "InfoBgPlayer", "InfoBgPlayer/Container_Cover/Plate"})
+            add(hud->Find(Format("InfoPlayer_P/InfoPlayer{0}/{1}", seat, part)));
+        for (const char* part :
+             {"Btn_Insurance", "SurrenderTouch", "SurrenderTouch/Caption", "AmountBet/Plate"})
+            add(hud->Find(Format("Player{0}_P/Player{0}/{1}", seat, part)));
+    }
+    if (const auto chat = GUIController::instance()->GetWindow(WINDOW_KEY::chat))
+        add(chat->node()->Find("Chat/Open"));
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    if (!tableMgr || !mainCamera || !ui) return taken;
+    for (const auto& hole : tableMgr->holeInfos) {
+        for (const auto& hand : hole.playCardInfos) {
+            for (const Handle<BlackJackCard>& card : hand) {
+                const Handle<Node> face = card && card->node()->activeInHierarchy()
+                                              ? card->node()->FindDescendant("Face")
+                                              : nullptr;
+                const auto sprite = face ? face->GetComponent<SpriteRenderer>() : nullptr;
+                if (!sprite) continue;
+                const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+                std::array<Vector3, 4> corners{Vector3{-half.x, -half.y, 0}, Vector3{-half.x, half.y, 0},
+                                               Vector3{half.x, half.y, 0}, Vector3{half.x, -half.y, 0}};
+                for (Vector3& corner : corners) {
+                    const Vector3 seen = mainCamera->WorldToScreenPoint(face->TransformPoint(corner));
+                    corner = ui->ScreenToWorldPoint({seen.x, seen.y, 0});
+                }
+                taken.push_back(BlackjackBoxIn(hud, corners));
+            }
+        }
+        for (const Handle<BlackJackCardScore>& score : hole.gameSetInfos)
+            if (score && score->cardSumBg && score->cardSumBg->node()->activeInHierarchy())
+                add(score->cardSumBg->node());
+    }
+    return taken;
+}
+
+// The background as drawn, smaller about its foot, and as far as it reaches while it pops up about the
+// offer's own place, from a third of its size to a little beyond it; with a margin, about the offer's place.
+Rect BlackJackGameController::LikeOfferReach() const {
+    constexpr float kGap = 10;
+    constexpr float kPopUpStart = 0.3f;
+    constexpr float kPopUpGrowth = 1.08f;
+    const Handle<Node> background = _bubbleLike->node()->Get("BgMessage");
+    const Vector2 foot = background->localPosition().xy();
+    const float scale = background->localScale().x;
+    const Rect area = _bubbleLike->backgroundArea();
+    const Rect drawn{foot + (area.min - foot) * scale, foot + (area.max - foot) * scale};
+    const auto scaled = [&](float by) { return Rect{drawn.min * by, drawn.max * by}; };
+    Rect reach = scaled(kPopUpStart);
+    for (const Rect& size : {drawn, scaled(kPopUpGrowth)})
+        reach = reach.Including(size.min).Including(size.max);
+    return {reach.min - Vector2{kGap, kGap}, reach.max + Vector2{kGap, kGap}};
+}
+
+std::optional<Vector3> BlackJackGameController::LikeOfferPlace(const Handle<Node>& seat) const {
+    constexpr float kStep = 8;
+    constexpr float kTopBar = 70;
+    const Handle<Node> hud = gameUI->node();
+    const auto picture = seat ? seat->Get<UxRect>("InfoBgPlayer") : nullptr;
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    if (!picture || !ui) return std::nullopt;
+    const Vector2 own = BlackjackBoxIn(hud, picture->worldCorners()).center();
+    const Rect screen{hud->InverseTransformPoint(ui->ViewportToWorldPoint({0, 0, 0})).xy(),
+                      hud->InverseTransformPoint(ui->ViewportToWorldPoint({1, 1, 0})).xy()};
+    const Rect reach = LikeOfferReach();
+    const std::vector<Rect> taken = LikeOfferObstacles();
+    // Of the places on the screen below the top bar that leave all of it clear, the nearest to the picture.
+    std::optional<Vector2> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (float y = screen.min.y - reach.min.y; y + reach.max.y <= screen.max.y - kTopBar; y += kStep) {
+        for (float x = screen.min.x - reach.min.x; x + reach.max.x <= screen.max.x; x += kStep) {
+            const Rect at{reach.min + Vector2{x, y}, reach.max + Vector2{x, y}};
+            const Vector2 offset = at.center() - own;
+            const float distance = offset.x * offset.x + offset.y * offset.y;
+            if (distance >= bestDistance || !BlackjackLeavesClear(at, taken)) continue;
+            best = Vector2{x, y};
+            bestDistance = distance;
+        }
+    }
+    if (!best) return std::nullopt;
+    return Vector3{best->x, best->y, -1};
+}
 
 void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
     if (!_bubbleLike || !gameUI || GUIController::instance()->GetFinalWindow()) return;
@@ -241,19 +364,56 @@ void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
     const bool isBetting = gameState() == eBlackJackState::BettingWait;
     if (isBetting) {
         _bubbleLike->SetPosition(gameUI->node());
-        _bubbleLike->SetScreenPosition(BlackjackBubbleUnderTheLimits(
-            gameUI->node(), _bubbleLike->screenPosition(), _bubbleLike->backgroundArea()));
-    } else {
+        _bubbleLike->SetScreenPosition(
+            BlackjackBubbleUnderTheLimits(gameUI->node(), likeBottomPlace_, _bubbleLike->backgroundArea()));
+    }
+    const Handle<Node> background = _bubbleLike->node()->Get("BgMessage");
+    background->set_localScale(Vector3::All(isBetting ? 1 : kBlackjackBubbleRoundScale));
+    bool isMoved = false;
+    if (!isBetting) {
         const Handle<Node> seat =
             gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1));
-        _bubbleLike->SetPosition(seat);
-        _bubbleLike->SetPosition(BlackjackBubbleBesideTheSeat(seat, _bubbleLike->backgroundArea()));
+        const std::optional<Vector3> place = LikeOfferPlace(seat);
+        isMoved = place.has_value();
+        if (isMoved) {
+            _bubbleLike->SetPosition(gameUI->node());
+            _bubbleLike->SetScreenPosition(*place);
+        } else {
+            _bubbleLike->SetPosition(seat);
+            _bubbleLike->SetPosition(BlackjackBubbleBesideTheSeat(seat, _bubbleLike->backgroundArea()));
+        }
     }
     const Action<> answered{this, &BlackJackGameController::OnLikeAnswered};
     Job::Make(_bubbleLike->ShowUI(
         answered, answered, senderUSN,
-        isBetting ? BubbleLike::BUBBLETYPE::BLACKJACK_BOTTOM : BubbleLike::BUBBLETYPE::NORMAL,
+        isBetting || isMoved ? BubbleLike::BUBBLETYPE::BLACKJACK_BOTTOM : BubbleLike::BUBBLETYPE::NORMAL,
         Format(Utils::GetTableText(Localize::BUBBLE_LIKE), UxText::Escape(name))));
+    StartRoutine(KeepLikeOfferClear(), "KeepLikeOfferClear");
+}
+
+// The offer shows some seconds after it is placed, and the bets may close while it shows, and cards, totals
+// and buttons come and go: outside betting it moves whenever it would lie over one of them.
+Routine BlackJackGameController::KeepLikeOfferClear() {
+    const Handle<Node> offer = _bubbleLike ? _bubbleLike->node() : nullptr;
+    while (offer && _bubbleLike->bPlaying && !offer->activeSelf()) co_yield NextFrame;
+    while (offer && offer->activeSelf() && gameState() == eBlackJackState::BettingWait) co_yield NextFrame;
+    if (!offer || !offer->activeSelf()) co_return;
+    offer->Get("BgMessage")->set_localScale(Vector3::All(kBlackjackBubbleRoundScale));
+    const Handle<Node> seat = gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1));
+    bool isPlaced = false;
+    while (offer && offer->activeSelf()) {
+        const Rect reach = LikeOfferReach();
+        const Vector2 at = isPlaced ? offer->localPosition().xy() : Vector2{};
+        if (!isPlaced || !BlackjackLeavesClear({reach.min + at, reach.max + at}, LikeOfferObstacles())) {
+            if (const std::optional<Vector3> place = LikeOfferPlace(seat)) {
+                offer->SetParent(gameUI->node(), Keep::World);
+                offer->set_localPosition(*place);
+                offer->Get("BgMessage/Tail")->SetActive(false);
+                isPlaced = true;
+            }
+        }
+        co_yield NextFrame;
+    }
 }
 
 void BlackJackGameController::OnLikeAnswered() {
@@ -270,6 +430,7 @@ void BlackJackGameController::CreateBubbleLike() {
     _bubbleLike->node()->set_localPosition({});
     _bubbleLike->node()->set_localScale(Vector3::All(1));
     _bubbleLike->originRoot = gameUI->node();
+    likeBottomPlace_ = _bubbleLike->screenPosition();
     _bubbleLike->node()->SetActive(false);
 }
 

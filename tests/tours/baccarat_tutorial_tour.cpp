@@ -16,6 +16,7 @@
 #include "net/lobby/session.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -165,8 +166,8 @@ protected:
         return box.value_or(Rect{});
     }
     // Where a label's letters are drawn, in screen pixels; empty when it does not show.
-    static Rect LettersOnScreen(std::string_view path) {
-        const Handle<Node> node = FindShown(path);
+    static Rect LettersOnScreen(std::string_view path) { return LettersOnScreen(FindShown(path)); }
+    static Rect LettersOnScreen(const Handle<Node>& node) {
         const auto label = node ? node->GetComponent<UxLabel>() : nullptr;
         const Rect box = OnScreen(node);
         if (!label || box.isEmpty()) return {};
@@ -174,7 +175,13 @@ protected:
         const Vector2 half{label->printedSize().x * scale.x / 2, label->printedSize().y * scale.y / 2};
         return {box.center() - half, box.center() + half};
     }
+    static Rect LettersOrDrawn(std::string_view path) {
+        const Handle<Node> node = FindShown(path);
+        return node && node->GetComponent<UxLabel>() ? LettersOnScreen(path) : OnScreen(node);
+    }
     using Seen = std::vector<std::pair<std::string, Rect>>;
+    // The names printed on the felt's bets.
+    static void AddTheBetsNames(Seen& table);
     static Seen Shown(std::initializer_list<std::string> paths) {
         Seen shown;
         for (const std::string& path : paths) shown.emplace_back(path, OnScreen(FindShown(path)));
@@ -214,7 +221,25 @@ protected:
     std::string PickTheRoom() {
         Continue(BaccaratStep::SectionSelectMsg, "baccarat_tutorial_rooms");
         WaitForStep(BaccaratStep::SectionScroll);
+        Wait(0.5);
         Shot("baccarat_tutorial_swipe");
+        {
+            // Under the finger that shows the swipe, clear of the rooms' titles, letters and players.
+            Seen rooms;
+            for (const Handle<Node>& room : FindShown("WINDOW_Baccarat/.../Sections")->children()) {
+                if (!room->activeInHierarchy()) continue;
+                for (const std::string_view part :
+                     {"LabelBg/Label", "Player", "Table_A1/Label", "Table_A2/Label", "Table_A3/Label"}) {
+                    const Handle<Node> node = room->Get(part);
+                    const Rect letters =
+                        node->GetComponent<UxLabel>() ? LettersOnScreen(node) : OnScreen(node);
+                    if (Rect({0, 0}, Screen::kSize).Intersection(letters).isEmpty()) continue;
+                    rooms.emplace_back(Format("{0}/{1}", room->name, part), letters);
+                }
+            }
+            EXPECT_GE(rooms.size(), 10u);
+            ExpectTheHintClearOf(BaccaratStep::SectionScroll, rooms);
+        }
         Drag(kBaccaratTutorialCopy, {-420, 0}, 0.6);
         WaitForStep(BaccaratStep::SectionTap);
         Shot("baccarat_tutorial_tap_room");
@@ -237,6 +262,24 @@ protected:
         return letter;
     }
 };
+
+void BaccaratTutorialTour::AddTheBetsNames(Seen& table) {
+    const Handle<BaccaratGameController> controller = Table(1);
+    const Handle<Camera> camera = controller->mainCamera;
+    for (const Handle<Node>& area :
+         {controller->winEffectPlayer, controller->winEffectBanker, controller->winEffectTie,
+          controller->winEffectPPair, controller->winEffectBPair}) {
+        const Vector2 half = area->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+        std::optional<Rect> box;
+        for (const Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, half.y},
+                                     Vector2{-half.x, half.y}, Vector2{half.x, -half.y}}) {
+            const Vector2 seen =
+                camera->WorldToScreenPoint(area->TransformPoint({corner.x, corner.y, 0})).xy();
+            box = box ? box->Including(seen) : Rect{seen, seen};
+        }
+        table.emplace_back(Format("the bet {0}", area->name), *box);
+    }
+}
 
 TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     StartTutorial(0);
@@ -333,6 +376,21 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Continue(BaccaratStep::Step2_BarMsg, "baccarat_tutorial_bar");
     WaitForStep(BaccaratStep::Step2_Table2Tap);
     ExpectTheCopyOver(strip);
+    Wait(0.5);
+    Shot("baccarat_tutorial_strip_tap");
+    {
+        // Beside the strip it points at, clear of the other strips' titles and lines and of the bets' names.
+        Seen table;
+        for (const auto& [strip, bar] :
+             {std::pair{"Main", "TimePanel/TimeBg"}, std::pair{"3", "Situation/TimeBg"}})
+            for (const std::string_view part : {"Label_Table", "Label_Situation", bar})
+                table.emplace_back(
+                    Format("strip {0} {1}", strip, part),
+                    LettersOrDrawn(Format("WINDOW_BaccaratUI/.../Table_{0}/{1}", strip, part)));
+        table.emplace_back("the strip", OnScreen(FindShown(Format("{0}/Bg", kBaccaratTutorialCopy))));
+        AddTheBetsNames(table);
+        ExpectTheHintClearOf(BaccaratStep::Step2_Table2Tap, table);
+    }
     Tap(Format("{0}/Bg", kBaccaratTutorialCopy));
     WaitForStep(BaccaratStep::Step2_Nalia_TableMsg);
     EXPECT_EQ(Manager()->baccaratUI->mainTableNumber(), 2);
@@ -353,8 +411,19 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_TRUE(board.Contains((boardOutline.min + boardOutline.max) * 0.5f));
     Continue(BaccaratStep::Step2_BoardPatternMsg, "baccarat_tutorial_pattern");
     WaitForStep(BaccaratStep::Step2_Table2BoardTap);
+    Wait(0.5);
     Shot("baccarat_tutorial_board_tap");
     ExpectTheCopyOver(board);
+    {
+        // Beside the board, clear of its counts and of the other strips and the bets' names.
+        Seen table;
+        table.emplace_back("the board", OnScreen(FindShown(Format("{0}/Bg", kBaccaratTutorialCopy))));
+        for (const std::string_view strip : {"1", "3"})
+            table.emplace_back(Format("strip {0}", strip),
+                               OnScreen(FindShown(Format("WINDOW_BaccaratUI/.../Table_{0}/Bg", strip))));
+        AddTheBetsNames(table);
+        ExpectTheHintClearOf(BaccaratStep::Step2_Table2BoardTap, table);
+    }
     // Left alone, the step taps for the player.
     WaitForStep(BaccaratStep::Step2_BigBoardMsg, 10);
     EXPECT_TRUE(Manager()->baccaratUI->bTableZoomIn());

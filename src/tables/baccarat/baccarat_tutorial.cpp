@@ -50,6 +50,14 @@ constexpr Vector3 kBarTextOverTheHostess{220, 180, 0};
 // The squeezed card fills the middle of the screen, the hand at its lower right: the text stands right of the
 // card, beside the arrow, clear of the card's corners and of the totals.
 constexpr Vector3 kCardTextBesideTheCard{150, 140, 0};
+// The swipe's text stands just under the finger, above the last tables' titles of the rooms in sight.
+constexpr Vector3 kSwipeTextUnderTheFinger{0, 16, 0};
+// The strip and the board to tap stand in the column on the left, over the next strip and over the board's
+// counts: the tap's text stands beside them on the right, narrow enough to stay above the felt's bets; beside
+// the strip a little higher, over the felt's edge.
+constexpr Vector3 kTapTextBesideTheStrip{79, 159, 0};
+constexpr Vector3 kTapTextBesideTheBoard{81, 112, 0};
+constexpr int kTapTextWidth = 200;
 
 // Sizes a shape's outline to go round a widget of the room screen as large as that is drawn, whatever the
 // scale of either.
@@ -100,15 +108,16 @@ void BaccaratTutorial::NextStep() {
 }
 
 Handle<Node> BaccaratTutorial::ToolTipOpen(Handle<Node> target, Vector3 offset, std::string_view text,
-                                           Pivot pivot, TOOLTIPTYPE type, bool isBetting, Vector3 textShift) {
+                                           Pivot pivot, TOOLTIPTYPE type, bool isBetting, Vector3 textShift,
+                                           int textWidth) {
     SystemUIManager::instance()->WindowBlock(false);
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
     if (type == TOOLTIPTYPE::NEXT) {
         _tooltipController->NextToolTipOpen(target, offset, text, pivot, {this, &BaccaratTutorial::NextStep});
         return nullptr;
     }
-    return _tooltipController->TouchToolTipOpen(target, offset, textShift, text, pivot, true, isBetting,
-                                                type);
+    return _tooltipController->TouchToolTipOpen(target, offset, textShift, text, pivot, true, isBetting, type,
+                                                textWidth);
 }
 
 void BaccaratTutorial::ToolTipButtonAdd(int index, TOOLTIPTYPE type) {
@@ -142,7 +151,7 @@ void BaccaratTutorial::ChangeState(State state) {
             const Handle<Node> copy =
                 ToolTipOpen(_tooltipController->node()->Get("Black"), {200, -150, 0},
                             Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_SCROLL),
-                            Pivot::Center, TOOLTIPTYPE::SLIDE_ARROW_LEFT);
+                            Pivot::Center, TOOLTIPTYPE::SLIDE_ARROW_LEFT, false, kSwipeTextUnderTheFinger);
             if (!copy || !_winBaccarat) break;
             if (const auto button = copy->GetComponent<UI::Button>()) button->set_enabled(false);
             copy->GetOrAddComponent<UxDragScrollView>()->scrollView = _winBaccarat->scrollView();
@@ -217,9 +226,10 @@ void BaccaratTutorial::ChangeState(State state) {
             if (state == Step2_Table2Tap) _tooltipController->ChangeCircleShader(false);
             const Handle<Node> target = state == Step2_Table2Tap ? _winBaccaratUI->boards()->strip(2)
                                                                  : _winBaccaratUI->mainTableObj();
-            const Handle<Node> copy =
-                ToolTipOpen(target, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP),
-                            Pivot::TopLeft, TOOLTIPTYPE::CIRCLE);
+            const Handle<Node> copy = ToolTipOpen(
+                target, {}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SECTION_SELECT_TAP),
+                Pivot::TopLeft, TOOLTIPTYPE::CIRCLE, false,
+                state == Step2_Table2Tap ? kTapTextBesideTheStrip : kTapTextBesideTheBoard, kTapTextWidth);
             if (!copy) break;
             LetTapGoOn(copy, target);
             const int depth = _tooltipController->node()->GetComponent<UxPanel>()->depth();

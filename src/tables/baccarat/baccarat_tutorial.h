@@ -64,7 +64,8 @@ private:
     void Init();
     void ChangeState(State state);
     Handle<Node> ToolTipOpen(Handle<Node> target, Vector3 offset, std::string_view text, Pivot pivot,
-                             TOOLTIPTYPE type, bool isBetting = false, Vector3 textShift = {});
+                             TOOLTIPTYPE type, bool isBetting = false, Vector3 textShift = {},
+                             int textWidth = 0);
     void ToolTipButtonAdd(int index, TOOLTIPTYPE type);
     void ShowCardHint();
     void LetTapGoOn(Handle<Node> copy, Handle<Node> original);

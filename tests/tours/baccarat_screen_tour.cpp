@@ -100,6 +100,26 @@ TEST_F(BaccaratScreenTour, TheZoomedBoardOpensOnTheFocusTableAndTheBackKeyCloses
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
 }
 
+// The first tap of a double tap on another table's strip brings that table's board under the finger: the
+// second was meant for the strip too, not for the board, which would open in full.
+TEST_F(BaccaratScreenTour, ADoubleTapOnAnotherTablesStripSwapsTheTablesAndOpensNoBoard) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    const Vector2 strip = PointOf("WINDOW_BaccaratUI/.../Table_2/Bg");
+    TapAt(strip);
+    Wait(0.1);
+    TapAt(strip);
+    WaitFor("the swap", [] { return Hud()->mainTableNumber() == 2 && !Hud()->bDrawing; });
+    Wait(1);
+    EXPECT_FALSE(Hud()->bTableZoomIn());
+    EXPECT_FALSE(IsShown("WINDOW_BaccaratUI/Zoom/Bg"));
+    // A tap there of its own opens the board of the table in focus.
+    TapAt(strip);
+    WaitUntilShown("WINDOW_BaccaratUI/Zoom/Bg");
+    Wait(1);
+    EXPECT_EQ(Label("WINDOW_BaccaratUI/Zoom/BgNumber/Label"), "A2");
+}
+
 // A chip that reaches the Tie's limit is cut to it and the area says that its maximum is reached; a chip
 // beyond says that it is over the limit and is not bet. The ledger has only what lies on the table.
 TEST_F(BaccaratScreenTour, ABetUpToTheTiesLimitIsCutAndOneBeyondIsRefused) {

@@ -15,6 +15,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/common/temp_packet.h"
 #include "ui/button.h"
@@ -61,6 +62,8 @@ Routine WINDOW_BaccaratUI::SwapFocusTable(TableNum table, bool drawAll) {
     for (int k = 1; k <= kTables; ++k) _tableObjs[k - 1]->SetActive(k != next);
     const int old = std::exchange(_mainTable_Info_Number, next);
     _transMainTable->set_localPosition({-1, _mainTableY.at(next - 1), 0});
+    // The board comes where the strip was tapped: the second tap of a double tap was for the strip too.
+    UxTouchShield::RaiseBriefly(_transMainTable);
     if (next == 3) _tableObjs[1]->set_localPosition({0, kCentreStripAbove, 0});
     if (next == 1) _tableObjs[1]->set_localPosition({0, kCentreStripBelow, 0});
     _mainTableBg->set_sprite2D(UI::SpriteLoadHelper::Get2DSpriteFromAtlas(

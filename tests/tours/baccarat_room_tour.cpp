@@ -389,8 +389,8 @@ TEST_F(BaccaratTierTutorialTour, LeadsFromTheTableThroughTheBaccaratLobbyToTheVi
     // The level's item is given without a tap, and the hostess tells of the tiers.
     WaitFor("the hostess", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 120);
     Tap("WINDOW_Nalia2/.../BtnBlue");
-    WaitUntilShown("WINDOW_ToolTip/Bg/CircleCopy/1_CopyBtn", 20);
-    Tap("WINDOW_ToolTip/Bg/CircleCopy/1_CopyBtn");
+    WaitUntilShown("WINDOW_ToolTip/Bg/CircleCopy/.../1_CopyBtn", 20);
+    Tap("WINDOW_ToolTip/Bg/CircleCopy/.../1_CopyBtn");
     WaitFor(
         "the VIP mall",
         [] { return Scenes::active() == "CharacterVIPShopScene" && !MainScene::instance()->IsLoading(); },

@@ -198,6 +198,16 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
     WaitUntilShown(Tip(2));
     Wait(0.5);
     Shot("avatar_creation_looks");
+    // The guide's glow goes round each card under it, and leaves its name and portrait clear.
+    for (const int look : {1, 2, 3, 4}) {
+        const auto ring = FindShown(Format("WINDOW_ToolTip/.../{0}_Circle/CircleGroup/Circle", look))
+                              ->GetComponent<ParticleSystem>();
+        const DrawOrder glow{ring->sortingLayer, ring->sortingOrder};
+        for (const std::string_view part : {"Label", "Plate", "Portrait"})
+            EXPECT_LT(glow,
+                      FindShown(Tip(look) + "/" + std::string(part))->GetComponent<UxWidget>()->drawOrder())
+                << look << " " << part;
+    }
     Tap(Tip(2));
     WaitUntilShown(Tip(1));
     Wait(0.5);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/format.h"
+#include "platform/scene/particles/particle_system.h"
+#include "platform/widgets/ux_widget.h"
 #include "support/blueprints.h"
 #include "support/tables.h"
 #include "support/ui_tour.h"
@@ -51,6 +53,12 @@ protected:
 TEST_F(TooltipTour, OnlyTheHighlightedCopyReacts) {
     PointAtSpin(true);
     Shot("tooltip_touch");
+    // The ring's light goes round the copy, under it: what the button says reads clear, over the mask.
+    const auto ring =
+        FindShown("WINDOW_ToolTip/.../1_Circle/CircleGroup/Circle")->GetComponent<ParticleSystem>();
+    const DrawOrder glow{ring->sortingLayer, ring->sortingOrder};
+    EXPECT_LT(glow, FindShown("1_CopyBtn/Label")->GetComponent<UxWidget>()->drawOrder());
+    EXPECT_LT(FindShown("WINDOW_ToolTip/Black")->GetComponent<UxWidget>()->drawOrder(), glow);
     EXPECT_EQ(FindShown("Bg/Touch")->localPosition().x, 200);
     EXPECT_FALSE(CanTap("Screen/Shop"));
     EXPECT_FALSE(gui->CallEscape());

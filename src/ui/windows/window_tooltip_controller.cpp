@@ -238,7 +238,7 @@ Handle<Node> WINDOW_ToolTipController::CircleButtonAdd(Handle<Node> goBaseBtn, V
 
 Handle<Node> WINDOW_ToolTipController::OriginalBtnCopy(Handle<Node> goBaseBtn, int index, bool isClick) {
     if (standIns_.contains(index)) throw Fault(Format("The tooltip already has a copy {0}", index));
-    const Handle<Node> copy = goBaseBtn->Clone(copyLayer_);
+    const Handle<Node> copy = goBaseBtn->Clone(CopyPanel(index));
     standIns_[index] = {goBaseBtn, copy};
     copy->name = Format("{0}_CopyBtn", index);
     copy->set_position(goBaseBtn->position());
@@ -265,6 +265,21 @@ Handle<Node> WINDOW_ToolTipController::OriginalBtnCopy(Handle<Node> goBaseBtn, i
     return copy;
 }
 
+// A copy is drawn over the rings, whose light shows round it and leaves its names and figures legible; the
+// rest of the highlights (arrows, outlines) and the mask stay as they are.
+Handle<Node> WINDOW_ToolTipController::CopyPanel(int index) {
+    const Handle<Node> layer = Node::Create(Format("{0}_CopyPanel", index), copyLayer_);
+    const auto panel = layer->AddComponent<UxPanel>();
+    const DrawOrder own = node()->GetComponent<UxPanel>()->drawOrder();
+    int ring = own.order;
+    for (const auto& renderer : highlight_->GetComponentsInChildren<Sortable>(Search::All))
+        ring = std::max(ring, renderer->sortingOrder);
+    panel->set_sortingLayer(own.layer);
+    panel->set_sortingOrder(ring + 1);
+    panel->set_depth(depthAboveMask() + 1);
+    return layer;
+}
+
 Handle<Node> WINDOW_ToolTipController::ToolTouchAdd(Vector3 vPos, Vector3 addpos, int index,
                                                     std::string_view strText) {
     const Handle<Node> box = AddMark(touchBox_, index, vPos, addpos);
@@ -289,7 +304,10 @@ Handle<Node> WINDOW_ToolTipController::GetCircleButton(int index) const {
 
 void WINDOW_ToolTipController::ToolTipButtonRemove(int index) {
     if (const auto removed = standIns_.extract(index)) {
-        Discard(removed.mapped().copy);
+        const Handle<Node> copy = removed.mapped().copy;
+        const Handle<Node> panel = copy ? copy->parent() : nullptr;
+        Discard(copy);
+        if (panel && panel->name.ends_with("_CopyPanel")) Discard(panel);
         if (const Handle<Node> original = removed.mapped().original) original->SetActive(true);
     }
     Discard(GetCircleButton(index));
@@ -309,6 +327,7 @@ void WINDOW_ToolTipController::ClearCopyBtn(bool bInit) {
 void WINDOW_ToolTipController::SetDepthBtn() {
     if (!isActive()) return;
     for (const Handle<Node>& mark : copyLayer_->children()) {
+        if (mark->name.ends_with("_CopyPanel")) continue;  // above the rings already
         if (const auto panel = mark->GetComponent<UxPanel>()) {
             panel->set_depth(depthAboveMask());
             panel->set_sortingOrder(depthAboveMask());

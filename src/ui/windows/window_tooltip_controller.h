@@ -71,6 +71,7 @@ private:
     void OnClickMask();
     bool isNextSlidingIn() const;
     Handle<Node> AddMark(Handle<Node> model, int index, Vector3 worldPosition, Vector3 offset);
+    Handle<Node> CopyPanel(int index);
     int depthAboveMask() const;
 
     Handle<Node> touchBox_;

@@ -144,6 +144,42 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The other players' chips are drawn at half the size of the player's own, those they lay as those they win.
+TEST_F(BaccaratRoomTour, TheOtherPlayersChipsAreHalfTheOwnSizeAsTheyAreLaidAndAsTheyArePaid) {
+    EnterBaccaratRoom();
+    const auto sizeOf = [](const Handle<BaccaratChip>& chip) { return chip->node()->worldScale().x; };
+    size_t laid = 0, paid = 0;
+    for (int round = 0; round < 8 && paid == 0; ++round) {
+        WaitForBetting();
+        PickChip(1);
+        TapArea("PlayerBet");
+        Wait(1);
+        const Handle<BaccaratGameController> table = Table(1);
+        const float own = sizeOf(table->bettingChips.at(BaccaratGameController::Player).at(0).front());
+        // Player 9 against Banker 4: whoever bet Player is paid.
+        NextDeal({RoomCard(4), RoomCard(2), RoomCard(5), RoomCard(2, 1)});
+        WaitForState(1, GameState::CardDealing, 60);
+        for (int frame = 0; table->gameState() != GameState::ClearTable; ++frame) {
+            ASSERT_LT(frame, 90 * Clock::kFramesPerSecond) << "the round did not end";
+            for (const auto& [area, stacks] : table->bettingChips) {
+                for (const auto& [stack, chips] : stacks) {
+                    if (stack == 0) continue;
+                    for (const Handle<BaccaratChip>& chip : chips) {
+                        if (!chip) continue;
+                        ++(chip->isWin ? paid : laid);
+                        ASSERT_NEAR(sizeOf(chip), own / 2, 1e-4)
+                            << (chip->isWin ? "a chip won" : "a chip laid") << " by another player, on area "
+                            << int(area);
+                    }
+                }
+            }
+            RunFrames(1);
+        }
+    }
+    EXPECT_GT(laid, 0u);
+    EXPECT_GT(paid, 0u);
+}
+
 TEST_F(BaccaratRoomTour, ABankerAndATieBetComeBackWithTheTieAndBankerIsRefusedPlayer) {
     EnterBaccaratRoom();
     WaitForBetting();

@@ -238,6 +238,9 @@ protected:
                 }
             }
             EXPECT_GE(rooms.size(), 10u);
+            // The text shows over the mask's copy that takes the swipe, not dimmed by it.
+            EXPECT_LT(FindShown(kBaccaratTutorialCopy)->GetComponent<UxWidget>()->drawOrder(),
+                      FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip")->GetComponent<UxWidget>()->drawOrder());
             ExpectTheHintClearOf(BaccaratStep::SectionScroll, rooms);
         }
         Drag(kBaccaratTutorialCopy, {-420, 0}, 0.6);

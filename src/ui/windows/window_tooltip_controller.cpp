@@ -232,13 +232,15 @@ Handle<Node> WINDOW_ToolTipController::CircleButtonAdd(Handle<Node> goBaseBtn, V
     const Handle<Node> highlight = AddMark(highlight_, index, copy ? copy->position() : Vector3(), vAddPos);
     highlight->GetComponent<UxPanel>()->set_depth(depthAboveMask());
     ShowShape(highlight, type);
+    if (copy && (type == TOOLTIPTYPE::CIRCLE || type == TOOLTIPTYPE::CIRCLE_AND_ARROW))
+        copy->SetParent(CopyPanel(index), Keep::World);
     if (isBetting) AddBetSpot(highlight, index == 1);
     return copy;
 }
 
 Handle<Node> WINDOW_ToolTipController::OriginalBtnCopy(Handle<Node> goBaseBtn, int index, bool isClick) {
     if (standIns_.contains(index)) throw Fault(Format("The tooltip already has a copy {0}", index));
-    const Handle<Node> copy = goBaseBtn->Clone(CopyPanel(index));
+    const Handle<Node> copy = goBaseBtn->Clone(copyLayer_);
     standIns_[index] = {goBaseBtn, copy};
     copy->name = Format("{0}_CopyBtn", index);
     copy->set_position(goBaseBtn->position());
@@ -265,8 +267,8 @@ Handle<Node> WINDOW_ToolTipController::OriginalBtnCopy(Handle<Node> goBaseBtn, i
     return copy;
 }
 
-// A copy is drawn over the rings, whose light shows round it and leaves its names and figures legible; the
-// rest of the highlights (arrows, outlines) and the mask stay as they are.
+// A copy that a ring goes round is drawn over the rings, whose light shows round it and leaves its names and
+// figures legible; other copies, such as the mask's, stay under the highlights' arrows and outlines.
 Handle<Node> WINDOW_ToolTipController::CopyPanel(int index) {
     const Handle<Node> layer = Node::Create(Format("{0}_CopyPanel", index), copyLayer_);
     const auto panel = layer->AddComponent<UxPanel>();

@@ -382,6 +382,14 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Wait(0.5);
     Shot("baccarat_tutorial_strip_tap");
     {
+        // The copy shows its roads over its background.
+        const auto background = FindShown(Format("{0}/Bg", kBaccaratTutorialCopy))->GetComponent<UxWidget>();
+        const auto roads = FindShown(Format("{0}/BigRoad/Table", kBaccaratTutorialCopy))
+                               ->GetComponentsInChildren<UxWidget>();
+        ASSERT_FALSE(roads.empty());
+        EXPECT_LT(background->drawOrder(), roads.front()->drawOrder());
+    }
+    {
         // Beside the strip it points at, clear of the other strips' titles and lines and of the bets' names.
         Seen table;
         for (const auto& [strip, bar] :

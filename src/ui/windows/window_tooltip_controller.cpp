@@ -232,7 +232,9 @@ Handle<Node> WINDOW_ToolTipController::CircleButtonAdd(Handle<Node> goBaseBtn, V
     const Handle<Node> highlight = AddMark(highlight_, index, copy ? copy->position() : Vector3(), vAddPos);
     highlight->GetComponent<UxPanel>()->set_depth(depthAboveMask());
     ShowShape(highlight, type);
-    if (copy && (type == TOOLTIPTYPE::CIRCLE || type == TOOLTIPTYPE::CIRCLE_AND_ARROW))
+    // A copy with panels of its own, such as a road board's, keeps the order its panels are given.
+    const bool isRinged = type == TOOLTIPTYPE::CIRCLE || type == TOOLTIPTYPE::CIRCLE_AND_ARROW;
+    if (copy && isRinged && copy->GetComponentsInChildren<UxPanel>(Search::All).empty())
         copy->SetParent(CopyPanel(index), Keep::World);
     if (isBetting) AddBetSpot(highlight, index == 1);
     return copy;

@@ -124,9 +124,9 @@ void WINDOW_ChatWindow::OnClickChatWindActive() {
 void WINDOW_ChatWindow::EftChatOpen() {
     _isChatopened = true;
     node()->SetActive(true);
-    // Its write button slides in under the finger that opened it: the second tap of a double tap there was
-    // meant for the chat button.
-    UxTouchShield::RaiseBriefly(node());
+    // A slot room keeps it open out of sight, so it comes in without opening as windows do: its write button
+    // slides under the finger that tapped the chat button, which the second tap of a double tap was for.
+    UxTouchShield::HushAfterTap(node());
     DB::Window().chat_NewMasgCount.set_value(0);
     if (is_now_join_guild) GetNewChatData();
     Slide(_chat_startPos, {this, &WINDOW_ChatWindow::ChatOpened});

@@ -17,7 +17,6 @@
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
-#include "platform/widgets/ux_touch_shield.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/sprite_load_helper.h"
@@ -125,9 +124,6 @@ void WINDOW_Channel::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
 
 void WINDOW_Channel::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
-    // Its channels come under the finger that tapped a machine or a table: the second tap of a double tap
-    // there was meant for that, and must not choose a room unseen.
-    UxTouchShield::RaiseBriefly(node());
     animator_->set_enabled(true);
     animator_->Play("Deal");
     CancelCalls({this, &WINDOW_Channel::DeactivateWindowAnimator});

@@ -18,7 +18,6 @@
 #include "platform/widgets/ux_drag_scroll_view.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_scroll_view.h"
-#include "platform/widgets/ux_touch_shield.h"
 #include "ui/gui_controller.h"
 
 using Define::StructValue::DownloadView;
@@ -129,9 +128,6 @@ void WINDOW_Slots::SizeBackground() {
 
 void WINDOW_Slots::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
-    // It comes at once over the button that opened it: the second tap of a double tap there was meant for
-    // that button, not for the machine that the list puts under it.
-    UxTouchShield::RaiseBriefly(node());
     UpdateSlotBtn();
     UpdateFavoriteSlotBtn();
     UpdateTournamentSlotBtn();

@@ -65,6 +65,9 @@ void WINDOWBase::OpenWindow() {
     closeAnimation_.Stop();
     UxTouchShield::Lower(node());
     node()->SetActive(true);
+    // It comes at once under the finger that tapped it open, over the button that did: the second tap of a
+    // double tap there was meant for that button, not for what the window puts under it.
+    UxTouchShield::HushAfterTap(node());
     if (const auto animator = node()->GetComponent<Animator>()) {
         if (windowBlack) windowBlack->set_alpha(kFaintAlpha);
         if (windowBg) windowBg->set_alpha(kFaintAlpha);

@@ -18,8 +18,9 @@ class UxTexture;
 //
 // The blueprint may have a child "Black" (the dim, which catches every touch behind the window), a child
 // "Bg", and an animator with the states "POPUP_Open" and "POPUP_Close". An open window owns a band of 100
-// depths. From the moment it begins to close, none of its colliders answers a touch, and what they cover
-// gets none either.
+// depths. Opened by a tap, it takes no tap for as long as a double tap lasts, though it drags and scrolls at
+// once; its dim stops every touch while it fades in. From the moment it begins to close, none of its
+// colliders answers a touch, and what they cover gets none either.
 class WINDOWBase : public Component {
 public:
     // The plain window `dummy`: an empty layer over a room, which its emoticons and totals stand on.

@@ -2,6 +2,7 @@
 #include "model/db/account.h"
 #include "net/lobby/clan_rewards.h"
 #include "platform/core/scheduler.h"
+#include "platform/render/camera.h"
 #include "support/clan_tour.h"
 
 namespace {
@@ -103,6 +104,36 @@ TEST_F(ClanBonusTour, GiftsGatherInOneRowAndAllTheRestComeAtOnce) {
     ExpectMoneyAsLedger();
     Tap(Format("{0}/Top/BtnClose", kBonus));
     WaitUntilGone(kBonus);
+}
+
+// The window's Collect All comes under the lower edge of the home's Clan Bonus: the second tap of a double
+// tap there was meant for Clan Bonus, and collects nothing unseen.
+TEST_F(ClanBonusTour, ADoubleTapOnClanBonusCollectsNothing) {
+    LoginAs(WithBonuses());
+    OpenHome();
+    OpenBonus();
+    const std::string collectAll = Format("{0}/Bottom/BtnReceive All", kBonus);
+    const Rect both = AreaOf(collectAll).Intersection(AreaOf("WINDOW_Clan/BgBtn/BtnClanBonus"));
+    ASSERT_FALSE(both.isEmpty());
+    const Vector3 world =
+        GUIController::instance()->camera->WorldToScreenPoint({both.center().x, both.center().y, 0});
+    const Vector2 point{world.x, world.y};
+    Tap(Format("{0}/Top/BtnClose", kBonus));
+    WaitUntilGone(kBonus);
+
+    TapAt(point);
+    Wait(0.1);
+    TapAt(point);
+    WaitUntilIdle(5);
+    EXPECT_TRUE(IsShown(kBonus));
+    EXPECT_EQ(servers.Count<CLLSGuildBonusRecvReq>(), 0);
+    EXPECT_EQ(Rows().size(), 4u);
+    // A tap there of the player's own collects them.
+    TapAt(point);
+    WaitUntilIdle(5);
+    EXPECT_EQ(servers.Count<CLLSGuildBonusRecvReq>(), 1);
+    EXPECT_TRUE(Rows().empty());
+    ExpectMoneyAsLedger();
 }
 
 // A request that is not answered or is refused credits nothing and keeps the rows; touch comes back.

@@ -19,7 +19,6 @@
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
-#include "platform/widgets/ux_touch_shield.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
@@ -81,9 +80,6 @@ void WINDOW_Clan_BoardList::SetDepth(int depth) {
 
 void WINDOW_Clan_BoardList::OpenWindow() {
     WINDOWBase::OpenWindow();
-    // Its posts come under the finger that tapped View All: the second tap of a double tap there was meant
-    // for View All.
-    UxTouchShield::RaiseBriefly(node());
     m_scrollBoardList->Reset(true, true);
     GUIController::instance()->RegistWindow<WINDOW_Clan_BoardWrite>(kPack, "WINDOW_ClanBoardWrite",
                                                                     WINDOW_KEY::clan_board_write);

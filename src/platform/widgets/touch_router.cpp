@@ -135,6 +135,7 @@ void TouchRouter::End(const Ref<UxTouch>& touch) {
     Notify(touch->pressed, &UxListener::OnPress, false);
     // What has come over the node since it was pressed, such as a window, takes the touch from it.
     if (!touch->canClick || !IsStillInReach(*touch) || UxCamera::IsCovered(*touch)) return;
+    lastClicked_ = Clock::realTime();
     Notify(touch->pressed, &UxListener::OnClick);
     // The click began to close what holds the node, such as the window of a close button.
     if (touch->pressed && UxTouchShield::Covers(*touch->pressed))

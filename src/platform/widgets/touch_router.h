@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/scene/input.h"
@@ -18,6 +19,8 @@ public:
     void ReleaseUnder(Handle<Node> node);
 
     double sinceActed() const;
+    // Real time at which the last tap that clicked something ended; long past before the first.
+    double lastClicked() const { return lastClicked_; }
 
     Handle<Node> selected() const { return selected_; }
     void Select(Handle<Node> node);
@@ -37,4 +40,5 @@ private:
     Handle<Node> hovered_;
     Vector2 mousePosition_;
     double lastActed_ = 0;  // real time
+    double lastClicked_ = -std::numeric_limits<double>::infinity();
 };

@@ -87,21 +87,24 @@ void UxTouchShield::Raise(Handle<Node> node) {
 void UxTouchShield::Lower(Handle<Node> node) {
     if (const auto shield = node->GetComponent<UxTouchShield>()) {
         shield->isRaised_ = false;
-        shield->briefUntil_ = 0;
+        shield->hushedUntil_ = 0;
     }
 }
 
-void UxTouchShield::RaiseBriefly(Handle<Node> node) {
+void UxTouchShield::HushAfterTap(Handle<Node> node) {
+    const TouchRouter& router = TouchRouter::Get();
+    const double tapEnded = router.hasTouches() ? Clock::realTime() : router.lastClicked();
+    if (tapEnded + kDoubleTapSeconds <= Clock::realTime()) return;
     const auto shield = node->GetOrAddComponent<UxTouchShield>();
-    shield->briefUntil_ = Clock::realTime() + kDoubleTapSeconds;
-    shield->briefActivation_ = node->activationCount();
+    shield->hushedUntil_ = tapEnded + kDoubleTapSeconds;
+    shield->hushedActivation_ = node->activationCount();
 }
 
 bool UxTouchShield::HushesClick(const Node& node) {
     for (const Node* each = &node; each; each = each->parent().get()) {
         const auto shield = each->GetComponent<UxTouchShield>();
-        if (shield && Clock::realTime() < shield->briefUntil_ &&
-            each->activationCount() == shield->briefActivation_)
+        if (shield && Clock::realTime() < shield->hushedUntil_ &&
+            each->activationCount() == shield->hushedActivation_)
             return true;
     }
     return false;

@@ -16,10 +16,12 @@ class UxTouchShield : public Component {
 public:
     static void Raise(Handle<Node> node);
     static void Lower(Handle<Node> node);
-    // For as long as a double tap lasts, a touch that begins on the node or on what hangs under it clicks
-    // nothing, though it may still drag: for what has just come under a tap that opened it, as the second tap
-    // of that double tap was meant for what the first one pressed. Lowering ends it too.
-    static void RaiseBriefly(Handle<Node> node);
+    // For what a tap has just put under the finger, such as a window that the tap opened: until a double
+    // tap's span after that tap ended, a touch that begins on the node or on what hangs under it clicks
+    // nothing, though it still drags, swipes and scrolls at once, as the second tap of the double tap was
+    // meant for what the first one pressed. While a touch is held it counts from now; after no recent tap it
+    // does nothing. Lowering ends it, and so does hiding the node.
+    static void HushAfterTap(Handle<Node> node);
     static bool HushesClick(const Node& node);
 
     // Whether a shield is up over the node, or over one of the nodes above it.
@@ -42,6 +44,6 @@ private:
 
     bool isRaised_ = false;
     uint32_t activation_ = 0;  // the node's activation count when it was raised
-    double briefUntil_ = 0;    // real time
-    uint32_t briefActivation_ = 0;
+    double hushedUntil_ = 0;   // real time
+    uint32_t hushedActivation_ = 0;
 };

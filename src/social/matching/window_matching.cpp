@@ -6,7 +6,6 @@
 #include "model/define/localize.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
-#include "platform/widgets/ux_touch_shield.h"
 #include "social/matching/matching_profile.h"
 #include "social/matching/window_cfriends.h"
 #include "social/matching/window_cwaiting.h"
@@ -53,9 +52,6 @@ void WINDOW_Matching::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view
 
 void WINDOW_Matching::OpenWindow() {
     WINDOWBase_Gem::OpenWindow();
-    // Its buttons come under the finger that tapped the couple machine: the second tap of a double tap there
-    // was meant for the machine.
-    UxTouchShield::RaiseBriefly(node());
     if (MatchingProfile::Current()->m_sYearofBirth == 0) Open_MeetingSetting();
 }
 

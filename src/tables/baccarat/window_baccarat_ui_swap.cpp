@@ -63,7 +63,7 @@ Routine WINDOW_BaccaratUI::SwapFocusTable(TableNum table, bool drawAll) {
     const int old = std::exchange(_mainTable_Info_Number, next);
     _transMainTable->set_localPosition({-1, _mainTableY.at(next - 1), 0});
     // The board comes where the strip was tapped: the second tap of a double tap was for the strip too.
-    UxTouchShield::RaiseBriefly(_transMainTable);
+    UxTouchShield::HushAfterTap(_transMainTable);
     if (next == 3) _tableObjs[1]->set_localPosition({0, kCentreStripAbove, 0});
     if (next == 1) _tableObjs[1]->set_localPosition({0, kCentreStripBelow, 0});
     _mainTableBg->set_sprite2D(UI::SpriteLoadHelper::Get2DSpriteFromAtlas(

@@ -217,3 +217,49 @@ TEST_F(TouchRouting, TheSecondTapOfADoubleTapThatClosedAWindowPressesNothingBelo
     Tap({});
     EXPECT_EQ(TakeLog(), "press release click ") << "a tap that closes nothing leaves its place as it was";
 }
+
+// What a tap opens comes under the finger, where the second tap of a double tap was meant for what the first
+// one pressed. It drags at once, and is the player's to tap once a double tap's span after that tap is over.
+TEST_F(TouchRouting, WhatATapOpensUnderTheFingerTakesNoTapUntilADoubleTapIsOver) {
+    const Handle<Node> window = Node::Create("window", root);
+    window->AddComponent<UxPanel>()->set_sortingOrder(1);
+    Target(window, "list");
+    window->SetActive(false);
+    const auto open = [window] {
+        window->SetActive(true);
+        UxTouchShield::HushAfterTap(window);
+    };
+    UxEventListener::Get(Target(root, "opener"))->onClick.Add(NoOwner, open);
+    Target(root, "elsewhere", {300, 0});
+
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+    Press({});
+    MoveBy({40, 0});
+    Release();
+    EXPECT_EQ(TakeLog(), "press start end release ");
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release ") << "meant for the opener";
+    RunSeconds(0.25);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    // Opened a while after the tap, it is hushed only for what is left of the span.
+    window->SetActive(false);
+    Tap({300, 0});
+    EXPECT_EQ(TakeLog(), "press release click ");
+    RunSeconds(0.3);
+    open();
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release ");
+    RunSeconds(0.1);
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+
+    // Opened with no tap just before, as by a reply or a timer, it is the player's at once.
+    window->SetActive(false);
+    RunSeconds(0.5);
+    open();
+    Tap({});
+    EXPECT_EQ(TakeLog(), "press release click ");
+}

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/core/frame.h"
 #include "platform/core/immortal.h"
 
@@ -20,6 +21,7 @@ struct Report {
     Vector2 position{};
     float notches = 0;
     Keystroke stroke{};
+    double reportedAt = 0;  // real time
 };
 
 class InputState {
@@ -71,8 +73,8 @@ private:
     bool Apply(const Report& report) {
         switch (report.kind) {
             case Report::Kind::Move: Move(report.pointer, report.position); return false;
-            case Report::Kind::Down: return Press(report.pointer, report.position);
-            case Report::Kind::Up: return Release(report.pointer, report.position);
+            case Report::Kind::Down: return Press(report.pointer, report.position, report.reportedAt);
+            case Report::Kind::Up: return Release(report.pointer, report.position, report.reportedAt);
             case Report::Kind::Wheel: wheel += report.notches; return false;
             case Report::Kind::KeyDown: return PressKey(report.stroke.key);
             case Report::Kind::KeyUp: return ReleaseKey(report.stroke.key);
@@ -96,18 +98,20 @@ private:
         }
     }
 
-    bool Press(int id, Vector2 position) {
+    bool Press(int id, Vector2 position, double reportedAt) {
         Move(id, position);
         if (Find(id)) return false;
-        pointers.push_back({id, position, {}, TouchPhase::Began});
+        pointers.push_back({id, position, {}, TouchPhase::Began, reportedAt});
         return true;
     }
 
-    bool Release(int id, Vector2 position) {
+    bool Release(int id, Vector2 position, double reportedAt) {
         Move(id, position);
         Touch* touch = Find(id);
-        if (touch) touch->phase = TouchPhase::Ended;
-        return touch != nullptr;
+        if (!touch) return false;
+        touch->phase = TouchPhase::Ended;
+        touch->reportedAt = reportedAt;
+        return true;
     }
 
     // A key stays swallowed until it comes up: the Escape that closes a text field must not close its window.
@@ -146,6 +150,7 @@ const Touch* FindButton(MouseButton button) {
 }
 
 void Queue(Report report) {
+    report.reportedAt = Clock::realTime();
     State().queue.push_back(std::move(report));
 }
 

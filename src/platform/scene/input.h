@@ -54,6 +54,9 @@ struct Touch {
     Vector2 position;
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    // Real time at which the press was reported, or the release in the frame that it ends: a while before the
+    // frame that takes it in, when a frame took long.
+    double reportedAt = 0;
 
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

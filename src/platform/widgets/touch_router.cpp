@@ -66,7 +66,7 @@ void TouchRouter::Release(const Ref<UxTouch>& touch) {
     const ScopeExit restore([this, interrupted = current_] { current_ = interrupted; });
     current_ = touch;
     touch->canClick = false;
-    End(touch);
+    End(touch, Clock::realTime());
 }
 
 void TouchRouter::Select(Handle<Node> node) {
@@ -93,7 +93,7 @@ void TouchRouter::Step() {
         const Ref<UxTouch> touch = current_ = *found;
         Move(touch, pointer.position);
         if (pointer.phase == TouchPhase::Canceled) touch->canClick = false;
-        if (pointer.isOver() && IsHeld(touch)) End(touch);
+        if (pointer.isOver() && IsHeld(touch)) End(touch, pointer.reportedAt);
     }
     FollowMouse();
     if (Input::GetKeyDown(Key::Return) && IsUncovered(selected_))
@@ -107,7 +107,7 @@ void TouchRouter::Begin(const Touch& pointer) {
     if (const auto hit = UxCamera::Raycast(pointer.position); hit && !hit->isShielded) {
         touch->pressed = hit->node;
         touch->camera = hit->camera;
-        if (UxTouchShield::HushesClick(*hit->node)) touch->canClick = false;
+        if (UxTouchShield::HushesClick(*hit->node, pointer.reportedAt)) touch->canClick = false;
     }
     Select(touch->pressed);
     touches_.push_back(touch);
@@ -129,13 +129,13 @@ void TouchRouter::Move(const Ref<UxTouch>& touch, Vector2 position) {
     if (IsHeld(touch)) Notify(touch->pressed, &UxListener::OnDrag, touch->delta);
 }
 
-void TouchRouter::End(const Ref<UxTouch>& touch) {
+void TouchRouter::End(const Ref<UxTouch>& touch, double reportedAt) {
     std::erase(touches_, touch);
     if (touch->isDragging) Notify(touch->pressed, &UxListener::OnDragEnd);
     Notify(touch->pressed, &UxListener::OnPress, false);
     // What has come over the node since it was pressed, such as a window, takes the touch from it.
     if (!touch->canClick || !IsStillInReach(*touch) || UxCamera::IsCovered(*touch)) return;
-    lastClicked_ = Clock::realTime();
+    lastClicked_ = reportedAt;
     Notify(touch->pressed, &UxListener::OnClick);
     // The click began to close what holds the node, such as the window of a close button.
     if (touch->pressed && UxTouchShield::Covers(*touch->pressed))

@@ -19,7 +19,8 @@ public:
     void ReleaseUnder(Handle<Node> node);
 
     double sinceActed() const;
-    // Real time at which the last tap that clicked something ended; long past before the first.
+    // Real time at which the release of the last tap that clicked something was reported; long past before
+    // the first.
     double lastClicked() const { return lastClicked_; }
 
     Handle<Node> selected() const { return selected_; }
@@ -29,7 +30,8 @@ private:
     void Step();
     void Begin(const Touch& pointer);
     void Move(const Ref<UxTouch>& touch, Vector2 position);
-    void End(const Ref<UxTouch>& touch);
+    // When the release was reported, for a release that clicks.
+    void End(const Ref<UxTouch>& touch, double reportedAt);
     void Release(const Ref<UxTouch>& touch);
     void FollowMouse();
     bool IsHeld(const Ref<UxTouch>& touch) const;

@@ -100,10 +100,10 @@ void UxTouchShield::HushAfterTap(Handle<Node> node) {
     shield->hushedActivation_ = node->activationCount();
 }
 
-bool UxTouchShield::HushesClick(const Node& node) {
+bool UxTouchShield::HushesClick(const Node& node, double reportedAt) {
     for (const Node* each = &node; each; each = each->parent().get()) {
         const auto shield = each->GetComponent<UxTouchShield>();
-        if (shield && Clock::realTime() < shield->hushedUntil_ &&
+        if (shield && reportedAt < shield->hushedUntil_ &&
             each->activationCount() == shield->hushedActivation_)
             return true;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/clock.h"
 #include "platform/core/vector.h"
 #include "platform/render/sorting.h"
 #include "platform/scene/component.h"
@@ -20,9 +21,11 @@ public:
     // tap's span after that tap ended, a touch that begins on the node or on what hangs under it clicks
     // nothing, though it still drags, swipes and scrolls at once, as the second tap of the double tap was
     // meant for what the first one pressed. While a touch is held it counts from now; after no recent tap it
-    // does nothing. Lowering ends it, and so does hiding the node.
+    // does nothing. Lowering ends it, and so does hiding the node. Taps count from when they were reported,
+    // so that those made while the window was slow to come still fall within the span.
     static void HushAfterTap(Handle<Node> node);
-    static bool HushesClick(const Node& node);
+    // Whether a touch reported at that real time, beginning on the node, would click nothing.
+    static bool HushesClick(const Node& node, double reportedAt = Clock::realTime());
 
     // Whether a shield is up over the node, or over one of the nodes above it.
     static bool Covers(const Node& node);

@@ -256,6 +256,15 @@ TEST_F(TouchRouting, WhatATapOpensUnderTheFingerTakesNoTapUntilADoubleTapIsOver)
     Tap({});
     EXPECT_EQ(TakeLog(), "press release click ");
 
+    // A tap made while the game was slow to show it, and taken in late, counts from when it was made.
+    window->SetActive(false);
+    Tap({});
+    Input::Feed::MouseDown(OnScreen({}));
+    Input::Feed::MouseUp(OnScreen({}));
+    Clock::SkipRealTime(0.5);
+    RunFrames(2);
+    EXPECT_EQ(TakeLog(), "press release click press release ");
+
     // Opened with no tap just before, as by a reply or a timer, it is the player's at once.
     window->SetActive(false);
     RunSeconds(0.5);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -425,6 +426,28 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Wait(0.5);
     Shot("baccarat_tutorial_board_tap");
     ExpectTheCopyOver(board);
+    {
+        // The ring goes round the board as round the strip, without washing the marks inside it out to white.
+        const Handle<Node> ring = FindShown("WINDOW_ToolTip/.../1_Circle");
+        const Rect copy = OnScreen(FindShown(Format("{0}/Bg", kBaccaratTutorialCopy)));
+        const Image withTheRing = TakePicture();
+        ring->SetActive(false);
+        const Image withoutIt = TakePicture();
+        ring->SetActive(true);
+        int marks = 0, washedOut = 0;
+        for (int y = static_cast<int>(copy.min.y); y < static_cast<int>(copy.max.y); ++y) {
+            for (int x = static_cast<int>(copy.min.x); x < static_cast<int>(copy.max.x); ++x) {
+                const int row = static_cast<int>(Screen::kSize.y) - 1 - y;
+                const Color mark = withoutIt.GetPixel(x, row);
+                if (std::abs(mark.r - mark.b) < 0.3f) continue;
+                ++marks;
+                const Color seen = withTheRing.GetPixel(x, row);
+                if (std::min({seen.r, seen.g, seen.b}) > 0.85f) ++washedOut;
+            }
+        }
+        EXPECT_GT(marks, 1000);
+        EXPECT_LT(washedOut, marks / 100) << "of the board's marks washed out by the ring";
+    }
     {
         // Beside the board, clear of its counts and of the other strips and the bets' names.
         Seen table;

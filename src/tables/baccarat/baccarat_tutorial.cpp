@@ -223,7 +223,9 @@ void BaccaratTutorial::ChangeState(State state) {
             break;
         case Step2_Table2Tap:
         case Step2_Table2BoardTap: {
-            if (state == Step2_Table2Tap) _tooltipController->ChangeCircleShader(false);
+            // The ring round the strip and round the board is drawn in its own light, not added to what lies
+            // under it, so that the marks it goes round stay legible.
+            _tooltipController->ChangeCircleShader(false);
             const Handle<Node> target = state == Step2_Table2Tap ? _winBaccaratUI->boards()->strip(2)
                                                                  : _winBaccaratUI->mainTableObj();
             const Handle<Node> copy = ToolTipOpen(

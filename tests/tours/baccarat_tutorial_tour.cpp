@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/particles/particle_system.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -253,6 +254,17 @@ protected:
                  {"Table_A1/Label", "Table_A2/Label", "Table_A3/Label", "LabelBg/Label", "Player"})
                 row.emplace_back(part, OnScreen(FindShown(Format("{0}/{1}", kBaccaratTutorialCopy, part))));
             ExpectTheHintClearOf(BaccaratStep::SectionTap, row);
+            // The room holds its ring and its text within it: both show over it.
+            const auto ring =
+                FindShown("WINDOW_ToolTip/.../1_Circle/CircleGroup/Circle")->GetComponent<ParticleSystem>();
+            const DrawOrder glow{ring->sortingLayer, ring->sortingOrder};
+            const DrawOrder text =
+                FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip")->GetComponent<UxWidget>()->drawOrder();
+            for (const Handle<UxWidget>& part :
+                 FindShown(kBaccaratTutorialCopy)->GetComponentsInChildren<UxWidget>()) {
+                EXPECT_LT(part->drawOrder(), glow) << part->node()->name;
+                EXPECT_LT(part->drawOrder(), text) << part->node()->name;
+            }
         }
         const std::string letter = Text(Format("{0}/LabelBg/Label", kBaccaratTutorialCopy));
         Tap(kBaccaratTutorialCopy);

@@ -9,11 +9,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/particles/particle_system.h"
 #include "platform/scene/tweens/ux_tween.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_button.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_texture.h"
 #include "ui/button.h"
@@ -82,6 +84,17 @@ Handle<UxWidget> ShowText(Handle<Node> box, std::string_view text) {
     const auto tip = box->Get<UxWidget>("Label/Tip");
     tip->UpdateAnchors();
     return tip;
+}
+
+// Whether the copy's widgets reach round the whole of its ring at its widest.
+bool CopyHoldsItsTooltipRing(Handle<Node> copy, Handle<Node> highlight) {
+    const Handle<Node> circle = highlight->Get("CircleGroup/Circle");
+    const auto ring = circle->GetComponent<ParticleSystem>();
+    if (!ring) return false;
+    const float widest = ring->startSize.max * ring->sizeOverLife.Evaluate(1) * circle->worldScale().x;
+    const Rect reach = Rect::Around(circle->position().xy(), {widest, widest});
+    const Rect drawn = UxMath::CalculateAbsoluteWidgetBounds(copy);
+    return drawn.Contains(reach.min) && drawn.Contains(reach.max);
 }
 
 void Shift(Handle<Node> node, Vector3 by) {
@@ -232,9 +245,12 @@ Handle<Node> WINDOW_ToolTipController::CircleButtonAdd(Handle<Node> goBaseBtn, V
     const Handle<Node> highlight = AddMark(highlight_, index, copy ? copy->position() : Vector3(), vAddPos);
     highlight->GetComponent<UxPanel>()->set_depth(depthAboveMask());
     ShowShape(highlight, type);
-    // A copy with panels of its own, such as a road board's, keeps the order its panels are given.
+    // A copy with panels of its own, such as a road board's, keeps the order its panels are given; one that
+    // holds the whole ring within it, such as a room of tables, stays under the ring and the text, which it
+    // would hide.
     const bool isRinged = type == TOOLTIPTYPE::CIRCLE || type == TOOLTIPTYPE::CIRCLE_AND_ARROW;
-    if (copy && isRinged && copy->GetComponentsInChildren<UxPanel>(Search::All).empty())
+    if (copy && isRinged && copy->GetComponentsInChildren<UxPanel>(Search::All).empty() &&
+        !CopyHoldsItsTooltipRing(copy, highlight))
         copy->SetParent(CopyPanel(index), Keep::World);
     if (isBetting) AddBetSpot(highlight, index == 1);
     return copy;

@@ -14,7 +14,7 @@ DownloadButtonBase::DownloadButtonBase(Handle<Node> node, int channel) : nChanne
     ShowPart("DS", false);
 }
 
-ActionList<int>& DownloadButtonBase::onDownloadChanged() const {
+ActionList<int>& DownloadButtonBase::onPatchCompleted() const {
     struct Event : ActionList<int> {};
     return Immortal<Event>();
 }

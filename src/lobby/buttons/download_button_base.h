@@ -22,7 +22,7 @@ public:
     ActionList<GameChannelButtonState, int> onClick;
 
 private:
-    ActionList<int>& onDownloadChanged() const override;
+    ActionList<int>& onPatchCompleted() const override;
     void RefreshDownload() override;
     void OnProgress(std::string tag, float progress) override;
     bool Keep(const Ref<DownloadButtonInfo>& info);

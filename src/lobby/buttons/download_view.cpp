@@ -29,7 +29,7 @@ DownloadView::DownloadView(Handle<Node> node) {
     picture_ = node->Get<Ux2DSprite>(node->Find("IMG") ? "IMG" : "Bg/IMG");
 }
 
-ActionList<int>& DownloadView::onDownloadChanged() const {
+ActionList<int>& DownloadView::onPatchCompleted() const {
     struct Event : ActionList<int> {};
     return Immortal<Event>();
 }

@@ -27,7 +27,7 @@ public:
     ActionList<int, bool> onClick;
 
 private:
-    ActionList<int>& onDownloadChanged() const override;
+    ActionList<int>& onPatchCompleted() const override;
     void RefreshDownload() override { UpdateDownload(info_); }
     bool Keep(const Ref<SlotButtonInfo>& info);
     void OpenSlotDownloadPopUp();

@@ -21,7 +21,7 @@ void PackButton::Bind(Handle<Node> node) {
     node_ = node;
     button_ = UI::Button::Attach(node, {this, &PackButton::OnClickButton});
     liveness_ = node->GetComponent<BoxCollider>();
-    onDownloadChanged().Add(this, &PackButton::OnAnyDownloadChanged);
+    onPatchCompleted().Add(this, &PackButton::OnPatchCompleted);
     SetDownloadValue(0);
     ShowDownload(false, false);
 }
@@ -38,12 +38,12 @@ void PackButton::OnProgress(std::string tag, float progress) {
     if (!liveness_) return PatchSystem::RemoveOnUpdateByTag(tag, {this, &PackButton::OnProgress});
     node_->Get("BtnDownload")->SetActive(false);
     SetDownloadValue(progress);
-    if (progress == 1) onDownloadChanged().Raise(game_.number);
+    if (progress == 1) onPatchCompleted().Raise(game_.number);
 }
 
-void PackButton::OnAnyDownloadChanged(int number) {
+void PackButton::OnPatchCompleted(int number) {
     if (!liveness_) {
-        onDownloadChanged().Remove(this, &PackButton::OnAnyDownloadChanged);
+        onPatchCompleted().Remove(this, &PackButton::OnPatchCompleted);
     } else if (number == game_.number) {
         OnDownloadChanged();
     }
@@ -70,7 +70,7 @@ void PackButton::StartDownload() {
     if (IsDownloading()) return;
     Job::Make(PatchSystem::PatchAsyncWithTag(Tag(), {this, &PackButton::OnProgress}, game_.packs));
     // The game's other views follow it too.
-    onDownloadChanged().Raise(game_.number);
+    onPatchCompleted().Raise(game_.number);
 }
 
 void PackButton::ShowPart(std::string_view path, bool isShown) {

@@ -41,9 +41,10 @@ protected:
     // For the constructor of the final class.
     void Bind(Handle<Node> node);
 
-    // Raised with a game's number when a view of the same class has started its download or seen it end, so
-    // that every view of that game shows the same: a game may have a view in more than one list.
-    virtual ActionList<int>& onDownloadChanged() const = 0;
+    // Raised with a game's number when a view of the same class has seen its download end, and also when one
+    // starts it, so that every view of that game shows the same: a game may have a view in more than one
+    // list.
+    virtual ActionList<int>& onPatchCompleted() const = 0;
     virtual void RefreshDownload() = 0;
     virtual void OnDownloadChanged() { RefreshDownload(); }
     virtual void OnProgress(std::string tag, float progress);
@@ -67,7 +68,7 @@ protected:
 
 private:
     std::string Tag() const { return std::to_string(game_.number); }
-    void OnAnyDownloadChanged(int number);
+    void OnPatchCompleted(int number);
 
     Handle<BoxCollider> liveness_;
 };

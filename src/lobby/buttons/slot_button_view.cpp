@@ -45,7 +45,7 @@ SlotButtonView::SlotButtonView(Handle<Node> node, int channel, SLOT_ENTER_TYPE t
     Caption("StickerComing", Localize::TITLE_SLOT_BUTTON_COMING_SOON);
 }
 
-ActionList<int>& SlotButtonView::onDownloadChanged() const {
+ActionList<int>& SlotButtonView::onPatchCompleted() const {
     struct Event : ActionList<int> {};
     return Immortal<Event>();
 }

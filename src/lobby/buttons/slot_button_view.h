@@ -28,7 +28,7 @@ public:
     ActionList<int, GameChannelButtonState, int> onClick;
 
 private:
-    ActionList<int>& onDownloadChanged() const override;
+    ActionList<int>& onPatchCompleted() const override;
     void RefreshDownload() override;
     void OnDownloadChanged() override;
     bool Keep(const Ref<SlotButtonInfo>& info);

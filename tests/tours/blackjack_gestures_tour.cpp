@@ -190,7 +190,8 @@ TEST_F(BlackjackGesturesTour, ALikeOfferedWhileBettingLeavesDealAndClearToThePla
 
 // At each seat the offer leaves in sight and to the finger what the player needs then: the decision and
 // insurance buttons, the chat button, every seat's picture and plate, and every hand's cards and total; while
-// bets are open, the betting buttons and chips as well. Each phase of a round is met.
+// bets are open, the betting buttons and chips as well. Each phase of a round is met, and an offer made in
+// one and shown in the next betting.
 void BlackjackGesturesTour::LookAtLikeOffersAtSeat(int seat) {
     LoginAs(Veteran());
     standin::Room& room =
@@ -212,7 +213,7 @@ void BlackjackGesturesTour::LookAtLikeOffersAtSeat(int seat) {
     const auto offerAndLook = [&](std::string_view phase, auto inPhase) {
         LikeFromBot();
         WaitUntilShown("BubbleLike/BgMessage", 10);
-        ASSERT_TRUE(inPhase()) << phase;
+        ASSERT_TRUE(inPhase()) << phase << " " << EnumName(Table()->gameState());
         for (int frame = 0; frame < 24; ++frame) {
             ExpectTheLikeOfferClear(phase);
             RunFrames(1);
@@ -233,6 +234,17 @@ void BlackjackGesturesTour::LookAtLikeOffersAtSeat(int seat) {
     offerAndLook("play", [] { return Table()->currTurnIndex == Table()->myPlayerIndex; });
     Decide("Stand");
     offerAndLook("results", [] { return Table()->gameState() != eBlackJackState::BettingWait; });
+    // Offered as the round ends, it shows once the bets are open again, where betting brings the seat's
+    // plates, the stake and its buttons.
+    PickChip(1);
+    TapSpot(seat);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(9, 1), Card(7, 3)}, Card(10, 1), Card(7, 2), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    Decide("Stand");
+    WaitForState(eBlackJackState::DealerCardPick, 60);
+    offerAndLook("next_betting", [] { return Table()->gameState() == eBlackJackState::BettingWait; });
 }
 
 TEST_F(BlackjackGesturesTour, ALikeOfferedAtTheLeftSeatLeavesTheTableInSight) {

@@ -211,7 +211,7 @@ public:
     std::optional<Vector3> LikeOfferPlace(const Handle<Node>& seat) const;
     std::vector<Rect> LikeOfferObstacles() const;
     Rect LikeOfferReach() const;
-    Routine KeepLikeOfferClear();
+    Routine KeepLikeOfferClear(bool isPlacedForBetting);
     // Where the offer made while bets are open starts from, before it is moved under the limits.
     Vector3 likeBottomPlace_;
     void CreateBubbleLike();

@@ -388,20 +388,38 @@ void BlackJackGameController::ShowBubbleLike(int64_t senderUSN) {
         answered, answered, senderUSN,
         isBetting || isMoved ? BubbleLike::BUBBLETYPE::BLACKJACK_BOTTOM : BubbleLike::BUBBLETYPE::NORMAL,
         Format(Utils::GetTableText(Localize::BUBBLE_LIKE), UxText::Escape(name))));
-    StartRoutine(KeepLikeOfferClear(), "KeepLikeOfferClear");
+    StartRoutine(KeepLikeOfferClear(isBetting), "KeepLikeOfferClear");
 }
 
-// The offer shows some seconds after it is placed, and the bets may close while it shows, and cards, totals
-// and buttons come and go: outside betting it moves whenever it would lie over one of them.
-Routine BlackJackGameController::KeepLikeOfferClear() {
+// The offer shows some seconds after it is placed, and the bets may close or open while it shows, and cards,
+// totals and buttons come and go: while bets are open it stands where the betting offer does, and outside
+// betting it moves whenever it would lie over one of them.
+Routine BlackJackGameController::KeepLikeOfferClear(bool isPlacedForBetting) {
     const Handle<Node> offer = _bubbleLike ? _bubbleLike->node() : nullptr;
     while (offer && _bubbleLike->bPlaying && !offer->activeSelf()) co_yield NextFrame;
-    while (offer && offer->activeSelf() && gameState() == eBlackJackState::BettingWait) co_yield NextFrame;
-    if (!offer || !offer->activeSelf()) co_return;
-    offer->Get("BgMessage")->set_localScale(Vector3::All(kBlackjackBubbleRoundScale));
     const Handle<Node> seat = gameUI->node()->Get(Format("InfoPlayer_P/InfoPlayer{0}", myPlayerIndex + 1));
+    // Where it stands: placed for betting, or for the round.
+    bool isAtTheBettingPlace = isPlacedForBetting;
     bool isPlaced = false;
     while (offer && offer->activeSelf()) {
+        if (gameState() == eBlackJackState::BettingWait) {
+            if (!isAtTheBettingPlace) {
+                // Placed for the round, over what betting brings: the seat's plates, the stake, its buttons.
+                offer->Get("BgMessage")->set_localScale(Vector3::All(1));
+                offer->SetParent(gameUI->node(), Keep::World);
+                offer->set_localPosition(BlackjackBubbleUnderTheLimits(gameUI->node(), likeBottomPlace_,
+                                                                       _bubbleLike->backgroundArea()));
+                offer->Get("BgMessage/Tail")->SetActive(false);
+                isAtTheBettingPlace = true;
+            }
+            isPlaced = false;
+            co_yield NextFrame;
+            continue;
+        }
+        if (isAtTheBettingPlace) {
+            offer->Get("BgMessage")->set_localScale(Vector3::All(kBlackjackBubbleRoundScale));
+            isAtTheBettingPlace = false;
+        }
         const Rect reach = LikeOfferReach();
         const Vector2 at = isPlaced ? offer->localPosition().xy() : Vector2{};
         if (!isPlaced || !BlackjackLeavesClear({reach.min + at, reach.max + at}, LikeOfferObstacles())) {

@@ -184,6 +184,13 @@ protected:
     using Seen = std::vector<std::pair<std::string, Rect>>;
     // The names printed on the felt's bets.
     static void AddTheBetsNames(Seen& table);
+    // The enlarged board: where each road's marks are drawn, the forecast, the title with the counts and
+    // the countdown.
+    static Rect ZoomedRoadsMarks(std::string_view road);
+    static Seen TheZoomedBoard();
+    // A page's text on the enlarged board leaves it all in sight and stands by what it speaks of.
+    static void ExpectTheBigBoardsTextClear(BaccaratStep step);
+    static void ExpectTheRoadsNotesClear();
     static Seen Shown(std::initializer_list<std::string> paths) {
         Seen shown;
         for (const std::string& path : paths) shown.emplace_back(path, OnScreen(FindShown(path)));
@@ -294,6 +301,67 @@ void BaccaratTutorialTour::AddTheBetsNames(Seen& table) {
             box = box ? box->Including(seen) : Rect{seen, seen};
         }
         table.emplace_back(Format("the bet {0}", area->name), *box);
+    }
+}
+
+Rect BaccaratTutorialTour::ZoomedRoadsMarks(std::string_view road) {
+    const Handle<Node> table = FindShown(Format("WINDOW_BaccaratUI/.../Zoom/Content/{0}/Table", road));
+    const Rect frame = OnScreen(FindShown(Format("WINDOW_BaccaratUI/.../Zoom/Content/{0}", road)));
+    std::optional<Rect> marks;
+    for (const Handle<Node>& cell : table ? table->children() : std::vector<Handle<Node>>{}) {
+        const Handle<Node> mark = cell->activeInHierarchy() ? cell->Get("WinType") : nullptr;
+        const Rect seen = frame.Intersection(OnScreen(mark));
+        if (!seen.isEmpty()) marks = marks ? marks->Including(seen.min).Including(seen.max) : seen;
+    }
+    return marks.value_or(Rect{});
+}
+
+BaccaratTutorialTour::Seen BaccaratTutorialTour::TheZoomedBoard() {
+    Seen board;
+    for (const std::string_view road :
+         {"MarkerRoadBg", "BigRoad", "BigEyeRoad", "SmallRoad", "CockroachRoad"})
+        board.emplace_back(Format("the marks of {0}", road), ZoomedRoadsMarks(road));
+    for (const std::string_view part : {"BgForecast", "BgNumber"})
+        board.emplace_back(part, OnScreen(FindShown(Format("WINDOW_BaccaratUI/.../Zoom/{0}", part))));
+    // The countdown shows once the board has its table's time.
+    if (const Rect time = OnScreen(FindShown("WINDOW_BaccaratUI/.../Zoom/Time/GraphBg")); !time.isEmpty())
+        board.emplace_back("the countdown", time);
+    return board;
+}
+
+void BaccaratTutorialTour::ExpectTheBigBoardsTextClear(BaccaratStep step) {
+    Seen board = TheZoomedBoard();
+    if (step == BaccaratStep::Step2_BigBoardMsg)
+        for (const int note : {2, 3, 4})
+            board.emplace_back(Format("the note {0}", note),
+                               OnScreen(FindShown(Format("WINDOW_ToolTip/.../{0}_Circle/Label/Tip", note))));
+    ExpectTheHintClearOf(step, board);
+    // The text on the roads stands by them, right above the first of the three.
+    if (step != BaccaratStep::Step2_BigBoardMsg) return;
+    const Rect near = OnScreen(FindShown("WINDOW_BaccaratUI/.../Zoom/Content/BigEyeRoad"));
+    const Rect tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Next/Label/Tip"));
+    EXPECT_LT(std::max(near.min.x, tip.min.x), std::min(near.max.x, tip.max.x)) << EnumName(step);
+    EXPECT_LT(std::min(std::abs(near.min.y - tip.max.y), std::abs(tip.min.y - near.max.y)), 40)
+        << EnumName(step) << " stands far from what it speaks of";
+}
+
+void BaccaratTutorialTour::ExpectTheRoadsNotesClear() {
+    const Seen board = TheZoomedBoard();
+    for (const auto& [index, road] :
+         {std::pair{2, "BigEyeRoad"}, std::pair{3, "SmallRoad"}, std::pair{4, "CockroachRoad"}}) {
+        const Rect note = OnScreen(FindShown(Format("WINDOW_ToolTip/.../{0}_Circle/Label/Tip", index)));
+        ASSERT_FALSE(note.isEmpty()) << road;
+        EXPECT_TRUE(Rect({0, 0}, Screen::kSize).Contains(note.min) &&
+                    Rect({0, 0}, Screen::kSize).Contains(note.max))
+            << "the note of " << road << " runs off the screen";
+        // On its own road.
+        const Rect frame = OnScreen(FindShown(Format("WINDOW_BaccaratUI/.../Zoom/Content/{0}", road)));
+        EXPECT_TRUE(frame.Contains(note.center())) << "the note of " << road << " stands off its road";
+        for (const auto& [what, box] : board)
+            EXPECT_TRUE(note.Intersection(box).isEmpty())
+                << "the note of " << road << " covers " << what << ": the note spans " << note.min.x << ".."
+                << note.max.x << " x " << note.min.y << ".." << note.max.y << ", it " << box.min.x << ".."
+                << box.max.x << " x " << box.min.y << ".." << box.max.y;
     }
 }
 
@@ -473,13 +541,28 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     // Left alone, the step taps for the player.
     WaitForStep(BaccaratStep::Step2_BigBoardMsg, 10);
     EXPECT_TRUE(Manager()->baccaratUI->bTableZoomIn());
+    WaitUntilShown(kBaccaratTutorialNext);
+    ExpectTheRoadsNotesClear();
+    ExpectTheBigBoardsTextClear(BaccaratStep::Step2_BigBoardMsg);
     Continue(BaccaratStep::Step2_BigBoardMsg, "baccarat_tutorial_roads");
-    Continue(BaccaratStep::Step2_BigBoardPlayerWinMsg, "baccarat_tutorial_player_mark");
-    Continue(BaccaratStep::Step2_BigBoardBankerWinMsg);
-    Continue(BaccaratStep::Step2_BigBoardPatternMsg);
+    // Each page of the enlarged board leaves its roads' marks, its counts and its title in sight.
+    for (const auto& [step, shot] :
+         {std::pair{BaccaratStep::Step2_BigBoardPlayerWinMsg, "baccarat_tutorial_player_mark"},
+          std::pair{BaccaratStep::Step2_BigBoardBankerWinMsg, "baccarat_tutorial_banker_mark"},
+          std::pair{BaccaratStep::Step2_BigBoardPatternMsg, "baccarat_tutorial_streaks"}}) {
+        WaitForStep(step);
+        WaitUntilShown(kBaccaratTutorialNext);
+        Wait(0.5);
+        ExpectTheBigBoardsTextClear(step);
+        Continue(step, shot);
+    }
     EXPECT_EQ(Manager()->baccaratUI->boards()->tableHistory(2).size(), hands) << "both marks were taken back";
     EXPECT_EQ(Manager()->baccaratUI->boards()->GetMainHistory().size(), hands);
     EXPECT_EQ(counts(), countsBefore) << "the counters forget the marks too";
+    WaitForStep(BaccaratStep::Step2_BigBoardBankerBettingMsg);
+    WaitUntilShown(kBaccaratTutorialNext);
+    Wait(0.5);
+    ExpectTheBigBoardsTextClear(BaccaratStep::Step2_BigBoardBankerBettingMsg);
     Continue(BaccaratStep::Step2_BigBoardBankerBettingMsg, "baccarat_tutorial_banker_run");
 
     // The second game: two third cards, the second squeezed as well.

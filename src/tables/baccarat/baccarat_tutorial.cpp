@@ -58,6 +58,9 @@ constexpr Vector3 kSwipeTextUnderTheFinger{0, 16, 0};
 constexpr Vector3 kTapTextBesideTheStrip{79, 159, 0};
 constexpr Vector3 kTapTextBesideTheBoard{81, 112, 0};
 constexpr int kTapTextWidth = 200;
+// The enlarged board is full from edge to edge; its big road's marks fill the left of its rows. The text on
+// the roads that follow it stands over the big road's empty end, right above them, left of the countdown.
+constexpr Vector3 kRoadsTextOverTheBigRoadsEnd{200, -14, 0};
 
 // Sizes a shape's outline to go round a widget of the room screen as large as that is drawn, whatever the
 // scale of either.
@@ -260,18 +263,17 @@ void BaccaratTutorial::ChangeState(State state) {
         }
         case Step2_BigBoardMsg:
             later(1.5f, [this] {
-                ToolTipOpen(nullptr, {-150, 0, 0},
+                ToolTipOpen(nullptr, kRoadsTextOverTheBigRoadsEnd,
                             Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SCOREBOARD_MSG), Pivot::Center,
                             TOOLTIPTYPE::NEXT);
                 const Handle<Baccarat_ZoomTable> zoom = _winBaccaratUI->zoomInTable();
+                // Each road's note stands on the road it names, right of its marks.
                 _tooltipController->ToolTouchAdd(zoom->bigEyeRoadTrans()->parent()->position(), {0, 20, 0}, 2,
                                                  "Big Eye Road");
-                // The notes of the two half-width roads stand over their own roads: further right, the
-                // cockroach road's would run off the screen.
-                _tooltipController->ToolTouchAdd(zoom->smallRoadTrans()->parent()->position(), {-170, 20, 0},
+                _tooltipController->ToolTouchAdd(zoom->smallRoadTrans()->parent()->position(), {100, 20, 0},
                                                  3, "Small Road");
-                _tooltipController->ToolTouchAdd(zoom->cockroachRoadTrans()->parent()->position(),
-                                                 {-170, 20, 0}, 4, "Cockroach Road");
+                _tooltipController->ToolTouchAdd(zoom->cockroachRoadTrans()->parent()->position(), {0, 20, 0},
+                                                 4, "Cockroach Road");
                 ToolTipButtonAdd(5, TOOLTIPTYPE::ZOOM_All);
             });
             break;

@@ -8,6 +8,8 @@
 #include "net/lobby/buddies.h"
 #include "net/lobby/friends.h"
 #include "net/records/friend_records.h"
+#include "platform/widgets/ux_panel.h"
+#include "social/friends/window_friends.h"
 #include "standin/account/bots.h"
 #include "standin/account/presence.h"
 #include "standin/account/profile.h"
@@ -17,6 +19,7 @@
 #include "standin/social/mail.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
+#include "ui/lists/scroll.h"
 
 namespace {
 
@@ -77,6 +80,13 @@ protected:
     }
 
     std::string FriendRow(int place) { return RowOf("GameFriends", "Label_Name", NameOf(place)); }
+    bool IsShownAmongFriends(int place) {
+        for (int row = 1; row <= 6; ++row) {
+            const std::string path = Format("WINDOW_Friends/Bg/GameFriends/ScrollView/Player{0}", row);
+            if (IsShown(path) && TextOf(path + "/Label_Name") == NameOf(place)) return true;
+        }
+        return false;
+    }
     std::string RequestRow(int place) { return RowOf("Requests", "Label", NameOf(place)); }
 
     void Ok() {
@@ -281,6 +291,49 @@ TEST_F(FriendsTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowClosable) {
     Tap(kBoxLeft);
     Wait(0.5);
     EXPECT_EQ(ShownStatus(4), FRIEND_STATUS::FRIEND);
+    Tap(kFriendsClose);
+    WaitUntilGone(kFriends);
+}
+
+// A long list scrolled to its end and fetched again, when the window opens again or a friend's answer comes
+// in while it is open, starts at its first entry, not with the rows of its end moved up there; so does the
+// list of the first opening.
+TEST_F(FriendsTour, ALongListFetchedAgainStartsAtItsFirstEntry) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        for (standin::Account* bot : standin::Bots(account.casino))
+            standin::Relate(account, *bot, kFriendsFriend);
+        for (standin::Account* other : standin::Crowd(account.casino))
+            standin::Relate(account, *other, kFriendsFriend);
+    }));
+    const std::string list = "WINDOW_Friends/Bg/GameFriends/ScrollView";
+    // Entry 0 can only lie in view when the list is at its start.
+    const auto firstEntryStartsTheList = [&] {
+        const std::string first =
+            RowOf("GameFriends", "Label_Name", WINDOW_FRIENDS::gamefriendList().front()->m_szNickName);
+        const Handle<UxPanel> view = FindShown(list)->GetComponent<UI::Scroll>()->panel();
+        EXPECT_TRUE(view->localRect().Contains(FindShown(first)->localPosition().xy()));
+        return first;
+    };
+    const auto toTheEnd = [&] {
+        for (int drag = 0; drag < 4; ++drag) Drag(list + "/Player3", {0, 900}, 0.2);
+        WaitFor("the list's end", [&] { return IsShownAmongFriends(0); }, 20);
+        Wait(2);
+    };
+    OpenFriends();
+    firstEntryStartsTheList();
+    toTheEnd();
+    Tap(kFriendsClose);
+    WaitUntilGone(kFriends);
+    OpenFriends();
+    firstEntryStartsTheList();
+
+    toTheEnd();
+    Tap(FriendRow(2) + "/BtnConnect");
+    WaitFor("the request", [&] { return ShownStatus(2) == FRIEND_STATUS::SENT_STARFRIEND; });
+    WaitFor("the bot's answer", [&] { return ShownStatus(2) == FRIEND_STATUS::STARFRIEND; }, 20);
+    WaitUntilIdle();
+    EXPECT_EQ(firstEntryStartsTheList(), FriendRow(2));
+    EXPECT_TRUE(IsShown(FriendRow(2) + "/BgIMG/Star"));
     Tap(kFriendsClose);
     WaitUntilGone(kFriends);
 }

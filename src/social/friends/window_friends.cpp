@@ -276,7 +276,7 @@ void WINDOW_FRIENDS::OnButtonDown_LeftTab(int tabIdx, bool isTabClick, bool isRe
 
     const Handle<UI::Scroll> scroll = ScrollOfTab(tabIdx);
     const auto refill = [&] {
-        if (isTabClick || isResetScroll) scroll->ResetWithDataStartIndex(0, false);
+        if (isTabClick || isResetScroll) scroll->ResetWithDataStartIndex(0);
         scroll->UpdateAllScrollItemsData();
     };
     switch (tabIdx) {

@@ -108,6 +108,23 @@ TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
     EXPECT_EQ(score->cardSumB->text(), "14");
     for (const Handle<UxLabel>& label : {score->cardSumF, score->cardSumS, score->cardSumB})
         EXPECT_GT(label->depth(), score->cardSumBg->depth()) << label->node()->name;
+    // "4 / 14": as much room on each side of the slash, one digit before it and two after, all on the plate.
+    const auto printed = [](const Handle<UxLabel>& label) {
+        const Rect from = label->CaretAt(0);
+        const Rect to = label->CaretAt(label->text().size());
+        return UxMath::Enclose({from.min, {to.max.x, from.max.y}}, label->node()->localToWorld());
+    };
+    const Rect low = printed(score->cardSumF);
+    const Rect slash = printed(score->cardSumS);
+    const Rect high = printed(score->cardSumB);
+    const float before = slash.min.x - low.max.x;
+    const float after = high.min.x - slash.max.x;
+    EXPECT_GT(before, 0);
+    EXPECT_NEAR(before, after, slash.width() / 4);
+    const Rect plate =
+        UxMath::Enclose(score->cardSumBg->localRect(), score->cardSumBg->node()->localToWorld());
+    EXPECT_GE(low.min.x, plate.min.x);
+    EXPECT_LE(high.max.x, plate.max.x);
     Shot("blackjack_soft_total");
 }
 

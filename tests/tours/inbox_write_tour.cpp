@@ -1,10 +1,13 @@
 #include "model/db/lobby.h"
 #include "net/lobby/inbox.h"
 #include "net/records/friend_records.h"
+#include "platform/widgets/ux_label.h"
+#include "social/inbox/window_following_list.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/social/friend_graph.h"
 #include "standin/social/mail.h"
+#include "support/pooled_rows.h"
 #include "support/slot_tour.h"
 
 namespace {
@@ -199,6 +202,57 @@ TEST_F(InboxWriteTour, NoReceiverTooLongAndSilenceAreRefused) {
     ASSERT_EQ(servers.Count<CLLSSendInboxReq>(), 1);
     EXPECT_EQ(servers.Received<CLLSSendInboxReq>()[0].m_szContent.size(), 299);
     CloseInbox();
+}
+
+// With more friends than the grid has cells, the list of friends to write to opens at its first friend, the
+// first time and after it was scrolled to its end, with no cell showing another friend's place.
+class FollowingListTour : public SlotTour {
+protected:
+    FollowingListTour() {
+        LoginAs(Veteran().Then([](standin::Account& account) {
+            for (standin::Account* other : standin::Crowd(account.casino))
+                standin::Relate(account, *other, 3);
+        }));
+    }
+
+    void OpenTheList() {
+        Tap("WINDOW_InboxWrite/Bg/BtnFollow");
+        WaitUntilShown("WINDOW_FollowingList/Bg/Scroll View/Player_1/Label_ID");
+        WaitFor("the list", [] { return !IsShown("LoadingCircle"); });
+        Wait(1);
+    }
+
+    // The cells in view show the first friends in reading order, each under its own name.
+    void ExpectTheListFromItsStart() {
+        const Handle<UI::Scroll> list = FindShown(kList)->GetComponent<UI::Scroll>();
+        const std::vector<int> shown = EntriesInView(list);
+        EXPECT_GE(shown.size(), 10u);
+        EXPECT_EQ(shown, FirstEntries(shown.size()));
+        for (const Handle<UI::ScrollItem>& cell : list->ActiveItems()) {
+            if (!cell->node()->activeSelf()) continue;
+            EXPECT_EQ(cell->node()->Get<UxLabel>("Label_ID")->text(),
+                      WINDOW_FollowingList::friendList().at(cell->indexOfData())->m_szNickName);
+        }
+    }
+
+    static constexpr std::string_view kList = "WINDOW_FollowingList/Bg/Scroll View";
+};
+
+TEST_F(FollowingListTour, TheFriendsToWriteToStartAtTheFirst) {
+    Tap("WINDOW_Lobby/Bottom/InBox");
+    WaitUntilShown("WINDOW_InboxList");
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    OpenTheList();
+    ExpectTheListFromItsStart();
+    for (int drag = 0; drag < 3; ++drag) Drag(Format("{0}/Player_8", kList), {0, 900}, 0.2);
+    Wait(2);
+    Tap("WINDOW_FollowingList/Bg/BtnCancel");
+    WaitUntilGone(kInboxWriteFriends);
+    OpenTheList();
+    ExpectTheListFromItsStart();
+    Tap("WINDOW_FollowingList/Bg/BtnCancel");
+    WaitUntilGone(kInboxWriteFriends);
 }
 
 }  // namespace

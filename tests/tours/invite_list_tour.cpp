@@ -2,7 +2,9 @@
 #include "net/game/rooms.h"
 #include "net/game/session.h"
 #include "net/lobby/session.h"
+#include "standin/account/bots.h"
 #include "standin/social/friend_graph.h"
+#include "support/pooled_rows.h"
 #include "support/servers/wire_client.h"
 #include "support/slot_tour.h"
 
@@ -61,6 +63,32 @@ TEST_F(InviteListTour, WithNobodyOnlineItSaysSoAndClosingForgetsTheTicks) {
     Tap("WINDOW_InviteList/Bg/BtnClose");
     WaitUntilGone(kInviteListList);
     EXPECT_EQ(servers.Count<CLGSUserInviteReq>(), 0);
+}
+
+// With more friends online than the grid has cells, the list opens at its first friend, also after it was
+// scrolled to its end.
+TEST_F(InviteListTour, ALongListOpensAtItsFirstFriend) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        for (standin::Account* other : standin::Crowd(account.casino)) standin::Relate(account, *other, 3);
+    }));
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    constexpr std::string_view kList = "WINDOW_InviteList/Bg/Scroll View";
+    const auto expectTheFirstFriends = [&] {
+        Tap(kInviteButton);
+        WaitUntilShown(kInviteListList);
+        Wait(1);
+        const std::vector<int> shown = EntriesInView(FindShown(kList)->GetComponent<UI::Scroll>());
+        EXPECT_GE(shown.size(), 10u);
+        EXPECT_EQ(shown, FirstEntries(shown.size()));
+    };
+    expectTheFirstFriends();
+    for (int drag = 0; drag < 3; ++drag) Drag(Format("{0}/Player_8", kList), {0, 900}, 0.2);
+    Wait(2);
+    Tap("WINDOW_InviteList/Bg/BtnClose");
+    WaitUntilGone(kInviteListList);
+    expectTheFirstFriends();
+    Tap("WINDOW_InviteList/Bg/BtnClose");
+    WaitUntilGone(kInviteListList);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ Routine WINDOW_FollowingList::coOpenWindow() {
     isInit = false;
     friendList() = GameInfoControl::GetFriendList(true, false);
     // The rows fill one a frame.
-    _scroll->ResetWithDataStartIndex(0, false);
+    _scroll->ResetWithDataStartIndex(0);
     for (int index = 0; index < static_cast<int>(friendList().size()); ++index) {
         _scroll->UpdateScrollItemData(index, true);
         co_yield NextFrame;

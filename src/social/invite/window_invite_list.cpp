@@ -57,7 +57,7 @@ void WINDOW_InviteList::OpenWindow() {
     friendList() = GameInfoControl::GetFriendList(true, false);
     std::erase_if(friendList(), [](const Ref<FRIEND_INFO>& info) { return info->m_byLoginState == 0; });
     message->node()->SetActive(friendList().empty());
-    scroll->ResetWithDataStartIndex(0, false);
+    scroll->ResetWithDataStartIndex(0);
     scroll->UpdateAllScrollItemsData();
 }
 

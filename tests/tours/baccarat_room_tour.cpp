@@ -681,6 +681,39 @@ TEST_F(BaccaratRoomTour, ABetTappedWhileTheRoomIsLeftIsNotPlaced) {
     EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
 }
 
+// A second room tapped while the first is still unanswered is entered, and the first one's late refusal then
+// takes the player to the lobby. The chips laid meanwhile for the table's next turn were never sent: the
+// balance that the lobby shows has them back, as the ledger does.
+TEST_F(BaccaratRoomTour, ALateRefusalOfAnotherRoomGivesBackTheBetsHeldForTheNextTurn) {
+    EnterBaccaratLobby();
+    servers.Next<CLGSEnterRoombyRoomNoReq>().Delay(8);
+    Tap("WINDOW_Baccarat/.../Section_0");
+    Wait(1);
+    Tap("WINDOW_Baccarat/.../Section_1");
+    WaitFor(
+        "the second room",
+        [] {
+            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager();
+        },
+        kLoadingLimit);
+    // The other tables of the room wait for their next turn for a while yet.
+    SwapTo(3);
+    const Handle<BaccaratGameController> table = Table(3);
+    ASSERT_TRUE(table->isBettingWait);
+    const BigInteger start = ShownBalance();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("PlayerBet");
+    Wait(0.5);
+    ASSERT_TRUE(table->isBettingWait);
+    EXPECT_EQ(ShownBalance(), start - chip);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0);
+
+    WaitFor("the lobby", [] { return IsInLobby(); }, 30);
+    EXPECT_TRUE(IsShown(kBox)) << "the lobby says why the player is there";
+    ExpectBalancesAsTheServers();
+}
+
 // A leave that the server turns down keeps the player in the room, where bets are taken again.
 TEST_F(BaccaratRoomTour, ALeaveTurnedDownLetsThePlayerBetAgain) {
     EnterBaccaratRoom();

@@ -136,6 +136,7 @@ void BaccaratScene::OnEditProfileImage(bool) {
 }
 
 void BaccaratScene::OnSceneEnd() {
+    if (btMgr) btMgr->GiveBackHeldBets();
     WINDOW_EditProfileImage::onEditProfileImage().Remove(this, &BaccaratScene::OnEditProfileImage);
     for (const std::string& pack : RoomPacks()) ContentPackManager::UnloadContentPack(pack);
     EndTableScene();

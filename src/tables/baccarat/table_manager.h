@@ -65,6 +65,9 @@ public:
     // The server turned the leave down and keeps the player in the room, which takes bets again.
     void OnLeaveTurnedDown() { isLeaving_ = false; }
     void OnExitCancel();
+    // Chips laid for a table's next turn are sent only when it comes: a room that goes before then, as when
+    // a refused entry takes the player to the lobby, gives their money back to the balance.
+    void GiveBackHeldBets();
     void OnEditProfileImage();
     void UpdateBalance(const BigInteger& value);
 

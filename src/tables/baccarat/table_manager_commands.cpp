@@ -160,6 +160,17 @@ bool BaccaratTableManager::HoldsThePlayer() const {
     return rewardsOnTheWay_ > 0;
 }
 
+void BaccaratTableManager::GiveBackHeldBets() {
+    for (const Handle<BaccaratGameController>& table : tables) {
+        if (!table || !table->isBettingWait) continue;
+        BigInteger held;
+        for (const Handle<BaccaratChip>& chip : table->waitBetChips)
+            if (chip) held += chip->ChipMoney;
+        table->waitBetChips.clear();
+        if (held.sign() > 0) table->BettingMoney(table->totalBetMoney - held, true);
+    }
+}
+
 void BaccaratTableManager::OnExitCancel() {
     DB::Game().isLeaveReserved.set_value(false);
 }

@@ -707,11 +707,13 @@ void Soak::ChooseStoreAnswer() {
                                                     : Answer{};
 }
 
-// Delays stay below the client's time-out: past it, no client can know what the servers have booked.
+// Delays stay below the client's time-out: past it, no client can know what the servers have booked. A
+// server answers a connection's requests in the order they came, so a slow answer holds back those behind
+// it: the client matches answers that carry nothing of their request, such as a bet's verdict, by that order.
 void Soak::MakeTrouble() {
     const float kind = random_.Value();
     if (kind < 0.35f) {
-        servers.NextOfAnyType().Delay(random_.Range(0.5f, 12.f));
+        servers.NextOfAnyType().Lag(random_.Range(0.5f, 12.f));
     } else if (kind < 0.5f) {
         servers.NextWeb("").Delay(random_.Range(0.5f, 12.f));
     } else if (kind < 0.8f) {

@@ -1,3 +1,4 @@
+#include "net/lobby/slots.h"
 #include "standin_test.h"
 
 namespace {
@@ -26,6 +27,28 @@ TEST_F(StandinControls, MessageScriptsRunInOrderAndThenTheHandlerAgain) {
     notice.m_szNotice = "Hello";
     servers.Push(notice);
     EXPECT_EQ(client.Await<CLLSGMNoticeBr>().m_szNotice, "Hello");
+}
+
+// A delayed answer lets the connection's later requests pass it; a lagging one holds them back, each answered
+// in its turn, as a bet's verdict has to be.
+TEST_F(StandinControls, ALaggingRequestHoldsBackTheConnectionsLaterOnesAndADelayedOneDoesNot) {
+    WireClient client = Connect();
+    ASSERT_EQ(Code(client.LogIn("device")), 0);
+    for (const bool isLag : {false, true}) {
+        SCOPED_TRACE(isLag ? "lag" : "delay");
+        const MessageScript script = servers.Next<CLLSGetLobbyUserCountReq>();
+        isLag ? script.Lag(3) : script.Delay(3);
+        const double start = Clock::time();
+        client.Send(CLLSGetLobbyUserCountReq());
+        client.Send(CLLSGetJackpotPlayCountReq());
+        client.Send(CLLSGetLobbyUserCountReq());
+        client.Await<CLLSGetJackpotPlayCountAck>();
+        EXPECT_NEAR(Clock::time() - start, isLag ? 3 : 0, 0.2);
+        client.Await<CLLSGetLobbyUserCountAck>();
+        client.Await<CLLSGetLobbyUserCountAck>();
+        EXPECT_NEAR(Clock::time() - start, 3, 0.2);
+    }
+    EXPECT_EQ(servers.Count<CLLSGetLobbyUserCountReq>(), 4);
 }
 
 TEST_F(StandinControls, ConnectionsBreakAndServersGoDown) {

@@ -539,6 +539,29 @@ TEST_F(BaccaratRoomTour, ARebetLaysTheLastBetsAgainAndAClearTakesThemBack) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The verdicts on bets name no bet: they are taken in the order the bets were sent. On a slow line a clear
+// tapped while they are on their way takes back what the server took, and the round pays nothing for it.
+TEST_F(BaccaratRoomTour, AClearBehindBetsWhoseVerdictsAreSlowTakesThemAllBack) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger start = ShownBalance();
+    servers.Next<BettingBaccaratRoomReq>().Lag(4);
+    PickChip(1);
+    TapArea("PlayerPairBet");
+    PickChip(2);
+    TapArea("BankerBet");
+    Wait(1);
+    ASSERT_EQ(servers.Count<BettingBaccaratRoomReq>(), 2);
+    Tap("WINDOW_BaccaratUI/Bg/Btn_Clear");
+    NextDeal({RoomCard(2), RoomCard(4), RoomCard(5), RoomCard(4, 1)});  // the Banker wins with 8
+    WaitFor("the chips back", [] { return Table(1)->totalBetMoney.isZero(); }, 10);
+    EXPECT_EQ(ShownBalance(), start);
+    WaitForState(1, GameState::ClearTable, 120);
+    WaitForBetting();
+    EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // The clear button stands where the rebet button stood: the second tap of a double tap on rebet clears
 // nothing.
 TEST_F(BaccaratRoomTour, ADoubleTapOnRebetKeepsTheBetsItLays) {

@@ -31,6 +31,27 @@ void MessageScript::Delay(double seconds) const {
     });
 }
 
+void MessageScript::Lag(double seconds) const {
+    queue_([seconds](Session& session, const Ref<QZPacketBase>& request) {
+        session.State<LaggingLine>().isHeld = true;
+        session.After(seconds, [request](Session& session) {
+            LaggingLine& line = session.State<LaggingLine>();
+            line.isHeld = false;
+            session.Handle(*request);
+            // Those behind it, in the order they came, until one of them lags in turn.
+            while (!line.isHeld && !line.waiting.empty()) {
+                const auto [reaction, next] = std::move(line.waiting.front());
+                line.waiting.pop_front();
+                if (reaction) {
+                    reaction(session, next);
+                } else {
+                    session.Handle(*next);
+                }
+            }
+        });
+    });
+}
+
 void WebScript::Give(Outcome outcome) const {
     queue_([outcome](const auto&) { return outcome; });
 }

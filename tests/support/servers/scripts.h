@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <string>
@@ -28,12 +29,21 @@ public:
     void Ignore() const;
     void SendRubbish() const;
     void Cut() const;
-    // The handler runs, so much later.
+    // The handler runs, so much later. The connection's later requests do not wait for it.
     void Delay(double seconds) const;
+    // The handler runs, so much later, and the connection's later requests wait behind it, each answered in
+    // its turn, as a slow line or a busy server does.
+    void Lag(double seconds) const;
     void Do(std::function<void(standin::Session&)> action) const;
 
 private:
     std::function<void(Reaction)> queue_;
+};
+
+// A connection's requests that came while one of them lags, each with its script, if any.
+struct LaggingLine {
+    bool isHeld = false;
+    std::deque<std::pair<MessageScript::Reaction, Ref<QZPacketBase>>> waiting;
 };
 
 // The same for a web request.

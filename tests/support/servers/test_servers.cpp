@@ -159,7 +159,13 @@ bool TestServers::Intercept(Session& session, const Ref<QZPacketBase>& request) 
     received_.push_back(request);
     const auto reaction =
         Take(messageScripts_, [&](int type) { return type == kAnyType || type == request->GetPacketType(); });
-    Note(fmt::format("-> {}{} {}", request->className(), reaction ? " (scripted)" : "", LogJson(*request)));
+    LaggingLine& line = session.State<LaggingLine>();
+    Note(fmt::format("-> {}{}{} {}", request->className(), reaction ? " (scripted)" : "",
+                     line.isHeld ? " (waits)" : "", LogJson(*request)));
+    if (line.isHeld) {
+        line.waiting.emplace_back(reaction, request);
+        return true;
+    }
     if (reaction) reaction(session, request);
     return reaction != nullptr;
 }

@@ -7,6 +7,7 @@
 #include "standin/blackjack/dealer.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
+#include "tables/blackjack/card_score.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
@@ -154,6 +155,14 @@ TEST_F(BlackjackSeatsTour, AFullSlideSurrendersForHalfTheStakeAndAShortOneSpring
     Slide(0.95);
     WaitForState(eBlackJackState::Surrender, 10);
     EXPECT_FALSE(IsShown(slide));
+    // The hand keeps its mark and loses its total, plate and all, also once it is put to rest for the dealer.
+    WaitForState(eBlackJackState::DealerCardOpen, 60);
+    const Handle<BlackJackCardScore> score =
+        Table()->tableMgr->holeInfos.at(Table()->myPlayerIndex).gameSetInfos.at(0);
+    EXPECT_TRUE(score->surrender->activeInHierarchy());
+    EXPECT_FALSE(score->cardSum->node()->activeInHierarchy());
+    EXPECT_FALSE(score->cardSumBg->node()->activeInHierarchy());
+    Shot("blackjack_surrendered");
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start - bet / 2);
     EXPECT_EQ(ShownBalance(), servers.Balance());

@@ -737,6 +737,26 @@ TEST_F(BaccaratRoomTour, ALateRefusalOfAnotherRoomGivesBackTheBetsHeldForTheNext
     ExpectBalancesAsTheServers();
 }
 
+// On a slow line the server answers the rooms tapped in turn: the first is entered, the others are refused as
+// the player is inside already, all in one go. The refusal takes the player to the lobby, with the game
+// connection closed: the room that was granted just before it does not open on its own.
+TEST_F(BaccaratRoomTour, RoomsTappedWhileTheFirstIsUnansweredEndInTheLobbyWhenTheAnswersComeTogether) {
+    EnterBaccaratLobby();
+    servers.Next<CLGSEnterRoombyRoomNoReq>().Lag(4);
+    Tap("WINDOW_Baccarat/.../Section_0");
+    Wait(1);
+    Tap("WINDOW_Baccarat/.../Section_1");
+    Wait(0.5);
+    Tap("WINDOW_Baccarat/.../Section_2");
+    Wait(0.5);
+    ASSERT_EQ(servers.Count<CLGSEnterRoombyRoomNoReq>(), 3);
+
+    WaitFor("the lobby", [] { return IsInLobby() && !MainScene::instance()->IsLoading(); }, 30);
+    EXPECT_TRUE(IsShown(kBox)) << "the lobby says why the player is there";
+    EXPECT_EQ(DB::Game().connectGameType.value(), 0);
+    ExpectBalancesAsTheServers();
+}
+
 // A leave that the server turns down keeps the player in the room, where bets are taken again.
 TEST_F(BaccaratRoomTour, ALeaveTurnedDownLetsThePlayerBetAgain) {
     EnterBaccaratRoom();

@@ -40,6 +40,20 @@ void LeaveGameServer() {
     DB::Game().connectGameType.set_value(GameAccessControl::kNoGame);
 }
 
+// The scenes that play against the game server: none of them can open once its connection is closed.
+bool NeedsTheGameServer(const Ref<BaseScene>& scene) {
+    if (!scene) return false;
+    using enum SCENE_NAME;
+    switch (scene->scenetype) {
+        case BlackjackScene:
+        case SlotBaseScene:
+        case GameLobbyScene:
+        case BaccaratScene:
+        case TexasHolemScene: return true;
+        default: return false;
+    }
+}
+
 void ShowAvatarOf(int64_t usn) {
     DB::Lobby().characterUSN.set_value(usn != 0 ? usn : DB::Account().usn.value());
 }
@@ -94,7 +108,14 @@ void GameAccessControl::GoToLobby() {
     Job::Make(ProcEvent::GetEvent());
     LeaveGameServer();
     ShuffleTips(TIPS_TYPE_KEY::LOBBY);
-    SceneManagementSystem::instance()->ChangeScene("scenes/lobbyscene", "LobbyScene");
+    // A room granted earlier in this frame, as when the answers to rooms tapped on a slow line come together,
+    // would open with the connection just closed: the lobby goes in its place.
+    const Handle<SceneManagementSystem> scenes = SceneManagementSystem::instance();
+    if (NeedsTheGameServer(scenes->pendingRequest())) {
+        scenes->ReplaceRequest("scenes/lobbyscene", "LobbyScene");
+    } else {
+        scenes->ChangeScene("scenes/lobbyscene", "LobbyScene");
+    }
     CountSceneChange();
     ProcFavorite::Save();
 }

@@ -69,6 +69,12 @@ void SceneManagementSystem::ChangeScene(std::string_view, std::string_view asset
     }
 }
 
+void SceneManagementSystem::ReplaceRequest(std::string_view contentPackName, std::string_view assetName) {
+    const Ref<BaseScene> replaced = std::exchange(changeSceneRequest_, nullptr);
+    ChangeScene(contentPackName, assetName);
+    if (!changeSceneRequest_) changeSceneRequest_ = replaced;
+}
+
 Routine SceneManagementSystem::CoUpdate() {
     for (;;) {
         if (updateDelegate_) {

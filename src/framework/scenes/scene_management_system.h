@@ -23,6 +23,10 @@ public:
     // Of several requests in one frame the first counts. One made during a change is carried out right after
     // it, in place of starting that scene; of those the last counts. The scene is found by `assetName` alone.
     void ChangeScene(std::string_view contentPackName, std::string_view assetName);
+    // The scene asked for in this frame and not yet taken up, if any.
+    Ref<BaseScene> pendingRequest() const { return changeSceneRequest_; }
+    // Asks for the change in place of the one asked for earlier in this frame, if any.
+    void ReplaceRequest(std::string_view contentPackName, std::string_view assetName);
     bool HasScene(std::string_view assetName) const { return baseScenes_.contains(assetName); }
     // Throws a Fault for a machine that the tables do not list.
     void ChangeSlotScene(int nGameNo);

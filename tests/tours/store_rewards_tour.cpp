@@ -132,6 +132,29 @@ TEST_F(StoreRewardsTour, TheDailyGemShowsOnItsTabOnly) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
 }
 
+// The strip of tiers is wider than its window: a drag brings the last tier's column into view.
+TEST_F(StoreRewardsTour, TheBenefitsOfTheHigherTiersAreDraggedIntoView) {
+    LogIn(Veteran().With<standin::Profile>([](auto& profile) { profile.tier = 1; }));
+    Wait(1);
+    if (IsShown("WINDOW_BuyNalia")) {
+        Tap("WINDOW_BuyNalia/.../BtnClose");
+        WaitUntilGone("WINDOW_BuyNalia");
+    }
+    Tap(kStoreRewardsChipButton);
+    Tap("WINDOW_Buy/.../VIP/Card/TierCard");
+    WaitUntilShown("WINDOW_VIPBenefit/.../BtnClose");
+    Wait(0.8);
+    const float windowRight = AreaOf("WINDOW_VIPBenefit/Bg").max.x;
+    constexpr std::string_view kLastColumn = "WINDOW_VIPBenefit/.../Column5/Top";
+    EXPECT_GT(AreaOf(kLastColumn).max.x, windowRight);
+
+    Drag("WINDOW_VIPBenefit/.../Column3/Middle_2", {-400, 0});
+    Wait(1);
+    EXPECT_LE(AreaOf(kLastColumn).max.x, windowRight);
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_TRUE(IsShown("WINDOW_VIPBenefit"));
+}
+
 // The tier card opens the table of benefits, whose rows explain themselves.
 TEST_F(StoreRewardsTour, TheTierCardOpensTheBenefitsOfEveryTier) {
     LogIn(Veteran().With<standin::Profile>([](auto& profile) { profile.tier = 17; }));

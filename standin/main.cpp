@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         standin::SocketHost host(casino);
         Files::Write(configFile, casino.ClientConfig().Dump(2));
         host.Run();
+        casino.Stop();
     } catch (const std::exception& error) {
         std::cerr << "standin: " << error.what() << '\n';
         return 1;

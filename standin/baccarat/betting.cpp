@@ -109,9 +109,27 @@ BaccaratBettingClearAck ClearBets(Session& session, const BaccaratBettingClearRe
     return {};
 }
 
+// A round that closes with its room before it is dealt is never played: its stakes go back.
+void ReturnUndealtStakes(const RoomClosing& closing) {
+    Room& room = closing.room;
+    BaccaratDealer* dealer = room.FindState<BaccaratDealer>();
+    if (!dealer) return;
+    for (BaccaratTable& table : dealer->tables) {
+        for (const auto& [usn, stakes] : table.stakes) {
+            BigInteger total;
+            for (const BaccaratStake& stake : stakes) total += stake.money;
+            Account* account = room.casino.accounts.Find(usn);
+            if (account && total.sign() > 0)
+                account->Credit(Currency::Chips, total, "baccarat bets returned");
+        }
+        table.stakes.clear();
+    }
+}
+
 const Handlers kBettingHandlers{
     On<BettingBaccaratRoomReq>(Bet),
     On<BaccaratBettingClearReq>(ClearBets),
+    When<RoomClosing>(ReturnUndealtStakes),
 };
 
 }  // namespace

@@ -58,8 +58,47 @@ void EndGame(Session& session) {
     }
 }
 
+// What each bettor has on a round that is not yet settled: the bets while they are open, then the hands, and
+// the insurance and even money while the dealer's ace is still in question.
+std::map<int64_t, BigInteger> UnsettledStakes(const BlackjackDealer& dealer) {
+    std::map<int64_t, BigInteger> staked;
+    if (dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT) return staked;
+    if (dealer.status == Common::DEF_ROOM_STATUS_BETTING_WAIT) {
+        for (const auto& [usn, bets] : dealer.bets)
+            for (const BigInteger& bet : bets) staked[usn] += bet;
+        return staked;
+    }
+    const bool isInsuranceOpen = dealer.status == Common::DEF_ROOM_STATUS_INSURANCE_WAIT;
+    for (const BlackjackHole& hole : dealer.holes) {
+        for (const BlackjackHand& hand : hole.hands) {
+            for (const auto& [usn, stake] : hand.stakes) staked[usn] += stake;
+            if (!isInsuranceOpen) continue;
+            for (const auto& [usn, stake] : hand.evenMoney) staked[usn] += stake;
+        }
+        if (!isInsuranceOpen) continue;
+        for (const auto& [usn, stake] : hole.insurance) staked[usn] += stake;
+    }
+    return staked;
+}
+
+// A round that closes with its room before it is settled is never played out: its stakes go back.
+void ReturnUnsettledStakes(const RoomClosing& closing) {
+    Room& room = closing.room;
+    BlackjackDealer* dealer = room.FindState<BlackjackDealer>();
+    if (!dealer) return;
+    for (const auto& [usn, stake] : UnsettledStakes(*dealer)) {
+        Account* account = room.casino.accounts.Find(usn);
+        if (account && stake.sign() > 0) account->Credit(Currency::Chips, stake, "blackjack bets returned");
+    }
+    ++dealer->step;
+    dealer->status = Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;
+    dealer->bets.clear();
+    dealer->holes = {};
+}
+
 const Handlers kSettlementHandlers{
     On<CLGSBJEndGameReq>(EndGame),
+    When<RoomClosing>(ReturnUnsettledStakes),
 };
 
 }  // namespace

@@ -47,6 +47,10 @@ void Casino::Run(const std::function<void()>& work) {
     Guarded("the stand-in's database", [this] { accounts.Save(); });
 }
 
+void Casino::Stop() {
+    Run([this] { Raise(ServersStopping{*this}); });
+}
+
 std::weak_ptr<Session> Casino::Accept(Server server, std::shared_ptr<Link> link) {
     const auto session = sessions_.emplace_back(std::make_shared<Session>(*this, server, std::move(link)));
     Run([&] { Raise(SessionOpened{*session}); });

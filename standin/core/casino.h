@@ -80,6 +80,8 @@ public:
     // Does one piece of work, reports what it throws, and stores what it changed.
     void Run(const std::function<void()>& work);
     void Forget(const Session& session);
+    // Before the casino goes: settles what ends with it, and stores it.
+    void Stop();
 
     Database database;
     Accounts accounts;

@@ -8,6 +8,7 @@
 namespace standin {
 
 class Account;
+class Casino;
 class Session;
 
 // An event is any struct. Areas hear of it through `When<Event>`, in no order that they may rely on.
@@ -42,6 +43,11 @@ struct LoggedIn {
 // The session still knows its account.
 struct LoggingOut {
     Session& session;
+};
+
+// The servers are about to stop: what they hold only in memory, such as a table's open round, ends with them.
+struct ServersStopping {
+    Casino& casino;
 };
 
 // Raised by `Account::Describe`, and heard through `Fills<Record>`.

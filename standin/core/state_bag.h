@@ -20,6 +20,13 @@ public:
         return *static_cast<T*>(state.get());
     }
 
+    // Null until something has asked for it.
+    template <class T>
+    T* Find() {
+        const auto found = states_.find(&tag<T>);
+        return found == states_.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
 private:
     // Its address stands for T. `typeid` would mix up two files' private types of the same name.
     template <class T>

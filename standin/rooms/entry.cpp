@@ -86,6 +86,10 @@ void LeaveWithConnection(const LoggingOut& event) {
     if (event.session.server == Server::Game) LeaveRoom(event.session);
 }
 
+void CloseEveryRoom(const ServersStopping& stopping) {
+    stopping.casino.State<Rooms>().CloseAll();
+}
+
 void FillWhereabouts(Account& account, USER_PROFILE_INFO& info) {
     const Room* room = account.casino.State<Rooms>().RoomOf(account);
     if (!room) return;
@@ -102,6 +106,7 @@ const Handlers kEntryHandlers{
     On<CLGSMoveRoomReq>(Move),
     On<LeaverGameRoomReq>(Leave),
     When<LoggingOut>(LeaveWithConnection),
+    When<ServersStopping>(CloseEveryRoom),
     Fills<USER_PROFILE_INFO>(FillWhereabouts),
 };
 

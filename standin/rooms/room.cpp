@@ -33,6 +33,15 @@ Room* Rooms::Find(int number) {
     return found == open_.end() ? nullptr : &found->second;
 }
 
+void Rooms::Close(Room& room) {
+    Raise(RoomClosing{room});
+    open_.erase(int(room.number));
+}
+
+void Rooms::CloseAll() {
+    while (!open_.empty()) Close(open_.begin()->second);
+}
+
 Room* Rooms::Find(GAME_TYPE game, int shownNumber) {
     for (auto& [number, room] : open_) {
         if (room.kind.game == game && room.ShownNumber() == shownNumber) return &room;

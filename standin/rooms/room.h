@@ -48,6 +48,11 @@ public:
     T& State() {
         return states_.Get<T>(*this);
     }
+    // Null while nothing has asked for it.
+    template <class T>
+    T* FindState() {
+        return states_.Find<T>();
+    }
 
     // The number the game lists the room under, which players enter it by.
     int ShownNumber() const { return shownNumber.value_or(number); }
@@ -60,6 +65,12 @@ public:
 
 private:
     StateBag states_;
+};
+
+// Raised just before a room closes. What a round holds only while the room is open, such as the stakes of one
+// not yet played out, ends with it.
+struct RoomClosing {
+    Room& room;
 };
 
 // Reached as `casino.State<Rooms>()`.
@@ -76,7 +87,9 @@ public:
     // A private room and a couple's come without bots.
     Room& Open(const RoomKind& kind);
     Room& FindSeatOrOpen(const RoomKind& kind);
-    void Close(const Room& room) { open_.erase(int(room.number)); }
+    // Each closes as its last player leaves, and every one as the servers stop.
+    void Close(Room& room);
+    void CloseAll();
 
 private:
     Casino& casino_;

@@ -145,3 +145,27 @@ TEST_F(BaccaratDealerRound, ClearingGivesTheStakesBackAndTellsTheRoomAndTheSende
 }
 
 }  // namespace
+
+namespace {
+
+// A round that ends with its room before it is dealt, because its last player has gone or the servers stop,
+// is never played: its stakes go back.
+TEST_F(BaccaratDealerRound, TheStakesOfARoundThatEndsWithItsRoomGoBack) {
+    Visitor ann(servers, "ann");
+    EnterAndAwaitBetting(ann);
+    const BigInteger start = Chips(ann);
+    EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(1, "100000"))), 0);
+    EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(3, "100000"))), 0);
+    EXPECT_EQ(Chips(ann), start - 200'000);
+    EXPECT_EQ(Code(ann.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kBaccarat))), 0);
+    EXPECT_EQ(Chips(ann), start);
+
+    EnterAndAwaitBetting(ann);
+    EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(2, "300000"))), 0);
+    servers.casino().Stop();
+    EXPECT_EQ(Chips(ann), start);
+    EXPECT_EQ(servers.casino().accounts.Find(ann.login.m_usn)->Ledger().back().reason,
+              "baccarat bets returned");
+}
+
+}  // namespace

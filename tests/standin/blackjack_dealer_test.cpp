@@ -40,3 +40,24 @@ TEST_F(StandinBlackjackDealer, TheBetsCloseOnTimeBesideAnotherPlayerAndWaitForAP
 }
 
 }  // namespace
+
+namespace {
+
+// A round that the servers stop in the middle of its hands is never played out: its stakes go back.
+TEST_F(StandinBlackjackDealer, TheStakesOfAHandThatEndsWithItsRoomGoBack) {
+    Visitor ann(servers, "ann");
+    ann.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 1, 1));
+    RunSeconds(20);
+    const BigInteger start = AccountOf(ann).Balance();
+    const std::string least = standin::blackjack::LimitsOf(RoomOf(ann), AccountOf(ann))->min.ToString();
+    EXPECT_EQ(Code(ann.game.Ask<BettingBJRoomAck>(BettingBJRoomReq({{0, "0"}, {1, least}, {2, "0"}}, "0"))),
+              0);
+    ann.game.Await<StartCardBJRoomBr>();
+    EXPECT_EQ(AccountOf(ann).Balance(), start - BigInteger::Parse(least));
+
+    servers.casino().Stop();
+    EXPECT_EQ(AccountOf(ann).Balance(), start);
+    EXPECT_EQ(AccountOf(ann).Ledger().back().reason, "blackjack bets returned");
+}
+
+}  // namespace

@@ -72,7 +72,7 @@ void TestServers::Start() {
 void TestServers::Stop() {
     if (!casino_) return;
     network_->Attach(nullptr);
-    casino_->accounts.Save();
+    casino_->Stop();
     changedFiles_ = casino_->hostedFiles.replacements;
     casino_.reset();
 }

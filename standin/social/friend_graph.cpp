@@ -230,7 +230,8 @@ CLLSGetLoginUserListAck ListPlayers(Session& session) {
 
 }  // namespace
 
-// A gift to one star friend, which the bot thanks for with chips by mail.
+// A gift to one star friend, which a bot thanks for with chips by mail and a player finds among the star
+// friends' gifts.
 CLLSStarFriendGiftAck GiftOne(Session& session, const CLLSStarFriendGiftReq& request) {
     using enum CLLSStarFriendGiftAck::ResultType;
     Account& player = session.account();
@@ -250,6 +251,8 @@ CLLSStarFriendGiftAck GiftOne(Session& session, const CLLSStarFriendGiftReq& req
                          .senderName = other->State<Profile>().nickname,
                          .text = "Thanks for the gift! Here is one back.",
                          .items = {Mailbox::kChips, 0, 0, 0, 0}});
+    } else if (!other->State<Profile>().isBot) {
+        SendGift(player, *other, StarFriends::kSmallGift);
     }
     CLLSStarFriendGiftAck reply;
     reply.m_DayInitTime = sent->nextTime;

@@ -103,7 +103,7 @@ CLLSGetStarFriendGiftAllAck Collect(Session& session, const CLLSGetStarFriendGif
 }
 
 // Each star friend keeps a gift time of its own, so that one starred since the last gift to all can be gifted
-// at once. The bots have no use for the chips.
+// at once. The bots have no use for the chips; a player finds them among the star friends' gifts.
 CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& request) {
     using enum CLLSStarFriendGiftAck::ResultType;
     StarFriends& stars = session.account().State<StarFriends>();
@@ -118,6 +118,9 @@ CLLSStarFriendGiftAck GiftAll(Session& session, const CLLSStarFriendGiftReq& req
         if (sent == stars.sentGifts.end()) sent = stars.sentGifts.insert(sent, {usn, 0});
         sent->nextTime = reply.m_DayInitTime;
         reply.m_iDayInitFriendList.emplace_back().usn = usn;
+        Account* other = session.casino.accounts.Find(usn);
+        if (other && !other->State<Profile>().isBot)
+            SendGift(session.account(), *other, StarFriends::kSmallGift);
     }
     if (reply.m_iDayInitFriendList.empty())
         return Refusal<CLLSStarFriendGiftAck>(RET_STAR_FRIEND_GIFT_ERR_NOBODY_GIFT);

@@ -172,6 +172,48 @@ TEST_F(StandinFriends, EachStarFriendHasAGiftTimeOfItsOwn) {
     EXPECT_EQ(Code(gift(false, first[0])), 3);
 }
 
+// A player's gift to another player, alone or with the gift to all, waits among the other's star friends'
+// gifts, which pay it.
+TEST_F(StandinFriends, AGiftToAnotherPlayerReachesThem) {
+    WireClient giver = Connect();
+    WireClient first = Connect();
+    WireClient second = Connect();
+    const auto accountOf = [&](WireClient& client, std::string_view device) -> standin::Account& {
+        return *servers.casino().accounts.Find(client.LogIn(std::string(device)).m_usn);
+    };
+    standin::Account& player = accountOf(giver, "giver");
+    standin::Account& one = accountOf(first, "first");
+    standin::Account& other = accountOf(second, "second");
+    player.State<standin::Profile>().tier = 6;
+    standin::Relate(player, one, 6);
+    standin::Relate(player, other, 6);
+    const auto giftsOf = [](standin::Account& account) {
+        return account.State<standin::StarFriends>().gifts;
+    };
+
+    CLLSStarFriendGiftReq toOne;
+    toOne.m_i64Usn = one.usn;
+    ASSERT_EQ(Code(giver.Ask<CLLSStarFriendGiftAck>(toOne)), 0);
+    ASSERT_EQ(giftsOf(one).size(), 1u);
+    EXPECT_EQ(giftsOf(one)[0].sender, player.usn);
+    EXPECT_TRUE(giftsOf(other).empty());
+
+    CLLSStarFriendGiftReq toAll;
+    toAll.m_bAll = true;
+    ASSERT_EQ(Code(giver.Ask<CLLSStarFriendGiftAck>(toAll)), 0);
+    EXPECT_EQ(giftsOf(one).size(), 1u);
+    ASSERT_EQ(giftsOf(other).size(), 1u);
+    EXPECT_EQ(giftsOf(other)[0].sender, player.usn);
+
+    const BigInteger before = one.Balance();
+    const CLLSGetStarFriendGiftAllAck paid =
+        first.Ask<CLLSGetStarFriendGiftAllAck>(CLLSGetStarFriendGiftAllReq({giftsOf(one)[0].index}));
+    ASSERT_EQ(Code(paid), 0);
+    EXPECT_GT(one.Balance(), before);
+    EXPECT_EQ(one.Balance() - before, BigInteger::Parse(paid.m_iTotalAddMoney));
+    EXPECT_TRUE(giftsOf(one).empty());
+}
+
 // The bots who befriend a player on the first day count the player among their star friends too.
 TEST_F(StandinFriends, ABotsProfileCountsThePlayerWhoseStarFriendItIs) {
     WireClient lobby = Connect();

@@ -181,6 +181,7 @@ TEST_F(NoticeTour, ATournamentsResultDoesNotSwallowTheNoticeThatArrivesUnderIt) 
     WINDOW_TopBar::Find()->ShowTournamentResult();
     LogsIn(kNoticeBob);
     EXPECT_TRUE(Says("tournament"));
+    EXPECT_EQ(TextOf(kGreen), "Results") << "the first notice of a run is labelled as later ones are";
     Wait(30);
     EXPECT_TRUE(Says("Bob"));
 }
@@ -193,6 +194,8 @@ TEST_F(NoticeTour, ATournamentIsAnnouncedOnceAMinuteBeforeItStarts) {
     EXPECT_EQ(Notice(), "");
     WaitUntilShown(kGreen, 4);
     EXPECT_TRUE(Says("starts in 1 minute"));
+    Wait(0.2);
+    EXPECT_EQ(TextOf(kGreen), "Join") << "the first notice of a run is labelled as later ones are";
     Tap(kCancel);
     Wait(2);
     EXPECT_EQ(Notice(), "");

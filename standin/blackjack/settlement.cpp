@@ -58,8 +58,9 @@ void EndGame(Session& session) {
     }
 }
 
-// What each bettor has on a round that is not yet settled: the bets while they are open, then the hands, and
-// the insurance and even money while the dealer's ace is still in question.
+// What each bettor has on a round that is not yet settled: the bets while they are open, then the hands (of
+// one given up, the half that its end would pay), and the insurance and even money while the dealer's ace is
+// still in question.
 std::map<int64_t, BigInteger> UnsettledStakes(const BlackjackDealer& dealer) {
     std::map<int64_t, BigInteger> staked;
     if (dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT) return staked;
@@ -71,7 +72,8 @@ std::map<int64_t, BigInteger> UnsettledStakes(const BlackjackDealer& dealer) {
     const bool isInsuranceOpen = dealer.status == Common::DEF_ROOM_STATUS_INSURANCE_WAIT;
     for (const BlackjackHole& hole : dealer.holes) {
         for (const BlackjackHand& hand : hole.hands) {
-            for (const auto& [usn, stake] : hand.stakes) staked[usn] += stake;
+            for (const auto& [usn, stake] : hand.stakes)
+                staked[usn] += hole.isSurrendered ? stake / 2 : stake;
             if (!isInsuranceOpen) continue;
             for (const auto& [usn, stake] : hand.evenMoney) staked[usn] += stake;
         }

@@ -60,4 +60,27 @@ TEST_F(StandinBlackjackDealer, TheStakesOfAHandThatEndsWithItsRoomGoBack) {
     EXPECT_EQ(AccountOf(ann).Ledger().back().reason, "blackjack bets returned");
 }
 
+// A hand given up before its room closes has already given up half its stake: only the other half goes back.
+TEST_F(StandinBlackjackDealer, ASurrenderedHandGetsHalfItsStakeBackWhenItsRoomCloses) {
+    Visitor ann(servers, "ann");
+    ann.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 1, 1));
+    RunSeconds(20);
+    const BigInteger start = AccountOf(ann).Balance();
+    const BigInteger least = standin::blackjack::LimitsOf(RoomOf(ann), AccountOf(ann))->min;
+    // The burn card, then ann's 10, the dealer's 9, ann's 6 and the dealer's 8: no ace, no blackjack.
+    servers.casino().State<standin::BlackjackCardWishes>().next.push_back(
+        {2 << 4, 10 << 4, 9 << 4, 6 << 4, 8 << 4});
+    EXPECT_EQ(Code(ann.game.Ask<BettingBJRoomAck>(
+                  BettingBJRoomReq({{0, "0"}, {1, least.ToString()}, {2, "0"}}, "0"))),
+              0);
+    ASSERT_EQ(std::ranges::count(ann.game.Await<StartCardBJRoomBr>().m_HoleCommander_usn, 0), 2);
+    const standin::BlackjackDealer& dealer = standin::blackjack::DealerOf(RoomOf(ann));
+    ASSERT_TRUE(RunUntil(
+        [&] { return dealer.status == Common::DEF_ROOM_STATUS_PLAY_WAIT && dealer.turnHole == 1; }, 30));
+    EXPECT_EQ(Code(ann.game.Ask<SelectSurrenderBJRoomAck>(SelectSurrenderBJRoomReq())), 0);
+
+    servers.casino().Stop();
+    EXPECT_EQ(AccountOf(ann).Balance(), start - least / 2);
+}
+
 }  // namespace

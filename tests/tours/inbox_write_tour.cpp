@@ -247,6 +247,8 @@ TEST_F(FollowingListTour, TheFriendsToWriteToStartAtTheFirst) {
     ExpectTheListFromItsStart();
     for (int drag = 0; drag < 3; ++drag) Drag(Format("{0}/Player_8", kList), {0, 900}, 0.2);
     Wait(2);
+    // Dragged on its cells, the list moves on.
+    EXPECT_GT(EntriesInView(FindShown(kList)->GetComponent<UI::Scroll>()).front(), 10);
     Tap("WINDOW_FollowingList/Bg/BtnCancel");
     WaitUntilGone(kInboxWriteFriends);
     OpenTheList();

@@ -84,6 +84,8 @@ TEST_F(InviteListTour, ALongListOpensAtItsFirstFriend) {
     expectTheFirstFriends();
     for (int drag = 0; drag < 3; ++drag) Drag(Format("{0}/Player_8", kList), {0, 900}, 0.2);
     Wait(2);
+    // Dragged on its cells, the list moves on.
+    EXPECT_GT(EntriesInView(FindShown(kList)->GetComponent<UI::Scroll>()).front(), 10);
     Tap("WINDOW_InviteList/Bg/BtnClose");
     WaitUntilGone(kInviteListList);
     expectTheFirstFriends();

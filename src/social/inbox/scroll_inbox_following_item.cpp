@@ -5,6 +5,8 @@
 #include "platform/widgets/ux_toggle.h"
 #include "social/inbox/window_following_list.h"
 #include "ui/button.h"
+#include "ui/lists/scroll.h"
+#include "ui/toolkit/ux_extensions.h"
 
 void Scroll_InboxFollowingItem::Init(int) {
     // Apart from the thumbnails of other lists, which use the same row names.
@@ -14,6 +16,8 @@ void Scroll_InboxFollowingItem::Init(int) {
     _toggle->set_value(false);
     UI::Button::Attach(node()->Get("Bg"), {this, &Scroll_InboxFollowingItem::OnClickInboxFriendItem},
                        {.addScaleAni = false});
+    // The button covers the cell: a drag or a wheel turn on it moves the list.
+    UxExtensions::AddUxDragScrollView(node()->Get("Bg"), scroll_->scrollView());
 }
 
 bool Scroll_InboxFollowingItem::IsInData(int index) {

@@ -12,6 +12,7 @@
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
 #include "standin/rooms/channel_limits.h"
+#include "standin/rooms/returned_stakes.h"
 #include "standin/rooms/room.h"
 
 namespace standin {
@@ -118,9 +119,8 @@ void ReturnUndealtStakes(const RoomClosing& closing) {
         for (const auto& [usn, stakes] : table.stakes) {
             BigInteger total;
             for (const BaccaratStake& stake : stakes) total += stake.money;
-            Account* account = room.casino.accounts.Find(usn);
-            if (account && total.sign() > 0)
-                account->Credit(Currency::Chips, total, "baccarat bets returned");
+            if (Account* account = room.casino.accounts.Find(usn))
+                ReturnStake(*account, total, "baccarat bets returned");
         }
         table.stakes.clear();
     }

@@ -11,6 +11,7 @@
 #include "standin/core/casino.h"
 #include "standin/core/handlers.h"
 #include "standin/core/session.h"
+#include "standin/rooms/returned_stakes.h"
 #include "standin/rooms/room.h"
 
 namespace standin::blackjack {
@@ -89,8 +90,8 @@ void ReturnUnsettledStakes(const RoomClosing& closing) {
     BlackjackDealer* dealer = room.FindState<BlackjackDealer>();
     if (!dealer) return;
     for (const auto& [usn, stake] : UnsettledStakes(*dealer)) {
-        Account* account = room.casino.accounts.Find(usn);
-        if (account && stake.sign() > 0) account->Credit(Currency::Chips, stake, "blackjack bets returned");
+        if (Account* account = room.casino.accounts.Find(usn))
+            ReturnStake(*account, stake, "blackjack bets returned");
     }
     ++dealer->step;
     dealer->status = Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;

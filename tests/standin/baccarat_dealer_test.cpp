@@ -78,21 +78,29 @@ constexpr int kBaccarat = 4;
 class BaccaratDealerRound : public StandinTest {
 protected:
     // Betting opens on table 0 a second after the first player comes in.
-    BaccaratTurnInfoRoomBr EnterAndAwaitBetting(Visitor& visitor) {
-        const auto room = visitor.game.Ask<EnterBaccaratRoomAck>(QuickEnterGameRoomReq(kBaccarat, 0, 0, 1));
+    static BaccaratTurnInfoRoomBr EnterAndAwaitBetting(WireClient& game) {
+        const auto room = game.Ask<EnterBaccaratRoomAck>(QuickEnterGameRoomReq(kBaccarat, 0, 0, 1));
         EXPECT_EQ(Code(room), 0);
         for (;;) {
-            const auto turn = visitor.game.Await<BaccaratTurnInfoRoomBr>();
+            const auto turn = game.Await<BaccaratTurnInfoRoomBr>();
             if (turn.m_byTableNo == 0) return turn;
         }
+    }
+    static BaccaratTurnInfoRoomBr EnterAndAwaitBetting(Visitor& visitor) {
+        return EnterAndAwaitBetting(visitor.game);
     }
 
     static BettingBaccaratRoomReq Bet(uint8_t type, std::string money) {
         return BettingBaccaratRoomReq(0, {{type, std::move(money)}});
     }
 
-    BigInteger Chips(const Visitor& visitor) {
-        return servers.casino().accounts.Find(visitor.login.m_usn)->Balance();
+    BigInteger Chips(int64_t usn) { return servers.casino().accounts.Find(usn)->Balance(); }
+    BigInteger Chips(const Visitor& visitor) { return Chips(visitor.login.m_usn); }
+
+    // How often the stakes of a round that ended with its room came back.
+    int64_t Returns(int64_t usn) {
+        return std::ranges::count(servers.casino().accounts.Find(usn)->Ledger(),
+                                  std::string("baccarat bets returned"), &standin::LedgerEntry::reason);
     }
 };
 
@@ -149,7 +157,8 @@ TEST_F(BaccaratDealerRound, ClearingGivesTheStakesBackAndTellsTheRoomAndTheSende
 namespace {
 
 // A round that ends with its room before it is dealt, because its last player has gone or the servers stop,
-// is never played: its stakes go back.
+// is never played: its stakes go back. A player still in the lobby was shown them as spent and is not told,
+// so they wait until that lobby connection ends, or the servers stop.
 TEST_F(BaccaratDealerRound, TheStakesOfARoundThatEndsWithItsRoomGoBack) {
     Visitor ann(servers, "ann");
     EnterAndAwaitBetting(ann);
@@ -158,14 +167,44 @@ TEST_F(BaccaratDealerRound, TheStakesOfARoundThatEndsWithItsRoomGoBack) {
     EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(3, "100000"))), 0);
     EXPECT_EQ(Chips(ann), start - 200'000);
     EXPECT_EQ(Code(ann.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kBaccarat))), 0);
-    EXPECT_EQ(Chips(ann), start);
+    EXPECT_EQ(Chips(ann), start - 200'000);
 
     EnterAndAwaitBetting(ann);
     EXPECT_EQ(Code(ann.game.Ask<BettingBaccaratRoomAck>(Bet(2, "300000"))), 0);
     servers.casino().Stop();
     EXPECT_EQ(Chips(ann), start);
-    EXPECT_EQ(servers.casino().accounts.Find(ann.login.m_usn)->Ledger().back().reason,
-              "baccarat bets returned");
+    EXPECT_EQ(Returns(ann.login.m_usn), 2);
+}
+
+// The game is closed with chips on the felt: its two connections end in either order, then the servers stop.
+// The stakes come back once, as the lobby connection ends or, where it has ended first, with the room.
+TEST_F(BaccaratDealerRound, StakesLeftOnTheFeltComeBackOnceWhicheverConnectionEndsFirst) {
+    std::vector<std::pair<int64_t, BigInteger>> players;
+    for (const bool isGameFirst : {true, false}) {
+        SCOPED_TRACE(isGameFirst ? "the game connection first" : "the lobby connection first");
+        std::optional<WireClient> lobby(std::in_place, servers.casino(), Server::Lobby);
+        const CLLSLoginAck login = lobby->LogIn(isGameFirst ? "ann" : "bob");
+        std::optional<WireClient> game(std::in_place, servers.casino(), Server::Game);
+        ASSERT_EQ(Code(game->Ask<CLGSLoginAck>(CLGSLoginReq(login.m_usn, login.m_szEncryptKey))), 0);
+        EnterAndAwaitBetting(*game);
+        const BigInteger start = Chips(login.m_usn);
+        players.emplace_back(login.m_usn, start);
+        ASSERT_EQ(Code(game->Ask<BettingBaccaratRoomAck>(Bet(1, "300000"))), 0);
+
+        std::optional<WireClient>& first = isGameFirst ? game : lobby;
+        std::optional<WireClient>& second = isGameFirst ? lobby : game;
+        first.reset();
+        RunSeconds(2);
+        EXPECT_EQ(Chips(login.m_usn), start - 300'000);
+        second.reset();
+        EXPECT_TRUE(RunUntil([&] { return Chips(login.m_usn) == start; }, 5));
+        EXPECT_EQ(Returns(login.m_usn), 1);
+    }
+    servers.casino().Stop();
+    for (const auto& [usn, start] : players) {
+        EXPECT_EQ(Chips(usn), start);
+        EXPECT_EQ(Returns(usn), 1);
+    }
 }
 
 }  // namespace

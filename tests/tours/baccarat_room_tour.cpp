@@ -737,6 +737,37 @@ TEST_F(BaccaratRoomTour, ALateRefusalOfAnotherRoomGivesBackTheBetsHeldForTheNext
     ExpectBalancesAsTheServers();
 }
 
+// A refused room answer sends the player from the table to the lobby with a bet accepted on the felt before
+// the deal. The room closes as the player goes and gives the stake back, which the client was never told of:
+// the server holds it until the lobby connection ends, so the lobby shows what the server holds, and the
+// stake lands once.
+TEST_F(BaccaratRoomTour, AStakeLeftOnTheFeltByARefusalComesBackOnceAndOnlyAfterTheLobby) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("PlayerBet");
+    Wait(1);
+    ASSERT_EQ(servers.Count<BettingBaccaratRoomReq>(), 1);
+    EnterBaccaratRoomAck refusal;
+    refusal.m_Result =
+        EnterBaccaratRoomAck::QZMMPacketResultType::RET_ENTER_BACCARAT_GAME_ROOM_ERR_ALREADY_ENTER_ROOM;
+    servers.Push(refusal);
+    WaitFor("the lobby", [] { return IsInLobby() && !MainScene::instance()->IsLoading(); }, 30);
+    ExpectBalancesAsTheServers();
+
+    const auto returns = [&] {
+        return std::ranges::count(servers.player().Ledger(), std::string("baccarat bets returned"),
+                                  &standin::LedgerEntry::reason);
+    };
+    EXPECT_EQ(returns(), 0);
+    const BigInteger shown = ShownBalance();
+    servers.Stop();
+    servers.Start();
+    EXPECT_EQ(returns(), 1);
+    EXPECT_EQ(servers.Balance(), shown + chip);
+}
+
 // On a slow line the server answers the rooms tapped in turn: the first is entered, the others are refused as
 // the player is inside already, all in one go. The refusal takes the player to the lobby, with the game
 // connection closed: the room that was granted just before it does not open on its own.

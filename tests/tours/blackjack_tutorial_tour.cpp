@@ -2,20 +2,25 @@
 
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/money.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
+#include "model/db/table.h"
 #include "model/slot_tournament_info.h"
+#include "model/tables/progress_records.h"
 #include "net/game/blackjack_table.h"
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_widget.h"
 #include "standin/account/tutorials.h"
 #include "standin/core/account.h"
 #include "support/blackjack_tour.h"
+#include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/card_score.h"
 #include "tables/blackjack/snapshots.h"
@@ -434,6 +439,90 @@ TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsN
     EXPECT_EQ(cards->GetCardSum(0, 0), 21);
     EXPECT_EQ(cards->GetCardSum(1, 0), 18);
     EXPECT_EQ(cards->GetCardSum(2, 0), 8);
+}
+
+// A returning player who taps the High Limit card is given the lesson instead, which sends him on to a
+// standard table: that table's limits and chips are the standard ones for his level, and a chip of its rack
+// is taken as a bet and settled as the ledger has it.
+TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheRoomEntered) {
+    constexpr int kLevel = 21;
+    LoginAs(Veteran().AtLevel(kLevel).WithChips(830'000'000).With<standin::Tutorials>([](auto& stages) {
+        stages.blackjack = 0;
+    }));
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../HighLimit");
+    AnswerMascot(40);
+    WaitFor(
+        "the tutorial's table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
+        },
+        kLoadingLimit);
+    AnswerMascot(40);
+    for (const BlackjackStep step :
+         {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc,
+          BlackjackStep::GameCount1_DealClickDesc, BlackjackStep::GameCount1_HitClickDesc})
+        TapHint(step);
+    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
+    WaitUntilShown(kBlackjackTutorialNext);
+    Tap(kBlackjackTutorialNext);
+    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
+    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
+    BetOnEverySpot();
+    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
+    TapHint(BlackjackStep::GameCount2_DealClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
+    WaitUntilShown(kBlackjackTutorialNext);
+    Tap(kBlackjackTutorialNext);
+    TapHint(BlackjackStep::GameCount2_StandClickDesc);
+    TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc);
+    WaitForStep(BlackjackStep::TutorialEndDesc, 90);
+    AnswerMascot(40);
+    WaitFor(
+        "a real table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table() &&
+                   !Tutorial() && !DB::Game().isTutorialEnter.value();
+        },
+        kLoadingLimit);
+    WaitForBetting();
+    ASSERT_EQ(DB::Game().enterGameLockTableInfo.value()->grade, 1)
+        << "the lesson sends the player on to Standard";
+
+    // The panel's limits are the standard table's for the level.
+    const Ref<LevelTable> row = DB::Table().levelTable.Find(kLevel);
+    const BigInteger least = row->BJMultiMinBetMoney, most = row->BJMultiMaxBetMoney;
+    const Handle<WINDOW_BlackJackGameUI> ui = Table()->gameUI;
+    EXPECT_EQ(ui->labelMinBet->text(),
+              Utils::GetMoneyStringWithColor(ui->labelMinBet, least, INCREASETYPE::CHIP_SHORT));
+    EXPECT_EQ(ui->labelMaxBet->text(),
+              Utils::GetMoneyStringWithColor(ui->labelMaxBet, most, INCREASETYPE::CHIP_SHORT));
+    // Every chip the rack offers lies within them; the largest is laid and dealt.
+    const Handle<Betting4Chips> chips = Table()->bet4Chips;
+    int largest = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const BigInteger value = chips->selectedMoneys.at(static_cast<size_t>(slot));
+        if (!chips->buts.at(static_cast<size_t>(slot - 1))->GetComponent<UxButtonColor>()->isEnabled())
+            continue;
+        EXPECT_GE(value, least) << value.ToString();
+        EXPECT_LE(value, most) << value.ToString();
+        largest = slot;
+    }
+    ASSERT_GT(largest, 0);
+    const BigInteger start = ShownBalance();
+    ASSERT_EQ(start, servers.Balance());
+    const BigInteger laid = BetChip(largest);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    EXPECT_EQ(Table()->betMoneys.at(Table()->myPlayerIndex), laid) << "the bet was taken";
+    Decide("Stand");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + laid);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BlackjackTutorialTour, TheTutorialsTableHoldsNothingThatAnEarlierTableLeftQueued) {

@@ -7,6 +7,7 @@
 #include "framework/utils/bets.h"
 #include "framework/utils/scene_tree.h"
 #include "framework/utils/texts.h"
+#include "model/channel_choice.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -410,7 +411,11 @@ void BlackJackTutorial2::TutorialEnd() {
     for (int h = 0; h < 3; ++h) _BJController->ClearBet(h);
     SystemUIManager::instance()->WindowBlock(false);
     const auto access = GameAccessControl::instance();
+    // The table that follows is a standard one, whichever card the lesson was started from or whichever
+    // table came before: its limits, its chips and the check below are the standard channel's.
+    constexpr int kStandardChannel = 1;
+    ChannelChoice::ClickChannel = kStandardChannel;
     if (DB::Account().balance.value() < Utils::GetBlackJackSingleMinBet()) return access->GoToLobby();
     DB::Blackjack().quickEnterSingleRoom.set_value(DB::Blackjack().enterBJTutorialSingleRoom.value());
-    access->QuickEnter(GameAccessControl::kBlackjack, 0, 1, SLOT_ENTER_TYPE::NONE);
+    access->QuickEnter(GameAccessControl::kBlackjack, 0, kStandardChannel, SLOT_ENTER_TYPE::NONE);
 }

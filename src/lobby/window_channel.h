@@ -39,6 +39,9 @@ public:
     static void SetCurrentTournamentGame(int index, int game_no, int channel, bool is_lock);
     // Drops the binding unless the stored one is this player's and agrees with it.
     static void GetCurrentTournamentGame();
+    // The first channel of the machine's tournament that the picker would let this player into, 1 to 4; 0 for
+    // a machine that is not known.
+    static int FirstOpenTournamentChannel(int machine);
 
     static inline int s_CURRENT_TOURNAMENT_GAME_INDEX = 0;
     static inline int s_CURRENT_TOURNAMENT_GAME_NUMBER = 0;
@@ -72,6 +75,14 @@ private:
     void ShowTable(Title title, std::string_view icon, std::string_view description);
     void UpdateMinMaxBetAndLock(int gametype, int subType);
     void UpdateLock(int gametype, int subType);
+
+    struct TournamentChannels {
+        std::array<bool, kChannelCount> isUnlocked{};
+        std::array<bool, kChannelCount> isTooRich{};
+        int highestUnlocked = 0;
+        bool hasChoice = false;
+    };
+    static TournamentChannels TournamentChannelsOpenToPlayer(int subType);
 
     Routine coUpdateSlotTChannel(Ref<SlotButtonInfo> info);
     void LockAllBut(int channel);

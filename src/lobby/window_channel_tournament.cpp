@@ -69,20 +69,38 @@ void WINDOW_Channel::LockAllBut(int channel) {
 }
 
 // A channel turns away those who hold its entry limit or more, but every player is left one to play in.
-void WINDOW_Channel::SetTournamentChannelLimitMoneyLock(int subType) {
-    std::array<bool, kChannelCount> isTooRich{};
-    int highestUnlocked = 0;
-    bool hasChoice = false;
+WINDOW_Channel::TournamentChannels WINDOW_Channel::TournamentChannelsOpenToPlayer(int subType) {
+    TournamentChannels open;
     for (int index = 0; index < kChannelCount; ++index) {
         const Ref<GameLockTable> row = Utils::GetGameLockData(GameAccessControl::kSlot, subType, index + 1);
-        isTooRich[index] = row->EnterLimitMoney != 0 && DB::Account().balance.value() >= row->EnterLimitMoney;
-        if (DB::Account().level.value() < row->unlockLevel) continue;
-        highestUnlocked = index;
-        hasChoice |= !isTooRich[index];
+        open.isTooRich[index] =
+            row->EnterLimitMoney != 0 && DB::Account().balance.value() >= row->EnterLimitMoney;
+        open.isUnlocked[index] = DB::Account().level.value() >= row->unlockLevel;
+        if (!open.isUnlocked[index]) continue;
+        open.highestUnlocked = index;
+        open.hasChoice |= !open.isTooRich[index];
     }
-    for (int index = 0; index < kChannelCount; ++index)
-        channels_[index].ShowEntryLock(hasChoice ? isTooRich[index] : index < highestUnlocked, kTooRich);
-    if (!hasChoice) channels_[highestUnlocked].ShowLock(false, "");
+    return open;
+}
+
+void WINDOW_Channel::SetTournamentChannelLimitMoneyLock(int subType) {
+    const TournamentChannels open = TournamentChannelsOpenToPlayer(subType);
+    for (int index = 0; index < kChannelCount; ++index) {
+        channels_[index].ShowEntryLock(open.hasChoice ? open.isTooRich[index] : index < open.highestUnlocked,
+                                       kTooRich);
+    }
+    if (!open.hasChoice) channels_[open.highestUnlocked].ShowLock(false, "");
+}
+
+int WINDOW_Channel::FirstOpenTournamentChannel(int machine) {
+    const auto number = static_cast<uint8_t>(machine);
+    if (!DB::Table().slotGames.ContainsKey(number)) return 0;
+    const TournamentChannels open =
+        TournamentChannelsOpenToPlayer(DB::Table().slotGames[number]->BettingRangeType);
+    for (int index = 0; index < kChannelCount; ++index) {
+        if (open.isUnlocked[index] && !open.isTooRich[index]) return index + 1;
+    }
+    return open.highestUnlocked + 1;
 }
 
 void WINDOW_Channel::SetCurrentTournamentGame(int index, int game_no, int channel, bool is_lock) {

@@ -3,7 +3,9 @@
 #include "avatar/character_renderer.h"
 #include "framework/facebook/share_ui.h"
 #include "lobby/window_channel.h"
+#include "model/channel_choice.h"
 #include "model/db/packet.h"
+#include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "net/game/tournament.h"
 #include "net/lobby/quests.h"
@@ -212,6 +214,8 @@ TEST_F(TournamentTour, TheTopBarsAlarmLeadsInAndAPausedPlayerIsFreedInFeverTime)
     Tap(kNoticeButton);
     WaitForMachine();
     EXPECT_TRUE(DB::Packet().enterSlotRoomAck.value()->m_bTournament);
+    EXPECT_EQ(servers.Received<QuickEnterGameRoomReq>().back().m_byGameGrade, 1)
+        << "a run that has entered no tournament room joins in the first channel its picker offers";
     SkipUntil(Overlay::s_PlayingTonamentInfo.m_tStartTime - 2);
     LeaveFor(24);
     WaitUntilGone("WINDOW_TRules");
@@ -225,6 +229,18 @@ TEST_F(TournamentTour, TheTopBarsAlarmLeadsInAndAPausedPlayerIsFreedInFeverTime)
     WaitForLobby();
     EXPECT_FALSE(IsShown(kBox));
     EXPECT_EQ(servers.Count<PrizeReq>(), 0);
+}
+
+TEST_F(TournamentTour, TheAlarmsJoinTakesAPlayerTooRichForStandardToTheNextChannel) {
+    Schedule(85, 60, 40);
+    LoginAs(Veteran().AtLevel(60).WithChips(30'000'000'000).Named("Ann"));
+    DeclineSocialInvitation();
+    WaitUntilShown(kNoticeButton, 40);
+    Tap(kNoticeButton);
+    WaitForMachine();
+    EXPECT_TRUE(DB::Packet().enterSlotRoomAck.value()->m_bTournament);
+    EXPECT_EQ(servers.Received<QuickEnterGameRoomReq>().back().m_byGameGrade, 2);
+    EXPECT_EQ(ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL, 2);
 }
 
 TEST_F(TournamentTour, TheEndWaitsForTheLastSpinAndForAnOutstandingRanking) {

@@ -4,6 +4,7 @@
 #include "framework/utils/updates.h"
 #include "hud/top_bar/notice_queue.h"
 #include "hud/window_top_bar.h"
+#include "lobby/slot_play_counter.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
 #include "model/db/game.h"
@@ -114,13 +115,20 @@ void NoticeQueue::GoDirectGamePlay() {
     DB::Game().topbarPopMessage.Clear();
 }
 
+// The player's channel stays bound to the current tournament across the unbinding. A player who has entered
+// no tournament room in this run has no channel yet, and enters the first that the lobby's picker would
+// offer.
 void NoticeQueue::GoDirectTournamentPlay() {
     const int channel = ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL;
     WINDOW_Channel::SetCurrentTournamentGame(0, 0, 0, false);
+    DB::Packet().slotTournamentInfo.set_value(SlotPlayCounter::instance().GetCurrentTournamentSlotInfo());
+    ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL = channel;
     const Ref<SLOT_TOURNAMENT_INFO> tournament = DB::Packet().slotTournamentInfo.value();
     if (!tournament) return;
+    const int entered =
+        channel != 0 ? channel : WINDOW_Channel::FirstOpenTournamentChannel(tournament->nGameNo);
     Access::instance()->GoDirectGame(Access::kSlot, static_cast<uint8_t>(tournament->nGameNo),
-                                     static_cast<uint8_t>(channel), SLOT_ENTER_TYPE::TOURNAMENT);
+                                     static_cast<uint8_t>(entered), SLOT_ENTER_TYPE::TOURNAMENT);
 }
 
 void NoticeQueue::OnClick_Claim() {

@@ -441,9 +441,9 @@ TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsN
     EXPECT_EQ(cards->GetCardSum(2, 0), 8);
 }
 
-// A returning player who taps the High Limit card is given the lesson instead, which sends him on to a
-// standard table: that table's limits and chips are the standard ones for his level, and a chip of its rack
-// is taken as a bet and settled as the ledger has it.
+// A returning player who taps the High Limit card is given the lesson instead, at a standard table, which
+// sends him on to another standard table: both show the standard limits for his level, and a chip of the
+// second's rack is taken as a bet and settled as the ledger has it.
 TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheRoomEntered) {
     constexpr int kLevel = 21;
     LoginAs(Veteran().AtLevel(kLevel).WithChips(830'000'000).With<standin::Tutorials>([](auto& stages) {
@@ -459,6 +459,17 @@ TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheR
             return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Tutorial();
         },
         kLoadingLimit);
+    // The lesson's own table is a standard one too.
+    const Ref<LevelTable> row = DB::Table().levelTable.Find(kLevel);
+    const BigInteger least = row->BJMultiMinBetMoney, most = row->BJMultiMaxBetMoney;
+    const auto ExpectTheStandardLimits = [&] {
+        const Handle<WINDOW_BlackJackGameUI> ui = Table()->gameUI;
+        EXPECT_EQ(ui->labelMinBet->text(),
+                  Utils::GetMoneyStringWithColor(ui->labelMinBet, least, INCREASETYPE::CHIP_SHORT));
+        EXPECT_EQ(ui->labelMaxBet->text(),
+                  Utils::GetMoneyStringWithColor(ui->labelMaxBet, most, INCREASETYPE::CHIP_SHORT));
+    };
+    ExpectTheStandardLimits();
     AnswerMascot(40);
     for (const BlackjackStep step :
          {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc,
@@ -491,13 +502,7 @@ TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheR
         << "the lesson sends the player on to Standard";
 
     // The panel's limits are the standard table's for the level.
-    const Ref<LevelTable> row = DB::Table().levelTable.Find(kLevel);
-    const BigInteger least = row->BJMultiMinBetMoney, most = row->BJMultiMaxBetMoney;
-    const Handle<WINDOW_BlackJackGameUI> ui = Table()->gameUI;
-    EXPECT_EQ(ui->labelMinBet->text(),
-              Utils::GetMoneyStringWithColor(ui->labelMinBet, least, INCREASETYPE::CHIP_SHORT));
-    EXPECT_EQ(ui->labelMaxBet->text(),
-              Utils::GetMoneyStringWithColor(ui->labelMaxBet, most, INCREASETYPE::CHIP_SHORT));
+    ExpectTheStandardLimits();
     // Every chip the rack offers lies within them; the largest is laid and dealt.
     const Handle<Betting4Chips> chips = Table()->bet4Chips;
     int largest = 0;

@@ -77,6 +77,10 @@ void GameAccessControl::MoveBlackJackTutorial(const BigInteger& addMoney) {
     DB::Game().isTutorialEnter.set_value(true);
     DB::Blackjack().quickEnterSingleRoom.set_value(true);
     m_nGameType = kBlackjack;
+    // The lesson's table is a standard one whichever card was tapped or table came before; its limits read
+    // the channel from here.
+    m_nGameChannel = DB::Blackjack().enterBJTutorialChannel.value();
+    ChannelChoice::ClickChannel = m_nGameChannel;
     SceneChange(m_nGameChannel, false);
 }
 

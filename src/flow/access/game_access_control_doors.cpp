@@ -9,6 +9,7 @@
 #include "hud/missions/quest_manager.h"
 #include "hud/proc_event.h"
 #include "hud/proc_favorite.h"
+#include "model/channel_choice.h"
 #include "model/db/account.h"
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
@@ -73,6 +74,9 @@ void GameAccessControl::SceneChange(int channel, bool tracking, int gameNo) {
     DB::Game().connectGameType.set_value(isCardGame ? m_nGameType : kSlot);
     if (m_nGameType != kBaccarat)
         DB::Game().enterGameLockTableInfo.set_value(Utils::GetGameLockInfo(m_nGameType, gameId, channel));
+    // A card table's limits and chips are those of the room entered, which a friend followed or an invitation
+    // taken may place at another grade than the channel card last tapped.
+    if (isCardGame) ChannelChoice::ClickChannel = channel;
     if (isCardGame) SoundController::instance()->StopBGM();
 
     if (m_nGameType == kBaccarat) {

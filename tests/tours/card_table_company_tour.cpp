@@ -1,0 +1,247 @@
+#include <optional>
+
+#include "flow/shell/main_scene.h"
+#include "framework/utils/bets.h"
+#include "framework/utils/money.h"
+#include "model/db/game.h"
+#include "net/game/baccarat.h"
+#include "net/game/blackjack_table.h"
+#include "net/game/rooms.h"
+#include "net/game/session.h"
+#include "platform/scene/scenes.h"
+#include "platform/widgets/text/markup.h"
+#include "platform/widgets/ux_button_color.h"
+#include "platform/widgets/ux_label.h"
+#include "standin/rooms/room.h"
+#include "support/baccarat_tour.h"
+#include "support/blackjack_tour.h"
+#include "support/servers/wire_client.h"
+#include "tables/baccarat/window_betting_5chips.h"
+#include "tables/blackjack/betting_4chips.h"
+#include "tables/blackjack/window_game_ui.h"
+
+// A player who follows a friend to a card table, or takes a friend's invitation to one, sits at the friend's
+// grade of table, whichever channel card the player last tapped: the table's limits and chips are that
+// grade's.
+
+namespace {
+
+constexpr int kFriendsServer = standin::Addresses::kGameServerNo;
+constexpr int kStandard = 1;
+constexpr int kHighLimit = 2;
+constexpr std::string_view kAcceptInvitation = "WINDOW_UI/.../BtnGreen";
+
+// Mia, on another device of the same servers.
+class Mia {
+public:
+    explicit Mia(TestServers& servers) : servers_(servers) {
+        servers.Enrol("mia", Veteran().Named("Mia"));
+        lobby_.emplace(servers.casino(), standin::Server::Lobby);
+        login_ = lobby_->LogIn("mia");
+    }
+
+    int64_t usn() const { return login_.m_usn; }
+
+    // Sits at a table of that game and grade as a player does who taps its card: a baccarat room from the
+    // first row of its list.
+    void SitsAt(int gameType, int grade) {
+        game_.emplace(servers_.casino(), standin::Server::Game);
+        game_->Ask<CLGSLoginAck>(CLGSLoginReq(login_.m_usn, login_.m_szEncryptKey));
+        const auto channel = static_cast<uint8_t>(grade);
+        if (gameType == GameAccessControl::kBaccarat) {
+            const int16_t room = game_->Ask<GetBaccaratRoomListAck>(GetBaccaratRoomListReq(channel))
+                                     .m_RoomList.at(0)
+                                     .m_sRoomNo;
+            const auto entry = game_->Ask<EnterBaccaratRoomAck>(
+                CLGSEnterRoombyRoomNoReq(GameAccessControl::kBaccarat, room, channel));
+            ASSERT_EQ(entry.m_Result, EnterBaccaratRoomAck::QZMMPacketResultType::SUCCESS);
+        } else {
+            const auto entry = game_->Ask<EnterBJRoomAck>(
+                QuickEnterGameRoomReq(GameAccessControl::kBlackjack, 0, 0, channel));
+            ASSERT_EQ(entry.m_Result, EnterBJRoomAck::QZMMPacketResultType::SUCCESS);
+        }
+    }
+
+    void Invites(int64_t usn) { game_->Send(CLGSUserInviteReq({usn})); }
+
+    // Leaves the table and the game server.
+    void Leaves() { game_.reset(); }
+
+private:
+    TestServers& servers_;
+    CLLSLoginAck login_;
+    std::optional<WireClient> lobby_;
+    std::optional<WireClient> game_;
+};
+
+std::string ShortMoney(const BigInteger& amount) {
+    return UxText::StripMarkup(Utils::GetMoneyStringWithColor(nullptr, amount, INCREASETYPE::CHIP_SHORT));
+}
+
+class BaccaratCompanyTour : public BaccaratTour {
+protected:
+    BaccaratCompanyTour() {
+        LoginAs(Veteran());
+        mia.emplace(servers);
+    }
+
+    // Taps the High Limit card of baccarat, and goes back from its lobby without a table.
+    void PickHighLimitAndGoBack() {
+        PickBaccaratChannel("HighLimit");
+        WaitFor(
+            "the baccarat lobby",
+            [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+            kLoadingLimit);
+        LeaveBaccarat();
+    }
+
+    void WaitForTheRoom() {
+        WaitFor("the loading screen", [] { return MainScene::instance()->IsLoading(); }, kLoadingLimit);
+        WaitFor(
+            "the room",
+            [] {
+                return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() &&
+                       Manager();
+            },
+            kLoadingLimit);
+    }
+
+    // The table shows the limits of the grade it has and its chips begin within them; the first chip is laid
+    // whole and the server takes it.
+    void ExpectTheTableOf(int grade) {
+        ASSERT_NE(RoomOfPlayer(), nullptr);
+        ASSERT_EQ(RoomOfPlayer()->kind.grade, grade);
+        const BigInteger min = Utils::GetBaccaratMinBet(grade), max = Utils::GetBaccaratMaxBet(grade);
+        EXPECT_EQ(UxText::StripMarkup(TextOf("WINDOW_BaccaratGameInfo/.../Label_BP/Label_MIN")),
+                  ShortMoney(min));
+        EXPECT_EQ(UxText::StripMarkup(TextOf("WINDOW_BaccaratGameInfo/.../Label_BP/Label_MAX")),
+                  ShortMoney(max));
+        // The strip holds five chips however close the limits.
+        const Handle<WINDOW_Betting5Chips> chips = Manager()->bet5Chips;
+        ASSERT_FALSE(chips->selectedMoneys.empty());
+        EXPECT_GE(chips->selectedMoneys.front(), min);
+        EXPECT_LE(chips->selectedMoneys.front(), max);
+
+        WaitForBetting();
+        PickChip(1);
+        const BigInteger chip = chips->SelectedMoney, before = servers.Balance();
+        ASSERT_EQ(ShownBalance(), before);
+        TapArea("PlayerBet");
+        WaitFor("the bet taken", [&] { return servers.Balance() != before; }, 10);
+        EXPECT_EQ(servers.Balance(), before - chip);
+        EXPECT_EQ(Manager()->FocusTable()->GetBettingSum(BaccaratGameController::Player, 0), chip);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+
+    std::optional<Mia> mia;  // enrolled after the player: the servers take the first one for the player
+};
+
+TEST_F(BaccaratCompanyTour, AFriendFollowedToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
+    PickHighLimitAndGoBack();
+    mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
+    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    WaitForTheRoom();
+    ExpectTheTableOf(kStandard);
+}
+
+TEST_F(BaccaratCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
+    PickHighLimitAndGoBack();
+    mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
+    mia->Invites(servers.playerUsn);
+    WaitUntilShown(kAcceptInvitation);
+    Tap(kAcceptInvitation);
+    WaitForTheRoom();
+    ExpectTheTableOf(kStandard);
+}
+
+class BlackjackCompanyTour : public BlackjackTour {
+protected:
+    BlackjackCompanyTour() {
+        LoginAs(Veteran());
+        mia.emplace(servers);
+    }
+
+    void WaitForTheTable() {
+        WaitFor("the loading screen", [] { return MainScene::instance()->IsLoading(); }, kLoadingLimit);
+        WaitFor(
+            "the table",
+            [] {
+                return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table();
+            },
+            kLoadingLimit);
+    }
+
+    // The table shows the limits of the grade it has and offers no chip outside them; the largest it offers
+    // is laid and dealt.
+    void ExpectTheTableOf(int grade) {
+        ASSERT_NE(RoomOfPlayer(), nullptr);
+        ASSERT_EQ(RoomOfPlayer()->kind.grade, grade);
+        WaitForBetting();
+        const BigInteger least = Utils::GetBlackJackMinBet(grade), most = Utils::GetBlackJackMaxBet(grade);
+        const Handle<WINDOW_BlackJackGameUI> ui = Table()->gameUI;
+        EXPECT_EQ(UxText::StripMarkup(ui->labelMinBet->text()), ShortMoney(least));
+        EXPECT_EQ(UxText::StripMarkup(ui->labelMaxBet->text()), ShortMoney(most));
+        const Handle<Betting4Chips> chips = Table()->bet4Chips;
+        int largest = 0;
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (!chips->buts.at(static_cast<size_t>(slot - 1))->GetComponent<UxButtonColor>()->isEnabled())
+                continue;
+            const BigInteger value = chips->selectedMoneys.at(static_cast<size_t>(slot));
+            EXPECT_GE(value, least) << value.ToString();
+            EXPECT_LE(value, most) << value.ToString();
+            largest = slot;
+        }
+        ASSERT_GT(largest, 0);
+
+        const BigInteger before = ShownBalance();
+        ASSERT_EQ(before, servers.Balance());
+        const BigInteger laid = BetChip(largest);
+        TapSpot(Table()->myPlayerIndex);
+        Wait(0.5);
+        DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+        Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+        WaitForMyTurn();
+        EXPECT_EQ(Table()->betMoneys.at(Table()->myPlayerIndex), laid) << "the bet was taken";
+        EXPECT_EQ(servers.Balance(), before - laid);
+    }
+
+    std::optional<Mia> mia;  // enrolled after the player: the servers take the first one for the player
+};
+
+// The last card tapped was High Limit baccarat; the friend sits at a standard blackjack table.
+TEST_F(BlackjackCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
+    PickBaccaratChannel("HighLimit");
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+    LeaveBaccarat();
+    mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
+    mia->Invites(servers.playerUsn);
+    WaitUntilShown(kAcceptInvitation);
+    Tap(kAcceptInvitation);
+    WaitForTheTable();
+    ExpectTheTableOf(kStandard);
+}
+
+// No card tapped in this run: the first table followed to is High Limit, the next Standard.
+TEST_F(BlackjackCompanyTour, EachTableFollowedToGivesItsOwnLimitsWhenNoCardWasTapped) {
+    mia->SitsAt(GameAccessControl::kBlackjack, kHighLimit);
+    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    WaitForTheTable();
+    ASSERT_NE(RoomOfPlayer(), nullptr);
+    EXPECT_EQ(RoomOfPlayer()->kind.grade, kHighLimit);
+    WaitForBetting();
+    EXPECT_EQ(UxText::StripMarkup(Table()->gameUI->labelMinBet->text()),
+              ShortMoney(Utils::GetBlackJackMinBet(kHighLimit)));
+    LeaveBlackjack();
+    mia->Leaves();
+    Wait(1);
+
+    mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
+    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    WaitForTheTable();
+    ExpectTheTableOf(kStandard);
+}
+
+}  // namespace

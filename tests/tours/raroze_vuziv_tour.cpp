@@ -5,10 +5,12 @@
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
+#include "platform/scene/particles/particle_system.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
 #include "platform/widgets/ux_panel.h"
 #include "platform/widgets/ux_scroll_view.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/engine/symbol_view.h"
@@ -51,6 +53,21 @@ protected:
         int shown = 0;
         for (const Handle<Node>& object : Board().objects()) shown += object->activeInHierarchy();
         return shown;
+    }
+
+    // The clouds that the gaze laid over wild reels, as far as any of them still draws something.
+    static int CloudsInView() {
+        int drawing = 0;
+        for (const Handle<Node>& cloud : Machine()->node()->FindDescendant("Cloud_Panel")->children()) {
+            if (!cloud->activeInHierarchy()) continue;
+            bool draws = false;
+            for (const Handle<UxWidget>& part : cloud->GetComponentsInChildren<UxWidget>())
+                draws |= part->isVisible() && part->finalAlpha() > 0.01f;
+            for (const Handle<ParticleSystem>& puffs : cloud->GetComponentsInChildren<ParticleSystem>())
+                draws |= puffs->particleCount() > 0;
+            drawing += draws;
+        }
+        return drawing;
     }
 
     // The reels of the board in play are those of `isTall`, and the HUD counts its lines.
@@ -191,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
              kTallRows,
              {3}}),
     [](const testing::TestParamInfo<Gaze>& info) { return std::string(info.param.name); });
+
+TEST_F(RarozeVuzivTour, TheCloudsOverARisingSpinsWildReelAreGoneWhenTheNormalBoardComesBack) {
+    Enter(MEDUSA_QUEEN);
+    servers.NextSpin(GivenKeys(Tall(2, {3})));
+    Spin();
+    WaitFor("the clouds over the wild reel", [] { return CloudsInView() == 2; }, 30);
+    ShotOf("clouds");
+    WaitUntilIdle();
+    ExpectBoard(false);
+    EXPECT_EQ(CloudsInView(), 0) << "over the normal board";
+    ShotOf("clouds_gone");
+    Play(Loss());
+    EXPECT_EQ(CloudsInView(), 0) << "nor over its next spin";
+    ExpectSettled();
+}
 
 TEST_F(RarozeVuzivTour, TheWildReelsOfFreeGamesAreThePickAndTheirCountTheOptionsOwn) {
     Enter(MEDUSA_QUEEN);

@@ -5,6 +5,7 @@
 #include "model/tables/slot_records.h"
 #include "net/game/slot.h"
 #include "platform/core/clock.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/particles/particle_system.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
@@ -221,6 +222,25 @@ TEST_F(RarozeVuzivTour, TheCloudsOverARisingSpinsWildReelAreGoneWhenTheNormalBoa
     ShotOf("clouds_gone");
     Play(Loss());
     EXPECT_EQ(CloudsInView(), 0) << "nor over its next spin";
+    ExpectSettled();
+}
+
+TEST_F(RarozeVuzivTour, TheWinLinesOfARisingSpinGoWithTheTallBoard) {
+    Enter(MEDUSA_QUEEN);
+    servers.NextSpin(GivenKeys(Tall(12)));
+    Spin();
+    WaitForWinOfSpin(1);
+    ASSERT_NE(Room()->_resultSlotReel->m_iResultSlotWinMoney, "0");
+    const auto linesInView = [] {
+        return Machine()->paylinePanel->node()->GetComponentsInChildren<MeshRenderer>().size();
+    };
+    WaitFor("the win lines on the tall board", [&] { return linesInView() > 0; }, 30);
+    WaitUntilIdle();
+    ExpectBoard(false);
+    EXPECT_EQ(linesInView(), 0u) << "the tall board's lines drawn over the normal board";
+    ShotOf("rising_lines_gone");
+    Play(Loss());
+    EXPECT_EQ(linesInView(), 0u);
     ExpectSettled();
 }
 

@@ -205,6 +205,8 @@ void SlotRarozeVuziv::SetReelSpeedInfo(Ref<ReelSpeedInfo> info) {
 }
 
 void SlotRarozeVuziv::SetGameMode(bool isFree) {
+    // The board that is left takes its win lines along, as the panel that holds them moves and scales.
+    HideAllMatchedPayRect();
     SetActive(objNormalGameList, !isFree);
     SetActive(objFreeGameList, isFree);
     reels = isFree ? freeReels : normalReels;

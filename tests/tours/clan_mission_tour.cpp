@@ -6,6 +6,7 @@
 #include "net/lobby/clan_rewards.h"
 #include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_panel.h"
 #include "support/clan_tour.h"
 
 namespace {
@@ -34,6 +35,18 @@ protected:
 
     static float StarAlpha(std::string_view path) {
         return FindShown(path)->Get<Ux2DSprite>("Star")->alpha();
+    }
+
+    // Each star reached on the prizes' bar shows whole, inside the panel that clips the prizes.
+    static void ExpectTheBarsStarsWhole() {
+        const auto panel = FindShown("WINDOW_Mission/Bg/Info/Prizes")->GetComponent<UxPanel>();
+        for (int star = 1; star <= 3; ++star) {
+            const Handle<Node> shown =
+                FindShown(Format("WINDOW_Mission/Bg/Info/Prizes/Graph/Star_On/{0}", star));
+            if (!shown) continue;
+            for (const Vector3& corner : shown->GetComponent<UxWidget>()->worldCorners())
+                EXPECT_TRUE(panel->IsVisible(corner)) << "star " << star << " is cut off";
+        }
     }
 };
 
@@ -85,6 +98,7 @@ TEST_F(ClanMissionTour, AMissionLeadsToItsGameAndItsNewStarShowsOnce) {
     EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Graph/BgGraph/Arrow/Label"),
               Format("{0}%", static_cast<int>(std::nearbyint(ratio * 100.f))));
     EXPECT_TRUE(IsShown("WINDOW_Mission/Bg/Info/Prizes/Graph/Star_On/2"));
+    ExpectTheBarsStarsWhole();
     Shot("clan_mission_prizes");
     Tap("WINDOW_Mission/Bg/Info/Tab/Leaders/Off");
     WaitUntilShown("WINDOW_Mission/Bg/Info/Leaders/1/Label_Name");
@@ -123,6 +137,8 @@ TEST_F(ClanMissionTour, AnotherMissionsStoredGradeCountsAsNone) {
     EXPECT_FALSE(IsShown("WINDOW_Mission/Bg/Info/Prizes/Graph/Star_On/3"));
     Wait(2);
     EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Graph/BgGraph/Arrow/Label"), "15%");
+    EXPECT_TRUE(IsShown("WINDOW_Mission/Bg/Info/Prizes/Graph/Star_On/1"));
+    ExpectTheBarsStarsWhole();
 }
 
 // With no mission the window asks again, but no more than once a second; a refusal keeps what it shows.

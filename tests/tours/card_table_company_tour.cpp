@@ -144,6 +144,25 @@ TEST_F(BaccaratCompanyTour, AFriendFollowedToAStandardTableAfterAHighLimitCardGi
     ExpectTheTableOf(kStandard);
 }
 
+// Nothing is left to leave when the follow starts in the lobby: the player stays at the friend's table when
+// the round ends, and is paid there.
+TEST_F(BaccaratCompanyTour, APlayerWhoFollowedAFriendFromTheLobbyStaysAtTheTableWhenTheRoundEnds) {
+    mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
+    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    WaitForTheRoom();
+    WaitForBetting();
+    const int table = Manager()->FocusTable()->tableIndex;
+    PickChip(1);
+    TapArea("PlayerBet");
+    WaitForState(table, BaccaratGameController::GameState::ClearTable, 90);
+    WaitForState(table, BaccaratGameController::GameState::Betting, 60);
+    Wait(2);
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    EXPECT_NE(RoomOfPlayer(), nullptr);
+    EXPECT_EQ(servers.Count<LeaverGameRoomReq>(), 0);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 TEST_F(BaccaratCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
     PickHighLimitAndGoBack();
     mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
@@ -242,6 +261,25 @@ TEST_F(BlackjackCompanyTour, EachTableFollowedToGivesItsOwnLimitsWhenNoCardWasTa
     Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
     WaitForTheTable();
     ExpectTheTableOf(kStandard);
+}
+
+// A table followed to is played as any other: a blackjack dealt there offers its round of free drinks.
+TEST_F(BlackjackCompanyTour, ABlackjackAtATableAFriendWasFollowedToOffersItsRoundOfFreeDrinks) {
+    mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
+    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    WaitForTheTable();
+    mia->Leaves();  // the deal below serves the bots' seat and the player's
+    WaitForBetting();
+    start = ShownBalance();
+    bet = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(14), Card(13, 1)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + bet * 2);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    WaitUntilShown("WINDOW_FreeSendDrink/Bg/Buttons/BtnYes", 60);
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ void GameAccessControl::FollowPlayTogetherCheck(int64_t usn, int16_t gameServerN
 }
 
 void GameAccessControl::FollowPlayTogether(GAME_ENTER_TYPE enterType) {
+    // Any room the player was in has been left by now: the friend's room starts with no departure reserved,
+    // which would otherwise send the player away at its first round's end and hold back its offers.
+    DB::Game().gameLeaveType.set_value(GAME_LEAVE_TYPE::LEAVE_TO_LOBBY);
+    DB::Game().isLeaveReserved.set_value(false);
     GameServer::instance()->Disconnect(false);
     ConnectTo(_followPlayTogetherGameServerNo, enterType);
 }

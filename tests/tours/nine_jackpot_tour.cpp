@@ -4,8 +4,10 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "net/game/slot.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/bonus/win_banners/window_bucks_win.h"
+#include "slot/engine/slot_tables.h"
 #include "standin/slot/nine_jackpot.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -167,6 +169,10 @@ TEST_F(NineJackpotTour, ItsPayTableOpensOnItsFirstPageAndTurnsUpToItsFourth) {
         Tap(bg + "/BtnPrev");
         EXPECT_THAT(TextOf(bg + "/Page3/.../Label_gamerules_P"), testing::HasSubstr("malfunction"));
         EXPECT_THAT(TextOf(bg + "/Page3/.../Label_Scatter_P"), testing::HasSubstr("SCATTERS"));
+        // The scatter that the page speaks of, as the reels draw it.
+        const SymbolInfos symbols = SlotTables::Symbols(uint8_t(NINE_JACKPOT));
+        EXPECT_EQ(FindShown(bg + "/Page3/Picture")->GetComponent<Ux2DSprite>()->sprite2D()->name,
+                  symbols.at(Machine()->SCATTER())->blueprintName);
         if (round == 0) {
             ShotOf("pay_table_3");
             PressBack();

@@ -45,12 +45,13 @@ void ReceiveGifts(const DayBegan& event) {
         std::erase(player.casino.accounts.Find(friends[i])->State<StarFriends>().friends, player.usn);
     if (friends.size() > limit) friends.resize(limit);
     for (const int64_t usn : friends) {
-        Account& bot = *player.casino.accounts.Find(usn);
+        Account& star = *player.casino.accounts.Find(usn);
         // The friendship is the bot's too, whose profile counts it; older accounts kept only the player's
         // side.
-        std::vector<int64_t>& theirs = bot.State<StarFriends>().friends;
+        std::vector<int64_t>& theirs = star.State<StarFriends>().friends;
         if (std::ranges::count(theirs, player.usn) == 0) theirs.push_back(player.usn);
-        SendGift(bot, player, StarFriends::kSmallGift);
+        // Another player gives of their own accord, from their friends list.
+        if (star.State<Profile>().isBot) SendGift(star, player, StarFriends::kSmallGift);
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(StandinFriends, EachStarFriendHasAGiftTimeOfItsOwn) {
 }
 
 // A player's gift to another player, alone or with the gift to all, waits among the other's star friends'
-// gifts, which pay it.
+// gifts, which pay it; a new day brings none that the player did not send.
 TEST_F(StandinFriends, AGiftToAnotherPlayerReachesThem) {
     WireClient giver = Connect();
     WireClient first = Connect();
@@ -190,6 +190,8 @@ TEST_F(StandinFriends, AGiftToAnotherPlayerReachesThem) {
     const auto giftsOf = [](standin::Account& account) {
         return account.State<standin::StarFriends>().gifts;
     };
+    standin::BeginDay(one);
+    EXPECT_TRUE(giftsOf(one).empty());
 
     CLLSStarFriendGiftReq toOne;
     toOne.m_i64Usn = one.usn;

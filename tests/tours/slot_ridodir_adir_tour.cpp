@@ -4,6 +4,7 @@
 
 #include "framework/utils/money.h"
 #include "net/game/slot.h"
+#include "platform/core/text.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
@@ -12,6 +13,7 @@
 #include "slot/machines/slot_ridodir_adir.h"
 #include "standin/slot/ridodir_adir.h"
 #include "support/machine_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -142,6 +144,7 @@ TEST_F(CabaretTour, HeldJewelsShowTheirValuesAndPlayTheJackpotsOfTenBetsAndMore)
                     for (int child = 0; child < 4; ++child)
                         EXPECT_EQ(box->Child(child)->activeSelf(), child == face) << value << " " << child;
                     if (face == 0) {
+                        EXPECT_TRUE(box->Get("Label/Plate")->activeInHierarchy()) << value;
                         EXPECT_EQ(UxText::StripMarkup(box->Get<UxLabel>("Label")->text()),
                                   UxText::StripMarkup(Utils::GetMoneyString(Bet() * value)))
                             << value;
@@ -300,6 +303,26 @@ TEST_F(CabaretTour, TheFreeGameIsPlayedOutAndTakenUpOnReturn) {
     EXPECT_FALSE(Machine()->isFreeSpin());
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+// The pay table's feature card draws the jewel as it is: with no value to carry, it shows no empty plate.
+TEST_F(CabaretTour, ThePayTablesJewelShowsNoEmptyValuePlate) {
+    Enter(CABARET_CASH);
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    Wait(0.6);
+    const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
+    ASSERT_TRUE(window && window->isActive());
+    const std::string name = Replace(window->node()->name, "(Clone)", "");
+    Tap(name + "/Bg/BtnNext");
+    Wait(0.3);
+    const Handle<Node> card = FindShown(name + "/.../Bonus_Symbol_e1");
+    ASSERT_TRUE(card) << "the jewel feature card shows";
+    ASSERT_TRUE(card->FindDescendant("cb_font_box")) << "the card holds the jewel";
+    ShotOf("cabaret_pay_table_jewel");
+    for (const Handle<UxLabel>& label : card->GetComponentsInChildren<UxLabel>()) {
+        if (label->node()->activeInHierarchy())
+            EXPECT_NE(UxText::StripMarkup(label->text()), "") << label->node()->name << " shows a blank box";
+    }
 }
 
 TEST_F(CabaretTour, AWinOfThirtyBetsIsAnnouncedAndTheJackpotsFollowTheBet) {

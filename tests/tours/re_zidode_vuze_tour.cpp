@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -5,9 +6,11 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
 #include "model/db/packet.h"
+#include "model/db/table.h"
 #include "model/game_config.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "platform/core/format.h"
 #include "platform/core/rect.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/bonus/hi_gold_fish/window_slot_rezidodevuze_wheel.h"
@@ -315,7 +318,20 @@ TEST_F(ReZidodeVuzeTour, ItsPayTableTellsOfTheClamsAndTheWheel) {
             EXPECT_THAT(TextOf(pages + "Page_2/Bonus/Label (1)"), testing::HasSubstr("CLAMS"));
             EXPECT_THAT(TextOf(pages + "Page_2/Wheel/Label"), testing::HasSubstr("10 free spins"));
         }
-        if (page == 3) EXPECT_THAT(TextOf(pages + "Page_3/GameRules/Label (2)"), testing::HasSubstr("25"));
+        if (page == 3) {
+            EXPECT_THAT(TextOf(pages + "Page_3/GameRules/Label (2)"), testing::HasSubstr("25"));
+            // A pearl pays thousandths of the line bet: the rules give the least and the most of the clam
+            // table.
+            std::vector<int> pearls;
+            for (const auto& row : DB::Table().ReZidodeVuzeBonusMultiply.items())
+                if (row->multiplier > 0) pearls.push_back(row->multiplier);
+            ASSERT_FALSE(pearls.empty());
+            EXPECT_EQ(std::ranges::min(pearls), 500) << "half a line bet";
+            EXPECT_THAT(
+                TextOf(pages + "Page_3/GameRules/Label (5)"),
+                testing::AllOf(testing::HasSubstr("half a line bet"),
+                               testing::HasSubstr(Format("{0} line bets", std::ranges::max(pearls) / 1000))));
+        }
         if (page < 4) {
             Tap(window + "/.../Button/Btn_3");
             Wait(0.3);

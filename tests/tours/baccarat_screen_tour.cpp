@@ -1,9 +1,13 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "framework/utils/bets.h"
 #include "framework/utils/money.h"
 #include "model/db/game.h"
 #include "platform/core/format.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
@@ -14,6 +18,7 @@
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "tables/common/go_animation.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -34,6 +39,32 @@ protected:
     static bool NoteShows(std::string_view path) {
         const Handle<Node> note = FindShown(path);
         return note && note->GetComponent<UxWidget>()->finalAlpha() >= UxRect::kLeastAlpha;
+    }
+    // Where a label's letters are drawn on the screen.
+    static Rect LettersOnTheScreen(const Handle<UxLabel>& label) {
+        const Rect world = UxMath::Enclose(Rect::Around(label->localRect().center(), label->printedSize()),
+                                           label->node()->localToWorld());
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        const Vector2 a = camera->WorldToScreenPoint({world.min.x, world.min.y, 0}).xy();
+        const Vector2 b = camera->WorldToScreenPoint({world.max.x, world.max.y, 0}).xy();
+        return Rect{a, a}.Including(b);
+    }
+
+    // Where a part of a sprite of the table is drawn on the screen: `center` and `half` in the pixels of its
+    // picture, `pixels` the picture's size.
+    static Rect PictureOnTheScreen(const Handle<BaccaratGameController>& table, const Handle<Node>& sprite,
+                                   Vector2 pixels, Vector2 center, Vector2 half) {
+        const Vector2 size = sprite->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
+        std::optional<Rect> box;
+        for (const Vector2 corner :
+             {center - half, center + half, Vector2{center.x - half.x, center.y + half.y},
+              Vector2{center.x + half.x, center.y - half.y}}) {
+            const Vector3 local{(corner.x / pixels.x - 0.5f) * size.x, (0.5f - corner.y / pixels.y) * size.y,
+                                0};
+            const Vector2 seen = table->mainCamera->WorldToScreenPoint(sprite->TransformPoint(local)).xy();
+            box = box ? box->Including(seen) : Rect{seen, seen};
+        }
+        return *box;
     }
 };
 
@@ -246,6 +277,68 @@ TEST_F(BaccaratScreenTour, AStripsBannerReadsOverTheMarksOfItsRoad) {
         if (!hidden) break;
     }
     EXPECT_GT(covered, 0) << "the road has no marks under the banner";
+}
+
+TEST_F(BaccaratScreenTour, TheTablesBannersLeaveTheFeltsPrintedWordsInSight) {
+    // After a round, the next betting turn shows the last result's mark on the felt.
+    EnterBaccaratRoom();
+    const Handle<BaccaratGameController> table = Table(1);
+    const Handle<Node> felt = table->node()->Get("Felt");
+    // The felt's picture (1120 by 600) prints its title and its line of payouts across its top.
+    const Vector2 feltPixels{1120, 600};
+    const std::vector<std::pair<std::string, Rect>> printed{
+        {"the felt's title", PictureOnTheScreen(table, felt, feltPixels, {560, 74}, {100, 26})},
+        {"the felt's payouts", PictureOnTheScreen(table, felt, feltPixels, {560, 116}, {270, 10})},
+    };
+    // The banner's letters leave in sight the felt's, the window's other labels and the last result's mark.
+    const auto expectClear = [&](std::string_view path, bool withMark) {
+        WaitFor(
+            std::string(path),
+            [&] {
+                const Handle<Node> banner = FindShown(path);
+                return banner && banner->GetComponentsInChildren<UxLabel>().at(0)->finalAlpha() >= 0.95f;
+            },
+            150);
+        Wait(0.5);
+        Shot(Format("baccarat_banner_{0}", FindShown(path)->name));
+        const Handle<UxLabel> label = FindShown(path)->GetComponentsInChildren<UxLabel>().at(0);
+        const Rect text = LettersOnTheScreen(label);
+        auto covered = printed;
+        for (const Handle<UxLabel>& other :
+             FindShown("WINDOW_BaccaratGameInfo")->GetComponentsInChildren<UxLabel>()) {
+            if (other == label || !other->node()->activeInHierarchy() || other->text().empty() ||
+                other->finalAlpha() < UxRect::kLeastAlpha)
+                continue;
+            covered.emplace_back(Format("the label {0} \"{1}\"", other->node()->name, other->text()),
+                                 LettersOnTheScreen(other));
+        }
+        if (withMark) {
+            Handle<Node> mark;
+            for (const Handle<GOAnimation>& each : {table->playerMark, table->bankerMark})
+                if (each->node()->activeInHierarchy()) mark = each->node();
+            ASSERT_TRUE(mark) << "the last result's mark lies on the felt";
+            const Handle<Node> face = mark->FindDescendant("Face");
+            covered.emplace_back("the last result's mark",
+                                 PictureOnTheScreen(table, face, {200, 80}, {100, 40}, {96, 36}));
+        }
+        for (const auto& [what, box] : covered)
+            EXPECT_TRUE(text.Intersection(box).isEmpty())
+                << path << " covers " << what << ": its letters span " << text.min.x << ".." << text.max.x
+                << " x " << text.min.y << ".." << text.max.y << ", it " << box.min.x << ".." << box.max.x
+                << " x " << box.min.y << ".." << box.max.y;
+    };
+    std::string winner;
+    WaitFor(
+        "the winner's banner",
+        [&] {
+            for (const std::string_view name : {"PlayerWIN", "BankerWIN", "TIE"})
+                if (IsShown(Format("WINDOW_BaccaratGameInfo/PlayMessage/{0}", name)))
+                    winner = Format("WINDOW_BaccaratGameInfo/PlayMessage/{0}", name);
+            return !winner.empty();
+        },
+        150);
+    expectClear(winner, false);
+    expectClear("WINDOW_BaccaratGameInfo/PlayMessage/Place Your Bet", true);
 }
 
 TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {

@@ -444,7 +444,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     EXPECT_LT(barOutline.width(), strip.width() / 2);
     Wait(0.5);
     {
-        // Over the hostess, between the limits and the total bet above and the table's banner below.
+        // Clear of the limits, the total bet and the table's banner above it.
         Seen table = Shown({"WINDOW_BaccaratGameInfo/BetLimit_P/BetLimit", "WINDOW_BaccaratGameInfo/DrawRule",
                             "WINDOW_ToolTip/.../TableGroup/Table_2"});
         for (const std::string_view label : {"Total/Label_Totalbet", "Total/BgValue/Label"})

@@ -44,9 +44,9 @@ constexpr Vector3 kBetSpotCollider{1.2f, 1.15f, 0};
 // player reads. A room of the list is full from its letter down to its last road: the tap's text stands at
 // the foot of the room, over the end of the last road, under every table's title.
 constexpr Vector3 kTapTextAtTheRoomsFoot{0, -100, 0};
-// While the table takes bets, its banner stands over the felt under the hostess: the text on the bar stands
-// over the hostess, between the limits and the total bet above and the banner below.
-constexpr Vector3 kBarTextOverTheHostess{220, 180, 0};
+// While the table takes bets, its banner stands above the felt under the hostess, between the limits and the
+// total bet: the text on the bar stands under the banner, over the felt's far end.
+constexpr Vector3 kBarTextUnderTheBanner{220, -30, 0};
 // The squeezed card fills the middle of the screen, the hand at its lower right: the text stands right of the
 // card, beside the arrow, clear of the card's corners and of the totals.
 constexpr Vector3 kCardTextBesideTheCard{150, 140, 0};
@@ -211,7 +211,7 @@ void BaccaratTutorial::ChangeState(State state) {
             SendBaccaratTurnInfoRoomBr();
             _winBaccaratUI->SetGameTimer(80, 65, TableNum::TABLE_CENTER_INFO,
                                          WINDOW_BaccaratUI::BACCARAT_TABLE_GAME_STATE::BETTING);
-            ToolTipOpen(noTarget, kBarTextOverTheHostess,
+            ToolTipOpen(noTarget, kBarTextUnderTheBanner,
                         Utils::GetTableText(Localize::BACCARAT_TUTORIAL_BETTING_BAR_MSG), Pivot::Center,
                         TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_SMALL);

@@ -56,7 +56,22 @@ protected:
         WaitUntilShown(kBaccaratTutorialNext);
         Wait(0.5);
         if (!shot.empty()) Shot(std::string(shot));
+        ExpectNoOutlineAcrossTheText(step);
         Tap(kBaccaratTutorialNext);
+    }
+    // An outline the step draws round a part of the table goes round its text or passes it by, and never
+    // runs across it.
+    static void ExpectNoOutlineAcrossTheText(BaccaratStep step) {
+        const Rect tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Next/Label/Tip"));
+        for (const std::string_view outline : {"Table_1", "Table_2"}) {
+            const Rect drawn = OnScreen(FindShown(Format("WINDOW_ToolTip/.../TableGroup/{0}", outline)));
+            if (drawn.isEmpty() || tip.isEmpty()) continue;
+            EXPECT_TRUE(tip.Intersection(drawn).isEmpty() ||
+                        (drawn.Contains(tip.min) && drawn.Contains(tip.max)))
+                << EnumName(step) << ": the outline " << outline << " runs across the text, which spans "
+                << tip.min.x << ".." << tip.max.x << " x " << tip.min.y << ".." << tip.max.y << ", it "
+                << drawn.min.x << ".." << drawn.max.x << " x " << drawn.min.y << ".." << drawn.max.y;
+        }
     }
     // The player bends the card open by dragging upward.
     void Squeeze(int table, std::string_view shot = {}) {
@@ -394,7 +409,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     WaitForStep(BaccaratStep::Step1_Spot_Msg);
     ExpectATournamentAnnouncementToWait();
     Continue(BaccaratStep::Step1_Spot_Msg, "baccarat_tutorial_spot");
-    Continue(BaccaratStep::Step1_Betting_Msg);
+    Continue(BaccaratStep::Step1_Betting_Msg, "baccarat_tutorial_betting");
     WaitForStep(BaccaratStep::Step1_Betting_Banker);
     Shot("baccarat_tutorial_banker");
     Tap(kBaccaratTutorialCopy);

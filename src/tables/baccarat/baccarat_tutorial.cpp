@@ -50,6 +50,9 @@ constexpr Vector3 kBarTextUnderTheBanner{220, -30, 0};
 // The squeezed card fills the middle of the screen, the hand at its lower right: the text stands right of the
 // card, beside the arrow, clear of the card's corners and of the totals.
 constexpr Vector3 kCardTextBesideTheCard{150, 140, 0};
+// The table's outline goes round its bets, from the pairs down: the text that opens the betting stands above
+// it, where the text on the bets stood, and not across its edge.
+constexpr Vector3 kBettingTextAboveTheBets{0, 150, 0};
 // The swipe's text stands just under the finger, above the last tables' titles of the rooms in sight.
 constexpr Vector3 kSwipeTextUnderTheFinger{0, 16, 0};
 // The strip and the board to tap stand in the column on the left, over the next strip and over the board's
@@ -184,7 +187,7 @@ void BaccaratTutorial::ChangeState(State state) {
             break;
         case Step1_Betting_Msg:
             _btManager->waitBetMoney.clear();
-            ToolTipOpen(noTarget, {200, 0, 0},
+            ToolTipOpen(noTarget, Vector3{200, 0, 0} + kBettingTextAboveTheBets,
                         Utils::GetTableText(Localize::BACCARAT_TUTORIAL_START_BETTING_MSG), Pivot::Center,
                         TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_BIG);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "framework/utils/money.h"
@@ -15,6 +17,7 @@ using enum SLOT_GAME_ID;
 using testing::HasSubstr;
 
 constexpr std::string_view kPayTableButton = "WINDOW_GAMEUI/Slot_UI/PayTable";
+const std::set<SLOT_GAME_ID> kOneScatterTextForTwo = {LIFE_OF_AFRICA1, TALES_OF_TREE1};
 
 class PayTableTour : public SlotTour, public testing::WithParamInterface<SLOT_GAME_ID> {
 protected:
@@ -72,10 +75,12 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
     Wait(0.3);
     ShotOf(2);
     EXPECT_FALSE(CanTap(Window("/Bg/BtnNext")));
-    // Where the player picks, the count is the option's.
+    // Where the player picks, the count is the option's; two machines that win different counts share one
+    // text.
+    const bool isCounted = Rules().choiceCounts.empty() && !kOneScatterTextForTwo.contains(GetParam());
     EXPECT_THAT(FindShown("WildScatter/Scatter/Label")->GetComponent<UxLabel>()->text(),
-                HasSubstr(Rules().choiceCounts.empty() ? Format(" {0} free spins", Rules().freeSpinCount)
-                                                       : std::string(" win free spins")));
+                HasSubstr(isCounted ? Format(" {0} free spins", Rules().freeSpinCount)
+                                    : std::string(" win free spins")));
     const bool scatterPays = JudgeRun(Room()->_slot->SCATTER(), 5).scatterPay > 0;
     EXPECT_EQ(TextOf("WildScatter/Scatter/Label_Pays").empty(), !scatterPays);
     PressBack();
@@ -94,9 +99,9 @@ TEST_P(WaysPayTableTour, SaysWhatTheServersPayAtThePresentBet) {
 INSTANTIATE_TEST_SUITE_P(, WaysPayTableTour,
                          testing::Values(EGYPTIAN_BEAUTY, TROJAN_WAR, KITTY_IN_THE_BASKET, DANCING_LADYBUG,
                                          TREASURE_OF_ZEUS, CHILD_OF_FORTUNE, GOLDEN_SECRET, DRAGON_QUEEN,
-                                         CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1, ROAD_TO_MYSTIC_OZ,
-                                         THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM, SHOOT_THE_CANNON,
-                                         BUFFALO_RUSH),
+                                         CHILD_OF_HAPPINESS, LIFE_OF_AFRICA1, TALES_OF_TREE1,
+                                         ROAD_TO_MYSTIC_OZ, THREE_LITTLE_PIGS, THE_UNIVERSE, CAR_VROOM,
+                                         SHOOT_THE_CANNON, BUFFALO_RUSH),
                          [](const auto& game) { return EnumName(game.param); });
 
 class LinePayTableTour : public PayTableTour {};

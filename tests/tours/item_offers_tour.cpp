@@ -6,9 +6,11 @@
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
+#include "platform/scene/scenes.h"
 #include "shop/window_free_gift.h"
 #include "standin/account/tutorials.h"
 #include "support/closet_tour.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "ui/gui_controller.h"
 #include "ui/window_base.h"
 #include "ui/windows/window_tooltip_controller.h"
@@ -218,6 +220,50 @@ TEST_F(ItemOfferTour, AnOfferLeavesAnotherPointerStanding) {
     WaitUntilGone(kOffer);
     EXPECT_EQ(*ends, 1);
     EXPECT_TRUE(IsShown(kPointedAt));
+}
+
+// A level item that falls due while the player is away from the lobby is offered when the channel picker
+// closes, which the baccarat lesson does as it starts: the offer comes over the lesson's first page, shares
+// its overlay, and the page comes back once the item is bought.
+TEST_F(ItemOfferTour, ALevelItemOfferedAsTheBaccaratLessonStartsGivesItsFirstPageBack) {
+    constexpr int kStep = 2;
+    LoginAs(Learner(kStep).AtLevel(6 + 2 * kStep).With<standin::Tutorials>([](auto& stages) {
+        stages.baccarat = 0;
+    }));
+    WaitForLobby();
+    Wait(3);
+    ASSERT_FALSE(IsShown(kOffer)) << "one level short";
+    DB::Account().level.set_value(static_cast<int16_t>(7 + 2 * kStep));
+    PickBaccaratChannel();
+    AnswerMascot();
+    WaitFor(
+        "the baccarat lobby",
+        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
+        kLoadingLimit);
+    WaitUntilShown(kPointedAt);
+    Wait(0.5);
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    WaitUntilShown(kPointedAt);
+    Wait(0.5);
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_FreeGift", 17);
+    WaitUntilGone("WINDOW_FreeGift", 17);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    ExpectAccountsAgree();
+    EXPECT_EQ(Stages().levelItem, kStep);
+
+    constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
+    WaitUntilShown(kNext, 5);
+    Shot("baccarat_lesson_after_level_item");
+    EXPECT_EQ(BaccaratTutorial::instance()->curState(), BaccaratTutorial::State::SectionSelectMsg);
+    Wait(0.5);
+    Tap(kNext);
+    WaitFor("the lesson's next page", [] {
+        return BaccaratTutorial::instance()->curState() == BaccaratTutorial::State::SectionScroll;
+    });
+    WaitUntilShown("WINDOW_ToolTip/.../1_Circle", 5);
 }
 
 TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {

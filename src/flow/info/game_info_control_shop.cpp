@@ -21,6 +21,7 @@
 #include "net/records/common.h"
 #include "shop/window_buy_nalia.h"
 #include "shop/window_free_gift.h"
+#include "ui/windows/window_tooltip_controller.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ Routine GameInfoControl::BuyNaliaShow(Action<bool> callback) {
 }
 
 void GameInfoControl::OnBuyNaliaEnd(const Action<bool>& callback) {
+    // The offer may have come over a lesson's page.
+    WINDOW_ToolTipController::BringBackPageSetAside();
     if (DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage ==
             Common::TUTORIAL_MAX_STAGE_LEVELITEM &&
         DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage <

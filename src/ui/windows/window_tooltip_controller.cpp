@@ -140,10 +140,59 @@ Handle<WINDOW_ToolTipController> WINDOW_ToolTipController::Register() {
 
 Handle<Node> WINDOW_ToolTipController::ToolTipOpen(Handle<Node> button, bool isDimmed) {
     const auto tooltip = Register();
+    // A lesson's page showing now waits, whole, until the window that asked for this pointer is done.
+    if (tooltip->node()->activeSelf() && !tooltip->isPointer_) tooltip->SetPageAside();
     tooltip->SetActiveBlack(isDimmed);
     GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
     tooltip->SetBlackAlpha(1);
-    return tooltip->TouchToolTipOpen(button, {}, {}, {}, Pivot::Center, true, false, TOOLTIPTYPE::CIRCLE);
+    tooltip->isOpeningPointer_ = true;
+    const Handle<Node> copy =
+        tooltip->TouchToolTipOpen(button, {}, {}, {}, Pivot::Center, true, false, TOOLTIPTYPE::CIRCLE);
+    tooltip->isOpeningPointer_ = false;
+    tooltip->isPointer_ = true;
+    return copy;
+}
+
+void WINDOW_ToolTipController::BringBackPageSetAside() {
+    if (!GUIController::instance()->CheckRegistWindow(WINDOW_KEY::tooltip)) return;
+    const auto tooltip = Register();
+    if (!tooltip || !tooltip->pageAside_ || tooltip->node()->activeSelf()) return;
+    PageAside page = std::move(*std::exchange(tooltip->pageAside_, std::nullopt));
+    GUIController::instance()->OpenWindow(WINDOW_KEY::tooltip);
+    tooltip->node()->SetActive(true);
+    tooltip->isPointer_ = false;
+    for (const Handle<Node>& mark : page.holder->children())
+        mark->SetParent(tooltip->copyLayer_, Keep::World);
+    Discard(page.holder);
+    tooltip->standIns_ = std::move(page.standIns);
+    tooltip->continuation_ = std::move(page.continuation);
+    tooltip->endsOnMask_ = page.endsOnMask;
+    tooltip->touchBox_->SetActive(page.isTouchShown);
+    tooltip->nextBox_->SetActive(page.isNextShown);
+    tooltip->SetActiveBlack(page.isMaskShown);
+    tooltip->SetBlackAlpha(page.maskAlpha);
+    // A page that turns by itself has its whole time again.
+    if (page.isNextShown)
+        tooltip->CallAfter(TOOLTIP_CLOSE_AUTO_TIME, {tooltip.get(), &WINDOW_ToolTipController::TooltipClose});
+}
+
+void WINDOW_ToolTipController::SetPageAside() {
+    CancelCalls({this, &WINDOW_ToolTipController::TooltipClose});
+    const Handle<Node> holder = Node::Create("PageAside", node());
+    holder->SetActive(false);
+    for (const Handle<Node>& mark : copyLayer_->children()) mark->SetParent(holder, Keep::World);
+    pageAside_ = PageAside{.holder = holder,
+                           .standIns = std::exchange(standIns_, {}),
+                           .continuation = std::exchange(continuation_, nullptr),
+                           .endsOnMask = std::exchange(endsOnMask_, false),
+                           .isTouchShown = touchBox_->activeSelf(),
+                           .isNextShown = nextBox_->activeSelf(),
+                           .isMaskShown = windowBlack->node()->activeSelf(),
+                           .maskAlpha = windowBlack->alpha()};
+}
+
+void WINDOW_ToolTipController::DropPageAside() {
+    if (const auto page = std::exchange(pageAside_, std::nullopt)) Discard(page->holder);
 }
 
 void WINDOW_ToolTipController::ToolTipClose() {
@@ -202,6 +251,11 @@ Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, 
                                                         Vector3 boxAddpos, std::string_view strText,
                                                         Pivot pivot, bool isClick, bool isBetting,
                                                         TOOLTIPTYPE type, int textWidth) {
+    // A lesson that moves on has no use for a page it left.
+    if (!isOpeningPointer_) {
+        DropPageAside();
+        isPointer_ = false;
+    }
     continuation_ = nullptr;
     endsOnMask_ = false;
     nextBox_->SetActive(false);
@@ -223,6 +277,8 @@ Handle<Node> WINDOW_ToolTipController::TouchToolTipOpen(Handle<Node> goBaseBtn, 
 
 void WINDOW_ToolTipController::NextToolTipOpen(Handle<Node> goBaseBtn, Vector3 vAddPos,
                                                std::string_view strText, Pivot pivot, Action<> callback) {
+    DropPageAside();
+    isPointer_ = false;
     continuation_ = std::move(callback);
     endsOnMask_ = true;
     touchBox_->SetActive(false);
@@ -340,6 +396,7 @@ void WINDOW_ToolTipController::ClearCopyBtn(bool bInit) {
     for (const auto& [index, standIn] : std::exchange(standIns_, {})) {
         if (!bInit && standIn.original) standIn.original->SetActive(true);
     }
+    if (bInit) DropPageAside();
     for (const Handle<Node>& mark : copyLayer_->children()) Discard(mark);
     continuation_();
 }

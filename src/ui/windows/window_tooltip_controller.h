@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "model/define/guide_enums.h"
@@ -23,6 +24,8 @@ public:
     // A whole step that circles a button and waits for a tap on its copy, which it returns; and its end.
     static Handle<Node> ToolTipOpen(Handle<Node> button, bool isDimmed);
     static void ToolTipClose();
+    // A lesson's page that such a pointer came over shows again, unless the lesson has moved on.
+    static void BringBackPageSetAside();
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     bool IsBackground() const override { return false; }
@@ -66,6 +69,19 @@ private:
         Handle<Node> original;
         Handle<Node> copy;
     };
+    struct PageAside {
+        Handle<Node> holder;  // the page's marks and copies, hidden
+        std::map<int, StandIn> standIns;
+        Action<> continuation;
+        bool endsOnMask = false;
+        bool isTouchShown = false;
+        bool isNextShown = false;
+        bool isMaskShown = false;
+        float maskAlpha = 1;
+    };
+
+    void SetPageAside();
+    void DropPageAside();
 
     void OnClickNext();
     void OnClickMask();
@@ -82,4 +98,7 @@ private:
     Action<> continuation_;
     bool endsOnMask_ = false;
     int touchTextWidth_ = 0;
+    std::optional<PageAside> pageAside_;
+    bool isPointer_ = false;  // the step shown is a window's pointer, not a lesson's page
+    bool isOpeningPointer_ = false;
 };

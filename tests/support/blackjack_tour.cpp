@@ -14,6 +14,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_2d_sprite.h"
+#include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/blackjack/dealer.h"
 #include "tables/blackjack/betting_4chips.h"
@@ -113,6 +114,44 @@ void BlackjackTour::DealInOrder(int32_t burnt, std::array<int32_t, 2> mine, std:
 BigInteger BlackjackTour::BetChip(int slot) {
     PickChip(slot);
     return Table()->bet4Chips->SelectedMoney;
+}
+
+BigInteger BlackjackTour::DealTheLargestChipWithin(const BigInteger& least, const BigInteger& most) {
+    const Handle<Betting4Chips> chips = Table()->bet4Chips;
+    int largest = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (!chips->buts.at(static_cast<size_t>(slot - 1))->GetComponent<UxButtonColor>()->isEnabled())
+            continue;
+        const BigInteger value = chips->selectedMoneys.at(static_cast<size_t>(slot));
+        EXPECT_GE(value, least) << value.ToString();
+        EXPECT_LE(value, most) << value.ToString();
+        largest = slot;
+    }
+    if (largest == 0) {
+        ADD_FAILURE() << "the selector offers no chip";
+        return {};
+    }
+    const BigInteger laid = BetChip(largest);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    EXPECT_EQ(Table()->betMoneys.at(Table()->myPlayerIndex), laid) << "the bet was taken";
+    return laid;
+}
+
+void BlackjackTour::DealABlackjackThatOffersFreeDrinks() {
+    start = ShownBalance();
+    bet = BetChip(2);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(0.5);
+    DealInOrder(Card(13), {Card(14), Card(13, 1)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + bet * 2);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    WaitUntilShown("WINDOW_FreeSendDrink/Bg/Buttons/BtnYes", 60);
 }
 
 void BlackjackTour::EnterAndBet(int slot) {

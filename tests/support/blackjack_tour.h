@@ -34,6 +34,13 @@ protected:
                      int32_t down, std::vector<int32_t> drawn);
     // A chip of the selector that the table takes as a bet.
     BigInteger BetChip(int slot);
+    // Every chip the selector offers lies within the table's limits; the largest is laid on the player's seat
+    // and a round dealt in which the player holds 19 against the dealer's 17, up to the player's turn. The
+    // stake taken is returned.
+    BigInteger DealTheLargestChipWithin(const BigInteger& least, const BigInteger& most);
+    // Lays the second chip on the player's seat and deals the player a blackjack against the dealer's 17: it
+    // is paid two to one, as the servers pay it, and the table then offers its round of free drinks.
+    void DealABlackjackThatOffersFreeDrinks();
     // Enters and lays that chip of the selector on the player's seat; the balance before and the bet are
     // kept.
     void EnterAndBet(int slot = 2);

@@ -78,8 +78,8 @@ bool GameTour::IsInLobby() {
            !MainScene::instance()->IsLoading();
 }
 
-void GameTour::EnterBaccaratLobby() {
-    PickBaccaratChannel();
+void GameTour::EnterBaccaratLobby(std::string_view card) {
+    PickBaccaratChannel(card);
     WaitFor(
         "the baccarat lobby",
         [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },

@@ -36,8 +36,9 @@ protected:
     void OpenBaccaratChannels();
     // Taps the baccarat game and a card of its channel picker: "Standard", "HighLimit", "VIP" or "VVIP".
     void PickBaccaratChannel(std::string_view card = "Standard");
-    // From the lobby's baccarat button and its channel picker; the first tap fetches the baccarat packs.
-    void EnterBaccaratLobby();
+    // From the lobby's baccarat button and that card of its channel picker; the first tap fetches the
+    // baccarat packs.
+    void EnterBaccaratLobby(std::string_view card = "Standard");
     // Through the first row of the baccarat lobby's list, until the room's tables are set up.
     void EnterBaccaratRoom();
     // From the baccarat room or its lobby, back to the lobby.

@@ -440,16 +440,7 @@ TEST_F(BlackjackGesturesTour, TheChatPanelLiesOverTheTable) {
 
 TEST_F(BlackjackGesturesTour, ABlackjackAtASharedTableOffersARoundOfFreeDrinksAtTheNextBetting) {
     Enter(Veteran());
-    start = ShownBalance();
-    bet = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
-    DealInOrder(Card(13), {Card(14), Card(13, 1)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3), {});
-    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
-    WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + bet * 2);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
-    WaitUntilShown("WINDOW_FreeSendDrink/Bg/Buttons/BtnYes", 60);
+    DealABlackjackThatOffersFreeDrinks();
     Wait(0.5);
     Shot("blackjack_free_drinks");
     Tap("WINDOW_FreeSendDrink/Bg/Buttons/BtnYes");

@@ -504,26 +504,10 @@ TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheR
     // The panel's limits are the standard table's for the level.
     ExpectTheStandardLimits();
     // Every chip the rack offers lies within them; the largest is laid and dealt.
-    const Handle<Betting4Chips> chips = Table()->bet4Chips;
-    int largest = 0;
-    for (int slot = 1; slot <= 4; ++slot) {
-        const BigInteger value = chips->selectedMoneys.at(static_cast<size_t>(slot));
-        if (!chips->buts.at(static_cast<size_t>(slot - 1))->GetComponent<UxButtonColor>()->isEnabled())
-            continue;
-        EXPECT_GE(value, least) << value.ToString();
-        EXPECT_LE(value, most) << value.ToString();
-        largest = slot;
-    }
-    ASSERT_GT(largest, 0);
     const BigInteger start = ShownBalance();
     ASSERT_EQ(start, servers.Balance());
-    const BigInteger laid = BetChip(largest);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
-    DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
-    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
-    WaitForMyTurn();
-    EXPECT_EQ(Table()->betMoneys.at(Table()->myPlayerIndex), laid) << "the bet was taken";
+    const BigInteger laid = DealTheLargestChipWithin(least, most);
+    ASSERT_GT(laid, BigInteger(0));
     Decide("Stand");
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start + laid);

@@ -62,6 +62,12 @@ public:
         }
     }
 
+    // Sits at such a table, and the player follows her there from the lobby.
+    void IsFollowedTo(int gameType, int grade) {
+        SitsAt(gameType, grade);
+        GameAccessControl::instance()->FollowPlayTogetherCheck(usn(), kFriendsServer);
+    }
+
     void Invites(int64_t usn) { game_->Send(CLGSUserInviteReq({usn})); }
 
     // Leaves the table and the game server.
@@ -83,16 +89,6 @@ protected:
     BaccaratCompanyTour() {
         LoginAs(Veteran());
         mia.emplace(servers);
-    }
-
-    // Taps the High Limit card of baccarat, and goes back from its lobby without a table.
-    void PickHighLimitAndGoBack() {
-        PickBaccaratChannel("HighLimit");
-        WaitFor(
-            "the baccarat lobby",
-            [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
-            kLoadingLimit);
-        LeaveBaccarat();
     }
 
     void WaitForTheRoom() {
@@ -137,9 +133,9 @@ protected:
 };
 
 TEST_F(BaccaratCompanyTour, AFriendFollowedToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
-    PickHighLimitAndGoBack();
-    mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
-    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    EnterBaccaratLobby("HighLimit");  // and back without a table
+    LeaveBaccarat();
+    mia->IsFollowedTo(GameAccessControl::kBaccarat, kStandard);
     WaitForTheRoom();
     ExpectTheTableOf(kStandard);
 }
@@ -147,8 +143,7 @@ TEST_F(BaccaratCompanyTour, AFriendFollowedToAStandardTableAfterAHighLimitCardGi
 // Nothing is left to leave when the follow starts in the lobby: the player stays at the friend's table when
 // the round ends, and is paid there.
 TEST_F(BaccaratCompanyTour, APlayerWhoFollowedAFriendFromTheLobbyStaysAtTheTableWhenTheRoundEnds) {
-    mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
-    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    mia->IsFollowedTo(GameAccessControl::kBaccarat, kStandard);
     WaitForTheRoom();
     WaitForBetting();
     const int table = Manager()->FocusTable()->tableIndex;
@@ -164,7 +159,8 @@ TEST_F(BaccaratCompanyTour, APlayerWhoFollowedAFriendFromTheLobbyStaysAtTheTable
 }
 
 TEST_F(BaccaratCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
-    PickHighLimitAndGoBack();
+    EnterBaccaratLobby("HighLimit");  // and back without a table
+    LeaveBaccarat();
     mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
     mia->Invites(servers.playerUsn);
     WaitUntilShown(kAcceptInvitation);
@@ -200,27 +196,10 @@ protected:
         const Handle<WINDOW_BlackJackGameUI> ui = Table()->gameUI;
         EXPECT_EQ(UxText::StripMarkup(ui->labelMinBet->text()), ShortMoney(least));
         EXPECT_EQ(UxText::StripMarkup(ui->labelMaxBet->text()), ShortMoney(most));
-        const Handle<Betting4Chips> chips = Table()->bet4Chips;
-        int largest = 0;
-        for (int slot = 1; slot <= 4; ++slot) {
-            if (!chips->buts.at(static_cast<size_t>(slot - 1))->GetComponent<UxButtonColor>()->isEnabled())
-                continue;
-            const BigInteger value = chips->selectedMoneys.at(static_cast<size_t>(slot));
-            EXPECT_GE(value, least) << value.ToString();
-            EXPECT_LE(value, most) << value.ToString();
-            largest = slot;
-        }
-        ASSERT_GT(largest, 0);
-
         const BigInteger before = ShownBalance();
         ASSERT_EQ(before, servers.Balance());
-        const BigInteger laid = BetChip(largest);
-        TapSpot(Table()->myPlayerIndex);
-        Wait(0.5);
-        DealInOrder(Card(13), {Card(10), Card(9, 2)}, {Card(10, 2), Card(9, 3)}, Card(10, 1), Card(7, 3), {});
-        Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
-        WaitForMyTurn();
-        EXPECT_EQ(Table()->betMoneys.at(Table()->myPlayerIndex), laid) << "the bet was taken";
+        const BigInteger laid = DealTheLargestChipWithin(least, most);
+        ASSERT_GT(laid, BigInteger(0));
         EXPECT_EQ(servers.Balance(), before - laid);
     }
 
@@ -229,11 +208,7 @@ protected:
 
 // The last card tapped was High Limit baccarat; the friend sits at a standard blackjack table.
 TEST_F(BlackjackCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGivesTheStandardLimits) {
-    PickBaccaratChannel("HighLimit");
-    WaitFor(
-        "the baccarat lobby",
-        [] { return Scenes::active() == "GameLobbyScene" && !MainScene::instance()->IsLoading(); },
-        kLoadingLimit);
+    EnterBaccaratLobby("HighLimit");
     LeaveBaccarat();
     mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
     mia->Invites(servers.playerUsn);
@@ -245,8 +220,7 @@ TEST_F(BlackjackCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGive
 
 // No card tapped in this run: the first table followed to is High Limit, the next Standard.
 TEST_F(BlackjackCompanyTour, EachTableFollowedToGivesItsOwnLimitsWhenNoCardWasTapped) {
-    mia->SitsAt(GameAccessControl::kBlackjack, kHighLimit);
-    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    mia->IsFollowedTo(GameAccessControl::kBlackjack, kHighLimit);
     WaitForTheTable();
     ASSERT_NE(RoomOfPlayer(), nullptr);
     EXPECT_EQ(RoomOfPlayer()->kind.grade, kHighLimit);
@@ -257,29 +231,18 @@ TEST_F(BlackjackCompanyTour, EachTableFollowedToGivesItsOwnLimitsWhenNoCardWasTa
     mia->Leaves();
     Wait(1);
 
-    mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
-    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    mia->IsFollowedTo(GameAccessControl::kBlackjack, kStandard);
     WaitForTheTable();
     ExpectTheTableOf(kStandard);
 }
 
 // A table followed to is played as any other: a blackjack dealt there offers its round of free drinks.
 TEST_F(BlackjackCompanyTour, ABlackjackAtATableAFriendWasFollowedToOffersItsRoundOfFreeDrinks) {
-    mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
-    Access()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    mia->IsFollowedTo(GameAccessControl::kBlackjack, kStandard);
     WaitForTheTable();
     mia->Leaves();  // the deal below serves the bots' seat and the player's
     WaitForBetting();
-    start = ShownBalance();
-    bet = BetChip(2);
-    TapSpot(Table()->myPlayerIndex);
-    Wait(0.5);
-    DealInOrder(Card(13), {Card(14), Card(13, 1)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3), {});
-    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
-    WaitForTheEnd();
-    EXPECT_EQ(ShownBalance(), start + bet * 2);
-    EXPECT_EQ(ShownBalance(), servers.Balance());
-    WaitUntilShown("WINDOW_FreeSendDrink/Bg/Buttons/BtnYes", 60);
+    DealABlackjackThatOffersFreeDrinks();
 }
 
 }  // namespace

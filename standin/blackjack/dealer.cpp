@@ -1,6 +1,7 @@
 #include "standin/blackjack/dealer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "net/game/blackjack_table.h"
 #include "standin/blackjack/round.h"
@@ -56,7 +57,29 @@ void DescribeBlackjackTable(Room& room, ::EnterBJRoomAck& reply) {
     reply.m_sCurrentTurn = isBetting ? -1 : dealer.turnHole;
     reply.m_sCurrentTurn_CardSet = isBetting ? -1 : dealer.turnHand;
     const bool isSettled = dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;
-    if (!isBetting && !isSettled && !dealer.dealerCards.empty()) {
+    if (isBetting) {
+        // The bets laid so far, each at the index of its bettor's seat, as a dealt hand's are.
+        std::array<std::array<BIGINTEGER_INFO, 12>, kHoles> laid{};
+        std::array<bool, kHoles> isAnyLaid{};
+        for (const auto& [usn, perHole] : dealer.bets) {
+            Account* bettor = Present(room, usn);
+            for (int h = 0; h < kHoles; ++h) {
+                if (perHole.at(h).sign() <= 0) continue;
+                const int seat = bettor ? room.SeatOf(bettor) : h;
+                if (seat < 0 || seat >= kHoles) continue;
+                laid.at(h).at(static_cast<size_t>(seat) * 4).m_szBigInteger = perHole.at(h).ToString();
+                isAnyLaid.at(h) = true;
+            }
+        }
+        for (int h = 0; h < kHoles; ++h) {
+            if (!isAnyLaid.at(h)) continue;
+            for (size_t at = 0; at < laid[h].size(); ++at) {
+                laid[h][at].m_byIndex = static_cast<uint8_t>(at);
+                if (laid[h][at].m_szBigInteger.empty()) laid[h][at].m_szBigInteger = "0";
+            }
+            reply.m_stHoLeInfos.at(h).m_BettingInfo_CartSet.assign(laid[h].begin(), laid[h].end());
+        }
+    } else if (!isSettled && !dealer.dealerCards.empty()) {
         // The hands and stakes on the table; of the dealer only the up card.
         reply.m_DealerCards = {dealer.dealerCards.front()};
         for (int h = 0; h < kHoles; ++h) {
@@ -86,6 +109,17 @@ void DescribeBlackjackTable(Room& room, ::EnterBJRoomAck& reply) {
                 if (bets[at].m_szBigInteger.empty()) bets[at].m_szBigInteger = "0";
             }
             info.m_BettingInfo_CartSet.assign(bets.begin(), bets.end());
+        }
+    }
+    const std::array<std::vector<BJ_RESULT_HISTORY>*, kHoles + 1> histories{
+        &reply.m_ResultHistory_0, &reply.m_ResultHistory_1, &reply.m_ResultHistory_2,
+        &reply.m_ResultHistory_dealer};
+    for (const BlackjackRoundRecord& round : dealer.history) {
+        for (size_t list = 0; list < histories.size(); ++list) {
+            BJ_RESULT_HISTORY entry;
+            entry.m_byWinType = round.winTypes.at(list);
+            entry.m_ResultCardSum = round.sums.at(list);
+            histories[list]->push_back(entry);
         }
     }
     reply.m_CardDeckCount.fill(0);

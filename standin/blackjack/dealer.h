@@ -41,6 +41,13 @@ struct BlackjackHole {
     bool isSurrendered = false;
 };
 
+// How one round ended for the three holes and the dealer (index 3), as the table's history shows it: a win
+// type and a total for each hand, none where a hole had no hand.
+struct BlackjackRoundRecord {
+    std::array<std::array<uint8_t, 4>, 4> winTypes{};
+    std::array<std::array<int16_t, 4>, 4> sums{};
+};
+
 // The dealer of a blackjack table: six decks, stands on every 17, pays a win twice the stake, a blackjack
 // three times, a push once and a surrender half, insurance three times and even money twice, as the client
 // adds it up.
@@ -57,6 +64,7 @@ struct BlackjackDealer {
     std::map<int64_t, std::array<BigInteger, 3>> bets;  // this round's, by bettor and hole
     std::vector<int64_t> awaitingEnd;                   // who has yet to say the round was shown
     std::vector<int64_t> awaitingInsurance;             // who has yet to answer the offer against an ace
+    std::deque<BlackjackRoundRecord> history;           // the shoe's last rounds, the oldest first
     RandomSource botChance;
     int serial = 0;  // of this dealer, for its timers
     int step = 0;    // of the round, so that a timer of a step that is over does nothing

@@ -35,6 +35,51 @@ uint8_t OutcomeOf(const BlackjackHole& hole, const BlackjackHand& hand,
     return mine == theirs ? kPush : kLose;
 }
 
+constexpr size_t kHistoryRounds = 5;
+
+// The round as the table's history shows it, each hand judged as the table judges it.
+BlackjackRoundRecord HistoryRecordOf(const BlackjackDealer& dealer) {
+    enum WinType : uint8_t {
+        kDealerBust = 1,
+        kDealerStands,
+        kHandBust,
+        kHandLost,
+        kHandPush,
+        kHandWon,
+        kBlackjack,
+        kDealerBlackjack,
+        kBlackjackPush
+    };
+    BlackjackRoundRecord record;
+    const int theirs = BlackjackValue(dealer.dealerCards).total;
+    const bool isDealerNatural = IsDealerNatural(dealer);
+    for (int h = 0; h < kHoles; ++h) {
+        const BlackjackHole& hole = dealer.holes.at(h);
+        if (hole.isSurrendered) continue;
+        for (size_t s = 0; s < hole.hands.size() && s < 4; ++s) {
+            const BlackjackHand& hand = hole.hands[s];
+            if (hand.cards.empty()) continue;
+            const int mine = BlackjackValue(hand.cards).total;
+            uint8_t type = kHandLost;
+            if (IsNatural(hand))
+                type = isDealerNatural ? kBlackjackPush : kBlackjack;
+            else if (mine > 21)
+                type = kHandBust;
+            else if (theirs > 21 || theirs < mine)
+                type = kHandWon;
+            else if (theirs == mine)
+                type = kHandPush;
+            record.winTypes.at(h).at(s) = type;
+            record.sums.at(h).at(s) = static_cast<int16_t>(mine);
+        }
+    }
+    record.winTypes[kHoles][0] = isDealerNatural ? kDealerBlackjack
+                                 : theirs > 21   ? kDealerBust
+                                                 : kDealerStands;
+    record.sums[kHoles][0] = static_cast<int16_t>(theirs);
+    return record;
+}
+
 // What a hand returns to a bettor, stake included.
 BigInteger ReturnOf(uint8_t outcome, const BlackjackHand& hand, const BigInteger& stake) {
     switch (outcome) {
@@ -149,11 +194,14 @@ void Settle(Room& room, BlackjackDealer& dealer) {
         if (earned.levelUp) levelUps.push_back(*earned.levelUp);
     }
     room.Broadcast(result);
+    dealer.history.push_back(HistoryRecordOf(dealer));
+    if (dealer.history.size() > kHistoryRounds) dealer.history.pop_front();
     // The whole table sees a level-up, the player's seat its reward.
     for (const CLGSUserLevelUpNt& levelUp : levelUps) room.Broadcast(levelUp);
     if (dealer.isCutShown) {
         dealer.isCutShown = false;
         dealer.shoe = NewShoe(room.casino.random, kDecks);
+        dealer.history.clear();
         CLGSResetCardDeckBr reset;
         reset.byGameType = static_cast<uint8_t>(GAME_TYPE::eGAME_TYPE_BLACKJACK);
         room.Broadcast(reset);

@@ -270,4 +270,56 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAnd
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// Whoever comes in during the betting sees the table as those already there do: the bets laid so far, the
+// rounds of the shoe before in the history, and the round played out to the dealer's last card.
+TEST_F(BlackjackSeatsTour, APlayerWhoComesInWhileAnotherHasBetSeesTheStakeTheHistoryAndTheDealersWholeHand) {
+    standin::Room& room =
+        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+    const int number = room.number;
+    int botHole = -1;
+    for (int seat = 0; seat < std::ssize(room.seats); ++seat) {
+        if (room.seats[seat]) botHole = seat;
+    }
+    ASSERT_GE(botHole, 0);
+    const int64_t botUsn = room.seats[botHole]->usn;
+    // A round before the player comes: the bot's 10 and 8 stand against the dealer's 9 and 7, who draws a
+    // 5. Then the bot holds 10 and 6 and hits a 3; the dealer shows 9 over 8.
+    NextDeal({Card(13), Card(10), Card(9, 1), Card(8, 2), Card(7, 3), Card(5, 1)});
+    NextDeal({Card(13), Card(10), Card(9, 1), Card(6, 2), Card(8, 3), Card(3, 1)});
+    standin::StartBlackjackDealer(room);
+    const auto dealer = [&]() -> standin::BlackjackDealer* {
+        standin::Room* open = servers.casino().State<standin::Rooms>().Find(number);
+        return open ? &open->State<standin::BlackjackDealer>() : nullptr;
+    };
+    WaitFor(
+        "the bot's bet on the second round",
+        [&] {
+            return dealer() && dealer()->status == Common::DEF_ROOM_STATUS_BETTING_WAIT &&
+                   !dealer()->history.empty() && dealer()->bets.contains(botUsn);
+        },
+        120);
+    const BigInteger stake = dealer()->bets.at(botUsn).at(botHole);
+    ASSERT_GT(stake.sign(), 0);
+
+    EnterBlackjackTable();
+    ASSERT_EQ(RoomOfPlayer()->number, number);
+    const Handle<BlackJackGameController> table = Table();
+    const Handle<BlackJackTableManager> cards = table->tableMgr;
+    ASSERT_EQ(table->gameState(), eBlackJackState::BettingWait);
+    EXPECT_EQ(cards->GetBettingSum(botHole, botHole, table->myPlayerIndex, 0, false), stake);
+    const Handle<WINDOW_BlackJackGameUI> hud = table->gameUI;
+    ASSERT_TRUE(hud->historyLabelsD[0]);
+    EXPECT_TRUE(hud->historyLabelsD[0]->node()->activeInHierarchy());
+    EXPECT_EQ(hud->historyLabelsD[0]->text(), "21");
+    const Handle<UxLabel> botsLast = hud->historyLevels[0].historyLabels.at(botHole)[0].label.at(0);
+    EXPECT_EQ(botsLast->text(), "18");
+    EXPECT_EQ(hud->historyLevels[0].historyLabels.at(table->myPlayerIndex)[0].label.at(0)->text(), "-");
+
+    // The player sits the round out; the bot's hand is played and the dealer shows the whole of theirs.
+    WaitForState(eBlackJackState::DealerCardPick, 90);
+    ASSERT_EQ(cards->GetCardCount(BlackJackTableManager::kDealer, 0), 2);
+    EXPECT_EQ(cards->GetCardSum(BlackJackTableManager::kDealer, 0), 17);
+    EXPECT_EQ(hud->CardRemain(), std::ssize(dealer()->shoe));
+}
+
 }  // namespace

@@ -147,4 +147,29 @@ INSTANTIATE_TEST_SUITE_P(, LinePayTableTour,
                                          JACKPOT_STAR),
                          [](const auto& game) { return EnumName(game.param); });
 
+class DataPayTableTour : public PayTableTour {};
+
+// The wild's words hold for its wins: a run that the wild completes pays as much as one of the symbol itself,
+// unless the wild multiplies, and only then may the words say so.
+TEST_P(DataPayTableTour, SaysOfTheWildOnlyWhatTheServersPay) {
+    const SlotGame& shape = *DB::Table().slotGames[int(GetParam())];
+    constexpr uint8_t kPlain = 2;
+    standin::Keys keys(shape.row * shape.column);
+    for (int reel = 0; reel < 3; ++reel)
+        keys[reel * shape.column] = reel == 1 ? Room()->_slot->WILD() : kPlain;
+    const bool multiplies = Rules().Judge(keys).pay() > JudgeRun(kPlain, 3).pay();
+
+    Open();
+    Tap("WINDOW_PayTable_ex/Bg/BtnNext");
+    Wait(0.3);
+    const std::string words = TextOf("WINDOW_PayTable_ex/.../Label_WildDesc");
+    EXPECT_FALSE(words.empty());
+    EXPECT_EQ(words.find("multipl") != std::string::npos, multiplies) << words;
+    Tap("WINDOW_PayTable_ex/Bg/BtnBack");
+    WaitUntilGone("WINDOW_PayTable_ex");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DataPayTableTour, testing::Values(BLAZING_WILD, BLAK_KNIGHT),
+                         [](const auto& game) { return EnumName(game.param); });
+
 }  // namespace

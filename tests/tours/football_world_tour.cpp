@@ -3,6 +3,8 @@
 #include "framework/sound/sound_controller.h"
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
+#include "platform/core/format.h"
+#include "platform/core/rect.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "support/machine_tour.h"
@@ -40,7 +42,17 @@ TEST_F(FootballWorldTour, TheBallRollsInAndTheKicksArePlayedAtNight) {
     Wait(1);
     ShotOf("penalty_kicks");
 
-    // Untouched, the kicks are taken for the player.
+    // Untouched, the kicks are taken for the player; the countdown's dial meanwhile leaves the goal, the aims
+    // and every prize in sight.
+    WaitUntilShown("WINDOW_CountDown", 15);
+    Wait(0.5);
+    ShotOf("penalty_countdown");
+    const Rect ring = AreaOf("WINDOW_CountDown/Event/Rim");
+    for (const std::string_view part :
+         {"Title", "Goal", "Ball", "SelectButton/LeftTop", "SelectButton/CenterTop", "SelectButton/RightTop",
+          "SelectButton/Hint", "RightScore/Board"})
+        EXPECT_TRUE(ring.Intersection(AreaOf(Format("{0}/{1}", kKicks, part))).isEmpty()) << part;
+    EXPECT_EQ(SeatsCoveredBy("WINDOW_CountDown/Event/Rim"), 0);
     WaitFor("the end of the kicks", [] { return !IsShown(kKicks); }, 120);
     WaitFor("the night to fade", [] { return !IsShown(kNight) || NightAlpha() < 1; }, 30);
     const double fadeAt = Clock::time();

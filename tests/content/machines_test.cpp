@@ -1,5 +1,8 @@
+#include <regex>
+
 #include <gtest/gtest.h>
 
+#include "framework/utils/texts.h"
 #include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/tables/machine_records.h"
@@ -215,6 +218,31 @@ TEST(Content, EveryMachineHasItsWindowsSymbolsAndRows) {
         root->Destroy();
         RunFrames();
     }
+}
+
+// A pay table's words on the wild name only the multiplying wilds that the machine has: a coin that counts
+// twice is no wild.
+TEST(Content, APayTableNamesOnlyTheWildsOfItsMachine) {
+    LoadRealTables();
+    ProcTable::SaveTable(Files::ReadBytes(RealTableArchive()));
+    Utils::LoadLocale();
+    static const std::regex kKey("paytable_([0-9]+)_wild"), kNamed("WILD \u00d7([0-9]+)");
+    int read = 0;
+    for (const auto& [key, words] : DB::Table().locale) {
+        std::smatch machine;
+        if (!std::regex_match(key, machine, kKey)) continue;
+        ++read;
+        const SymbolInfos symbols = SlotTables::Symbols(std::stoi(machine[1]));
+        for (auto named = std::sregex_iterator(words.begin(), words.end(), kNamed);
+             named != std::sregex_iterator(); ++named) {
+            const int times = std::stoi((*named)[1]);
+            EXPECT_TRUE(std::ranges::any_of(
+                symbols,
+                [&](const auto& each) { return each.second->isWild() && each.second->value2 == times; }))
+                << "machine " << machine[1] << " says " << named->str();
+        }
+    }
+    EXPECT_GT(read, 0);
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
 std::string WildText(const Description& machine) {
     if (const char* own = machine.Section("payTable").attribute("wild").value(); *own) return own;
     std::string text = fmt::format("Stands for any symbol but the {}.", FeatureWord(machine));
+    // Only wilds: a coin that counts twice multiplies no line.
     for (const Symbol& symbol : machine.symbols) {
-        if (symbol.times > 1)
+        if (symbol.kind == SymbolKind::Wild && symbol.times > 1)
             text += fmt::format(" WILD ×{0} makes a line pay {0} times as much.", symbol.times);
     }
     if (const Symbol* wild = machine.Find(SymbolKind::Wild); wild && !wild->pays.empty() && wild->pays[0] > 0)

@@ -1,5 +1,6 @@
 #include "framework/utils/money.h"
 #include "net/game/slot.h"
+#include "platform/core/text.h"
 #include "slot/bonus/shared/free_game_stage.h"
 #include "slot/bonus/shared/machine_hook.h"
 #include "slot/engine/reel_base.h"
@@ -7,6 +8,7 @@
 #include "slot/engine/symbol_view.h"
 #include "standin/slot/burning_seven.h"
 #include "support/machine_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -147,6 +149,21 @@ TEST_F(BurningSevenTour, TheFreeGameSetsTheReelsOnFireAndTheJackpotsFollowTheBet
     EXPECT_FALSE(IsFreeGame());
     EXPECT_TRUE(IsShown(Node(kBoxes, "Box_BurningSeven")));
     ExpectSettled();
+}
+
+// No symbol of the machine is a bonus, so the bonus card pictures what wins it: a burning seven.
+TEST_F(BurningSevenTour, ItsPayTablesBonusCardPicturesABurningSeven) {
+    Enter(BURNING7);
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    Wait(0.6);
+    const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
+    ASSERT_TRUE(window && window->isActive());
+    const std::string name = Replace(window->node()->name, "(Clone)", "");
+    Tap(name + "/Bg/BtnNext");
+    Wait(0.3);
+    EXPECT_TRUE(FindShown(name + "/.../Bonus_Symbol_e1/Symbol_0/Symbol_SevenFire"))
+        << "the bonus card shows a picture";
+    ShotOf("pay_table_bonus");
 }
 
 }  // namespace

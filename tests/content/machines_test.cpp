@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,39 @@ TEST(Content, APayTableNamesOnlyTheWildsOfItsMachine) {
                 [&](const auto& each) { return each.second->isWild() && each.second->value2 == times; }))
                 << "machine " << machine[1] << " says " << named->str();
         }
+    }
+    EXPECT_GT(read, 0);
+}
+
+// Where the player picks how many free spins to play, a pay table that names a count names those to pick
+// from.
+TEST(Content, APayTableNamesTheFreeSpinsThatThePlayerPicksFrom) {
+    LoadRealTables();
+    Utils::LoadLocale();
+    static const std::regex kKey("paytable_([0-9]+)_(scatter|bonus)1"),
+        kCounts("([0-9]+(, [0-9]+)*( or [0-9]+)?) free spins"), kNumber("[0-9]+");
+    int read = 0;
+    for (const auto& [key, words] : DB::Table().locale) {
+        std::smatch machine;
+        if (!std::regex_match(key, machine, kKey)) continue;
+        std::set<int> offered;
+        for (const auto& row : DB::Table().slotFreeSpinCntInfo.items()) {
+            if (row->gameID != std::stoi(machine[1]) || (row->type != 1 && row->type != 3 && row->type != 4))
+                continue;
+            for (const int count : {row->freespinCnt1, row->freespinCnt2, row->freespinCnt3,
+                                    row->freespinCnt4, row->freespinCnt5})
+                if (count > 0) offered.insert(count);
+        }
+        std::smatch named;
+        if (offered.empty()) continue;
+        if (!std::regex_search(words, named, kCounts)) continue;
+        ++read;
+        std::set<int> counts;
+        const std::string list = named[1];
+        for (auto number = std::sregex_iterator(list.begin(), list.end(), kNumber);
+             number != std::sregex_iterator(); ++number)
+            counts.insert(std::stoi(number->str()));
+        EXPECT_EQ(counts, offered) << "machine " << machine[1] << " says " << words;
     }
     EXPECT_GT(read, 0);
 }

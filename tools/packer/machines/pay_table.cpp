@@ -122,9 +122,19 @@ std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
     const pugi::xml_node own = machine.Section("payTable");
     if (own.attribute("trigger")) return {own.attribute("trigger").value(), own.attribute("prize").value()};
     if (machine.wheels.empty()) {
-        const int count = machine.freeSpins.count;
-        return {fmt::format("Three SCATTERS anywhere win {} free spins, at the same bet.", count),
-                fmt::format("Three more during the free spins add another {}.", count)};
+        const std::vector<int>& choices = machine.freeSpins.choices;
+        if (choices.empty()) {
+            const int count = machine.freeSpins.count;
+            return {fmt::format("Three SCATTERS anywhere win {} free spins, at the same bet.", count),
+                    fmt::format("Three more during the free spins add another {}.", count)};
+        }
+        // The player's pick sets the count, and a win in the free spins brings the same again.
+        std::string counts = fmt::format("{}", choices.front());
+        for (size_t i = 1; i < choices.size(); ++i)
+            counts += fmt::format("{}{}", i + 1 == choices.size() ? " or " : ", ", choices[i]);
+        return {
+            fmt::format("Three SCATTERS anywhere win {} free spins, as you pick, at the same bet.", counts),
+            "Three more during the free spins add as many again."};
     }
     int64_t most = 1;
     for (const std::vector<int>& faces : machine.wheels) most *= std::ranges::max(faces);

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(PayTableKindsTour, TheDataDrivenOneListsSymbolsFeaturesAndLines) {
     Become(BLAZING_WILD, 25);
-    Add("Lion", 1, {0, 0, 50, 500, 25000});
+    Add("Lion", 1, {0, 0, 50, 500, 20000});
     Add("Zebra", 3, {0, 0, 0, 20, 100});
     Add("Rhino", 3, {0, 2, 5, 10, 50});
     Add("A", 0, {0, 0, 1, 1, 1});

@@ -172,4 +172,26 @@ TEST_P(DataPayTableTour, SaysOfTheWildOnlyWhatTheServersPay) {
 INSTANTIATE_TEST_SUITE_P(, DataPayTableTour, testing::Values(BLAZING_WILD, BLAK_KNIGHT),
                          [](const auto& game) { return EnumName(game.param); });
 
+class JackpotPayTableTour : public PayTableTour {};
+
+// Five jackpot symbols on a line pay the jackpot shown beside the reels, and the pay table names the jackpot
+// where their multiple would stand.
+TEST_P(JackpotPayTableTour, NamesTheJackpotWhereFiveJackpotSymbolsPayIt) {
+    const uint8_t jackpot = Room()->_slot->BONUS();
+    EXPECT_EQ(Rules().Win(JudgeRun(jackpot, 5), Bet()), Bet() * 1000);
+
+    Open();
+    const auto labels =
+        WaitUntilShown("WINDOW_PayTable_ex/.../Page1_Grid")->GetComponentsInChildren<UxLabel>();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front()->text(), Format("5 - JACKPOT\n4 - {0}\n3 - {1}", JudgeRun(jackpot, 4).pay(),
+                                             JudgeRun(jackpot, 3).pay()));
+    ShotOf(1);
+    Tap("WINDOW_PayTable_ex/Bg/BtnBack");
+    WaitUntilGone("WINDOW_PayTable_ex");
+}
+
+INSTANTIATE_TEST_SUITE_P(, JackpotPayTableTour, testing::Values(BLAZING_WILD),
+                         [](const auto& game) { return EnumName(game.param); });
+
 }  // namespace

@@ -142,6 +142,32 @@ TEST_F(TopBarTour, TheMascotsBubbleGivesWayToANotice) {
     WaitUntilShown(kTopBarMascot, 3);
 }
 
+// The mascot's word on the comps and the comps' own bubble stand in one place: the word waits for the bubble.
+TEST_F(TopBarTour, TheMascotsBubbleWaitsForTheCompsBubble) {
+    LoginAs(Veteran().WithComps(5000));
+    WINDOW_TopBar::SetReserveRewardShowCount(0);
+    DB::Account().myfriendInfo.SetAt(9001, New<FRIEND_INFO>());
+    DB::Account().isDailyGemReward.set_value(false);
+    DB::Account().SetReserveRewardTime.set_value(Now() - 1800);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::topbar);
+    WINDOW_TopBar::Open();
+    CLLSFriendLoginStateUpdateNt login;
+    login.m_iFriendUsn = 9001;
+    login.m_byLoginState = 1;
+    servers.Push(login);
+    WaitUntilShown("WINDOW_UI/PopOpen/.../Label2");
+
+    // Tapped as the notice is about to go, the comps' bubble outlasts it.
+    Wait(4);
+    Tap("WINDOW_UI/Vorins");
+    ASSERT_TRUE(IsShown(kCompBubble));
+    int together = 0;
+    for (int frame = 0; frame < 6 * 60 && IsShown(kCompBubble); ++frame, Wait(Clock::kFrameSeconds))
+        together += IsShown(kTopBarMascot);
+    EXPECT_EQ(together, 0);
+    WaitUntilShown(kTopBarMascot, 3);
+}
+
 TEST_F(TopBarTour, TheVipCornerIsBlankUntilThereIsATier) {
     LoginAs(Veteran().WithComps(0));
     Wait(2);

@@ -83,6 +83,10 @@ bool Reminders::IsNoticeShown() const {
     return node()->Get("PopOpen/TopCenterAnchor")->activeSelf();
 }
 
+bool Reminders::IsCompBubbleShown() const {
+    return node()->Get("Vorins/Bubble")->activeSelf();
+}
+
 void Reminders::OnCreated() {
     badge_ = node()->Get("Animation/Group/Chip_Notice");
     nalia_ = node()->Get("Nalia");
@@ -137,8 +141,10 @@ void Reminders::BuyNewIconTimer() {
     const int wait = DB::Account().freeStoreBonusNextTime.value() - UTCTimer::instance().serverTime();
     if (wait == 0 && !isInLobby) return AnnounceFreeBonus();
     UpdateBuyBtn(wait < 0);
-    // The bubble would lie across a notice or under a window, so it waits for them to go.
-    if (isInLobby && isReserveRewardCheckDue_ && !IsNoticeShown() && !IsBarCovered()) {
+    // The bubble would lie across a notice, under a window or under the comps' own bubble, which stands where
+    // it stands, so it waits for them to go.
+    if (isInLobby && isReserveRewardCheckDue_ && !IsNoticeShown() && !IsBarCovered() &&
+        !IsCompBubbleShown()) {
         isReserveRewardCheckDue_ = false;
         checkReserveReward();
     }

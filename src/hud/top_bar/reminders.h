@@ -30,6 +30,7 @@ private:
     void AnnounceFreeBonus();
     void checkReserveReward();
     bool IsNoticeShown() const;
+    bool IsCompBubbleShown() const;
 
     void ShowMiniNalia(Localize text, Vector2 place, float width, bool hasTail);
     Routine WatchMiniNalia();

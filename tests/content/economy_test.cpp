@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,21 @@ TEST_F(Economy, RowsReferToWhatExists) {
     for (const auto& gender : Define::ConstValue::characterItems) {
         for (const auto& look : gender) {
             for (const int item : look) EXPECT_TRUE(items.Find(item)) << item;
+        }
+    }
+}
+
+// The hostess hands some designs out twice, in another colour: a player must not get two presents of one
+// name.
+TEST_F(Economy, EachOfTheHostesssPresentsHasANameOfItsOwn) {
+    for (const bool isShopName : {false, true}) {
+        std::set<std::string> male, female;
+        for (const auto& [index, row] : *tables.levelItemBuy.value()) {
+            const auto name = [&](int item) {
+                return Utils::GetCharacterItemTableText(tables.vipCharacterItems.Find(item), isShopName);
+            };
+            EXPECT_TRUE(male.insert(name(row->male_itemIndex)).second) << name(row->male_itemIndex);
+            EXPECT_TRUE(female.insert(name(row->female_itemIndex)).second) << name(row->female_itemIndex);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
+#include "net/lobby/quests.h"
 #include "platform/scene/scenes.h"
 #include "shop/window_free_gift.h"
 #include "standin/account/tutorials.h"
@@ -58,6 +59,23 @@ TEST_F(ItemOfferTour, TheLobbyOffersOnceAVisit) {
     EXPECT_EQ(DB::Account().tierlevel.value(), 5);
     EXPECT_FALSE(GameInfoControl::instance()->BuyNaliaConditionCheck());
     EnterCloset();
+}
+
+// The offer comes over the top bar: a notice of the bar that arrives meanwhile waits until it has gone,
+// rather than show its words under it.
+TEST_F(ItemOfferTour, ABarNoticeWaitsForTheOffer) {
+    constexpr std::string_view kNotice = "WINDOW_UI/PopOpen/TopCenterAnchor";
+    LoginAs(Shopper({}, 4));
+    WaitUntilShown(kOffer);
+    CLLSDailyQuestAlarmNt quest;
+    quest.m_DailyQuest.m_nQeustNo = 2;
+    quest.m_iAddRewardMoney = "1000";
+    servers.Push(quest);
+    Wait(1.5);
+    EXPECT_FALSE(IsShown(kNotice));
+    Tap("WINDOW_BuyNalia/Bg/BtnClose");
+    WaitUntilGone(kOffer);
+    WaitUntilShown(kNotice, 2);
 }
 
 TEST_F(ItemOfferTour, MoreOpensTheItemMallWhichSellsAnItemAndCloses) {

@@ -134,15 +134,15 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
     return notice;
 }
 
-// A bonus game's window, or Nalia's backdrop, that has come over the bar hides the notice's place; so does a
-// card-table lesson, which dims the screen and leads every tap until it ends.
+// A bonus game's window, Nalia's backdrop or her pick of an item, that has come over the bar hides the
+// notice's place; so does a card-table lesson, which dims the screen and leads every tap until it ends.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
     if (IsCardTableLessonRunning()) return true;
     return std::ranges::any_of(
-        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia}, [&](WINDOW_KEY key) {
+        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia}, [&](WINDOW_KEY key) {
             const auto cover = gui->GetWindow(key);
             return cover && cover->node()->activeSelf() && cover->currDepth() > self->currDepth();
         });

@@ -132,6 +132,23 @@ TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
 // dealer's once the dealer counts.
 TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
     EnterAndBet();
+    {
+        // The invite on the player's seat, and its caption, do not crowd the buttons of the bet: between it
+        // and each, room to tell them apart.
+        const std::string invite =
+            Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", Table()->myPlayerIndex + 1);
+        ASSERT_TRUE(IsShown(invite));
+        ASSERT_TRUE(IsShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal"));
+        constexpr float kApart = 12;
+        for (const std::string_view button : {"Btn1_Deal", "Btn4_ClearBet", "Btn2_Rebet/2", "Btn2_RebetX2"}) {
+            const std::string path = Format("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/{0}", button);
+            if (!IsShown(path)) continue;
+            const Rect drawn = HudOnScreen(path);
+            const Rect around{drawn.min - Vector2{kApart, kApart}, drawn.max + Vector2{kApart, kApart}};
+            for (const std::string& part : {invite, invite + "/Caption"})
+                EXPECT_TRUE(around.Intersection(HudOnScreen(part)).isEmpty()) << part << " crowds " << button;
+        }
+    }
     DealInOrder(Card(13), {Card(5), Card(4, 1)}, {Card(10, 2), Card(8, 3)}, Card(9, 1), Card(8, 3),
                 {Card(2, 2), Card(3, 3)});
     Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");

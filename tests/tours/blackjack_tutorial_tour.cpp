@@ -259,6 +259,22 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_EQ(Table()->betMoneys[1], BigInteger(500));
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance())
         << "a bet is shown as laid, not taken";
+    WaitForStep(BlackjackStep::GameCount1_DealClickDesc);
+    WaitUntilShown(kBlackjackTutorialCopy);
+    {
+        // The ring round DEAL holds DEAL alone: the invite beside the player's seat, and its caption, stand
+        // outside it.
+        const Handle<Node> ring = FindShown("WINDOW_ToolTip/.../1_Circle/CircleGroup");
+        ASSERT_TRUE(ring);
+        const Camera& camera = *GUIController::instance()->camera;
+        const Vector2 center = camera.WorldToScreenPoint(ring->position()).xy();
+        const float radius = camera.WorldToScreenPoint(ring->TransformPoint({80, 0, 0})).x - center.x;
+        const BlackjackTour::Ring round{center, {radius, radius}};
+        const std::string invite =
+            Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", Table()->myPlayerIndex + 1);
+        for (const std::string& part : {invite, invite + "/Caption"})
+            EXPECT_FALSE(round.Meets(HudOnScreen(part))) << part << " stands in the ring round DEAL";
+    }
     TapHint(BlackjackStep::GameCount1_DealClickDesc);
     TapButtonHint(BlackjackStep::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
     WaitFor("21", [] { return Table()->tableMgr->GetCardSum(1, 0) == 21; }, 30);

@@ -239,6 +239,8 @@ Rect BlackjackTour::TotalOnScreen(int hole, int hand) {
 }
 
 void BlackjackTour::ExpectEachTotalOverItsHand() {
+    // Screen pixels a total keeps from every other hand's cards.
+    constexpr float kTotalsApart = 12;
     const Handle<BlackJackGameController> table = Table();
     const Handle<Node> shoeNode = table->node()->Get("Shoe");
     const Vector2 shoeHalf = shoeNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
@@ -262,11 +264,14 @@ void BlackjackTour::ExpectEachTotalOverItsHand() {
             EXPECT_TRUE(cards.min.x <= total.center().x && total.center().x <= cards.max.x)
                 << which << " is not over its cards";
             EXPECT_FALSE(BlackjackOverlap(total, shoe)) << which << " covers the shoe";
+            // Nor does it touch another hand's cards, where it would read as that hand's total.
+            const Rect apart{total.min - Vector2{kTotalsApart, kTotalsApart},
+                             total.max + Vector2{kTotalsApart, kTotalsApart}};
             for (int otherHole = 0; otherHole <= BlackJackTableManager::kDealer; ++otherHole) {
                 for (int otherHand = 0; otherHand < 4; ++otherHand) {
                     if (otherHole == hole && otherHand == hand) continue;
-                    EXPECT_FALSE(BlackjackOverlap(total, CardsOnScreen(otherHole, otherHand)))
-                        << which << " covers the cards of hole " << otherHole << " hand " << otherHand;
+                    EXPECT_FALSE(BlackjackOverlap(apart, CardsOnScreen(otherHole, otherHand)))
+                        << which << " touches the cards of hole " << otherHole << " hand " << otherHand;
                 }
             }
         }

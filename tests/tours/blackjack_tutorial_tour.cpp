@@ -276,6 +276,9 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
             EXPECT_FALSE(round.Meets(HudOnScreen(part))) << part << " stands in the ring round DEAL";
     }
     TapHint(BlackjackStep::GameCount1_DealClickDesc);
+    // The hand in play, raised towards the dealer's one card: its total reads as its own.
+    WaitForStep(BlackjackStep::GameCount1_HitClickDesc);
+    ExpectEachTotalOverItsHand();
     TapButtonHint(BlackjackStep::GameCount1_HitClickDesc, "blackjack_tutorial_hit");
     WaitFor("21", [] { return Table()->tableMgr->GetCardSum(1, 0) == 21; }, 30);
     WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);

@@ -133,8 +133,8 @@ TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
 TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
     EnterAndBet();
     {
-        // The invite on the player's seat, and its caption, do not crowd the buttons of the bet: between it
-        // and each, room to tell them apart.
+        // The invite on the player's seat, its caption and the total bet do not crowd the buttons of the bet:
+        // between them and each, room to tell them apart.
         const std::string invite =
             Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", Table()->myPlayerIndex + 1);
         ASSERT_TRUE(IsShown(invite));
@@ -145,7 +145,8 @@ TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
             if (!IsShown(path)) continue;
             const Rect drawn = HudOnScreen(path);
             const Rect around{drawn.min - Vector2{kApart, kApart}, drawn.max + Vector2{kApart, kApart}};
-            for (const std::string& part : {invite, invite + "/Caption"})
+            for (const std::string& part :
+                 {invite, invite + "/Caption", std::string("WINDOW_GAMEUI/Total_P/Total/Plate")})
                 EXPECT_TRUE(around.Intersection(HudOnScreen(part)).isEmpty()) << part << " crowds " << button;
         }
     }

@@ -10,11 +10,13 @@
 #include "net/game/slot_features.h"
 #include "net/records/slot_records.h"
 #include "platform/core/format.h"
+#include "platform/core/text.h"
 #include "slot/engine/slot_base.h"
 #include "standin/slot/burning_seven.h"
 #include "standin/slot/machine.h"
 #include "standin/slot/nine_jackpot.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 // A tour of one machine, which compares what it shows with what the servers drew.
 class MachineTour : public SlotTour {
@@ -58,6 +60,27 @@ protected:
         Tap(next);
         Wait(0.3);
         ShotOf("pay_table_2");
+    }
+
+    // The open pay table's window, by the name that its blueprint gives it; none when it is not open.
+    static std::string OpenPayTableName() {
+        const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
+        return window && window->isActive() ? Replace(window->node()->name, "(Clone)", "") : "";
+    }
+
+    // Opens the machine's pay table by its button and turns to its second page; the window's name, or none
+    // when no pay table opened.
+    std::string OpenPayTableAtItsSecondPage() {
+        Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+        Wait(0.6);
+        std::string name = OpenPayTableName();
+        if (name.empty()) {
+            ADD_FAILURE() << "the pay table opens";
+            return {};
+        }
+        Tap(name + "/Bg/BtnNext");
+        Wait(0.3);
+        return name;
     }
 
     // The cells that the machine points at earn, by the servers' reckoning, all that the screen does.

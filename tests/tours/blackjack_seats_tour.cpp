@@ -39,6 +39,32 @@ protected:
         Touch(left, left + (right - left) * fraction, 0.5);
         Wait(0.5);
     }
+
+    // A Standard table of the player's own, with its dealer started: its number and the hole and number of
+    // the bot it seats.
+    struct BotsTable {
+        int number = 0;
+        int botHole = -1;
+        int64_t botUsn = 0;
+    };
+    BotsTable OpenATableWithItsBot() {
+        standin::Room& room = servers.casino().State<standin::Rooms>().Open(
+            {.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+        BotsTable opened{.number = room.number};
+        for (int seat = 0; seat < std::ssize(room.seats); ++seat) {
+            if (room.seats[seat]) opened.botHole = seat;
+        }
+        EXPECT_GE(opened.botHole, 0) << "the table seats a bot";
+        if (opened.botHole >= 0) opened.botUsn = room.seats[opened.botHole]->usn;
+        standin::StartBlackjackDealer(room);
+        return opened;
+    }
+
+    // The dealer of the table of that number, while it is open.
+    standin::BlackjackDealer* DealerOf(int number) {
+        standin::Room* open = servers.casino().State<standin::Rooms>().Find(number);
+        return open ? &open->State<standin::BlackjackDealer>() : nullptr;
+    }
 };
 
 TEST_F(BlackjackSeatsTour, AnotherPlayersPanelShowsTheirNameChipsAndTurn) {
@@ -204,22 +230,11 @@ TEST_F(BlackjackSeatsTour, AFreeSeatIsTakenBesideTheOwnAndGivenBack) {
 }
 
 TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAndPlaysTheNextRound) {
-    standin::Room& room =
-        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
-    const int number = room.number;
-    int botHole = -1;
-    for (int seat = 0; seat < std::ssize(room.seats); ++seat) {
-        if (room.seats[seat]) botHole = seat;
-    }
-    ASSERT_GE(botHole, 0);
-    const int64_t botUsn = room.seats[botHole]->usn;
     // The bot holds 10 and 6 and hits a 3; the dealer shows 9 over 8.
     NextDeal({Card(13), Card(10), Card(9, 1), Card(6, 2), Card(8, 3), Card(3, 1)});
-    standin::StartBlackjackDealer(room);
-    const auto dealer = [&]() -> standin::BlackjackDealer* {
-        standin::Room* open = servers.casino().State<standin::Rooms>().Find(number);
-        return open ? &open->State<standin::BlackjackDealer>() : nullptr;
-    };
+    const auto [number, botHole, botUsn] = OpenATableWithItsBot();
+    ASSERT_GE(botHole, 0);
+    const auto dealer = [&] { return DealerOf(number); };
     WaitFor(
         "the bot's turn", [&] { return dealer() && dealer()->status == Common::DEF_ROOM_STATUS_PLAY_WAIT; },
         60);
@@ -273,24 +288,13 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAnd
 // Whoever comes in during the betting sees the table as those already there do: the bets laid so far, the
 // rounds of the shoe before in the history, and the round played out to the dealer's last card.
 TEST_F(BlackjackSeatsTour, APlayerWhoComesInWhileAnotherHasBetSeesTheStakeTheHistoryAndTheDealersWholeHand) {
-    standin::Room& room =
-        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
-    const int number = room.number;
-    int botHole = -1;
-    for (int seat = 0; seat < std::ssize(room.seats); ++seat) {
-        if (room.seats[seat]) botHole = seat;
-    }
-    ASSERT_GE(botHole, 0);
-    const int64_t botUsn = room.seats[botHole]->usn;
     // A round before the player comes: the bot's 10 and 8 stand against the dealer's 9 and 7, who draws a
     // 5. Then the bot holds 10 and 6 and hits a 3; the dealer shows 9 over 8.
     NextDeal({Card(13), Card(10), Card(9, 1), Card(8, 2), Card(7, 3), Card(5, 1)});
     NextDeal({Card(13), Card(10), Card(9, 1), Card(6, 2), Card(8, 3), Card(3, 1)});
-    standin::StartBlackjackDealer(room);
-    const auto dealer = [&]() -> standin::BlackjackDealer* {
-        standin::Room* open = servers.casino().State<standin::Rooms>().Find(number);
-        return open ? &open->State<standin::BlackjackDealer>() : nullptr;
-    };
+    const auto [number, botHole, botUsn] = OpenATableWithItsBot();
+    ASSERT_GE(botHole, 0);
+    const auto dealer = [&] { return DealerOf(number); };
     WaitFor(
         "the bot's bet on the second round",
         [&] {

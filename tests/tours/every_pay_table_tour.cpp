@@ -27,12 +27,6 @@ constexpr float kSlack = 1;
 
 class EveryPayTableTour : public MachineTour, public testing::WithParamInterface<SLOT_GAME_ID> {
 protected:
-    // The window that the button opened, by the name that its blueprint gives it.
-    static std::string OpenWindowName() {
-        const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
-        return window && window->isActive() ? Replace(window->node()->name, "(Clone)", "") : "";
-    }
-
     // Each list of a page lists something, and shows its pay lines whole across: one that scrolls up and down
     // clips what sticks out at its sides for good. Of the rows that a list opens on, none is cut off at the
     // bottom: the last shows whole, or not at all.
@@ -81,7 +75,7 @@ TEST_P(EveryPayTableTour, OpensTurnsEveryPageAndCloses) {
     Enter(GetParam());
     Tap(kEveryPayTableButton);
     Wait(0.6);
-    const std::string window = OpenWindowName();
+    const std::string window = OpenPayTableName();
     ASSERT_FALSE(window.empty()) << "the pay-table button opened no window";
     ASSERT_TRUE(IsShown(window));
     ShotOf("every_pay_table_1");

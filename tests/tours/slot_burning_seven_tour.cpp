@@ -154,13 +154,8 @@ TEST_F(BurningSevenTour, TheFreeGameSetsTheReelsOnFireAndTheJackpotsFollowTheBet
 // No symbol of the machine is a bonus, so the bonus card pictures what wins it: a burning seven.
 TEST_F(BurningSevenTour, ItsPayTablesBonusCardPicturesABurningSeven) {
     Enter(BURNING7);
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
-    ASSERT_TRUE(window && window->isActive());
-    const std::string name = Replace(window->node()->name, "(Clone)", "");
-    Tap(name + "/Bg/BtnNext");
-    Wait(0.3);
+    const std::string name = OpenPayTableAtItsSecondPage();
+    ASSERT_FALSE(name.empty());
     EXPECT_TRUE(FindShown(name + "/.../Bonus_Symbol_e1/Symbol_0/Symbol_SevenFire"))
         << "the bonus card shows a picture";
     ShotOf("pay_table_bonus");

@@ -308,13 +308,8 @@ TEST_F(CabaretTour, TheFreeGameIsPlayedOutAndTakenUpOnReturn) {
 // The pay table's feature card draws the jewel as it is: with no value to carry, it shows no empty plate.
 TEST_F(CabaretTour, ThePayTablesJewelShowsNoEmptyValuePlate) {
     Enter(CABARET_CASH);
-    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
-    Wait(0.6);
-    const auto window = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::slot_paytable);
-    ASSERT_TRUE(window && window->isActive());
-    const std::string name = Replace(window->node()->name, "(Clone)", "");
-    Tap(name + "/Bg/BtnNext");
-    Wait(0.3);
+    const std::string name = OpenPayTableAtItsSecondPage();
+    ASSERT_FALSE(name.empty());
     const Handle<Node> card = FindShown(name + "/.../Bonus_Symbol_e1");
     ASSERT_TRUE(card) << "the jewel feature card shows";
     ASSERT_TRUE(card->FindDescendant("cb_font_box")) << "the card holds the jewel";

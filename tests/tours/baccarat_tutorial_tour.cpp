@@ -241,6 +241,22 @@ protected:
         EXPECT_FALSE(IsShown("WINDOW_UI/PopOpen/TopCenterAnchor"));
     }
 
+    // From the second game's betting turn through the boards and roads, to its Banker bet.
+    void PlayTheBoards() {
+        Continue(BaccaratStep::Step2_BarMsg);
+        WaitForStep(BaccaratStep::Step2_Table2Tap);
+        Tap(Format("{0}/Bg", kBaccaratTutorialCopy));
+        WaitForStep(BaccaratStep::Step2_Nalia_TableMsg);
+        AnswerMascot();
+        Continue(BaccaratStep::Step2_BoardPatternMsg);
+        WaitForStep(BaccaratStep::Step2_BigBoardMsg, 10);
+        for (const BaccaratStep step :
+             {BaccaratStep::Step2_BigBoardMsg, BaccaratStep::Step2_BigBoardPlayerWinMsg,
+              BaccaratStep::Step2_BigBoardBankerWinMsg, BaccaratStep::Step2_BigBoardPatternMsg,
+              BaccaratStep::Step2_BigBoardBankerBettingMsg})
+            Continue(step);
+    }
+
     // From the room list to the tutorial's room; says the letter of the room tapped.
     std::string PickTheRoom() {
         Continue(BaccaratStep::SectionSelectMsg, "baccarat_tutorial_rooms");
@@ -640,6 +656,109 @@ TEST_F(BaccaratTutorialTour, AFirstGameWithoutTheBetStillLeadsToTheBoards) {
     Continue(BaccaratStep::Step2_BarMsg);
 }
 
+// The lesson answers its own bets, also one on the Tie cut to the table's maximum in its second game and one
+// laid for the table's next turn as that game ends, none of them taken from the balance. Once it has ended,
+// the bar shows the stand-in's balance, and each answer the real table gives belongs to the bet it was given
+// for: the bar stays the stand-in's after each, accepted, refused or cut to the maximum.
+TEST_F(BaccaratTutorialTour, ARealTablesAnswersAfterTheLessonKeepTheBarWithTheLedger) {
+    StartTutorial(0);
+    const auto ledger = [this] {
+        BigInteger sum;
+        for (const standin::LedgerEntry& entry : servers.player().Ledger())
+            if (entry.currency == standin::Currency::Chips) sum += entry.amount;
+        return sum;
+    };
+    const auto expectTheBarOnTheLedger = [&](std::string_view after) {
+        EXPECT_EQ(ShownBalance(), servers.Balance()) << after;
+        EXPECT_EQ(servers.Balance(), ledger()) << after;
+    };
+    PickTheRoom();
+    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
+    AnswerMascot();
+    Continue(BaccaratStep::Step1_Spot_Msg);
+    Continue(BaccaratStep::Step1_Betting_Msg);
+    WaitForStep(BaccaratStep::Step1_Betting_Banker);
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step1_CardScroll, 20);
+    Squeeze(1);
+    WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
+    AnswerMascot();
+    PlayTheBoards();
+    WaitForStep(BaccaratStep::Step2_BettingBanker);
+    WaitUntilShown(kBaccaratTutorialCopy);
+    Wait(0.5);
+    {
+        // Laid as a tap on the Tie lays it.
+        const Handle<BaccaratGameController> table = Table(2);
+        const BigInteger maximum = table->AreaMaximum(BaccaratGameController::Tie);
+        table->MyBetting(BaccaratGameController::Tie, maximum * 2, true);
+        Wait(0.5);
+        EXPECT_EQ(table->GetBettingSum(BaccaratGameController::Tie, 0), maximum);
+        EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/BetMessage/TIE/Max"));
+    }
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step2_CardScroll, 30);
+    Squeeze(2);
+    WaitForStep(BaccaratStep::Step2_CardScroll2, 60);
+    Squeeze(2);
+    WaitForStep(BaccaratStep::Step2_Nalia_Result1, 60);
+    {
+        // As the second game's table takes bets again, for its next turn, the Tie once more.
+        const Handle<BaccaratGameController> table = Table(2);
+        ASSERT_TRUE(table->isBettingWait);
+        table->MyBetting(BaccaratGameController::Tie, table->AreaMaximum(BaccaratGameController::Tie) * 2,
+                         true);
+        EXPECT_FALSE(table->waitBetChips.empty());
+    }
+    AnswerMascot(8);
+    expectTheBarOnTheLedger("the lesson's end");
+    WaitFor(
+        "a real room",
+        [this] {
+            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager() &&
+                   servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
+        },
+        kLoadingLimit);
+    EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0) << "the lesson's bets stay in the lesson";
+    expectTheBarOnTheLedger("the real table");
+
+    WaitForBetting();
+    const auto answered = [this](int bets) {
+        WaitFor("the answer", [this, bets] {
+            return servers.Count<BettingBaccaratRoomReq>() == bets && Manager()->waitBetMoney.empty();
+        });
+        Wait(1);
+    };
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    TapArea("BankerBet");
+    answered(1);
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0), chip);
+    expectTheBarOnTheLedger("an accepted bet");
+
+    servers.Next<BettingBaccaratRoomReq>().Refuse<BettingBaccaratRoomAck>(
+        BettingBaccaratRoomAck::QZMMPacketResultType::RET_BETTING_BACCARAT_ROOM_ERR_NOT_BETTING_TIME);
+    TapArea("BankerBet");
+    answered(2);
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0), chip)
+        << "the refused chip went back";
+    expectTheBarOnTheLedger("a refused bet");
+
+    // The Tie up to its maximum, the last chip cut to it.
+    const BigInteger maximum = Table(1)->AreaMaximum(BaccaratGameController::Tie);
+    PickChip(5);
+    for (int bets = 3; Table(1)->GetBettingSum(BaccaratGameController::Tie, 0) < maximum && bets < 20;
+         ++bets) {
+        const int before = servers.Count<BettingBaccaratRoomReq>();
+        TapArea("TieBet");
+        WaitFor("the Tie's requests", [&] { return servers.Count<BettingBaccaratRoomReq>() > before; });
+        answered(servers.Count<BettingBaccaratRoomReq>());
+    }
+    EXPECT_EQ(Table(1)->GetBettingSum(BaccaratGameController::Tie, 0), maximum);
+    EXPECT_TRUE(IsShown("WINDOW_BaccaratGameInfo/BetMessage/TIE/Max"));
+    expectTheBarOnTheLedger("a bet cut to the maximum");
+}
+
 struct PickedChannel {
     std::string_view card;
     int channel;
@@ -671,21 +790,6 @@ protected:
     }
     static std::string ShortMoney(const BigInteger& amount) {
         return UxText::StripMarkup(Utils::GetMoneyStringWithColor(nullptr, amount, INCREASETYPE::CHIP_SHORT));
-    }
-
-    void PlayTheBoards() {
-        Continue(BaccaratStep::Step2_BarMsg);
-        WaitForStep(BaccaratStep::Step2_Table2Tap);
-        Tap(Format("{0}/Bg", kBaccaratTutorialCopy));
-        WaitForStep(BaccaratStep::Step2_Nalia_TableMsg);
-        AnswerMascot();
-        Continue(BaccaratStep::Step2_BoardPatternMsg);
-        WaitForStep(BaccaratStep::Step2_BigBoardMsg, 10);
-        for (const BaccaratStep step :
-             {BaccaratStep::Step2_BigBoardMsg, BaccaratStep::Step2_BigBoardPlayerWinMsg,
-              BaccaratStep::Step2_BigBoardBankerWinMsg, BaccaratStep::Step2_BigBoardPatternMsg,
-              BaccaratStep::Step2_BigBoardBankerBettingMsg})
-            Continue(step);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tables/baccarat/baccarat_scene.h"
 
+#include <utility>
+
 #include "avatar/character_renderer.h"
 #include "chat/window_chat_window.h"
 #include "flow/access/game_access_control.h"
@@ -124,6 +126,7 @@ bool BaccaratScene::OnSceneStart() {
     const std::string music(kRoomMusic);
     SoundController::instance()->PlayJukeBox(1, {music, music, music});
     if (const Handle<BaccaratTutorial> tutorial = BaccaratTutorial::instance(); tutorial->IsEnteringRoom()) {
+        isLessonRoom_ = true;
         tutorial->SetBaccaratTableManager(btMgr);
         tutorial->NextStep();
     }
@@ -136,7 +139,10 @@ void BaccaratScene::OnEditProfileImage(bool) {
 }
 
 void BaccaratScene::OnSceneEnd() {
-    if (btMgr) btMgr->GiveBackHeldBets();
+    // Chips laid in the lesson were never taken from the balance, so none are given back to it, though the
+    // lesson has ended by now.
+    const bool wasLessonRoom = std::exchange(isLessonRoom_, false);
+    if (btMgr && !wasLessonRoom) btMgr->GiveBackHeldBets();
     WINDOW_EditProfileImage::onEditProfileImage().Remove(this, &BaccaratScene::OnEditProfileImage);
     for (const std::string& pack : RoomPacks()) ContentPackManager::UnloadContentPack(pack);
     EndTableScene();

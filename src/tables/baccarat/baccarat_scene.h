@@ -52,4 +52,6 @@ private:
     TempPacketQueue packetQueue;
     // From the loading that registers the room's handlers to the scene's end: the tables take what comes.
     bool isRoomOpen_ = false;
+    // The lesson's room: its bets are the lesson's own, never taken from the balance.
+    bool isLessonRoom_ = false;
 };

@@ -5,6 +5,7 @@
 #include "flow/info/game_info_control.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/game_config.h"
@@ -12,6 +13,7 @@
 #include "net/game/slot_features.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/session.h"
+#include "net/lobby/slots.h"
 #include "platform/core/clock.h"
 #include "platform/render/camera.h"
 #include "platform/widgets/ux_label.h"
@@ -19,6 +21,7 @@
 #include "slot/bonus/nalias_wheel/window_slot_nalias_wheel_popup.h"
 #include "slot/engine/slot_base.h"
 #include "standin/account/tutorials.h"
+#include "standin/slot/tournament_schedule.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -550,6 +553,42 @@ TEST_F(SlotTutorialTour, AnUnreportedStartCountsAsTheFirstStage) {
     FollowPrompt();
     WaitUntilShown(kPrompted, kOpeningLimit);
     ExpectStage(2);
+}
+
+// The tournament's alarm may come over the bonus game's opening. Its Join waits, like any leave, until the
+// lesson has played its wheels, paid them once and had Nalia's last word; then it leads to the tournament.
+TEST_F(SlotTutorialTour, ATournamentJoinedAtTheBonusOpeningWaitsForTheLessonsEnd) {
+    constexpr std::string_view kOpening = "WINDOW_Slot_Win_n/Bonusgame";
+    constexpr std::string_view kJoin = "WINDOW_UI/.../BtnGreen";
+    Begin(1);
+    for (int prompt = 0; prompt < 4; ++prompt) FollowPrompt();
+    WaitUntilShown(kOpening, kOpeningLimit);
+
+    // A new player has been through the lobby, which arms the alarm; this tournament is Nalia's Wheel's.
+    WINDOW_TopBar::s_Is_Tournament_Alarm_Enable = true;
+    standin::Casino& casino = servers.casino();
+    casino.State<standin::TournamentTimetable>() = {casino.now() + 60, 12 * 60, 10 * 60, 2 * 60};
+    servers.Push(standin::Announcement<CLLSSlotTournamentIndexUpdateBR>(standin::CurrentTournament(casino)));
+    WaitUntilShown(kJoin, 3);
+    EXPECT_TRUE(IsShown(kOpening));
+    EXPECT_FALSE(CanTap(kJoin));
+    const BigInteger before = servers.Balance();
+    Tap(kJoin);
+    EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
+
+    StopBothWheels();
+    WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
+    Tap(kBonusGamesResultOk);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor(
+        "the tournament's room",
+        [] { return Room() && DB::Packet().enterSlotRoomAck.value()->m_bTournament; }, kCycleLimit);
+    WaitForMachine();
+    ExpectStage(5);
+    EXPECT_FALSE(DB::Game().isTutorialEnter.value());
+    EXPECT_EQ(servers.Count<SlotBonusGameEndReq>(), 1);
+    EXPECT_GT(servers.Balance(), before);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 }  // namespace

@@ -241,6 +241,27 @@ protected:
         EXPECT_FALSE(IsShown("WINDOW_UI/PopOpen/TopCenterAnchor"));
     }
 
+    // After the lesson, the scene of the first real room entered, loaded.
+    void WaitForTheFirstRealRoom() {
+        WaitFor(
+            "a real room",
+            [this] {
+                return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() &&
+                       Manager() && servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
+            },
+            kLoadingLimit);
+    }
+
+    // The first game's steps as the lesson leads them, up to the tap that lays its Banker bet.
+    void BetOnTheBankerInTheFirstGame() {
+        WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
+        AnswerMascot();
+        Continue(BaccaratStep::Step1_Spot_Msg);
+        Continue(BaccaratStep::Step1_Betting_Msg);
+        WaitForStep(BaccaratStep::Step1_Betting_Banker);
+        Tap(kBaccaratTutorialCopy);
+    }
+
     // From the second game's betting turn through the boards and roads, to its Banker bet.
     void PlayTheBoards() {
         Continue(BaccaratStep::Step2_BarMsg);
@@ -618,13 +639,7 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
                                  standin::LedgerEntry{standin::Currency::Chips, 100'000, "tutorial"}),
               1);
     // Through the lobby, the channel picked at the start leads on to the first room of the real list.
-    WaitFor(
-        "a real room",
-        [this] {
-            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager() &&
-                   servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
-        },
-        kLoadingLimit);
+    WaitForTheFirstRealRoom();
     EXPECT_FALSE(DB::Game().isTutorialEnter.value());
     EXPECT_FALSE(DB::Game().isBaccaratTutorialEndAutoEnterTable.value());
     EXPECT_EQ(servers.Received<CLGSEnterRoombyRoomNoReq>().at(0).m_sRoomNo,
@@ -643,12 +658,7 @@ TEST_F(BaccaratTutorialTour, AFirstGameWithoutTheBetStillLeadsToTheBoards) {
     Tap(kGuestButton);
     WaitForTheBaccaratLobby();
     PickTheRoom();
-    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
-    AnswerMascot();
-    Continue(BaccaratStep::Step1_Spot_Msg);
-    Continue(BaccaratStep::Step1_Betting_Msg);
-    WaitForStep(BaccaratStep::Step1_Betting_Banker);
-    Tap(kBaccaratTutorialCopy);
+    BetOnTheBankerInTheFirstGame();
     WaitForStep(BaccaratStep::Step1_Betting_CountDown, 5);
     EXPECT_TRUE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
     WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
@@ -673,12 +683,7 @@ TEST_F(BaccaratTutorialTour, ARealTablesAnswersAfterTheLessonKeepTheBarWithTheLe
         EXPECT_EQ(servers.Balance(), ledger()) << after;
     };
     PickTheRoom();
-    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
-    AnswerMascot();
-    Continue(BaccaratStep::Step1_Spot_Msg);
-    Continue(BaccaratStep::Step1_Betting_Msg);
-    WaitForStep(BaccaratStep::Step1_Betting_Banker);
-    Tap(kBaccaratTutorialCopy);
+    BetOnTheBankerInTheFirstGame();
     WaitForStep(BaccaratStep::Step1_CardScroll, 20);
     Squeeze(1);
     WaitForStep(BaccaratStep::Step1_Nalia_ScoreBoardMsg, 60);
@@ -712,13 +717,7 @@ TEST_F(BaccaratTutorialTour, ARealTablesAnswersAfterTheLessonKeepTheBarWithTheLe
     }
     AnswerMascot(8);
     expectTheBarOnTheLedger("the lesson's end");
-    WaitFor(
-        "a real room",
-        [this] {
-            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager() &&
-                   servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
-        },
-        kLoadingLimit);
+    WaitForTheFirstRealRoom();
     EXPECT_EQ(servers.Count<BettingBaccaratRoomReq>(), 0) << "the lesson's bets stay in the lesson";
     expectTheBarOnTheLedger("the real table");
 
@@ -851,13 +850,7 @@ TEST_P(BaccaratTutorialChannelTour, TheLessonKeepsTheStandardTableAndLeadsToTheC
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(servers.Balance(), before + 100'000);
 
-    WaitFor(
-        "a real room",
-        [this] {
-            return Scenes::active() == "BaccaratScene" && !MainScene::instance()->IsLoading() && Manager() &&
-                   servers.Count<CLGSEnterRoombyRoomNoReq>() == 1;
-        },
-        kLoadingLimit);
+    WaitForTheFirstRealRoom();
     EXPECT_EQ(servers.Received<GetBaccaratRoomListReq>().at(0).m_byGameGrade, channel);
     ASSERT_NE(RoomOfPlayer(), nullptr);
     EXPECT_EQ(RoomOfPlayer()->kind.grade, channel);

@@ -20,11 +20,24 @@ void GiveWay(const Machine& machine, Keys& keys, size_t place) {
     keys[place] = kTarzan + 1;
 }
 
+struct SpinWishes {
+    bool isWished = false;  // the spin shows what it was asked for
+};
+
+void NoteWish(const SpinRequested& request) {
+    request.seat.session.State<SpinWishes>().isWished = request.wish.has_value();
+}
+
 void KeepToWhatIsShown(const SpinDrawn& spin) {
     const SlotSeat& seat = spin.seat;
     if (seat.room.kind.machine != kGame) return;
     Round& round = seat.round;
-    const Keys shown = Showable(seat.machine, round.keys);
+    Keys shown = round.keys;
+    if (!round.isFree && !seat.session.State<SpinWishes>().isWished) {
+        if (std::optional<Keys> series = SeriesOf(seat.session.casino.random, shown))
+            shown = std::move(*series);
+    }
+    shown = Showable(seat.machine, std::move(shown));
     if (shown == round.keys) return;
     round.keys = shown;
     const Outcome outcome = seat.machine.Judge(round.keys);
@@ -32,13 +45,19 @@ void KeepToWhatIsShown(const SpinDrawn& spin) {
     round.win = seat.machine.Win(outcome, round.bet);
 }
 
-const Handlers kJungleKingHandlers{When<SpinDrawn>(KeepToWhatIsShown)};
+const Handlers kJungleKingHandlers{When<SpinRequested>(NoteWish), When<SpinDrawn>(KeepToWhatIsShown)};
 
 }  // namespace
 
 bool StartsSeries(const Keys& keys) {
     return std::ssize(keys) >= kRows &&
            std::all_of(keys.begin(), keys.begin() + kRows, [](uint8_t key) { return key == kTarzan; });
+}
+
+std::optional<Keys> SeriesOf(RandomSource& random, Keys keys) {
+    if (random.Range(0, 1000) >= kSeriesPerMille) return std::nullopt;
+    std::fill_n(keys.begin(), kRows, kTarzan);
+    return keys;
 }
 
 Keys Showable(const Machine& machine, Keys keys) {

@@ -16,6 +16,7 @@
 #include "standin/slot/duviru_revor.h"
 #include "standin/slot/god_of_thunder.h"
 #include "standin/slot/honey_bee.h"
+#include "standin/slot/jungle_king.h"
 #include "standin/slot/lampof_ginie.h"
 #include "standin/slot/nine_jackpot.h"
 #include "standin/slot/raroze_vuziv.h"
@@ -625,6 +626,12 @@ TEST_P(MachineReturn, LiesBetween90And98Percent) {
                       [&](Outcome outcome, RandomSource& random, SpinMode mode) {
                           return raroze_vuziv::Staged(machine, random, mode, std::move(outcome));
                       })
+            : id == jungle_king::kGame
+                ? ReturnOf(id, machine, count,
+                           [&](Outcome outcome, RandomSource& random) {
+                               const auto keys = jungle_king::SeriesOf(random, outcome.keys);
+                               return keys ? machine.Judge(jungle_king::Showable(machine, *keys)) : outcome;
+                           })
             : id == christmas_gifts::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {

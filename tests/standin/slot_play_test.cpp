@@ -2,6 +2,7 @@
 #include "net/game/rooms.h"
 #include "net/game/slot_features.h"
 #include "net/lobby/slots.h"
+#include "standin/slot/jungle_king.h"
 #include "standin/slot/play.h"
 #include "standin_test.h"
 
@@ -11,6 +12,7 @@ constexpr int kPlaySlot = 3;
 constexpr int kTwoWheels = 2;
 constexpr int kZeus = 8;
 constexpr int kGoldenSecret = 16;
+constexpr int kJungleKing = 32;
 
 BigInteger Amount(const MoneyText& text) {
     return BigInteger::Parse(text);
@@ -139,6 +141,27 @@ TEST_F(StandinSlot, SharedFreeSpinsComeAfterTheResultOfTheSpinThatWonThem) {
     EndSpin();
     Result();
     EXPECT_EQ(shared, 10);
+}
+
+// The strips hold three Tarzans a reel, too few for a first reel of four; the servers give some paid spins
+// one.
+TEST_F(StandinSlot, JungleKingsPaidSpinsNowAndThenStartASeriesOfRespins) {
+    Enter(kJungleKing);
+    int spins = 0, series = 0;
+    for (; spins < 2000 && series < 2; ++spins) {
+        const auto reply = player->game.Ask<SpinReelAck>(SpinReelReq());
+        ASSERT_EQ(Code(reply), 0) << "spin " << spins;
+        const std::vector<uint8_t>& keys = reply.m_ResultSlotReel.m_SymbolList;
+        if (standin::jungle_king::StartsSeries(keys)) {
+            ++series;
+            EXPECT_TRUE(std::ranges::none_of(keys, [](uint8_t key) {
+                return key >= standin::jungle_king::kWild;
+            })) << "no wild nor scatter in a series";
+        }
+        EndSpin();
+        player->game.Ask<SlotJackpotEndAck>(SlotJackpotEndReq());  // refused but after a jackpot
+    }
+    EXPECT_EQ(series, 2) << "in " << spins << " paid spins";
 }
 
 // The pools go on growing from where they stood, and the house hits them while the servers are stopped as it

@@ -133,7 +133,7 @@ TEST_F(KillerWhaleTour, TheSecondReelLingersOnAScatter) {
     ExpectMatchesArePaid();
 }
 
-TEST_F(KillerWhaleTour, TheLobbyOffersItAndItsPayTableTellsOfTheWhale) {
+TEST_F(KillerWhaleTour, TheLobbyOffersItAndItsPayTableTellsOfTheWhaleAndWhatTheScattersPay) {
     LoginAs(Veteran());
     const std::string cell = ScrollToMachine(KILLER_WHALE);
     Wait(0.5);
@@ -141,7 +141,11 @@ TEST_F(KillerWhaleTour, TheLobbyOffersItAndItsPayTableTellsOfTheWhale) {
     EXPECT_FALSE(IsShown(cell + "/StickerComing"));
     EnterMachine(KILLER_WHALE);
     ShootFirstPayTablePages("Popup/Button/Btn_3");
-    EXPECT_THAT(TextOf("Popup/Page/Page_2/SCATTER1"), testing::HasSubstr("10 free spins"));
+    // The scatters' words promise a pay only where the servers pay three of them.
+    const std::string scatters = TextOf("Popup/Page/Page_2/SCATTER1");
+    EXPECT_THAT(scatters, testing::HasSubstr("10 free spins"));
+    EXPECT_EQ(scatters.find("pay") != std::string::npos, Rules(KILLER_WHALE).Judge(kTrigger).scatterPay > 0)
+        << scatters;
     EXPECT_THAT(TextOf("Popup/Page/Page_2/Whale/Label"), testing::HasSubstr("into a whale"));
     Tap("Popup/Button/Btn_3");
     Wait(0.3);

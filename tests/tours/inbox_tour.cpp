@@ -7,6 +7,7 @@
 #include "net/lobby/inbox.h"
 #include "net/records/account_records.h"
 #include "net/records/friend_records.h"
+#include "platform/widgets/ux_label.h"
 #include "standin/avatar/avatar.h"
 #include "standin/lobby/notices.h"
 #include "standin/social/mail.h"
@@ -310,6 +311,38 @@ TEST_F(InboxTour, ACountWhileTheListIsOpenKeepsItsMarks) {
     WaitUntilGone(kInboxList);
     Wait(1);
     EXPECT_EQ(Stored().size(), 2);
+}
+
+// A long letter from a player shows in its row what fits at the row's own size, ending in "..", rather than
+// squeezed unreadably small; the mail shows it whole. Unread, the row is bold; read, it is not.
+TEST_F(InboxTour, ALongLetterIsCutInItsRowAndWholeInTheMail) {
+    const std::string words =
+        "Salut! Voilà un très long message : les crêpes à Noël sont délicieuses, et le café brûlé aussi. "
+        "Je t'attends ce soir aux machines, puis à la table de blackjack, et encore après au salon des "
+        "couples.";
+    LoginAs(Veteran().Then([&](standin::Account& account) {
+        standin::Deliver(account, {.type = 1, .sender = 4242, .senderName = "Hélène", .text = words});
+    }));
+    OpenInbox();
+    Shot("inbox_long_letter");
+    const auto title = FindShown(InboxRow(3) + "/Label_Title")->GetComponent<UxLabel>();
+    const auto expectCut = [&] {
+        EXPECT_EQ(title->printedFontSize(), static_cast<float>(title->fontSize()));
+        std::string shown = title->text();
+        while (shown.starts_with("[b]")) shown.erase(0, 3);
+        ASSERT_TRUE(shown.ends_with("..")) << shown;
+        EXPECT_GT(shown.size(), 20u);
+        EXPECT_TRUE(words.starts_with(shown.substr(0, shown.size() - 2))) << shown;
+    };
+    EXPECT_TRUE(title->text().starts_with("[b]"));
+    expectCut();
+
+    Open(3);
+    EXPECT_EQ(TextOf(kText), words);
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    EXPECT_FALSE(title->text().starts_with("[b]"));
+    expectCut();
 }
 
 // The notice's gift comes as mail from the house, and is the player's once it is taken there.

@@ -14,7 +14,6 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan_talk.h"
-#include "platform/core/text.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -22,6 +21,7 @@
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
+#include "ui/widgets/fitted_line.h"
 
 namespace {
 
@@ -30,24 +30,9 @@ constexpr uint8_t kNotice = 1;
 constexpr uint8_t kNormal = 2;
 
 // A row's line too narrow for what a member wrote shows what fits at the line's own size and ends in "..", as
-// names are cut in other narrow places, rather than squeezed unreadably small; the reader shows it whole.
+// names are cut in other narrow places; the reader shows it whole.
 void ShowBoardRowLine(Handle<Node> group, std::string_view path, const std::string& text) {
-    const auto label = group->Get<UxLabel>(path);
-    label->set_text(UxText::Escape(text));
-    const auto full = static_cast<float>(label->fontSize());
-    if (label->printedFontSize() >= full) return;
-    const auto cut = [&](int units) {
-        label->set_text(UxText::Escape(TrimEnd(Utf16Cut(text, units))) + "..");
-    };
-    // Whether a line fits only shrinks as it grows, so the longest that fits is found by halves.
-    int fits = 1;
-    int over = Utf16Length(text);
-    while (over - fits > 1) {
-        const int units = (fits + over) / 2;
-        cut(units);
-        (label->printedFontSize() >= full ? fits : over) = units;
-    }
-    cut(fits);
+    UI::ShowFittedLine(*group->Get<UxLabel>(path), text);
 }
 
 auto& Board() {

@@ -16,7 +16,6 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/clan_members.h"
 #include "platform/core/format.h"
-#include "platform/core/text.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -24,6 +23,7 @@
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
+#include "ui/widgets/fitted_line.h"
 #include "ui/widgets/tier_widgets.h"
 
 namespace {
@@ -65,15 +65,6 @@ void ShowBox(const std::string& text, Action<> onOk = nullptr) {
 
 void CloseMemberInfo() {
     GUIController::instance()->CloseWindow(WINDOW_KEY::clan_member_info);
-}
-
-// A name too wide for its row is cut to what fits at the row's own size and ends in "..", as names are in
-// other narrow places, rather than squeezed unreadably small.
-void ShowMemberNameFitted(UxLabel& label, const std::string& name) {
-    label.set_text(UxText::Escape(name));
-    const auto full = static_cast<float>(label.fontSize());
-    for (int units = Utf16Length(name) - 1; units > 0 && label.printedFontSize() < full; --units)
-        label.set_text(UxText::Escape(Utf16Cut(name, units)) + "..");
 }
 
 }  // namespace
@@ -250,7 +241,8 @@ void Scroll_Member::OnUpdateData() {
     m_lblOrder->set_text(std::to_string(indexOfData() + 1));
     m_picture.Show(member.m_CharInfo, member.m_i64USN);
     // A player's name is shown as they wrote it.
-    ShowMemberNameFitted(*m_lblName, member.m_wszNickName);
+    // A name too wide for its row is cut to what fits, as names are in other narrow places.
+    UI::ShowFittedLine(*m_lblName, member.m_wszNickName);
     m_lblRole->set_text(ClanCommon::GetMemberRoleText(member.m_byJob));
     m_lblBank->set_text(Amount(member.m_wszContributeChips));
     m_lblRank->set_text(Amount(member.m_wszRankPoint));

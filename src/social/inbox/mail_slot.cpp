@@ -38,7 +38,11 @@ bool HasReward(const MAIL_INFO& mail) {
     return !mail.m_iRewardValue.empty() && mail.m_iRewardValue != "0";
 }
 
-std::string ShownText(const MAIL_INFO& mail, const std::string& text) {
+bool IsFromTheHouse(const MAIL_INFO& mail) {
     constexpr int64_t kHouse = 1000;
-    return mail.m_usn_Sender == kHouse ? text : UxText::Escape(text);
+    return mail.m_usn_Sender == kHouse;
+}
+
+std::string ShownText(const MAIL_INFO& mail, const std::string& text) {
+    return IsFromTheHouse(mail) ? text : UxText::Escape(text);
 }

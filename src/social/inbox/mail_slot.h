@@ -21,5 +21,7 @@ bool OwnsItem(int itemIndex);
 
 // A chip reward that has not been taken: neither empty nor "0".
 bool HasReward(const MAIL_INFO& mail);
+// Mails of the house, which cannot be answered.
+bool IsFromTheHouse(const MAIL_INFO& mail);
 // The house writes with markup; what players write is shown as they typed it.
 std::string ShownText(const MAIL_INFO& mail, const std::string& text);

@@ -16,6 +16,7 @@
 #include "ui/button.h"
 #include "ui/lists/scroll.h"
 #include "ui/sprite_load_helper.h"
+#include "ui/widgets/fitted_line.h"
 
 namespace {
 
@@ -75,7 +76,13 @@ void Scroll_Inbox::UpdateItem(bool bChoose) {
         _simpleMsg->set_text("[b]");
     }
     _nickName->set_text(_nickName->text() + ShownText(mail, mail.m_szSenderNickName));
-    _simpleMsg->set_text(_simpleMsg->text() + ShownText(mail, mail.m_szContent));
+    if (IsFromTheHouse(mail)) {
+        _simpleMsg->set_text(_simpleMsg->text() + mail.m_szContent);
+    } else {
+        // A long letter is cut in the row; the mail window shows it whole.
+        const std::string bold = _simpleMsg->text();
+        UI::ShowFittedLine(*_simpleMsg, mail.m_szContent, bold);
+    }
     _mail_Statue->MakePixelPerfect();
 
     const bool isReward =

@@ -196,6 +196,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     WaitUntilGone(kAdmin);
     WaitUntilIdle();
     EXPECT_EQ(TextOf("WINDOW_Clan/BtnMember/Label"), "2/100");
+    EXPECT_EQ(TextOf(In(kMembers, "Label_Count")), "2/100") << "the panel's count agrees with its rows";
     EXPECT_EQ(ClanOf(ServerAccount("Pixie Pat")), servers.player().State<standin::ClanMembership>().clan);
 
     // Promoted, then given the lead: the rows keep their places.

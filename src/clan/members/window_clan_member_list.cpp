@@ -98,7 +98,7 @@ void WINDOW_Clan_MemberList::OpenWindow() {
     WINDOWBase::OpenWindow();
     m_scrollMemberList->Reset(true, true);
     m_scrollMemberList->IsScrollLock();
-    m_lblMemberCount->set_text(Format("{0}/{1}", Members().size(), ClanCommon::MAX_CLAN_MEMBER_NUM));
+    ShowMemberCount();
     m_windowMemberInfo = GUIController::instance()->RegistWindow<WINDOW_Clan_MemberInfo>(
         kPack, "WINDOW_MemberInfo", WINDOW_KEY::clan_member_info);
     if (m_windowMemberInfo) {
@@ -137,9 +137,15 @@ Routine WINDOW_Clan_MemberList::coSendRecieveLeavePacket() {
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildLeaveReq>(), New<CLLSGuildLeaveAck>());
 }
 
+void WINDOW_Clan_MemberList::ShowMemberCount() {
+    m_lblMemberCount->set_text(Format("{0}/{1}", Members().size(), ClanCommon::MAX_CLAN_MEMBER_NUM));
+}
+
+// The count is written again too, or a member taken in or sent away would leave it apart from the rows.
 void WINDOW_Clan_MemberList::RefreshMemberList() {
     if (const auto home = Home()) home->UpdateClanInfo();
     m_scrollMemberList->UpdateAllScrollItemsData(true);
+    ShowMemberCount();
 }
 
 void WINDOW_Clan_MemberList::ExpelMember(int64_t nUsn) {

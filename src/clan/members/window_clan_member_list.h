@@ -44,6 +44,7 @@ public:
 
 private:
     void SetRole(int64_t nUsn, uint8_t job);
+    void ShowMemberCount();
     Routine coAfterDelegation(int64_t nUsn);
 
     Handle<UxLabel> m_lblTitle;

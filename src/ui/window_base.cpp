@@ -103,9 +103,9 @@ void WINDOWBase::CloseWindow() {
     closeAnimation_.Stop();
     if (isActive()) {
         // A touch on it now would act on what the player has just left; one on the dim is not for the windows
-        // below either.
-        UxTouchShield::Raise(node());
-        isClosingByItself_ = UxCamera::sincePlayerActed() >= kQuietBeforeClosingByItself;
+        // below either. A finger still down on it was meant for it: the window goes without that tap.
+        const bool wasHeld = UxTouchShield::Raise(node());
+        isClosingByItself_ = wasHeld || UxCamera::sincePlayerActed() >= kQuietBeforeClosingByItself;
         closeAnimation_ = StartRoutine(PlayClose());
     } else {
         // Under a hidden parent no routine can run, and the window must not come back with that parent.

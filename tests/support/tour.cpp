@@ -268,6 +268,17 @@ void Tour::Hold(std::string_view path, double seconds) {
     Touch(point, point, seconds);
 }
 
+void Tour::PressAt(Vector2 screenPoint) {
+    Input::Feed::MouseDown(screenPoint);
+    RunUntilInputIsTakenIn();
+}
+
+void Tour::ReleaseAt(Vector2 screenPoint) {
+    Input::Feed::MouseUp(screenPoint);
+    RunUntilInputIsTakenIn();
+    lastTapTime_ = Clock::time();
+}
+
 void Tour::Drag(std::string_view path, Vector2 by, double seconds) {
     const auto points = ScreenPoints(WaitUntilShown(path));
     if (points.empty()) GiveUp(fmt::format("Cannot drag {}: it is not on screen", path));

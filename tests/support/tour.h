@@ -36,6 +36,9 @@ protected:
     // Where Tap would touch the node, once it can be tapped.
     Vector2 PointOf(std::string_view path) { return WaitUntilTappable(path); }
     void Hold(std::string_view path, double seconds);
+    // A finger put down and left there, and lifted later, wherever it then is.
+    void PressAt(Vector2 screenPoint);
+    void ReleaseAt(Vector2 screenPoint);
 
     // From the middle of the node, which may lie under others, by so many design pixels.
     void Drag(std::string_view path, Vector2 by, double seconds = 0.3);

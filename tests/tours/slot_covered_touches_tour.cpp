@@ -71,6 +71,24 @@ TEST_F(SlotCoveredTouchesTour, ACollectTappedAgainAsTheLevelUpGoesSpinsNothing) 
     ExpectNothingSpentSince();
 }
 
+// The finger is already on Collect as the level-up collects by itself: the window goes without its tap, and
+// neither the finger's release nor the tap that follows at once is for the reels.
+TEST_F(SlotCoveredTouchesTour, ACollectHeldAsTheLevelUpCollectsItselfSpinsNothing) {
+    SpinToALevelUp();
+    const Vector2 collect = PointOf(kSlotCoveredTouchesCollect);
+    Remember();
+    PressAt(collect);
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    WaitFor("the room to take input", IsIdle, 1);
+    ReleaseAt(collect);
+    TapAt(collect);
+    Wait(3);
+    ExpectNothingSpentSince();
+
+    TapAt(collect);
+    WaitForSpins(spins + 1);
+}
+
 TEST_F(SlotCoveredTouchesTour, ATapJustAfterTheRoundOnTheHouseSaidNoSpinsNothing) {
     LoginAs(Veteran());
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);

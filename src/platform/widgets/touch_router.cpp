@@ -55,11 +55,15 @@ void TouchRouter::ReleaseAll() {
     while (!touches_.empty()) Release(touches_.back());
 }
 
-void TouchRouter::ReleaseUnder(Handle<Node> node) {
+bool TouchRouter::ReleaseUnder(Handle<Node> node) {
+    bool wasHeld = false;
     // A handler may release others meanwhile.
     for (const Ref<UxTouch>& touch : std::vector(touches_)) {
-        if (touch->pressed && touch->pressed->IsInside(node) && IsHeld(touch)) Release(touch);
+        if (!touch->pressed || !touch->pressed->IsInside(node) || !IsHeld(touch)) continue;
+        Release(touch);
+        wasHeld = true;
     }
+    return wasHeld;
 }
 
 void TouchRouter::Release(const Ref<UxTouch>& touch) {

@@ -15,8 +15,8 @@ public:
     Ref<UxTouch> current() const { return current_; }
     bool hasTouches() const { return !touches_.empty(); }
     void ReleaseAll();
-    // Those that pressed the node or something under it.
-    void ReleaseUnder(Handle<Node> node);
+    // Those that pressed the node or something under it. Says whether there was one.
+    bool ReleaseUnder(Handle<Node> node);
 
     double sinceActed() const;
     // Real time at which the release of the last tap that clicked something was reported; long past before

@@ -77,11 +77,11 @@ void LingerOver(const BoxCollider& collider, DrawOrder front, double seconds) {
 
 }  // namespace
 
-void UxTouchShield::Raise(Handle<Node> node) {
+bool UxTouchShield::Raise(Handle<Node> node) {
     const auto shield = node->GetOrAddComponent<UxTouchShield>();
     shield->isRaised_ = true;
     shield->activation_ = node->activationCount();
-    TouchRouter::Get().ReleaseUnder(node);
+    return TouchRouter::Get().ReleaseUnder(node);
 }
 
 void UxTouchShield::Lower(Handle<Node> node) {

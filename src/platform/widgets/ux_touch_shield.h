@@ -15,7 +15,8 @@
 // A shield lasts until it is lowered, or until its node is hidden and shown again.
 class UxTouchShield : public Component {
 public:
-    static void Raise(Handle<Node> node);
+    // Says whether it let go of a touch held under the node: one that the player meant for the node.
+    static bool Raise(Handle<Node> node);
     static void Lower(Handle<Node> node);
     // For what a tap has just put under the finger, such as a window that the tap opened: until a double
     // tap's span after that tap ended, a touch that begins on the node or on what hangs under it clicks

@@ -865,3 +865,39 @@ INSTANTIATE_TEST_SUITE_P(Cards, BaccaratTutorialChannelTour,
                          [](const auto& info) { return std::string(info.param.card); });
 
 }  // namespace
+
+namespace {
+
+// The lesson's pages turn by themselves after a while. A finger already down on Next as its page goes was
+// meant for that page: lifted, it turns neither the page that comes under it nor lays a bet on the felt.
+TEST_F(BaccaratTutorialTour, ANextHeldAsItsPageTurnsItselfTurnsNoMore) {
+    StartTutorial(0);
+    PickTheRoom();
+    WaitForStep(BaccaratStep::Step1_Nalia_countMsg);
+    AnswerMascot();
+    const auto bets = [] {
+        BigInteger sum;
+        for (uint8_t area = 0; area < BaccaratGameController::kAreas; ++area)
+            sum += Table(1)->GetBettingSum(area, 0);
+        return sum;
+    };
+    for (const auto& [held, then] :
+         {std::pair{BaccaratStep::Step1_Spot_Msg, BaccaratStep::Step1_Betting_Msg},
+          std::pair{BaccaratStep::Step1_Betting_Msg, BaccaratStep::Step1_Betting_Banker}}) {
+        WaitForStep(held);
+        const Vector2 next = PointOf(kBaccaratTutorialNext);
+        PressAt(next);
+        WaitFor("the page to turn", [held] { return Now() != held; }, 6);
+        Wait(0.5);
+        ReleaseAt(next);
+        Wait(0.5);
+        EXPECT_EQ(Now(), then) << EnumName(held);
+        EXPECT_TRUE(bets().isZero()) << EnumName(held);
+    }
+    Tap(kBaccaratTutorialCopy);
+    WaitForStep(BaccaratStep::Step1_Betting_CountDown, 5);
+    EXPECT_FALSE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+}  // namespace

@@ -28,7 +28,8 @@ void Notify(Handle<Node> node, void (UxListener::*event)(Args...), Args... args)
 // Not by another hit test: a pressed button shrinks, and may slip from under a touch at its edge.
 bool IsStillInReach(const UxTouch& touch) {
     const auto collider = touch.pressed ? touch.pressed->GetComponent<BoxCollider>() : nullptr;
-    return collider && touch.camera && touch.camera->Reaches(*collider);
+    return collider && touch.camera && touch.camera->Reaches(*collider) &&
+           touch.pressed->activationCount() == touch.pressedActivation;
 }
 
 bool IsUncovered(Handle<Node> node) {
@@ -110,6 +111,7 @@ void TouchRouter::Begin(const Touch& pointer) {
     touch->position = pointer.position;
     if (const auto hit = UxCamera::Raycast(pointer.position); hit && !hit->isShielded) {
         touch->pressed = hit->node;
+        touch->pressedActivation = hit->node->activationCount();
         touch->camera = hit->camera;
         if (UxTouchShield::HushesClick(*hit->node, pointer.reportedAt)) touch->canClick = false;
     }

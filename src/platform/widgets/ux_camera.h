@@ -17,6 +17,9 @@ struct UxTouch {
     // Since the press. A handler may zero it.
     Vector2 totalDelta;
     Handle<Node> pressed;
+    // Its activation count at the press: a node hidden meanwhile, though shown again, as a page that turns
+    // by itself into the next one, is no longer what the player pressed.
+    uint32_t pressedActivation = 0;
     Handle<UxCamera> camera;
     bool isDragging = false;
     // A handler may clear it to keep the release from being a click.

@@ -96,7 +96,15 @@ TEST_F(TouchRouting, AGestureMayBeCutShort) {
     Release();
     EXPECT_EQ(TakeLog(), "press release ");
 
+    // Hidden and shown again while held, as a page that turns by itself into the next one, it is no longer
+    // what the finger pressed.
     target->SetActive(true);
+    Press({});
+    target->SetActive(false);
+    target->SetActive(true);
+    Release();
+    EXPECT_EQ(TakeLog(), "press release ");
+
     UxEventListener::Get(target)->onPress.Add(NoOwner, [target] { target->Destroy(); });
     Press({});
     MoveBy({30, 0});

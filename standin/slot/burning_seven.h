@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "standin/slot/machine.h"
 
@@ -16,11 +17,17 @@ constexpr int kGame = 35;
 constexpr int kReels = 5;
 constexpr int kRows = 3;
 
+constexpr uint8_t kLastBurning = 18;
+
 inline bool IsBurning(uint8_t key) {
-    return key > 0 && key <= 18 && key % 2 == 0;
+    return key > 0 && key <= kLastBurning && key % 2 == 0;
 }
 // The keys with each burning symbol given its partner's.
 Keys Normal(Keys keys);
+// Now and then the keys of a paid spin with its first reels set alight, each symbol turned into its burning
+// partner: the strips of paid spins hold too few burning symbols for a whole reel of them. None for the
+// others.
+std::optional<Keys> Ignited(RandomSource& random, Keys keys);
 // The reels from the left that are all burning.
 int BurningReels(const Keys& keys);
 // In bets: the bonus-jackpot table's scale of 3, 4 or 5 burning reels.

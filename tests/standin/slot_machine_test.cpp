@@ -339,7 +339,8 @@ double ReturnOfBurningSeven(const Machine& machine, int spins) {
     int series = 0;
     for (int spin = 0; spin < spins; ++spin) {
         const Outcome outcome = machine.Draw(random, {});
-        paid += double(burning_seven::PayOf(machine, PackedTables(), outcome.keys));
+        const std::optional<Keys> ignited = burning_seven::Ignited(random, outcome.keys);
+        paid += double(burning_seven::PayOf(machine, PackedTables(), ignited.value_or(outcome.keys)));
         if (!outcome.winsFreeSpins()) continue;
         ++series;
         for (int free = 0; free < machine.freeSpinCount; ++free)

@@ -2,6 +2,7 @@
 #include "net/game/rooms.h"
 #include "net/game/slot_features.h"
 #include "net/lobby/slots.h"
+#include "standin/slot/burning_seven.h"
 #include "standin/slot/jungle_king.h"
 #include "standin/slot/play.h"
 #include "standin_test.h"
@@ -13,6 +14,7 @@ constexpr int kTwoWheels = 2;
 constexpr int kZeus = 8;
 constexpr int kGoldenSecret = 16;
 constexpr int kJungleKing = 32;
+constexpr int kBurningSeven = 35;
 
 BigInteger Amount(const MoneyText& text) {
     return BigInteger::Parse(text);
@@ -48,6 +50,11 @@ protected:
     }
 
     int EndSpin() { return Code(player->game.Ask<SLotSpinEndAck>(SLotSpinEndReq())); }
+    // Enough for thousands of spins.
+    void GiveChips() {
+        servers.casino().Run(
+            [&] { servers.player().Credit(standin::Currency::Chips, BigInteger::Pow(10, 12), "to play with"); });
+    }
     int ChangeBet(const char* to) {
         return Code(player->game.Ask<UpdateSlotBetInfoAck>(UpdateSlotBetInfoReq(to)));
     }
@@ -147,6 +154,7 @@ TEST_F(StandinSlot, SharedFreeSpinsComeAfterTheResultOfTheSpinThatWonThem) {
 // one.
 TEST_F(StandinSlot, JungleKingsPaidSpinsNowAndThenStartASeriesOfRespins) {
     Enter(kJungleKing);
+    GiveChips();
     int spins = 0, series = 0;
     for (; spins < 2000 && series < 2; ++spins) {
         const auto reply = player->game.Ask<SpinReelAck>(SpinReelReq());
@@ -162,6 +170,29 @@ TEST_F(StandinSlot, JungleKingsPaidSpinsNowAndThenStartASeriesOfRespins) {
         player->game.Ask<SlotJackpotEndAck>(SlotJackpotEndReq());  // refused but after a jackpot
     }
     EXPECT_EQ(series, 2) << "in " << spins << " paid spins";
+}
+
+// The strips of paid spins hold too few burning symbols for a whole reel; the servers set some paid spins
+// alight, and pay the reels' prize beside the lines.
+TEST_F(StandinSlot, BurningSevensPaidSpinsNowAndThenBurnTheFirstReels) {
+    namespace burning = standin::burning_seven;
+    Enter(kBurningSeven);
+    GiveChips();
+    int spins = 0, alight = 0;
+    for (; spins < 3000 && alight < 2; ++spins) {
+        const auto reply = player->game.Ask<SpinReelAck>(SpinReelReq());
+        ASSERT_EQ(Code(reply), 0) << "spin " << spins;
+        const std::vector<uint8_t>& keys = reply.m_ResultSlotReel.m_SymbolList;
+        if (burning::BurningReels(keys) >= 3) {
+            ++alight;
+            const standin::Machine& machine = standin::Machine::Of(servers.casino(), kBurningSeven);
+            EXPECT_EQ(Amount(reply.m_ResultSlotReel.m_iResultSlotWinMoney),
+                      bet * burning::PayOf(machine, servers.casino().tables, keys) / machine.payUnit);
+        }
+        EndSpin();
+        player->game.Ask<SlotJackpotEndAck>(SlotJackpotEndReq());
+    }
+    EXPECT_EQ(alight, 2) << "in " << spins << " paid spins";
 }
 
 // The pools go on growing from where they stood, and the house hits them while the servers are stopped as it

@@ -162,6 +162,33 @@ TEST_F(HoneyBeeTour, TouchedHoneycombsGiveTheSpinsAndAMultiplierOfAllTheirWins) 
     ExpectSettled();
 }
 
+// Left untouched, the pick shows the room's countdown dial after ten seconds, where it hides neither counter
+// nor comb, and then opens the combs itself.
+TEST_F(HoneyBeeTour, TheCountdownsDialLeavesTheCountersAndCombsInSight) {
+    Enter(HONEY_BEE);
+    QueuePicks({2});
+    servers.NextSpin(FreeSpins());
+    QueueSpins(2, WinOf(1));
+    Spin();
+    WaitUntilShown(Comb(1), 30);
+    WaitUntilShown("WINDOW_CountDown/Event", 11);
+    Wait(0.5);  // as it has grown to its size
+    ShotOf("pick_countdown");
+    const Rect dial = AreaOf("WINDOW_CountDown/Event/Rim");
+    for (const std::string_view counter : {"Honey", "Freespins", "Allwins"}) {
+        for (const std::string_view part : {"Plate", "Caption"})
+            EXPECT_TRUE(dial.Intersection(AreaOf(Format("{0}/{1}/{2}", kPick, counter, part))).isEmpty())
+                << counter << "/" << part;
+    }
+    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(dial.Intersection(AreaOf(Comb(n))).isEmpty()) << n;
+    WaitUntilShown(Comb(1, "Free2"), 11);
+    WaitForSpins(2);
+    PlaySeries(2, 1, 2);
+    WaitUntilIdle();
+    EXPECT_EQ(SpinCount(), 3);
+    ExpectSettled();
+}
+
 // The multiplier that the room was entered with belongs to that series, and the next has its own picks.
 TEST_F(HoneyBeeTour, ALaterSeriesAfterAnEntryInFreeSpinsPlaysItsOwnPicksAndMultiplier) {
     EarlierRun([&] {

@@ -1,5 +1,6 @@
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,37 @@ TEST(Content, APayTableNamesOnlyTheWildsOfItsMachine) {
                 symbols,
                 [&](const auto& each) { return each.second->isWild() && each.second->value2 == times; }))
                 << "machine " << machine[1] << " says " << named->str();
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
+// A lobby card that tells of a symbol so many cells tall calls no symbol of one cell by its name there: the
+// player looks for the one named to stand tall on the reels.
+TEST(Content, ALobbyCardsTallSymbolIsOneThatStandsTall) {
+    LoadRealTables();
+    ProcTable::SaveTable(Files::ReadBytes(RealTableArchive()));
+    Utils::LoadLocale();
+    static const std::regex kKey("slot_explain_([0-9]+)");
+    int read = 0;
+    for (const auto& [key, words] : DB::Table().locale) {
+        std::smatch machine;
+        if (!std::regex_match(key, machine, kKey)) continue;
+        std::string clause;
+        std::istringstream clauses(std::regex_replace(words, std::regex(";"), ","));
+        while (std::getline(clauses, clause, ',')) {
+            if (clause.find("cells tall") == std::string::npos) continue;
+            ++read;
+            std::ranges::transform(clause, clause.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const auto& [symbolKey, symbol] : SlotTables::Symbols(std::stoi(machine[1]))) {
+                std::string name = symbol->name;
+                std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+                const bool isTall =
+                    symbol->logType == SymbolIconType::Two || symbol->logType == SymbolIconType::Three;
+                if (name.size() < 2) continue;  // a letter, or the word "a"
+                EXPECT_TRUE(isTall || !std::regex_search(clause, std::regex("\\b" + name + "s?\\b")))
+                    << "machine " << machine[1] << " says " << words << " of its " << symbol->name;
+            }
         }
     }
     EXPECT_GT(read, 0);

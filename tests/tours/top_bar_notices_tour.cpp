@@ -1,3 +1,4 @@
+#include "chat/seats/vorin_helper.h"
 #include "framework/utc_timer.h"
 #include "hud/top_bar/notice_queue.h"
 #include "hud/window_top_bar.h"
@@ -12,6 +13,9 @@
 #include "net/lobby/matching.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/session.h"
+#include "slot/room/window_slot_ui.h"
+#include "standin/rooms/gestures.h"
+#include "standin/rooms/room.h"
 #include "support/slot_tour.h"
 
 namespace {
@@ -199,6 +203,23 @@ TEST_F(NoticeTour, ATournamentIsAnnouncedOnceAMinuteBeforeItStarts) {
     Tap(kCancel);
     Wait(2);
     EXPECT_EQ(Notice(), "");
+}
+
+// The offer stands at the player's own seat, under the right end of the notice's place: a notice that
+// arrives meanwhile waits for the answer, rather than hide the offer's words.
+TEST_F(NoticeTour, InAMachineANoticeWaitsForTheLikeOfferAtTheOwnSeat) {
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
+    const standin::Account& neighbour = *servers.casino().accounts.Find(hud->vorinHelper->GetCharacterUSN(2));
+    standin::SendLike(*servers.casino().State<standin::Rooms>().RoomOf(servers.player()), neighbour,
+                      servers.player());
+    WaitUntilShown("BubbleLike");
+    QuestEnds(3, "0");
+    Wait(1);
+    EXPECT_EQ(Notice(), "");
+    Tap("BubbleLike/.../BtnNo");
+    Wait(0.3);
+    EXPECT_TRUE(Says("emoticons"));
 }
 
 TEST_F(NoticeTour, OnlyDailyMissionsOutlastAScene) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "chat/bubbles/bubble_like.h"
+#include "chat/seats/vorin_helper.h"
 #include "flow/access/game_access_control.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
@@ -17,6 +19,7 @@
 #include "platform/core/format.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -62,6 +65,15 @@ bool IsCardTableLessonRunning() {
     constexpr std::array kCardTableScenes{GameLobbyScene, BaccaratScene, BlackjackScene};
     return DB::Game().isTutorialEnter.value() &&
            std::ranges::find(kCardTableScenes, DB::Scene().curSceneType.value()) != kCardTableScenes.end();
+}
+
+// In a machine the offer to return a like stands at the player's own seat, under the right end of the
+// notice's place, from the moment it is made until it is answered.
+bool IsLikeOfferPending() {
+    const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
+    if (!hud || !hud->node()->activeInHierarchy() || !hud->vorinHelper) return false;
+    const Handle<BubbleLike> offer = hud->vorinHelper->bubbleLike;
+    return offer && offer->bPlaying;
 }
 
 }  // namespace
@@ -135,12 +147,13 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
 }
 
 // A bonus game's window, Nalia's backdrop or her pick of an item, that has come over the bar hides the
-// notice's place; so does a card-table lesson, which dims the screen and leads every tap until it ends.
+// notice's place; so does a card-table lesson, which dims the screen and leads every tap until it ends, and a
+// machine's offer to return a like, whose words the notice would hide.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
-    if (IsCardTableLessonRunning()) return true;
+    if (IsCardTableLessonRunning() || IsLikeOfferPending()) return true;
     return std::ranges::any_of(
         std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia}, [&](WINDOW_KEY key) {
             const auto cover = gui->GetWindow(key);

@@ -25,8 +25,8 @@ constexpr Vector3 kDimColliderSize{2560, 2560, 0};
 constexpr float kFaintAlpha = 0.01f;
 constexpr float kDimFadePerSecond = 3;
 constexpr float kZOverSlotMachine = -100;
-// A window that closes while the player has done nothing for so many seconds closes by itself: it timed out,
-// or ended a flight or a wait of its own.
+// A window that closes while the player has done nothing for so many seconds, or only tapped where nothing
+// listens, closes by itself: it timed out, or ended a flight or a wait of its own.
 constexpr double kQuietBeforeClosingByItself = 1;
 
 bool IsSlotMachineLoaded() {
@@ -105,7 +105,7 @@ void WINDOWBase::CloseWindow() {
         // A touch on it now would act on what the player has just left; one on the dim is not for the windows
         // below either. A finger still down on it was meant for it: the window goes without that tap.
         const bool wasHeld = UxTouchShield::Raise(node());
-        isClosingByItself_ = wasHeld || UxCamera::sincePlayerActed() >= kQuietBeforeClosingByItself;
+        isClosingByItself_ = wasHeld || UxCamera::sincePlayerWasHeeded() >= kQuietBeforeClosingByItself;
         closeAnimation_ = StartRoutine(PlayClose());
     } else {
         // Under a hidden parent no routine can run, and the window must not come back with that parent.

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "hud/window_base_collect.h"
 #include "net/game/chat.h"
+#include "platform/widgets/ux_camera.h"
 #include "standin/account/profile.h"
 #include "support/slot_tour.h"
 
@@ -87,6 +89,28 @@ TEST_F(SlotCoveredTouchesTour, ACollectHeldAsTheLevelUpCollectsItselfSpinsNothin
 
     TapAt(collect);
     WaitForSpins(spins + 1);
+}
+
+// A tap that misses Collect, on the dim round the level-up, does nothing, and is no reason to think that the
+// player closed the window: the tap after it, meant for Collect as the level-up goes by itself, is not for
+// the reels either.
+TEST_F(SlotCoveredTouchesTour, ATapBesideCollectAsTheLevelUpCollectsItselfLeavesTheNextTapGuarded) {
+    SpinToALevelUp();
+    WaitUntilShown("WINDOW_LevelUp_n", 10);
+    const double opened = Clock::time();
+    const Vector2 collect = PointOf(kSlotCoveredTouchesCollect);
+    const Vector2 onTheDim = collect + Vector2{0, 70};
+    ASSERT_EQ(UxCamera::Raycast(onTheDim)->node->name, "Black");
+    Remember();
+    // As its chips fly.
+    Wait(opened + WINDOWBase_Collect::AUTOCOLLECT_WAIT + 0.3 - Clock::time());
+    TapAt(onTheDim);
+    ASSERT_TRUE(IsShown("WINDOW_LevelUp_n"));
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    WaitFor("the room to take input", IsIdle, 1);
+    TapAt(collect);
+    Wait(3);
+    ExpectNothingSpentSince();
 }
 
 TEST_F(SlotCoveredTouchesTour, ATapJustAfterTheRoundOnTheHouseSaidNoSpinsNothing) {

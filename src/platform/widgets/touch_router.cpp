@@ -25,6 +25,12 @@ void Notify(Handle<Node> node, void (UxListener::*event)(Args...), Args... args)
     }
 }
 
+bool IsListenedTo(const Node& node) {
+    return std::ranges::any_of(node.GetComponents<Component>(), [](const Handle<Component>& component) {
+        return dynamic_cast<UxListener*>(component.get()) && component->enabled();
+    });
+}
+
 // Not by another hit test: a pressed button shrinks, and may slip from under a touch at its edge.
 bool IsStillInReach(const UxTouch& touch) {
     const auto collider = touch.pressed ? touch.pressed->GetComponent<BoxCollider>() : nullptr;
@@ -84,11 +90,16 @@ double TouchRouter::sinceActed() const {
     return hasTouches() ? 0 : Clock::realTime() - lastActed_;
 }
 
+double TouchRouter::sinceHeeded() const {
+    return hasTouches() ? 0 : Clock::realTime() - lastHeeded_;
+}
+
 void TouchRouter::Step() {
     const bool hasKey = std::ranges::any_of(std::array{Key::Escape, Key::Return}, [](Key key) {
         return Input::GetKeyDown(key) || Input::GetKeyUp(key);
     });
     if (hasKey || !Input::pointers().empty()) lastActed_ = Clock::realTime();
+    if (hasKey) lastHeeded_ = Clock::realTime();
     for (const Touch& pointer : Input::pointers()) {
         const ScopeExit forget([this] { current_ = nullptr; });
         if (pointer.phase == TouchPhase::Began) Begin(pointer);
@@ -142,6 +153,8 @@ void TouchRouter::End(const Ref<UxTouch>& touch, double reportedAt) {
     // What has come over the node since it was pressed, such as a window, takes the touch from it.
     if (!touch->canClick || !IsStillInReach(*touch) || UxCamera::IsCovered(*touch)) return;
     lastClicked_ = reportedAt;
+    // Before the click is handled, which may close a window.
+    if (touch->pressed && IsListenedTo(*touch->pressed)) lastHeeded_ = Clock::realTime();
     Notify(touch->pressed, &UxListener::OnClick);
     // The click began to close what holds the node, such as the window of a close button.
     if (touch->pressed && UxTouchShield::Covers(*touch->pressed))

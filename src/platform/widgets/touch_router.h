@@ -19,6 +19,7 @@ public:
     bool ReleaseUnder(Handle<Node> node);
 
     double sinceActed() const;
+    double sinceHeeded() const;
     // Real time at which the release of the last tap that clicked something was reported; long past before
     // the first.
     double lastClicked() const { return lastClicked_; }
@@ -41,6 +42,7 @@ private:
     Handle<Node> selected_;
     Handle<Node> hovered_;
     Vector2 mousePosition_;
-    double lastActed_ = 0;  // real time
+    double lastActed_ = 0;   // real time
+    double lastHeeded_ = 0;  // real time
     double lastClicked_ = -std::numeric_limits<double>::infinity();
 };

@@ -95,6 +95,10 @@ double UxCamera::sincePlayerActed() {
     return TouchRouter::Get().sinceActed();
 }
 
+double UxCamera::sincePlayerWasHeeded() {
+    return TouchRouter::Get().sinceHeeded();
+}
+
 bool UxCamera::IsCovered(const UxTouch& touch) {
     if (!touch.pressed || !touch.camera) return false;
     const std::optional<UxHit> hit = Raycast(touch.position);

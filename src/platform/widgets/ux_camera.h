@@ -57,6 +57,9 @@ public:
     // Seconds of real time since the player last touched, let go or pressed the back or Return key; 0 while a
     // touch is held.
     static double sincePlayerActed();
+    // The same, counting only the taps that something listened to, and the back and Return keys: a tap that
+    // went where nothing listens, such as a window's dim, did nothing.
+    static double sincePlayerWasHeeded();
 
     // Whether, where the touch is, something is now drawn over the node that it pressed, such as a window
     // that has opened over it since.

@@ -1,8 +1,10 @@
 #include "model/define/avatar_enums.h"
+#include "net/game/chat.h"
 #include "net/lobby/avatar.h"
 #include "standin/account/profile.h"
 #include "standin/avatar/avatar.h"
 #include "standin/core/handlers.h"
+#include "standin/rooms/room.h"
 
 namespace standin {
 namespace {
@@ -43,7 +45,7 @@ Reply ChoosePhoto(Session& session, int choice) {
     return reply;
 }
 
-Reply Equip(Session& session, const CLLSCharacterEquipItemReq& request) {
+Reply WearAsAsked(Session& session, const CLLSCharacterEquipItemReq& request) {
     Tables& tables = session.casino.tables;
     Avatar& avatar = session.account().State<Avatar>();
     const int category = request.m_byParts;
@@ -68,6 +70,20 @@ Reply Equip(Session& session, const CLLSCharacterEquipItemReq& request) {
     }
     Reply reply;
     reply.m_CharacterInfo = session.account().Describe<CHARACTER_INFO>();
+    return reply;
+}
+
+// Whoever shares a table or a machine with the player, the player too, sees the new look at once.
+Reply Equip(Session& session, const CLLSCharacterEquipItemReq& request) {
+    Reply reply = WearAsAsked(session, request);
+    if (reply.m_Result != SUCCESS) return reply;
+    Account& account = session.account();
+    if (const Room* room = session.casino.State<Rooms>().RoomOf(account)) {
+        CLGSUpdateCharacterInfoBr news;
+        news.m_usn = account.usn;
+        news.m_CharInfo = reply.m_CharacterInfo;
+        room->Broadcast(news);
+    }
     return reply;
 }
 

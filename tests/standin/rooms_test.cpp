@@ -1,10 +1,12 @@
 #include "net/game/rooms.h"
 
+#include "model/define/avatar_enums.h"
 #include "net/game/baccarat.h"
 #include "net/game/blackjack_table.h"
 #include "net/game/chat.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
+#include "net/lobby/avatar.h"
 #include "standin_test.h"
 
 namespace {
@@ -103,6 +105,25 @@ TEST_F(StandinRooms, WhatAPlayerIsSentAtATableShowsOnTheProfile) {
     const USER_PROFILE_INFO after = profileOfBob();
     EXPECT_GE(after.m_nLikeCount, before.m_nLikeCount + 1);
     EXPECT_GE(after.m_nEmoticonCount, before.m_nEmoticonCount + 1);
+}
+
+// A player who changes clothes while seated, as the table's item offers have the player do, is seen in the
+// new look at once by those at the same table, and on the player's own seat.
+TEST_F(StandinRooms, ANewLookReachesEveryoneAtTheTable) {
+    Visitor ann(servers, "ann"), bob(servers, "bob");
+    ASSERT_EQ(Code(ann.lobby.Ask<CLLSChoiceCharacterAck>(CLLSChoiceCharacterReq(1))), 0);
+    const QuickEnterGameRoomReq shared(kBlackjack, 0, 0, 1);
+    ann.game.Ask<EnterBJRoomAck>(shared);
+    bob.game.Ask<EnterBJRoomAck>(shared);
+    constexpr auto kTop = static_cast<uint8_t>(ITEM_PARTS_CATEGORY::TOP);
+    const auto dressed = ann.lobby.Ask<CLLSCharacterEquipItemAck>(CLLSCharacterEquipItemReq(0, kTop, 0));
+    ASSERT_EQ(Code(dressed), 0);
+    for (WireClient* seated : {&bob.game, &ann.game}) {
+        const auto seen = seated->Await<CLGSUpdateCharacterInfoBr>();
+        EXPECT_EQ(seen.m_usn, ann.login.m_usn);
+        EXPECT_EQ(seen.m_CharInfo.m_byGender, dressed.m_CharacterInfo.m_byGender);
+        EXPECT_EQ(seen.m_CharInfo.m_nTop, dressed.m_CharacterInfo.m_nTop);
+    }
 }
 
 }  // namespace

@@ -278,6 +278,18 @@ TEST(Content, ALobbyCardsTallSymbolIsOneThatStandsTall) {
     EXPECT_GT(read, 0);
 }
 
+// A wild counts as none of the symbols that count wherever they land: the coins in the box, the chips of the
+// mini slot, the lamps of the genie.
+TEST(Content, AWildIsNamedApartFromTheSymbolsThatCountAnywhere) {
+    LoadRealTables();
+    ProcTable::SaveTable(Files::ReadBytes(RealTableArchive()));
+    Utils::LoadLocale();
+    const auto& locale = DB::Table().locale;
+    EXPECT_EQ(locale.at("paytable_38_wild"),
+              "Stands for any symbol but the SCATTER, the COIN and the BONUS.");
+    EXPECT_EQ(locale.at("paytable_34_wild"), "Stands for any symbol but the SCATTER and the BONUS.");
+}
+
 // Where the player picks how many free spins to play, a pay table that names a count names those to pick
 // from.
 TEST(Content, APayTableNamesTheFreeSpinsThatThePlayerPicksFrom) {

@@ -146,7 +146,21 @@ std::pair<std::string, std::string> FeatureTexts(const Description& machine) {
 
 std::string WildText(const Description& machine) {
     if (const char* own = machine.Section("payTable").attribute("wild").value(); *own) return own;
-    std::string text = fmt::format("Stands for any symbol but the {}.", FeatureWord(machine));
+    // Nor for the symbols that count wherever they land, unless it counts among them.
+    std::vector<std::string> others{FeatureWord(machine)};
+    const bool countsAsBucks = std::ranges::any_of(machine.symbols, &Symbol::isBucksWild);
+    for (const Symbol& symbol : machine.symbols) {
+        if (symbol.kind == SymbolKind::Bucks && countsAsBucks) continue;
+        if (symbol.kind != SymbolKind::Bucks && (symbol.kind != SymbolKind::Bonus || !machine.wheels.empty()))
+            continue;
+        std::string word = symbol.xml.attribute("text").as_string(symbol.name.c_str());
+        std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        others.push_back(word);
+    }
+    std::string text = "Stands for any symbol but the " + others.front();
+    for (size_t i = 1; i < others.size(); ++i)
+        text += (i + 1 == others.size() ? " and the " : ", the ") + others[i];
+    text += ".";
     // Only wilds: a coin that counts twice multiplies no line.
     for (const Symbol& symbol : machine.symbols) {
         if (symbol.kind == SymbolKind::Wild && symbol.times > 1)

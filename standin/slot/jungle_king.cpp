@@ -34,7 +34,7 @@ void KeepToWhatIsShown(const SpinDrawn& spin) {
     Round& round = seat.round;
     Keys shown = round.keys;
     if (!round.isFree && !seat.session.State<SpinWishes>().isWished) {
-        if (std::optional<Keys> series = SeriesOf(seat.session.casino.random, shown))
+        if (std::optional<Keys> series = SeriesOf(seat.machine, seat.session.casino.random, shown))
             shown = std::move(*series);
     }
     shown = Showable(seat.machine, std::move(shown));
@@ -54,8 +54,10 @@ bool StartsSeries(const Keys& keys) {
            std::all_of(keys.begin(), keys.begin() + kRows, [](uint8_t key) { return key == kTarzan; });
 }
 
-std::optional<Keys> SeriesOf(RandomSource& random, Keys keys) {
+std::optional<Keys> SeriesOf(const Machine& machine, RandomSource& random, Keys keys) {
     if (random.Range(0, 1000) >= kSeriesPerMille) return std::nullopt;
+    // The round holds the free spins already, and a first reel of Tarzans could take their scatters away.
+    if (machine.Judge(keys).startsFeature()) return std::nullopt;
     std::fill_n(keys.begin(), kRows, kTarzan);
     return keys;
 }

@@ -20,8 +20,9 @@ constexpr int kRows = 4;
 constexpr int kSeriesPerMille = 6;  // of paid spins
 
 bool StartsSeries(const Keys& keys);
-// The keys with a first reel of Tarzans, for so many paid spins in a thousand; none for the others.
-std::optional<Keys> SeriesOf(RandomSource& random, Keys keys);
+// The keys with a first reel of Tarzans, for so many paid spins in a thousand; none for the others, nor for
+// keys that win a feature.
+std::optional<Keys> SeriesOf(const Machine& machine, RandomSource& random, Keys keys);
 // The keys of a result as the client can show them: in a series every wild or scatter gives way to a plain
 // key that pays on the lines as it did; where the scatters win free spins, the series gives way instead.
 Keys Showable(const Machine& machine, Keys keys);

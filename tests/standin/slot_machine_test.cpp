@@ -438,6 +438,27 @@ TEST(StandinBurningSeven, BurningSymbolsPayAsTheirPartnersAndBurningReelsBeside)
     EXPECT_EQ(BurningPay(PackedTables(), two), 0) << "two reels burn, and pay nothing of their own";
 }
 
+// A paid spin given a first reel of Tarzans keeps what it won: a result whose scatters won free spins, which
+// the round holds at once, is not given the reel that would take one of them away.
+TEST(StandinJungleKing, AGivenFirstReelOfTarzansNeverTakesAwayTheFreeSpinsWon) {
+    using namespace jungle_king;
+    const Machine machine(PackedTables(), kGame);
+    constexpr uint8_t kVolcano = 12;
+    // Reel-major, four cells a reel: one volcano on each of the first three reels.
+    const Keys scatters = {kVolcano, 2, 3, 4, kVolcano, 5, 6, 7, kVolcano, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Keys plain = {2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 3};
+    ASSERT_TRUE(machine.Judge(scatters).winsFreeSpins());
+    for (const Keys& keys : {scatters, plain}) {
+        RandomSource random;
+        random.Script({0});  // a draw that gives the reel
+        const std::optional<Keys> series = SeriesOf(machine, random, keys);
+        const Keys shown = Showable(machine, series.value_or(keys));
+        EXPECT_EQ(machine.Judge(shown).winsFreeSpins(), machine.Judge(keys).winsFreeSpins())
+            << testing::PrintToString(keys);
+        EXPECT_EQ(StartsSeries(shown), !machine.Judge(keys).winsFreeSpins()) << testing::PrintToString(keys);
+    }
+}
+
 TEST(StandinDodarIzira, PigsOnTheFirstThreeReelsPayTheirMultipliersAndBanksFillTheGauge) {
     using namespace dodar_izira;
     const Keys three = {11, 1, 2, 3, 11, 4, 5, 6, 11, 7, 8, 1, 2, 3, 11};
@@ -630,7 +651,7 @@ TEST_P(MachineReturn, LiesBetween90And98Percent) {
             : id == jungle_king::kGame
                 ? ReturnOf(id, machine, count,
                            [&](Outcome outcome, RandomSource& random) {
-                               const auto keys = jungle_king::SeriesOf(random, outcome.keys);
+                               const auto keys = jungle_king::SeriesOf(machine, random, outcome.keys);
                                return keys ? machine.Judge(jungle_king::Showable(machine, *keys)) : outcome;
                            })
             : id == christmas_gifts::kGame

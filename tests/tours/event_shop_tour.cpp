@@ -12,6 +12,9 @@
 #include "shop/packages/window_events_package.h"
 #include "shop/store/window_buy_chip.h"
 #include "standin/account/profile.h"
+#include "standin/account/tutorials.h"
+#include "standin/avatar/avatar.h"
+#include "standin/lobby/notices.h"
 #include "standin/shop/purchases.h"
 #include "support/purchase_tour.h"
 #include "ui/gui_controller.h"
@@ -373,6 +376,36 @@ TEST_F(EventShopReturnTour, ASaleBoughtOnceIsOfferedNoMoreAtTheNextStart) {
     for (const auto& view : WINDOW_BuyChip::Register()->packageViews())
         EXPECT_NE(view.key, WINDOW_KEY::event_1);
     EXPECT_EQ(servers.player().State<standin::Purchases>().orders.size(), 1u);
+}
+
+// A new player's starts of the day bring the day's notices first, one a start, and a notice is the last of
+// the lobby's pop-ups at its entry: the sales come at the first start with no notice due, each once.
+TEST_F(EventShopReturnTour, ANewPlayerIsOfferedTheSalesOnceTheDaysNoticesHaveBeenSeen) {
+    using testing::ElementsAre;
+    constexpr std::string_view kNotice = "WINDOW_Template";
+    Calendar::Pin(DateTime(2026, 12, 31, 12));
+    // Past the slot lesson and the avatar, and the welcome gift claimed: what is left of the day's notices
+    // are the news and the link to the tips.
+    const Player afterTheLessons =
+        NewPlayer()
+            .With<standin::Tutorials>([](auto& stages) { stages.slot = Common::TUTORIAL_MAX_STAGE_SLOTS; })
+            .With<standin::Avatar>([](auto& avatar) { avatar = standin::Avatar::Basic(2, 1); })
+            .With<standin::NoticeBoard>(
+                [](auto& board) { board = {.isPosted = true, .isGiftClaimed = true}; });
+    EarlierRun([&] {
+        LoginAs(afterTheLessons);
+        EXPECT_THAT(CloseThePopUps(), ElementsAre(kNotice));
+        EXPECT_EQ(DB::Account().eventPayList.count(), 2) << "the service runs two sales at a time";
+    });
+    EarlierRun([&] {
+        LoginAsGuest();
+        EXPECT_THAT(CloseThePopUps(), ElementsAre(kNotice));  // the link, which then waits a day
+    });
+    LoginAsGuest();
+    EXPECT_EQ(DB::Account().level.value(), 1);
+    EXPECT_EQ(DB::Account().tierlevel.value(), 0);
+    EXPECT_THAT(CloseThePopUps(), ElementsAre(kGems, kChips, kSack));
+    EXPECT_EQ(servers.Count<CLLSBuyItemReq>(), 0);
 }
 
 }  // namespace

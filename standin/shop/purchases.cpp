@@ -29,10 +29,32 @@ struct TierRow {
     JSON_FIELDS(tier_level, _buyChips)
 };
 
-// The store's server: it numbers the orders of this run.
-struct StoreServer {
-    explicit StoreServer(Casino&) {}
+// The store's server: it numbers the orders of this run, and keeps each device's orders by the key that the
+// device gave with the payment, so that the same payment asked twice is one order, and a device that lost
+// the answer can ask for it again.
+class StoreServer {
+public:
+    explicit StoreServer(Casino& casino) : database_(casino.database) {
+        database_.Execute(
+            "CREATE TABLE IF NOT EXISTS store_orders (device TEXT NOT NULL, key TEXT NOT NULL, "
+            "reply TEXT NOT NULL, PRIMARY KEY (device, key))");
+    }
+
+    std::optional<std::string> Find(const std::string& device, const std::string& key) {
+        const auto rows =
+            database_.Query("SELECT reply FROM store_orders WHERE device = ? AND key = ?", {device, key});
+        if (rows.empty()) return std::nullopt;
+        return rows[0][0].AsString();
+    }
+
+    void Keep(const std::string& device, const std::string& key, const std::string& reply) {
+        database_.Execute("INSERT INTO store_orders VALUES (?, ?, ?)", {device, key, reply});
+    }
+
     int orderCount = 0;
+
+private:
+    Database& database_;
 };
 
 // The orders credited to any account: an order is credited once, whoever presents it.
@@ -99,20 +121,38 @@ void FillOnceOnly(Account& account, CLLSGetOnlyOnePurchaseListAck& reply) {
         reply.m_ProductIDList.push_back({product});
 }
 
-// Plays the store's server: takes the payment and signs the order, with a key that only the servers hold.
+// Plays the store's server: takes the payment and signs the order, with a key that only the servers hold. A
+// payment that comes with the key of one taken before is not taken again: its order is answered as it was.
 WebReply TakePayment(Casino& casino, const WebRequest& request) {
     const auto order = Json::TryParse(request.body);
     if (!order || !(*order)["productId"].isString()) return {400, "No product"};
     const std::string device = (*order)["device"].isString() ? (*order)["device"].AsString() : "";
-    const std::string orderId = fmt::format("GPA.{}.{}.{}", device.substr(0, 8), casino.now(),
-                                            ++casino.State<StoreServer>().orderCount);
+    const std::string key = (*order)["key"].isString() ? (*order)["key"].AsString() : "";
+    StoreServer& server = casino.State<StoreServer>();
+    if (!key.empty()) {
+        if (auto earlier = server.Find(device, key)) return {200, std::move(*earlier), "application/json"};
+    }
+    const std::string orderId =
+        fmt::format("GPA.{}.{}.{}", device.substr(0, 8), casino.now(), ++server.orderCount);
     const std::string json = Json::Object({{"orderId", orderId},
                                            {"productId", (*order)["productId"]},
                                            {"purchaseTime", int64_t{casino.now()} * 1000},
                                            {"purchaseState", 0}})
                                  .Dump();
     const Json payload = Json::Object({{"json", json}, {"signature", HmacSha256(casino.storeKey, json)}});
-    return WebReply::Of(Json::Object({{"orderId", orderId}, {"payload", payload}}));
+    const WebReply reply = WebReply::Of(Json::Object({{"orderId", orderId}, {"payload", payload}}));
+    if (!key.empty()) server.Keep(device, key, reply.body);
+    return reply;
+}
+
+// The order that a device's payment of this key made, as it was answered; not found when it took none. It
+// charges nothing.
+WebReply FindOrder(Casino& casino, const WebRequest& request) {
+    const std::string key = request.Field("key");
+    if (key.empty()) return {400, "No key"};
+    const auto order = casino.State<StoreServer>().Find(request.Field("device"), key);
+    if (!order) return WebReply::NotFound();
+    return {200, *order, "application/json"};
 }
 
 // The items of a package for the account's gender, a set as its pieces; the account owns them from now on.
@@ -203,6 +243,7 @@ const Handlers kPurchasesHandlers{
     Fills<CLLSLoginAck>(FillLoginOfPurchases),
     Fills<CLLSGetOnlyOnePurchaseListAck>(FillOnceOnly),
     OnWeb("/store/purchases", TakePayment),
+    OnWeb("/store/orders", FindOrder),
     On<CLLSBuyItemReq>(Judge),
     Accepts<CLLSClientLogNt>(),
 };

@@ -90,4 +90,35 @@ TEST_F(StandinStore, AOnceOnlyProductIsSoldOnceAndListedAtTheNextLogin) {
     EXPECT_EQ(bought.m_ProductIDList[0].m_szProductId, "package_welcome");
 }
 
+// A device that lost the answer to a payment pays again with the same key, or asks for the order by it: it is
+// one order, charged and credited once. A key that paid nothing finds nothing.
+TEST_F(StandinStore, APaymentIsOneOrderByItsKeyAndCanBeAskedFor) {
+    const auto pay = [&](const std::string& device, const std::string& key) {
+        const std::string order =
+            Json::Object({{"productId", "chips_3"}, {"device", device}, {"key", key}}).Dump();
+        return Json::Parse(Fetch("/store/purchases", order)->body());
+    };
+    const auto ask = [&](const std::string& device, const std::string& key) {
+        return Fetch(fmt::format("/store/orders?device={}&key={}", device, key));
+    };
+    const Json paid = pay("d1", "k1");
+    EXPECT_EQ(pay("d1", "k1"), paid);
+    EXPECT_NE(pay("d2", "k1")["orderId"], paid["orderId"]);
+    EXPECT_NE(pay("d1", "k2")["orderId"], paid["orderId"]);
+    EXPECT_EQ(Json::Parse(ask("d1", "k1")->body()), paid);
+    for (const auto& [device, key] : {std::pair{"d1", "k3"}, {"d3", "k1"}})
+        EXPECT_EQ(ask(device, key)->status(), 404);
+    EXPECT_EQ(ask("d1", "")->status(), 400);
+
+    // Kept over a restart of the servers.
+    servers.Stop();
+    servers.Start();
+    EXPECT_EQ(Json::Parse(ask("d1", "k1")->body()), paid);
+    Visitor player(servers, "buyer");
+    const BigInteger chips = ChipsOf(player);
+    EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"))), 0);
+    EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(pay("d1", "k1"), "chips_3"))), 2);
+    EXPECT_EQ(ChipsOf(player), chips + BigInteger(150'000'000));
+}
+
 }  // namespace

@@ -198,6 +198,28 @@ TEST_F(StoreTour, AReceiptThatCannotBeSentIsCreditedOnceAtTheNextStart) {
     ExpectBalancesAsTheServers();
 }
 
+// The game ends while the store server's answer to a payment it has taken is on its way: the next start asks
+// the server for the order and delivers it, and it is credited once.
+TEST_F(StoreTour, APaymentWhoseAnswerNeverCameIsCreditedOnceAtTheNextStart) {
+    EarlierRun([&] {
+        LogIn();
+        Tap(kStoreChipButton);
+        servers.NextWeb("/store/purchases").Delay(60);
+        Buy(ChipRow(2));
+        WaitFor("the payment", [&] { return servers.CountWeb("/store/purchases") == 1; });
+        EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+    });
+    LoginAsGuest();
+    TakeResult();
+    EXPECT_EQ(servers.CountWeb("/store/purchases"), 0);
+    EXPECT_EQ(servers.CountWeb("/store/orders"), 1);
+    EXPECT_EQ(PurchaseEntries(), 1);
+    EXPECT_TRUE(DesktopStore::Instance().Unconfirmed().empty());
+    EXPECT_EQ(StoredSettings::GetString("Store.Pending"), "[]");
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(CanTap(kStoreChipButton));
+}
+
 // The store delivers a purchase that an earlier run did not confirm, and the lobby has the server judge it.
 TEST_F(StoreTour, APaymentThatWasNotJudgedIsCreditedAtTheNextStart) {
     EarlierRun([&] {

@@ -1,7 +1,15 @@
 #include "platform/device/desktop/desktop_store.h"
 
-#include <gmock/gmock.h>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
 
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "platform/core/json.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/stored_settings.h"
 #include "support/frames.h"
@@ -9,6 +17,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using Failure = Store::PurchaseFailure;
 
 class DesktopStoreTest : public testing::Test {
@@ -124,6 +133,111 @@ TEST_P(DesktopStoreStored, AnEntryThatDoesNotReadIsPassedOverAndKept) {
     if (!GetParam().delivered.empty()) kept.erase(kept.begin());
     kept.push_back(ToJson(store.Unconfirmed()[0]));
     EXPECT_EQ(Json::Parse(StoredSettings::GetString("Store.Unconfirmed")), Json::Array(kept));
+}
+
+// A store server that keeps its orders by the key they were paid with, and can lose its answer to a payment
+// it has taken, as a game that ends meanwhile does.
+class DesktopStoreAndItsServer : public DesktopStoreTest {
+protected:
+    DesktopStoreAndItsServer() {
+        server.Post("/store/purchases", [this](const httplib::Request& request, httplib::Response& response) {
+            const Json order = Json::Parse(request.body);
+            const std::lock_guard lock(mutex);
+            std::string& reply = orders[order["key"].AsString()];
+            if (reply.empty()) {
+                ++charges;
+                reply = fmt::format(R"({{"orderId": "GPA.{}", "payload": {{}}}})", charges);
+            }
+            if (!losesAnswers) return response.set_content(reply, "application/json");
+            // Cut off before the end of its body.
+            response.set_content_provider(100, "application/json",
+                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+        });
+        server.Get("/store/orders", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            ++lookups;
+            const auto found = orders.find(request.get_param_value("key"));
+            if (found == orders.end()) return void(response.status = 404);
+            response.set_content(found->second, "application/json");
+        });
+        server.set_keep_alive_max_count(1);
+        const int port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+        store.serverUrl = fmt::format("http://127.0.0.1:{}/store/", port);
+    }
+
+    ~DesktopStoreAndItsServer() override {
+        store.serverUrl.clear();
+        server.stop();
+        thread.join();
+    }
+
+    // As at a start, with the server's answers coming in real time.
+    std::vector<std::string> Start() {
+        store.Initialize({{"chips", "Chips", 1.99f}}, TakeNotes());
+        EXPECT_TRUE(
+            RunUntil([&] { return !notes.empty() || (std::this_thread::sleep_for(1ms), false); }, 40));
+        return Take();
+    }
+
+    Store::Listener TakeNotes() {
+        return {.onInitialized = {NoOwner, [this] { notes.push_back("ready"); }},
+                .onInitializeFailed = {NoOwner, [](Store::InitializationFailure, std::string) {}},
+                .processPurchase = {NoOwner,
+                                    [this](StorePurchase purchase) {
+                                        notes.push_back("delivered " + purchase.transactionId);
+                                        return Store::ProcessingResult::Pending;
+                                    }},
+                .onPurchaseFailed = {NoOwner, [this](std::string product, Failure reason) {
+                                         notes.push_back(product + " failed: " + EnumName(reason));
+                                     }}};
+    }
+
+    std::string Pending() { return StoredSettings::GetString("Store.Pending", "[]"); }
+
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex;
+    std::map<std::string, std::string> orders;
+    std::atomic<int> charges = 0;
+    std::atomic<int> lookups = 0;
+    std::atomic<bool> losesAnswers = false;
+};
+
+// What the server charged is delivered at the next start, once, however its answer was lost; what it never
+// charged is forgotten without a charge.
+TEST_F(DesktopStoreAndItsServer, APaymentWhoseAnswerWasLostIsDeliveredAtTheNextStart) {
+    EXPECT_THAT(Start(), testing::ElementsAre("ready"));
+    losesAnswers = true;
+    store.Pay("chips");
+    EXPECT_TRUE(RunUntil([&] { return !store.isPaying() || (std::this_thread::sleep_for(1ms), false); }, 40));
+    EXPECT_THAT(Take(), testing::ElementsAre("chips failed: Unknown"));
+    EXPECT_THAT(store.Unconfirmed(), testing::IsEmpty());
+    EXPECT_NE(Pending(), "[]");
+
+    // Asked about while the server cannot be reached, it stays noted.
+    const std::string address = std::exchange(store.serverUrl, "http://127.0.0.1:1/store/");
+    EXPECT_THAT(Start(), testing::ElementsAre("ready"));
+    EXPECT_NE(Pending(), "[]");
+
+    store.serverUrl = address;
+    EXPECT_THAT(Start(), testing::ElementsAre("ready", "delivered GPA.1"));
+    EXPECT_EQ(Pending(), "[]");
+    EXPECT_THAT(Start(), testing::ElementsAre("ready", "delivered GPA.1"));
+    ASSERT_EQ(store.Unconfirmed().size(), 1);
+    EXPECT_EQ(store.Unconfirmed()[0],
+              *DesktopStore::PurchaseIn("chips", R"({"orderId": "GPA.1", "payload": {}})"));
+    store.ConfirmPendingPurchase("chips");
+
+    // Noted, and never posted: the game ended first.
+    StoredSettings::SetString("Store.Pending", R"([{"key": "5e1dd0a1c0ffee", "productId": "chips"}])");
+    const int lookupsBefore = lookups;
+    EXPECT_THAT(Start(), testing::ElementsAre("ready"));
+    EXPECT_EQ(lookups, lookupsBefore + 1);
+    EXPECT_EQ(Pending(), "[]");
+    EXPECT_THAT(store.Unconfirmed(), testing::IsEmpty());
+    EXPECT_EQ(charges, 1);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::string_view kUnconfirmedKey = "Store.Unconfirmed";
+// The payments asked of the store server whose answer has not come: {"key", "productId"} each, oldest first.
+constexpr std::string_view kPendingKey = "Store.Pending";
 
 // The stored list as it stands. What does not read stays in it: each purchase there was paid for, and a
 // later version may read what this one cannot.
@@ -35,6 +37,44 @@ void WriteList(const Json& list) {
     StoredSettings::SetString(kUnconfirmedKey, list.Dump());
 }
 
+Json PendingList() {
+    const std::optional<Json> list = Json::TryParse(StoredSettings::GetString(kPendingKey, "[]"));
+    return list && list->isArray() ? *list : Json::Array();
+}
+
+void ForgetPending(const std::string& key) {
+    Json::Items kept = PendingList().items();
+    std::erase_if(
+        kept, [&](const Json& entry) { return entry["key"].isString() && entry["key"].AsString() == key; });
+    StoredSettings::SetString(kPendingKey, Json::Array(std::move(kept)).Dump());
+}
+
+// Asks the store server what became of each payment whose answer never came (the game may have ended
+// before), keeps what was paid as an unconfirmed purchase and forgets what was never charged. A payment the
+// server cannot be asked about now is asked about at the next start.
+Routine SettlePending() {
+    DesktopStore& store = DesktopStore::Instance();
+    const Json pending = PendingList();
+    for (const Json& entry : pending.items()) {
+        if (!entry["key"].isString() || !entry["productId"].isString()) {
+            Console::Warning("A pending payment does not read, and is dropped: " + entry.Dump());
+            continue;
+        }
+        const std::string key = entry["key"].AsString();
+        const auto request =
+            Http::Get(store.serverUrl + "orders?device=" + Installation::Id("store") + "&key=" + key);
+        co_yield request->Completion();
+        if (request->status() == 404) {
+            ForgetPending(key);
+        } else if (request->failed()) {
+            Console::Warning("The store server cannot say what became of a payment: " + request->error());
+        } else if (store.Recovered(entry["productId"].AsString(), request->body())) {
+            ForgetPending(key);
+        }
+    }
+    store.CompleteInitializing();
+}
+
 Routine InitializeLater() {
     co_yield NextFrame;
     DesktopStore::Instance().FinishInitializing();
@@ -50,9 +90,16 @@ Routine FailLater(std::string productId, Store::PurchaseFailure failure) {
     DesktopStore::Instance().Fail(productId, failure);
 }
 
-// The store server makes the order and signs it.
+// The store server makes the order and signs it. The payment is noted under a key of its own before it is
+// asked for, so that an answer lost on the way, or a game that ends meanwhile, does not lose what was paid:
+// the server keeps the order by its key.
 Routine Charge(std::string productId, bool isWithheld) {
-    const Json order = Json::Object({{"productId", productId}, {"device", Installation::Id("store")}});
+    const std::string key = Installation::FreshId();
+    Json pending = PendingList();
+    pending.Add(Json::Object({{"key", key}, {"productId", productId}}));
+    StoredSettings::SetString(kPendingKey, pending.Dump());
+    const Json order =
+        Json::Object({{"productId", productId}, {"device", Installation::Id("store")}, {"key", key}});
     const auto request = Http::Post(DesktopStore::Instance().serverUrl + "purchases", order.Dump(),
                                     {{"Content-Type", "application/json"}});
     co_yield request->Completion();
@@ -62,6 +109,7 @@ Routine Charge(std::string productId, bool isWithheld) {
         co_return;
     }
     DesktopStore::Instance().Paid(productId, request->body(), isWithheld);
+    ForgetPending(key);
 }
 
 }  // namespace
@@ -107,6 +155,11 @@ void DesktopStore::FinishInitializing() {
     }
     if (catalogue_.empty())
         return listener_.onInitializeFailed(InitializationFailure::NoProductsAvailable, "Nothing is sold");
+    if (PendingList().items().empty()) return CompleteInitializing();
+    Scheduler::Start(SettlePending());
+}
+
+void DesktopStore::CompleteInitializing() {
     isInitialized_ = true;
     listener_.onInitialized();
     for (const StorePurchase& purchase : Unconfirmed()) Deliver(purchase);
@@ -159,6 +212,24 @@ void DesktopStore::Paid(const std::string& productId, const std::string& serverR
     kept.Add(ToJson(*purchase));
     WriteList(kept);
     if (!isWithheld) Deliver(*purchase);
+}
+
+bool DesktopStore::Recovered(const std::string& productId, std::string_view serverReply) {
+    const std::optional<StorePurchase> purchase = PurchaseIn(productId, serverReply);
+    if (!purchase) {
+        Console::Warning("The store server's order does not read, and is asked for again: " +
+                         std::string(serverReply));
+        return false;
+    }
+    // It may have been kept just before the game ended.
+    const auto unconfirmed = Unconfirmed();
+    if (std::ranges::find(unconfirmed, purchase->transactionId, &StorePurchase::transactionId) ==
+        unconfirmed.end()) {
+        Json kept = StoredList();
+        kept.Add(ToJson(*purchase));
+        WriteList(kept);
+    }
+    return true;
 }
 
 std::optional<StorePurchase> DesktopStore::PurchaseIn(const std::string& productId,

@@ -52,8 +52,12 @@ public:
 
     // For the store's own routines.
     void FinishInitializing();
+    void CompleteInitializing();
     void Pay(const std::string& productId);
     void Paid(const std::string& productId, const std::string& serverReply, bool isWithheld);
+    // Keeps, as unconfirmed, the order that the store server found for a payment whose answer was lost; false
+    // when the server's reply is not an order.
+    bool Recovered(const std::string& productId, std::string_view serverReply);
     // The purchase that the store server's reply makes, with the receipt that a phone's store would give;
     // none when the reply is not an order.
     static std::optional<StorePurchase> PurchaseIn(const std::string& productId,

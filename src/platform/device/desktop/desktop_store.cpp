@@ -57,7 +57,7 @@ Routine SettlePending() {
     const Json pending = PendingList();
     for (const Json& entry : pending.items()) {
         if (!entry["key"].isString() || !entry["productId"].isString()) {
-            Console::Warning("A pending payment does not read, and is dropped: " + entry.Dump());
+            Console::Warning("A pending payment does not read, and is passed over: " + entry.Dump());
             continue;
         }
         const std::string key = entry["key"].AsString();

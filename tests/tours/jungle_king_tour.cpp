@@ -178,6 +178,29 @@ TEST_F(JungleKingTour, ASeriesLeftInTheMiddleIsPaidOnReturnWithoutRespins) {
     ExpectMatchesArePaid();
 }
 
+// Tarzans that come together bring one respin between them, and the pay table promises no more than that.
+TEST_F(JungleKingTour, TarzansThatComeTogetherBringOneRespinAsItsPayTableSays) {
+    Enter(JUNGLE_KING);
+    const Ref<SlotRespinTable> table = DB::Table().slotRespinInfo.value();
+    for (std::vector<int>& weights : table->data.at(int(JUNGLE_KING)))
+        weights = {0, 0, 100'000, 0, 0, 0, 0, 0, 0, 0};
+    servers.NextSpin(GivenKeys(SeriesWith({4, 8, 13, 19})));
+    Spin();
+    WaitFor("the series", [] { return King()->isSlotRespin(); }, 30);
+    WaitForTheSeriesToEnd();
+    EXPECT_EQ(King()->respinMaximum(), 5) << "four Tarzans, two at each of two stops";
+    EXPECT_EQ(Board().held().size(), 8u);
+    ExpectReelsShowTheResult();
+    WaitUntilIdle();
+    ExpectSettled();
+
+    ShootFirstPayTablePages("WINDOW_PayTable_ex/Bg/BtnNext");
+    const std::string words = TextOf("WINDOW_PayTable_ex/.../Label_BonusDesc");
+    EXPECT_THAT(words, testing::HasSubstr("TARZAN"));
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("brings one more respin"))) << "not one a Tarzan";
+    EXPECT_THAT(words, testing::HasSubstr("a stop that brings any, one or more, adds one respin"));
+}
+
 TEST_F(JungleKingTour, ItsPayTableTellsOfTheRespins) {
     Enter(JUNGLE_KING);
     ShootFirstPayTablePages("WINDOW_PayTable_ex/Bg/BtnNext");

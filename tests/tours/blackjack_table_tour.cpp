@@ -171,6 +171,153 @@ TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
     Shot("blackjack_totals");
 }
 
+// The right-hand seat's hands lie clear of every seat's picture and of the invite: each card's rank and
+// each total and mark over a hand stay readable, on a long hand that busts and on a split pair.
+class BlackjackRightSeatTour : public BlackjackTableTour {
+protected:
+    static constexpr int kRight = 2;
+
+    // Takes the free right-hand seat beside the player's own and lays a chip on it alone.
+    void SitOnTheRightAndBet() {
+        EnterBlackjackTable();
+        WaitForBetting();
+        const Handle<BlackJackGameController> table = Table();
+        ASSERT_EQ(table->gameUI->playerInfos.at(kRight).USN, 0) << "the right-hand seat is free";
+        Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnSeat", kRight + 1));
+        WaitFor(
+            "the right-hand seat",
+            [&] { return table->gameUI->playerInfos[kRight].USN == table->GetMyUSN(); }, 5);
+        PickChip(2);
+        TapSpot(kRight);
+        Wait(0.5);
+        ASSERT_GT(table->betMoneys.at(kRight).sign(), 0) << "the bet on the right-hand seat";
+        Shot("blackjack_right_seat");
+    }
+
+    // The burnt card, then the others' seats (which bet), the right-hand seat and the dealer, twice; then
+    // the cards drawn. The player's own seat did not bet and is dealt nothing.
+    void DealToTheRight(std::array<int32_t, 2> right, std::vector<int32_t> drawn) {
+        const Handle<BlackJackGameController> table = Table();
+        std::vector<int32_t> cards{Card(13)};
+        for (int round = 0; round < 2; ++round) {
+            for (int hole = 0; hole < kRight; ++hole)
+                if (hole != table->myPlayerIndex && table->gameUI->playerInfos.at(hole).USN != 0)
+                    cards.push_back(round == 0 ? Card(10, 2) : Card(8, 3));
+            cards.push_back(right.at(round));
+            cards.push_back(round == 0 ? Card(10, 1) : Card(7, 3));
+        }
+        cards.insert(cards.end(), drawn.begin(), drawn.end());
+        NextDeal(cards);
+        Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    }
+
+    void WaitForTheRightsTurn(int hand, int cards) {
+        WaitFor(
+            "the right-hand seat's turn",
+            [&] {
+                const Handle<BlackJackGameController> table = Table();
+                return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == kRight &&
+                       table->currCardSetIndex == hand &&
+                       table->tableMgr->GetCardCount(kRight, hand) == cards;
+            },
+            60);
+        Wait(0.5);
+    }
+
+    // Every hand of the right-hand seat, its cards, its total and its marks, keeps apart from each seat's
+    // picture and from a shown invite.
+    static void ExpectTheRightSeatsHandsClear() {
+        constexpr float kApart = 8;
+        std::vector<std::pair<std::string, Rect>> pictures;
+        for (int seat = 1; seat <= 3; ++seat) {
+            for (const std::string_view part : {"InfoBgPlayer", "BtnInvite"}) {
+                const std::string path = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/{1}", seat, part);
+                if (IsShown(path)) pictures.emplace_back(path, HudOnScreen(path));
+            }
+        }
+        ASSERT_FALSE(pictures.empty());
+        int hands = 0;
+        for (int hand = 0; hand < 4; ++hand) {
+            const Rect cards = CardsOnScreen(kRight, hand);
+            if (cards.isEmpty()) continue;
+            ++hands;
+            std::vector<std::pair<std::string, Rect>> drawn{{"cards", cards},
+                                                            {"total", TotalOnScreen(kRight, hand)}};
+            const Handle<BlackJackCardScore> score =
+                Table()->tableMgr->holeInfos.at(kRight).gameSetInfos.at(hand);
+            for (const Handle<Node>& mark :
+                 {score->bust, score->win, score->lose, score->push, score->autoStand})
+                if (mark && mark->activeInHierarchy()) {
+                    const std::array<Vector3, 4> corners =
+                        mark->Get("Plate")->GetComponent<UxRect>()->worldCorners();
+                    Rect box{GUIController::instance()->camera->WorldToScreenPoint(corners[0]).xy(),
+                             GUIController::instance()->camera->WorldToScreenPoint(corners[0]).xy()};
+                    for (const Vector3& corner : corners)
+                        box =
+                            box.Including(GUIController::instance()->camera->WorldToScreenPoint(corner).xy());
+                    drawn.emplace_back(mark->name, box);
+                }
+            for (const auto& [what, box] : drawn) {
+                if (box.isEmpty()) continue;
+                const Rect around{box.min - Vector2{kApart, kApart}, box.max + Vector2{kApart, kApart}};
+                for (const auto& [path, picture] : pictures)
+                    EXPECT_TRUE(around.Intersection(picture).isEmpty())
+                        << "hand " << hand << "'s " << what << " runs under " << path;
+            }
+        }
+        EXPECT_GT(hands, 0);
+    }
+};
+
+TEST_F(BlackjackRightSeatTour, ALongHandThatBustsStaysClearOfTheSeatsPictures) {
+    SitOnTheRightAndBet();
+    // 2 and 3, then 2, 3, 4 (14 on five cards) and a king: bust on six.
+    DealToTheRight({Card(2), Card(3, 1)}, {Card(2, 2), Card(3, 3), Card(4), Card(13, 1)});
+    for (int cards = 2; cards <= 5; ++cards) {
+        WaitForTheRightsTurn(0, cards);
+        ExpectTheRightSeatsHandsClear();
+        Decide("Hit");
+    }
+    const Handle<BlackJackCardScore> score = Table()->tableMgr->holeInfos.at(kRight).gameSetInfos.at(0);
+    WaitFor("the bust", [&] { return score->bust->activeInHierarchy(); }, 30);
+    Wait(1);
+    ASSERT_EQ(Table()->tableMgr->GetCardCount(kRight, 0), 6);
+    ExpectTheRightSeatsHandsClear();
+    Shot("blackjack_right_bust");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Wait(1);
+    ExpectTheRightSeatsHandsClear();
+}
+
+TEST_F(BlackjackRightSeatTour, ASplitPairsHandsStayClearOfTheSeatsPictures) {
+    SitOnTheRightAndBet();
+    // Eights split: the first hand draws 2, 3, 2 and 3 (18 on five cards), the second 2, 2, 3 and 2 (17).
+    DealToTheRight({Card(8), Card(8, 1)}, {Card(2, 1), Card(3, 2), Card(2, 3), Card(3), Card(2, 2), Card(2),
+                                           Card(3, 1), Card(2, 1)});
+    WaitForTheRightsTurn(0, 2);
+    Decide("Split");
+    for (int cards = 2; cards <= 4; ++cards) {
+        WaitForTheRightsTurn(0, cards);
+        ExpectTheRightSeatsHandsClear();
+        Decide("Hit");
+    }
+    WaitForTheRightsTurn(0, 5);
+    ExpectTheRightSeatsHandsClear();
+    Decide("Stand");
+    for (int cards = 2; cards <= 4; ++cards) {
+        WaitForTheRightsTurn(1, cards);
+        ExpectTheRightSeatsHandsClear();
+        Decide("Hit");
+    }
+    WaitForTheRightsTurn(1, 5);
+    ExpectTheRightSeatsHandsClear();
+    Shot("blackjack_right_split");
+    Decide("Stand");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Wait(1);
+    ExpectTheRightSeatsHandsClear();
+}
+
 // The dealer's total, whenever it shows, is the total of the cards the dealer shows.
 TEST_F(BlackjackTableTour, TheDealersTotalNeverShowsAZero) {
     BetAndDeal({Card(10), Card(9, 1)}, Card(7, 2), Card(10, 3));

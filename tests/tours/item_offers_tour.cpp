@@ -186,10 +186,13 @@ TEST_F(ItemOfferTour, AnItemBoughtBeforeTheAvatarIsMadeIsNotWorn) {
 TEST_F(ItemOfferTour, ALevelItemIsTakenWithoutATap) {
     LoginAs(Learner(2));
     WaitUntilShown(kPointedAt);
+    // The back key neither declines the offer nor takes the item: only the offer's own time does.
     PressBack();
     Wait(1);
     Shot("level_item_offer");
+    EXPECT_TRUE(IsShown(kOffer));
     EXPECT_FALSE(IsShown("WINDOW_BuyNalia/Bg/BtnClose"));
+    EXPECT_EQ(Stages().levelItem, 1);
     WaitUntilShown("WINDOW_BuyItem", 16);
     TapAt({60, 300});
     WaitUntilShown("WINDOW_FreeGift", 17);

@@ -10,13 +10,16 @@
 #include "framework/utc_timer.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
+#include "model/db/packet.h"
 #include "model/db/server.h"
 #include "model/db/table.h"
 #include "model/db/window.h"
+#include "model/slot_tournament_info.h"
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/avatar.h"
 #include "net/records/account_records.h"
 #include "platform/scene/world.h"
+#include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/lobby/gem_rewards.h"
 #include "standin/missions/book.h"
@@ -383,6 +386,38 @@ TEST_F(MallTour, ABuyButtonPressedBeforeTheLessonPointsAtItLeavesNoPointerBehind
     Tap("WINDOW_ToolTip/.../1_CopyBtn");
     WaitUntilGone("WINDOW_BuyItem", kReplyLimit);
     ExpectAccountsAgree();
+}
+
+// The tournament's alarm drops over the tier tabs, its Join over the Platinum Mall's. A tap meant for Join
+// as the alarm goes by itself is not for the tab; one a moment later is.
+TEST_F(MallTour, ATapMeantForTheTournamentAlarmsJoinAsItGoesSwitchesNoTab) {
+    EnterMall(Shopper({}, 2));
+    const auto shownTabs = [] {
+        std::vector<std::string> shown;
+        for (int tier = 1; tier <= 4; ++tier) {
+            for (const char* state : {"On", "OnMy"}) {
+                if (IsShown(Format("TabTier/Tab_{0}/{1}", tier, state)))
+                    shown.push_back(Format("{0}{1}", tier, state));
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::string> before = shownTabs();
+    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+        SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 61}));
+    const Vector2 join = PointOf("WINDOW_UI/.../BtnGreen");
+    WaitUntilGone("WINDOW_UI/PopOpen/TopCenterAnchor", 8);
+    ASSERT_THAT(UxCamera::Raycast(join)->node->path(), HasSubstr("TabTier/Tab_3"));
+    TapAt(join);
+    Wait(0.5);
+    EXPECT_EQ(shownTabs(), before);
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(DB::Scene().curSceneType.value(), SCENE_NAME::VipMallScene);
+
+    Wait(0.5);
+    TapAt(join);
+    Wait(0.5);
+    EXPECT_NE(shownTabs(), before) << "the tab answers once the alarm is well gone";
 }
 
 TEST_F(MallTour, TryingOnClosesInAndIsDroppedAgain) {

@@ -19,6 +19,7 @@
 #include "platform/core/format.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -193,7 +194,7 @@ void NoticeQueue::Present() {
     bar()->CloseBuyNalia();
     panel_->SetActive(true);
     contents->GetComponent<UxTweenAlpha>()->Replay();
-    CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::HideAndNextPopMessage});
+    CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::GoByItself});
 }
 
 void NoticeQueue::FadeOut() {
@@ -204,8 +205,14 @@ void NoticeQueue::FadeOut() {
 
 void NoticeQueue::GameUnLockClose() {
     StopRoutines(kUncoveredWait);
-    CancelCalls({this, &NoticeQueue::HideAndNextPopMessage});
+    CancelCalls({this, &NoticeQueue::GoByItself});
     panel_->SetActive(false);
+}
+
+void NoticeQueue::GoByItself() {
+    // A tap that the player aimed at its button as it went is not for what lay under it.
+    UxTouchShield::Linger(*panel_);
+    HideAndNextPopMessage();
 }
 
 void NoticeQueue::HideAndNextPopMessage() {

@@ -52,6 +52,8 @@ private:
     bool IsPlaceCovered() const;
     Routine ShowOnceUncovered();
     void Present();
+    // When its time is up.
+    void GoByItself();
     void HideAndNextPopMessage();
     void GameUnLockClose();
     void FadeOut();

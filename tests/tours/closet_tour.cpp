@@ -17,6 +17,7 @@
 #include "model/slot_tournament_info.h"
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/avatar.h"
+#include "net/lobby/quests.h"
 #include "net/records/account_records.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/ux_camera.h"
@@ -389,10 +390,11 @@ TEST_F(MallTour, ABuyButtonPressedBeforeTheLessonPointsAtItLeavesNoPointerBehind
 }
 
 // The tournament's alarm drops over the tier tabs, its Join over the Platinum Mall's. A tap meant for Join
-// as the alarm goes by itself is not for the tab; one a moment later is.
-TEST_F(MallTour, ATapMeantForTheTournamentAlarmsJoinAsItGoesSwitchesNoTab) {
-    EnterMall(Shopper({}, 2));
-    const auto shownTabs = [] {
+// as the alarm goes by itself is not for the tab, nor when the words of the notice after it take its place;
+// one a moment later is.
+class MallAlarmTour : public MallTour, public testing::WithParamInterface<bool> {
+protected:
+    static std::vector<std::string> ShownTierTabs() {
         std::vector<std::string> shown;
         for (int tier = 1; tier <= 4; ++tier) {
             for (const char* state : {"On", "OnMy"}) {
@@ -401,24 +403,39 @@ TEST_F(MallTour, ATapMeantForTheTournamentAlarmsJoinAsItGoesSwitchesNoTab) {
             }
         }
         return shown;
-    };
-    const std::vector<std::string> before = shownTabs();
+    }
+};
+
+TEST_P(MallAlarmTour, ATapMeantForJoinAsTheAlarmGoesSwitchesNoTab) {
+    const bool isFollowed = GetParam();
+    EnterMall(Shopper({}, 2));
+    const std::vector<std::string> before = ShownTierTabs();
     DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
         SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 61}));
     const Vector2 join = PointOf("WINDOW_UI/.../BtnGreen");
-    WaitUntilGone("WINDOW_UI/PopOpen/TopCenterAnchor", 8);
+    if (isFollowed) {
+        CLLSDailyQuestAlarmNt mission;
+        mission.m_DailyQuest.m_nQeustNo = 3;
+        mission.m_iAddRewardMoney = "0";
+        servers.Push(mission);
+    }
+    WaitUntilGone("WINDOW_UI/.../BtnGreen", 8);
+    if (isFollowed) ASSERT_TRUE(IsShown("WINDOW_UI/PopOpen/.../Label2"));
     ASSERT_THAT(UxCamera::Raycast(join)->node->path(), HasSubstr("TabTier/Tab_3"));
     TapAt(join);
     Wait(0.5);
-    EXPECT_EQ(shownTabs(), before);
+    EXPECT_EQ(ShownTierTabs(), before);
     EXPECT_FALSE(IsShown(kBox));
     EXPECT_EQ(DB::Scene().curSceneType.value(), SCENE_NAME::VipMallScene);
 
+    if (isFollowed) return;
     Wait(0.5);
     TapAt(join);
     Wait(0.5);
-    EXPECT_NE(shownTabs(), before) << "the tab answers once the alarm is well gone";
+    EXPECT_NE(ShownTierTabs(), before) << "the tab answers once the alarm is well gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(AloneOrFollowed, MallAlarmTour, testing::Bool());
 
 TEST_F(MallTour, TryingOnClosesInAndIsDroppedAgain) {
     EnterMall(Shopper());

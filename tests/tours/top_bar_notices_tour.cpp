@@ -113,6 +113,29 @@ TEST_F(NoticeTour, AButtonAnswersTheInvitationThatIsShown) {
               std::pair(kNoticeBob, RET_INVITE_SLOT_MATCHING_INVITE_REJECT));
 }
 
+// The next invitation comes at once where the last one stood, which went by itself: a tap meant for the last
+// one's Accept as it went does not accept the next, which the player has not read; one a moment later does.
+TEST_F(NoticeTour, ATapMeantForAnInvitationAsItGoesDoesNotAcceptTheNext) {
+    using enum CLLSInviteSlotMatchingAck::ResultType;
+    servers.Every<CLLSInviteSlotMatchingAck>().Ignore();
+    AsksForACoupleSlot(kAda, "Ada");
+    AsksForACoupleSlot(kNoticeBob, "Bob");
+    const Vector2 accept = PointOf(kGreen);
+    ASSERT_TRUE(Says("Ada"));
+    WaitFor("the next invitation", [&] { return Says("Bob"); }, 12);
+    TapAt(accept);
+    Wait(0.3);
+    EXPECT_TRUE(servers.Received<CLLSInviteSlotMatchingAck>().empty());
+    EXPECT_TRUE(Says("Bob"));
+
+    Wait(1);
+    TapAt(accept);
+    Wait(0.3);
+    const auto answers = servers.Received<CLLSInviteSlotMatchingAck>();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(std::pair(answers[0].m_iInviteFriendUsn, answers[0].m_Result), std::pair(kNoticeBob, SUCCESS));
+}
+
 TEST_F(NoticeTour, BothKindsOfInvitationAreCountedInOneList) {
     servers.Every<CLLSInviteSlotMatchingAck>().Ignore();
     AsksForACoupleSlot(kAda, "Ada");

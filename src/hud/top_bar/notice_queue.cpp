@@ -213,6 +213,8 @@ void NoticeQueue::GoByItself() {
     // A tap that the player aimed at its button as it went is not for what lay under it.
     UxTouchShield::Linger(*panel_);
     HideAndNextPopMessage();
+    // Nor for the next notice, which comes at once where it stood.
+    if (panel_->activeSelf()) UxTouchShield::HushAsReplaced(panel_);
 }
 
 void NoticeQueue::HideAndNextPopMessage() {

@@ -100,6 +100,12 @@ void UxTouchShield::HushAfterTap(Handle<Node> node) {
     shield->hushedActivation_ = node->activationCount();
 }
 
+void UxTouchShield::HushAsReplaced(Handle<Node> node) {
+    const auto shield = node->GetOrAddComponent<UxTouchShield>();
+    shield->hushedUntil_ = Clock::realTime() + kLingerSeconds;
+    shield->hushedActivation_ = node->activationCount();
+}
+
 bool UxTouchShield::HushesClick(const Node& node, double reportedAt) {
     for (const Node* each = &node; each; each = each->parent().get()) {
         const auto shield = each->GetComponent<UxTouchShield>();

@@ -3,6 +3,8 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 
 #include "platform/core/console.h"
@@ -12,6 +14,19 @@
 #include "standin/rooms/lively_bots.h"
 #include "standin/transport/socket_host.h"
 #include "standin/transport/wall_clock.h"
+
+namespace {
+
+// Two stand-ins over one folder would each keep the accounts in memory and write them back over the other's:
+// a win booked by one would be gone from the wallet the other writes. The folder is held for as long as this
+// process runs; the system lets go of it however the process ends.
+bool HoldAccountsFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder = AppPaths::dataFolder();
@@ -36,6 +51,11 @@ int main(int argc, char** argv) {
     if (endsWithParent) prctl(PR_SET_PDEATHSIG, SIGTERM);
     Console::EchoFrom(Console::Level::Warning);
     try {
+        if (!HoldAccountsFolder(settings.accountsFile.parent_path())) {
+            std::cerr << "standin: the accounts in " << dataFolder.string()
+                      << " are open in another game; close that one, or give this one another --data\n";
+            return 1;
+        }
         standin::Casino casino(settings, standin::WallClock());
         standin::WakeBots(casino);
         standin::KeepDays(casino);

@@ -228,6 +228,21 @@ TEST_F(NoticeTour, ATournamentIsAnnouncedOnceAMinuteBeforeItStarts) {
     EXPECT_EQ(Notice(), "");
 }
 
+// The store's dim lies over the bar: the alarm that falls due meanwhile waits for the store to go, where it
+// came and went unseen under it.
+TEST_F(NoticeTour, ANoticeThatFallsDueUnderTheStoreWaitsForIt) {
+    Tap("WINDOW_UI/Chip/Btn");
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+        SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 61}));
+    Wait(9);
+    EXPECT_EQ(Notice(), "");
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    WaitUntilShown(kGreen, 2);
+    EXPECT_TRUE(Says("starts in 1 minute"));
+}
+
 // The offer stands at the player's own seat, under the right end of the notice's place: a notice that
 // arrives meanwhile waits for the answer, rather than hide the offer's words.
 TEST_F(NoticeTour, InAMachineANoticeWaitsForTheLikeOfferAtTheOwnSeat) {

@@ -148,18 +148,25 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
 }
 
 // A bonus game's window, Nalia's backdrop or her pick of an item, that has come over the bar hides the
-// notice's place; so does a card-table lesson, which dims the screen and leads every tap until it ends, and a
-// machine's offer to return a like, whose words the notice would hide.
+// notice's place; so does any window over the bar that dims the screen, the store or a level-up, whose dim
+// would also take the tap meant for the notice's button; so does a card-table lesson, which dims the screen
+// and leads every tap until it ends, and a machine's offer to return a like, whose words the notice would
+// hide.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
     if (IsCardTableLessonRunning() || IsLikeOfferPending()) return true;
-    return std::ranges::any_of(
-        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia}, [&](WINDOW_KEY key) {
-            const auto cover = gui->GetWindow(key);
-            return cover && cover->node()->activeSelf() && cover->currDepth() > self->currDepth();
-        });
+    const auto isOver = [&](const Handle<WINDOWBase>& cover) {
+        return cover && cover != self && cover->node()->activeSelf() &&
+               cover->currDepth() > self->currDepth();
+    };
+    const bool isUnderAWindow =
+        std::ranges::any_of(std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia},
+                            [&](WINDOW_KEY key) { return isOver(gui->GetWindow(key)); });
+    return isUnderAWindow || std::ranges::any_of(gui->openWindows(), [&](const Handle<WINDOWBase>& cover) {
+               return cover->IsBackground() && isOver(cover);
+           });
 }
 
 void NoticeQueue::ShowPopupMessage(Notice notice) {

@@ -421,7 +421,9 @@ TEST_P(MallAlarmTour, ATapMeantForJoinAsTheAlarmGoesSwitchesNoTab) {
     }
     WaitUntilGone("WINDOW_UI/.../BtnGreen", 8);
     if (isFollowed) ASSERT_TRUE(IsShown("WINDOW_UI/PopOpen/.../Label2"));
-    ASSERT_THAT(UxCamera::Raycast(join)->node->path(), HasSubstr("TabTier/Tab_3"));
+    // Where the next notice's words stand, they take the tap themselves.
+    ASSERT_THAT(UxCamera::Raycast(join)->node->path(),
+                HasSubstr(isFollowed ? "PopOpen/TopCenterAnchor/Contents" : "TabTier/Tab_3"));
     TapAt(join);
     Wait(0.5);
     EXPECT_EQ(ShownTierTabs(), before);

@@ -1,15 +1,19 @@
 #include <algorithm>
 
 #include "hud/window_base_collect.h"
+#include "hud/window_top_bar.h"
 #include "net/game/chat.h"
+#include "net/lobby/quests.h"
 #include "platform/widgets/ux_camera.h"
 #include "standin/account/profile.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
 constexpr std::string_view kSlotCoveredTouchesCollect = "WINDOW_LevelUp_n/Bg/BtnCollect";
 constexpr std::string_view kOfferYes = "WINDOW_FreeSendDrink/Bg/Buttons/BtnYes";
+constexpr std::string_view kNoticeWords = "WINDOW_UI/PopOpen/.../Label2";
 
 // The pop-ups of a slot room stand over its reels, which are a spin button of their own.
 class SlotCoveredTouchesTour : public SlotTour {
@@ -128,6 +132,39 @@ TEST_F(SlotCoveredTouchesTour, ATapJustAfterTheRoundOnTheHouseSaidNoSpinsNothing
 
     // The reels are the player's again a moment later.
     TapAt(yes);
+    WaitForSpins(spins + 1);
+}
+
+// A top-bar notice's words lie over the top of the reels: a tap on them answers nothing and spins nothing;
+// once the notice has gone, the reels there are the player's again.
+TEST_F(SlotCoveredTouchesTour, ATapOnATopBarNoticesWordsSpinsNothing) {
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    WaitFor("the room to take input", IsIdle, 5);
+    WINDOW_TopBar::Find()->AllclearPopList();
+    CLLSDailyQuestAlarmNt mission;
+    mission.m_DailyQuest.m_nQeustNo = 3;
+    mission.m_iAddRewardMoney = "0";
+    servers.Push(mission);
+    WaitUntilShown(kNoticeWords, 2);
+    Wait(0.3);
+    // The words' lower edge, over the top of the reels.
+    const Rect area = AreaOf(kNoticeWords);
+    const Vector2 words =
+        GUIController::instance()
+            ->camera
+            ->WorldToScreenPoint(Vector3::From(Vector2{area.center().x, area.min.y + area.height() / 8}))
+            .xy();
+    Remember();
+    TapAt(words);
+    Wait(3);
+    ExpectNothingSpentSince();
+    ASSERT_TRUE(IsShown(kNoticeWords));
+
+    WaitUntilGone(kNoticeWords, 6);
+    Wait(1.2);
+    ASSERT_EQ(UxCamera::Raycast(words)->node->name, "TouchSpin");
+    TapAt(words);
     WaitForSpins(spins + 1);
 }
 

@@ -217,7 +217,7 @@ void NoticeQueue::GameUnLockClose() {
 }
 
 void NoticeQueue::GoByItself() {
-    // A tap that the player aimed at its button as it went is not for what lay under it.
+    // A tap that the player aimed at it as it went, at a button or its words, is not for what lay under it.
     UxTouchShield::Linger(*panel_);
     HideAndNextPopMessage();
     // Nor for the next notice, which comes at once where it stood.

@@ -1,10 +1,12 @@
 #include <numeric>
 
 #include "avatar/character_renderer.h"
+#include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
 #include "model/db/packet.h"
+#include "model/db/scene.h"
 #include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "net/game/tournament.h"
@@ -229,6 +231,27 @@ TEST_F(TournamentTour, TheTopBarsAlarmLeadsInAndAPausedPlayerIsFreedInFeverTime)
     WaitForLobby();
     EXPECT_FALSE(IsShown(kBox));
     EXPECT_EQ(servers.Count<PrizeReq>(), 0);
+}
+
+// The next tournament is named by the servers as the last one ends, wherever the player is: one who spends
+// the end in the closet is told there, a minute before the next one starts.
+TEST_F(TournamentTour, APlayerInTheClosetAsOneEndsHearsTheAlarmOfTheNext) {
+    Schedule(30, 30, 5, 100);
+    LogIn();
+    const int first = DB::Packet().slotTournamentInfo.value()->m_tStartTime;
+    Tap("WINDOW_Lobby/.../BtnCloset");
+    const auto isInCloset = [] {
+        return DB::Scene().curSceneType.value() == SCENE_NAME::CharacterScene &&
+               !MainScene::instance()->IsLoading();
+    };
+    WaitFor("the closet", isInCloset, kLoadingLimit);
+
+    WaitUntilShown(kNoticeButton, 150);
+    EXPECT_TRUE(isInCloset());
+    const Tournament next = CurrentTournament(servers.casino());
+    EXPECT_GT(next.start, first);
+    EXPECT_EQ(DB::Packet().slotTournamentInfo.value()->m_tStartTime, next.start);
+    EXPECT_NEAR(servers.casino().now(), next.start - 60, 9);
 }
 
 TEST_F(TournamentTour, TheAlarmsJoinTakesAPlayerTooRichForStandardToTheNextChannel) {

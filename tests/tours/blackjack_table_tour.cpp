@@ -410,6 +410,64 @@ TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// Eights split three times make four hands a small step apart; all four win, each paid a little after the
+// one before, and each amount won rises over its own hand while the others' still show: none runs into
+// another.
+TEST_F(BlackjackTableTour, TheAmountsWonByFourSplitHandsStayApart) {
+    EnterAndBet();
+    // Each eight is dealt another eight twice, then every hand a 10 (18); the dealer's 16 draws a 10.
+    DealInOrder(Card(13), {Card(8), Card(8, 1)}, {Card(10, 2), Card(9, 3)}, Card(6, 3), Card(10, 2),
+                {Card(8, 2), Card(8, 3), Card(10), Card(10, 1), Card(10, 2), Card(10, 3), Card(10)});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    const int hole = Table()->myPlayerIndex;
+    const auto turnOf = [hole](int hand, int hands) {
+        return [hole, hand, hands] {
+            const Handle<BlackJackGameController> table = Table();
+            return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == hole &&
+                   table->currCardSetIndex == hand && table->tableMgr->GetGameCount(hole) == hands &&
+                   table->tableMgr->GetCardCount(hole, hand) == 2;
+        };
+    };
+    for (int hands = 1; hands <= 3; ++hands) {
+        WaitFor("a pair of eights to split", turnOf(0, hands), 60);
+        Wait(0.5);
+        Decide("Split");
+    }
+    for (int hand = 0; hand < 4; ++hand) {
+        WaitFor("the next split hand's turn", turnOf(hand, 4), 60);
+        Wait(0.5);
+        Decide("Stand");
+    }
+    const Handle<Node> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy)->node();
+    const auto printed = [](const Handle<Node>& amount) {
+        const Handle<UxLabel> label = amount->GetComponentInChildren<UxLabel>();
+        const Rect from = label->CaretAt(0);
+        const Rect to = label->CaretAt(label->text().size());
+        return UxMath::Enclose({from.min, {to.max.x, from.max.y}}, label->node()->localToWorld());
+    };
+    size_t most = 0;
+    int meetings = 0;
+    WaitFor(
+        "the round's end",
+        [&] {
+            std::vector<Rect> shown;
+            for (const Handle<Node>& child : stage->children())
+                if (child->name == "WinAmount(Clone)" && child->activeInHierarchy())
+                    shown.push_back(printed(child));
+            if (shown.size() > most && shown.size() >= 2) Shot("blackjack_four_split_wins");
+            most = std::max(most, shown.size());
+            for (size_t a = 0; a < shown.size(); ++a)
+                for (size_t b = a + 1; b < shown.size(); ++b)
+                    if (!shown[a].Intersection(shown[b]).isEmpty()) ++meetings;
+            return Table()->gameState() == eBlackJackState::BettingWait;
+        },
+        90);
+    EXPECT_GE(most, 2u) << "the amounts of hands paid one after the other show together";
+    EXPECT_EQ(meetings, 0) << "frames in which two amounts won run into each other";
+    // The next betting lays the last bet again, shown as taken though not yet sent.
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
 TEST_F(BlackjackTableTour, LeavingInTheMiddleOfARoundWaitsForItsEndAndTheLedgerAgrees) {
     EnterBlackjackTable();
     WaitForBetting();

@@ -1,7 +1,10 @@
 #include "tables/blackjack/particle_emitter.h"
 
+#include <cmath>
+
 #include "flow/content/content_pack_manager.h"
 #include "platform/scene/blueprint.h"
+#include "platform/widgets/ux_label.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/win_amount.h"
 #include "tables/common/rising_amount.h"
@@ -15,6 +18,8 @@ constexpr std::string_view kParticleEmitterCommonPack = "resources/table/common"
 constexpr float kGlowBelow = 0.03f;
 constexpr float kChoiceBelow = 0.04f;
 constexpr float kCardGlowScale = 20;
+// Of the step between two hands of a seat, what an amount won over one of them may fill.
+constexpr float kWinAmountShare = 0.9f;
 
 Ref<Blueprint> LoadEffect(std::string_view pack, std::string_view name) {
     return ContentPackManager::LoadAsset<Blueprint>(pack, name);
@@ -124,11 +129,22 @@ Handle<Node> BlackJackParticleEmitter::GetCardGlow(int index) {
     return made;
 }
 
-void BlackJackParticleEmitter::WinMoney(float x, float y, float z, const BigInteger& winAmount) {
+void BlackJackParticleEmitter::WinMoney(float x, float y, float z, const BigInteger& winAmount,
+                                        Vector3 beside) {
     const Handle<BlackJackGameController> table = node()->GetComponent<BlackJackGameController>();
-    const Handle<Node> made =
-        RisingAmount::Show(winAmountBlueprint, table ? table->mainCamera : nullptr, {x, y, z}, 1);
-    if (made) made->GetOrAddComponent<BlackJackWinAmount>()->SetMoney(winAmount);
+    const Handle<Camera> camera = table ? table->mainCamera : nullptr;
+    const Vector3 at{x, y, z};
+    const Handle<Node> made = RisingAmount::Show(winAmountBlueprint, camera, at, 1);
+    if (!made) return;
+    const Handle<BlackJackWinAmount> amount = made->GetOrAddComponent<BlackJackWinAmount>();
+    amount->SetMoney(winAmount);
+    const Handle<UxLabel> label = amount->lebelMoney;
+    if (!label || beside == Vector3{}) return;
+    const float step =
+        std::abs(label->node()->InverseTransformPoint(RisingAmount::OnStage(camera, at + beside)).x -
+                 label->node()->InverseTransformPoint(RisingAmount::OnStage(camera, at)).x);
+    const int room = static_cast<int>(step * kWinAmountShare);
+    if (room > 0 && room < label->width()) label->set_width(room);
 }
 
 void BlackJackParticleEmitter::Clear() {

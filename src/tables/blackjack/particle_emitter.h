@@ -34,7 +34,9 @@ public:
     void ClearChip(int index);
     // Hidden; the caller places and shows it.
     Handle<Node> GetCardGlow(int index);
-    void WinMoney(float x, float y, float z, const BigInteger& winAmount);
+    // `beside` is the step from this hand to the next of the same seat, when the seat plays several: the
+    // amount then keeps within that step, so that the amounts of hands paid one after the other stay apart.
+    void WinMoney(float x, float y, float z, const BigInteger& winAmount, Vector3 beside = {});
     void Clear();
 
     Ref<Blueprint> dust, chipChoice, myChip, chipADD, doubleDown, effectSideBet, cardGlow, winAmountBlueprint;

@@ -13,14 +13,21 @@ constexpr float kSeconds = 3;
 
 }  // namespace
 
-Handle<Node> Show(const Ref<Blueprint>& blueprint, Handle<Camera> tableCamera, Vector3 point, int depth) {
+Vector3 OnStage(Handle<Camera> tableCamera, Vector3 point) {
     const Handle<Camera> ui = GUIController::instance()->camera;
-    const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
-    if (!blueprint || !tableCamera || !ui || !stage) return nullptr;
+    if (!tableCamera || !ui) return point;
     Vector3 viewport = tableCamera->WorldToViewportPoint(point);
     viewport.z = 1;
     Vector3 at = ui->ViewportToWorldPoint(viewport);
     at.z = 0;
+    return at;
+}
+
+Handle<Node> Show(const Ref<Blueprint>& blueprint, Handle<Camera> tableCamera, Vector3 point, int depth) {
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    const Handle<WINDOWBase> stage = GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy);
+    if (!blueprint || !tableCamera || !ui || !stage) return nullptr;
+    const Vector3 at = OnStage(tableCamera, point);
     const Handle<Node> made = blueprint->Instantiate();
     made->set_localRotation({});
     stage->AddChild(made, depth);

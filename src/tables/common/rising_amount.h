@@ -17,5 +17,7 @@ namespace RisingAmount {
 inline constexpr float kRise = 0.1f;
 
 Handle<Node> Show(const Ref<Blueprint>& blueprint, Handle<Camera> tableCamera, Vector3 point, int depth);
+// Where the UI stage shows a point of the table; the point itself without the cameras.
+Vector3 OnStage(Handle<Camera> tableCamera, Vector3 point);
 
 }  // namespace RisingAmount

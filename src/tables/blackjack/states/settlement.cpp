@@ -262,7 +262,10 @@ void Calculate_ChipState::Finish() {
             if (isMe && stake.sign() > 0) {
                 if (const auto effects = BlackJackParticleEmitter::instance) {
                     const Vector3 at = table.GetChipFinalPosition(hole, s);
-                    effects->WinMoney(at.x, at.y, at.z, won);
+                    const Vector3 beside = table.GetGameCount(hole) > 1
+                                               ? table.GetOffset(hole, 1) - table.GetOffset(hole, 0)
+                                               : Vector3{};
+                    effects->WinMoney(at.x, at.y, at.z, won, beside);
                 }
             }
             table.SubChipGroup(hole, p, me, g, true, false, 0.75f);

@@ -10,6 +10,7 @@
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
+#include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
 #include "slot/bonus/derevu_rereru/window_derevu_rereru_wheel.h"
 #include "slot/bonus/shared/bonus_tables.h"
@@ -224,6 +225,25 @@ TEST_F(GoldenKnightTour, ThePayTableShowsEachKnightByItsPicture) {
     ShotOf("pay_table");
     for (const std::string_view knight : {"Symbol_GoldKnight", "Symbol_SilverKnight"})
         EXPECT_TRUE(IsShown(Format("Popup/Page/Page_1/.../{0}_2", knight))) << knight;
+    // Each card shows what its symbol pays on a line, the cards that the room writes into among them.
+    int cards = 0;
+    for (const Handle<Node>& card : FindShown("Popup/Page/Page_1")->children()) {
+        const Handle<Node> label = card->FindChild("Label");
+        if (!label) continue;
+        for (const auto& [key, symbol] : Machine()->GetSlotSymbolInfo()) {
+            if (!card->FindChild(symbol->blueprintName) && !card->FindChild(symbol->blueprintName + "_2"))
+                continue;
+            ++cards;
+            const auto row = std::ranges::find(Machine()->GetPayInfos(), key, &PayInfo::key);
+            ASSERT_NE(row, Machine()->GetPayInfos().end()) << symbol->name;
+            std::string shown = label->GetComponent<UxLabel>()->text();
+            std::erase(shown, ',');
+            EXPECT_EQ(shown, Format("5 - {0}\n4 - {1}\n3 - {2}", (*row)->multiples[4], (*row)->multiples[3],
+                                    (*row)->multiples[2]))
+                << symbol->name;
+        }
+    }
+    EXPECT_EQ(cards, 10);
     Tap("Popup/Button/Btn_3");
     Wait(0.4);
     ShotOf("pay_table_2");

@@ -21,6 +21,7 @@ constexpr double kCellHeight = 164;
 struct Card {
     std::vector<std::string> sprites;
     std::vector<int> pays;
+    std::string name;  // of its symbol, or empty for a group's
 };
 
 // A long symbol is drawn in parts; its middle one stands for it, the upper of two where its picture is.
@@ -31,9 +32,9 @@ std::string SpriteOf(const Symbol& symbol) {
 std::vector<Card> CardsOf(const Description& machine) {
     std::vector<Card> cards;
     for (const Symbol& symbol : machine.symbols)
-        if (!symbol.pays.empty()) cards.push_back({{SpriteOf(symbol)}, symbol.pays});
+        if (!symbol.pays.empty()) cards.push_back({{SpriteOf(symbol)}, symbol.pays, symbol.name});
     for (const GroupPay& group : machine.groups) {
-        Card& card = cards.emplace_back(Card{{}, group.pays});
+        Card& card = cards.emplace_back(Card{{}, group.pays, ""});
         for (const Symbol& symbol : machine.symbols)
             if (symbol.group == group.number) card.sprites.push_back(symbol.blueprint());
     }
@@ -73,12 +74,33 @@ void AddPictures(const Card& card, int width, int height, pugi::xml_node parent)
     }
 }
 
-void AddCards(const std::vector<Card>& cards, pugi::xml_node window) {
+// The cards are drawn in the order of their pays. A machine whose class writes the pays of some symbols
+// into the cards at given places among the page's children names its cards in the order they are made
+// there (<payTable cardOrder="...">); each card still stands in its place by pay.
+std::vector<int> CardOrder(const std::vector<Card>& cards, const Description& machine) {
+    std::vector<int> order;
+    const std::string named = machine.Section("payTable").attribute("cardOrder").value();
+    size_t from = 0;
+    while (from < named.size()) {
+        const size_t end = std::min(named.find(' ', from), named.size());
+        const std::string name = named.substr(from, end - from);
+        const auto card = std::ranges::find(cards, name, &Card::name);
+        if (!name.empty() && card != cards.end() &&
+            std::ranges::find(order, card - cards.begin()) == order.end())
+            order.push_back(int(card - cards.begin()));
+        from = end + 1;
+    }
+    for (int i = 0; i < int(cards.size()); ++i)
+        if (std::ranges::find(order, i) == order.end()) order.push_back(i);
+    return order;
+}
+
+void AddCards(const std::vector<Card>& cards, const std::vector<int>& order, pugi::xml_node window) {
     const int count = int(cards.size());
     const int columns = count <= 9 ? 3 : 4;
     const int width = kPageWidth / columns;
     const int height = kPageHeight / std::max(3, (count + columns - 1) / columns);
-    for (int i = 0; i < count; ++i) {
+    for (const int i : order) {
         const int row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
         const pugi::xml_node card =
@@ -232,7 +254,8 @@ void AddPayTable(const Description& machine, pugi::xml_node blueprints) {
              {"featureSprite", FeatureSprite(machine, feature)},
              {"wildSprite", SpriteOf(machine, SymbolKind::Wild)},
              {"reels", std::to_string(machine.reels)}});
-    AddCards(CardsOf(machine), window);
+    const std::vector<Card> cards = CardsOf(machine);
+    AddCards(cards, CardOrder(cards, machine), window);
     for (pugi::xml_node child : machine.Section("payTable").children()) window.append_copy(child);
 }
 

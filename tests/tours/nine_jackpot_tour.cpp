@@ -1,3 +1,6 @@
+#include <regex>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
@@ -30,6 +33,18 @@ protected:
     }
     static std::string AmountOf(const BigInteger& bet, int bucks) {
         return Utils::GetMoneyCommaString(bet * kNineJackpotScales[bucks - 5]);
+    }
+    // What three of each symbol pay on a line, as the machine pays them, is written on the page.
+    static void ExpectEveryLinePayListed(const std::string& page) {
+        std::set<int> written;
+        const std::regex number("[0-9]+");
+        for (std::sregex_iterator it(page.begin(), page.end(), number), end; it != end; ++it)
+            written.insert(std::stoi(it->str()));
+        for (const Ref<PayInfo>& row : Machine()->GetPayInfos()) {
+            const int three = row->multiples.at(2);
+            if (three > 0)
+                EXPECT_TRUE(written.contains(three)) << "key " << int{row->key} << " pays " << three;
+        }
     }
 };
 
@@ -164,6 +179,7 @@ TEST_F(NineJackpotTour, ItsPayTableOpensOnItsFirstPageAndTurnsUpToItsFourth) {
             Tap(bg + "/BtnNext");
             EXPECT_TRUE(IsShown(Format("{0}/Page{1}", bg, page)));
             EXPECT_FALSE(IsShown(Format("{0}/Page{1}", bg, page - 1)));
+            if (page == 2 && round == 0) ExpectEveryLinePayListed(TextOf(bg + "/Page2/.../Text"));
         }
         EXPECT_FALSE(CanTap(bg + "/BtnNext")) << "there is no fifth";
         Tap(bg + "/BtnPrev");

@@ -151,6 +151,8 @@ TEST_F(GoldenVegasTour, ThePickedWheelsSpinsArePlayedAfterTheBonusBanner) {
     QueueSpins(counts.at(1), WinOf(1));
     Spin();
     WaitUntilShown(kPicker, 30);
+    // The wheels give free spins, as the pay table says, and no jackpot.
+    EXPECT_THAT(TextOf(Format("{0}/Title", kPicker)), testing::HasSubstr("FREE SPINS"));
     Wait(3);
     ShotOf("pick");
     Tap(Format("{0}/idle/Wheel_red", kPicker));

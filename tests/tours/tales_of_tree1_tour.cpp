@@ -1,6 +1,10 @@
 #include <functional>
 
+#include <gmock/gmock.h>
+
+#include "framework/utils/texts.h"
 #include "model/db/account.h"
+#include "model/db/table.h"
 #include "net/game/slot.h"
 #include "net/records/slot_records.h"
 #include "platform/core/clock.h"
@@ -80,6 +84,26 @@ TEST_F(TalesOfTreeTour, TheGriffinsHawksBringTheWildsOfAFreeSpin) {
     WaitUntilIdle();
     EXPECT_FALSE(Machine()->isFreeSpin());
     EXPECT_FALSE(IsShown(kGriffin)) << "gone with the free spins";
+    ExpectSettled();
+}
+
+// The servers' free spins bring the hawks' wilds to some spins and none to others, as the reels fall; the
+// lobby card promises them to the free spins, and not to every one.
+TEST_F(TalesOfTreeTour, AFreeSpinMayBringNoWildAndTheLobbyCardPromisesNoneToEach) {
+    Enter(TALES_OF_TREE1);
+    servers.NextSpin(FreeSpins());
+    servers.NextSpin(GivenKeys({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5}));
+    QueueSpins(Rules(TALES_OF_TREE1).freeSpinCount - 1, NoFeature());
+    Spin();
+    WaitForSpins(2);
+    WaitFor("the reels to stop", [] { return !Machine()->reelStopInfos.empty(); }, 10);
+    EXPECT_TRUE(Machine()->isFreeSpin());
+    EXPECT_FALSE(AnyHawk()) << "no griffin's flight and no hawk for a spin without wilds";
+    const std::string card =
+        Utils::GetTableText(DB::Table().slotGames[static_cast<int>(TALES_OF_TREE1)]->explain);
+    EXPECT_THAT(card, testing::HasSubstr("hawks bring wilds"));
+    EXPECT_THAT(card, testing::Not(testing::HasSubstr("every free spin")));
+    WaitUntilIdle();
     ExpectSettled();
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 #include <sstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/utils/texts.h"
@@ -12,6 +13,7 @@
 #include "net/game/slot.h"
 #include "platform/assets/content_pack.h"
 #include "platform/assets/content_pack_manifest.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/format.h"
 #include "platform/core/immortal.h"
 #include "platform/io/app_paths.h"
@@ -288,6 +290,20 @@ TEST(Content, AWildIsNamedApartFromTheSymbolsThatCountAnywhere) {
     EXPECT_EQ(locale.at("paytable_38_wild"),
               "Stands for any symbol but the SCATTER, the COIN and the BONUS.");
     EXPECT_EQ(locale.at("paytable_34_wild"), "Stands for any symbol but the SCATTER and the BONUS.");
+}
+
+// The rules that Gold Bonus and Honey Bee share tell of their pay lines, as many as they have: they pay on
+// lines, not on every way through neighbouring reels.
+TEST(Content, TheSharedRulesOfTwoMachinesTellOfTheirLines) {
+    LoadRealTables();
+    Utils::LoadLocale();
+    const std::string& rules = DB::Table().locale.at("slot_paytalbe_goldbonus_gamerules");
+    EXPECT_THAT(rules, testing::HasSubstr("on a pay line"));
+    for (const SLOT_GAME_ID game : {SLOT_GAME_ID::GOLD_BONUS, SLOT_GAME_ID::HONEY_BEE}) {
+        EXPECT_THAT(rules, testing::HasSubstr(
+                               Format("There are {0} lines.", DB::Table().slotGames[int(game)]->paylineCnt)))
+            << EnumName(game);
+    }
 }
 
 // Where the player picks how many free spins to play, a pay table that names a count names those to pick

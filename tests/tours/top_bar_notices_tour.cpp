@@ -243,6 +243,23 @@ TEST_F(NoticeTour, ANoticeThatFallsDueUnderTheStoreWaitsForIt) {
     EXPECT_TRUE(Says("starts in 1 minute"));
 }
 
+// A store left open past the start: the alarm that waited under it would say the start is a minute away. It
+// goes unseen, and the friend who came online meanwhile is told of at once.
+TEST_F(NoticeTour, AnAlarmThatWaitedPastTheStartGoesUnseen) {
+    Tap("WINDOW_UI/Chip/Btn");
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+        SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 61}));
+    Wait(9);
+    LogsIn(kAda);
+    Wait(60);
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    WaitUntilShown(kTopBarNoticesPanel, 2);
+    Wait(0.3);
+    EXPECT_EQ(Notice(), "Your friend [ff0000]Ada is online.");
+}
+
 // The offer stands at the player's own seat, under the right end of the notice's place: a notice that
 // arrives meanwhile waits for the answer, rather than hide the offer's words.
 TEST_F(NoticeTour, InAMachineANoticeWaitsForTheLikeOfferAtTheOwnSeat) {

@@ -6,6 +6,7 @@
 #include "chat/bubbles/bubble_like.h"
 #include "chat/seats/vorin_helper.h"
 #include "flow/access/game_access_control.h"
+#include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
@@ -182,6 +183,10 @@ void NoticeQueue::ShowPopupMessage(Notice notice) {
 
 Routine NoticeQueue::ShowOnceUncovered() {
     co_yield WaitUntil([this] { return !IsPlaceCovered(); });
+    // A tournament's alarm that waited past the start it tells of would say the start is a minute away:
+    // it goes unseen, and the next notice takes its turn.
+    if (shown_.kind == INGAME_TOURNAMENT && UTCTimer::instance().tournamentServerTime() >= announcedStart_)
+        co_return HideAndNextPopMessage();
     Present();
 }
 

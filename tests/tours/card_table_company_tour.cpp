@@ -13,6 +13,7 @@
 #include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/rooms/room.h"
+#include "standin/social/friend_graph.h"
 #include "support/baccarat_tour.h"
 #include "support/blackjack_tour.h"
 #include "support/servers/wire_client.h"
@@ -30,6 +31,7 @@ constexpr int kFriendsServer = standin::Addresses::kGameServerNo;
 constexpr int kStandard = 1;
 constexpr int kHighLimit = 2;
 constexpr std::string_view kAcceptInvitation = "WINDOW_UI/.../BtnGreen";
+constexpr std::string_view kPlay = "WINDOW_Profile/Bg/Bottom/BtnPlay";
 
 // Mia, on another device of the same servers.
 class Mia {
@@ -243,6 +245,38 @@ TEST_F(BlackjackCompanyTour, ABlackjackAtATableAFriendWasFollowedToOffersItsRoun
     mia->Leaves();  // the deal below serves the bots' seat and the player's
     WaitForBetting();
     DealABlackjackThatOffersFreeDrinks();
+}
+
+// Both played blackjack at one table and the friend has moved on to baccarat: back in the lobby, her card
+// takes the player to her baccarat table.
+TEST_F(BaccaratCompanyTour, AFriendWhoMovedFromTheirBlackjackTableToBaccaratIsFollowedFromTheLobby) {
+    standin::Account& friendAccount = *servers.casino().accounts.Find(mia->usn());
+    standin::Relate(servers.player(), friendAccount, 3);
+    EnterBaccaratLobby();  // the game is downloaded
+    LeaveBaccarat();
+    mia->IsFollowedTo(GameAccessControl::kBlackjack, kStandard);
+    WaitFor(
+        "the blackjack table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() &&
+                   BlackjackTable();
+        },
+        kLoadingLimit);
+    mia->SitsAt(GameAccessControl::kBaccarat, kStandard);
+    LeaveBlackjack();
+    Tap("WINDOW_Lobby/LeftMine/BtnFriends");
+    WaitUntilShown("WINDOW_Friends/Bg/GameFriends/ScrollView/Player1/BgIMG");
+    WaitFor("the list", [] { return !IsShown("LoadingCircle"); });
+    Wait(0.5);
+    Tap("WINDOW_Friends/Bg/GameFriends/ScrollView/Player1/BgIMG");
+    WaitUntilShown(kPlay);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("WINDOW_Profile/Bg/Bottom/BtnPlay/IcoGame/Baccarat"));
+    Tap(kPlay);
+    WaitForTheRoom();
+    ASSERT_NE(RoomOfPlayer(), nullptr);
+    EXPECT_EQ(RoomOfPlayer(), servers.casino().State<standin::Rooms>().RoomOf(friendAccount));
+    EXPECT_EQ(RoomOfPlayer()->kind.game, GAME_TYPE::eGAME_TYPE_BACCARAT);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "avatar/closet/window_closet.h"
 #include "flow/access/game_access_control.h"
 #include "framework/utc_timer.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -18,10 +19,12 @@
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/quests.h"
+#include "net/lobby/store.h"
 #include "net/records/account_records.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
+#include "standin/account/tutorials.h"
 #include "standin/lobby/gem_rewards.h"
 #include "standin/missions/book.h"
 #include "ui/gui_controller.h"
@@ -438,6 +441,41 @@ TEST_P(MallAlarmTour, ATapMeantForJoinAsTheAlarmGoesSwitchesNoTab) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AloneOrFollowed, MallAlarmTour, testing::Bool());
+
+// A player who left the silver tier's lesson before its tier card is led back to the mall, where the lesson
+// dims the screen and points at the card. The tournament's alarm that falls due meanwhile waits for the
+// lesson to end, where it came unseen under the dim with its Join out of reach.
+TEST_F(MallTour, TheTournamentsAlarmWaitsForTheTierLessonAndIsThenAnswered) {
+    Enrol(Shopper({}, 2).With<standin::Tutorials>([](auto& stages) { stages.silverTier = 2; }));
+    // Nor does the visit complete a daily mission, whose notice would keep the alarm from coming at all.
+    servers.Next<CLLSVipMallEnterNt>().Ignore();
+    Launch();
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForScene(SCENE_NAME::VipMallScene);
+    AnswerMascot();
+    constexpr std::string_view kPointer = "WINDOW_ToolTip/.../1_CopyBtn";
+    WaitUntilShown(kPointer);
+    // Those of the missions that a veteran has reached, which wait for the lesson as well.
+    WINDOW_TopBar::Find()->AllclearPopList();
+    // As once the lobby has opened: the way back to the lesson passed it by.
+    WINDOW_TopBar::s_Is_Tournament_Alarm_Enable = true;
+    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+        SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 61}));
+    Wait(3);
+    Shot("mall_tier_lesson_alarm");
+    EXPECT_FALSE(IsShown("WINDOW_UI/.../BtnGreen"));
+    Wait(6);
+
+    Tap(kPointer);
+    WaitFor("the end of the lesson", [] { return !DB::Game().isItemBuyTuto.value(); });
+    WaitUntilShown(kBox);
+    Tap(kBoxRight);
+    PressBack();
+    WaitUntilGone("WINDOW_VIPBenefit");
+    WaitUntilShown("WINDOW_UI/.../BtnGreen", 5);
+    EXPECT_TRUE(CanTap("WINDOW_UI/.../BtnGreen"));
+}
 
 TEST_F(MallTour, TryingOnClosesInAndIsDroppedAgain) {
     EnterMall(Shopper());

@@ -69,6 +69,12 @@ bool IsCardTableLessonRunning() {
            std::ranges::find(kCardTableScenes, DB::Scene().curSceneType.value()) != kCardTableScenes.end();
 }
 
+// The silver tier's lesson in the VIP mall dims the screen by its own means, under the hostess and the
+// pointers that lead each tap, from the gem's explanation until the tap on the tier card ends it.
+bool IsMallLessonRunning() {
+    return DB::Game().isItemBuyTuto.value() && DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene;
+}
+
 // In a machine the offer to return a like stands at the player's own seat, under the right end of the
 // notice's place, from the moment it is made until it is answered.
 bool IsLikeOfferPending() {
@@ -150,14 +156,14 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
 
 // A bonus game's window, Nalia's backdrop or her pick of an item, that has come over the bar hides the
 // notice's place; so does any window over the bar that dims the screen, the store or a level-up, whose dim
-// would also take the tap meant for the notice's button; so does a card-table lesson, which dims the screen
-// and leads every tap until it ends, and a machine's offer to return a like, whose words the notice would
-// hide.
+// would also take the tap meant for the notice's button; so do a card-table lesson and the VIP mall's lesson,
+// which dim the screen and lead every tap until they end, and a machine's offer to return a like, whose words
+// the notice would hide.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
-    if (IsCardTableLessonRunning() || IsLikeOfferPending()) return true;
+    if (IsCardTableLessonRunning() || IsMallLessonRunning() || IsLikeOfferPending()) return true;
     const auto isOver = [&](const Handle<WINDOWBase>& cover) {
         return cover && cover != self && cover->node()->activeSelf() &&
                cover->currDepth() > self->currDepth();

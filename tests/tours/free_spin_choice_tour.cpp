@@ -125,8 +125,9 @@ TEST_P(FreeSpinChoiceTour, ThePickTurnsTheOthersIntoItAndTheRequestCarriesIt) {
 }
 
 // On return in the middle of the series the machine shows the server's pick without asking again. A
-// retrigger asks again, though the room then sends no index; a bought series leaves the spin button working.
-TEST_P(FreeSpinChoiceTour, AReturnPlaysThePickOnAndARetriggerAsksAgain) {
+// retrigger adds spins to that pick: the room sends no index and the server plays the pick on, so no window
+// offers another whose look the reels would not play. A bought series leaves the spin button working.
+TEST_P(FreeSpinChoiceTour, AReturnAndARetriggerPlayThePickOn) {
     const int pick = GetParam().pick;
     const int count = Rules(GetParam().game).choiceCounts.at(pick - 1);
     EarlierRun([&] {
@@ -143,7 +144,7 @@ TEST_P(FreeSpinChoiceTour, AReturnPlaysThePickOnAndARetriggerAsksAgain) {
     });
 
     servers.NextSpin(FreeSpins());
-    QueueSpins(count - 4 + count, NoFeature());
+    QueueSpins(count - 4 + count, WinOf(1));
     Launch();
     ReturnToMachine();
     EXPECT_TRUE(Machine()->isFreeSpin());
@@ -151,15 +152,19 @@ TEST_P(FreeSpinChoiceTour, AReturnPlaysThePickOnAndARetriggerAsksAgain) {
     Room()->IsMegaSpin = true;
     WaitForWinOfSpin(1);
     ExpectReelsShowTheResult();
-    ExpectTheLookOf(pick, GetParam().game != THE_UNIVERSE);
+    const bool showsThePick = GetParam().game != THE_UNIVERSE;
+    ExpectTheLookOf(pick, showsThePick);
     ShotOf("free_spin_on_return");
 
-    const int again = pick == 1 ? 2 : 1;
-    PickByTap(again);
-    WaitForSpins(2);
+    WaitFor("the spins the retrigger added", [&] { return SpinCount() >= 2; }, 20);
+    EXPECT_FALSE(IsShown(GetParam().picker)) << "no pick is offered again";
     EXPECT_EQ(servers.Received<SpinReelReq>().back().bySelectFreeSpinIndex, 0);
     WaitForWinOfSpin(2);
     EXPECT_EQ(Room()->_resultSlotReel->m_byFreeSpinIndex, pick) << "the server plays the first pick on";
+    ExpectTheLookOf(pick, showsThePick);
+    ExpectReelsShowTheResult();
+    ExpectMatchesArePaid();
+    ShotOf("free_spin_after_retrigger");
     WaitUntilIdle();
     EXPECT_EQ(SpinCount(), count - 3 + count);
     EXPECT_FALSE(Machine()->isFreeSpin());

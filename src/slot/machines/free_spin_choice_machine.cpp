@@ -23,8 +23,11 @@ void FreeSpinChoiceMachine::OnTeardown() {
     SlotBase::OnTeardown();
 }
 
-// The pick is the option itself, never mapped through the main-symbol rows. A retrigger picks again.
+// The pick is the option itself, never mapped through the main-symbol rows. A retrigger only adds spins:
+// the room asks for them with no pick, and the server plays the series' first pick on, so the window is not
+// offered again and the machine goes on showing the pick that its result names.
 Routine FreeSpinChoiceMachine::FreeSpinStartAsync(bool isSkip, uint8_t changeSymbolNo) {
+    if (isFreeSpin()) isSkip = true;
     _changeSymbolNo = changeSymbolNo;
     std::optional<StagingBlock> block;
     if (!isSkip) {

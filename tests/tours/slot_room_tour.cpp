@@ -333,6 +333,27 @@ TEST_F(SlotRoomTour, FreeSpinsArePaidInOneSumAfterTheLast) {
     EXPECT_EQ(Chips(), servers.Balance());
 }
 
+// The last win then is all that the paid spin brought: its own win, here what its scatters pay, and the free
+// spins' sum.
+TEST_F(SlotRoomTour, AfterFreeSpinsTheLastWinHoldsThePaidSpinsWinAndTheirSum) {
+    Enter();
+    const BigInteger before = Chips() - Bet();
+    servers.NextSpin(FreeSpins());
+    QueueSpins(kZeusFreeSpins, WinOf(2));
+    Spin();
+    WaitUntilShown("WINDOW_Slot_Win_n/FreeSpins", 30);
+    ASSERT_GT(Chips(), before) << "the scatters pay";
+    const BigInteger paid = Chips() - before;
+    WaitUntilIdle();
+    ExpectSettled();
+    const BigInteger won = Chips() - before;
+    EXPECT_GT(won, paid);
+    EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/Win/Label_Title"),
+              Utils::GetTableText(Localize::SLOT_WINTITLE_LASTWIN));
+    EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/Win/Label"),
+              Utils::GetMoneyStringWithColor(nullptr, won, INCREASETYPE::CHIP_SHORT));
+}
+
 // The run ends so many seconds after the reply to that spin: the paid one, or a free one.
 class SlotResumeTour : public SlotRoomTour, public testing::WithParamInterface<std::pair<int, double>> {};
 

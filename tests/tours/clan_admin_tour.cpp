@@ -257,6 +257,28 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
 
 // What the server refuses, or leaves unanswered, changes nothing and leaves every window closable; what
 // another officer does is shown as it is.
+TEST_F(ClanAdminTour, ATakenNameIsRefusedInWordsThatFitAClanAndCostsNothing) {
+    LoginAs(Veteran());
+    Tap(kClanButton);
+    WaitUntilShown("WINDOW_JoinClan");
+    WaitUntilIdle();
+    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
+    WaitUntilShown(kCreate);
+    // The house's clan holds the name, whatever its case.
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
+    Type("royal flush");
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    // The refusal is the rename's too: it speaks of the name, not of the player's own.
+    ExpectBox("That name couldn't be used.\nPlease try another one.");
+    Ok();
+    EXPECT_TRUE(IsShown(kCreate));
+    EXPECT_EQ(TextOf(In(kCreate, "GuildSymbol/EnteraName/Label")), "royal flush");
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, 0);
+    ExpectGemsAsLedger();
+}
+
 TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
     LoginAs(HouseClanMember(standin::kClanCoMaster));
     OpenHome();

@@ -1,5 +1,6 @@
 #include "framework/utils/texts.h"
 #include "model/db/account.h"
+#include "model/db/login.h"
 #include "model/db/server.h"
 #include "model/define/social_enums.h"
 #include "net/lobby/account.h"
@@ -129,6 +130,23 @@ TEST_F(ProfileTour, TheOwnCardKeepsANoticeCutToWhatTheServerStores) {
     EXPECT_TRUE(IsShown(kNoticeHint));
     EXPECT_EQ(TextOf(kNoticeHint), Utils::GetTableText("PROFILE_NOTICE_HINT"));
     CloseCard();
+}
+
+TEST_F(ProfileTour, AGuestWhoTapsTheOwnPictureIsAskedToGoBackToTheStartNotToLeaveFacebook) {
+    LoginAs(Veteran());
+    ASSERT_EQ(DB::Login().platformType.value(), 0);
+    OpenOwnCard();
+    // The same box asks a player signed in with Facebook before logging out, so it fits both.
+    Tap("WINDOW_Profile/Bg/BgIMG");
+    WaitUntilShown(kBox);
+    EXPECT_EQ(BoxText(), "Sign out and go back to the start?\nThe game will start again.");
+    Tap(kBoxLeft);
+    WaitUntilGone(kBox);
+    EXPECT_TRUE(IsShown(kCard));
+    Tap("WINDOW_Profile/Bg/BgIMG");
+    WaitUntilShown(kBox);
+    Tap(kBoxRight);
+    WaitForLoginButtons();
 }
 
 TEST_F(ProfileTour, AnotherPlayersWordsShowAsWrittenAndARequestIsSentFromTheCard) {

@@ -3,6 +3,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/money.h"
+#include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/db/table.h"
@@ -23,6 +24,7 @@
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/card_score.h"
+#include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/snapshots.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/tutorial.h"
@@ -168,6 +170,14 @@ protected:
                 << box.max.x << " x " << box.min.y << ".." << box.max.y;
     }
 
+    // What the table shows as the player's win of the last round.
+    static BigInteger ShownWin() {
+        const ResultGame& result = Table()->resultGame;
+        for (size_t i = 0; i < result.usn.size(); ++i)
+            if (result.usn[i] == DB::Account().usn.value()) return result.addMoney.at(i);
+        return 0;
+    }
+
     // A slot tournament about to start is announced on the bar; during the lesson it only joins the queue.
     void ExpectATournamentAnnouncementToWait() {
         DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
@@ -286,6 +296,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_EQ(StoredStage(), 2);  // one below the stage sent, and the reply's one more
     // The round won 500, which the second stage pays; the bet is laid out again and not yet placed.
     EXPECT_EQ(servers.Balance(), before + kLesson + 500);
+    EXPECT_EQ(ShownWin(), BigInteger(500 + 500)) << "the win shown is the stake and what it won";
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     WaitUntilShown(kBlackjackTutorialNext);
     const std::string seat =
@@ -341,6 +352,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     WaitFor("the last stage", [this] { return ServerStage() == 3; });
     // The round won 10,000, which the last stage pays with the lesson's reward; Collect shows the reward.
     EXPECT_EQ(servers.Balance(), before + kLesson + 500 + 10'000 + kLesson);
+    EXPECT_EQ(ShownWin(), BigInteger(8'000 + 10'000)) << "the win shown is the stakes and what they won";
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney + kLesson, servers.Balance());
     Shot("blackjack_tutorial_end");
     AnswerMascot(40);

@@ -15,6 +15,10 @@ namespace {
 constexpr int kTutorialFaceDown = BlackJackGameController::kFaceDown;
 // No turn of the tutorial runs out.
 constexpr int kTurnSeconds = 10000;
+// The first round's 500 on the player's 21 against 17, paid even; the second's 2,000 on each spot, doubled on
+// the last: the blackjack paid two to one, and the 18s even against the dealer's 25.
+constexpr const char* kFirstRoundReturn = "1000";
+constexpr const char* kSecondRoundReturn = "18000";
 
 }  // namespace
 
@@ -104,17 +108,19 @@ void BlackJackTutorial2::ResultBJBr() {
     ::ResultBJBr message;
     const int64_t me = DB::Account().usn.value();
     constexpr uint8_t kWon = 4;
+    // What the round gives back, as a server sends it and the table shows it as the win: the stakes with
+    // their winnings, which the table's own payout lays out too.
     if (curGameCount == 1) {
         // The dealer's up card first and then the second, as the settlement reads them: 7 and 10 stand.
         message.m_nDealerCard = {Card(7), Card(10)};
         message.m_GameResult[4] = kWon;
         message.m_ResultUserInfo.push_back(
-            {.m_usn = me, .m_iAddMoney = "2000", .m_iAddComp = "", .m_iAddExp = 0});
+            {.m_usn = me, .m_iAddMoney = kFirstRoundReturn, .m_iAddComp = "", .m_iAddExp = 0});
     } else {
         message.m_nDealerCard = {Card(8), Card(5), Card(12)};
         message.m_GameResult[0] = message.m_GameResult[4] = message.m_GameResult[8] = kWon;
         message.m_ResultUserInfo.push_back(
-            {.m_usn = me, .m_iAddMoney = "90000", .m_iAddComp = "", .m_iAddExp = 0});
+            {.m_usn = me, .m_iAddMoney = kSecondRoundReturn, .m_iAddComp = "", .m_iAddExp = 0});
     }
     Queue(New<TempResultBJBr>(message));
 }

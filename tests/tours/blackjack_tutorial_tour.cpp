@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
@@ -543,6 +544,61 @@ TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheR
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start + laid);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Another player who sits down at the table the lesson sends the player on to, while the lesson's own table
+// is still being left, is seated there: the lesson's table plays none of the new room's messages.
+TEST_F(BlackjackTutorialTour, APlayerWhoSitsDownWhileTheLessonSendsThePlayerOnIsSeatedAtTheRealTable) {
+    LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
+    EnterTheTutorialsTable();
+    AnswerMascot(40);
+    for (const BlackjackStep step :
+         {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc,
+          BlackjackStep::GameCount1_DealClickDesc, BlackjackStep::GameCount1_HitClickDesc})
+        TapHint(step);
+    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
+    WaitUntilShown(kBlackjackTutorialNext);
+    Tap(kBlackjackTutorialNext);
+    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
+    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
+    BetOnEverySpot();
+    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
+    TapHint(BlackjackStep::GameCount2_DealClickDesc);
+    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
+    WaitUntilShown(kBlackjackTutorialNext);
+    Tap(kBlackjackTutorialNext);
+    TapHint(BlackjackStep::GameCount2_StandClickDesc);
+    TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc);
+    WaitForStep(BlackjackStep::TutorialEndDesc, 90);
+    const Handle<BlackJackScene> scene = Table()->scene;
+    ASSERT_TRUE(scene);
+    // The game server's word of the newcomer comes in the same read as the reply for the player's own seat,
+    // while the lesson's table is still up.
+    const auto seat = std::make_shared<int>(-1);
+    DB::Packet().enterBJRoomAck.onNotify.Add(NoOwner, [scene, seat](const Ref<EnterBJRoomAck>& reply) {
+        if (!reply || *seat >= 0 || !scene) return;
+        for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+            if (reply->m_stHoLeInfos.at(hole).m_usn == 0) *seat = hole;
+        }
+        if (*seat < 0) return;
+        EnterBJRoomBr comes;
+        comes.m_sHoleNo = static_cast<int16_t>(*seat);
+        comes.m_EnterUser.m_usn = 777;
+        comes.m_EnterUser.m_szNickName = "Newcomer";
+        comes.m_EnterUser.m_iTotalMoney = "1000000";
+        scene.get()->InsertPacket(-1, New<TempEnterBJRoomBr>(comes));
+    });
+    AnswerMascot(40);
+    WaitFor(
+        "a real table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table() &&
+                   !Tutorial() && !DB::Game().isTutorialEnter.value();
+        },
+        kLoadingLimit);
+    const int free = *seat;
+    ASSERT_GE(free, 0) << "the real table has a free seat";
+    WaitFor("the newcomer's seat", [free] { return Table()->gameUI->playerInfos.at(free).USN == 777; }, 10);
 }
 
 TEST_F(BlackjackTutorialTour, TheTutorialsTableHoldsNothingThatAnEarlierTableLeftQueued) {

@@ -153,7 +153,9 @@ void BlackJackScene::InsertPacket(int index, Ref<TempPacket> packet) {
 }
 
 void BlackJackScene::OnEnterReply(Ref<EnterBJRoomAck> reply) {
-    if (reply) packetQueue.clear();
+    if (!reply) return;
+    packetQueue.clear();
+    isRoomReplyPending = true;
 }
 
 Routine BlackJackScene::OnSceneLoadingAsync() {
@@ -222,6 +224,7 @@ bool BlackJackScene::OnSceneStart() {
         // Applied: a later visit must not apply it again.
         DB::Packet().enterBJRoomAck.Set(nullptr, false);
     }
+    isRoomReplyPending = false;
     SoundController::instance()->PlayJukeBox(1, kMusic);
     WINDOW_EditProfileImage::onEditProfileImage().Add(this, &BlackJackScene::OnEditProfileImage);
     return true;

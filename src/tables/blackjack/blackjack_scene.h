@@ -33,6 +33,9 @@ public:
 
     Handle<BlackJackGameController> controller;
     bool isKnockedDown = true;
+    // From the reply for a room until its table starts: the queue is that room's, and the table being left
+    // must play none of it.
+    bool isRoomReplyPending = false;
     // From the loading that registers the room's handlers to the scene's end: the table takes what comes.
     bool isRoomOpen() const { return isRoomOpen_; }
 

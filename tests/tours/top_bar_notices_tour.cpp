@@ -243,6 +243,34 @@ TEST_F(NoticeTour, ANoticeThatFallsDueUnderTheStoreWaitsForIt) {
     EXPECT_TRUE(Says("starts in 1 minute"));
 }
 
+// Jackpot Star's boxes lie over the bar while they run, and their window stays open, empty, over the machine
+// after them. The alarm that falls due during the run waits for the boxes, and one that falls due after them
+// shows at once: neither waited on in vain for as long as the player stays.
+TEST_F(NoticeTour, InJackpotStarsRoomTheAlarmWaitsForTheBoxesOnly) {
+    constexpr std::string_view kBoxes = "WINDOW_JackpotStar_BonusGame/Anchor/Root/JackpotStarPanel";
+    EnterMachine(SLOT_GAME_ID::JACKPOT_STAR);
+    const auto alarmIn = [](int seconds) {
+        DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+            SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + seconds}));
+    };
+    servers.NextSpin(Bonus());
+    Spin();
+    WaitUntilShown(kBoxes, 40);
+    alarmIn(61);
+    Wait(1);
+    EXPECT_EQ(Notice(), "") << "over the boxes";
+    WaitUntilGone(kBoxes, 40);
+    WaitUntilShown(kGreen, 10);
+    EXPECT_TRUE(CanTap(kGreen));
+    Tap(kCancel);
+    WaitUntilIdle();
+
+    alarmIn(61);
+    WaitUntilShown(kGreen, 2);
+    EXPECT_TRUE(Says("starts in 1 minute"));
+    EXPECT_TRUE(CanTap(kGreen));
+}
+
 // A store left open past the start: the alarm that waited under it would say the start is a minute away. It
 // goes unseen, and the friend who came online meanwhile is told of at once.
 TEST_F(NoticeTour, AnAlarmThatWaitedPastTheStartGoesUnseen) {

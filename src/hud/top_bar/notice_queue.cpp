@@ -21,6 +21,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_touch_shield.h"
+#include "platform/widgets/ux_widget.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -168,9 +169,16 @@ bool NoticeQueue::IsPlaceCovered() const {
         return cover && cover != self && cover->node()->activeSelf() &&
                cover->currDepth() > self->currDepth();
     };
-    const bool isUnderAWindow =
-        std::ranges::any_of(std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia},
-                            [&](WINDOW_KEY key) { return isOver(gui->GetWindow(key)); });
+    // Jackpot Star's boxes keep their window open, and empty, over the machine between runs.
+    const auto showsAnything = [](const Handle<WINDOWBase>& cover) {
+        return std::ranges::any_of(cover->node()->GetComponentsInChildren<UxWidget>(),
+                                   [](const Handle<UxWidget>& widget) { return widget->isVisible(); });
+    };
+    const bool isUnderAWindow = std::ranges::any_of(
+        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia}, [&](WINDOW_KEY key) {
+            const Handle<WINDOWBase> cover = gui->GetWindow(key);
+            return isOver(cover) && showsAnything(cover);
+        });
     return isUnderAWindow || std::ranges::any_of(gui->openWindows(), [&](const Handle<WINDOWBase>& cover) {
                return cover->IsBackground() && isOver(cover);
            });

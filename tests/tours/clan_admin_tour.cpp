@@ -255,8 +255,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_EQ(TextOf(RowOf("Aces High and a name") + "/Members/Label"), "1/100");
 }
 
-// What the server refuses, or leaves unanswered, changes nothing and leaves every window closable; what
-// another officer does is shown as it is.
+// A name the server refuses is told in words about the name, and the clan's price stays with the player.
 TEST_F(ClanAdminTour, ATakenNameIsRefusedInWordsThatFitAClanAndCostsNothing) {
     LoginAs(Veteran());
     Tap(kClanButton);
@@ -279,6 +278,8 @@ TEST_F(ClanAdminTour, ATakenNameIsRefusedInWordsThatFitAClanAndCostsNothing) {
     ExpectGemsAsLedger();
 }
 
+// What the server refuses, or leaves unanswered, changes nothing and leaves every window closable; what
+// another officer does is shown as it is.
 TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
     LoginAs(HouseClanMember(standin::kClanCoMaster));
     OpenHome();

@@ -241,6 +241,49 @@ protected:
             Wait(0.5);
         }
     }
+
+    // The first round by its hints, up to the second's first words.
+    void PlayTheFirstRound() {
+        for (const BlackjackStep step :
+             {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc,
+              BlackjackStep::GameCount1_DealClickDesc, BlackjackStep::GameCount1_HitClickDesc})
+            TapHint(step);
+        WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
+    }
+
+    // The second round by its hints, from the dealer's history to its cards on the table.
+    void DealTheSecondRound() {
+        WaitUntilShown(kBlackjackTutorialNext);
+        Tap(kBlackjackTutorialNext);
+        TapHint(BlackjackStep::GameCount2_ClearClickDesc);
+        TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
+        BetOnEverySpot();
+        TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
+        TapHint(BlackjackStep::GameCount2_DealClickDesc);
+        WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
+    }
+
+    // Both rounds by their hints, from the first chip to the lesson's last words.
+    void PlayBothRounds() {
+        PlayTheFirstRound();
+        DealTheSecondRound();
+        WaitUntilShown(kBlackjackTutorialNext);
+        Tap(kBlackjackTutorialNext);
+        TapHint(BlackjackStep::GameCount2_StandClickDesc);
+        TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc);
+        WaitForStep(BlackjackStep::TutorialEndDesc, 90);
+    }
+
+    // The table that the lesson sends the player on to, loaded.
+    void WaitForTheRealTable() {
+        WaitFor(
+            "a real table",
+            [] {
+                return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() &&
+                       Table() && !Tutorial() && !DB::Game().isTutorialEnter.value();
+            },
+            kLoadingLimit);
+    }
 };
 
 TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
@@ -363,13 +406,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
                                  standin::LedgerEntry{standin::Currency::Chips, kLesson, "tutorial"}),
               2)
         << "the chips to play with and the reward, once each";
-    WaitFor(
-        "a real table",
-        [] {
-            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table() &&
-                   !Tutorial() && !DB::Game().isTutorialEnter.value();
-        },
-        kLoadingLimit);
+    WaitForTheRealTable();
     WaitForBetting();
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
     EXPECT_TRUE(IsShown(kAnotherTable));
@@ -436,11 +473,7 @@ TEST_F(BlackjackTutorialTour, AFirstRoundPlayedAgainAfterComingBackIsPaidAgain) 
     const BigInteger before = servers.Balance();
     EXPECT_EQ(ShownBalance(), before);
     AnswerMascot(40);
-    TapHint(BlackjackStep::GameCount1_SelectChipDesc);
-    TapHint(BlackjackStep::GameCount1_BetDesc);
-    TapHint(BlackjackStep::GameCount1_DealClickDesc);
-    TapHint(BlackjackStep::GameCount1_HitClickDesc);
-    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
+    PlayTheFirstRound();
     WaitFor("the report's reply", [] { return Tutorial()->curGameCount == 2; });
     EXPECT_EQ(ServerStage(), 2);
     EXPECT_EQ(servers.Balance(), before + 500);
@@ -452,21 +485,10 @@ TEST_F(BlackjackTutorialTour, TheSecondRoundIsDealtAsItselfWhenTheFirstReportIsN
     EnterTheTutorialsTable();
     AnswerMascot(40);
     servers.Next<CLLSTutorialCompleteReq>().Ignore();
-    TapHint(BlackjackStep::GameCount1_SelectChipDesc);
-    TapHint(BlackjackStep::GameCount1_BetDesc);
-    TapHint(BlackjackStep::GameCount1_DealClickDesc);
-    TapHint(BlackjackStep::GameCount1_HitClickDesc);
-    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
+    PlayTheFirstRound();
     EXPECT_EQ(Tutorial()->curGameCount, 2);
-    WaitUntilShown(kBlackjackTutorialNext);
-    Tap(kBlackjackTutorialNext);
-    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
-    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
-    BetOnEverySpot();
-    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
-    TapHint(BlackjackStep::GameCount2_DealClickDesc);
     // The second round's cards: a blackjack on the first seat, 18 on the player's, 8 on the last.
-    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
+    DealTheSecondRound();
     const Handle<BlackJackTableManager> cards = Table()->tableMgr;
     EXPECT_EQ(cards->GetCardSum(0, 0), 21);
     EXPECT_EQ(cards->GetCardSum(1, 0), 18);
@@ -503,32 +525,9 @@ TEST_F(BlackjackTutorialTour, TheTableAfterTheLessonShowsTheLimitsAndChipsOfTheR
     };
     ExpectTheStandardLimits();
     AnswerMascot(40);
-    for (const BlackjackStep step :
-         {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc,
-          BlackjackStep::GameCount1_DealClickDesc, BlackjackStep::GameCount1_HitClickDesc})
-        TapHint(step);
-    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
-    WaitUntilShown(kBlackjackTutorialNext);
-    Tap(kBlackjackTutorialNext);
-    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
-    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
-    BetOnEverySpot();
-    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
-    TapHint(BlackjackStep::GameCount2_DealClickDesc);
-    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
-    WaitUntilShown(kBlackjackTutorialNext);
-    Tap(kBlackjackTutorialNext);
-    TapHint(BlackjackStep::GameCount2_StandClickDesc);
-    TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc);
-    WaitForStep(BlackjackStep::TutorialEndDesc, 90);
+    PlayBothRounds();
     AnswerMascot(40);
-    WaitFor(
-        "a real table",
-        [] {
-            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table() &&
-                   !Tutorial() && !DB::Game().isTutorialEnter.value();
-        },
-        kLoadingLimit);
+    WaitForTheRealTable();
     WaitForBetting();
     ASSERT_EQ(DB::Game().enterGameLockTableInfo.value()->grade, 1)
         << "the lesson sends the player on to Standard";
@@ -552,24 +551,7 @@ TEST_F(BlackjackTutorialTour, APlayerWhoSitsDownWhileTheLessonSendsThePlayerOnIs
     LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
     EnterTheTutorialsTable();
     AnswerMascot(40);
-    for (const BlackjackStep step :
-         {BlackjackStep::GameCount1_SelectChipDesc, BlackjackStep::GameCount1_BetDesc,
-          BlackjackStep::GameCount1_DealClickDesc, BlackjackStep::GameCount1_HitClickDesc})
-        TapHint(step);
-    WaitForStep(BlackjackStep::GameCount2_DealerHistoryDesc, 60);
-    WaitUntilShown(kBlackjackTutorialNext);
-    Tap(kBlackjackTutorialNext);
-    TapHint(BlackjackStep::GameCount2_ClearClickDesc);
-    TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
-    BetOnEverySpot();
-    TapHint(BlackjackStep::GameCount2_DoubleBattingClickDesc);
-    TapHint(BlackjackStep::GameCount2_DealClickDesc);
-    WaitForStep(BlackjackStep::GameCount2_BlackJackDesc, 60);
-    WaitUntilShown(kBlackjackTutorialNext);
-    Tap(kBlackjackTutorialNext);
-    TapHint(BlackjackStep::GameCount2_StandClickDesc);
-    TapHint(BlackjackStep::GameCount2_DoubleDownClickDesc);
-    WaitForStep(BlackjackStep::TutorialEndDesc, 90);
+    PlayBothRounds();
     const Handle<BlackJackScene> scene = Table()->scene;
     ASSERT_TRUE(scene);
     // The game server's word of the newcomer comes in the same read as the reply for the player's own seat,
@@ -589,13 +571,7 @@ TEST_F(BlackjackTutorialTour, APlayerWhoSitsDownWhileTheLessonSendsThePlayerOnIs
         scene.get()->InsertPacket(-1, New<TempEnterBJRoomBr>(comes));
     });
     AnswerMascot(40);
-    WaitFor(
-        "a real table",
-        [] {
-            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() && Table() &&
-                   !Tutorial() && !DB::Game().isTutorialEnter.value();
-        },
-        kLoadingLimit);
+    WaitForTheRealTable();
     const int free = *seat;
     ASSERT_GE(free, 0) << "the real table has a free seat";
     WaitFor("the newcomer's seat", [free] { return Table()->gameUI->playerInfos.at(free).USN == 777; }, 10);

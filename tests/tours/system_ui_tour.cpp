@@ -101,7 +101,7 @@ TEST_F(SystemUiTour, TheFacebookButtonStaysOrLeadsToTheIntro) {
     StoredSettings::SetInt("AppleLogin", 1);
     for (const std::string_view button : {kSystemUiLeft, kSystemUiRight}) {
         SystemUIManager::instance()->ConnectFaceBook({NoOwner, [&] { ++stays; }});
-        Reply("Log out", button);
+        Reply("Sign out", button);
     }
     WaitFor("the intro", [] { return DB::Scene().curSceneType.value() == SCENE_NAME::IntroScene; });
     EXPECT_EQ(stays, 1);

@@ -555,9 +555,10 @@ TEST_F(SlotTutorialTour, AnUnreportedStartCountsAsTheFirstStage) {
     ExpectStage(2);
 }
 
-// The tournament's alarm may come over the bonus game's opening. Its Join waits, like any leave, until the
-// lesson has played its wheels, paid them once and had Nalia's last word; then it leads to the tournament.
-TEST_F(SlotTutorialTour, ATournamentJoinedAtTheBonusOpeningWaitsForTheLessonsEnd) {
+// The tournament's alarm may fall due while the lesson holds the screen, here at the bonus game's opening.
+// It waits, where it came under the lesson's dim with its Join out of reach, until the lesson has played its
+// wheels, paid them once and had Nalia's last word; then its Join leads to the tournament.
+TEST_F(SlotTutorialTour, ATournamentsAlarmAtTheBonusOpeningWaitsForTheLessonsEnd) {
     constexpr std::string_view kOpening = "WINDOW_Slot_Win_n/Bonusgame";
     constexpr std::string_view kJoin = "WINDOW_UI/.../BtnGreen";
     Begin(1);
@@ -569,17 +570,19 @@ TEST_F(SlotTutorialTour, ATournamentJoinedAtTheBonusOpeningWaitsForTheLessonsEnd
     standin::Casino& casino = servers.casino();
     casino.State<standin::TournamentTimetable>() = {casino.now() + 60, 12 * 60, 10 * 60, 2 * 60};
     servers.Push(standin::Announcement<CLLSSlotTournamentIndexUpdateBR>(standin::CurrentTournament(casino)));
-    WaitUntilShown(kJoin, 3);
-    EXPECT_TRUE(IsShown(kOpening));
-    EXPECT_FALSE(CanTap(kJoin));
+    Wait(3);
+    EXPECT_FALSE(IsShown(kJoin));
     const BigInteger before = servers.Balance();
-    Tap(kJoin);
-    EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
 
     StopBothWheels();
     WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
+    EXPECT_FALSE(IsShown(kJoin));
     Tap(kBonusGamesResultOk);
     Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitUntilShown(kJoin, 5);
+    // The bonus's win offers a round of drinks, which comes over the alarm.
+    Tap("WINDOW_FreeSendDrink/Bg/Buttons/BtnNo");
+    Tap(kJoin);
     WaitFor(
         "the tournament's room",
         [] { return Room() && DB::Packet().enterSlotRoomAck.value()->m_bTournament; }, kCycleLimit);

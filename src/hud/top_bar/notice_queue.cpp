@@ -22,6 +22,7 @@
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_touch_shield.h"
 #include "platform/widgets/ux_widget.h"
+#include "slot/bonus/tutorial/zuzuvi_virev_tutorial.h"
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -63,17 +64,18 @@ std::optional<Localize> GreenButtonOf(TOPMENUKEY kind) {
     }
 }
 
-bool IsCardTableLessonRunning() {
+// A lesson dims the screen and leads every tap until it ends. One at a card table does so from the table's
+// lobby on. The silver tier's lesson in the VIP mall dims by its own means, under the hostess and the
+// pointers, from the gem's explanation until the tap on the tier card. The first machine's lesson holds the
+// screen from the room's opening, under its prompts or its block between them, until the bonus's result.
+bool IsLessonRunning() {
     using enum SCENE_NAME;
     constexpr std::array kCardTableScenes{GameLobbyScene, BaccaratScene, BlackjackScene};
-    return DB::Game().isTutorialEnter.value() &&
-           std::ranges::find(kCardTableScenes, DB::Scene().curSceneType.value()) != kCardTableScenes.end();
-}
-
-// The silver tier's lesson in the VIP mall dims the screen by its own means, under the hostess and the
-// pointers that lead each tap, from the gem's explanation until the tap on the tier card ends it.
-bool IsMallLessonRunning() {
-    return DB::Game().isItemBuyTuto.value() && DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene;
+    const SCENE_NAME scene = DB::Scene().curSceneType.value();
+    const bool isAtCardTable = DB::Game().isTutorialEnter.value() &&
+                               std::ranges::find(kCardTableScenes, scene) != kCardTableScenes.end();
+    const bool isInMall = DB::Game().isItemBuyTuto.value() && scene == VipMallScene;
+    return isAtCardTable || isInMall || ZuzuviVirevTutorial::IsRunning();
 }
 
 // In a machine the offer to return a like stands at the player's own seat, under the right end of the
@@ -157,14 +159,13 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
 
 // A bonus game's window, Nalia's backdrop or her pick of an item, that has come over the bar hides the
 // notice's place; so does any window over the bar that dims the screen, the store or a level-up, whose dim
-// would also take the tap meant for the notice's button; so do a card-table lesson and the VIP mall's lesson,
-// which dim the screen and lead every tap until they end, and a machine's offer to return a like, whose words
-// the notice would hide.
+// would also take the tap meant for the notice's button; so does a lesson, and a machine's offer to return a
+// like, whose words the notice would hide.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
-    if (IsCardTableLessonRunning() || IsMallLessonRunning() || IsLikeOfferPending()) return true;
+    if (IsLessonRunning() || IsLikeOfferPending()) return true;
     const auto isOver = [&](const Handle<WINDOWBase>& cover) {
         return cover && cover != self && cover->node()->activeSelf() &&
                cover->currDepth() > self->currDepth();

@@ -58,6 +58,10 @@ Handle<ZuzuviVirevTutorial> ZuzuviVirevTutorial::Instance() {
     return Current();
 }
 
+bool ZuzuviVirevTutorial::IsRunning() {
+    return static_cast<bool>(Current());
+}
+
 void ZuzuviVirevTutorial::initSlotTutorial(Handle<Node> hud) {
     DB::Game().isTutorialEnter.set_value(true);
     tooltip_ = WINDOW_ToolTipController::Register();

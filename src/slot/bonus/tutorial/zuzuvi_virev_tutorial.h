@@ -27,6 +27,8 @@ public:
 
     // Made on first use. It ends with its last step, or with the scene.
     static Handle<ZuzuviVirevTutorial> Instance();
+    // From the room's opening with a lesson due until its last step.
+    static bool IsRunning();
 
     // Takes up the stored stage once the loading screen has gone.
     void initSlotTutorial(Handle<Node> hud);

@@ -135,16 +135,20 @@ void UxLabel::OnFill() {
         printed_.Print(layout_, {.layer = Layer::Effect, .outline = std::max(distance.x, distance.y)}, plain);
     }
     printed_.Print(layout_, {}, [&](Mesh& mesh, UxText::Quad quad) {
+        if (quad.isPicture) return plain(mesh, quad);
         if (isShown(quad)) PrintQuad(mesh, quad);
     });
 }
 
 void UxLabel::Submit(DrawItem item, std::vector<DrawItem>& items) {
+    using Layer = UxText::PrintedText::Layer;
     const Color textTint = TextTint(item.tint);
     // An effect shows through a fading text and would darken it, so it fades sooner.
     const Color effectTint = effectColor_.WithAlpha(effectColor_.a * item.tint.a * item.tint.a);
-    for (const auto layer : {UxText::PrintedText::Layer::Effect, UxText::PrintedText::Layer::Text}) {
-        item.tint = layer == UxText::PrintedText::Layer::Text ? textTint : effectTint;
+    // Pictures keep their own colours and take only the fading.
+    const Color pictureTint = Color::White().WithAlpha(item.tint.a);
+    for (const auto layer : {Layer::Effect, Layer::Text, Layer::Picture}) {
+        item.tint = layer == Layer::Text ? textTint : layer == Layer::Picture ? pictureTint : effectTint;
         for (const UxText::PrintedText::Batch& batch : printed_.batches()) {
             if (batch.layer != layer || batch.mesh.indices.empty()) continue;
             item.mesh = &batch.mesh;

@@ -60,6 +60,25 @@ TEST(UxLabel, OutlineLiesBehindAndAroundTheText) {
     EXPECT_NEAR(ExtentOf(*items[1].mesh).center().y, 0, 1);
 }
 
+TEST(UxLabel, AnEmojiKeepsItsColoursTakesOnlyTheFadingAndHasNoOutline) {
+    const auto label = MakeWidget<UxLabel>(nullptr, "Label",
+                                           {{"text", "[ff0000]H👍"},
+                                            {"fontSize", "40"},
+                                            {"color", "#00ff0080"},
+                                            {"effect", "Outline"},
+                                            {"effectDistance", "4"},
+                                            {"gradient", "#ffff00, #0000ff"}});
+    const std::vector<DrawItem> items = ItemsOf(label);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].mesh->vertices.size(), 4u);
+    const Mesh& picture = *items[2].mesh;
+    ASSERT_EQ(picture.vertices.size(), 4u);
+    for (const Vertex& vertex : picture.vertices)
+        EXPECT_EQ(items[2].tint * vertex.color, Color::White().WithAlpha(items[1].tint.a));
+    EXPECT_GT(ExtentOf(picture).min.x, ExtentOf(*items[1].mesh).max.x - 2);
+    EXPECT_NEAR(ExtentOf(picture).width(), 50, 3);
+}
+
 TEST(UxLabel, EveryLineGetsTheWholeGradient) {
     const auto label = MakeWidget<UxLabel>(
         nullptr, "Label", {{"text", "H\\nH"}, {"fontSize", "40"}, {"gradient", "#ff0000, #00ff00, #0000ff"}});

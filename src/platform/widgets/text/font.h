@@ -17,6 +17,8 @@ struct Glyph {
     FontFile* file = nullptr;
     uint32_t index = 0;
     float advance = 0;
+    // A picture in its own colours, which neither the text's colour nor an outline touches.
+    bool isColored = false;
 };
 
 // A glyph's coverage, a byte a pixel, top row first. `left` and `top` lead from the pen to that corner, y up.
@@ -26,9 +28,13 @@ struct GlyphBitmap {
     int left = 0;
     int top = 0;
     std::vector<uint8_t> coverage;
+    // A picture glyph's red, green, blue and alpha, not premultiplied, in the same order; empty for a glyph
+    // that is white. Its alpha is the coverage.
+    std::vector<uint8_t> colors;
 };
 
-// A typeface, with fallbacks for symbols and CJK. Nothing is hinted, so text measures the same at any scale.
+// A typeface, with fallbacks for symbols, CJK and, last, colour emoji. Nothing is hinted, so text measures
+// the same at any scale.
 class Font {
 public:
     // The height of capitals, in font sizes.
@@ -41,7 +47,8 @@ public:
 
     static float Kerning(const Glyph& left, const Glyph& right);
 
-    // The glyph at `size` pixels, grown all round by `outline` pixels with round corners.
+    // The glyph at `size` pixels, grown all round by `outline` pixels with round corners. A picture glyph is
+    // never grown.
     static GlyphBitmap Rasterize(const Glyph& glyph, float size, float outline);
 
 private:

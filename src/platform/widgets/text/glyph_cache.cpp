@@ -20,9 +20,18 @@ int RasterSize(float shownSize) {
     return static_cast<int>(std::exp2(std::floor(std::log2(wanted) * kStepsPerOctave) / kStepsPerOctave));
 }
 
-// White, with the coverage as alpha. The bitmap's rows go down the page, whose rows go up.
+// White, with the coverage as alpha, or a picture's own colours. The bitmap's rows go down the page, whose
+// rows go up.
 Bytes PieceOf(const GlyphBitmap& bitmap) {
-    Bytes pixels(4 * static_cast<size_t>(bitmap.width) * bitmap.height);
+    const size_t rowSize = 4 * static_cast<size_t>(bitmap.width);
+    Bytes pixels(rowSize * bitmap.height);
+    if (!bitmap.colors.empty()) {
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::copy_n(bitmap.colors.begin() + (bitmap.height - 1 - y) * rowSize, rowSize,
+                        pixels.begin() + y * rowSize);
+        }
+        return pixels;
+    }
     const uint8_t* coverage = bitmap.coverage.data();
     for (int y = bitmap.height - 1; y >= 0; --y) {
         uint8_t* pixel = pixels.data() + 4 * static_cast<size_t>(y) * bitmap.width;

@@ -7,7 +7,7 @@
 #include "platform/render/texture.h"
 #include "platform/widgets/text/font.h"
 
-// Rasterised glyphs, white on pages that all labels share.
+// Rasterised glyphs, white or, for pictures, in their own colours, on pages that all labels share.
 class GlyphCache {
 public:
     struct Entry {

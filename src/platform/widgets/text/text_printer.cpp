@@ -104,12 +104,15 @@ void PrintedText::Print(const Layout& layout, const Pass& pass, const AddQuad& a
                       .isBold = style.isBold,
                       .followsTag = style.followsTag};
 
-            const GlyphCache::Entry glyph =
-                GlyphCache::Shared().Find(*letter.glyph, size * pixelScale_, pass.outline * pixelScale_);
+            quad.isPicture = letter.glyph->isColored;
+            const GlyphCache::Entry glyph = quad.isPicture && pass.layer == Layer::Effect
+                                                ? GlyphCache::Entry{}
+                                                : GlyphCache::Shared().Find(*letter.glyph, size * pixelScale_,
+                                                                            pass.outline * pixelScale_);
             if (glyph.page) {
                 quad.area = {pen + glyph.area.min * size, pen + glyph.area.max * size};
                 quad.uv = glyph.uv;
-                add(MeshFor(pass.layer, glyph.page), quad);
+                add(MeshFor(quad.isPicture ? Layer::Picture : pass.layer, glyph.page), quad);
             }
 
             const auto addRule = [&](float height) {
@@ -119,6 +122,7 @@ void PrintedText::Print(const Layout& layout, const Pass& pass, const AddQuad& a
                 const float y = pen.y + height * size;
                 quad.area = {Vector2{pen.x, y} - grown, Vector2{origin.x + end, y} + grown};
                 quad.isRule = true;
+                quad.isPicture = false;
                 if (end > letter.x) add(MeshFor(pass.layer, nullptr), quad);
             };
             if (style.isUnderlined) addRule(kUnderlineRise);

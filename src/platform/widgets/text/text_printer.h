@@ -27,6 +27,8 @@ struct Quad {
     bool followsTag = false;
     // An underline or strike rather than a glyph.
     bool isRule = false;
+    // A glyph in its own colours, on the picture layer.
+    bool isPicture = false;
 
     // Under a gradient, whose colours run from the top of the capitals to the baseline, it is cut into a band
     // between each two of them.
@@ -40,7 +42,9 @@ struct Quad {
 // A layout's meshes, at the sharpness that the window now needs. Printing is what rasterises glyphs.
 class PrintedText {
 public:
-    enum class Layer { Effect, Text };
+    // Pictures are the glyphs in their own colours, which the text's colour does not tint. Effects leave them
+    // out.
+    enum class Layer { Effect, Text, Picture };
 
     struct Batch {
         Layer layer;

@@ -72,6 +72,39 @@ TEST(Font, OutlineIsSolidEvenAroundADot) {
         EXPECT_GE(grown.coverage[grown.height / 2 * grown.width + x], 250) << x;
 }
 
+TEST(Font, EmojiArePicturesInTheirOwnColoursAtTheSizeAsked) {
+    // A smiley that a plain font before the emoji font also has, and a thumb that only the emoji font has.
+    for (const char32_t character : std::u32string(U"😀👍")) {
+        const Glyph& glyph = Font::Of(Typeface::Body).GlyphOf(character);
+        EXPECT_TRUE(glyph.isColored);
+        EXPECT_NEAR(glyph.advance, 1.25, 0.1);
+
+        const GlyphBitmap picture = Font::Rasterize(glyph, 40, 0);
+        EXPECT_NEAR(picture.width, 50, 2);
+        EXPECT_NEAR(picture.top, 37, 2);
+        ASSERT_EQ(picture.colors.size(), 4 * picture.coverage.size());
+        int colored = 0;
+        for (size_t i = 0; i < picture.coverage.size(); ++i) {
+            const uint8_t* pixel = &picture.colors[4 * i];
+            EXPECT_EQ(pixel[3], picture.coverage[i]);
+            if (pixel[3] > 200 && std::max({pixel[0], pixel[1], pixel[2]}) - pixel[2] > 100) ++colored;
+        }
+        EXPECT_GT(colored, 200) << static_cast<int>(character);
+        EXPECT_EQ(Font::Rasterize(glyph, 40, 6).width, picture.width);
+    }
+    EXPECT_FALSE(Font::Of(Typeface::Body).GlyphOf(U'♠').isColored);
+}
+
+TEST(TextLayout, AnEmojiTakesItsOwnRoomOnTheLine) {
+    const float emoji = WidthOf("👍");
+    EXPECT_NEAR(emoji, 25, 2);
+    EXPECT_FLOAT_EQ(WidthOf("ab👍cd"), WidthOf("ab") + emoji + WidthOf("cd"));
+
+    Layout layout = Shaped("ab 👍👍 cd");
+    EXPECT_TRUE(layout.Break({.fontSize = 20, .room = {WidthOf("ab 👍👍"), 500}}));
+    EXPECT_THAT(LinesOf(layout), ElementsAre("ab 👍👍 ", "cd"));
+}
+
 TEST(TextLayout, WrapsAtSpacesBetweenIdeographsAndInsideWordsThatAreTooLong) {
     Layout words = Shaped("one two three\n\nfour");
     EXPECT_TRUE(words.Break({.fontSize = 20, .room = {WidthOf("one two"), 500}}));

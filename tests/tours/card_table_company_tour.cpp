@@ -1,9 +1,11 @@
+#include <memory>
 #include <optional>
 
 #include "flow/shell/main_scene.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/money.h"
 #include "model/db/game.h"
+#include "model/db/packet.h"
 #include "net/game/baccarat.h"
 #include "net/game/blackjack_table.h"
 #include "net/game/rooms.h"
@@ -17,6 +19,8 @@
 #include "support/baccarat_tour.h"
 #include "support/blackjack_tour.h"
 #include "support/servers/wire_client.h"
+#include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/snapshots.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -279,4 +283,31 @@ TEST_F(BaccaratCompanyTour, AFriendWhoMovedFromTheirBlackjackTableToBaccaratIsFo
     EXPECT_EQ(RoomOfPlayer()->kind.game, GAME_TYPE::eGAME_TYPE_BACCARAT);
 }
 
+// Another player who comes into the friend's room as its reply for the player comes, while the room being
+// left is still up, is in the friend's room: the room being left plays none of its messages and drops none of
+// them.
+TEST_F(BaccaratCompanyTour, APlayerWhoComesInAsAFriendIsFollowedFromAnotherRoomIsInTheFriendsRoom) {
+    EnterBaccaratRoom();
+    const Handle<BaccaratScene> scene = Manager()->scene;
+    ASSERT_TRUE(scene);
+    mia->SitsAt(GameAccessControl::kBaccarat, kHighLimit);
+    // The game server's word of the newcomer comes in the same read as the reply for the player's entry.
+    const auto hasCome = std::make_shared<bool>(false);
+    DB::Packet().enterBaccaratRoomAck.onNotify.Add(
+        NoOwner, [scene, hasCome](const Ref<EnterBaccaratRoomAck>& reply) {
+            if (!reply || *hasCome || !scene) return;
+            *hasCome = true;
+            EnterBaccaratRoomBr comes;
+            comes.m_EnterMember.m_usn = 777;
+            comes.m_EnterMember.m_szNickName = "Newcomer";
+            scene.get()->AddPacketBaccaratTutorial(New<TempEnterBaccaratRoomBr>(comes));
+        });
+    GameAccessControl::instance()->FollowPlayTogetherCheck(mia->usn(), kFriendsServer);
+    WaitForTheRoom();
+    ASSERT_TRUE(*hasCome);
+    ASSERT_EQ(RoomOfPlayer()->kind.grade, kHighLimit) << "the friend's room";
+    WaitFor("the newcomer", [] { return Manager()->SeatKeyOf(777).has_value(); }, 10);
+}
+
 }  // namespace
+

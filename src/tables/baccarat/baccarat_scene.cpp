@@ -65,6 +65,13 @@ BaccaratScene::BaccaratScene()
         this, &BaccaratScene::Queue<TempBaccaratBettingClearBr, BaccaratBettingClearBr>);
     game->AddPacketEvent<BaccaratBaseTableSettingBr>(
         this, &BaccaratScene::Queue<TempBaccaratBaseTableSettingBr, BaccaratBaseTableSettingBr>);
+    // A reply for a new room, which may come while this room's tables are still up, as when a friend is
+    // followed from one baccarat room to another.
+    DB::Packet().enterBaccaratRoomAck.onNotify.Add(this, &BaccaratScene::OnEnterReply);
+}
+
+void BaccaratScene::OnEnterReply(Ref<EnterBaccaratRoomAck> reply) {
+    if (reply) packetQueue.BeginRoom();
 }
 
 Routine BaccaratScene::OnSceneLoadingAsync() {
@@ -151,8 +158,9 @@ void BaccaratScene::OnSceneEnd() {
     DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BaccaratScene::ResetCardDeckBr);
     DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BaccaratScene::OnOfferSpecialNt);
     MainScene::instance()->onEscape.Remove(this, &BaccaratScene::OnEscape);
-    // What is left of this room would be played on the next one.
-    packetQueue.Clear();
+    // What is left of this room would be played on the next one; what a reply for the next has held is the
+    // next one's.
+    if (!packetQueue.isHeld()) packetQueue.Clear();
     isRoomOpen_ = false;
     btMgr = nullptr;
 }

@@ -9,6 +9,7 @@
 
 class BaccaratTableManager;
 struct CLLSOfferSpecialNt;
+struct EnterBaccaratRoomAck;
 struct LeaveGameRoomAck;
 
 // The three-table baccarat room. Its handlers copy every table message into a snapshot and queue it for the
@@ -18,10 +19,12 @@ class BaccaratScene final : public BaseScene {
 public:
     BaccaratScene();
 
-    // The oldest snapshot, taken out of the queue; none when it is empty.
+    // The oldest snapshot, taken out of the queue; none when it is empty or held for a room's tables.
     Ref<TempPacket> PacketFront() { return packetQueue.PacketFront(); }
     void AddPacketBaccaratTutorial(Ref<TempPacket> packet) { packetQueue.Add(std::move(packet)); }
     size_t queuedPackets() const { return packetQueue.size(); }
+    // The room's tables have set up from its reply: what came after the reply is theirs to play.
+    void TakeHeldPackets() { packetQueue.Release(); }
 
     Handle<BaccaratTableManager> btMgr;
 
@@ -45,6 +48,7 @@ private:
     void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice);
     void OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger balance);
+    void OnEnterReply(Ref<EnterBaccaratRoomAck> reply);
     void OnEscape();
     // The player chose another picture for others to see.
     void OnEditProfileImage(bool wear);

@@ -131,6 +131,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
         Debug::LogError(
             Format("Baccarat: the room has {0} tables, not {1}", reply->m_TableInfo.size(), tables.size()));
     isInit = true;
+    if (scene) scene->TakeHeldPackets();
 }
 
 void BaccaratTableManager::MakeHands() {

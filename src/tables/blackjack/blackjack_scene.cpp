@@ -137,25 +137,8 @@ BlackJackScene::BlackJackScene()
     DB::Packet().enterBJRoomAck.onNotify.Add(this, &BlackJackScene::OnEnterReply);
 }
 
-Ref<TempPacket> BlackJackScene::PacketFront() {
-    if (packetQueue.empty()) return nullptr;
-    Ref<TempPacket> front = std::move(packetQueue.front());
-    packetQueue.pop_front();
-    return front;
-}
-
-void BlackJackScene::InsertPacket(int index, Ref<TempPacket> packet) {
-    if (index < 0 || index >= std::ssize(packetQueue)) {
-        packetQueue.push_back(std::move(packet));
-        return;
-    }
-    packetQueue.insert(packetQueue.begin() + index, std::move(packet));
-}
-
 void BlackJackScene::OnEnterReply(Ref<EnterBJRoomAck> reply) {
-    if (!reply) return;
-    packetQueue.clear();
-    isRoomReplyPending = true;
+    if (reply) packetQueue.BeginRoom();
 }
 
 Routine BlackJackScene::OnSceneLoadingAsync() {
@@ -206,7 +189,7 @@ Routine BlackJackScene::OnSceneLoadingAsync() {
         break;
     }
     if (DB::Game().isTutorialEnter.value() && controller) {
-        packetQueue.clear();
+        packetQueue.Clear();
         controller->node()->AddComponent<BlackJackTutorial2>()->InitBJTutorial();
     }
     DB::Account().balance.onNotify.Add(this, &BlackJackScene::OnChangedBalance);
@@ -224,7 +207,7 @@ bool BlackJackScene::OnSceneStart() {
         // Applied: a later visit must not apply it again.
         DB::Packet().enterBJRoomAck.Set(nullptr, false);
     }
-    isRoomReplyPending = false;
+    packetQueue.Release();
     SoundController::instance()->PlayJukeBox(1, kMusic);
     WINDOW_EditProfileImage::onEditProfileImage().Add(this, &BlackJackScene::OnEditProfileImage);
     return true;
@@ -266,7 +249,7 @@ void BlackJackScene::Forward(Ref<Message> message) {
 
 void BlackJackScene::LeaveBJRoomAck(Ref<LeaveGameRoomAck> reply) {
     if (DB::Game().connectGameType.value() != GameAccessControl::kBlackjack) return;
-    packetQueue.clear();
+    packetQueue.Clear();
     if (controller) {
         for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) controller->ClearBet(hole);
     }
@@ -287,7 +270,7 @@ void BlackJackScene::UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice) {
 }
 
 void BlackJackScene::ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message) {
-    if (message) packetQueue.push_back(New<TempResetCardDeckBr>(*message));
+    if (message) packetQueue.Add(New<TempResetCardDeckBr>(*message));
 }
 
 void BlackJackScene::CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice) {

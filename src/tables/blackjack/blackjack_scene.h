@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
+#include <utility>
 
 #include "framework/log/debug.h"
 #include "framework/scenes/base_scene.h"
@@ -19,13 +19,13 @@ class BlackJackScene final : public BaseScene {
 public:
     BlackJackScene();
 
-    // The oldest snapshot, taken out of the queue; none when it is empty.
-    Ref<TempPacket> PacketFront();
+    // The oldest snapshot, taken out of the queue; none when it is empty or held for a room's table.
+    Ref<TempPacket> PacketFront() { return packetQueue.PacketFront(); }
     // -1 appends; 0 puts a snapshot back in front, to be taken next.
-    void InsertPacket(int index, Ref<TempPacket> packet);
+    void InsertPacket(int index, Ref<TempPacket> packet) { packetQueue.Insert(index, std::move(packet)); }
     size_t queuedPackets() const { return packetQueue.size(); }
     // The tutorial starts on a table of its own.
-    void ClearPackets() { packetQueue.clear(); }
+    void ClearPackets() { packetQueue.Clear(); }
 
     void ShowProfile(int64_t usn);
     void OnEditProfileImage(bool wear);
@@ -35,7 +35,7 @@ public:
     bool isKnockedDown = true;
     // From the reply for a room until its table starts: the queue is that room's, and the table being left
     // must play none of it.
-    bool isRoomReplyPending = false;
+    bool isRoomReplyPending() const { return packetQueue.isHeld(); }
     // From the loading that registers the room's handlers to the scene's end: the table takes what comes.
     bool isRoomOpen() const { return isRoomOpen_; }
 
@@ -56,7 +56,7 @@ private:
     template <class Snapshot, class Message, LogLine log = "">
     void Queue(Ref<Message> message) {
         if constexpr (sizeof(log.text) > 1) Debug::Log(log.text);
-        packetQueue.push_back(New<Snapshot>(*message));
+        packetQueue.Add(New<Snapshot>(*message));
     }
 
     // The gestures of the room go to the table at once, while it is there.
@@ -73,7 +73,7 @@ private:
     Routine RequestProfile(int64_t usn);
     void OnCLLSGetUserInfoAck(Ref<CLLSGetUserInfoAck> reply);
 
-    std::deque<Ref<TempPacket>> packetQueue;
+    TempPacketQueue packetQueue;
     bool isUserInfoReq = false;
     bool isUserInfoArrived = false;
     bool isRoomOpen_ = false;

@@ -205,7 +205,7 @@ void BlackJackGameController::BuildStates() {
 }
 
 void BlackJackGameController::OnFrame() {
-    if (!scene || !scene->isKnockedDown || scene->isRoomReplyPending || states.empty()) return;
+    if (!scene || !scene->isKnockedDown || scene->isRoomReplyPending() || states.empty()) return;
     states.at(currGameState)->Update();
 }
 

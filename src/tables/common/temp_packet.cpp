@@ -1,5 +1,7 @@
 #include "tables/common/temp_packet.h"
 
+#include <iterator>
+
 TempUserLevelUp::TempUserLevelUp(const CLGSUserLevelUpNt& message)
     : TempPacket(CLGSUserLevelUpNt::kPacketType),
       m_usn(message.m_usn),
@@ -15,8 +17,16 @@ TempCLGSResetCardDeckBr::TempCLGSResetCardDeckBr(const CLGSResetCardDeckBr& mess
 TempLeaveBJRoomBr::TempLeaveBJRoomBr(const LeaveGameRoomBr& message)
     : TempPacket(LeaveGameRoomBr::kPacketType), m_usn(message.m_usn) {}
 
+void TempPacketQueue::Insert(int index, Ref<TempPacket> packet) {
+    if (index < 0 || index >= std::ssize(packets_)) {
+        packets_.push_back(std::move(packet));
+        return;
+    }
+    packets_.insert(packets_.begin() + index, std::move(packet));
+}
+
 Ref<TempPacket> TempPacketQueue::PacketFront() {
-    if (packets_.empty()) return nullptr;
+    if (isHeld_ || packets_.empty()) return nullptr;
     Ref<TempPacket> front = std::move(packets_.front());
     packets_.pop_front();
     return front;

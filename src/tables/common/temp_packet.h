@@ -57,13 +57,25 @@ public:
 class TempPacketQueue {
 public:
     void Add(Ref<TempPacket> packet) { packets_.push_back(std::move(packet)); }
-    // Takes the oldest out; none when the queue is empty.
+    // -1 appends; 0 puts a snapshot back in front, to be taken next.
+    void Insert(int index, Ref<TempPacket> packet);
+    // Takes the oldest out; none when the queue is empty or held.
     Ref<TempPacket> PacketFront();
     void Clear() { packets_.clear(); }
+
+    // The reply for a new room has come, often while the table of the room being left is still up: what is
+    // left of that room goes, and what follows is the new room's, held until its table starts.
+    void BeginRoom() {
+        packets_.clear();
+        isHeld_ = true;
+    }
+    void Release() { isHeld_ = false; }
+    bool isHeld() const { return isHeld_; }
 
     size_t size() const { return packets_.size(); }
     bool empty() const { return packets_.empty(); }
 
 private:
     std::deque<Ref<TempPacket>> packets_;
+    bool isHeld_ = false;
 };

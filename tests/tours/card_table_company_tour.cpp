@@ -310,4 +310,3 @@ TEST_F(BaccaratCompanyTour, APlayerWhoComesInAsAFriendIsFollowedFromAnotherRoomI
 }
 
 }  // namespace
-

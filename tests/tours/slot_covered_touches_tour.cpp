@@ -1,10 +1,16 @@
 #include <algorithm>
+#include <cmath>
 
+#include "chat/seats/character.h"
+#include "chat/seats/vorin_helper.h"
 #include "hud/window_base_collect.h"
 #include "hud/window_top_bar.h"
+#include "model/db/account.h"
 #include "net/game/chat.h"
 #include "net/lobby/quests.h"
+#include "platform/core/format.h"
 #include "platform/widgets/ux_camera.h"
+#include "slot/room/window_slot_ui.h"
 #include "standin/account/profile.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
@@ -167,5 +173,75 @@ TEST_F(SlotCoveredTouchesTour, ATapOnATopBarNoticesWordsSpinsNothing) {
     TapAt(words);
     WaitForSpins(spins + 1);
 }
+
+// Taps meant for a pop-up's button, a moment after it came or as it went by itself, each followed by Lobby:
+// seconds after the pop-up was shown, and how many taps, 0.2 s apart.
+struct SlotCoveredTouchesMoment {
+    double at;
+    int taps;
+};
+
+class SlotCoveredTouchesMomentTour : public SlotCoveredTouchesTour,
+                                     public testing::WithParamInterface<SlotCoveredTouchesMoment> {
+protected:
+    void TapAsAPersonWould(Vector2 point, double shown) {
+        Wait(shown + GetParam().at - Clock::time());
+        for (int tap = 0; tap < GetParam().taps; ++tap) {
+            if (tap > 0) Wait(0.2);
+            TapAt(point);
+        }
+    }
+
+    // The leave is asked for at once, as nothing is under way that it would wait for.
+    void ExpectTheLobbyWithoutASpin() {
+        AskToLeave();
+        WaitForLobby(10);
+        EXPECT_EQ(SpinCount(), spins);
+        EXPECT_EQ(Charged(), charged);
+    }
+};
+
+TEST_P(SlotCoveredTouchesMomentTour, CollectOnTheLevelUpThenLobbySpinsNothing) {
+    SpinToALevelUp();
+    WaitUntilShown("WINDOW_LevelUp_n", 10);
+    const double shown = Clock::time();
+    const Vector2 collect = PointOf(kSlotCoveredTouchesCollect);
+    Remember();
+    TapAsAPersonWould(collect, shown);
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    ExpectTheLobbyWithoutASpin();
+}
+
+// The offer to like back stands by the player's seat, over the reels.
+TEST_P(SlotCoveredTouchesMomentTour, NoOnALikeOfferThenLobbySpinsNothing) {
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    WaitFor("the room to take input", IsIdle, 5);
+    const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
+    const Ref<VorinHelper> seats = hud->vorinHelper;
+    int64_t liker = 0;
+    for (const auto& seat : seats->characters())
+        if (seat->usn() > 0 && seat->usn() != DB::Account().usn.value()) liker = seat->usn();
+    ASSERT_NE(liker, 0);
+    seats->SetBubbleLike(liker);
+    WaitUntilShown("BubbleLike", 6);
+    const double shown = Clock::time();
+    const Vector2 no = PointOf("BubbleLike/.../BtnNo");
+    Remember();
+    TapAsAPersonWould(no, shown);
+    WaitUntilGone("BubbleLike", 6);
+    ExpectTheLobbyWithoutASpin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SlotCoveredTouchesMomentTour,
+                         testing::Values(SlotCoveredTouchesMoment{0.5, 1}, SlotCoveredTouchesMoment{0.5, 2},
+                                         SlotCoveredTouchesMoment{4.9, 1}, SlotCoveredTouchesMoment{4.9, 2},
+                                         SlotCoveredTouchesMoment{5.0, 1}, SlotCoveredTouchesMoment{5.0, 2},
+                                         SlotCoveredTouchesMoment{5.1, 1}, SlotCoveredTouchesMoment{5.1, 2}),
+                         [](const testing::TestParamInfo<SlotCoveredTouchesMoment>& info) {
+                             const long tenths = std::lround(info.param.at * 10);
+                             return Format("After{0}_{1}s{2}", tenths / 10, tenths % 10,
+                                           info.param.taps == 1 ? "Once" : "Twice");
+                         });
 
 }  // namespace

@@ -154,6 +154,9 @@ void BubbleLike::Answer(Action<> callback) {
 
 void BubbleLike::Close() {
     Job::Stop(_coJob);
+    // Gone, it presses nothing, as a closing window does: the second tap of a double tap on Yes or No was
+    // meant for the bubble too, not for what it uncovers, such as the reels.
+    UxTouchShield::Raise(node());
     // Not at a touch of the player's, so timed out: a tap that the player aimed at it as it went is not for
     // what it covered.
     if (UxCamera::sincePlayerActed() > 0) UxTouchShield::Linger(*node());

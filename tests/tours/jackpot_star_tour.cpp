@@ -6,10 +6,19 @@
 #include "model/game_config.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "slot/engine/pay_line_view.h"
+#include "slot/engine/reel_base.h"
 #include "slot/engine/reel_stop_info.h"
+#include "slot/engine/symbol_base.h"
+#include "slot/features/jackpot/jackpot_grade.h"
 #include "slot/room/bonus_rules.h"
+#include "standin/slot/jackpot.h"
 #include "support/incidents.h"
 #include "support/machine_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -23,6 +32,48 @@ constexpr uint8_t kStar = 8;
 
 class JackpotStarTour : public MachineTour {
 protected:
+    // How far, in screen pixels, the worst placed box on show is from the centre of the cell that its line
+    // lights; none while no box is shown.
+    static std::optional<float> WorstBoxOffset() {
+        const Handle<Camera> camera = GUIController::instance()->camera;
+        std::optional<float> worst;
+        for (const Ref<PayLineInfo>& line : Machine()->payLineInfos) {
+            for (int reel = 0; reel < std::ssize(line->rects); ++reel) {
+                const Ref<PayLineRectView>& rect = line->rects[reel];
+                if (!rect->lineMesh || !rect->lineMesh->node->activeInHierarchy()) continue;
+                const Handle<Node> node = rect->lineMesh->node;
+                Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+                for (const Vertex& vertex : rect->lineMesh->renderer->mesh->vertices) {
+                    const Vector2 point =
+                        camera->WorldToScreenPoint(node->TransformPoint(vertex.position)).xy();
+                    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                }
+                const Vector2 lit = Machine()->reels.at(reel)->GetSymbol(line->indice.at(reel))->GetPoint();
+                worst = std::max(worst.value_or(0), (lit - (low + high) * 0.5f).length());
+            }
+        }
+        return worst;
+    }
+
+    // Plays a line win and watches its boxes while they are shown.
+    void ExpectTheBoxesOfALineWinOnItsCells(std::string_view shot) {
+        servers.NextSpin(WinOf(3));
+        Spin();
+        std::optional<float> worst;
+        // The lines come first, one by one, and then the boxes.
+        for (int look = 0, seen = 0; look < 300 && seen < 20; ++look) {
+            if (const std::optional<float> now = WorstBoxOffset()) {
+                if (seen++ == 5) ShotOf(shot);
+                worst = std::max(worst.value_or(0), *now);
+            }
+            Wait(0.1);
+        }
+        ASSERT_TRUE(worst) << "no box was shown";
+        EXPECT_LT(*worst, 4) << "a box stands apart from its cell";
+        WaitUntilIdle();
+    }
+
     // The lit box, if one is.
     static std::optional<int> Lit() {
         for (int k = 1; k <= 3; ++k) {
@@ -197,6 +248,24 @@ TEST_F(JackpotStarTour, EachSpinPlaysTheNextOfFiveTunes) {
         WaitUntilIdle();
     }
     EXPECT_THAT(heard, testing::Each(true));
+}
+
+TEST_F(JackpotStarTour, TheBoxesOfALineWinFrameItsCellsBeforeAndAfterAJackpot) {
+    Enter(JACKPOT_STAR);
+    ExpectTheBoxesOfALineWinOnItsCells("line_win");
+
+    servers.player().State<standin::JackpotLuck>().queued = {
+        static_cast<int>(eJackPotGrade::eJackPotGrade_Mini)};
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("JackPotCoin_14", 30);
+    Wait(0.6);
+    for (int number = 0; number < 11; ++number) Tap(Format("JackPotCoin_{0}/Button", number));
+    PressBack();
+    WaitUntilGone("WINDOW_JACKPOT_2d", 40);
+    WaitUntilIdle();
+
+    ExpectTheBoxesOfALineWinOnItsCells("line_win_after_a_jackpot");
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ PGUILD_MEMBER_INFO DescribeMember(Account& account);
 // A clan of the house that only takes part in the rankings, with its members; false for no such clan.
 bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
                         std::vector<PGUILD_MEMBER_INFO>& members);
+// The names of the house's ranking clans, each once.
+std::vector<std::string> RankedClanNames();
 
 // The weekly season that `now` falls in.
 int ClanSeasonOf(int now);

@@ -32,14 +32,17 @@ int NextIndex(Casino& casino) {
     return highest + 1;
 }
 
+// Any clan that the search or the rankings show holds its name, the house's too, whatever the case.
 bool IsTaken(Casino& casino, const std::string& name) {
+    const std::string wanted = ToLower(name);
+    FounderOf(casino, 1);  // makes the house's clans
     for (Account* account : casino.accounts.All()) {
         const FoundedClan& clan = account->State<FoundedClan>();
-        if (clan.index != 0 && FounderOf(casino, clan.index) == account &&
-            ToLower(clan.name) == ToLower(name))
+        if (clan.index != 0 && FounderOf(casino, clan.index) == account && ToLower(clan.name) == wanted)
             return true;
     }
-    return false;
+    return std::ranges::any_of(RankedClanNames(),
+                               [&wanted](const std::string& ranked) { return ToLower(ranked) == wanted; });
 }
 
 CLLSGuildCreateAck Found(Session& session, const CLLSGuildCreateReq& request) {

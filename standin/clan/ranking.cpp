@@ -202,6 +202,17 @@ bool DescribeRankedClan(Casino& casino, int index, PGUILD_INFO& info,
     return true;
 }
 
+std::vector<std::string> RankedClanNames() {
+    std::vector<std::string> names;
+    for (int step = 1; step <= kSteps; ++step) {
+        for (int i = 0; i < kHouseRanked; ++i) {
+            std::string name = HouseRankedOf(step, i).name;
+            if (!std::ranges::count(names, name)) names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 namespace {
 
 const Handlers kRankingHandlers{

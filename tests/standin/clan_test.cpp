@@ -182,6 +182,24 @@ TEST_F(StandinClans, AMasterLeavesOnlyTheLastAndClosesTheClan) {
     EXPECT_EQ(standin::FounderOf(servers.casino(), clan), nullptr);
 }
 
+// The house's clans hold their names, those of the search and of the rankings alike, even before anyone
+// has looked for a clan; a refused name costs nothing.
+TEST_F(StandinClans, AHouseClansNameIsTakenWhateverTheCase) {
+    WireClient lobby = Connect();
+    standin::Account& me = *servers.casino().accounts.Find(lobby.LogIn("device").m_usn);
+    me.SetBalance(standin::Currency::Gems, 100, "test");
+    CLLSGuildCreateReq found;
+    found.m_byIsInvite = 1;
+    for (const char* name : {"royal flush", "Night Owls", "HIGH ROLLERS", "Golden Aces", "midnight foxes"}) {
+        found.m_szGuildName = name;
+        EXPECT_EQ(Code(lobby.Ask<CLLSGuildCreateAck>(found)), 3) << name;
+    }
+    EXPECT_EQ(me.Balance(standin::Currency::Gems), 100);
+    EXPECT_EQ(ClanOf(me), 0);
+    found.m_szGuildName = "Night Owls Two";
+    EXPECT_EQ(Code(lobby.Ask<CLLSGuildCreateAck>(found)), 0);
+}
+
 // A player left behind in a clan that has no keeper any more is not taken into the next clan founded.
 TEST_F(StandinClans, ANewClanTakesInNobodyLeftBehindInAnOldOne) {
     WireClient lobby = Connect();

@@ -342,4 +342,38 @@ TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
     EXPECT_TRUE(CanTap(kClanButton));
 }
 
+// The back key as the new clan's home loads, just after the founding's box, leaves the home for good: it does
+// not come up later by itself over the lobby, where nothing could close it, and the next opening shows it
+// whole.
+TEST_F(ClanAdminTour, TheBackKeyAsTheNewClansHomeLoadsLeavesItForGood) {
+    LoginAs(Veteran().Named("Me"));
+    Tap(kClanButton);
+    WaitUntilShown("WINDOW_JoinClan");
+    WaitUntilIdle();
+    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
+    WaitUntilShown(kCreate);
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
+    Type("Quick Exit");
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    ExpectBox("Your clan has been founded!");
+    servers.Next<CLLSGuildLoadReq>().Delay(1);
+    Tap(kBoxRight);
+    PressBack();
+    Wait(2);
+    EXPECT_FALSE(IsShown(kHome));
+    EXPECT_FALSE(IsShown(kLoading));
+    EXPECT_EQ(servers.Count<CLLSGuildMemberFlagUpdateReq>(), 0);
+
+    Tap(kClanButton);
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Quick Exit! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_TRUE(IsShown(In(kMembers, "BtnLeave")));
+    Tap("WINDOW_UI/Btn_Lobby");
+    WaitUntilGone(kHome);
+    EXPECT_TRUE(CanTap(kClanButton));
+}
+
 }  // namespace

@@ -169,7 +169,14 @@ void WINDOW_Clan_Main::OpenWindow() {
     Job::Make(coOpenWindow());
 }
 
+// Closed while it loaded, or opened once more since: then this opening shows nothing, as nothing could close
+// what it showed.
+bool WINDOW_Clan_Main::IsLeft(int opening) const {
+    return opening != m_nOpenings || !GUIController::instance()->GetWindow(key());
+}
+
 Routine WINDOW_Clan_Main::coOpenWindow() {
+    const int opening = ++m_nOpenings;
     const Handle<MainScene> shell = MainScene::instance();
     const int guildIndex =
         IsOwnClan() ? DB::Packet().cllsLoginAck.value()->m_nGuildIndex : m_nAnotherClanIndex;
@@ -179,9 +186,10 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
     GuildNetworkControl::instance()->m_ClanMemeberInfoAck = nullptr;
     // A clan that did not come, or came without its members, is not shown at all.
     if (!load->isLoaded) {
-        GUIController::instance()->CloseWindow(key());
+        if (!IsLeft(opening)) GUIController::instance()->CloseWindow(key());
         co_return;
     }
+    if (IsLeft(opening)) co_return;
     shell->SetActiveLoadingCircle(true);
 
     if (IsOwnClan()) {
@@ -220,7 +228,9 @@ Routine WINDOW_Clan_Main::coOpenWindow() {
         RefreshBoardPreview();
     }
 
-    shell->SetActiveLoadingCircle(false);
+    // A newer opening keeps the circle up for itself.
+    if (opening == m_nOpenings) shell->SetActiveLoadingCircle(false);
+    if (IsLeft(opening)) co_return;
     WINDOWBase::OpenWindow();
     UpdateClanInfo();
     const auto members = GUIController::instance()->OpenWindow(WINDOW_KEY::clan_member_list);

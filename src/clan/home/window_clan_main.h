@@ -70,6 +70,7 @@ public:
 
 private:
     Routine coOpenWindow();
+    bool IsLeft(int opening) const;
     void RefreshBoardPreview();
     void AfterBoardChange();
     void FillBankHelp();
@@ -77,6 +78,7 @@ private:
 
     int m_nAnotherClanIndex = 0;
     int m_nNewChattingCnt = 0;
+    int m_nOpenings = 0;
     Handle<WINDOW_TopBar> m_windowTopbar;
     Handle<WINDOW_Clan_Ranking> m_windowRanking;
 

@@ -13,7 +13,9 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_button_color.h"
@@ -316,6 +318,238 @@ TEST_F(BlackjackRightSeatTour, ASplitPairsHandsStayClearOfTheSeatsPictures) {
     WaitForState(eBlackJackState::Calculate, 60);
     Wait(1);
     ExpectTheRightSeatsHandsClear();
+}
+
+// Split hands of different seats never lie on one another: two neighbouring seats that both split, and a seat
+// split to its four hands, keep each seat's cards, totals and marks apart from every other seat's, from the
+// seats' pictures, from the printed rules and from the shoe.
+class BlackjackSplitSeatsTour : public BlackjackRightSeatTour {
+protected:
+    // Takes the right-hand seat beside the player's own and lays a chip on each seat in `seats`.
+    void SitAndBet(std::initializer_list<int> seats) {
+        EnterBlackjackTable();
+        WaitForBetting();
+        const Handle<BlackJackGameController> table = Table();
+        ASSERT_EQ(table->myPlayerIndex, 1) << "the player sits in the middle";
+        ASSERT_EQ(table->gameUI->playerInfos.at(kRight).USN, 0) << "the right-hand seat is free";
+        Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnSeat", kRight + 1));
+        WaitFor(
+            "the right-hand seat",
+            [&] { return table->gameUI->playerInfos[kRight].USN == table->GetMyUSN(); }, 5);
+        PickChip(2);
+        for (const int seat : seats) {
+            TapSpot(seat);
+            Wait(0.5);
+            ASSERT_GT(table->betMoneys.at(seat).sign(), 0) << "the bet on seat " << seat;
+        }
+    }
+
+    // The burnt card; a pair of eights to each seat that bet, 10 and 8 to the others' and the dealer's 10
+    // and 7; then the cards drawn.
+    void DealEights(std::vector<int32_t> drawn) {
+        const Handle<BlackJackGameController> table = Table();
+        std::vector<int32_t> cards{Card(13)};
+        for (int round = 0; round < 2; ++round) {
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+                if (table->gameUI->playerInfos.at(hole).USN == 0) continue;
+                if (table->gameUI->playerInfos.at(hole).USN == table->GetMyUSN()) {
+                    if (table->betMoneys.at(hole).sign() > 0) cards.push_back(Card(8, round));
+                } else {
+                    cards.push_back(round == 0 ? Card(10, 2) : Card(8, 3));
+                }
+            }
+            cards.push_back(round == 0 ? Card(10, 1) : Card(7, 3));
+        }
+        cards.insert(cards.end(), drawn.begin(), drawn.end());
+        NextDeal(cards);
+        Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    }
+
+    void WaitForTurn(int hole, int hand, int cards) {
+        WaitFor(
+            Format("hole {0} hand {1} with {2} cards", hole, hand, cards),
+            [&] {
+                const Handle<BlackJackGameController> table = Table();
+                return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == hole &&
+                       table->currCardSetIndex == hand && table->tableMgr->GetCardCount(hole, hand) == cards;
+            },
+            60);
+        Wait(0.5);
+    }
+
+    // The seat splits its pair of eights and the first hand's next two eights too; then each hand draws a 2
+    // or a 3 and stands.
+    void SplitToFourHands(int seat) {
+        SitAndBet({seat});
+        DealEights({Card(8, 2), Card(8, 3), Card(2), Card(3), Card(2, 1), Card(3, 1)});
+        for (int hands = 2; hands <= 4; ++hands) {
+            WaitForTurn(seat, 0, 2);
+            Decide("Split");
+            WaitFor("the split", [&] { return Table()->tableMgr->GetGameCount(seat) == hands; }, 30);
+        }
+        for (int hand = 0; hand < 4; ++hand) {
+            WaitForTurn(seat, hand, 2);
+            ExpectTheSeatsApart({seat});
+            if (hand == 3) Shot(Format("blackjack_four_hands_{0}", seat));
+            Decide("Stand");
+        }
+        WaitForState(eBlackJackState::Calculate, 60);
+        Wait(1);
+        ExpectTheSeatsApart({seat});
+    }
+
+    // What a seat or the dealer shows of its hands in screen pixels: each hand's cards, its total and the
+    // marks shown over it.
+    static std::vector<std::pair<std::string, Rect>> ShownAt(int hole) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        const Handle<Camera> ui = GUIController::instance()->camera;
+        for (int hand = 0; hand < 4; ++hand) {
+            const Rect cards = CardsOnScreen(hole, hand);
+            if (cards.isEmpty()) continue;
+            const std::string which = Format("hole {0} hand {1}'s ", hole, hand);
+            shown.emplace_back(which + "cards", cards);
+            if (const Rect total = TotalOnScreen(hole, hand); !total.isEmpty())
+                shown.emplace_back(which + "total", total);
+            const Handle<BlackJackCardScore> score =
+                Table()->tableMgr->holeInfos.at(hole).gameSetInfos.at(hand);
+            for (const Handle<Node>& mark :
+                 {score->bust, score->win, score->lose, score->push, score->autoStand, score->autoSelectHit,
+                  score->autoSelectStand, score->blackJack})
+                if (mark && mark->activeInHierarchy()) {
+                    const std::array<Vector3, 4> corners =
+                        mark->Get("Plate")->GetComponent<UxRect>()->worldCorners();
+                    Rect box{ui->WorldToScreenPoint(corners[0]).xy(),
+                             ui->WorldToScreenPoint(corners[0]).xy()};
+                    for (const Vector3& corner : corners)
+                        box = box.Including(ui->WorldToScreenPoint(corner).xy());
+                    shown.emplace_back(which + mark->name, box);
+                }
+        }
+        return shown;
+    }
+
+    // The two lines of rules printed on the cloth, in screen pixels.
+    static Rect RulesOnScreen() {
+        const Handle<BlackJackGameController> table = Table();
+        Handle<Node> felt;
+        for (const std::string_view name : {"BG_Green", "BG_Red", "BG_Blue"})
+            if (const Handle<Node> each = table->node()->Get(name); each && each->activeInHierarchy())
+                felt = each;
+        if (!felt) {
+            ADD_FAILURE() << "no cloth";
+            return {};
+        }
+        // The box of the cloth's two printed lines in its picture, 1800 by 975, its dealer's edge on top.
+        constexpr Vector2 kPicture{1800, 975};
+        constexpr Rect kLines{{625, 279}, {1175, 373}};
+        const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
+        const auto at = [&](Vector2 pixel) {
+            return felt->TransformPoint(
+                {(pixel.x / kPicture.x - 0.5f) * size.x, (0.5f - pixel.y / kPicture.y) * size.y, 0});
+        };
+        const std::array<Vector3, 4> corners{at(kLines.min), at({kLines.min.x, kLines.max.y}), at(kLines.max),
+                                             at({kLines.max.x, kLines.min.y})};
+        const Vector2 first = table->mainCamera->WorldToScreenPoint(corners[0]).xy();
+        Rect box{first, first};
+        for (const Vector3& corner : corners)
+            box = box.Including(table->mainCamera->WorldToScreenPoint(corner).xy());
+        return box;
+    }
+
+    // The hands of every seat keep apart from every other seat's and the dealer's; those of `seats` also from
+    // each seat's picture, the printed rules and the shoe.
+    static void ExpectTheSeatsApart(std::initializer_list<int> seats) {
+        constexpr float kApart = 6;
+        const auto meets = [](const Rect& a, const Rect& b) {
+            const Rect around{a.min - Vector2{kApart, kApart}, a.max + Vector2{kApart, kApart}};
+            return !a.isEmpty() && !b.isEmpty() && !around.Intersection(b).isEmpty();
+        };
+        std::array<std::vector<std::pair<std::string, Rect>>, 4> shown;
+        for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole) shown.at(hole) = ShownAt(hole);
+        for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole)
+            for (int other = hole + 1; other <= BlackJackTableManager::kDealer; ++other)
+                for (const auto& [what, box] : shown.at(hole))
+                    for (const auto& [otherWhat, otherBox] : shown.at(other))
+                        EXPECT_FALSE(meets(box, otherBox)) << what << " meets " << otherWhat;
+        std::vector<std::pair<std::string, Rect>> fixed{{"the printed rules", RulesOnScreen()}};
+        for (int seat = 1; seat <= 3; ++seat) {
+            const std::string path = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer", seat);
+            if (IsShown(path)) fixed.emplace_back(path, HudOnScreen(path));
+        }
+        const Handle<Node> shoeNode = Table()->node()->Get("Shoe");
+        const Vector2 shoeHalf = shoeNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+        const Vector2 low =
+            Table()
+                ->mainCamera->WorldToScreenPoint(shoeNode->TransformPoint({-shoeHalf.x, -shoeHalf.y, 0}))
+                .xy();
+        Rect shoe{low, low};
+        for (const Vector2 corner :
+             {Vector2{-shoeHalf.x, shoeHalf.y}, shoeHalf, Vector2{shoeHalf.x, -shoeHalf.y}})
+            shoe = shoe.Including(
+                Table()
+                    ->mainCamera->WorldToScreenPoint(shoeNode->TransformPoint(Vector3::From(corner)))
+                    .xy());
+        fixed.emplace_back("the shoe", shoe);
+        for (const int seat : seats)
+            for (const auto& [what, box] : shown.at(seat))
+                for (const auto& [where, place] : fixed)
+                    EXPECT_FALSE(meets(box, place)) << what << " meets " << where;
+    }
+};
+
+TEST_F(BlackjackSplitSeatsTour, TwoNeighbouringSeatsThatBothSplitKeepTheirHandsApart) {
+    SitAndBet({1, kRight});
+    // Both seats split eights. The middle seat's first hand draws 2, 3 and 2, its second 3 and 2; the
+    // right-hand seat's first hand 2 and 3, its second 3, 2 and 2, and then lets its time run out.
+    DealEights({Card(2, 1), Card(3, 2), Card(2, 3), Card(3), Card(2, 2), Card(2), Card(3, 1), Card(3, 3),
+                Card(2, 1), Card(2, 2)});
+    WaitForTurn(1, 0, 2);
+    ExpectTheSeatsApart({1});
+    Decide("Split");
+    WaitFor("the split", [] { return Table()->tableMgr->GetGameCount(1) == 2; }, 30);
+    for (const int cards : {2, 3, 4}) {
+        WaitForTurn(1, 0, cards);
+        ExpectTheSeatsApart({1});
+        Decide(cards == 4 ? "Stand" : "Hit");
+    }
+    for (const int cards : {2, 3}) {
+        WaitForTurn(1, 1, cards);
+        ExpectTheSeatsApart({1});
+        Decide(cards == 3 ? "Stand" : "Hit");
+    }
+    WaitForTurn(kRight, 0, 2);
+    Decide("Split");
+    WaitFor("the split", [] { return Table()->tableMgr->GetGameCount(kRight) == 2; }, 30);
+    for (const int cards : {2, 3}) {
+        WaitForTurn(kRight, 0, cards);
+        ExpectTheSeatsApart({1, kRight});
+        Decide(cards == 3 ? "Stand" : "Hit");
+    }
+    for (const int cards : {2, 3}) {
+        WaitForTurn(kRight, 1, cards);
+        ExpectTheSeatsApart({1, kRight});
+        Decide("Hit");
+    }
+    WaitForTurn(kRight, 1, 4);
+    ExpectTheSeatsApart({1, kRight});
+    Shot("blackjack_split_seats");
+    const Handle<BlackJackCardScore> score = Table()->tableMgr->holeInfos.at(kRight).gameSetInfos.at(1);
+    WaitFor("the time's stand", [&] { return score->autoSelectStand->activeInHierarchy(); }, 30);
+    Wait(1);
+    ExpectTheSeatsApart({1, kRight});
+    Shot("blackjack_split_seats_time_up");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Wait(1);
+    ExpectTheSeatsApart({1, kRight});
+    Shot("blackjack_split_seats_at_rest");
+}
+
+TEST_F(BlackjackSplitSeatsTour, TheMiddleSeatSplitToFourHandsKeepsThemApartFromTheOthers) {
+    SplitToFourHands(1);
+}
+
+TEST_F(BlackjackSplitSeatsTour, TheRightHandSeatSplitToFourHandsKeepsThemApartFromTheOthers) {
+    SplitToFourHands(kRight);
 }
 
 // The dealer's total, whenever it shows, is the total of the cards the dealer shows.

@@ -21,9 +21,10 @@ constexpr Color kWin{0.784f, 0.96f, 0.352f, 1};
 constexpr float kGrowSeconds = 0.25f;
 // The plate sits just beyond the top edge of its hand's cards, over them, and moves along with the fan's
 // growing edge by half a card step for each card. Both distances are those of this table's cards: a card lies
-// 0.72 to 0.78 long, and the fan steps 0.2.
+// 0.72 to 0.78 long, and the fan steps 0.2. The distance beyond the cards keeps the plate's foot above their
+// edge even at the dealer's hand, which the camera sees most foreshortened.
 constexpr float kScoreSideStep = 0.1f;
-constexpr float kScoreBeyondCards = 0.6f;
+constexpr float kScoreBeyondCards = 0.64f;
 
 Handle<Camera> TableCamera() {
     for (const Handle<Node>& root : Scenes::RootsOf("BlackjackScene")) {

@@ -52,7 +52,7 @@ constexpr Vector3 kSpotTextBeforeTheSeat{-46, 0, 0};
 constexpr Vector3 kDealTextOverTheRules{473, 268, 0};
 constexpr Vector3 kClearTextOverTheRules{360, 268, 0};
 constexpr Vector3 kTwiceTextOverTheRules{188, 268, 0};
-constexpr Vector3 kSpotsTextOverTheRules{-270, 421, 0};
+constexpr Vector3 kSpotsTextOverTheRules{-270, 399, 0};
 // Once three hands are dealt, the felt is theirs: the texts stand in its far right corner, over the shoe.
 constexpr Vector3 kStandTextOverTheShoe{644, 348, 0};
 constexpr Vector3 kDoubleTextOverTheShoe{464, 298, 0};

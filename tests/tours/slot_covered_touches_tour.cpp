@@ -3,6 +3,7 @@
 
 #include "chat/seats/character.h"
 #include "chat/seats/vorin_helper.h"
+#include "flow/info/game_info_control.h"
 #include "hud/window_base_collect.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
@@ -10,8 +11,10 @@
 #include "net/lobby/quests.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_camera.h"
+#include "platform/widgets/ux_touch_shield.h"
 #include "slot/room/window_slot_ui.h"
 #include "standin/account/profile.h"
+#include "support/frames.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -231,6 +234,37 @@ TEST_P(SlotCoveredTouchesMomentTour, NoOnALikeOfferThenLobbySpinsNothing) {
     TapAsAPersonWould(no, shown);
     WaitUntilGone("BubbleLike", 6);
     ExpectTheLobbyWithoutASpin();
+}
+
+// A tap on the OK of a rise in the VIP tiers, at each frame of the window's fading out as it collects by
+// itself: up to its last frame, when nothing of it is left to see but it is not yet hidden, the tap is the
+// window's, as the second tap of a double tap on OK would be, and not the reels'.
+TEST_F(SlotCoveredTouchesTour, ATapOnATierRisesOkAsItFadesOutSpinsNothing) {
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    WaitFor("the room to take input", IsIdle, 5);
+    Remember();
+    for (int frame = 0; frame < 60; ++frame) {
+        DB::Account().tierlevel.set_value(6);
+        GameInfoControl::instance()->ItemBuyTierUp(true, {NoOwner, [] {}});
+        const Vector2 ok = PointOf("WINDOW_TierUp/Bg/BtnOK");
+        const Handle<Node> window = FindShown("WINDOW_TierUp");
+        WaitFor(
+            "the window to collect by itself", [&] { return UxTouchShield::Covers(*window); },
+            WINDOWBase_Collect::AUTOCOLLECT_WAIT + 1);
+        RunFrames(frame);
+        const bool isFading = window->activeSelf();
+        PressAt(ok);
+        ReleaseAt(ok);
+        WaitUntilGone("WINDOW_TierUp", 2);
+        Wait(1.5);
+        ExpectNothingSpentSince();
+        if (!isFading) break;
+    }
+
+    // The reels are the player's again a moment later.
+    TapAt({640, 300});
+    WaitForSpins(spins + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SlotCoveredTouchesMomentTour,

@@ -139,7 +139,10 @@ bool UxCamera::Reaches(const BoxCollider& collider) const {
     const int layer = collider.node()->layer;
     if (!camera()->Sees(layer) || !(eventMask & Layers::MaskOf(layer))) return false;
     const auto rect = collider.node()->GetComponentInParent<UxRect>();
-    return !rect || rect->finalAlpha() >= UxRect::kLeastAlpha;
+    if (!rect || rect->finalAlpha() >= UxRect::kLeastAlpha) return true;
+    // A window that fades out as it closes is still there until it is hidden: under its shield it goes on
+    // stopping the touches that were meant for it, the second tap of a double tap among them.
+    return UxTouchShield::Covers(*collider.node());
 }
 
 void UxCamera::Describe(Fields& fields) {

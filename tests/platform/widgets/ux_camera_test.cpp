@@ -140,6 +140,16 @@ TEST_F(TouchRouting, AShieldedSubtreeStopsTouchesAndAnswersNone) {
     Tap({});
     EXPECT_EQ(TakeLog(), "press release click ");
     EXPECT_FALSE(UxCamera::Raycast(OnScreen({}))->isShielded);
+
+    // Faded out as it closes, it goes on stopping them until it is hidden.
+    const auto panel = window->AddComponent<UxPanel>();
+    panel->set_sortingOrder(1);
+    panel->set_alpha(0);
+    EXPECT_EQ(NameAt({}), "below");
+    UxTouchShield::Raise(window);
+    EXPECT_EQ(NameAt({}), "button");
+    Tap({});
+    EXPECT_EQ(TakeLog(), "");
 }
 
 TEST_F(TouchRouting, AWindowThatOpensOverAHeldButtonTakesItsRelease) {

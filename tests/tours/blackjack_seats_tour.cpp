@@ -1,3 +1,6 @@
+#include <array>
+#include <numeric>
+
 #include "net/records/common.h"
 #include "platform/core/format.h"
 #include "platform/render/camera.h"
@@ -271,6 +274,14 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAnd
     // The next round is the player's too.
     WaitForBetting();
     EXPECT_EQ(cards->GetCardCount(botHole, 0), 0);
+    // The entry's counts had the dealer's hole card out of the shoe already: it is not taken out again as it
+    // turns, and the counters say what the shoe holds.
+    std::array<int, 13> inShoe{};
+    for (const int32_t card : dealer()->shoe) {
+        if (const int rank = card >> 4; rank >= 2 && rank <= 14) ++inShoe.at(static_cast<size_t>(rank - 2));
+    }
+    EXPECT_EQ(table->receiveCardCounts, inShoe);
+    EXPECT_EQ(table->totalReceiveCardCount, 312 - std::accumulate(inShoe.begin(), inShoe.end(), 0));
     start = ShownBalance();
     EXPECT_EQ(start, servers.Balance());
     bet = BetChip(2);

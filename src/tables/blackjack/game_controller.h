@@ -157,6 +157,7 @@ public:
     void ResetCardDeckBr(const TempResetCardDeckBr& packet);
     void UserLevelUp(const TempUserLevelUp& packet);
     void ReceiveCard(int32_t cardIndex);
+    void ReceiveHoleCard(int32_t cardIndex);
     bool IsAllBlackJack() const;
     void CheckBlackjackAchievements(int type);
 
@@ -240,6 +241,9 @@ public:
     std::array<int, 13> receiveCardCounts{};
     int totalReceiveCardCount = 0;
     int remainCardCount = 0;
+    // The room entry's counts already took out the dealer's hole card of the round under way, which the
+    // table has not seen: it is not taken out again when it turns.
+    bool isHoleCardCounted = false;
     int decNum = 6;
 
     // The round.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "framework/log/debug.h"
 #include "framework/utc_timer.h"
@@ -117,6 +118,7 @@ void BlackJackGameController::StartCardBJRoomBr(Ref<TempStartCardBJRoomBr> packe
         gameUI->playerInfos[hole].COMMANDER_USN = packet->m_HoleCommander_usn[hole];
     size_t p = 1;
     float delay = 0;
+    isHoleCardCounted = false;
     // The burnt card and the dealt ones leave the shoe once each; the cut card is not one of them.
     if (!cards.empty()) ReceiveCard(cards[0]);
     const auto deal = [&](int hole, float step) {
@@ -329,7 +331,7 @@ void BlackJackGameController::ResultBJBr(const TempResultBJBr& packet) {
     const bool dealerHasTwo = tableMgr->GetCardCount(kDealer, 0) == 2;
     const auto dealSecond = [&] {
         tableMgr->AddCard(kDealer, packet.m_nDealerCard[1], 0, false, 0);
-        ReceiveCard(packet.m_nDealerCard[1]);
+        ReceiveHoleCard(packet.m_nDealerCard[1]);
     };
     if (gameState() == eBlackJackState::CardFocus) {
         if (!dealerHasTwo && packet.m_nDealerCard.size() >= 2) {
@@ -351,6 +353,7 @@ void BlackJackGameController::ResetCardDeckBr(const TempResetCardDeckBr&) {
     if (gameUI) gameUI->HistoryInit();
     receiveCardCounts.fill(decNum * 4);
     totalReceiveCardCount = 0;
+    isHoleCardCounted = false;
     remainCardCount = kShoeCards;
     gameUI->SetCardCounters(kShoeCards, 0);
     gameUI->LastCardActive(false);
@@ -363,6 +366,11 @@ void BlackJackGameController::ReceiveCard(int32_t cardIndex) {
     --receiveCardCounts.at(counter);
     ++totalReceiveCardCount;
     --remainCardCount;
+}
+
+void BlackJackGameController::ReceiveHoleCard(int32_t cardIndex) {
+    if (std::exchange(isHoleCardCounted, false)) return;
+    ReceiveCard(cardIndex);
 }
 
 void BlackJackGameController::CheckBlackjackAchievements(int type) {

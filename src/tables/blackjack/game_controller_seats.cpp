@@ -248,6 +248,8 @@ void BlackJackGameController::LayRoundUnderWay(const ::EnterBJRoomAck& ack, eBla
         tableMgr->SetCard(hole, hands, doubled, inPlay);
     }
     tableMgr->SetCard(kDealer, {ack.m_DealerCards, {}, {}, {}}, {}, isResult ? 0 : -1);
+    // Dealt but shown alone, the up card has the hole card under it, out of the shoe by the server's counts.
+    isHoleCardCounted = !isResult && status != eBlackJackState::BettingWait && ack.m_DealerCards.size() == 1;
     int onTable = 0;
     for (int hole = 0; hole <= kDealer; ++hole) {
         for (int hand = 0; hand < 4; ++hand) onTable += tableMgr->GetCardCount(hole, hand);

@@ -109,7 +109,7 @@ void CardFocusWaitState::Finish() {
 void CardFocusState::Start(float playTime) {
     StateBase::Start(playTime);
     bc->tableMgr->AddCard(kDealer, bc->resultPair.ExtraPickCard, 0, false, 0);
-    bc->ReceiveCard(bc->resultPair.ExtraPickCard);
+    bc->ReceiveHoleCard(bc->resultPair.ExtraPickCard);
     bc->resultGame.currCardCount = 2;
 }
 

@@ -67,6 +67,18 @@ protected:
     bool Says(std::string_view part) { return Notice().find(part) != std::string::npos; }
 
     static const BigInteger& Chips() { return DB::Account().balance.value(); }
+
+    // Tapped in the lobby, an invitation into a machine sets off the entry into it.
+    void AcceptInvitationTo(SLOT_GAME_ID machine, std::string_view shown) {
+        Push<CLLSUserInviteBr>([&](auto& m) {
+            m.m_szNickName = "Ada", m.m_byGameType = 3, m.m_byInviteType = 1, m.m_byGameGrade = 1;
+            m.m_nGameSubType = static_cast<int>(machine);
+        });
+        EXPECT_TRUE(Says(shown)) << Notice();
+        servers.Every<CLLSQuickEnterGameServerReq>().Ignore();
+        Tap(kGreen);
+        WaitFor("the entry", [&] { return servers.Count<CLLSQuickEnterGameServerReq>() == 1; });
+    }
 };
 
 TEST_F(NoticeTour, EachWaitsItsTurnAndThoseWithNothingToShowAreSteppedOver) {
@@ -177,14 +189,12 @@ TEST_F(NoticeTour, InARoomTheAnswerWaitsForTheLeaveAndGoesToTheFriendWhoWasAccep
 }
 
 TEST_F(NoticeTour, AnInvitationToAMachineLeadsThere) {
-    Push<CLLSUserInviteBr>([](auto& m) {
-        m.m_szNickName = "Ada", m.m_byGameType = 3, m.m_byInviteType = 1, m.m_byGameGrade = 1;
-        m.m_nGameSubType = static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL);
-    });
-    EXPECT_TRUE(Says("Ada invites you to SLOTS(Nalia")) << Notice();
-    servers.Every<CLLSQuickEnterGameServerReq>().Ignore();
-    Tap(kGreen);
-    WaitFor("the entry", [&] { return servers.Count<CLLSQuickEnterGameServerReq>() == 1; });
+    AcceptInvitationTo(SLOT_GAME_ID::NALIAS_WHEEL, "Ada invites you to SLOTS(Nalia");
+}
+
+// One whose packs ship with the app needs no download, also before it has first been opened.
+TEST_F(NoticeTour, AnInvitationToAMachineThatCameWithTheAppLeadsThere) {
+    AcceptInvitationTo(SLOT_GAME_ID::KILLER_WHALE, "Ada invites you to SLOTS(Killer Whale)");
 }
 
 TEST_F(NoticeTour, RewardsAreCreditedOnceAndAFriendsDoesNotWait) {

@@ -76,7 +76,9 @@ void GameAccessControl::GoDirectSlot(int gameId, uint8_t channel, SLOT_ENTER_TYP
     if (!button || !DB::Table().slotGames.ContainsKey(gameId))
         return Debug::LogErrorFormat("GoDirectGame : there is no machine {0}", gameId);
 
-    const bool isDownloaded = SLOT_GAME_ID{gameId} == SLOT_GAME_ID::NALIAS_WHEEL ||
+    // A machine whose packs ship with the app is there to play, as its lobby button and a profile's play
+    // together take it.
+    const bool isDownloaded = SLOT_GAME_ID{gameId} == SLOT_GAME_ID::NALIAS_WHEEL || button->builtIn ||
                               PatchSystem::IsPatched(button->contentPackNames);
     if (IsInLobby()) {
         if (!isDownloaded) return TopBarLink::ClickTournamentGame();

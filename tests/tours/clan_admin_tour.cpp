@@ -342,6 +342,26 @@ TEST_F(ClanAdminTour, RefusedSilentAndOthersChangesLeaveTheListRight) {
     EXPECT_TRUE(CanTap(kClanButton));
 }
 
+// Expelled while the clan's chat is out, the player is left the lobby without it, as the home's own close
+// does: nothing of the clan stays over the lobby's buttons.
+TEST_F(ClanAdminTour, AnExpulsionTakesTheClansChatAwayWithItsHome) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    Tap("WINDOW_Clan/BgBtn/BtnChat");
+    WaitUntilShown("WINDOW_ChatWindow");
+    Wait(1);
+    EXPECT_FALSE(CanTap("WINDOW_Lobby/LeftMine/BtnProfile"));
+
+    standin::BotExpels(servers.casino(), kHouseClan, servers.player().usn);
+    ExpectBox("You have been removed from the clan.");
+    Ok();
+    EXPECT_FALSE(IsShown(kHome));
+    WaitUntilGone("WINDOW_ChatWindow");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("WINDOW_Lobby/LeftMine/BtnProfile"));
+    EXPECT_TRUE(CanTap(kClanButton));
+}
+
 // The back key as the new clan's home loads, just after the founding's box, leaves the home for good: it does
 // not come up later by itself over the lobby, where nothing could close it, and the next opening shows it
 // whole.

@@ -1,3 +1,4 @@
+#include "chat/window_chat_window.h"
 #include "clan/clan_common.h"
 #include "clan/home/window_clan_main.h"
 #include "clan/join/window_clan_join.h"
@@ -129,7 +130,11 @@ void ForgetClanSettings() {
     StoredSettings::DeleteKey("GUILD_LEVEL");
 }
 
+// The clan's chat goes with its home, as when the home is closed: slid out, it would stay over the lobby on a
+// channel the player no longer belongs to.
 void CloseClanWindows() {
+    const auto chat = GUIController::instance()->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow);
+    if (chat && chat->IsChat()) chat->OnEscape();
     Close({WINDOW_KEY::clan_member_info, WINDOW_KEY::clan_admin, WINDOW_KEY::clan_symbol,
            WINDOW_KEY::clan_board_modify, WINDOW_KEY::clan_board_write, WINDOW_KEY::clan_board_read,
            WINDOW_KEY::clan_board_list, WINDOW_KEY::clan_main, WINDOW_KEY::clan_member_list,

@@ -46,6 +46,15 @@ protected:
     static int ClanOf(standin::Account& account) { return account.State<standin::ClanMembership>().clan; }
     static int JobOf(standin::Account& account) { return account.State<standin::ClanRole>().job; }
 
+    // From the lobby's clan button, through the search, to the founding window.
+    void OpenCreate() {
+        Tap(kClanButton);
+        WaitUntilShown("WINDOW_JoinClan");
+        WaitUntilIdle();
+        Tap("WINDOW_JoinClan/Top/BtnCreateNew");
+        WaitUntilShown(kCreate);
+    }
+
     void ExpectGemsAsLedger() {
         EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
         EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
@@ -56,11 +65,7 @@ protected:
 TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     LoginAs(Veteran().Named("Me"));
     const BigInteger gems = servers.Balance(standin::Currency::Gems);
-    Tap(kClanButton);
-    WaitUntilShown("WINDOW_JoinClan");
-    WaitUntilIdle();
-    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
-    WaitUntilShown(kCreate);
+    OpenCreate();
     EXPECT_EQ(TextOf(In(kCreate, "BgBtn/BtnCreate/IcoGem/Label")), "100");
 
     // Names are checked before anything goes.
@@ -258,11 +263,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
 // A name the server refuses is told in words about the name, and the clan's price stays with the player.
 TEST_F(ClanAdminTour, ATakenNameIsRefusedInWordsThatFitAClanAndCostsNothing) {
     LoginAs(Veteran());
-    Tap(kClanButton);
-    WaitUntilShown("WINDOW_JoinClan");
-    WaitUntilIdle();
-    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
-    WaitUntilShown(kCreate);
+    OpenCreate();
     // The house's clan holds the name, whatever its case.
     Tap(In(kCreate, "GuildSymbol/EnteraName"));
     Type("royal flush");
@@ -367,11 +368,7 @@ TEST_F(ClanAdminTour, AnExpulsionTakesTheClansChatAwayWithItsHome) {
 // whole.
 TEST_F(ClanAdminTour, TheBackKeyAsTheNewClansHomeLoadsLeavesItForGood) {
     LoginAs(Veteran().Named("Me"));
-    Tap(kClanButton);
-    WaitUntilShown("WINDOW_JoinClan");
-    WaitUntilIdle();
-    Tap("WINDOW_JoinClan/Top/BtnCreateNew");
-    WaitUntilShown(kCreate);
+    OpenCreate();
     Tap(In(kCreate, "GuildSymbol/EnteraName"));
     Type("Quick Exit");
     Tap(In(kCreate, "BgBtn/BtnCreate"));

@@ -304,6 +304,20 @@ Rect BlackjackTour::HudOnScreen(std::string_view path) {
     return BlackjackScreenBox(GUIController::instance()->camera, corners);
 }
 
+Rect BlackjackTour::MarkOnScreen(const Handle<Node>& mark) {
+    const std::array<Vector3, 4> corners = mark->Get("Plate")->GetComponent<UxRect>()->worldCorners();
+    return BlackjackScreenBox(GUIController::instance()->camera, corners);
+}
+
+Rect BlackjackTour::ShoeOnScreen() {
+    const Handle<Node> shoe = Table()->node()->Get("Shoe");
+    const Vector2 half = shoe->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+    const std::array<Vector3, 4> corners{
+        shoe->TransformPoint({-half.x, -half.y, 0}), shoe->TransformPoint({-half.x, half.y, 0}),
+        shoe->TransformPoint({half.x, half.y, 0}), shoe->TransformPoint({half.x, -half.y, 0})};
+    return BlackjackScreenBox(Table()->mainCamera, corners);
+}
+
 void BlackjackTour::ExpectTheEmoticonStripClear() {
     const Rect strip = HudOnScreen("WINDOW_GAMEUI/BottomRight/EmoticonBJ/Bg/Plate");
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole)

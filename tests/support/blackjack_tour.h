@@ -66,6 +66,9 @@ protected:
     static Ring SpotOnScreen(int hole);
     // A shown part of the HUD, in screen pixels.
     static Rect HudOnScreen(std::string_view path);
+    // A mark shown over a hand, such as its bust or its win, by its plate; and the shoe; in screen pixels.
+    static Rect MarkOnScreen(const Handle<Node>& mark);
+    static Rect ShoeOnScreen();
     // The open emoticon strip covers no spot's ring and none of the chip selector.
     static void ExpectTheEmoticonStripClear();
 

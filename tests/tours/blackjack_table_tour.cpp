@@ -179,20 +179,24 @@ class BlackjackRightSeatTour : public BlackjackTableTour {
 protected:
     static constexpr int kRight = 2;
 
-    // Takes the free right-hand seat beside the player's own and lays a chip on it alone.
-    void SitOnTheRightAndBet() {
+    // Takes the free right-hand seat beside the player's own, in the middle, and lays a chip on each seat in
+    // `seats`, on the right-hand one alone unless told.
+    void SitOnTheRightAndBet(std::initializer_list<int> seats = {kRight}) {
         EnterBlackjackTable();
         WaitForBetting();
         const Handle<BlackJackGameController> table = Table();
+        ASSERT_EQ(table->myPlayerIndex, 1) << "the player sits in the middle";
         ASSERT_EQ(table->gameUI->playerInfos.at(kRight).USN, 0) << "the right-hand seat is free";
         Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnSeat", kRight + 1));
         WaitFor(
             "the right-hand seat",
             [&] { return table->gameUI->playerInfos[kRight].USN == table->GetMyUSN(); }, 5);
         PickChip(2);
-        TapSpot(kRight);
-        Wait(0.5);
-        ASSERT_GT(table->betMoneys.at(kRight).sign(), 0) << "the bet on the right-hand seat";
+        for (const int seat : seats) {
+            TapSpot(seat);
+            Wait(0.5);
+            ASSERT_GT(table->betMoneys.at(seat).sign(), 0) << "the bet on seat " << seat;
+        }
         Shot("blackjack_right_seat");
     }
 
@@ -213,14 +217,13 @@ protected:
         Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     }
 
-    void WaitForTheRightsTurn(int hand, int cards) {
+    void WaitForTurn(int hole, int hand, int cards) {
         WaitFor(
-            "the right-hand seat's turn",
+            Format("hole {0} hand {1} with {2} cards", hole, hand, cards),
             [&] {
                 const Handle<BlackJackGameController> table = Table();
-                return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == kRight &&
-                       table->currCardSetIndex == hand &&
-                       table->tableMgr->GetCardCount(kRight, hand) == cards;
+                return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == hole &&
+                       table->currCardSetIndex == hand && table->tableMgr->GetCardCount(hole, hand) == cards;
             },
             60);
         Wait(0.5);
@@ -249,16 +252,7 @@ protected:
                 Table()->tableMgr->holeInfos.at(kRight).gameSetInfos.at(hand);
             for (const Handle<Node>& mark :
                  {score->bust, score->win, score->lose, score->push, score->autoStand})
-                if (mark && mark->activeInHierarchy()) {
-                    const std::array<Vector3, 4> corners =
-                        mark->Get("Plate")->GetComponent<UxRect>()->worldCorners();
-                    Rect box{GUIController::instance()->camera->WorldToScreenPoint(corners[0]).xy(),
-                             GUIController::instance()->camera->WorldToScreenPoint(corners[0]).xy()};
-                    for (const Vector3& corner : corners)
-                        box =
-                            box.Including(GUIController::instance()->camera->WorldToScreenPoint(corner).xy());
-                    drawn.emplace_back(mark->name, box);
-                }
+                if (mark && mark->activeInHierarchy()) drawn.emplace_back(mark->name, MarkOnScreen(mark));
             for (const auto& [what, box] : drawn) {
                 if (box.isEmpty()) continue;
                 const Rect around{box.min - Vector2{kApart, kApart}, box.max + Vector2{kApart, kApart}};
@@ -276,7 +270,7 @@ TEST_F(BlackjackRightSeatTour, ALongHandThatBustsStaysClearOfTheSeatsPictures) {
     // 2 and 3, then 2, 3, 4 (14 on five cards) and a king: bust on six.
     DealToTheRight({Card(2), Card(3, 1)}, {Card(2, 2), Card(3, 3), Card(4), Card(13, 1)});
     for (int cards = 2; cards <= 5; ++cards) {
-        WaitForTheRightsTurn(0, cards);
+        WaitForTurn(kRight, 0, cards);
         ExpectTheRightSeatsHandsClear();
         Decide("Hit");
     }
@@ -296,22 +290,22 @@ TEST_F(BlackjackRightSeatTour, ASplitPairsHandsStayClearOfTheSeatsPictures) {
     // Eights split: the first hand draws 2, 3, 2 and 3 (18 on five cards), the second 2, 2, 3 and 2 (17).
     DealToTheRight({Card(8), Card(8, 1)}, {Card(2, 1), Card(3, 2), Card(2, 3), Card(3), Card(2, 2), Card(2),
                                            Card(3, 1), Card(2, 1)});
-    WaitForTheRightsTurn(0, 2);
+    WaitForTurn(kRight, 0, 2);
     Decide("Split");
     for (int cards = 2; cards <= 4; ++cards) {
-        WaitForTheRightsTurn(0, cards);
+        WaitForTurn(kRight, 0, cards);
         ExpectTheRightSeatsHandsClear();
         Decide("Hit");
     }
-    WaitForTheRightsTurn(0, 5);
+    WaitForTurn(kRight, 0, 5);
     ExpectTheRightSeatsHandsClear();
     Decide("Stand");
     for (int cards = 2; cards <= 4; ++cards) {
-        WaitForTheRightsTurn(1, cards);
+        WaitForTurn(kRight, 1, cards);
         ExpectTheRightSeatsHandsClear();
         Decide("Hit");
     }
-    WaitForTheRightsTurn(1, 5);
+    WaitForTurn(kRight, 1, 5);
     ExpectTheRightSeatsHandsClear();
     Shot("blackjack_right_split");
     Decide("Stand");
@@ -325,25 +319,6 @@ TEST_F(BlackjackRightSeatTour, ASplitPairsHandsStayClearOfTheSeatsPictures) {
 // seats' pictures, from the printed rules and from the shoe.
 class BlackjackSplitSeatsTour : public BlackjackRightSeatTour {
 protected:
-    // Takes the right-hand seat beside the player's own and lays a chip on each seat in `seats`.
-    void SitAndBet(std::initializer_list<int> seats) {
-        EnterBlackjackTable();
-        WaitForBetting();
-        const Handle<BlackJackGameController> table = Table();
-        ASSERT_EQ(table->myPlayerIndex, 1) << "the player sits in the middle";
-        ASSERT_EQ(table->gameUI->playerInfos.at(kRight).USN, 0) << "the right-hand seat is free";
-        Tap(Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnSeat", kRight + 1));
-        WaitFor(
-            "the right-hand seat",
-            [&] { return table->gameUI->playerInfos[kRight].USN == table->GetMyUSN(); }, 5);
-        PickChip(2);
-        for (const int seat : seats) {
-            TapSpot(seat);
-            Wait(0.5);
-            ASSERT_GT(table->betMoneys.at(seat).sign(), 0) << "the bet on seat " << seat;
-        }
-    }
-
     // The burnt card; a pair of eights to each seat that bet, 10 and 8 to the others' and the dealer's 10
     // and 7; then the cards drawn.
     void DealEights(std::vector<int32_t> drawn) {
@@ -365,22 +340,10 @@ protected:
         Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
     }
 
-    void WaitForTurn(int hole, int hand, int cards) {
-        WaitFor(
-            Format("hole {0} hand {1} with {2} cards", hole, hand, cards),
-            [&] {
-                const Handle<BlackJackGameController> table = Table();
-                return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == hole &&
-                       table->currCardSetIndex == hand && table->tableMgr->GetCardCount(hole, hand) == cards;
-            },
-            60);
-        Wait(0.5);
-    }
-
     // The seat splits its pair of eights and the first hand's next two eights too; then each hand draws a 2
     // or a 3 and stands.
     void SplitToFourHands(int seat) {
-        SitAndBet({seat});
+        SitOnTheRightAndBet({seat});
         DealEights({Card(8, 2), Card(8, 3), Card(2), Card(3), Card(2, 1), Card(3, 1)});
         for (int hands = 2; hands <= 4; ++hands) {
             WaitForTurn(seat, 0, 2);
@@ -402,7 +365,6 @@ protected:
     // marks shown over it.
     static std::vector<std::pair<std::string, Rect>> ShownAt(int hole) {
         std::vector<std::pair<std::string, Rect>> shown;
-        const Handle<Camera> ui = GUIController::instance()->camera;
         for (int hand = 0; hand < 4; ++hand) {
             const Rect cards = CardsOnScreen(hole, hand);
             if (cards.isEmpty()) continue;
@@ -415,15 +377,8 @@ protected:
             for (const Handle<Node>& mark :
                  {score->bust, score->win, score->lose, score->push, score->autoStand, score->autoSelectHit,
                   score->autoSelectStand, score->blackJack})
-                if (mark && mark->activeInHierarchy()) {
-                    const std::array<Vector3, 4> corners =
-                        mark->Get("Plate")->GetComponent<UxRect>()->worldCorners();
-                    Rect box{ui->WorldToScreenPoint(corners[0]).xy(),
-                             ui->WorldToScreenPoint(corners[0]).xy()};
-                    for (const Vector3& corner : corners)
-                        box = box.Including(ui->WorldToScreenPoint(corner).xy());
-                    shown.emplace_back(which + mark->name, box);
-                }
+                if (mark && mark->activeInHierarchy())
+                    shown.emplace_back(which + mark->name, MarkOnScreen(mark));
         }
         return shown;
     }
@@ -476,20 +431,7 @@ protected:
             const std::string path = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/InfoBgPlayer", seat);
             if (IsShown(path)) fixed.emplace_back(path, HudOnScreen(path));
         }
-        const Handle<Node> shoeNode = Table()->node()->Get("Shoe");
-        const Vector2 shoeHalf = shoeNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
-        const Vector2 low =
-            Table()
-                ->mainCamera->WorldToScreenPoint(shoeNode->TransformPoint({-shoeHalf.x, -shoeHalf.y, 0}))
-                .xy();
-        Rect shoe{low, low};
-        for (const Vector2 corner :
-             {Vector2{-shoeHalf.x, shoeHalf.y}, shoeHalf, Vector2{shoeHalf.x, -shoeHalf.y}})
-            shoe = shoe.Including(
-                Table()
-                    ->mainCamera->WorldToScreenPoint(shoeNode->TransformPoint(Vector3::From(corner)))
-                    .xy());
-        fixed.emplace_back("the shoe", shoe);
+        fixed.emplace_back("the shoe", ShoeOnScreen());
         for (const int seat : seats)
             for (const auto& [what, box] : shown.at(seat))
                 for (const auto& [where, place] : fixed)
@@ -498,7 +440,7 @@ protected:
 };
 
 TEST_F(BlackjackSplitSeatsTour, TwoNeighbouringSeatsThatBothSplitKeepTheirHandsApart) {
-    SitAndBet({1, kRight});
+    SitOnTheRightAndBet({1, kRight});
     // Both seats split eights. The middle seat's first hand draws 2, 3 and 2, its second 3 and 2; the
     // right-hand seat's first hand 2 and 3, its second 3, 2 and 2, and then lets its time run out.
     DealEights({Card(2, 1), Card(3, 2), Card(2, 3), Card(3), Card(2, 2), Card(2), Card(3, 1), Card(3, 3),

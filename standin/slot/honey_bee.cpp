@@ -18,6 +18,14 @@ struct HoneySeries {
     JSON_FIELDS(multiplier, queuedPicks)
 };
 
+struct SpinWishes {
+    bool isWished = false;  // the spin shows what it was asked for
+};
+
+void NoteWish(const SpinRequested& request) {
+    request.seat.session.State<SpinWishes>().isWished = request.wish.has_value();
+}
+
 bool IsHoney(uint8_t key) {
     return key >= kFirstHoney && key <= kLastHoney;
 }
@@ -29,6 +37,12 @@ void PickTheSeries(const SpinDrawn& spin) {
     if (seat.room.kind.machine != kGame) return;
     Round& round = seat.round;
     HoneySeries& series = seat.account.State<HoneySeries>();
+    if (!round.isFree && !seat.session.State<SpinWishes>().isWished) {
+        if (std::optional<Keys> run = RunGivenTo(seat.machine, seat.session.casino.random, round.keys)) {
+            round.keys = std::move(*run);
+            round.scatters = seat.machine.Judge(round.keys).scatters;
+        }
+    }
     if (!round.isFree && round.awaitsPick) {
         const std::vector<int> picks = series.queuedPicks.empty() ? DrawPicks(seat.session.casino.random)
                                                                   : std::exchange(series.queuedPicks, {});
@@ -42,7 +56,7 @@ void PickTheSeries(const SpinDrawn& spin) {
     round.multiplier = round.isFree ? multiplier : 0;
 }
 
-const Handlers kHoneyBeeHandlers{When<SpinDrawn>(PickTheSeries)};
+const Handlers kHoneyBeeHandlers{When<SpinRequested>(NoteWish), When<SpinDrawn>(PickTheSeries)};
 
 }  // namespace
 
@@ -66,6 +80,23 @@ Outcome Paid(const Machine& machine, Outcome outcome) {
         outcome.bucksPay = int64_t{kJackpots.at(std::min<size_t>(run - kShortestRun, kJackpots.size() - 1))} *
                            machine.payUnit;
     return outcome;
+}
+
+std::optional<Keys> RunGivenTo(const Machine& machine, RandomSource& random, Keys keys) {
+    if (random.Range(0, 1000) >= kRunsPerMille) return std::nullopt;
+    // The round holds the free spins already, and the honey could take their scatters away.
+    if (machine.Judge(keys).startsFeature()) return std::nullopt;
+    const int rows = machine.rows();
+    const int reels = static_cast<int>(std::ssize(keys)) / rows;
+    // Of a hundred runs, one fills the whole screen and nine fill four reels.
+    const int draw = random.Range(0, 100);
+    const int length = std::min(reels, draw == 0   ? kShortestRun + 2
+                                       : draw < 10 ? kShortestRun + 1
+                                                   : kShortestRun);
+    const int first = random.Range(0, reels - length + 1);
+    for (int cell = first * rows; cell < (first + length) * rows; ++cell)
+        keys[cell] = static_cast<uint8_t>(random.Range(kFirstHoney, kLastHoney + 1));
+    return keys;
 }
 
 std::vector<int> DrawPicks(RandomSource& random) {

@@ -545,7 +545,10 @@ double ReturnOfHoneyBee(const Machine& machine, int spins) {
     double paid = 0;
     int series = 0;
     for (int spin = 0; spin < spins; ++spin) {
-        const Outcome outcome = honey_bee::Paid(machine, machine.Draw(random, {}));
+        Outcome outcome = machine.Draw(random, {});
+        if (const auto keys = honey_bee::RunGivenTo(machine, random, outcome.keys))
+            outcome = machine.Judge(*keys);
+        outcome = honey_bee::Paid(machine, std::move(outcome));
         paid += double(outcome.pay());
         if (!outcome.winsFreeSpins()) continue;
         ++series;
@@ -589,6 +592,43 @@ TEST(StandinHoneyBee, ReelsFullOfHoneySideBySideWinTheJackpotOfTheirNumber) {
         EXPECT_EQ(Paid(machine, machine.Judge(keys)).bucksPay, int64_t{jackpot} * machine.payUnit)
             << testing::PrintToString(keys);
     }
+}
+
+// The strips hold too little honey side by side for a reel full of it, so the servers give some paid spins a
+// run of such reels; a result whose scatters won free spins, which the round holds at once, keeps them.
+TEST(StandinHoneyBee, AGivenRunOfHoneyWinsItsJackpotButNeverTakesAwayTheFreeSpinsWon) {
+    using namespace honey_bee;
+    const Machine machine(PackedTables(), kGame);
+    constexpr uint8_t kDaisy = 20;
+    // Reel-major, four cells a reel: a daisy on each of the first three reels.
+    const Keys scatters = {kDaisy, 2, 3, 4, kDaisy, 5, 6, 7, kDaisy, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Keys plain = {2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 3};
+    ASSERT_TRUE(machine.Judge(scatters).winsFreeSpins());
+    ASSERT_EQ(RunOf(plain, machine.rows()), 0);
+
+    // The draws: whether a run is given, its length, and its first reel.
+    const struct {
+        double length;
+        double first;
+        int run;
+        int jackpot;
+    } cases[] = {{50, 2, 3, 20}, {9, 1, 4, 100}, {0, 0, 5, 500}};
+    for (const auto& [length, first, run, jackpot] : cases) {
+        RandomSource random;
+        random.Script({0, length, first});
+        const std::optional<Keys> given = RunGivenTo(machine, random, plain);
+        ASSERT_TRUE(given) << run << " reels";
+        EXPECT_EQ(RunOf(*given, machine.rows()), run);
+        EXPECT_EQ(std::ranges::mismatch(*given, plain).in1 - given->begin(),
+                  static_cast<int>(first) * machine.rows())
+            << run;
+        EXPECT_EQ(Paid(machine, machine.Judge(*given)).bucksPay, int64_t{jackpot} * machine.payUnit) << run;
+    }
+
+    RandomSource random;
+    random.Script({0, kRunsPerMille});
+    EXPECT_FALSE(RunGivenTo(machine, random, scatters)) << "the free spins stay";
+    EXPECT_FALSE(RunGivenTo(machine, random, plain)) << "a draw that gives none";
 }
 
 TEST(StandinHoneyBee, ThePicksAreAtMostNineAndHoldSomeSpins) {

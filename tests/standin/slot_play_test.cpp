@@ -3,6 +3,7 @@
 #include "net/game/slot_features.h"
 #include "net/lobby/slots.h"
 #include "standin/slot/burning_seven.h"
+#include "standin/slot/honey_bee.h"
 #include "standin/slot/jungle_king.h"
 #include "standin/slot/play.h"
 #include "standin_test.h"
@@ -15,6 +16,7 @@ constexpr int kZeus = 8;
 constexpr int kGoldenSecret = 16;
 constexpr int kJungleKing = 32;
 constexpr int kBurningSeven = 35;
+constexpr int kHoneyBee = 48;
 
 BigInteger Amount(const MoneyText& text) {
     return BigInteger::Parse(text);
@@ -193,6 +195,27 @@ TEST_F(StandinSlot, BurningSevensPaidSpinsNowAndThenBurnTheFirstReels) {
         player->game.Ask<SlotJackpotEndAck>(SlotJackpotEndReq());
     }
     EXPECT_EQ(alight, 2) << "in " << spins << " paid spins";
+}
+
+// Reels full of honey side by side win a jackpot, which the strips alone never show; the servers give some
+// paid spins one, and pay it with the spin.
+TEST_F(StandinSlot, HoneyBeesPaidSpinsNowAndThenShowReelsFullOfHoney) {
+    GiveChips();
+    Enter(kHoneyBee);
+    int spins = 0;
+    bool isShown = false;
+    for (; spins < 10'000 && !isShown; ++spins) {
+        const auto reply = player->game.Ask<SpinReelAck>(SpinReelReq());
+        ASSERT_EQ(Code(reply), 0) << "spin " << spins;
+        const RESULT_SLOT_REEL& result = reply.m_ResultSlotReel;
+        if (const int run = standin::honey_bee::RunOf(result.m_SymbolList, 4); run > 0) {
+            isShown = true;
+            EXPECT_GE(Amount(result.m_iResultSlotWinMoney), bet * standin::honey_bee::kJackpots.at(run - 3));
+        }
+        EndSpin();
+        player->game.Ask<SlotJackpotEndAck>(SlotJackpotEndReq());  // refused but after a jackpot
+    }
+    EXPECT_TRUE(isShown) << "in " << spins << " paid spins";
 }
 
 // The pools go on growing from where they stood, and the house hits them while the servers are stopped as it

@@ -331,6 +331,11 @@ TEST_F(HoneyBeeTour, ReelsFullOfHoneyStopUnderTensionAndTheirRunIsFramed) {
     const Handle<Node> run = WaitUntilShown(Format("{0}/AnimationPanel/Line_win_5", kHoneyBeeRoot), 40);
     EXPECT_EQ(run->localPosition().x, 0);
     ShotOf("jackpot_run");
+    // Its title keeps below the line over the reels where the jackpots that others hit are told.
+    const Rect news = AreaOf("WINDOW_GAMEUI/Slot_UI/JackPot/Notice/Panel_JackPot");
+    const Rect title = AreaOf(Format("{0}/AnimationPanel/Line_win_5/Title", kHoneyBeeRoot));
+    EXPECT_TRUE(title.Intersection(news).isEmpty())
+        << title.min.y << ".." << title.max.y << " " << news.min.y;
     WaitUntilIdle();
     ExpectSettled();
     EXPECT_EQ(ShownBalance(), before - Bet() + Bet() * 500);

@@ -83,6 +83,8 @@ public:
     void ShowTournamentResult();
     // At a scene's end: only the daily missions stay queued.
     void AllclearPopList();
+    // A window that has come by itself over the notice that is shown sends it back to wait for it.
+    void PutNoticeBack();
     static void GoDirectTournamentPlay();
 
     void CheckDailyGem() override;

@@ -44,6 +44,10 @@ void WINDOW_TopBar::AllclearPopList() {
     notices_->AllclearPopList();
 }
 
+void WINDOW_TopBar::PutNoticeBack() {
+    notices_->PutBack();
+}
+
 void WINDOW_TopBar::GoDirectTournamentPlay() {
     NoticeQueue::GoDirectTournamentPlay();
 }

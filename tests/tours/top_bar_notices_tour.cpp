@@ -274,11 +274,52 @@ TEST_F(NoticeTour, InJackpotStarsRoomTheAlarmWaitsForTheBoxesOnly) {
     EXPECT_TRUE(CanTap(kGreen));
     Tap(kCancel);
     WaitUntilIdle();
+    // The mission that the bonus completed waited its turn behind the alarm.
+    WaitFor("the notices to run out", [&] { return Notice().empty(); }, 10);
 
     alarmIn(61);
     WaitUntilShown(kGreen, 2);
     EXPECT_TRUE(Says("starts in 1 minute"));
     EXPECT_TRUE(CanTap(kGreen));
+}
+
+// A machine's celebration dims it, the bar with it: the lucky symbol's notice for the few seconds before the
+// free spins, a big win's banner until the offer of a round on the house, which comes by itself and dims it
+// in turn until it is answered. The alarm that falls due under a celebration waits for it and for the offer
+// that follows, where it came under the banner, and then under the offer's dim, its Join out of reach.
+TEST_F(NoticeTour, AnAlarmThatFallsDueUnderACelebrationWaitsForItAndForTheOfferOfARound) {
+    constexpr std::string_view kOffer = "WINDOW_FreeSendDrink/Bg/Buttons/BtnNo";
+    const auto alarmInAMinute = [] {
+        DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+            SLOT_TOURNAMENT_INFO{.m_tStartTime = UTCTimer::instance().tournamentServerTime() + 60}));
+    };
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    for (const auto& [wish, cover, isOffered] : {std::tuple{WinOf(6), "WINDOW_Slot_Win_n/BigWin", true},
+                                                 std::tuple{FreeSpins(), "freespin_symbol_change", false}}) {
+        SCOPED_TRACE(cover);
+        servers.NextSpin(wish);
+        Spin();
+        WaitUntilShown(cover, 30);
+        alarmInAMinute();
+        Wait(1.5);
+        ASSERT_TRUE(IsShown(cover)) << "the alarm fell due under it";
+        bool isShownUnderIt = false;
+        for (; IsShown(cover); Wait(0.1)) isShownUnderIt |= !Notice().empty();
+        if (isOffered) {
+            PointOf(kOffer);
+            for (; CanTap(kOffer); Wait(0.1)) isShownUnderIt |= !Notice().empty();
+        }
+        EXPECT_FALSE(isShownUnderIt);
+        WaitUntilShown(kGreen, 3);
+        EXPECT_TRUE(Says("starts in 1 minute"));
+        Tap(kCancel);
+        WaitUntilIdle();
+        // Missions that the spins completed wait their turn behind the alarm.
+        WaitFor("the notices to run out", [&] { return Notice().empty(); }, 30);
+    }
+    // The celebrations' window stays open, and empty, over the machine after them.
+    alarmInAMinute();
+    WaitUntilShown(kGreen, 2);
 }
 
 // A store left open past the start: the alarm that waited under it would say the start is a minute away. It

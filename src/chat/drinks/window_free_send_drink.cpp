@@ -1,6 +1,7 @@
 #include "chat/drinks/window_free_send_drink.h"
 
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "net/connections/game_server.h"
@@ -35,6 +36,9 @@ void WINDOW_FreeSendDrink::RegisterCallback(Action<> yesCallback, Action<> noCal
 
 void WINDOW_FreeSendDrink::OpenWindow() {
     WINDOWBase::OpenWindow();
+    // It comes by itself after a big win, often as a notice has just dropped from the bar, whose place its
+    // dim covers, and whose button it would take until it is answered.
+    if (const auto bar = WINDOW_TopBar::Find()) bar->PutNoticeBack();
     _closeBubble = false;
     closeTimer_.Stop();
     closeTimer_ = StartRoutine(CloseTimer());

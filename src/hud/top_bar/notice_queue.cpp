@@ -157,10 +157,11 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
     return notice;
 }
 
-// A bonus game's window, Nalia's backdrop or her pick of an item, that has come over the bar hides the
-// notice's place; so does any window over the bar that dims the screen, the store or a level-up, whose dim
-// would also take the tap meant for the notice's button; so does a lesson, and a machine's offer to return a
-// like, whose words the notice would hide.
+// A bonus game's window, a machine's celebration of a win or of a feature (the lucky symbol's notice among
+// them), Nalia's backdrop or her pick of an item, that has come over the bar hides the notice's place; so
+// does any window over the bar that dims the screen, the store or a level-up, whose dim would also take the
+// tap meant for the notice's button; so does a lesson, and a machine's offer to return a like, whose words
+// the notice would hide.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
@@ -170,13 +171,15 @@ bool NoticeQueue::IsPlaceCovered() const {
         return cover && cover != self && cover->node()->activeSelf() &&
                cover->currDepth() > self->currDepth();
     };
-    // Jackpot Star's boxes keep their window open, and empty, over the machine between runs.
+    // Jackpot Star's boxes keep their window open, and empty, over the machine between runs; so does a
+    // machine's celebration once it has played.
     const auto showsAnything = [](const Handle<WINDOWBase>& cover) {
         return std::ranges::any_of(cover->node()->GetComponentsInChildren<UxWidget>(),
                                    [](const Handle<UxWidget>& widget) { return widget->isVisible(); });
     };
     const bool isUnderAWindow = std::ranges::any_of(
-        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::nalia, WINDOW_KEY::buynalia}, [&](WINDOW_KEY key) {
+        std::array{WINDOW_KEY::slot_bonusgame, WINDOW_KEY::slot_win, WINDOW_KEY::nalia, WINDOW_KEY::buynalia},
+        [&](WINDOW_KEY key) {
             const Handle<WINDOWBase> cover = gui->GetWindow(key);
             return isOver(cover) && showsAnything(cover);
         });
@@ -222,6 +225,12 @@ void NoticeQueue::Present() {
     panel_->SetActive(true);
     contents->GetComponent<UxTweenAlpha>()->Replay();
     CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::GoByItself});
+}
+
+void NoticeQueue::PutBack() {
+    if (!isPopupShow_ || !panel_->activeSelf()) return;
+    GameUnLockClose();
+    StartRoutine(ShowOnceUncovered(), kUncoveredWait);
 }
 
 void NoticeQueue::FadeOut() {

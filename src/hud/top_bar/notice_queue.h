@@ -27,6 +27,8 @@ public:
     // It is never queued, and covers whatever is shown.
     void ShowTournamentResult();
     void AllclearPopList();
+    // The notice that is shown goes, to come again in full once its place is no longer covered.
+    void PutBack();
 
     // Claims the daily mission at the head. No button needs it while the servers pay with the notice.
     void OnClick_Claim();

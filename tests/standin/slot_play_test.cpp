@@ -54,8 +54,9 @@ protected:
     int EndSpin() { return Code(player->game.Ask<SLotSpinEndAck>(SLotSpinEndReq())); }
     // Enough for thousands of spins.
     void GiveChips() {
-        servers.casino().Run(
-            [&] { servers.player().Credit(standin::Currency::Chips, BigInteger::Pow(10, 12), "to play with"); });
+        servers.casino().Run([&] {
+            servers.player().Credit(standin::Currency::Chips, BigInteger::Pow(10, 12), "to play with");
+        });
     }
     int ChangeBet(const char* to) {
         return Code(player->game.Ask<UpdateSlotBetInfoAck>(UpdateSlotBetInfoReq(to)));

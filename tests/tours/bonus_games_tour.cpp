@@ -579,9 +579,11 @@ TEST_F(SlotTutorialTour, ATournamentsAlarmAtTheBonusOpeningWaitsForTheLessonsEnd
     EXPECT_FALSE(IsShown(kJoin));
     Tap(kBonusGamesResultOk);
     Tap("WINDOW_Nalia2/.../BtnBlue");
+    // The bonus's win offers a round of drinks; the alarm waits until it is answered.
+    constexpr std::string_view kNoDrinks = "WINDOW_FreeSendDrink/Bg/Buttons/BtnNo";
+    WaitUntilShown(kNoDrinks, 5);
+    Tap(kNoDrinks);
     WaitUntilShown(kJoin, 5);
-    // The bonus's win offers a round of drinks, which comes over the alarm.
-    Tap("WINDOW_FreeSendDrink/Bg/Buttons/BtnNo");
     Tap(kJoin);
     WaitFor(
         "the tournament's room",

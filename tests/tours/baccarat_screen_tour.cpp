@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -8,6 +10,8 @@
 #include "platform/core/format.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/physics.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
@@ -339,6 +343,143 @@ TEST_F(BaccaratScreenTour, TheTablesBannersLeaveTheFeltsPrintedWordsInSight) {
         150);
     expectClear(winner, false);
     expectClear("WINDOW_BaccaratGameInfo/PlayMessage/Place Your Bet", true);
+}
+
+// The spots printed on the felt (1120 by 600 pixels), and the words printed on them, by area.
+struct PrintedSpot {
+    uint8_t area;
+    std::string_view collider, note;
+    Rect spot;
+    Vector2 word, wordHalf;
+};
+const std::array<PrintedSpot, 5> kPrintedSpots{{
+    {BaccaratGameController::Player, "PlayerBet", "Player", {{150, 392}, {550, 536}}, {350, 464}, {96, 20}},
+    {BaccaratGameController::Banker, "BankerBet", "Banker", {{570, 392}, {970, 536}}, {770, 464}, {100, 20}},
+    {BaccaratGameController::Tie, "TieBet", "TIE", {{440, 232}, {680, 352}}, {560, 292}, {32, 15}},
+    {BaccaratGameController::PlayerPair,
+     "PlayerPairBet",
+     "PPair",
+     {{150, 232}, {390, 352}},
+     {270, 292},
+     {54, 13}},
+    {BaccaratGameController::BankerPair,
+     "BankerPairBet",
+     "BPair",
+     {{730, 232}, {970, 352}},
+     {850, 292},
+     {54, 13}},
+}};
+constexpr Vector2 kFeltPixels{1120, 600};
+
+// A tap anywhere on a spot printed on the felt bets on that spot and on no other: the Player's and the
+// Banker's side by side do not share their middle.
+TEST_F(BaccaratScreenTour, ATapOnAPrintedSpotFindsThatSpotAlone) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    const Handle<BaccaratGameController> table = Table(1);
+    const Handle<Node> felt = table->node()->Get("Felt");
+    for (const PrintedSpot& printed : kPrintedSpots) {
+        const Vector2 inset{14, 14};
+        const Vector2 lo = printed.spot.min + inset, hi = printed.spot.max - inset;
+        for (const Vector2 pixel :
+             {lo, hi, Vector2{lo.x, hi.y}, Vector2{hi.x, lo.y}, printed.spot.center()}) {
+            const Vector2 seen = PictureOnTheScreen(table, felt, kFeltPixels, pixel, {0, 0}).center();
+            std::vector<std::string> found;
+            for (const auto& hit : Physics::RaycastAll(table->mainCamera->ScreenPointToRay(seen),
+                                                       Layers::MaskOf(Layers::kDefault)))
+                if (hit.node->parent() && hit.node->parent()->name == "Areas")
+                    found.push_back(hit.node->name);
+            EXPECT_THAT(found, testing::ElementsAre(std::string(printed.collider)))
+                << "at the felt's pixel " << pixel.x << ", " << pixel.y;
+        }
+    }
+    // The Banker's spot where it meets the Player's takes a Banker bet.
+    PickChip(1);
+    TapAt(PictureOnTheScreen(table, felt, kFeltPixels, {600, 500}, {0, 0}).center());
+    WaitFor(
+        "the Banker's bet",
+        [&] { return table->GetBettingSum(BaccaratGameController::Banker, 0).sign() > 0; }, 5);
+    EXPECT_EQ(table->GetBettingSum(BaccaratGameController::Player, 0).sign(), 0);
+}
+
+// An area's notes, that its maximum is reached and that a bet is over the limit, say so beside what they are
+// about: they leave every spot's printed word, the felt's payouts and the player's chips in sight, and keep
+// apart from each other.
+TEST_F(BaccaratScreenTour, AnAreasNotesLeaveTheFeltsWordsAndThePlayersChipsInSight) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    const Handle<BaccaratGameController> table = Table(1);
+    const Handle<Node> felt = table->node()->Get("Felt");
+    const Handle<Camera> ui = GUIController::instance()->camera;
+    const auto noteOnTheScreen = [&](const Handle<Node>& note) {
+        std::optional<Rect> drawn;
+        for (const Vector3& point : note->GetComponent<UxWidget>()->worldCorners()) {
+            const Vector2 seen = ui->WorldToScreenPoint(point).xy();
+            drawn = drawn ? drawn->Including(seen) : Rect{seen, seen};
+        }
+        return *drawn;
+    };
+    const auto expectClear = [&](std::string_view shot) {
+        std::vector<std::pair<std::string, Rect>> notes,
+            kept{{"the felt's payouts", PictureOnTheScreen(table, felt, kFeltPixels, {560, 116}, {270, 10})}};
+        for (const PrintedSpot& printed : kPrintedSpots) {
+            kept.emplace_back(Format("the word of {0}", printed.note),
+                              PictureOnTheScreen(table, felt, kFeltPixels, printed.word, printed.wordHalf));
+            for (const auto& [stack, chips] : table->bettingChips[printed.area])
+                for (const Handle<BaccaratChip>& chip : chips)
+                    if (stack == 0 && chip && chip->node()->activeInHierarchy())
+                        kept.emplace_back(Format("the player's chip on {0}", printed.note),
+                                          PictureOnTheScreen(table, chip->node()->FindDescendant("Face"),
+                                                             {1, 1}, {0.5f, 0.5f}, {0.5f, 0.5f}));
+            for (const std::string_view kind : {"Max", "BetLimit"}) {
+                const std::string path =
+                    Format("WINDOW_BaccaratGameInfo/BetMessage/{0}/{1}", printed.note, kind);
+                if (NoteShows(path)) notes.emplace_back(path, noteOnTheScreen(FindShown(path)));
+            }
+        }
+        Shot(shot);
+        for (size_t n = 0; n < notes.size(); ++n) {
+            const auto& [path, note] = notes[n];
+            for (const auto& [what, box] : kept)
+                EXPECT_TRUE(note.Intersection(box).isEmpty())
+                    << path << " covers " << what << ": it spans " << note.min.x << ".." << note.max.x
+                    << " x " << note.min.y << ".." << note.max.y << ", that " << box.min.x << ".."
+                    << box.max.x << " x " << box.min.y << ".." << box.max.y;
+            for (size_t m = n + 1; m < notes.size(); ++m)
+                EXPECT_TRUE(note.Intersection(notes[m].second).isEmpty())
+                    << path << " meets " << notes[m].first;
+        }
+        return notes.size();
+    };
+    // A chip beyond each area's limit, twice: the first is cut to the limit, the second refused.
+    PickChip(5);
+    for (const std::string_view area : {"PlayerBet", "TieBet", "PlayerPairBet", "BankerPairBet"}) {
+        const PrintedSpot& printed =
+            *std::ranges::find(kPrintedSpots, area, [](const PrintedSpot& each) { return each.collider; });
+        TapArea(area);
+        WaitUntilShown(Format("WINDOW_BaccaratGameInfo/BetMessage/{0}/Max", printed.note), 5);
+        Wait(1);
+        TapArea(area);
+        WaitFor(
+            "the over-the-limit note",
+            [&] {
+                return NoteShows(Format("WINDOW_BaccaratGameInfo/BetMessage/{0}/BetLimit", printed.note));
+            },
+            5);
+        Wait(0.3);
+        EXPECT_GE(expectClear(Format("baccarat_notes_{0}", printed.note)), 2u) << area;
+    }
+    WaitForState(1, GameState::ClearTable, 90);
+    WaitForBetting(1);
+    TapArea("BankerBet");
+    WaitUntilShown("WINDOW_BaccaratGameInfo/BetMessage/Banker/Max", 5);
+    Wait(1);
+    TapArea("BankerBet");
+    WaitFor(
+        "the over-the-limit note",
+        [] { return NoteShows("WINDOW_BaccaratGameInfo/BetMessage/Banker/BetLimit"); }, 5);
+    Wait(0.3);
+    EXPECT_EQ(expectClear("baccarat_notes_Banker"), 2u);
 }
 
 TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {

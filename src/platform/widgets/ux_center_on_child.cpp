@@ -55,24 +55,53 @@ void UxCenterOnChild::OnStarted() {
     Recenter();
 }
 
+void UxCenterOnChild::NoteDragStart() {
+    if (nextPageThreshold <= 0 || !FindScrollView()) return;
+    const Handle<Node> present = centered_ && centered_->activeSelf() ? centered_ : Nearest();
+    stepsAtDragStart_ = StepsToCenter();
+    presentStepAtDragStart_ = present ? StepToCenter(*present) : Vector2();
+}
+
 void UxCenterOnChild::SettleAfterDrag(Vector2 drag) {
     const Handle<Node> nearest = Nearest();
-    if (nearest == centered_ && nextPageThreshold > 0 && drag.length() > nextPageThreshold) {
-        TurnPage(drag);
-    } else {
-        CenterOn(nearest);
-    }
+    const auto startSteps = std::exchange(stepsAtDragStart_, {});
+    const bool isPresent = nearest == centered_;
+    if (nextPageThreshold <= 0 || (isPresent && drag.length() <= nextPageThreshold)) return CenterOn(nearest);
+    // A paged list turns one page a swipe, however hard the flick or long the drag: to the child that stood
+    // next to the present one, that way, as the drag began.
+    const Handle<Node> next = PageAhead(startSteps, presentStepAtDragStart_, drag);
+    if (next && next->activeSelf()) return CenterOn(next);
+    TurnPage(drag);
 }
 
 void UxCenterOnChild::TurnPage(Vector2 direction) {
     const Handle<Node> present = centered_ && centered_->activeSelf() ? centered_ : Nearest();
     if (!present) return;
-    const Vector2 presentStep = StepToCenter(*present);
-    const Handle<Node> next = Cheapest(*node(), [&](const Node& child) {
-        const Vector2 further = (StepToCenter(child) - presentStep) * direction;
-        return further.x + further.y > 0 ? std::optional(further.x + further.y) : std::nullopt;
-    });
+    const Handle<Node> next = PageAhead(StepsToCenter(), StepToCenter(*present), direction);
     CenterOn(next ? next : present);
+}
+
+Handle<Node> UxCenterOnChild::PageAhead(const std::vector<std::pair<Handle<Node>, Vector2>>& steps,
+                                        Vector2 present, Vector2 direction) {
+    Handle<Node> best;
+    float bestFurther = 0;
+    for (const auto& [child, step] : steps) {
+        const Vector2 along = (step - present) * direction;
+        const float further = along.x + along.y;
+        if (further > 0 && (!best || further < bestFurther)) {
+            best = child;
+            bestFurther = further;
+        }
+    }
+    return best;
+}
+
+std::vector<std::pair<Handle<Node>, Vector2>> UxCenterOnChild::StepsToCenter() const {
+    std::vector<std::pair<Handle<Node>, Vector2>> steps;
+    for (const Handle<Node>& child : node()->children()) {
+        if (child->activeSelf()) steps.emplace_back(child, StepToCenter(*child));
+    }
+    return steps;
 }
 
 Handle<Node> UxCenterOnChild::Nearest() const {

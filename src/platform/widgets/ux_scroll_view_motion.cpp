@@ -131,6 +131,7 @@ float UxScrollView::GlideSeconds() const {
 
 void UxScrollView::BeginMoving() {
     isMoving_ = needsCentering_ = true;
+    if (centering_ && centering_->isActiveAndEnabled()) centering_->NoteDragStart();
     onDragStarted.Raise();
 }
 

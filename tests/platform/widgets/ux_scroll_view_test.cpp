@@ -178,3 +178,31 @@ TEST_F(Scrolling, AnEndlessListTurnsPageByPage) {
     EXPECT_NEAR(scrolled(), -600, 0.02);
     EXPECT_EQ(finished, 7);
 }
+
+// However hard the flick or long the drag, a paged list comes to rest on the page next to the one it left:
+// a list of three that turned two pages for a flick never showed the one beside the first.
+TEST_F(Scrolling, APagedListTurnsOnePageForAFlickOrALongDrag) {
+    rows->AddComponent<UxWrapContent>();
+    const auto centering = rows->AddComponent<UxCenterOnChild>();
+    centering->nextPageThreshold = 20;
+    AddRows(3);
+    RunSeconds(1);
+
+    struct Swipe {
+        const char* what;
+        float distance;
+        bool isFlick;
+        const char* expected;
+    };
+    for (const Swipe& swipe : {Swipe{"a flick", -80, true, "2"}, Swipe{"a drag over two pages", -230, false, "1"},
+                               Swipe{"a flick the other way", 80, true, "2"}}) {
+        if (swipe.isFlick) {
+            Flick({0, swipe.distance});
+            RunSeconds(1.5);
+        } else {
+            DragAndRest({0, swipe.distance});
+        }
+        EXPECT_EQ(NameAt({}), swipe.expected) << swipe.what;
+        EXPECT_EQ(centering->centeredObject()->name, swipe.expected) << swipe.what;
+    }
+}

@@ -287,6 +287,56 @@ TEST_F(ItemOfferTour, ALevelItemOfferedAsTheBaccaratLessonStartsGivesItsFirstPag
     WaitUntilShown("WINDOW_ToolTip/.../1_Circle", 5);
 }
 
+// A level item that falls due while the baccarat lesson plays its first game waits for the lesson: the
+// game's end offered it over the lesson, which led no further until it was bought. The lesson's room is
+// found with a quick fling, as a person swipes, which turned the ring of rooms two rooms on, past it.
+TEST_F(ItemOfferTour, ALevelItemDueInTheBaccaratLessonWaitsForItsEnd) {
+    constexpr int kStep = 2;
+    using Step = BaccaratTutorial::State;
+    const auto waitForStep = [this](Step step, double limit) {
+        WaitFor(EnumName(step), [step] { return BaccaratTutorial::instance()->curState() == step; }, limit);
+        Wait(0.6);
+    };
+    constexpr std::string_view kNext = "WINDOW_ToolTip/Bg/Next/Label/Next";
+    LoginAs(Learner(kStep).AtLevel(6 + 2 * kStep).With<standin::Tutorials>([](auto& stages) {
+        stages.baccarat = 0;
+    }));
+    WaitForLobby();
+    Wait(3);
+    ASSERT_FALSE(IsShown(kOffer)) << "one level short";
+    PickBaccaratChannel();
+    AnswerMascot();
+    waitForStep(Step::SectionSelectMsg, kLoadingLimit);
+    Tap(kNext);
+    waitForStep(Step::SectionScroll, 5);
+    Drag(kPointedAt, {-600, 0}, 0.08);
+    waitForStep(Step::SectionTap, 5);
+    Tap(kPointedAt);
+    waitForStep(Step::Step1_Nalia_countMsg, kLoadingLimit);
+    DB::Account().level.set_value(static_cast<int16_t>(7 + 2 * kStep));
+    AnswerMascot();
+    for (const Step step : {Step::Step1_Spot_Msg, Step::Step1_Betting_Msg}) {
+        waitForStep(step, 5);
+        Tap(kNext);
+    }
+    waitForStep(Step::Step1_Betting_Banker, 5);
+    Tap(kPointedAt);
+    waitForStep(Step::Step1_CardScroll, 20);
+    Wait(1.5);
+    Touch({760, 200}, {760, 640}, 0.6);
+    bool isOffered = false;
+    WaitFor(
+        "the lesson's word on the boards",
+        [&] {
+            isOffered = isOffered || IsShown(kOffer);
+            return BaccaratTutorial::instance()->curState() == Step::Step1_Nalia_ScoreBoardMsg;
+        },
+        60);
+    Wait(3);
+    EXPECT_FALSE(isOffered || IsShown(kOffer)) << "over the lesson";
+    EXPECT_EQ(Stages().levelItem, kStep - 1);
+}
+
 TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {
     servers.Next<CLLSTutorialCompleteReq>().Refuse<CLLSTutorialCompleteAck>(1);
     LoginAs(Learner(3));

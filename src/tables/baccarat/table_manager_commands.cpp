@@ -18,6 +18,7 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
+#include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/sound_players.h"
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/table_manager.h"
@@ -309,6 +310,9 @@ void BaccaratTableManager::CheckItemTutorial(int table) {
     waitingChains_.push_back(table);
     if (isChainWindowOpen_) return;
     isChainWindowOpen_ = true;
+    // The lesson's games lead every tap until it ends: a level item due meanwhile waits for a later end of a
+    // game, or the lobby the lesson ends in, rather than come over it.
+    if (BaccaratTutorial::instance()->IsPlaying()) return ContinueWaitingChains();
     // However the tutorial ends, the tables waiting for it go on.
     const bool isDue =
         GameInfoControl::instance()->ItemBuyTutorialCheck({this, [this](bool) { ContinueWaitingChains(); }});

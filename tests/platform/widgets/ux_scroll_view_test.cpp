@@ -194,8 +194,9 @@ TEST_F(Scrolling, APagedListTurnsOnePageForAFlickOrALongDrag) {
         bool isFlick;
         const char* expected;
     };
-    for (const Swipe& swipe : {Swipe{"a flick", -80, true, "2"}, Swipe{"a drag over two pages", -230, false, "1"},
-                               Swipe{"a flick the other way", 80, true, "2"}}) {
+    for (const Swipe& swipe :
+         {Swipe{"a flick", -80, true, "2"}, Swipe{"a drag over two pages", -230, false, "1"},
+          Swipe{"a flick the other way", 80, true, "2"}}) {
         if (swipe.isFlick) {
             Flick({0, swipe.distance});
             RunSeconds(1.5);

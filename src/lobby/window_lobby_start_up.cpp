@@ -164,6 +164,10 @@ void WINDOW_LOBBY::EnterDirectly() {
             return access->QuickEnter(type, id, channel, SLOT_ENTER_TYPE::NONE,
                                       game.directGameEnterInvite.value());
         case GameAccessControl::kBlackjack:
+            // A friend's invitation taken in another room leads to the friend's table, as one taken here
+            // does; the channels are for the links and banners that name only the game.
+            if (game.directGameEnterInvite.value())
+                return access->QuickEnter(type, id, channel, SLOT_ENTER_TYPE::NONE, true);
             DB::Blackjack().enterBJTutorialSingleRoom.set_value(DB::Blackjack().quickEnterSingleRoom.value());
             OnButtonDown_EnterBlackjack();
             GameInfoControl::instance()->NaliaConditionCheck(Popup::BLACKJACK_TUTORIAL_START);

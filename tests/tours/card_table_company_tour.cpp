@@ -224,6 +224,27 @@ TEST_F(BlackjackCompanyTour, AnInvitationToAStandardTableAfterAHighLimitCardGive
     ExpectTheTableOf(kStandard);
 }
 
+// An invitation to the friend's blackjack table, taken at a baccarat table, leads through the lobby to the
+// friend's table, where the channels' list came up instead.
+TEST_F(BaccaratCompanyTour, AnInvitationToBlackjackTakenAtAnotherTableLeadsToTheFriendsTable) {
+    EnterBaccaratRoom();
+    mia->SitsAt(GameAccessControl::kBlackjack, kStandard);
+    mia->Invites(servers.playerUsn);
+    WaitUntilShown(kAcceptInvitation);
+    Tap(kAcceptInvitation);
+    WaitFor(
+        "the blackjack table",
+        [] {
+            return Scenes::active() == "BlackjackScene" && !MainScene::instance()->IsLoading() &&
+                   BlackjackTable();
+        },
+        kLoadingLimit);
+    const standin::Account& friendAccount = *servers.casino().accounts.Find(mia->usn());
+    ASSERT_NE(RoomOfPlayer(), nullptr);
+    EXPECT_EQ(RoomOfPlayer(), servers.casino().State<standin::Rooms>().RoomOf(friendAccount));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
 // No card tapped in this run: the first table followed to is High Limit, the next Standard.
 TEST_F(BlackjackCompanyTour, EachTableFollowedToGivesItsOwnLimitsWhenNoCardWasTapped) {
     mia->IsFollowedTo(GameAccessControl::kBlackjack, kHighLimit);

@@ -99,12 +99,14 @@ TEST_F(Scrolling, TheEndsGiveWayOnlyWithTheSpring) {
 
 TEST_F(Scrolling, AFlickRunsOnThroughRowsThatComeIntoBeing) {
     AddRows(5);
-    Frame::At(Frame::Phase::Layout).Add(NoOwner, [this] {
+    Frame::At(Frame::Phase::Layout).Add(rows.get(), [this] {
         rows->set_localPosition({0, -100 * std::floor(scrolled() / 100)});
     });
     Flick({0, 300});
     RunSeconds(3);
     EXPECT_GT(scrolled(), 1200);
+    // The frames go on after this test, which must not be called back once it has gone.
+    Frame::At(Frame::Phase::Layout).RemoveAllOf(rows.get());
 }
 
 TEST_F(Scrolling, ShortContentKeepsToItsPivot) {
@@ -157,6 +159,7 @@ TEST_F(Scrolling, AScrollBarAndItsViewFollowEachOther) {
     Press({200, 0});
     MoveBy({0, -75});
     EXPECT_NEAR(scrolled(), 300, 0.1);
+    Release();
 }
 
 TEST_F(Scrolling, AnEndlessListTurnsPageByPage) {

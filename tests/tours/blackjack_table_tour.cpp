@@ -285,6 +285,47 @@ TEST_F(BlackjackRightSeatTour, ALongHandThatBustsStaysClearOfTheSeatsPictures) {
     ExpectTheRightSeatsHandsClear();
 }
 
+// The amounts bet on each spot, the player's own with its cancel button and the others', keep apart from
+// each other and from every seat's picture, name, balance and leave button, at the outer seats too.
+TEST_F(BlackjackRightSeatTour, TheAmountsBetLeaveTheSeatsNamesAndBalancesInSight) {
+    SitOnTheRightAndBet({0, kRight});
+    const Handle<WINDOW_BlackJackGameUI> hud = Table()->gameUI;
+    std::vector<std::pair<std::string, Rect>> seats, amounts;
+    for (int seat = 1; seat <= 3; ++seat) {
+        for (const std::string_view part :
+             {"InfoBgPlayer", "InfoBgPlayer/Container_Cover", "InfoBgPlayer/BtnX"}) {
+            const std::string path = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/{1}", seat, part);
+            if (IsShown(path)) seats.emplace_back(path, HudOnScreen(path));
+        }
+    }
+    ASSERT_GE(seats.size(), 6u) << "two seats held at least";
+    for (int hole = 0; hole < 3; ++hole) {
+        // Both amounts of every spot at once, as when another player also bets on the player's spot.
+        hud->AmountBetActive(hole, true);
+        hud->AmountCancleButActive(hole, true);
+        for (const std::string_view part :
+             {"AmountBet/Plate", "AmountBet/BtnCancelBet", "AmountBetOthers/Plate"}) {
+            const std::string path = Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/{1}", hole + 1, part);
+            amounts.emplace_back(path, HudOnScreen(path));
+        }
+    }
+    Shot("blackjack_amounts_bet");
+    for (size_t n = 0; n < amounts.size(); ++n) {
+        const auto& [path, box] = amounts[n];
+        for (const auto& [seat, picture] : seats)
+            EXPECT_TRUE(box.Intersection(picture).isEmpty())
+                << path << " runs over " << seat << ": " << box.min.x << ".." << box.max.x << " x "
+                << box.min.y << ".." << box.max.y << ", that " << picture.min.x << ".." << picture.max.x
+                << " x " << picture.min.y << ".." << picture.max.y;
+        // A label's own cancel button stands on its plate's end.
+        const auto label = [](std::string_view part) { return part.substr(0, part.rfind('/')); };
+        for (size_t m = n + 1; m < amounts.size(); ++m)
+            if (label(path) != label(amounts[m].first))
+                EXPECT_TRUE(box.Intersection(amounts[m].second).isEmpty())
+                    << path << " meets " << amounts[m].first;
+    }
+}
+
 TEST_F(BlackjackRightSeatTour, ASplitPairsHandsStayClearOfTheSeatsPictures) {
     SitOnTheRightAndBet();
     // Eights split: the first hand draws 2, 3, 2 and 3 (18 on five cards), the second 2, 2, 3 and 2 (17).

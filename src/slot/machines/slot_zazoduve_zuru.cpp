@@ -64,10 +64,10 @@ std::string SpinSound(int index) {
 
 }  // namespace
 
-// Three reels whose middle line holds what the machine stages: a light over each reel for the wilds and wheels
-// that land there, tension on the last reel when the first two can still make a line, and the multiplying
-// wilds that leap onto the last reel before the cash wheel opens. Four jackpots beside the reels follow the
-// bet, and each spin has the next of five tunes.
+// Three reels whose middle line holds what the machine stages: a light over each reel for the wilds and
+// wheels that land there, tension on the last reel when the first two can still make a line, and the
+// multiplying wilds that leap onto the last reel before the cash wheel opens. Four jackpots beside the reels
+// follow the bet, and each spin has the next of five tunes.
 class SlotZazoduveZuru final : public SlotBase {
 public:
     static constexpr SLOT_GAME_ID kGame = SLOT_GAME_ID::ZAZODUVE_ZURU;
@@ -124,7 +124,8 @@ public:
             CalculateSymbolJumpDuration(0) + kWheelOpeningBetweenJumps + CalculateSymbolJumpDuration(1);
         for (int reel = 0; reel < std::ssize(reels); ++reel) {
             const uint8_t key = CentreKey(reel);
-            if (IsWild(key) || key == KEY_BONUS) CentreCell(reel)->StartAnimation(SYMBOL_ANIMATION_TYPE::PAYLINE);
+            if (IsWild(key) || key == KEY_BONUS)
+                CentreCell(reel)->StartAnimation(SYMBOL_ANIMATION_TYPE::PAYLINE);
         }
         AllReelLightsOpen();
         StartJob(SymbolsJump());
@@ -238,7 +239,9 @@ private:
         reelLights.at(reel)->SetActive(false);
     }
 
-    float CalculateSymbolJumpDuration(int reel) const { return IsMultiplierWild(CentreKey(reel)) ? 1.f : 0.f; }
+    float CalculateSymbolJumpDuration(int reel) const {
+        return IsMultiplierWild(CentreKey(reel)) ? 1.f : 0.f;
+    }
 
     Routine SymbolsJump() {
         co_yield Seconds(kBeforeJump);
@@ -272,7 +275,8 @@ private:
     }
 
     void StartChangeJackpotMoney(const BigInteger& from, const BigInteger& to) {
-        for (int i = 0; i < kJackpots; ++i) changeJackpotMoneyRoutines[i] = StartRoutine(WriteMoneyString(i, from, to));
+        for (int i = 0; i < kJackpots; ++i)
+            changeJackpotMoneyRoutines[i] = StartRoutine(WriteMoneyString(i, from, to));
     }
 
     void StopChangeJackpotMoney() {

@@ -4,8 +4,8 @@
 
 #include "framework/utils/money.h"
 #include "platform/core/format.h"
-#include "platform/scene/node.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/node.h"
 #include "platform/widgets/ux_label.h"
 
 REGISTER_COMPONENT(BlackJackWinAmount);

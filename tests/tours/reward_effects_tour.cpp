@@ -3,6 +3,7 @@
 #include "flow/content/content_pack_manager.h"
 #include "framework/sound/sound_controller.h"
 #include "hud/window_top_bar.h"
+#include "model/db/account.h"
 #include "platform/audio/played_sounds.h"
 #include "platform/widgets/ux_widget.h"
 #include "support/blueprints.h"
@@ -64,6 +65,27 @@ TEST_F(RewardEffectsTour, RewardsFlyToTheTopBarWhichCountsThem) {
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"), "120");
     for (const char* effect : {"Par_ChipsMove", "Par_GemMove", "Par_FeverExp", "GainLabelEffect"})
         EXPECT_FALSE(IsShown(effect)) << effect;
+}
+
+// A gift counted on the bar while chips fly is not lost from it when they land, whichever lands last, and
+// what a flight's own callbacks credit is counted once.
+TEST_F(RewardEffectsTour, TheBarEndsOnTheBalanceThoughMoreReachedItDuringTheFlight) {
+    auto& balance = DB::Account().balance;
+    balance.set_value(1'000'000);
+    bar->UpdateChip(balance.value());
+    const auto credit = [&balance](int chips) {
+        return Action<>{NoOwner, [&balance, chips] { balance.set_value(balance.value() + chips); }};
+    };
+    Job::Make(effects->AddChipEffect(Gift({-200, -140}), nullptr, "", 40'000, 1'040'000, nullptr,
+                                     {.startCallback = credit(40'000)}));
+    Job::Make(effects->AddChipEffect(Gift({200, -140}), nullptr, "", 3'000, 1'043'000, nullptr,
+                                     {.endCallback = credit(3'000)}));
+    Wait(0.3);
+    balance.set_value(balance.value() + 500'000);
+    effects->StartIncreaseEffect(500'000, balance.value(), INCREASETYPE::CHIP_TOPBAR);
+    Wait(3);
+    EXPECT_EQ(balance.value(), 1'543'000);
+    EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), "1,543,000");
 }
 
 TEST_F(RewardEffectsTour, ChipsThatCannotFlyStillCallBackAndGemsOnlyIfThereAreAny) {

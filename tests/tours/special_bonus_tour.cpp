@@ -4,6 +4,7 @@
 #include "model/db/packet.h"
 #include "net/game/slot.h"
 #include "standin/shop/purchases.h"
+#include "standin/slot/machine.h"
 #include "support/slot_tour.h"
 #include "tables/blackjack/game_controller.h"
 #include "ui/gui_controller.h"
@@ -71,6 +72,24 @@ TEST_F(SpecialBonusTour, TheBonusReachesTheBalanceHoweverHerTellingEnds) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
     Play(Loss());
     EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// The tenth cycle is a round of free spins that wins: the bonus is told as its chips fly to the top bar, and
+// a tournament's timed pop closes the mascot at once. The flight lands after the bonus was counted, and the
+// bar still ends on the balance.
+TEST_F(SpecialBonusTour, ABonusPaidWhileTheFreeSpinsChipsFlyStaysOnTheBar) {
+    for (int spin = 1; spin < 10; ++spin) Play(Loss());
+    const int freeSpins =
+        standin::Machine::Of(servers.casino(), int(SLOT_GAME_ID::TREASURE_OF_ZEUS)).freeSpinCount;
+    servers.NextSpin(FreeSpins());
+    QueueSpins(freeSpins, WinOf(20));
+    Spin();
+    WaitUntilShown("WINDOW_Nalia2", kCycleLimit);
+    GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(4);
+    EXPECT_EQ(BonusesBooked(), 1);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

@@ -4,6 +4,7 @@
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/money.h"
+#include "model/db/account.h"
 #include "platform/core/clock.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/particles/particle_system.h"
@@ -166,10 +167,15 @@ Routine EffectManager::AddChipEffect(Handle<Node> trans_start, Handle<Node> tran
     Fly(flight, trans_start, trans_end, sortLayerName, during);
     PlayCoins();
     options.startCallback();
+    // The top bar's count-up as they land replaces any that began meanwhile, so what else reached the balance
+    // during the flight (a gift, a bet) is counted with these chips rather than lost from the bar.
+    const bool countsBalance = topBar() && chipLabel == topBar()->money;
+    const BigInteger balanceAtSetOff = DB::Account().balance.value();
     if (during != 0) co_yield Seconds(during);
 
     if (options.bShowLabelIncrease) {
         const INCREASETYPE type = options.increaseType.value_or(INCREASETYPE::CHIP_TOPBAR);
+        if (countsBalance) targetval += DB::Account().balance.value() - balanceAtSetOff;
         Job::StopAndMake(coChipIncrease_, IncreaseChipEffect(addValue, targetval, type, chipLabel));
     }
     options.endCallback();

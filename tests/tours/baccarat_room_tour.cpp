@@ -28,6 +28,7 @@
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/baccarat/baccarat_tutorial.h"
 #include "tables/baccarat/snapshots.h"
+#include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_betting_5chips.h"
 #include "ui/gui_controller.h"
@@ -599,6 +600,21 @@ TEST_F(BaccaratRoomTour, ADoubleTapOnRebetKeepsTheBetsItLays) {
 // reward the first time, and by the special offer once that is taken.
 class BaccaratLowBalanceTour : public BaccaratRoomTour {
 protected:
+    // A reply sent between two frames is read at the start of the next.
+    static constexpr int kFramesToLand = 1;
+
+    // Some table ends its clearing within so many frames.
+    static bool TableAboutToClear(int frames) {
+        for (int number = 1; number <= 3; ++number) {
+            const Handle<BaccaratGameController> table = Table(number);
+            const auto& state = table->State(GameState::ClearTable);
+            if (table->gameState() == GameState::ClearTable && !state.isFinish &&
+                state.currPlayTime + frames * Clock::kFrameSeconds >= state.totalPlayTime)
+                return true;
+        }
+        return false;
+    }
+
     explicit BaccaratLowBalanceTour(int takenFlags = 0)
         : BaccaratRoomTour(Veteran().WithChips(150'000).With<standin::GameFlags>(
               [=](standin::GameFlags& flags) { flags.taken = takenFlags; })) {}
@@ -637,6 +653,33 @@ TEST_F(BaccaratLowBalanceTour, TheAllInRewardComesAtTheRoundsEnd) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_GE(ShownBalance(), DB::Game().enterGameLockTableInfo.value()->minBet);
     WaitForState(1, GameState::Betting, 60);
+}
+
+// Another table may end its round in the very frame in which the answer to the first ask lands, before the
+// game has taken it in, and ask again. The refusal of that second ask, which sends the player to the store,
+// leaves the reward that she tells of whole.
+TEST_F(BaccaratLowBalanceTour, TheAllInRewardAskedAgainAsItsAnswerLandsIsPaidOnce) {
+    std::weak_ptr<standin::Session> lobby;
+    servers.Next<CLLSAllinRewardReq>().Do(
+        [&lobby](standin::Session& session) { lobby = session.weak_from_this(); });
+    LoseATieBet();
+    WaitFor("the first ask", [&] { return !lobby.expired(); }, 120);
+    WaitFor("another table about to end its round", [] { return TableAboutToClear(kFramesToLand); }, 120);
+    lobby.lock()->Handle(CLLSAllinRewardReq{});
+    WaitFor("the second ask", [this] { return servers.Count<CLLSAllinRewardReq>() == 2; }, 1);
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    WaitFor("the hostess", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); });
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
+    EXPECT_EQ(TextOf("WINDOW_Nalia2/.../ChipLabel"), "10.00M");
+    Tap("WINDOW_Nalia2/.../BtnPink");
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    const auto ledger = servers.player().Ledger();
+    EXPECT_EQ(std::ranges::count(ledger, std::string("all-in reward"), &standin::LedgerEntry::reason), 1);
 }
 
 // With no offer to show, the player is taken to the store.

@@ -48,7 +48,7 @@ private:
 
     static Buttons ButtonsOf(NALIA_POPUP_TYPE type);
     static bool PaysGems(NALIA_POPUP_TYPE type);
-    static BigInteger AmountOf(NALIA_POPUP_TYPE type);
+    BigInteger AmountOf(NALIA_POPUP_TYPE type) const;
 
     void SetNaliaPopup();
     void ShowButtons(Buttons buttons, const BigInteger& amount);

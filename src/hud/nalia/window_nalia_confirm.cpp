@@ -155,9 +155,10 @@ void WINDOW_Nalia::Confirm() {
         case VERSION_UPDATE_REWARD: request_ = StartRoutine(VersionUpdateReward()); return;
         case LEVEL_BONUS1: request_ = StartRoutine(LevelReward()); return;
 
+        // The amount kept when she began to tell of it. Another table may ask again in the frame in which the
+        // first answer lands, and the refusal of that ask sets the shared figure to 0 meanwhile.
         case ALL_IN_POPUP2:
-            unpaid_ = 0;
-            return ChipEffect(Define::ConstValue::ALL_IN_REWARD, {this, [this] { CallBackAndClose(true); }});
+            return ChipEffect(std::exchange(unpaid_, 0), {this, [this] { CallBackAndClose(true); }});
         case ALLIN_RESCUE2: {
             const auto rescue = DB::Packet().clgsSlotPayAllInRewardNT.value();
             if (!rescue) return CallBackAndClose(false);

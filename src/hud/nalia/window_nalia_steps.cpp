@@ -110,7 +110,7 @@ bool WINDOW_Nalia::PaysGems(Popup type) {
     return type == SILVER_TUTO_GEM || type == GOOGLE_REVIEW_REWARD;
 }
 
-BigInteger WINDOW_Nalia::AmountOf(Popup type) {
+BigInteger WINDOW_Nalia::AmountOf(Popup type) const {
     using namespace Common;
     namespace Const = Define::ConstValue;
     switch (type) {
@@ -126,7 +126,7 @@ BigInteger WINDOW_Nalia::AmountOf(Popup type) {
         case MILEAGE_TUTORIAL_END: return TutoReward(TUTORIAL_TYPE_MILEAGEREWARD);
         case GOOGLE_REVIEW_REWARD: return Const::GOOGLE_REVIEW_REWARD;
         case BACCARAT_TUTO_END_REWARD: return TutoReward(TUTORIAL_TYPE_BACCARAT);
-        case ALL_IN_POPUP2: return Const::ALL_IN_REWARD;
+        case ALL_IN_POPUP2: return unpaid_;
         case FACEBOOK_INVITE_TUTORIAL_1: return Const::FACEBOOK_INVITE_REWARD;
         case VERSION_UPDATE_REWARD: return DB::Account().updateRewardMoney.value();
         case ALLIN_RESCUE2: {

@@ -656,8 +656,8 @@ TEST_F(BaccaratLowBalanceTour, TheAllInRewardComesAtTheRoundsEnd) {
 }
 
 // Another table may end its round in the very frame in which the answer to the first ask lands, before the
-// game has taken it in, and ask again. The refusal of that second ask, which sends the player to the store,
-// leaves the reward that she tells of whole.
+// game has taken it in, and ask again. The refusal of that second ask leaves the reward that she tells of
+// whole, and sends the player, who is not short, to no store.
 TEST_F(BaccaratLowBalanceTour, TheAllInRewardAskedAgainAsItsAnswerLandsIsPaidOnce) {
     std::weak_ptr<standin::Session> lobby;
     servers.Next<CLLSAllinRewardReq>().Do(
@@ -667,10 +667,9 @@ TEST_F(BaccaratLowBalanceTour, TheAllInRewardAskedAgainAsItsAnswerLandsIsPaidOnc
     WaitFor("another table about to end its round", [] { return TableAboutToClear(kFramesToLand); }, 120);
     lobby.lock()->Handle(CLLSAllinRewardReq{});
     WaitFor("the second ask", [this] { return servers.Count<CLLSAllinRewardReq>() == 2; }, 1);
-    WaitUntilShown("WINDOW_Buy/.../BtnClose");
-    Tap("WINDOW_Buy/.../BtnClose");
-    WaitUntilGone("WINDOW_Buy");
     WaitFor("the hostess", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); });
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
     Tap("WINDOW_Nalia2/.../BtnBlue");
     WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
     EXPECT_EQ(TextOf("WINDOW_Nalia2/.../ChipLabel"), "10.00M");
@@ -680,6 +679,26 @@ TEST_F(BaccaratLowBalanceTour, TheAllInRewardAskedAgainAsItsAnswerLandsIsPaidOnc
     EXPECT_EQ(ShownBalance(), servers.Balance());
     const auto ledger = servers.player().Ledger();
     EXPECT_EQ(std::ranges::count(ledger, std::string("all-in reward"), &standin::LedgerEntry::reason), 1);
+}
+
+// The other tables end their rounds while she tells of the reward. The player, whose balance holds it once
+// she has told, is neither asked for it again nor sent to the store.
+TEST_F(BaccaratLowBalanceTour, RoundsThatEndWhileSheTellsOfTheRewardLeaveHerBe) {
+    LoseATieBet();
+    WaitFor("the hostess", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 120);
+    for (int round = 0; round < 3; ++round) {
+        WaitFor("a table to end its round", [] { return TableAboutToClear(1); }, 120);
+        Wait(1);
+    }
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
+    EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
+    Tap("WINDOW_Nalia2/.../BtnPink");
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // With no offer to show, the player is taken to the store.

@@ -10,6 +10,7 @@
 #include "model/game_config.h"
 #include "model/tables/room_records.h"
 #include "net/game/blackjack_play.h"
+#include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/format.h"
@@ -878,6 +879,25 @@ TEST_F(BlackjackLowBalanceTour, APlayerLeftShortOfTheMinimumIsGivenTheAllInRewar
     Shot("blackjack_all_in");
     ASSERT_GT(servers.Balance(), BigInteger(150'000) - chip);
     GUIController::instance()->CloseWindowAll();
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
+// The other players' rounds go on while she tells of the reward. The player, whose balance holds it once she
+// has told, is neither asked for it again nor sent to the store at the next betting.
+TEST_F(BlackjackLowBalanceTour, ARoundThatEndsWhileSheTellsOfTheRewardLeavesHerBe) {
+    LoseAChip();
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 60);
+    WaitFor("the next round", [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 120);
+    WaitForState(eBlackJackState::BettingWait);
+    Wait(1);
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
+    EXPECT_FALSE(IsShown("WINDOW_SpecialOffer"));
+    EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
+    Tap("WINDOW_Nalia2/.../BtnPink");
     WaitUntilGone("WINDOW_Nalia2");
     Wait(3);
     EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());

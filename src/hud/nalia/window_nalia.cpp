@@ -55,6 +55,11 @@ ActionList<>& WINDOW_Nalia::onConnectFacebook() {
     return Immortal<Event>();
 }
 
+BigInteger WINDOW_Nalia::Untold() {
+    const auto window = GUIController::instance()->GetWindow<WINDOW_Nalia>(WINDOW_KEY::nalia);
+    return window ? window->unpaid_ : BigInteger();
+}
+
 void WINDOW_Nalia::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     _window_topbar = WINDOW_TopBar::Register();

@@ -43,6 +43,10 @@ public:
 
     NALIA_POPUP_TYPE curType() const { return _curType; }
 
+    // Chips that the servers have paid and that she has yet to hand over: the balance holds them once she has
+    // told of them.
+    static BigInteger Untold();
+
 private:
     enum class Buttons { None, Next, Ok, Collect, LaterOrConnect };
 

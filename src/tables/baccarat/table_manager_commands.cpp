@@ -339,7 +339,7 @@ void BaccaratTableManager::CheckReserveLeaveGame(int table) {
     auto& account = DB::Account();
     if (account.DailyMaxMoney.value() < account.balance.value())
         account.DailyMaxMoney.set_value(account.balance.value());
-    if (account.balance.value() < DB::Game().enterGameLockTableInfo.value()->minBet) {
+    if (TableSpecialOffer::IsShortOfTheMinimum()) {
         if (DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD) {
             ShowSpecialOffer(nullptr);
         } else {
@@ -356,7 +356,8 @@ void BaccaratTableManager::CheckReserveLeaveGame(int table) {
 
 void BaccaratTableManager::OnAllInReward(uint8_t result) {
     if (result == 0) return GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALL_IN_POPUP1);
-    ShowSpecialOffer(nullptr);
+    // Another table may have asked as well, in the frame in which the reward she now tells of was given.
+    if (TableSpecialOffer::IsShortOfTheMinimum()) ShowSpecialOffer(nullptr);
 }
 
 // Not over itself. Closed without buying, it leads to the store.

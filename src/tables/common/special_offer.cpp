@@ -1,5 +1,9 @@
 #include "tables/common/special_offer.h"
 
+#include "hud/nalia/window_nalia.h"
+#include "model/db/account.h"
+#include "model/db/game.h"
+#include "model/tables/room_records.h"
 #include "shop/offers/window_special_offer.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
@@ -13,6 +17,11 @@ void Show(Ref<Parameter> parameter, Action<bool> endCallBack, const Action<>& op
     window->RegistCallBack(std::move(endCallBack));
     if (parameter) window->SetParameter(std::move(parameter));
     GUIController::instance()->OpenWindow(WINDOW_KEY::special_offer);
+}
+
+bool IsShortOfTheMinimum() {
+    const auto lock = DB::Game().enterGameLockTableInfo.value();
+    return lock && DB::Account().balance.value() + WINDOW_Nalia::Untold() < lock->minBet;
 }
 
 }  // namespace TableSpecialOffer

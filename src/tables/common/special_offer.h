@@ -14,4 +14,8 @@ namespace TableSpecialOffer {
 // show prices that buy nothing: `openStore` runs instead, as the store is where a declined offer leads.
 void Show(Ref<Parameter> parameter, Action<bool> endCallBack, const Action<>& openStore);
 
+// The balance is below the minimum bet of the room entered, counting the chips that the mascot is still to
+// hand over: while she tells of a reward, the player is not short.
+bool IsShortOfTheMinimum();
+
 }  // namespace TableSpecialOffer

@@ -12,7 +12,6 @@
 #include "model/db/blackjack.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
-#include "model/tables/room_records.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "platform/core/clock.h"
@@ -29,6 +28,7 @@
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
+#include "tables/common/special_offer.h"
 #include "ui/gui_controller.h"
 
 namespace BlackJackStates {
@@ -155,10 +155,9 @@ void BettingWaitState::OpenPhase(float playTime, eBlackJackState before) {
     if (bc->topBar) bc->topBar->UpdateChip(DB::Account().balance.value());
     if (DB::Account().DailyMaxMoney.value() < DB::Account().balance.value())
         DB::Account().DailyMaxMoney.set_value(DB::Account().balance.value());
-    const auto lock = DB::Game().enterGameLockTableInfo.value();
     if (DB::Packet().clgSSpecialBonusNt.value()) {
         GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::SPECIALUSER_MONEY);
-    } else if (lock && DB::Account().balance.value() < lock->minBet) {
+    } else if (TableSpecialOffer::IsShortOfTheMinimum()) {
         const auto login = DB::Packet().cllsLoginAck.value();
         if (login && (login->m_wGameFlag & Common::GF_ALL_IN_REWARD)) {
             bc->ShowSpecialOffer(nullptr);
@@ -207,7 +206,10 @@ void BettingWaitState::Rebet() {
 }
 
 void BettingWaitState::OnAllInReward(uint8_t result) {
-    if (result != 0) return bc->ShowSpecialOffer(nullptr);
+    if (result != 0) {
+        if (TableSpecialOffer::IsShortOfTheMinimum()) bc->ShowSpecialOffer(nullptr);
+        return;
+    }
     const Handle<BlackJackGameController> table = bc;
     GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALL_IN_POPUP1,
                                                 {table.get(), [table](bool) {

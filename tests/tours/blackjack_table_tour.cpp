@@ -3,6 +3,7 @@
 
 #include "flow/shell/main_scene.h"
 #include "framework/utils/bets.h"
+#include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -746,6 +747,42 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
     WaitForReturn();
     EXPECT_EQ(ShownBalance(), start);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// The question to leave stays with the table while the round is dealt without the bet: its No keeps the
+// player seated and its Yes leaves. Unanswered to the end, it goes with the table: neither the loading screen
+// nor the lobby opens under it. The chips never dealt come back whichever way.
+TEST_F(BlackjackTableTour, TheLeaveQuestionLeftOpenAsTheRoundIsDealtGoesWithTheTable) {
+    for (const std::string_view answer : {"No", "Yes", "none"}) {
+        SCOPED_TRACE(answer);
+        EnterAndBet();
+        LeaveTable();
+        ASSERT_EQ(BoxText(), Utils::GetTableText("BLACKJACK_CANCEL_BET_LEAVE"));
+        WaitFor(
+            "the round dealt without the bet",
+            [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 30);
+        EXPECT_TRUE(IsShown(kBox));
+        EXPECT_EQ(ShownBalance(), start);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        if (answer == "No") {
+            Tap(kBoxLeft);
+            EXPECT_FALSE(Table()->topBar->IsLeaveRoomReserve());
+            WaitForBetting();
+            EXPECT_EQ(Scenes::active(), "BlackjackScene");
+            EXPECT_FALSE(IsShown(kBox));
+            EXPECT_EQ(ShownBalance(), servers.Balance());
+            LeaveBlackjack();
+            continue;
+        }
+        if (answer == "Yes") Tap(kBoxRight);
+        WaitFor("the loading screen", [] { return MainScene::instance()->IsLoading(); }, 90);
+        EXPECT_FALSE(IsShown(kBox)) << "over the loading screen";
+        WaitForReturn();
+        EXPECT_FALSE(IsShown(kBox)) << "over the lobby";
+        EXPECT_EQ(ShownBalance(), start);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        EXPECT_EQ(RoomOfPlayer(), nullptr);
+    }
 }
 
 // A bet sent by the deal button and not yet answered is played like an answered one: the exit waits for its

@@ -132,6 +132,10 @@ public:
 
     // Closes the box without running an action.
     void HideMessageBox();
+    // Each box shown is given a number of its own: this is the last one's.
+    int shownBox() const { return boxesShown_; }
+    // Closes that box without running an action, unless it has closed already or another has replaced it.
+    void HideMessageBox(int box);
     void OnClickMessageBoxButtonLeft();
     void OnClickMessageBoxButtonRight();
     void OnClickMessageBoxButtonUpdate();

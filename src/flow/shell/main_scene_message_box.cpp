@@ -161,6 +161,10 @@ void MainScene::HideMessageBox() {
     if (std::exchange(isReloadPending_, false)) ShowReloadPopup();
 }
 
+void MainScene::HideMessageBox(int box) {
+    if (box == boxesShown_ && IsActiveMessageBox()) HideMessageBox();
+}
+
 void MainScene::OnClickMessageBoxButtonLeft() {
     PressBoxButton(onClickMessageBoxButtonLeft, true);
 }

@@ -209,6 +209,10 @@ void BlackJackGameController::OnFrame() {
     states.at(currGameState)->Update();
 }
 
+void BlackJackGameController::OnTeardown() {
+    CloseLeaveQuestion();
+}
+
 void BlackJackGameController::ChangedState(eBlackJackState newState, float seconds) {
     states.at(currGameState)->End(newState);
     states.at(static_cast<size_t>(newState))->Start(seconds);

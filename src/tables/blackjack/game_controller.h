@@ -99,6 +99,7 @@ public:
 
     void Init(Handle<BlackJackScene> owner);
     void OnFrame() override;
+    void OnTeardown() override;
 
     // The state machine.
     void ChangedState(eBlackJackState newState, float waitTime);
@@ -189,6 +190,8 @@ public:
     void Done();
     void InsuranceOK(int holeIndex);
     void OnExit();
+    // The question whether to leave with bets laid belongs to the table: it goes with it, answered or not.
+    void CloseLeaveQuestion();
     void OnClickAnotherTable();
     void ShowSpecialOffer(Ref<class Parameter> winpar);
     void ShowBuy();
@@ -282,6 +285,8 @@ private:
     void OnLikeAnswered();
     void LevelUpEnd(bool bRewardedItem, int64_t addExp, int levelUpCount);
     void LeaveLevelUp();
+    // The shell's number of the box that asks whether to leave; 0 while none was asked.
+    int leaveQuestion = 0;
     bool isLevelingUp = false;
     LevelUpTutorial levelUpTutorial = LevelUpTutorial::None;
 };

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/texts.h"
@@ -125,6 +127,7 @@ void BlackJackGameController::OnExit() {
                                                             giveBack();
                                                             goToLobby();
                                                         }});
+        leaveQuestion = MainScene::instance()->shownBox();
         return;
     }
     // Out of betting, chips on the spots have been sent: a bet not yet answered is played like a confirmed
@@ -134,6 +137,11 @@ void BlackJackGameController::OnExit() {
         return topBar->OnClickWait();
     }
     goToLobby();
+}
+
+void BlackJackGameController::CloseLeaveQuestion() {
+    if (const auto main = MainScene::instance(); main && leaveQuestion != 0)
+        main->HideMessageBox(std::exchange(leaveQuestion, 0));
 }
 
 void BlackJackGameController::OnClickAnotherTable() {

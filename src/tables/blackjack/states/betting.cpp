@@ -98,6 +98,7 @@ void BettingWaitState::Start(float playTime) {
     if (DB::Packet().clgSSpecialBonusNt.value()) {
         if (bar) bar->OnCancleExit();
     } else if (bar && bar->IsLeaveRoomReserve()) {
+        bc->CloseLeaveQuestion();
         return GameAccessControl::instance()->GoToLobby();
     }
     progress = 0;

@@ -22,6 +22,10 @@ constexpr float kCloseUpSeconds = 2;
 constexpr float kApproachRate = 15;
 constexpr float kSnapShare = 0.8f;
 
+// The close-up after an item is put on, framed for our figure, which stands 1.6 high with its soles at -0.96:
+// the head with the tallest hair and hats and the chin, the chest with the whole head, or the legs from just
+// above the waist to below the soles, which leaves out the head and all but the hem of the top. A woman's
+// head is a little smaller, so her close-up is a little lower.
 std::optional<Vector3> CloseUpOf(int category) {
     const bool isWoman = GENDER{DB::Account().gender.value()} == GENDER::WOMAN;
     switch (ITEM_PARTS_CATEGORY{category}) {
@@ -31,9 +35,9 @@ std::optional<Vector3> CloseUpOf(int category) {
         case GLASSES:
         case WATCHnBRACELET:
         case LENS:
-        case TATTOO: return Vector3{-0.07f, isWoman ? 0.4f : 0.44f, 1.52f};
+        case TATTOO: return Vector3{-0.07f, isWoman ? 0.49f : 0.51f, 1.52f};
         case BOTTOM:
-        case SHOES: return Vector3{0, -0.36f, 0.72f};
+        case SHOES: return Vector3{0, -0.46f, 0.96f};
         case TOP:
         case SET: return Vector3{-0.06f, 0.33f, 1.24f};
         default: return std::nullopt;

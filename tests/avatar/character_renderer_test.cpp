@@ -164,8 +164,8 @@ TEST_F(AvatarStageTour, TheCameraClosesInOnWhatWasPutOn) {
     stage->SetCharacterBG(1);
     Display(camera()->targetTexture, {}, {1280, 720});
     using enum ITEM_PARTS_CATEGORY;
-    const std::pair<ITEM_PARTS_CATEGORY, Vector3> cases[] = {{HAIR, {-0.07f, 0.44f, 1.52f}},
-                                                             {SHOES, {0, -0.36f, 0.72f}},
+    const std::pair<ITEM_PARTS_CATEGORY, Vector3> cases[] = {{HAIR, {-0.07f, 0.51f, 1.52f}},
+                                                             {SHOES, {0, -0.46f, 0.96f}},
                                                              {SET, {-0.06f, 0.33f, 1.24f}},
                                                              {SKIN, {}}};
     for (const auto& [category, closeUp] : cases) {

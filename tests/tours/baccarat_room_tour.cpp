@@ -11,6 +11,7 @@
 #include "model/tables/room_records.h"
 #include "net/game/baccarat.h"
 #include "net/game/rooms.h"
+#include "net/lobby/rewards.h"
 #include "net/records/common.h"
 #include "platform/assets/content_pack_loader.h"
 #include "platform/scene/scenes.h"

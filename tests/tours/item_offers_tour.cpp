@@ -165,6 +165,32 @@ TEST_F(ItemOfferTour, ALateTapOnAnOfferThatClosedItselfBuysAndSpinsNothing) {
     EXPECT_EQ(servers.Balance(), balance);
 }
 
+// In a room the item mall closes itself once it is left alone. Taps on it, as on the colours to try, are the
+// player at it: it does not go from under the finger, which would give the next tap to the reels below.
+TEST_F(ItemOfferTour, TheItemMallInARoomStaysWhileItIsTouchedAndSpinsNothing) {
+    LoginAs(Shopper({}, 1));
+    Tap("WINDOW_BuyNalia/Bg/BtnClose");
+    EnterMachine(SLOT_GAME_ID::NALIAS_WHEEL);
+    const BigInteger balance = ShownBalance();
+    AskForOffer();
+    Tap("WINDOW_BuyNalia/Bg/BtnMore");
+    WaitUntilShown(kMallClose);
+    const Vector2 colours[] = {PointOf("WINDOW_PopMall/.../Object1/Variation/2"),
+                               PointOf("WINDOW_PopMall/.../Object1/Variation/3")};
+    for (int tap = 0; tap < 6; ++tap) {
+        Wait(3);
+        TapAt(colours[tap % 2]);
+    }
+    Wait(6);
+    EXPECT_TRUE(IsShown(kMall));
+    WaitUntilGone(kMall, 4);
+    Wait(3);
+    EXPECT_EQ(*ends, 1);
+    EXPECT_EQ(servers.Count<SpinReelReq>(), 0);
+    EXPECT_EQ(ShownBalance(), balance);
+    EXPECT_EQ(servers.Balance(), balance);
+}
+
 TEST_F(ItemOfferTour, AnUnknownItemStillEndsThePresentation) {
     LoginAs(Shopper());
     WINDOW_FreeGift::Open()->SetItemInfo(1, {NoOwner, [ends = ends] { ++*ends; }});

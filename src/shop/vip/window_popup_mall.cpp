@@ -10,6 +10,7 @@
 #include "model/db/scene.h"
 #include "model/db/window.h"
 #include "model/define/localize.h"
+#include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -37,22 +38,36 @@ void WINDOW_PopupMall::OpenWindow() {
     WINDOW_BuyItem::onBuy().Add(this, &WINDOW_PopupMall::BuyItemSuccess);
     GameInfoControl::BuyNaliaItemSetting(true);
     _shopScroll->UpdateAllScrollItemsData(true);
+    isWaiting_ = false;
+    sinceActed_ = UxCamera::sincePlayerActed();
     const SCENE_NAME scene = DB::Scene().curSceneType.value();
-    isTimed_ = scene != SCENE_NAME::LobbyScene && scene != SCENE_NAME::CharacterScene &&
-               scene != SCENE_NAME::VipMallScene;
-    if (isTimed_) RestartTimer();
+    if (scene != SCENE_NAME::LobbyScene && scene != SCENE_NAME::CharacterScene &&
+        scene != SCENE_NAME::VipMallScene)
+        RestartTimer();
 }
 
 void WINDOW_PopupMall::RestartTimer() {
     CancelAllCalls();
     CallAfter(kIdleSeconds, {this, &WINDOW_PopupMall::Close});
+    isWaiting_ = true;
 }
 
 void WINDOW_PopupMall::OnFrame() {
     WINDOWBase::OnFrame();
     // The grid that is dragged, or still moves after a drag, puts the close off; in the lobby too, which then
-    // begins to wait.
-    if (_shopScroll && _shopScroll->isDragUpdate()) RestartTimer();
+    // begins to wait. So does a touch on the popup, as on a colour to try on: the player is at it, and were
+    // it to go from under the finger, the next tap would fall on what it covered, such as a room's reels.
+    const bool isDragged = _shopScroll && _shopScroll->isDragUpdate();
+    const bool isTouched = IsTouchedAnew();
+    if (isDragged || (isWaiting_ && isTouched)) RestartTimer();
+}
+
+bool WINDOW_PopupMall::IsTouchedAnew() {
+    // Nought while a touch is held; it starts again from nought at each press and release.
+    const double sinceActed = UxCamera::sincePlayerActed();
+    const bool hasActed = sinceActed == 0 || sinceActed < std::exchange(sinceActed_, sinceActed);
+    const Handle<Node> touched = UxCamera::selectedObject();
+    return hasActed && touched && touched->IsInside(node());
 }
 
 void WINDOW_PopupMall::Close() {
@@ -69,6 +84,7 @@ void WINDOW_PopupMall::OnClickBtnClose() {
 
 void WINDOW_PopupMall::BuyItemSuccess(int index, bool bAutoOn, bool isTierUp) {
     CancelAllCalls();
+    isWaiting_ = false;
     isBuy = true;
     _shopScroll->UpdateAllScrollItemsData(true);
     GameInfoControl::instance()->BuyItemSuccess(index, bAutoOn, isTierUp,
@@ -87,6 +103,7 @@ void WINDOW_PopupMall::UpdateItemData(BigInteger) {
 void WINDOW_PopupMall::CloseWindow() {
     WINDOWBase::CloseWindow();
     CancelAllCalls();
+    isWaiting_ = false;
     DB::Account().balance.onNotify.Remove(this, &WINDOW_PopupMall::UpdateItemData);
     WINDOW_BuyItem::onBuy().Remove(this, &WINDOW_PopupMall::BuyItemSuccess);
     if (DB::Scene().currSceneName() == EnumName(SCENE_NAME::LobbyScene))

@@ -119,6 +119,38 @@ TEST_F(ClanBoardTour, APostIsWrittenReadEditedAndDeleted) {
     EXPECT_TRUE(IsShown(kHome));
 }
 
+// An officer deletes a post while its writer has it in the editor: the editor and the reader under it go,
+// so the writer's edit is not sent to a post that is no longer there, nor a deleted post left on screen.
+TEST_F(ClanBoardTour, APostDeletedByAnotherLeavesNeitherReaderNorEditorOnIt) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    OpenHome();
+    Tap("WINDOW_Clan/ClanBoard/BtnViewAll");
+    WaitUntilShown(kClanBoardList);
+    Tap(In(kClanBoardList, "BtnWrite"));
+    WaitUntilShown(kWriter);
+    Write("Meet tonight", "At the reels at nine");
+    Tap(In(kWriter, "BtnWrite"));
+    WaitUntilGone(kWriter);
+    WaitFor("the post", [&] { return TextOf(Row(2) + "/List/Label_Name") == "Me"; });
+    const int64_t id = ClanCommon::m_ClanBoardList.at(1)->boardIdx;
+
+    Tap(Row(2));
+    WaitUntilShown(kReader);
+    Tap(In(kReader, "BtnModify"));
+    WaitFor("the editor", [&] { return IsShown(kWriter) && TextOf(In(kWriter, "Title")) == "Edit Post"; });
+    Tap(In(kWriter, "Notice/Contents"));
+    Type(" sharp");
+
+    CLLSGuildBoardDeleteNt deleted;
+    deleted.m_boardIdx = id;
+    servers.Push(deleted);
+    WaitUntilGone(kWriter);
+    WaitUntilGone(kReader);
+    EXPECT_TRUE(IsShown(kClanBoardList));
+    EXPECT_NE(RowText(2), "At the reels at nine");
+    EXPECT_EQ(servers.Count<CLLSGuildBoardModifyReq>(), 0);
+}
+
 // A plain member writes no notice, sees no delete button, and edits only their own posts.
 TEST_F(ClanBoardTour, APlainMemberWritesPostsOnlyAndOlderPostsComeByPages) {
     LoginAs(HouseClanMember(standin::kClanMember));

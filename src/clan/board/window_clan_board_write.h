@@ -54,6 +54,7 @@ public:
     void OpenWindow() override {}
 
     void SetData(int64_t nBoardIdx);
+    int64_t GetData() const { return m_nBoardIndex; }
     void OnButtonDown_Write() override;
     void OnButtonDown_BoardTab() override {}
     void OnButtonDown_NoticeTab() override {}

@@ -2,6 +2,7 @@
 
 #include "clan/board/window_clan_board_list.h"
 #include "clan/board/window_clan_board_read.h"
+#include "clan/board/window_clan_board_write.h"
 #include "clan/clan_common.h"
 #include "clan/home/window_clan_main.h"
 #include "framework/utils/scene_tree.h"
@@ -101,6 +102,13 @@ void WINDOW_Clan_Main::OnCLLSGuildBoardDeleteNt(Ref<CLLSGuildBoardDeleteNt> nt) 
     const auto post =
         std::ranges::find_if(board, [&](const auto& entry) { return entry->boardIdx == nt->m_boardIdx; });
     if (post != board.end()) board.erase(post);
+    // Someone else's deletion ends the reading and the editing of that post: an edit of it would go to a
+    // post that is no longer there and be lost without a word, while the reader went on showing it.
+    const auto gui = GUIController::instance();
+    const auto editor = gui->GetWindow<WINDOW_Clan_BoardModify>(WINDOW_KEY::clan_board_modify);
+    if (editor && editor->GetData() == nt->m_boardIdx) gui->CloseWindow(WINDOW_KEY::clan_board_modify);
+    const auto reader = gui->GetWindow<WINDOW_Clan_BoardRead>(WINDOW_KEY::clan_board_read);
+    if (reader && reader->GetData() == nt->m_boardIdx) reader->OnButtonDown_Close();
     AfterBoardChange();
 }
 

@@ -256,8 +256,9 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAnd
     ASSERT_EQ(cards->GetCardCount(BlackJackTableManager::kDealer, 0), 1);
     EXPECT_EQ(cards->GetCardNumber(BlackJackTableManager::kDealer, 0, 0), 9);
     EXPECT_TRUE(cards->holeInfos[BlackJackTableManager::kDealer].playCardInfos[0][0]->IsBack);
-    // The cards on the table are out of the shoe already, and not counted twice.
-    EXPECT_EQ(table->gameUI->CardRemain(), 312 - table->totalReceiveCardCount);
+    // The cards on the table are out of the shoe already, and not counted twice; the hole card, not yet seen,
+    // is still in the shown shoe.
+    EXPECT_EQ(table->gameUI->CardRemain(), 312 - table->totalReceiveCardCount + 1);
     EXPECT_LE(table->gameUI->CardRemain(), 312 - 3);
     EXPECT_GE(table->gameUI->CardUse(), 0);
     Wait(0.5);
@@ -295,6 +296,81 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInMidRoundSeesTheCardsAndBetsAtOnceAnd
     EXPECT_EQ(ShownBalance(), start + bet);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
+
+// The moments of a round at which a player can come in, each with what it lays on the table.
+enum class EntryMoment { Dealt, BotsTurn, AfterTheBotsHit, Settled };
+
+struct EntryMomentCase {
+    EntryMoment moment;
+    const char* name;
+    int botCards;  // laid on the bot's seat at entry
+};
+
+constexpr std::array kEntryMoments{
+    EntryMomentCase{EntryMoment::Dealt, "Dealt", 2},
+    EntryMomentCase{EntryMoment::BotsTurn, "BotsTurn", 2},
+    EntryMomentCase{EntryMoment::AfterTheBotsHit, "AfterTheBotsHit", 3},
+    EntryMomentCase{EntryMoment::Settled, "Settled", 0},
+};
+
+struct BlackjackEntryMomentTour : BlackjackSeatsTour, testing::WithParamInterface<EntryMomentCase> {
+    static bool IsAt(const standin::BlackjackDealer& dealer, EntryMoment moment, int botHole) {
+        const auto& hands = dealer.holes.at(botHole).hands;
+        const size_t botCards = hands.empty() ? 0 : hands[0].cards.size();
+        switch (moment) {
+            case EntryMoment::Dealt:
+                return dealer.status == Common::DEF_ROOM_STATUS_WAIT && dealer.dealerCards.size() == 2 &&
+                       dealer.turnHand == -1;
+            case EntryMoment::BotsTurn:
+                return dealer.status == Common::DEF_ROOM_STATUS_PLAY_WAIT && botCards == 2;
+            case EntryMoment::AfterTheBotsHit:
+                return dealer.status == Common::DEF_ROOM_STATUS_PLAY_WAIT && botCards == 3;
+            case EntryMoment::Settled: return dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;
+        }
+        return false;
+    }
+};
+
+// Whenever in the round a player comes in, the shown cards left and used read as for a player seated from the
+// start, and the counts that the advice weighs are the shoe's, once the round is over.
+TEST_P(BlackjackEntryMomentTour, APlayerWhoComesInCountsTheShoeAsThoseSeatedBefore) {
+    const EntryMomentCase entry = GetParam();
+    // The bot holds 10 and 6 and hits a 3; the dealer shows 9 over 8.
+    NextDeal({Card(13), Card(10), Card(9, 1), Card(6, 2), Card(8, 3), Card(3, 1)});
+    const auto [number, botHole, botUsn] = OpenATableWithItsBot();
+    ASSERT_GE(botHole, 0);
+    const auto dealer = [&] { return DealerOf(number); };
+    WaitFor(entry.name, [&] { return dealer() && IsAt(*dealer(), entry.moment, botHole); }, 60);
+
+    EnterBlackjackTable();
+    ASSERT_EQ(RoomOfPlayer()->number, number);
+    const Handle<BlackJackGameController> table = Table();
+    const Handle<BlackJackTableManager> cards = table->tableMgr;
+    const Handle<WINDOW_BlackJackGameUI> hud = table->gameUI;
+    constexpr int kDealer = BlackJackTableManager::kDealer;
+    const int upCards = entry.botCards > 0 ? 1 : 0;
+    WaitFor("the round laid", [&] { return cards->GetCardCount(botHole, 0) >= entry.botCards; }, 10);
+    ASSERT_EQ(cards->GetCardCount(botHole, 0), entry.botCards) << "come in at another moment";
+    ASSERT_EQ(cards->GetCardCount(kDealer, 0), upCards);
+    // Until it turns, the hole card under the up card counts as in the shoe, as it does for the seated.
+    const int shoe = static_cast<int>(dealer()->shoe.size());
+    EXPECT_EQ(hud->CardRemain(), shoe + upCards);
+    EXPECT_EQ(hud->CardUse(), 312 - shoe - entry.botCards - 2 * upCards);
+
+    WaitForBetting();
+    std::array<int, 13> inShoe{};
+    for (const int32_t card : dealer()->shoe) {
+        if (const int rank = card >> 4; rank >= 2 && rank <= 14) ++inShoe.at(static_cast<size_t>(rank - 2));
+    }
+    const int left = std::accumulate(inShoe.begin(), inShoe.end(), 0);
+    EXPECT_EQ(table->receiveCardCounts, inShoe);
+    EXPECT_EQ(table->totalReceiveCardCount, 312 - left);
+    EXPECT_EQ(hud->CardRemain(), left);
+    EXPECT_EQ(hud->CardUse(), 312 - left);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlackjackEntryMomentTour, testing::ValuesIn(kEntryMoments),
+                         [](const testing::TestParamInfo<EntryMomentCase>& info) { return info.param.name; });
 
 // Whoever comes in during the betting sees the table as those already there do: the bets laid so far, the
 // rounds of the shoe before in the history, and the round played out to the dealer's last card.

@@ -255,9 +255,12 @@ void BlackJackGameController::LayRoundUnderWay(const ::EnterBJRoomAck& ack, eBla
         for (int hand = 0; hand < 4; ++hand) onTable += tableMgr->GetCardCount(hole, hand);
     }
     remainCardCount = kShoeCards - totalReceiveCardCount;
+    // The shown counters move as cards land and are cleared, and the hole card lands as it turns: until then
+    // they show it in the shoe, as they do for those seated before.
+    const int unseen = isHoleCardCounted ? 1 : 0;
     if (gameUI) {
-        gameUI->SetCardRemain(remainCardCount);
-        gameUI->SetCardUse(totalReceiveCardCount - onTable);
+        gameUI->SetCardRemain(remainCardCount + unseen);
+        gameUI->SetCardUse(totalReceiveCardCount - onTable - unseen);
     }
     if (isResult) return;
     for (int hole = 0; hole < kHoles; ++hole) {

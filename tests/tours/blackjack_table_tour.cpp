@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "chat/gestures/emoticon_chat_manager.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/bets.h"
 #include "framework/utils/texts.h"
@@ -173,6 +174,33 @@ TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
     ASSERT_FALSE(TotalOnScreen(BlackJackTableManager::kDealer, 0).isEmpty());
     ExpectEachTotalOverItsHand();
     Shot("blackjack_totals");
+}
+
+// A drink on the player's own seat at either end of the table, which stays for many rounds, leaves the
+// seat's invite and its caption in sight.
+TEST_F(BlackjackTableTour, ADrinkOnASideSeatLeavesItsInviteInSight) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> table = Table();
+    for (const int hole : {0, 2}) {
+        // The invite stands on the seat the chip selector serves, as when the player sits there alone.
+        table->gameUI->BettingChipsActive(hole, true);
+        const int drink = hole + 1;
+        table->emoticonChatMgr->SetDrink(hole, drink, 100);
+        const std::string invite = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/BtnInvite", hole + 1);
+        ASSERT_TRUE(IsShown(invite));
+        WaitUntilShown(Format("DrinkItem{0}", drink), 2);
+        const Rect glass = HudOnScreen(Format("DrinkItem{0}/Glass", drink));
+        ASSERT_FALSE(glass.isEmpty());
+        for (const std::string& part : {invite, invite + "/Caption"}) {
+            const Rect box = HudOnScreen(part);
+            EXPECT_TRUE(glass.Intersection(box).isEmpty())
+                << "the drink on seat " << hole + 1 << " covers " << part << ": " << glass.min.x << ".."
+                << glass.max.x << " x " << glass.min.y << ".." << glass.max.y << ", that " << box.min.x
+                << ".." << box.max.x << " x " << box.min.y << ".." << box.max.y;
+        }
+    }
+    Shot("blackjack_side_seat_drink");
 }
 
 // The right-hand seat's hands lie clear of every seat's picture and of the invite: each card's rank and

@@ -6,6 +6,7 @@
 #include "framework/utils/word_filter.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
+#include "model/define/string_value.h"
 #include "support/incidents.h"
 #include "support/tables.h"
 
@@ -27,6 +28,17 @@ TEST(Texts, FollowTheLanguageAndTheLatestTable) {
 
     ExpectMiss("button_no");
     EXPECT_EQ(Utils::GetTableText(Localize::BUTTON_NO), "");
+}
+
+// The bar's menu and the notice of a drink received name each drink the same way.
+TEST(Texts, TheBarsMenuNamesEachDrinkAsItsNoticeDoes) {
+    LoadRealTables();
+    const Localize menu[] = {Localize::DRINK_ITEM_COKE, Localize::DRINK_ITEM_ORANGE_JUICE,
+                             Localize::DRINK_ITEM_COFFEE, Localize::DRINK_ITEM_BEER,
+                             Localize::DRINK_ITEM_LIME_MOJITO};
+    ASSERT_EQ(std::size(menu), Define::StringValue::DRINK_NAME.size());
+    for (size_t drink = 0; drink < std::size(menu); ++drink)
+        EXPECT_EQ(Utils::GetTableText(menu[drink]), Define::StringValue::DRINK_NAME.at(drink)) << drink + 1;
 }
 
 TEST(WordFilter, StarsOutWholeWordsOnly) {

@@ -363,11 +363,12 @@ TEST_F(ClanAdminTour, AnExpulsionTakesTheClansChatAwayWithItsHome) {
     EXPECT_TRUE(CanTap(kClanButton));
 }
 
-// The back key as the new clan's home loads, just after the founding's box, leaves the home for good: it does
-// not come up later by itself over the lobby, where nothing could close it, and the next opening shows it
-// whole.
-TEST_F(ClanAdminTour, TheBackKeyAsTheNewClansHomeLoadsLeavesItForGood) {
+// The founding's OK raises the circle of the new clan's home under the box. Until the home has come, a tap on
+// the lobby and the back key change nothing; then the home is shown whole, on top, and the back key closes
+// it.
+TEST_F(ClanAdminTour, TheNewClansHomeComesWholeWhateverIsTappedWhileItLoads) {
     LoginAs(Veteran().Named("Me"));
+    const Vector2 store = PointOf("WINDOW_UI/Chip/Btn");
     OpenCreate();
     Tap(In(kCreate, "GuildSymbol/EnteraName"));
     Type("Quick Exit");
@@ -375,22 +376,55 @@ TEST_F(ClanAdminTour, TheBackKeyAsTheNewClansHomeLoadsLeavesItForGood) {
     ExpectBox("Found this clan for 100 gems?");
     Ok();
     ExpectBox("Your clan has been founded!");
-    servers.Next<CLLSGuildLoadReq>().Delay(1);
+    servers.Next<CLLSGuildLoadReq>().Delay(3);
     Tap(kBoxRight);
+    Wait(0.5);
     PressBack();
-    Wait(2);
-    EXPECT_FALSE(IsShown(kHome));
-    EXPECT_FALSE(IsShown(kLoading));
-    EXPECT_EQ(servers.Count<CLLSGuildMemberFlagUpdateReq>(), 0);
+    Wait(0.5);
+    TapAt(store);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown(kLoading));
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
 
-    Tap(kClanButton);
     WaitUntilShown(kHome);
     ExpectBox("Welcome to Quick Exit! Play, donate and collect bonuses together with your clan.");
     Ok();
-    EXPECT_TRUE(IsShown(In(kMembers, "BtnLeave")));
-    Tap("WINDOW_UI/Btn_Lobby");
+    EXPECT_FALSE(IsShown("WINDOW_Buy"));
+    EXPECT_TRUE(CanTap(In(kMembers, "BtnLeave")));
+    PressBack();
     WaitUntilGone(kHome);
+    EXPECT_FALSE(IsShown(kMembers));
     EXPECT_TRUE(CanTap(kClanButton));
+}
+
+// The promotion's OK raises the circle under the box. Until the reply has come, the member window's close and
+// the back key change nothing, and the reply is told over the windows it was asked from.
+TEST_F(ClanAdminTour, APromotionsReplyFindsTheWindowsItWasAskedFrom) {
+    LoginAs(HouseClanMember(standin::kClanMaster));
+    OpenHome();
+    Tap(MemberRow("Ruby Rose") + "/BtnMember");
+    WaitUntilShown(kMemberInfo);
+    const Vector2 close = PointOf(In(kMemberInfo, "BtnClose"));
+    Tap(In(kMemberInfo, "BgBtn/BtnPromote"));
+    ExpectBox("Promote Ruby Rose to co-leader?");
+    servers.Next<CLLSGuildJobUpdateReq>().Delay(3);
+    Tap(kBoxRight);
+    Wait(0.5);
+    PressBack();
+    Wait(0.5);
+    TapAt(close);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown(kLoading));
+
+    ExpectBox("Your clan has no room for another co-leader.");
+    EXPECT_TRUE(IsShown(kHome));
+    EXPECT_TRUE(IsShown(kMemberInfo));
+    Ok();
+    EXPECT_EQ(JobOf(ServerAccount("Ruby Rose")), standin::kClanMember);
+    EXPECT_NE(RoleOf("Ruby Rose").find("Member"), std::string::npos);
+    Tap(In(kMemberInfo, "BtnClose"));
+    WaitUntilGone(kMemberInfo);
+    EXPECT_TRUE(IsShown(kHome));
 }
 
 }  // namespace

@@ -238,6 +238,41 @@ TEST_F(ShellTour, ABoxLocksTheWindowsButNotItsOwnButtonsNorTheBackKey) {
     EXPECT_TRUE(shell->onEscape.empty());
 }
 
+// A circle that a box's button raises went up under the box, where no lock is taken: it holds touch and the
+// back key from the box's close until it is hidden, whether or not the box itself held them.
+TEST_F(ShellTour, ACircleRaisedByABoxsButtonHoldsTouchOnceTheBoxHasClosed) {
+    EnterLobby();
+    shell->onEscape.Add(Noting("back"));
+    const Action<> raise{NoOwner, [this] { shell->SetActiveLoadingCircle(true); }};
+    for (const bool locking : {true, false}) {
+        SCOPED_TRACE(locking ? "a box that locks" : "a box that leaves touch free");
+        if (locking) {
+            shell->ShowMessageBox("Promote Pixie Pat to co-leader?", "No", nullptr, "OK", raise);
+        } else {
+            shell->ShowTitleMessageBox_2("Clan", "Promote Pixie Pat to co-leader?", "No", nullptr, "OK",
+                                         raise);
+        }
+        Tap(kRight);
+        EXPECT_FALSE(shell->IsActiveMessageBox());
+        EXPECT_TRUE(IsShown("LoadingCircle"));
+        EXPECT_FALSE(AreWindowsTouchable());
+        PressBack();
+        EXPECT_THAT(diary.Take(), ElementsAre());
+
+        shell->SetActiveLoadingCircle(false);
+        EXPECT_TRUE(AreWindowsTouchable());
+        PressBack();
+        EXPECT_THAT(diary.Take(), ElementsAre("back"));
+    }
+
+    // A circle hidden while the box is still up leaves the box's close to free touch.
+    shell->ShowMessageBox("Welcome!");
+    shell->SetActiveLoadingCircle(true);
+    shell->SetActiveLoadingCircle(false);
+    Tap(kRight);
+    EXPECT_TRUE(AreWindowsTouchable());
+}
+
 TEST_F(ShellTour, ABoxPressesItsOwnButtonUnlessItIsReplacedFirst) {
     EnterLobby();
     shell->ShowMessageBox("Join?", "No", Noting("no"), "Yes", Noting("yes"), 3, false);

@@ -157,7 +157,9 @@ void MainScene::HideMessageBox() {
     messageBox->SetActive(false);
     isReloadShown_ = false;
     nalia_->SetActive(false);
-    SetTouchState(true);
+    // A busy circle raised while the box was up, as by the box's own button, found its lock ignored: the box
+    // hands the lock over to it, to hold until the circle is hidden.
+    SetTouchState(!root_->Get("LoadingCircle")->activeSelf());
     if (std::exchange(isReloadPending_, false)) ShowReloadPopup();
 }
 

@@ -16,6 +16,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "standin/rooms/gestures.h"
 #include "standin/rooms/room.h"
+#include "support/shell.h"
 #include "support/slot_tour.h"
 
 namespace {
@@ -67,6 +68,34 @@ protected:
     bool Says(std::string_view part) { return Notice().find(part) != std::string::npos; }
 
     static const BigInteger& Chips() { return DB::Account().balance.value(); }
+
+    void InvitesToBlackjackRoom(int room) {
+        Push<CLLSUserInviteBr>([&](auto& m) {
+            m.m_szNickName = "Ada", m.m_byGameType = 2, m.m_byInviteType = 1, m.m_byGameGrade = 1;
+            m.m_sRoomNo = static_cast<int16_t>(room);
+        });
+    }
+
+    // Tapped in Honey Bee, the invitation to the table numbered as Trojan War, whose tournament is near,
+    // leads to the lobby and from there to the blackjack table. It comes while the tournament's alarm is up,
+    // or a few seconds before the alarm falls due.
+    void TakeInAMachineAnInvitationToBlackjackRoomOfTheTournamentsMachine(bool isAlarmUp) {
+        EnterMachine(SLOT_GAME_ID::HONEY_BEE);
+        DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(SLOT_TOURNAMENT_INFO{
+            .nGameNo = static_cast<int>(SLOT_GAME_ID::TROJAN_WAR),
+            .m_tStartTime = UTCTimer::instance().tournamentServerTime() + (isAlarmUp ? 61 : 65)}));
+        if (isAlarmUp) WaitFor("the alarm", [&] { return Says("starts in 1 minute"); }, 3);
+        InvitesToBlackjackRoom(static_cast<int>(SLOT_GAME_ID::TROJAN_WAR));
+        WaitFor("the invitation", [&] { return Says("Ada invites you to BLACKJACK"); }, 8);
+        Wait(2);
+        servers.Every<CLLSQuickEnterGameServerReq>().Ignore();
+        const int entries = servers.Count<CLLSQuickEnterGameServerReq>();
+        Tap(kGreen);
+        WaitForLobby(kCycleLimit);
+        WaitFor("the entry", [&] { return servers.Count<CLLSQuickEnterGameServerReq>() > entries; });
+        EXPECT_EQ(servers.Received<CLLSQuickEnterGameServerReq>().back().m_byGameType, 2);
+        EXPECT_FALSE(IsShown(kBox)) << MessageBoxText();
+    }
 
     // Tapped in the lobby, an invitation into a machine sets off the entry into it.
     void AcceptInvitationTo(SLOT_GAME_ID machine, std::string_view shown) {
@@ -197,6 +226,33 @@ TEST_F(NoticeTour, AnInvitationToAMachineThatCameWithTheAppLeadsThere) {
     AcceptInvitationTo(SLOT_GAME_ID::KILLER_WHALE, "Ada invites you to SLOTS(Killer Whale)");
 }
 
+// A friend's invitation to a blackjack table, taken in a machine, leads to the friend's table, also when it
+// is numbered as the machine of a tournament that is near.
+TEST_F(NoticeTour, AnInvitationToABlackjackTableTakenInAMachineLeadsToTheTable) {
+    TakeInAMachineAnInvitationToBlackjackRoomOfTheTournamentsMachine(false);
+}
+
+TEST_F(NoticeTour, AnInvitationToABlackjackTableThatWaitedForATournamentsAlarmLeadsToTheTable) {
+    TakeInAMachineAnInvitationToBlackjackRoomOfTheTournamentsMachine(true);
+}
+
+// The tournament's alarm falls due while an invitation is shown, and comes where it stood as it goes by
+// itself: the tap meant for the invitation's Play as it went does not join the tournament.
+TEST_F(NoticeTour, ATapMeantForAnInvitationAsItGoesDoesNotJoinTheTournamentAnnouncedInItsPlace) {
+    EnterMachine(SLOT_GAME_ID::HONEY_BEE);
+    DB::Packet().slotTournamentInfo.set_value(New<SLOT_TOURNAMENT_INFO>(
+        SLOT_TOURNAMENT_INFO{.nGameNo = static_cast<int>(SLOT_GAME_ID::TROJAN_WAR),
+                             .m_tStartTime = UTCTimer::instance().tournamentServerTime() + 65}));
+    InvitesToBlackjackRoom(static_cast<int>(SLOT_GAME_ID::TROJAN_WAR));
+    const Vector2 play = PointOf(kGreen);
+    WaitFor("the alarm", [&] { return Says("starts in 1 minute"); }, 12);
+    TapAt(play);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(kBox)) << MessageBoxText();
+    EXPECT_TRUE(Says("starts in 1 minute")) << Notice();
+    EXPECT_EQ(DB::Game().directGameEnterGameType.value(), -1);
+}
+
 TEST_F(NoticeTour, RewardsAreCreditedOnceAndAFriendsDoesNotWait) {
     const BigInteger before = Chips();
     const auto friendReaches = [&](uint8_t type) {
@@ -276,6 +332,8 @@ TEST_F(NoticeTour, InJackpotStarsRoomTheAlarmWaitsForTheBoxesOnly) {
     WaitUntilIdle();
     // The mission that the bonus completed waited its turn behind the alarm.
     WaitFor("the notices to run out", [&] { return Notice().empty(); }, 10);
+    // Past the moment in which a notice in the mission's place would take no tap, meant for the mission.
+    Wait(1);
 
     alarmIn(61);
     WaitUntilShown(kGreen, 2);

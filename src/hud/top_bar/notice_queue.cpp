@@ -223,6 +223,10 @@ void NoticeQueue::Present() {
     // The mascot's bubble would lie across it.
     bar()->CloseBuyNalia();
     panel_->SetActive(true);
+    // One that comes where the last stood as that went by itself, the next of the queue or one that has just
+    // arrived (a tournament's alarm in the same green button's place), does not take the tap meant for the
+    // last as it went.
+    if (lastWentAt_) UxTouchShield::HushAsReplaced(panel_, *lastWentAt_);
     contents->GetComponent<UxTweenAlpha>()->Replay();
     CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::GoByItself});
 }
@@ -248,9 +252,8 @@ void NoticeQueue::GameUnLockClose() {
 void NoticeQueue::GoByItself() {
     // A tap that the player aimed at it as it went, at a button or its words, is not for what lay under it.
     UxTouchShield::Linger(*panel_);
+    lastWentAt_ = Clock::realTime();
     HideAndNextPopMessage();
-    // Nor for the next notice, which comes at once where it stood.
-    if (panel_->activeSelf()) UxTouchShield::HushAsReplaced(panel_);
 }
 
 void NoticeQueue::HideAndNextPopMessage() {

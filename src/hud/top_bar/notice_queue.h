@@ -82,6 +82,7 @@ private:
     std::map<int, Notice> details_;  // until the queue runs empty
     Notice shown_;                   // or the last one that was
     bool isPopupShow_ = false;
-    bool isHeadShown_ = false;  // only then does the next step remove it
-    int announcedStart_ = 0;    // of the last tournament that had its alarm
+    bool isHeadShown_ = false;          // only then does the next step remove it
+    int announcedStart_ = 0;            // of the last tournament that had its alarm
+    std::optional<double> lastWentAt_;  // real time at which the last notice went by itself
 };

@@ -100,9 +100,10 @@ void UxTouchShield::HushAfterTap(Handle<Node> node) {
     shield->hushedActivation_ = node->activationCount();
 }
 
-void UxTouchShield::HushAsReplaced(Handle<Node> node) {
+void UxTouchShield::HushAsReplaced(Handle<Node> node, double wentAt) {
+    if (wentAt + kLingerSeconds <= Clock::realTime()) return;
     const auto shield = node->GetOrAddComponent<UxTouchShield>();
-    shield->hushedUntil_ = Clock::realTime() + kLingerSeconds;
+    shield->hushedUntil_ = wentAt + kLingerSeconds;
     shield->hushedActivation_ = node->activationCount();
 }
 

@@ -36,10 +36,10 @@ public:
     // the player meant it for the node, and saw it go too late. A node that draws nothing, as a touch lock,
     // does not linger. Call it just before hiding the node; showing the node again ends it.
     static void Linger(const Node& node);
-    // For the same moment, on a node just shown again in place of one that went by itself, as the next of a
-    // queue of notices comes where the last one stood: a touch that begins on it or on what hangs under it
-    // clicks nothing, as the player meant it for what went. Hiding the node ends it.
-    static void HushAsReplaced(Handle<Node> node);
+    // For the same moment, on a node just shown again in place of one that went by itself at that real time,
+    // as the next of a queue of notices comes where the last one stood: a touch that begins on it or on what
+    // hangs under it clicks nothing, as the player meant it for what went. Hiding the node ends it.
+    static void HushAsReplaced(Handle<Node> node, double wentAt = Clock::realTime());
     // Briefer, after a tap on the node that began the closing of what holds it, as a close button's or a
     // dim's does: the second tap of a double tap there was meant for the node too, not for what it uncovers.
     static void LingerAfterTap(const Node& pressed);

@@ -293,6 +293,8 @@ TEST_F(DailyRewardsTour, TheFirstMileageIsExplainedThenPaysTheLessonsReward) {
     WaitForStep(Popup::MILEAGE_TUTORIAL2);
     Tap(kDailyMascotNext);
     WaitForStep(Popup::MILEAGE_TUTORIAL3);
+    EXPECT_THAT(TextOf("WINDOW_Nalia2/.../Alpha/Label"), testing::Not(testing::HasSubstr("tomorrow")))
+        << "the comps are changed right after this step, the same day";
     Tap(kDailyMascotNext);
 
     TapWhenOffered(kCollectMileage);

@@ -11,6 +11,7 @@
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "support/tables.h"
+#include "tables/common/chip_ladder.h"
 
 namespace {
 
@@ -43,6 +44,22 @@ TEST_F(Economy, EverySlotChannelOffersAChoiceOfBets) {
                 EXPECT_GE(bets.size(), 5u) << level << " " << range << " " << channel;
                 EXPECT_TRUE(std::ranges::is_sorted(bets));
             }
+        }
+    }
+}
+
+// A card table's strip starts at the smallest chip that is at least the minimum: a minimum between two chips
+// left a player who could afford it without a chip to bet.
+TEST_F(Economy, EveryCardTablesMinimumIsAChip) {
+    const auto& chips = ChipLadder::Values();
+    const auto isChip = [&](const BigInteger& money) {
+        return std::ranges::find(chips, money) != chips.end();
+    };
+    for (int level = 0; level <= 800; ++level) {
+        DB::Account().level.set_value(static_cast<int16_t>(level));
+        for (int channel = 1; channel <= 4; ++channel) {
+            EXPECT_TRUE(isChip(Utils::GetBaccaratMinBet(channel))) << level << " " << channel;
+            EXPECT_TRUE(isChip(Utils::GetBlackJackMinBet(channel))) << level << " " << channel;
         }
     }
 }

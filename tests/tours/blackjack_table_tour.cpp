@@ -987,6 +987,21 @@ TEST_F(BlackjackLowBalanceTour, TheMascotPaysTheAllInRewardOnce) {
     EXPECT_FALSE(IsShown("WINDOW_Buy"));
 }
 
+// A slow lobby pays the reward after the game gave up asking and offered the store: the balance shows it, and
+// it is not asked for again.
+TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAfterTheGameGaveUpReachesTheBalance) {
+    servers.Next<CLLSAllinRewardReq>().Lag(32);
+    LoseAChip();
+    CloseTheStore();
+    const BigInteger rewarded = BigInteger(150'000) - chip + BigInteger(10'000'000);
+    WaitFor("the late reward", [this, rewarded] { return servers.Balance() == rewarded; }, 30);
+    Wait(3);
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, rewarded);
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD);
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+    EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
+}
+
 // With no offer to show, the player is taken to the store rather than shown an empty offer.
 TEST_F(BlackjackLowBalanceAfterTheRewardTour, WithoutAnOfferTheStoreOpensAtTheNextBetting) {
     LoseAChip();

@@ -25,6 +25,8 @@
 #include "net/lobby/session.h"
 #include "net/lobby/slots.h"
 #include "net/lobby/store.h"
+#include "net/records/common.h"
+#include "ui/effects/effect_manager.h"
 
 namespace {
 
@@ -123,6 +125,17 @@ void ExpBoost(const Ref<CLLSRefreshExpBoostAck>& ack) {
     DB::Packet().cllsLoginAck.value()->m_iBoostExp = ack->boost_time;
 }
 
+// The room that asked has given up waiting and offered the store, but the server has paid the reward: it
+// reaches the balance, without the mascot telling of it.
+void OnLateAllInReward(const Ref<CLLSAllinRewardAck>& ack) {
+    if (ack->m_Result != CLLSAllinRewardAck::ResultType::SUCCESS) return;
+    DB::Packet().cllsLoginAck.value()->m_wGameFlag |= Common::GF_ALL_IN_REWARD;
+    const BigInteger reward = BigInteger::Parse(ack->m_iRewardMoney);
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + reward);
+    EffectManager::instance()->StartIncreaseEffect(reward, balance.value(), INCREASETYPE::CHIP_TOPBAR);
+}
+
 }  // namespace
 
 void LobbyNetworkHandler::Register(ServerConnection& server) {
@@ -153,6 +166,7 @@ void LobbyNetworkHandler::Register(ServerConnection& server) {
     server.AddPacketEvent<CLLSGetFollowListAck>(&OnCLLSGetFollowListAck);
     server.AddPacketEvent<CLLSRefreshExpBoostAck>(&ExpBoost);
     Ignore<CLLSUserLevelUpNt>(server);
+    server.AddLateReplyEvent<CLLSAllinRewardAck>(&OnLateAllInReward);
 
     RegisterClanEvents(server);
     RegisterTournamentEvents(server);

@@ -30,6 +30,13 @@ struct PacketEventInfo {
     bool isSpent() const { return onReceived_routine && isReceived; }
 };
 
+// A taker of replies that came too late for their wait, and how many such replies are still owed.
+struct LateReplyInfo {
+    Ref<QZPacketBase> receivedPacket;
+    std::function<void()> onReceived;
+    int owed = 0;
+};
+
 namespace {
 
 void LogMessage(std::string_view serverName, std::string_view verb, const QZPacketBase& message) {
@@ -148,6 +155,7 @@ void ServerConnection::OnReceived(const WireFrame& frame) {
 
     const auto found = packetEvents_.find(frame.packetType);
     if (found == packetEvents_.end()) {
+        if (TakeLateReply(frame)) return;
         const std::string type = PacketTypeTo::String(frame.packetType);
         LogSystem::LogErrorNetwork("error 핸들러에 등록되지 않은 패킷... packetType is " + type);
         RecentMessages::Add(serverName_, "Nobody takes " + type);
@@ -173,6 +181,24 @@ void ServerConnection::OnReceived(const WireFrame& frame) {
 void ServerConnection::AddHandler(Ref<QZPacketBase> prototype, std::function<bool()> onReceived) {
     packetEvents_[prototype->GetPacketType()] = New<PacketEventInfo>(
         PacketEventInfo{.receivedPacket = prototype, .onReceived = std::move(onReceived)});
+}
+
+void ServerConnection::AddLateHandler(Ref<QZPacketBase> prototype, std::function<void()> onReceived) {
+    lateReplies_[prototype->GetPacketType()] =
+        New<LateReplyInfo>(LateReplyInfo{.receivedPacket = prototype, .onReceived = std::move(onReceived)});
+}
+
+bool ServerConnection::TakeLateReply(const WireFrame& frame) {
+    const auto found = lateReplies_.find(frame.packetType);
+    if (found == lateReplies_.end() || found->second->owed == 0) return false;
+    const Ref<LateReplyInfo> late = found->second;
+    --late->owed;
+    QZPacketBase& message = *late->receivedPacket;
+    message.ReadPacket(frame.bytes);
+    message.set_answered(true);
+    LogMessage(serverName_, "Receive late", message);
+    late->onReceived();
+    return true;
 }
 
 bool ServerConnection::Send(const Ref<QZPacketBase>& message) {
@@ -240,6 +266,8 @@ void ServerConnection::SettleReplyWaits() {
 
 void ServerConnection::AbandonReplyWaits() {
     EndReplyWaitsDueBefore(std::numeric_limits<double>::infinity());
+    // What was owed on the connection that has gone can no longer come.
+    for (const auto& [type, late] : lateReplies_) late->owed = 0;
 }
 
 void ServerConnection::EndReplyWaitsDueBefore(double realTime) {
@@ -253,6 +281,8 @@ void ServerConnection::EndReplyWaitsDueBefore(double realTime) {
     });
 
     for (const Ref<PacketEventInfo>& wait : unanswered) {
+        const auto late = lateReplies_.find(wait->receivedPacket->GetPacketType());
+        if (late != lateReplies_.end()) ++late->second->owed;
         LogSystem::LogErrorNetwork("Coroutine_Receive error");
         RecentMessages::Add(serverName_, "Gave up on " + TypeOf(wait->receivedPacket));
         Guarded("a reply's time-out", [&] { wait->onReceived_routine(DEF_RET_SEND_ROUTINE_TIMEOUT); });

@@ -13,6 +13,7 @@
 
 class cSocket;
 class NetworkHandler;
+struct LateReplyInfo;
 struct PacketEventInfo;
 struct WireFrame;
 
@@ -64,6 +65,15 @@ public:
         packetEvents_.erase(Message::kPacketType);
     }
 
+    // What a reply still does when it comes after its wait has run out of time: the server has acted on the
+    // request all the same, and the model must learn what it did. Taken only for a wait that gave up, and
+    // only while no handler or new wait holds the type, which it never keeps from being awaited again.
+    template <std::derived_from<QZPacketBase> Message>
+    void AddLateReplyEvent(Action<Ref<Message>> handler) {
+        const auto prototype = New<Message>();
+        AddLateHandler(prototype, [prototype, handler] { handler(prototype); });
+    }
+
     // False, and logged, when the message could not be sent.
     bool Send(const Ref<QZPacketBase>& message);
     // Told of every message refused because there is no connection, by whatever sends it.
@@ -105,6 +115,8 @@ private:
     void OnReceived(const WireFrame& frame);
 
     void AddHandler(Ref<QZPacketBase> prototype, std::function<bool()> onReceived);
+    void AddLateHandler(Ref<QZPacketBase> prototype, std::function<void()> onReceived);
+    bool TakeLateReply(const WireFrame& frame);
     bool SendAndAwait(const Ref<QZPacketBase>& message, Ref<QZPacketBase> reply,
                       std::function<void(int)> onResult);
     void Unregister(const Ref<PacketEventInfo>& registration);
@@ -123,4 +135,5 @@ private:
     std::unordered_map<int, Ref<PacketEventInfo>> packetEvents_;
     // Also those that have lost their place in the table: they are still owed a time-out.
     std::vector<Ref<PacketEventInfo>> replyWaits_;
+    std::unordered_map<int, Ref<LateReplyInfo>> lateReplies_;
 };

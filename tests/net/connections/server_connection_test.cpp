@@ -69,6 +69,34 @@ TEST_F(ServerConnectionTest, SilenceEndsAWaitAfterThirtySecondsAndASecondWaitIsR
     EXPECT_TRUE(asker->answers.back());
 }
 
+// The server acted on a request whose wait ran out: its reply still reaches whoever takes it late, once for
+// each wait that gave up, and never holds the type against a new wait.
+TEST_F(ServerConnectionTest, AReplyThatCameTooLateIsTakenOnceForEachWaitThatGaveUp) {
+    lobby->AddLateReplyEvent<Reply>({asker.get(), &Asker::Count});
+    Receive(Reply());
+    EXPECT_EQ(asker->heard, 0);
+
+    Ask();
+    RunSeconds(31);
+    Ask();
+    EXPECT_EQ(lobbyLine->TakeSent().size(), 2);
+    Receive(Reply());
+    EXPECT_THAT(asker->answers, ElementsAre(false, true));
+    EXPECT_EQ(asker->heard, 0);
+    Receive(Reply());
+    Receive(Reply());
+    EXPECT_EQ(asker->heard, 1);
+
+    // What was owed on a connection that has gone never comes on the next.
+    Ask();
+    RunSeconds(31);
+    lobby->Disconnect(true);
+    RunFrames();
+    lobbyLine = Open(*lobby);
+    Receive(Reply());
+    EXPECT_EQ(asker->heard, 1);
+}
+
 TEST_F(ServerConnectionTest, ADisconnectEndsEveryWaitOnceAndKeepsTheHandlers) {
     std::vector<int> results;
     lobby->Send(New<Request>(), New<CLLSGetUserDailyInfoAck>(),

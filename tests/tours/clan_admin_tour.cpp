@@ -260,6 +260,57 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
     EXPECT_EQ(TextOf(RowOf("Aces High and a name") + "/Members/Label"), "1/100");
 }
 
+// A founding that the server answers after the window gave up on it shows all the same: the gems go as the
+// server took them, and the news leads to the new clan's home.
+TEST_F(ClanAdminTour, AFoundingAnsweredAfterTheWindowGaveUpLeadsToTheNewClan) {
+    LoginAs(Veteran());
+    const BigInteger gems = servers.Balance(standin::Currency::Gems);
+    OpenCreate();
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
+    Type("Slow Lanterns");
+    servers.Next<CLLSGuildCreateReq>().Delay(40);
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    Wait(31);
+    EXPECT_TRUE(IsShown(kCreate));
+    ExpectGemsAsLedger();
+    WaitFor("the late founding", [this] { return BoxText() == "Your clan has been founded!"; }, 15);
+    WaitUntilGone(kCreate, 1);
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems - 100);
+    ExpectGemsAsLedger();
+    Ok();
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Slow Lanterns! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Clan"), "Slow Lanterns");
+}
+
+// Answered once the player has left the clan windows, the new clan waits behind the lobby's clan button.
+TEST_F(ClanAdminTour, AFoundingAnsweredAfterThePlayerLeftIsFoundAtTheClanButton) {
+    LoginAs(Veteran());
+    OpenCreate();
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
+    Type("Late Risers");
+    servers.Next<CLLSGuildCreateReq>().Delay(40);
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    Wait(31);
+    PressBack();
+    WaitUntilGone(kCreate);
+    PressBack();
+    WaitUntilGone("WINDOW_JoinClan");
+    Wait(10);
+    EXPECT_FALSE(IsShown(kBox));
+    ExpectGemsAsLedger();
+    Tap(kClanButton);
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Late Risers! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Clan"), "Late Risers");
+}
+
 // A name the server refuses is told in words about the name, and the clan's price stays with the player.
 TEST_F(ClanAdminTour, ATakenNameIsRefusedInWordsThatFitAClanAndCostsNothing) {
     LoginAs(Veteran());

@@ -7,6 +7,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/define/localize.h"
@@ -150,13 +151,17 @@ void ReturnToClanSearch() {
     BringTopBarToFront();
 }
 
+void LeaveSearchForOwnClan() {
+    Close({WINDOW_KEY::clan_join});
+    OpenClanHome();
+}
+
 void OnCLLSGuildIdUpdateAck(const Ref<CLLSGuildIdUpdateAck>& ack) {
     const int clan = ack->m_PGuildInfo.m_nGuildIndex;
     DB::Packet().cllsLoginAck.value()->m_nGuildIndex = clan;
     if (clan != 0) {
         if (!IsOpen(WINDOW_KEY::clan_join)) return;
-        Close({WINDOW_KEY::clan_join});
-        return OpenClanHome();
+        return LeaveSearchForOwnClan();
     }
 
     ForgetClanSettings();
@@ -167,6 +172,19 @@ void OnCLLSGuildIdUpdateAck(const Ref<CLLSGuildIdUpdateAck>& ack) {
     } else if (reason == GuildUpdateType::UT_LEAVE) {
         ShowBox(Utils::GetTableText("CLAN_MEMBER_LEAVE_OK"), &ReturnToClanSearch);
     }
+}
+
+// The creation window has given up waiting, but the server has founded the clan and taken its price.
+void OnLateClanFounded(const Ref<CLLSGuildCreateAck>& ack) {
+    if (ack->m_Result != CLLSGuildCreateAck::ResultType::SUCCESS) return;
+    auto& gem = DB::Account().gem;
+    gem.set_value(gem.value() - ClanCommon::CLAN_CREATION_COST_GEMS);
+    if (const auto bar = WINDOW_TopBar::Find(); bar && bar->isActive()) bar->UpdateGem(gem.value());
+    DB::Packet().cllsLoginAck.value()->m_nGuildIndex = ack->m_nGuildIndex;
+    // Elsewhere the lobby's clan button leads to it.
+    if (!IsOpen(WINDOW_KEY::clan_join)) return;
+    Close({WINDOW_KEY::clan_symbol, WINDOW_KEY::clan_create});
+    ShowBox(Utils::GetTableText("CLAN_CREATE_SUCCESS"), &LeaveSearchForOwnClan);
 }
 
 void OnCLLSGuildMemberAlarmAck(const Ref<CLLSGuildMemberAlarmAck>& ack) {
@@ -182,4 +200,5 @@ void LobbyNetworkHandler::RegisterClanEvents(ServerConnection& server) {
     server.AddPacketEvent<CLLSGuildJobUpdateAck>(&OnCLLSGuildJobUpdateBR);
     server.AddPacketEvent<CLLSGuildIdUpdateAck>(&OnCLLSGuildIdUpdateAck);
     server.AddPacketEvent<CLLSGuildMemberAlarmAck>(&OnCLLSGuildMemberAlarmAck);
+    server.AddLateReplyEvent<CLLSGuildCreateAck>(&OnLateClanFounded);
 }

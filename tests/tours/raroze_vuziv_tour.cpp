@@ -80,6 +80,19 @@ protected:
         EXPECT_EQ(IsShown("WINDOW_RarozeVuziv/Anchor/Root/Reels"), !isTall);
     }
 
+    // The tall board, its cabinet and its reels, stands clear between the jackpot strip, with the line of
+    // other players' jackpots under it, and the bottom bar.
+    static void ExpectTheTallBoardStandsClear() {
+        for (const std::string_view part :
+             {"WINDOW_RarozeVuziv/Anchor/Root/Back_Free", "WINDOW_RarozeVuziv/Anchor/Root/Reels_Free"}) {
+            const Rect board = AreaOf(part);
+            for (const std::string_view other :
+                 {"WINDOW_GAMEUI/Slot_UI/JackPot/Plate", "WINDOW_GAMEUI/Slot_UI/JackPot/Notice/Panel_JackPot",
+                  "WINDOW_GAMEUI/Slot_UI/Bar"})
+                EXPECT_TRUE(board.Intersection(AreaOf(other)).isEmpty()) << part << " meets " << other;
+        }
+    }
+
     // The list of a pay-table page opens at its first line, wholly in view, and the lines do not overlap.
     static void ExpectListFromTheTop(Handle<Node> page, size_t lineCount) {
         const auto items = page->GetComponentsInChildren<PayTableListItem>();
@@ -260,6 +273,7 @@ TEST_F(RarozeVuzivTour, TheWildReelsOfFreeGamesAreThePickAndTheirCountTheOptions
     EXPECT_EQ(Queen()->GetSelectFreeGameNumber(), SlotRarozeVuziv::TYPE_EXPANDING);
     EXPECT_EQ(Room()->_resultSlotReel->m_sFreeSpinCount, Rules(MEDUSA_QUEEN).choiceCounts.at(1) - 1);
     ExpectBoard(true);
+    ExpectTheTallBoardStandsClear();
     WaitUntilShown("Cloud_Panel/Cloud_FX_move_5", 30);
     EXPECT_TRUE(IsShown("Cloud_Panel/Cloud_FX_move_2"));
     EXPECT_FALSE(IsShown("Cloud_Panel/Cloud_FX_move_1"));

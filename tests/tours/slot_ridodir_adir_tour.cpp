@@ -7,6 +7,8 @@
 #include "platform/core/text.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/engine/reel_base.h"
+#include "slot/engine/symbol_base.h"
 #include "slot/features/jackpot/window_slot_jackpot_win.h"
 #include "slot/machines/reel_ridodir_adir.h"
 #include "slot/machines/ridodir_adir_hold_data.h"
@@ -99,6 +101,56 @@ TEST_F(CabaretTour, SixJewelsAndMoreAreHeldAndRespunToTheServersKeys) {
     Spin();
     WaitForWinOfSpin(SpinCount());
     EXPECT_FALSE(Cabaret()->isSlotRespin());
+    WaitUntilIdle();
+    ExpectSettled();
+}
+
+// The last respin of a series lands the server's jewels where their held copies stand: none comes into view
+// beside its copy, so no jewel is seen twice, and the reels rest on the server's keys.
+TEST_F(CabaretTour, TheLastRespinLandsEachJewelUnseenUnderItsHeldCopy) {
+    // A value that a filler never shows tells the server's jewels from those that pass by as the reels turn.
+    static constexpr int32_t kServersValue = 100;
+    static constexpr float kPixel = 2.f / 720;
+    Enter(CABARET_CASH);
+    // Six jewels are all held at the first stop, and the three respins after it reveal nothing more.
+    servers.NextSpin(GivenKeys(JewelsAt({0, 2, 4, 6, 10, 12})));
+    servers.Edit<SpinReelAck>(
+        [](SpinReelAck& reply) { reply.m_ResultSlotReel.m_SymbolMultiplyList.assign(6, kServersValue); });
+    Spin();
+    WaitFor("the series", [] { return Cabaret()->isSlotRespin(); }, 30);
+    const Rect window = AreaOf(std::string(kMachine) + "/Reels");
+    int framesSeenTwice = 0;
+    WaitFor(
+        "the series to end",
+        [&] {
+            if (IsShown(std::string(kCounter) + "/Left_0")) {
+                std::vector<Vector3> held;
+                for (const std::string_view look :
+                     {RidodirAdir_HoldData::kBucksRed, RidodirAdir_HoldData::kBucksGold}) {
+                    for (const Handle<Node>& jewel : Cabaret()->holdBoard()->Objects(look))
+                        if (jewel->activeInHierarchy()) held.push_back(jewel->position());
+                }
+                bool isSeenTwice = false;
+                for (const Ref<ReelBase>& reel : Machine()->reels) {
+                    for (int row = 0; row < reel->symbolCount(); ++row) {
+                        const auto view = reel->GetSymbol(row)->currentView().As<SymbolViewRidodirAdir>();
+                        if (!view || !view->isBucks() || view->Bucks_Multi() != kServersValue ||
+                            !view->node()->activeInHierarchy() ||
+                            !window.Contains(view->node()->position().xy()))
+                            continue;
+                        isSeenTwice |= std::ranges::none_of(held, [&](Vector3 copy) {
+                            return (copy - view->node()->position()).xy().length() < 3 * kPixel;
+                        });
+                    }
+                }
+                framesSeenTwice += isSeenTwice;
+            }
+            return Cabaret()->isReadyForSpin() && Machine()->reelStopInfos.empty();
+        },
+        60);
+    EXPECT_EQ(framesSeenTwice, 0);
+    EXPECT_EQ(Held(), 6);
+    ExpectReelsShowTheResult();
     WaitUntilIdle();
     ExpectSettled();
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/ux_panel.h"
 #include "slot/engine/content_pack_names.h"
 #include "slot/engine/symbol_animation_type.h"
+#include "slot/machines/ridodir_adir_hold_data.h"
 #include "slot/machines/slot_ridodir_adir.h"
 #include "slot/room/slot_controller.h"
 
@@ -129,13 +130,16 @@ void ReelRidodirAdir::SetBucksSymbolPacketData(Ref<SymbolBase> cell, int row,
 }
 
 // While jewels are held, the symbols that land dim under the board, and each jewel takes its value as it
-// comes into view.
+// comes into view. The last respin of a series lands the server's own jewels where they are held: those come
+// in as ordinary symbols, as under any held jewel, lest each be seen beside its held copy until it rests.
 Routine ReelRidodirAdir::CoSpinRevealResult() {
+    jewelsUnderHeld_.clear();
     if (!slot->isSlotRespin()) {
         co_yield ReelBase::CoSpinRevealResult();
         co_return;
     }
     const std::string type(slot->isRespinEff() ? DEFAULT : DISABLED);
+    const HoldGrid& grid = slot->holdBoard()->grid();
     const int remain = std::max(nudgeCount, 0);
     int placed = 0;
     while (!IsArrivedAtTheEndOfBuffer(remain)) {
@@ -144,14 +148,27 @@ Routine ReelRidodirAdir::CoSpinRevealResult() {
             MoveBottomToTop(type);
             if (placed < symbolCountForPayline) {
                 const Ref<SymbolBase> top = symbols.at(topIndex());
-                if (IsBucks(top->keyOfCurrentView()))
-                    SetBucksSymbolPacketData(top, symbolCountForPayline - 1 - placed, type);
+                const int row = symbolCountForPayline - 1 - placed;
+                if (IsBucks(top->keyOfCurrentView()) && slot->holdBoard()->IsHeld(grid.Place(index, row))) {
+                    SetSymbolKey(top, static_cast<uint8_t>(Random::Range(1, KEY_WILD)), type);
+                    jewelsUnderHeld_.emplace_back(top, row);
+                } else if (IsBucks(top->keyOfCurrentView())) {
+                    SetBucksSymbolPacketData(top, row, type);
+                }
             }
             ++placed;
         }
         co_yield NextFrame;
     }
     StartAnimationAllSymbols(type);
+}
+
+void ReelRidodirAdir::OnSpinStopped() {
+    for (const auto& [cell, row] : std::exchange(jewelsUnderHeld_, {})) {
+        SetSymbolKey(cell, KEY_BUCKS1, DEFAULT);
+        SetBucksSymbolPacketData(cell, row, DEFAULT);
+    }
+    ReelBase::OnSpinStopped();
 }
 
 void ReelRidodirAdir::StartAnimationAllSymbols(std::string_view type) {

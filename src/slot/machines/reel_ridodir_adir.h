@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_view.h"
@@ -50,5 +52,11 @@ public:
 
 protected:
     Routine CoSpinRevealResult() override;
+    void OnSpinStopped() override;
     Handle<SymbolView> AttachView(Handle<Node> instance) override;
+
+private:
+    // The cells that come in under a held jewel as ordinary symbols, with their rows: each turns to its jewel
+    // once the reel is still, right under the held copy.
+    std::vector<std::pair<Ref<SymbolBase>, int>> jewelsUnderHeld_;
 };

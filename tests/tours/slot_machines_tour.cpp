@@ -759,6 +759,31 @@ TEST_F(AngelDemonTour, FreeSpinsWonJustBeforeLeavingArePlayedOnReturn) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The balls sit on the frame's top edge, under the line that names the jackpots' winners and the title.
+TEST_F(AngelDemonTour, TheBallsOnTheFrameKeepClearOfTheJackpotWinnersAndTheTitle) {
+    Enter(ANGEL_DEMON);
+    constexpr std::string_view kWinners = "WINDOW_GAMEUI/.../JackPot/Notice/Panel_JackPot";
+    WaitUntilShown(kWinners);
+    const Rect winners = AreaOf(kWinners);
+    const Rect title = AreaOf("WINDOW_AngelDemon/Anchor/Title");
+    const Rect frame = AreaOf("WINDOW_AngelDemon/Anchor/Root/Cabinet");
+    int balls = 0;
+    for (int set = 0; set < 2; ++set) {
+        for (int reel = 0; reel < 5; ++reel) {
+            const std::string path = Format("{0}/{1}/Ball_{2}/Ball", kBalls, set, reel);
+            if (!IsShown(path)) continue;
+            ++balls;
+            const Rect ball = AreaOf(path);
+            EXPECT_TRUE(ball.Intersection(winners).isEmpty()) << path;
+            EXPECT_TRUE(ball.Intersection(title).isEmpty()) << path;
+            EXPECT_TRUE(ball.Contains({ball.center().x, frame.max.y}))
+                << path << " stands on the frame's top";
+        }
+    }
+    EXPECT_EQ(balls, 5);
+    ShotOf("balls");
+}
+
 TEST_F(AngelDemonTour, AWinOfThirtyBetsIsAnnouncedBeforeTheReelsStop) {
     LoginAs(Veteran());
     const std::string cell = ScrollToMachine(ANGEL_DEMON);

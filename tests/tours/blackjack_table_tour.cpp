@@ -1002,6 +1002,23 @@ TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAfterTheGameGaveUpReachesTh
     EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
 }
 
+// The player leaves the table while a slow lobby is still answering the ask: the reward it pays reaches the
+// balance in the lobby.
+TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAfterThePlayerLeftTheTableReachesTheBalance) {
+    servers.Next<CLLSAllinRewardReq>().Lag(10);
+    LoseAChip();
+    WaitForState(eBlackJackState::BettingWait);
+    Wait(1);
+    LeaveTable();
+    WaitFor("the lobby", [] { return Scenes::active() == "LobbyScene"; }, 60);
+    const BigInteger rewarded = BigInteger(150'000) - chip + BigInteger(10'000'000);
+    WaitFor("the reward", [this, rewarded] { return servers.Balance() == rewarded; }, 20);
+    WaitForReturn();
+    Wait(3);
+    EXPECT_EQ(ShownBalance(), rewarded);
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD);
+}
+
 // With no offer to show, the player is taken to the store rather than shown an empty offer.
 TEST_F(BlackjackLowBalanceAfterTheRewardTour, WithoutAnOfferTheStoreOpensAtTheNextBetting) {
     LoseAChip();

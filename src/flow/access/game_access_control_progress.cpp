@@ -24,6 +24,7 @@
 #include "net/records/account_codes.h"
 #include "net/records/common.h"
 #include "platform/core/scope_exit.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -120,7 +121,18 @@ Routine GameAccessControl::OnAllInReward(Action<uint8_t> callback) {
         Debug::LogFormat("AllinRewardAck Result -> {0}", result);
         Define::ConstValue::ALL_IN_REWARD = 0;
     }
-    callback(static_cast<uint8_t>(result));
+    if (callback) {
+        callback(static_cast<uint8_t>(result));
+        co_return;
+    }
+    // Whoever asked, and would have had the mascot tell of it, has gone (the player left the table
+    // meanwhile), but the server has paid: the chips reach the balance all the same.
+    if (result == SUCCESS) {
+        const BigInteger reward = BigInteger::Parse(reply->m_iRewardMoney);
+        auto& balance = DB::Account().balance;
+        balance.set_value(balance.value() + reward);
+        EffectManager::instance()->StartIncreaseEffect(reward, balance.value(), INCREASETYPE::CHIP_TOPBAR);
+    }
 }
 
 void GameAccessControl::ReqSlotTournamentIndex(Action<> callback) {

@@ -1000,6 +1000,13 @@ TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAfterTheGameGaveUpReachesTh
     EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_ALL_IN_REWARD);
     EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
     EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 1);
+
+    // The chips that the reward affords take bets.
+    WaitForBetting();
+    const BigInteger laid = BetChip(3);
+    TapSpot(Table()->myPlayerIndex);
+    Wait(1);
+    EXPECT_EQ(Table()->totalBetMoney, laid);
 }
 
 // The player leaves the table while a slow lobby is still answering the ask: the reward it pays reaches the

@@ -204,6 +204,8 @@ void BlackJackGameController::StartGame() {
 
 void BlackJackGameController::UpdateBalance(const BigInteger& /*value*/) {
     totalMoney = DB::Account().balance.value() + betMoneys[0] + betMoneys[1] + betMoneys[2];
+    // Chips come from outside the round too (a reward the lobby pays late): the chips they afford take bets.
+    if (bet4Chips) bet4Chips->ApplyBtns();
     if (gameState() == eBlackJackState::BettingWait && IsBetReserve()) RefreshBetButtons();
     if (!gameUI) return;
     for (const int hole : HolesOf(DB::Account().usn.value()))

@@ -223,6 +223,23 @@ TEST_F(SlotRoomTour, ABetThatIsTooHighIsRefusedOrLowered) {
     EXPECT_EQ(SpinCount(), spins);
 }
 
+// A slow lobby pays the all-in reward after the player has left the room: it reaches the balance in the
+// lobby.
+TEST_F(SlotRoomTour, AnAllInRewardAnsweredAfterThePlayerLeftTheRoomReachesTheBalance) {
+    Enter(Veteran().WithChips(200'000));
+    while (CanTap(kBetDown)) Tap(kBetDown);
+    while (Chips() >= Bet()) Play(Loss());
+    const BigInteger rewarded = Chips() + 10'000'000;
+    servers.Next<CLLSAllinRewardReq>().Lag(6);
+    Tap(kSpinButton);
+    Wait(1);
+    LeaveMachine();
+    WaitFor("the reward", [this, rewarded] { return servers.Balance() == rewarded; }, 20);
+    Wait(5);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_FALSE(IsShown("WINDOW_Nalia2"));
+}
+
 // Once the all-in reward is spent, the servers rescue a player who has lost the last chips, once a day.
 TEST_F(SlotRoomTour, AnEmptiedBalanceIsRescuedOnceADayAfterTheAllInReward) {
     Enter(Veteran().WithChips(200'000).With<standin::GameFlags>(

@@ -217,7 +217,7 @@ Routine SlotController::OnBettingMoneyNotEnough() {
             GetTableText(Localize::SLOT_MINBET_LOWER_CHIP_ERR), GetTableText(Localize::BUTTON_OK),
             {this, [this] { _windowSlotUi->SetActiveEffectBet(true); }}, kBoxSeconds);
     } else if (!hasTakenAllInReward) {
-        GameAccessControl::instance()->AllInReward(&SlotController::OnAllInReward);
+        GameAccessControl::instance()->AllInReward({this, [](uint8_t result) { OnAllInReward(result); }});
     } else if (DB::Packet().clgsSlotPayAllInRewardNT.value()) {
         GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALLIN_RESCUE1);
     } else if (_slot->CheckSocialSlot) {
@@ -233,7 +233,8 @@ Routine SlotController::OnBettingMoneyNotEnough() {
     StartWaitInput();
 }
 
-// The mascot hands the chips over, also if the player has left the room by now.
+// The mascot hands the chips over in the room. Once the player has left it, the chips reach the balance
+// without her: opened on the way to the lobby, she would be hidden under it.
 void SlotController::OnAllInReward(uint8_t result) {
     if (CLLSAllinRewardAck::ResultType{result} == CLLSAllinRewardAck::ResultType::SUCCESS)
         GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::ALL_IN_POPUP1);

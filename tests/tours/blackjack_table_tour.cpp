@@ -1009,6 +1009,25 @@ TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAfterTheGameGaveUpReachesTh
     EXPECT_EQ(Table()->totalBetMoney, laid);
 }
 
+// The lobby pays the first ask so late that the table has asked again meanwhile: the payment and the refusal
+// of the second ask come together, and the mascot tells of the reward once.
+TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAsTheTableAsksAgainIsPaidOnce) {
+    servers.Next<CLLSAllinRewardReq>().Lag(50);
+    LoseAChip();
+    CloseTheStore();
+    WaitFor("the next betting", [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 120);
+    WaitForState(eBlackJackState::BettingWait);
+    WaitFor("the mascot", [] { return CanTap("WINDOW_Nalia2/.../BtnBlue"); }, 30);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    WaitFor("the reward", [] { return CanTap("WINDOW_Nalia2/.../BtnPink"); });
+    Tap("WINDOW_Nalia2/.../BtnPink");
+    WaitUntilGone("WINDOW_Nalia2");
+    Wait(3);
+    EXPECT_EQ(servers.Count<CLLSAllinRewardReq>(), 2);
+    EXPECT_EQ(servers.Balance(), BigInteger(150'000) - chip + BigInteger(10'000'000));
+    EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+}
+
 // The player leaves the table while a slow lobby is still answering the ask: the reward it pays reaches the
 // balance in the lobby.
 TEST_F(BlackjackLowBalanceTour, AnAllInRewardAnsweredAfterThePlayerLeftTheTableReachesTheBalance) {

@@ -165,6 +165,10 @@ void ServerConnection::OnReceived(const WireFrame& frame) {
     }
 
     const Ref<PacketEventInfo> registration = found->second;
+    // The server answers in turn, so a reply owed to an ask that gave up comes before the next ask's. Both
+    // may come in one drain: the wait keeps the first, and the second goes to the late taker, where it would
+    // otherwise overwrite the first before the wait was read.
+    if (registration->isSpent() && TakeLateReply(frame)) return;
     QZPacketBase& message = *registration->receivedPacket;
     message.ReadPacket(frame.bytes);
     message.set_answered(true);

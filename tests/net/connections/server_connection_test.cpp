@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "framework/jobs/job.h"
 #include "model/define/const_value.h"
 #include "model/game_config.h"
@@ -95,6 +97,43 @@ TEST_F(ServerConnectionTest, AReplyThatCameTooLateIsTakenOnceForEachWaitThatGave
     lobbyLine = Open(*lobby);
     Receive(Reply());
     EXPECT_EQ(asker->heard, 1);
+}
+
+// The server answers in turn: the reply owed to an ask that gave up comes first, and the next ask's right
+// after it, in the same drain. Each is taken once, and neither overwrites the other.
+TEST_F(ServerConnectionTest, TwoRepliesInOneDrainAfterAWaitGaveUpAreEachTakenOnce) {
+    using Ack = CLLSAllinRewardAck;
+    using enum Ack::ResultType;
+    std::vector<Ack::ResultType> late;
+    lobby->AddLateReplyEvent<Ack>(
+        {asker.get(), [&late](const Ref<Ack>& ack) { late.push_back(ack->m_Result); }});
+    std::vector<std::optional<Ack::ResultType>> waited;
+    const auto ask = [&] {
+        lobby->Send(New<CLLSAllinRewardReq>(), New<Ack>(),
+                    {asker.get(), [&waited](const Ref<Ack>& ack, int) {
+                         waited.push_back(ack ? std::optional(ack->m_Result) : std::nullopt);
+                     }});
+    };
+    ask();
+    RunSeconds(31);
+    ask();
+    Ack paid;
+    paid.m_Result = SUCCESS;
+    Ack refused;
+    refused.m_Result = RET_ALLIN_REWARD_ALREADY_REWARDED;
+    lobbyLine->Push(paid);
+    lobbyLine->Push(refused);
+    RunFrames();
+    EXPECT_THAT(waited, ElementsAre(std::nullopt, SUCCESS));
+    EXPECT_THAT(late, ElementsAre(RET_ALLIN_REWARD_ALREADY_REWARDED));
+
+    // With nothing owed, two replies in one drain both reach the wait, as ever.
+    ask();
+    lobbyLine->Push(paid);
+    lobbyLine->Push(refused);
+    RunFrames();
+    EXPECT_EQ(waited.size(), 4);
+    EXPECT_EQ(late.size(), 1);
 }
 
 TEST_F(ServerConnectionTest, ADisconnectEndsEveryWaitOnceAndKeepsTheHandlers) {

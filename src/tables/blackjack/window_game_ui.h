@@ -62,6 +62,9 @@ public:
         bool isMultiPlay = false;
         bool isPlayerInfo = false;
         float sustainmentTime = 0;
+        // The turn's progress, which the ring shows clamped: below 0 while more time is left than the ring's
+        // length (the lesson's turns never run out), so that the last seconds' warning does not come early.
+        float timerFill = 0;
         int64_t USN = 0;
         int64_t COMMANDER_USN = 0;
         BigInteger money;

@@ -177,9 +177,10 @@ void WINDOW_BlackJackGameUI::SetTimer(int holeIndex, int myPlayerIndex, float cu
     if (!IsSeat(holeIndex)) return;
     PlayerInfo& info = playerInfos[holeIndex];
     info.sustainmentTime = sustainmentTime;
+    info.timerFill = sustainmentTime > 0 ? 1 - currTime / sustainmentTime : 1;
     if (info.playerTimer) {
         Utils::SetActiveIfAny(info.playerTimer, true);
-        info.playerTimer->set_fillAmount(sustainmentTime > 0 ? 1 - currTime / sustainmentTime : 1);
+        info.playerTimer->set_fillAmount(info.timerFill);
     }
     GlowEffectActive(holeIndex, false);
     if (holeIndex == myPlayerIndex) WarningGlow(false);
@@ -205,13 +206,12 @@ void WINDOW_BlackJackGameUI::GlowEffectActive(int holeIndex, bool value) {
 void WINDOW_BlackJackGameUI::OnFrame() {
     WINDOWBase::OnFrame();
     const int64_t me = DB::Account().usn.value();
-    for (const PlayerInfo& info : playerInfos) {
+    for (PlayerInfo& info : playerInfos) {
         if (!IsShown(info.playerTimer) || info.sustainmentTime <= 0) continue;
-        const float f = info.playerTimer->fillAmount() + Clock::deltaTime() / info.sustainmentTime;
-        info.playerTimer->set_fillAmount(f);
-        const float fill = info.playerTimer->fillAmount();
-        info.playerTimer->set_color(TimerColor(fill));
-        if ((1 - fill) * info.sustainmentTime <= kWarningSeconds &&
+        info.timerFill += Clock::deltaTime() / info.sustainmentTime;
+        info.playerTimer->set_fillAmount(info.timerFill);
+        info.playerTimer->set_color(TimerColor(info.playerTimer->fillAmount()));
+        if ((1 - info.timerFill) * info.sustainmentTime <= kWarningSeconds &&
             (info.COMMANDER_USN == me || info.USN == me))
             WarningGlow(true);
     }

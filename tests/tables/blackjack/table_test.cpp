@@ -531,6 +531,19 @@ TEST_F(BlackJackTableTest, ATurnTimerFillsThroughItsColoursAndWarnsOnlyTheOwnSea
     EXPECT_TRUE(ui.playerInfos[me].glowEffects[0]->activeSelf());
 }
 
+TEST_F(BlackJackTableTest, ATurnLongerThanTheRingWarnsOnlyInItsOwnLastSeconds) {
+    Enter(State::Wait);
+    WINDOW_BlackJackGameUI& ui = *table->gameUI;
+    const int me = table->myPlayerIndex;
+    // 25 seconds left on a ring of 19.5: it stays empty for the first 5.5.
+    ui.SetTimer(me, me, 25, 19.5f);
+    RunSeconds(16);
+    EXPECT_FALSE(ui.warningGlow->node()->activeSelf());
+    EXPECT_NEAR(ui.playerInfos[me].playerTimer->fillAmount(), (16 - 5.5f) / 19.5f, 0.02f);
+    RunSeconds(4.2);
+    EXPECT_TRUE(ui.warningGlow->node()->activeSelf());
+}
+
 TEST_F(BlackJackTableTest, APictureLateForItsSeatIsDroppedAndTheChargeNoteOutlastsASecondCall) {
     Enter(State::Wait);
     WINDOW_BlackJackGameUI& ui = *table->gameUI;

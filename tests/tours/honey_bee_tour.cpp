@@ -45,16 +45,19 @@ protected:
     // The caption over the multiplier beside the reels shows its two words apart: across the band of its
     // letters, inside the plate's rim, the dark violet outline of the letters leaves a few columns between
     // the words without it.
+    // Where a node is drawn, in screen pixels from the bottom left.
+    static Rect ScreenAreaOf(std::string_view path) {
+        const auto corners = FindShown(path)->GetComponent<UxRect>()->worldCorners();
+        const Handle<Camera>& camera = GUIController::instance()->camera;
+        Rect area{camera->WorldToScreenPoint(corners[0]).xy(), camera->WorldToScreenPoint(corners[0]).xy()};
+        for (const Vector3& corner : corners) area = area.Including(camera->WorldToScreenPoint(corner).xy());
+        return area;
+    }
     void ExpectTheMultiplierCaptionInTwoWords() {
         StartRenderer();
         Wait(Clock::kFrameSeconds);
         const Image picture = TakePicture();
-        const auto corners =
-            FindShown(Format("{0}/Allwins/Plate", kHoneyBeeRoot))->GetComponent<UxRect>()->worldCorners();
-        const Handle<Camera>& camera = GUIController::instance()->camera;
-        Rect plate{camera->WorldToScreenPoint(corners[0]).xy(), camera->WorldToScreenPoint(corners[0]).xy()};
-        for (const Vector3& corner : corners)
-            plate = plate.Including(camera->WorldToScreenPoint(corner).xy());
+        const Rect plate = ScreenAreaOf(Format("{0}/Allwins/Plate", kHoneyBeeRoot));
         // The letters lie between a tenth and two fifths of the way down the plate; no other colour there is
         // bluish.
         const auto rowOf = [&](float down) {
@@ -160,6 +163,31 @@ TEST_F(HoneyBeeTour, TouchedHoneycombsGiveTheSpinsAndAMultiplierOfAllTheirWins) 
     EXPECT_FALSE(Machine()->isFreeSpin());
     EXPECT_EQ(ShownMultiplier(), -1);
     ExpectSettled();
+}
+
+// The bees of the scenery fly clear of the jackpot strip and of the line of other players' jackpots under it:
+// the scenery alone, with the room and its HUD put away, has none of a bee's black stripes there.
+TEST_F(HoneyBeeTour, TheSceneryBeesKeepClearOfTheJackpotAndItsWinners) {
+    Enter(HONEY_BEE);
+    constexpr std::string_view kWinners = "WINDOW_GAMEUI/.../JackPot/Notice/Panel_JackPot";
+    WaitUntilShown(kWinners);
+    const std::array covered = {ScreenAreaOf("WINDOW_GAMEUI/Slot_UI/JackPot/Plate"), ScreenAreaOf(kWinners)};
+    StartRenderer();
+    for (const std::string_view window : {"WINDOW_GAMEUI", "WINDOW_HoneyBee"})
+        FindShown(window)->SetActive(false);
+    Wait(Clock::kFrameSeconds);
+    const Image scenery = TakePicture();
+    for (const Rect& area : covered) {
+        int black = 0;
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+            for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+                const Color pixel = scenery.GetPixel(x, static_cast<int>(Screen::kSize.y) - 1 - y);
+                black += pixel.r + pixel.g + pixel.b < 0.6f;
+            }
+        }
+        EXPECT_EQ(black, 0) << "under " << area.min.x << " " << area.min.y << " " << area.max.x << " "
+                            << area.max.y;
+    }
 }
 
 // Left untouched, the pick shows the room's countdown dial after ten seconds, where it hides neither counter

@@ -64,6 +64,17 @@ protected:
     }
 };
 
+// The roost, where the bats set out from, sits between the title and the jackpot strip, touching neither.
+TEST_F(ImmortalVampireTour, TheRoostKeepsClearOfTheTitleAndTheJackpot) {
+    Enter(IMMORTAL_VAMPIRE);
+    const Rect roost = AreaOf("WINDOW_ImmortalVampire/Anchor/Root/Roost");
+    for (const std::string_view other :
+         {"WINDOW_ImmortalVampire/Anchor/Title", "WINDOW_GAMEUI/Slot_UI/JackPot/Plate"})
+        EXPECT_TRUE(roost.Intersection(AreaOf(other)).isEmpty()) << other;
+    const Vector3 setOut = FindShown(kBats)->Get("CreateBatObj")->position();
+    EXPECT_LT((setOut.xy() - roost.center()).length(), 0.01f);
+}
+
 TEST_F(ImmortalVampireTour, FourWildsComeAsBatsAndTurnAfterTheStop) {
     Enter(IMMORTAL_VAMPIRE);
     EXPECT_EQ(Shown(kWild) + Shown(kGold), 0) << "the first screen has no wilds";

@@ -13,6 +13,7 @@
 #include "model/define/social_enums.h"
 #include "model/tables/room_records.h"
 #include "net/records/friend_records.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tweens.h"
@@ -407,6 +408,36 @@ TEST_F(BlackJackTableTest, AStackOfFifteenLandedChipsIsCompactedIntoTheFewestChi
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 2);
     EXPECT_EQ(counts.at(3), 1);
     EXPECT_EQ(counts.at(2), 1);
+}
+
+// The cameras look down on the cloth from nearly overhead, so a stack shows what it holds only by its chips'
+// edges: each chip's body reaches down to the chip below it, whether the player's own stack or another
+// bettor's, which is drawn at half size and half the step.
+TEST_F(BlackJackTableTest, EachChipOfAStackReachesDownToTheChipBelowIt) {
+    Enter(State::Wait);
+    const Handle<BlackJackTableManager> chips = table->tableMgr;
+    const int me = table->myPlayerIndex;
+    const int other = 0;
+    table->Betting(me, 0, me, 2'000, false, false, false, 0, false, false);
+    table->Betting(me, 0, other, 3'500, false, false, false, 0, false, false);
+    RunSeconds(1);
+    const auto lowest = [](const Handle<BlackJackChip>& chip) {
+        float y = chip->node()->position().y;
+        for (const Handle<SpriteRenderer>& sprite : chip->node()->GetComponentsInChildren<SpriteRenderer>())
+            y = std::min(y, sprite->node()->position().y);
+        return y;
+    };
+    for (const int slot : {0, 1}) {
+        const auto& stack = chips->holeInfos.at(me).betChipGroups.at(0).betChipInfos.at(slot);
+        ASSERT_EQ(stack.size(), slot == 0 ? 2u : 4u);
+        const float step = stack[1]->node()->position().y - stack[0]->node()->position().y;
+        ASSERT_GT(step, 0.01f) << slot;
+        for (size_t i = 1; i < stack.size(); ++i) {
+            const float face = stack[i - 1]->node()->position().y;
+            EXPECT_LT(lowest(stack[i]) - face, 0.2f * step) << "slot " << slot << ", chip " << i;
+            EXPECT_GT(lowest(stack[i]), face) << "slot " << slot << ", chip " << i;
+        }
+    }
 }
 
 // A dropped chip and an insurance chip land with the burst that every heard chip lands with.

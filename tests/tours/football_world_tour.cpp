@@ -90,6 +90,33 @@ TEST_F(FootballWorldTour, KicksLeftInTheMiddleArePlayedOutOnReturn) {
     ExpectSettled();
 }
 
+// After a goal the ball waits on the spot again, at its size, and the keeper in the middle of his goal:
+// neither is left where the kick took it.
+TEST_F(FootballWorldTour, AfterAGoalTheBallAndTheKeeperAreBackInTheirPlaces) {
+    Enter(FOOT_BALL_WORLD);
+    NextBonusEntries({{1, 2}});
+    servers.NextSpin(Bonus());
+    Spin();
+    const std::string aim = Format("{0}/SelectButton/LeftTop", kKicks);
+    WaitUntilShown(aim, 40);
+    Wait(1);
+    const Rect ball = AreaOf(Format("{0}/Ball", kKicks)), keeper = AreaOf(Format("{0}/Keeper", kKicks));
+
+    Tap(aim);
+    WaitUntilGone(aim, 2);
+    WaitUntilShown(aim, 10);
+    Wait(0.2);
+    ShotOf("penalty_after_a_goal");
+    const Rect ballNow = AreaOf(Format("{0}/Ball", kKicks)), keeperNow = AreaOf(Format("{0}/Keeper", kKicks));
+    // They bob while they wait: a few design pixels only.
+    constexpr float kPixel = 2.f / 720;
+    EXPECT_NEAR(ballNow.center().x, ball.center().x, 2 * kPixel) << "the ball";
+    EXPECT_NEAR(ballNow.center().y, ball.center().y, 14 * kPixel) << "the ball";
+    EXPECT_NEAR(ballNow.width(), ball.width(), 2 * kPixel) << "the ball";
+    EXPECT_NEAR(keeperNow.center().x, keeper.center().x, 30 * kPixel) << "the keeper";
+    EXPECT_NEAR(keeperNow.center().y, keeper.center().y, 14 * kPixel) << "the keeper";
+}
+
 // Wilds pay, and are shown, only with a symbol that pays along them: never with the ball, nor alone.
 TEST_F(FootballWorldTour, WildsShowAndPayOnlyTheSymbolsThatPayAlongThem) {
     static constexpr uint8_t kStriker = 1, kTen = 10, kWild = 11, kBall = 12;

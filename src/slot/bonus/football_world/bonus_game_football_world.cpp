@@ -181,11 +181,15 @@ private:
         fsm->SetNextState(STATE_GAME_PLAYING);
     }
 
+    // A kick that has ended leaves the ball in the net and the keeper where he dived, and their waiting
+    // states move them only about where they stand: both are put back in their places first.
     void ShowReady(std::string_view ballState) {
         _aniBall->node()->SetActive(true);
+        _aniBall->Rebind();
         _aniBall->Play(ballState);
         _goSelectButtonRoot->SetActive(true);
         _aniKeeper->node()->SetActive(true);
+        _aniKeeper->Rebind();
         _aniKeeper->Play("KeeperAnim");
     }
 

@@ -42,9 +42,6 @@ protected:
         const Handle<Node> node = FindShown(Comb(n, look));
         return node && node->GetComponent<Ux2DSprite>()->color() == Color::Bytes(103, 103, 103);
     }
-    // The caption over the multiplier beside the reels shows its two words apart: across the band of its
-    // letters, inside the plate's rim, the dark violet outline of the letters leaves a few columns between
-    // the words without it.
     // Where a node is drawn, in screen pixels from the bottom left.
     static Rect ScreenAreaOf(std::string_view path) {
         const auto corners = FindShown(path)->GetComponent<UxRect>()->worldCorners();
@@ -53,6 +50,9 @@ protected:
         for (const Vector3& corner : corners) area = area.Including(camera->WorldToScreenPoint(corner).xy());
         return area;
     }
+    // The caption over the multiplier beside the reels shows its two words apart: across the band of its
+    // letters, inside the plate's rim, the dark violet outline of the letters leaves a few columns between
+    // the words without it.
     void ExpectTheMultiplierCaptionInTwoWords() {
         StartRenderer();
         Wait(Clock::kFrameSeconds);

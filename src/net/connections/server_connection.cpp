@@ -26,6 +26,7 @@ struct PacketEventInfo {
     std::function<void(int result)> onReceived_routine;
     double deadline = 0;
     bool isReceived = false;
+    bool isSent = true;  // a wait whose request never left is owed no reply, early or late
 
     bool isSpent() const { return onReceived_routine && isReceived; }
 };
@@ -255,6 +256,7 @@ bool ServerConnection::SendAndAwait(const Ref<QZPacketBase>& message, Ref<QZPack
     place = wait;
     replyWaits_.push_back(wait);
     if (socket_->SendPacket(message)) return true;
+    wait->isSent = false;
     Unregister(wait);
     return refuse(5);
 }
@@ -286,7 +288,7 @@ void ServerConnection::EndReplyWaitsDueBefore(double realTime) {
 
     for (const Ref<PacketEventInfo>& wait : unanswered) {
         const auto late = lateReplies_.find(wait->receivedPacket->GetPacketType());
-        if (late != lateReplies_.end()) ++late->second->owed;
+        if (late != lateReplies_.end() && wait->isSent) ++late->second->owed;
         LogSystem::LogErrorNetwork("Coroutine_Receive error");
         RecentMessages::Add(serverName_, "Gave up on " + TypeOf(wait->receivedPacket));
         Guarded("a reply's time-out", [&] { wait->onReceived_routine(DEF_RET_SEND_ROUTINE_TIMEOUT); });

@@ -8,6 +8,7 @@
 #include "net/connections/packet_type_to.h"
 #include "net/connections/recent_messages.h"
 #include "net/lobby/account.h"
+#include "net/lobby/friends.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/rankings.h"
 #include "net/lobby/rewards.h"
@@ -134,6 +135,24 @@ TEST_F(ServerConnectionTest, TwoRepliesInOneDrainAfterAWaitGaveUpAreEachTakenOnc
     RunFrames();
     EXPECT_EQ(waited.size(), 4);
     EXPECT_EQ(late.size(), 1);
+}
+
+// A request that could not be written never reached the server: its wait still ends in a time-out, but no
+// reply is owed to it, and one that comes is not taken for it.
+TEST_F(ServerConnectionTest, AWaitWhoseRequestNeverLeftIsOwedNoLateReply) {
+    lobby->AddLateReplyEvent<CLLSDeleteFriendAck>(
+        {asker.get(), [this](const Ref<CLLSDeleteFriendAck>&) { asker->Count(); }});
+    std::vector<int> results;
+    const bool sent =
+        lobby->Send(New<CLLSDeleteFriendReq>(std::vector<int64_t>(6655)), New<CLLSDeleteFriendAck>(),
+                    {asker.get(),
+                     [&results](const Ref<CLLSDeleteFriendAck>&, int result) { results.push_back(result); }});
+    EXPECT_FALSE(sent);
+    EXPECT_THAT(lobbyLine->TakeSent(), IsEmpty());
+    RunSeconds(31);
+    EXPECT_THAT(results, ElementsAre(Define::ConstValue::DEF_RET_SEND_ROUTINE_TIMEOUT));
+    Receive(CLLSDeleteFriendAck());
+    EXPECT_EQ(asker->heard, 0);
 }
 
 TEST_F(ServerConnectionTest, ADisconnectEndsEveryWaitOnceAndKeepsTheHandlers) {

@@ -311,6 +311,36 @@ TEST_F(ClanAdminTour, AFoundingAnsweredAfterThePlayerLeftIsFoundAtTheClanButton)
     EXPECT_EQ(TextOf("WINDOW_Clan/Label_Clan"), "Late Risers");
 }
 
+// The player asks to join another clan while the founding is still on its way: the founding's news stands
+// alone, where the join's refusal, which the founding caused, was laid over it.
+TEST_F(ClanAdminTour, AJoinAskedWhileALateFoundingIsOnItsWayLeavesTheFoundingsNewsAlone) {
+    LoginAs(Veteran());
+    OpenCreate();
+    Tap(In(kCreate, "GuildSymbol/EnteraName"));
+    Type("Slow Lanterns");
+    servers.Next<CLLSGuildCreateReq>().Delay(40);
+    Tap(In(kCreate, "BgBtn/BtnCreate"));
+    ExpectBox("Found this clan for 100 gems?");
+    Ok();
+    Wait(31);
+    PressBack();
+    WaitUntilGone(kCreate);
+    WaitUntilIdle();
+    servers.Next<CLLSGuildJoinReq>().Delay(15);
+    Tap(RowOf("Royal Flush") + "/BtnJoin");
+    WaitFor("the late founding", [this] { return BoxText() == "Your clan has been founded!"; }, 15);
+    WaitFor("the join's answer", [] { return !IsShown(kLoading); }, 15);
+    Wait(1);
+    EXPECT_EQ(BoxText(), "Your clan has been founded!");
+    ExpectGemsAsLedger();
+    Ok();
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Slow Lanterns! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_EQ(TextOf("WINDOW_Clan/Label_Clan"), "Slow Lanterns");
+    EXPECT_FALSE(IsShown(kBox));
+}
+
 // A name the server refuses is told in words about the name, and the clan's price stays with the player.
 TEST_F(ClanAdminTour, ATakenNameIsRefusedInWordsThatFitAClanAndCostsNothing) {
     LoginAs(Veteran());

@@ -118,12 +118,17 @@ Routine Scroll_Clan::coSendRecieveJoinPacket() {
     const int clan = clans[index].m_nGuildIndex;
 
     const auto reply = New<CLLSGuildJoinAck>();
+    const auto ownClan = [] { return DB::Packet().cllsLoginAck.value()->m_nGuildIndex; };
+    const int clanBefore = ownClan();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildJoinReq>(clan), reply);
     MainScene::instance()->SetActiveLoadingCircle(false);
     // Without a reply nothing is known to have changed.
     if (!reply->answered()) co_return;
 
     using Result = CLLSGuildJoinAck::ResultType;
+    // The player came to belong to a clan while the ask was on its way, as by a founding whose answer came
+    // late: that is why the server refused, and the news of that clan is on screen already.
+    if (reply->m_Result != Result::SUCCESS && clanBefore == 0 && ownClan() != 0) co_return;
     switch (reply->m_Result) {
         case Result::SUCCESS: {
             if (reply->m_byIsInvite == kAnyoneMayJoin) {

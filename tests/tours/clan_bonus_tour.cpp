@@ -161,6 +161,28 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
     WaitFor("the countdowns to end", [] { return Countdowns() == 0; }, 3);
 }
 
+// A collection the server answers after the window gave up on it reaches the balance, and the bonus is gone
+// from the list the next time it is opened.
+TEST_F(ClanBonusTour, ACollectionAnsweredAfterTheWindowGaveUpReachesTheBalance) {
+    LoginAs(WithBonuses());
+    const BigInteger chips = servers.Balance();
+    OpenHome();
+    OpenBonus();
+    servers.Next<CLLSGuildBonusRecvReq>().Lag(33);
+    Tap(ClanBonusPath(2, "BtnReceive"));
+    WaitUntilShown(kLoading);
+    WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+    ExpectMoneyAsLedger();
+    WaitFor("the late bonus", [this, chips] { return servers.Balance() == chips + 5'000'000; }, 10);
+    Wait(3);
+    ExpectMoneyAsLedger();
+    PressBack();
+    WaitUntilGone(kBonus);
+    OpenBonus();
+    EXPECT_EQ(Rows().size(), 3u);
+    ExpectMoneyAsLedger();
+}
+
 // A clan at the top level takes no donations: the donate button says so.
 TEST_F(ClanBonusTour, AClanAtTheTopLevelTakesNoDonation) {
     LoginAs(HouseClanMember(standin::kClanMember));

@@ -100,6 +100,23 @@ TEST_F(DailyGemTour, UnansweredItStaysAndALateAnswerOutlivesTheWindow) {
     EXPECT_FALSE(IsShown(kGem));
 }
 
+// Answered after the claim gave up, the gem still waiting in the window flies to the top bar, once.
+TEST_F(DailyGemTour, AnAnswerAfterTheClaimGaveUpTakesTheWaitingGem) {
+    Open(WINDOW_GEM::window_ranking);
+    servers.Next<CLLSDailyGemRewardReq>().Lag(33);
+    Tap(kGem);
+    Wait(31);
+    EXPECT_TRUE(IsShown(kGem));
+    EXPECT_EQ(DB::Account().gem.value(), 100);
+    WaitUntilGone(kGem, 5);
+    WaitUntilGone("Par_GemMove", 3);
+    EXPECT_EQ(TopBarBase::Find()->gem_label->processedText(), "105");
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(Currency::Gems));
+    EXPECT_FALSE(DB::Account().isDailyGemReward.value());
+    EXPECT_TRUE(MainScene::instance()->isTouchable());
+    EXPECT_EQ(servers.Count<CLLSDailyGemRewardReq>(), 1);
+}
+
 TEST_F(DailyGemTour, RefusedItGoesWithTheWindow) {
     Open(WINDOW_GEM::window_ranking);
     servers.Next<CLLSDailyGemRewardReq>().Refuse<CLLSDailyGemRewardAck>(2);

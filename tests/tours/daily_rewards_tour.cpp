@@ -108,6 +108,14 @@ protected:
             ->text();
     }
 
+    // The gifts from star friends and the house's notice that follow the day's first rewards, taken at once.
+    void CollectGifts() {
+        TapWhenOffered(kDailyRewardsGiftAll);
+        TapWhenOffered(kBoxRight);
+        TapWhenOffered(kNoticeOk);
+        TapWhenOffered(kBoxRight);
+    }
+
     void ExpectIdleLobby() {
         WaitForLobby();
         Wait(3);
@@ -329,6 +337,51 @@ TEST_F(DailyRewardsTour, ALostConnectionAtTheWheelLeadsBackToTheIntro) {
     WaitUntilShown(kDailyRewardsGiftAll, kLoadingLimit);
     Wait(2);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// A slow lobby answers each of the day's rewards after the window that asked has given up and gone on: what
+// it pays reaches the balance all the same, and the spin that was paid is not offered again.
+TEST_F(DailyRewardsTour, AWheelAnsweredAfterItGaveUpPaysTheSpin) {
+    servers.Next<CLLSGetDailyBonusReq>().Lag(32);
+    Arrive(OnANewDay());
+    const BigInteger before = servers.Balance();
+    DeclineVipSpin();
+    TapWhenOffered(kCollectMileage);
+    CollectGifts();
+    ExpectIdleLobby();
+    EXPECT_GT(servers.Balance(), before + 75'000);
+    EXPECT_FALSE(DB::Account().dailyBonus.value());
+}
+
+TEST_F(DailyRewardsTour, MileageAnsweredAfterTheWindowGaveUpIsChangedIntoChips) {
+    servers.Next<CLLSGetDailyMileageReq>().Lag(32);
+    Arrive(OnANewDay());
+    TapWhenOffered(kCollectBonus);
+    DeclineVipSpin();
+    const BigInteger before = servers.Balance();
+    TapWhenOffered(kCollectMileage);
+    WaitFor("the late mileage", [this, before] { return servers.Balance() == before + 75'000; }, 40);
+    CollectGifts();
+    ExpectIdleLobby();
+    EXPECT_EQ(DB::Account().comp.value(), 0);
+}
+
+TEST_F(DailyRewardsTour, GiftsCollectedAfterTheListGaveUpReachTheBalance) {
+    Arrive(Veteran().WithGems(0).WithComps(0).Then([](standin::Account& account) {
+        account.State<DailyRewards>().isMileageDue = true;
+        const auto bots = standin::Bots(account.casino);
+        for (int n = 0; n < 2; ++n) SendGift(*bots[n], account, StarFriends::kSmallGift);
+    }));
+    WaitForLobby();
+    const BigInteger before = servers.Balance();
+    servers.Next<CLLSGetStarFriendGiftAllReq>().Lag(32);
+    TapWhenOffered(kDailyRewardsGiftAll);
+    WaitUntilShown(kBox, 40);
+    EXPECT_EQ(BoxText(), GetTableText("GIFT_ALL_STAR_FRIEND_RESULT_POPUP"));
+    Tap(kBoxRight);
+    ExpectIdleLobby();
+    EXPECT_GT(servers.Balance(), before);
+    EXPECT_EQ(servers.Count<CLLSGetStarFriendGiftAllReq>(), 1);
 }
 
 TEST_F(DailyRewardsTour, ALongListOfGiftsScrolls) {

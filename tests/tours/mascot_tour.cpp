@@ -5,6 +5,7 @@
 #include "flow/info/game_info_control.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/avatar_items.h"
+#include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "hud/character_create/window_character_create.h"
 #include "hud/freebonus/window_freebonus_tutorial.h"
@@ -505,6 +506,22 @@ TEST_F(MascotStepsTour, ARefusedOrUnansweredReviewRewardPaysNothing) {
     WaitUntilGone(kNalia);
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
     EXPECT_EQ(servers.player().Ledger().back().reason, "store review");
+}
+
+// The reward answered after the mascot gave up on it and left: the gems reach the balance, and the reward
+// counts as taken.
+TEST_F(MascotStepsTour, AReviewRewardAnsweredAfterTheMascotLeftReachesTheBalance) {
+    const BigInteger gems = servers.Balance(standin::Currency::Gems);
+    servers.Next<CLLSReviewRewardReq>().Lag(33);
+    Open(Popup::GOOGLE_REVIEW_REWARD);
+    Tap(kMascotCollect);
+    WaitUntilGone(kNalia, 40);
+    WaitFor("the late gems", [this, gems] { return servers.Balance(standin::Currency::Gems) > gems; }, 10);
+    Wait(3);
+    ExpectLedgerShown();
+    EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
+              Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
+    EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_REVIEW_REWARD);
 }
 
 TEST_F(MascotStepsTour, TheStoresGuideCirclesTheFreeBonusThenLetsItBe) {

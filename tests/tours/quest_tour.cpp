@@ -153,6 +153,64 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
     ExpectLedger(chips + 1'000'000, gems);
 }
 
+// A slow lobby pays a daily claim after the window gave up on it: the balance shows it, and the quest, tried
+// again, is refused and pays nothing more.
+TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpReachesTheBalanceOnce) {
+    Arrive(Beginner().Then(VisitMall));
+    servers.Next<DailyClaim>().Lag(33);
+    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+    WaitUntilShown(kBox, kQuestReplyLimit);
+    EXPECT_EQ(BoxText(), "Error");
+    Tap(kBoxRight);
+    ExpectLedger(chips, gems);
+    WaitFor("the late reward", [this] { return servers.Balance() == chips + 1'000'000; }, 10);
+    Wait(3);
+    ExpectLedger(chips + 1'000'000, gems);
+
+    Close();
+    Open();
+    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+    WaitUntilShown(kBox, kQuestReplyLimit);
+    EXPECT_EQ(BoxText(), Utils::GetTableText("TODOLIST_REWARD_ERR"));
+    Tap(kBoxRight);
+    ExpectLedger(chips + 1'000'000, gems);
+}
+
+// Answered after the book gave up, a star's chips and gems reach the balance, and the book reloaded meanwhile
+// shows the star taken.
+TEST_F(QuestTour, ABookClaimAnsweredAfterTheBookGaveUpReachesTheBalance) {
+    Arrive(Beginner().Then(Reached(kFirstSpinMission, 100)));
+    servers.Next<BookClaim>().Lag(33);
+    Tap(InLine(2, "Reward/BtnClaim"));
+    WaitUntilGone(kBlock, kQuestReplyLimit);
+    ExpectLedger(chips, gems);
+    WaitFor("the late reward", [this] { return servers.Balance() > chips; }, 10);
+    WaitUntilShown(InLine(2, "Star_On/Left"), 10);
+    Wait(3);
+    EXPECT_GT(servers.Balance(Currency::Gems), gems);
+    ExpectLedger(servers.Balance(), servers.Balance(Currency::Gems));
+    EXPECT_EQ(servers.Count<BookClaim>(), 1);
+}
+
+// The book's claim is answered so late that it is asked again meanwhile: the second ask takes the first one's
+// answer, the refusal of the second pays nothing, and the star is paid once.
+TEST_F(QuestTour, ABookClaimAnsweredAsItIsAskedAgainIsPaidOnce) {
+    Arrive(Beginner().Then(Reached(kFirstSpinMission, 100)));
+    servers.Next<BookClaim>().Lag(36);
+    Tap(InLine(2, "Reward/BtnClaim"));
+    WaitUntilGone(kBlock, kQuestReplyLimit);
+    Wait(1);
+    ExpectLedger(chips, gems);
+    Tap(InLine(2, "Reward/BtnClaim"));
+    WaitUntilShown(InLine(2, "Star_On/Left"), 10);
+    WaitUntilGone(kBlock);
+    Wait(3);
+    EXPECT_EQ(servers.Count<BookClaim>(), 2);
+    EXPECT_GT(servers.Balance(), chips);
+    ExpectLedger(servers.Balance(), servers.Balance(Currency::Gems));
+    EXPECT_EQ(TextOf(InLine(2, "Reward/BgGraph")), "100 / 1,000");
+}
+
 TEST_F(QuestTour, ClaimsLightTheStarsAndTheThirdStampsTheLine) {
     Arrive(Beginner()
                .Then(Reached(kFirstSpinMission, 10'000))

@@ -109,6 +109,30 @@ TEST_F(StoreRewardsTour, ARefusedOrUnansweredBonusCreditsNothingAndCanBeTriedAga
     ExpectBalanceAsTheServers();
 }
 
+// Answered after the store gave up waiting, the bonus reaches the balance and the open store counts down to
+// the next one, which is not asked for before its time.
+TEST_F(StoreRewardsTour, ABonusAnsweredAfterTheStoreGaveUpReachesTheBalanceAndStartsTheCountdown) {
+    LogIn();
+    Tap(kStoreRewardsChipButton);
+    WaitUntilShown(kBonusOn);
+    const BigInteger chips = servers.Balance();
+    servers.Next<CLLSGetFreeStoreBonusReq>().Lag(33);
+    Tap(kBonusOn);
+    Wait(31);
+    EXPECT_TRUE(CanTap(kBonusOn));
+    EXPECT_EQ(DB::Account().balance.value(), chips);
+    WaitUntilShown(kBonusOff, 5);
+    EXPECT_EQ(servers.Balance(), chips + standin::StoreBonus::kChips);
+    ExpectBalanceAsTheServers();
+    EXPECT_THAT(TextOf(kBonusTime), testing::StartsWith("01:59:5"));
+    EXPECT_EQ(DB::Account().freeStoreBonusNextTime.value(),
+              servers.player().State<standin::StoreBonus>().nextTime);
+    Store()->OnButtonDown_TimeBonus();
+    EXPECT_THAT(BoxText(), HasSubstr("01 hours, 59 minutes"));
+    Tap(kBoxRight);
+    EXPECT_EQ(servers.Count<CLLSGetFreeStoreBonusReq>(), 1);
+}
+
 // Today's gem waits on the gems tab, and shows nowhere else in the store.
 TEST_F(StoreRewardsTour, TheDailyGemShowsOnItsTabOnly) {
     LogIn(Veteran().WithGems(100).With<standin::DailyGem>(

@@ -170,6 +170,7 @@ void LobbyNetworkHandler::Register(ServerConnection& server) {
 
     RegisterClanEvents(server);
     RegisterTournamentEvents(server);
+    RegisterLateRewardEvents(server);
 }
 
 void LobbyNetworkHandler::OnConnection() {

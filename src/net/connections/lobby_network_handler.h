@@ -16,4 +16,5 @@ public:
 private:
     static void RegisterClanEvents(ServerConnection& server);
     static void RegisterTournamentEvents(ServerConnection& server);
+    static void RegisterLateRewardEvents(ServerConnection& server);
 };

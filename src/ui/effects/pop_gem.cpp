@@ -66,6 +66,23 @@ Routine PopGem::Claim() {
     co_yield Celebrate(reply->m_iRewardGem);
 }
 
+void PopGem::TakeLateClaim(const CLLSDailyGemRewardAck& reply) {
+    auto& account = DB::Account();
+    const bool wasDue = account.isDailyGemReward.value();
+    account.isDailyGemReward.set_value(false);
+    if (reply.m_Result != CLLSDailyGemRewardAck::ResultType::SUCCESS) return;
+    account.gem.Set(account.gem.value() + reply.m_iRewardGem, false);
+    const Handle<Node> icon = wasDue ? EffectManager::instance()->GetRewardGemIcon() : nullptr;
+    const Handle<PopGem> gem = icon ? icon->GetComponent<PopGem>() : nullptr;
+    if (gem && icon->activeInHierarchy()) {
+        gem->isClicked_ = true;
+        Job::Make(gem->Celebrate(reply.m_iRewardGem));
+    } else {
+        EffectManager::instance()->StartIncreaseEffect(reply.m_iRewardGem, account.gem.value(),
+                                                       INCREASETYPE::GEM_SHORT);
+    }
+}
+
 Routine PopGem::Celebrate(int64_t gems) {
     const auto bar = TopBarBase::Find();
     const Handle<UxLabel> counter = bar ? bar->gem_label : nullptr;

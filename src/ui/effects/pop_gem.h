@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/lobby/fwd.h"
 #include "platform/scene/node.h"
 
 // On the daily gem's node: a tap claims the reward, and the gem flies to the top bar and fades.
@@ -11,6 +12,9 @@ public:
     void DestroyGemObj();
 
     static void SetParticleDepth(Handle<Node> node, int depth);
+    // The claim's answer came after its wait gave up: the gems are the player's all the same, and the gem
+    // that still waits for a tap flies to the top bar.
+    static void TakeLateClaim(const CLLSDailyGemRewardAck& reply);
 
 private:
     Routine Claim();

@@ -29,6 +29,8 @@
 #include "platform/widgets/ux_rect.h"
 #include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_toggle.h"
+#include "standin/account/bet_range_gifts.h"
+#include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
 #include "standin/lobby/daily.h"
@@ -522,6 +524,23 @@ TEST_F(MascotStepsTour, AReviewRewardAnsweredAfterTheMascotLeftReachesTheBalance
     EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
               Utils::GetMoneyCommaString(servers.Balance(standin::Currency::Gems)));
     EXPECT_TRUE(DB::Packet().cllsLoginAck.value()->m_wGameFlag & Common::GF_REVIEW_REWARD);
+}
+
+// The same for the level's bonus, which also opens the higher bets.
+TEST_F(MascotStepsTour, ALevelBonusAnsweredAfterTheMascotLeftReachesTheBalance) {
+    servers.player().State<standin::BetRangeGifts>().taken = 0;
+    servers.player().State<standin::Profile>().level = 30;
+    DB::Packet().cllsLoginAck.value()->m_byBettingRangeIndex = 0;
+    const BigInteger chips = servers.Balance();
+    servers.Next<CLLSBettingRangeIndexUpdateReq>().Lag(33);
+    Open(Popup::LEVEL_BONUS1);
+    Tap(kMascotCollect);
+    WaitUntilGone(kNalia, 40);
+    WaitFor("the late bonus", [this, chips] { return servers.Balance() > chips; }, 10);
+    Wait(3);
+    ExpectLedgerShown();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byBettingRangeIndex, 1);
 }
 
 TEST_F(MascotStepsTour, TheStoresGuideCirclesTheFreeBonusThenLetsItBe) {

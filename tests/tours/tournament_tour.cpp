@@ -287,6 +287,24 @@ TEST_F(TournamentTour, TheEndWaitsForTheLastSpinAndForAnOutstandingRanking) {
     EXPECT_EQ(ShownBalance(), servers.Balance()) << "a refused prize credits nothing";
 }
 
+// The prize answered after the result stopped waiting and led out: it reaches the balance in the lobby.
+TEST_F(TournamentTour, APrizeAnsweredAfterTheResultGaveUpReachesTheBalance) {
+    JoinRunning();
+    WinSome();
+    SkipToEnd();
+    WaitForResult();
+    const BigInteger prize = Prize();
+    ASSERT_GT(prize, 0);
+    const BigInteger due = servers.Balance() + prize;
+    servers.Next<PrizeReq>().Lag(32);
+    Tap("WINDOW_TResult/Bg/BtnLobby");
+    WaitForLobby(kLoadingLimit);
+    WaitFor("the late prize", [&] { return servers.Balance() == due; }, 40);
+    Wait(3);
+    EXPECT_EQ(ShownBalance(), due);
+    EXPECT_EQ(servers.Count<PrizeReq>(), 1);
+}
+
 TEST_F(TournamentTour, ALateEndShowsThePopupAndAnUnansweredPrizeStillLeadsOut) {
     FacebookHelper::instance().pShareUI->Cheating();
     JoinRunning();

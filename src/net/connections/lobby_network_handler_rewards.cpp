@@ -12,10 +12,12 @@
 #include "model/define/notice_enums.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
+#include "net/lobby/account.h"
 #include "net/lobby/buddies.h"
 #include "net/lobby/clan_rewards.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/rewards.h"
+#include "net/lobby/slots.h"
 #include "net/records/common.h"
 #include "shop/store/window_buy_chip.h"
 #include "ui/effects/effect_manager.h"
@@ -92,6 +94,19 @@ void OnLateStarFriendGifts(const Ref<CLLSGetStarFriendGiftAllAck>& ack) {
         CreditLateChips(ack->m_iTotalAddMoney);
 }
 
+void OnLateTournamentPrize(const Ref<CLLSGetSlotTournamentRewardAck>& ack) {
+    if (ack->m_Result == CLLSGetSlotTournamentRewardAck::ResultType::SUCCESS)
+        CreditLateChips(ack->m_iResultMoney);
+}
+
+// The level's bonus: the higher bets it opens are the player's too.
+void OnLateLevelBonus(const Ref<CLLSBettingRangeIndexUpdateAck>& ack) {
+    if (ack->m_Result != CLLSBettingRangeIndexUpdateAck::ResultType::SUCCESS) return;
+    if (const auto login = DB::Packet().cllsLoginAck.value())
+        login->m_byBettingRangeIndex = ack->m_byBettingRangeIndex;
+    CreditLateChips(ack->m_wszUpdateRewardMoney);
+}
+
 // The store's free bonus: its countdown starts again, in the store if it is open and on the top bar.
 void OnLateFreeStoreBonus(const Ref<CLLSGetFreeStoreBonusAck>& ack) {
     if (ack->m_Result != CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) return;
@@ -122,4 +137,6 @@ void LobbyNetworkHandler::RegisterLateRewardEvents(ServerConnection& server) {
     server.AddLateReplyEvent<CLLSGuildBonusRecvAck>(&OnLateClanBonus);
     server.AddLateReplyEvent<CLLSGetStarFriendGiftAllAck>(&OnLateStarFriendGifts);
     server.AddLateReplyEvent<CLLSGetFreeStoreBonusAck>(&OnLateFreeStoreBonus);
+    server.AddLateReplyEvent<CLLSGetSlotTournamentRewardAck>(&OnLateTournamentPrize);
+    server.AddLateReplyEvent<CLLSBettingRangeIndexUpdateAck>(&OnLateLevelBonus);
 }

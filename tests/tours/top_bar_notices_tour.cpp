@@ -14,6 +14,7 @@
 #include "net/lobby/quests.h"
 #include "net/lobby/session.h"
 #include "slot/room/window_slot_ui.h"
+#include "standin/missions/quests.h"
 #include "standin/rooms/gestures.h"
 #include "standin/rooms/room.h"
 #include "support/shell.h"
@@ -444,6 +445,23 @@ TEST_F(NoticeTour, AClaimPaysOnlyWhenItIsGranted) {
     Wait(30);
     EXPECT_EQ(BoxText(), "Error");
     EXPECT_EQ(Chips(), before + 700);
+}
+
+// In a machine, the claim answered after the notice gave up on it: the chips reach the room's balance.
+TEST_F(NoticeTour, AClaimAnsweredAfterTheNoticeGaveUpReachesTheBalanceInAMachine) {
+    standin::CountQuest(servers.player(), standin::QuestSort::MallVisit);
+    EnterMachine(SLOT_GAME_ID::HONEY_BEE);
+    const BigInteger before = servers.Balance();
+    servers.Next<CLLSGetUserDailyQuestRewardReq>().Lag(33);
+    QuestEnds(2, "0");
+    WINDOW_TopBar::Find()->node()->GetComponent<NoticeQueue>()->OnClick_Claim();
+    Wait(31);
+    EXPECT_EQ(BoxText(), "Error");
+    Tap(kBoxRight);
+    WaitFor("the late reward", [&] { return servers.Balance() == before + 1'000'000; }, 10);
+    Wait(3);
+    EXPECT_EQ(Chips(), servers.Balance());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(NoticeTour, ABarThatIsDestroyedHearsNothingMore) {

@@ -27,6 +27,7 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/top_bar_base.h"
 #include "ui/widgets/tier_widgets.h"
 
@@ -68,6 +69,11 @@ struct Extra {
 constexpr Extra kExtras[]{{"Luck", Localize::LIKE_RESULT_BONUS, &AccountSection::likeCount},
                           {"Drink", Localize::DRINK_RESULT_BONUS, &AccountSection::drinkCount},
                           {"Emoticon", Localize::EMOTICON_RESULT_BONUS, &AccountSection::emoticonCount}};
+
+void RemindOfTheNextSpin() {
+    const int untilNext = DB::Account().nextDailyBonusTime.value() - UTCTimer::instance().serverTime();
+    PushMgr::instance()->SetAndroidNotification(PUSH_ID::DAILYBONUS, untilNext + kReminderDelay);
+}
 
 // The wheel's angle when the middle of that sector is at the top.
 float AngleOf(int sector) {
@@ -138,8 +144,7 @@ Routine WINDOW_Wheel::GetSpinResult() {
 // Says whether there is a bonus to show.
 bool WINDOW_Wheel::Accept(const CLLSGetDailyBonusAck& reply) {
     if (!reply.answered() || reply.m_Result != CLLSGetDailyBonusAck::ResultType::SUCCESS) return false;
-    const int untilNext = DB::Account().nextDailyBonusTime.value() - UTCTimer::instance().serverTime();
-    PushMgr::instance()->SetAndroidNotification(PUSH_ID::DAILYBONUS, untilNext + kReminderDelay);
+    RemindOfTheNextSpin();
 
     _win_number = reply.m_sWheelRewardNo;
     const auto prize = BigInteger::TryParse(reply.m_iAddWheelReward);
@@ -148,9 +153,26 @@ bool WINDOW_Wheel::Accept(const CLLSGetDailyBonusAck& reply) {
 
     _totalAddMoney = *total;
     WriteResult(*prize);
+    BeginTheDay();
+    return true;
+}
+
+void WINDOW_Wheel::BeginTheDay() {
     GameInfoControl::initOfferPlayerPrefs();
     HiddenNotices::BeginDay();
-    return true;
+}
+
+void WINDOW_Wheel::TakeLateSpin(const CLLSGetDailyBonusAck& reply) {
+    if (reply.m_Result != CLLSGetDailyBonusAck::ResultType::SUCCESS) return;
+    RemindOfTheNextSpin();
+    BeginTheDay();
+    AccountSection& account = DB::Account();
+    account.dailyBonus.set_value(false);
+    for (const Extra& extra : kExtras) (account.*extra.count).set_value(0);
+    const BigInteger total = BigInteger::TryParse(reply.m_iAddTotalWheelReward).value_or(BigInteger());
+    if (total <= BigInteger(0)) return;
+    account.balance.set_value(account.balance.value() + total);
+    EffectManager::instance()->StartIncreaseEffect(total, account.balance.value(), INCREASETYPE::CHIP_TOPBAR);
 }
 
 void WINDOW_Wheel::WriteResult(const BigInteger& prize) {

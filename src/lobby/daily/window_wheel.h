@@ -20,7 +20,12 @@ public:
     void CloseWindow() override;
     void OnEscape() override {}
 
+    // A spin that the server paid after the wheel had given up on it and closed: the day begins as the wheel
+    // would have begun it, the gestures it counted are spent, and the chips reach the balance.
+    static void TakeLateSpin(const CLLSGetDailyBonusAck& reply);
+
 private:
+    static void BeginTheDay();
     Routine GetSpinResult();
     bool Accept(const CLLSGetDailyBonusAck& reply);
     void WriteResult(const BigInteger& prize);

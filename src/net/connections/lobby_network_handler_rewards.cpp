@@ -3,13 +3,11 @@
 // that asked has told the player nothing, or is gone. A claim asked again before the late answer comes takes
 // that answer as its own, and the refusal that follows it is let be.
 
-#include "framework/notifications/push_mgr.h"
 #include "framework/utc_timer.h"
 #include "hud/window_top_bar.h"
+#include "lobby/daily/window_wheel.h"
 #include "model/db/account.h"
-#include "model/db/game.h"
 #include "model/db/packet.h"
-#include "model/define/notice_enums.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/account.h"
@@ -22,12 +20,8 @@
 #include "shop/store/window_buy_chip.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/effects/pop_gem.h"
-#include "ui/gui_controller.h"
 
 namespace {
-
-// As the store's own bonus does.
-constexpr int kLateFreeBonusPushSeconds = 7200;
 
 void CreditLateChips(const MoneyText& amount) {
     const BigInteger chips = BigInteger::TryParse(amount).value_or(BigInteger());
@@ -55,13 +49,8 @@ void OnLateAchievementReward(const Ref<CLLSGetUserAchievementsRewardAck>& ack) {
     CreditLateGems(ack->m_iAddRewardGem);
 }
 
-// The wheel has closed without a prize to show: today's spin is spent, with the gestures it counted.
 void OnLateDailyWheel(const Ref<CLLSGetDailyBonusAck>& ack) {
-    if (ack->m_Result != CLLSGetDailyBonusAck::ResultType::SUCCESS) return;
-    AccountSection& account = DB::Account();
-    account.dailyBonus.set_value(false);
-    for (auto* count : {&account.likeCount, &account.drinkCount, &account.emoticonCount}) count->set_value(0);
-    CreditLateChips(ack->m_iAddTotalWheelReward);
+    WINDOW_Wheel::TakeLateSpin(*ack);
 }
 
 void OnLateDailyMileage(const Ref<CLLSGetDailyMileageAck>& ack) {
@@ -107,22 +96,8 @@ void OnLateLevelBonus(const Ref<CLLSBettingRangeIndexUpdateAck>& ack) {
     CreditLateChips(ack->m_wszUpdateRewardMoney);
 }
 
-// The store's free bonus: its countdown starts again, in the store if it is open and on the top bar.
 void OnLateFreeStoreBonus(const Ref<CLLSGetFreeStoreBonusAck>& ack) {
-    if (ack->m_Result != CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) return;
-    DB::Account().freeStoreBonusNextTime.set_value(ack->m_NextTime);
-    if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy);
-        store && store->isActive())
-        UTCTimer::instance().AddTicTocCheckCallback({store.get(), &WINDOW_BuyChip::TimeBonusTimer});
-    if (const auto bar = WINDOW_TopBar::Find()) bar->RegisterBuyNewIconTimer();
-    PushMgr::instance()->SetAndroidNotification(PUSH_ID::FREE_STORE, kLateFreeBonusPushSeconds);
-    const BigInteger added = BigInteger::TryParse(ack->m_iAddMoney).value_or(BigInteger());
-    auto& review = DB::Game().reviewBalanceCheck;
-    if (review.value() > 0 && added > BigInteger(0)) review.set_value(review.value() + added);
-    DB::Account().showBuyTutorial.set_value(false);
-    if (const auto login = DB::Packet().cllsLoginAck.value())
-        login->m_bFreeStoreBonusTutorialCompleted = true;
-    CreditLateChips(ack->m_iAddMoney);
+    WINDOW_BuyChip::TakeLateTimeBonus(*ack);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class UxWidget;
 class WINDOWBase_Package;
 struct CLLSBuyItemAck;
 struct EVENT_SHOP_INFO;
+struct CLLSGetFreeStoreBonusAck;
 struct InAppPackageInfo;
 struct LIMIT_TIME_ITEM_INFO;
 
@@ -58,6 +59,9 @@ public:
     // The free rewards beside the products.
     void TimeBonusTimer();
     void OnButtonDown_TimeBonus();
+    // The free bonus that the server paid after the store had stopped waiting for it: the chips reach the
+    // balance and the countdown to the next one starts, in the store too if it is open.
+    static void TakeLateTimeBonus(const CLLSGetFreeStoreBonusAck& reply);
     void OnButtonDown_TimeBonusOffBubble();
     void AdsTimeUpdate();
     void OnButtonDown_EarnBubble();

@@ -39,6 +39,21 @@ constexpr int kFreeStorePushSeconds = 7200;
 constexpr Vector3 kFlipped{90, 0, 0};
 constexpr float kChipFlightSeconds = 1;
 
+// What a collected free bonus settles beside its chips: when the next one is due, the reminders of it and the
+// guide to it. Returns the chips.
+BigInteger SettleTimeBonus(const CLLSGetFreeStoreBonusAck& reply) {
+    DB::Account().freeStoreBonusNextTime.set_value(reply.m_NextTime);
+    if (const auto bar = WINDOW_TopBar::Find()) bar->RegisterBuyNewIconTimer();
+    PushMgr::instance()->SetAndroidNotification(PUSH_ID::FREE_STORE, kFreeStorePushSeconds);
+    const BigInteger added = BigInteger::TryParse(reply.m_iAddMoney).value_or(BigInteger());
+    auto& review = DB::Game().reviewBalanceCheck;
+    if (review.value() > 0) review.set_value(review.value() + added);
+    DB::Account().showBuyTutorial.set_value(false);
+    if (const auto login = DB::Packet().cllsLoginAck.value())
+        login->m_bFreeStoreBonusTutorialCompleted = true;
+    return added;
+}
+
 void PlayBonus(std::string_view sound) {
     SoundController::instance()->PlaySFX(sound);
 }
@@ -147,19 +162,22 @@ Routine WINDOW_BuyChip::RecieveTimeBonus() {
     reply->m_Result = CLLSGetFreeStoreBonusAck::ResultType::RET_GET_FREE_STORE_BONUS_ERR_INVALID;
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGetFreeStoreBonusReq>(), reply);
     if (reply->m_Result == CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) {
-        DB::Account().freeStoreBonusNextTime.set_value(reply->m_NextTime);
         UTCTimer::instance().AddTicTocCheckCallback({this, &WINDOW_BuyChip::TimeBonusTimer});
-        if (const auto bar = WINDOW_TopBar::Find()) bar->RegisterBuyNewIconTimer();
-        PushMgr::instance()->SetAndroidNotification(PUSH_ID::FREE_STORE, kFreeStorePushSeconds);
-        const BigInteger added = BigInteger::TryParse(reply->m_iAddMoney).value_or(BigInteger());
-        ChipEffect(timeBonusOn_, added);
-        auto& review = DB::Game().reviewBalanceCheck;
-        if (review.value() > 0) review.set_value(review.value() + added);
-        DB::Account().showBuyTutorial.set_value(false);
-        if (const auto login = DB::Packet().cllsLoginAck.value())
-            login->m_bFreeStoreBonusTutorialCompleted = true;
+        ChipEffect(timeBonusOn_, SettleTimeBonus(*reply));
     }
     _bTimeBonusClicked = false;
+}
+
+void WINDOW_BuyChip::TakeLateTimeBonus(const CLLSGetFreeStoreBonusAck& reply) {
+    if (reply.m_Result != CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) return;
+    if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy);
+        store && store->isActive())
+        UTCTimer::instance().AddTicTocCheckCallback({store.get(), &WINDOW_BuyChip::TimeBonusTimer});
+    const BigInteger added = SettleTimeBonus(reply);
+    if (added <= BigInteger(0)) return;
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + added);
+    EffectManager::instance()->StartIncreaseEffect(added, balance.value(), INCREASETYPE::CHIP_TOPBAR);
 }
 
 void WINDOW_BuyChip::ChipEffect(Handle<Node> start, BigInteger added) {

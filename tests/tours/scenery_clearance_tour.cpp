@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -12,11 +15,16 @@ namespace {
 
 using enum SLOT_GAME_ID;
 
-// The values of a scenery node's attributes: a number, or a sum in braces of the repeat's `i`, numbers and
-// the few functions that sceneries use.
+// The values that a shape is drawn with: its own, and those that the drawing passes it, with its width `w`
+// and height `h`.
+using ShapeValues = std::map<std::string, std::string>;
+
+// The values of a scenery node's attributes: a number, or a sum in braces of the repeat's `i`, a shape's
+// values, numbers and the few functions that sceneries use.
 class SceneryValue {
 public:
-    SceneryValue(std::string_view text, double i) : rest_(text), i_(i) {}
+    SceneryValue(std::string_view text, double i, const ShapeValues& shapeValues)
+        : rest_(text), i_(i), shapeValues_(shapeValues) {}
 
     double Evaluate() {
         if (!Take('{')) return std::stod(std::string(rest_));
@@ -49,6 +57,8 @@ private:
         const std::string word(rest_.substr(0, end));
         rest_.remove_prefix(end);
         if (word == "i") return i_;
+        if (const auto given = shapeValues_.find(word); given != shapeValues_.end())
+            return std::stod(given->second);
         if (word == "floor" && Take('(')) return std::floor(Closed(Sum()));
         if (word == "sin" && Take('(')) return std::sin(Closed(Sum()) * std::numbers::pi / 180);
         if (word == "noise" && Take('('))
@@ -70,11 +80,13 @@ private:
 
     std::string_view rest_;
     double i_;
+    const ShapeValues& shapeValues_;
 };
 
-// The `i` of each copy of a node: "0..5" counts, "110, 1170" lists.
-std::vector<double> Repeats(const XmlElement& node) {
-    const std::string repeat = node.Get("repeat");
+// The `i` of each copy of a node: "0..5" counts, "110, 1170" lists, "1..{glints}" counts to a shape's value.
+std::vector<double> Repeats(const XmlElement& node, const ShapeValues& shapeValues) {
+    std::string repeat = node.Get("repeat");
+    for (const auto& [name, value] : shapeValues) repeat = Replace(repeat, Format("{{{0}}}", name), value);
     if (repeat.empty()) return {0};
     std::vector<double> values;
     if (const size_t dots = repeat.find(".."); dots != std::string::npos) {
@@ -95,24 +107,53 @@ struct Decoration {
     Rect area;  // in the scenery's pixels, y down
 };
 
-// The pictures of a machine's scenery that are clearly seen, as its description places them.
-std::vector<Decoration> Decorations(std::string_view machine) {
-    const std::filesystem::path file =
-        std::filesystem::path(CONTENT_SOURCE_FOLDER) / "machines" / Format("{0}.machine.xml", machine);
-    const XmlElement root = XmlElement::Parse(Files::ReadText(file), file.string());
+std::filesystem::path MachinesFolder() {
+    return std::filesystem::path(CONTENT_SOURCE_FOLDER) / "machines";
+}
+
+XmlElement ReadDescription(const std::filesystem::path& file) {
+    return XmlElement::Parse(Files::ReadText(file), file.string());
+}
+
+// The pictures that the children of a scenery, or of one of its shapes, place: its emoji, and the glints
+// that a shape twinkles with.
+void AddDecorations(const XmlElement& drawing, const ShapeValues& values, std::vector<Decoration>& found) {
+    for (const XmlElement& node : drawing.children) {
+        const bool isGlint = node.name == "draw" && node.Get("shape") == "glint";
+        if (node.name != "emoji" && !isGlint) continue;
+        for (const double i : Repeats(node, values)) {
+            auto value = [&](std::string_view name, std::string_view fallback) {
+                return static_cast<float>(SceneryValue(node.Get(name, fallback), i, values).Evaluate());
+            };
+            if (value("opacity", "1") <= 0.5f) continue;  // faint enough to stand behind the room
+            const float size = value("size", "0");
+            found.push_back({Format("{0} at {1} {2}", isGlint ? "a glint" : node.Get("char"), value("x", "0"),
+                                    value("y", "0")),
+                             Rect::Around({value("x", "0"), value("y", "0")}, {size, size})});
+        }
+    }
+}
+
+// The pictures of a machine's scenery that are clearly seen, as its description and the shared shapes that
+// it draws place them.
+std::vector<Decoration> Decorations(const XmlElement& machine) {
+    const XmlElement shapes = ReadDescription(MachinesFolder() / "shared" / "scenery.shapes.xml");
     std::vector<Decoration> found;
-    for (const XmlElement& section : root.children) {
+    for (const XmlElement& section : machine.children) {
         if (section.name != "scenery") continue;
+        AddDecorations(section, {}, found);
         for (const XmlElement& node : section.children) {
-            if (node.name != "emoji") continue;
-            for (const double i : Repeats(node)) {
-                auto value = [&](std::string_view name, std::string_view fallback) {
-                    return static_cast<float>(SceneryValue(node.Get(name, fallback), i).Evaluate());
-                };
-                if (value("opacity", "1") <= 0.5f) continue;  // faint enough to stand behind the room
-                const float size = value("size", "0");
-                found.push_back({Format("{0} at {1} {2}", node.Get("char"), value("x", "0"), value("y", "0")),
-                                 Rect::Around({value("x", "0"), value("y", "0")}, {size, size})});
+            if (node.name != "draw") continue;
+            for (const XmlElement& shape : shapes.children) {
+                if (shape.name != "shape" || shape.Get("name") != node.Get("shape")) continue;
+                ShapeValues values;
+                for (const XmlElement* given : {&shape, &node}) {
+                    for (const auto& [name, value] : given->attributes) values[name] = value;
+                }
+                const std::string size = values["size"];
+                values["w"] = size.substr(0, size.find(' '));
+                values["h"] = size.substr(size.find(' ') + 1);
+                AddDecorations(shape, values, found);
             }
         }
     }
@@ -128,36 +169,83 @@ Rect InSceneryPixels(const Rect& world) {
 
 class SceneryTour : public MachineTour {};
 
-// The pictures beside the board stand clear of the seats' columns on either side, of the jackpot strip and of
-// the line of other players' jackpots under it, where they would be drawn half hidden.
-TEST_F(SceneryTour, TheSideDecorationsKeepClearOfTheSeatsAndTheJackpot) {
+// How much of the area shows between the others, as a share of it.
+float ShareInSight(const Rect& area, std::span<const Rect> others) {
+    constexpr int kSteps = 10;
+    int seen = 0;
+    for (int column = 0; column < kSteps; ++column) {
+        for (int row = 0; row < kSteps; ++row) {
+            const Vector2 point =
+                area.min + Vector2{(column + 0.5f) * area.width(), (row + 0.5f) * area.height()} / kSteps;
+            seen += std::ranges::none_of(others, [&](const Rect& other) {
+                return point.x >= other.min.x && point.x < other.max.x && point.y >= other.min.y &&
+                       point.y < other.max.y;
+            });
+        }
+    }
+    return static_cast<float>(seen) / (kSteps * kSteps);
+}
+
+// Every machine's pictures stand in the open: clear of the seats' columns on either side with their name
+// plates, of the invite button, the chat button and the mascot below them, of the chat panel's handle, of
+// the title, the jackpot strip and the line of other players' jackpots under it, and no more than half
+// hidden by the top bar or the bottom bar. A picture that reaches out beside the board shows at least half
+// of itself.
+TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
     LoginAs(Veteran());
-    for (const auto& [game, machine] :
-         std::initializer_list<std::pair<SLOT_GAME_ID, std::string_view>>{{DIMOND_SPIN, "diamondspin"},
-                                                                          {GOLDEN_AGENT, "goldenagent"},
-                                                                          {LIFE_OF_AFRICA1, "lifeofafrica1"},
-                                                                          {HI_GOLDEN_FISH, "rezidodevuze"},
-                                                                          {CHRISTMAS_GIFTS, "christmasgifts"},
-                                                                          {PUMPKIN_FARM, "pumpkinfarm"}}) {
-        EnterMachine(game);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(MachinesFolder())) {
+        if (entry.path().string().ends_with(".machine.xml")) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    ASSERT_EQ(files.size(), 49u);
+    for (const std::filesystem::path& file : files) {
+        const XmlElement machine = ReadDescription(file);
+        const std::string name = file.filename().string();
+        EnterMachine(static_cast<SLOT_GAME_ID>(std::stoi(machine.Get("id"))));
         constexpr std::string_view kWinners = "WINDOW_GAMEUI/.../JackPot/Notice/Panel_JackPot";
         WaitUntilShown(kWinners);
-        ShotOf("side_decorations");
+        ShotOf("scenery");
         std::map<std::string, Rect> covered = {
             {"the jackpot", InSceneryPixels(AreaOf("WINDOW_GAMEUI/Slot_UI/JackPot/Plate"))},
-            {"the jackpot winners", InSceneryPixels(AreaOf(kWinners))}};
+            {"the jackpot winners", InSceneryPixels(AreaOf(kWinners))},
+            {"the invite button", InSceneryPixels(AreaOf("WINDOW_GAMEUI/.../BtnInvite"))},
+            {"the mascot", InSceneryPixels(AreaOf("WINDOW_GAMEUI/.../MiniOffer/Nalia"))},
+            {"the chat button", InSceneryPixels(AreaOf("WINDOW_Chat/Chat/Open/Face"))},
+            {"the chat panel's handle", InSceneryPixels(AreaOf("WINDOW_ChatWindow/Btn/Close/Grip"))}};
+        if (const Handle<Node> title = Machine()->node()->Find("Anchor/Title");
+            title && title->activeInHierarchy())
+            covered.emplace("the title", InSceneryPixels(AreaOf(title->path())));
         for (int seat = 1; seat <= 7; ++seat) {
-            const std::string name = Format("WINDOW_GAMEUI/.../Character_0{0}", seat);
-            if (!IsShown(name)) continue;
-            const Rect area = InSceneryPixels(AreaOf(name));
+            const std::string seatName = Format("WINDOW_GAMEUI/.../Character_0{0}", seat);
+            if (!IsShown(seatName)) continue;
+            Rect area = InSceneryPixels(AreaOf(seatName));
+            // The name plate under a taken seat reaches out beyond it.
+            if (const std::string plate = seatName + "/Character_profile"; IsShown(plate)) {
+                const Rect plateArea = InSceneryPixels(AreaOf(plate));
+                area = area.Including(plateArea.min).Including(plateArea.max);
+            }
             const auto [column, _] =
                 covered.try_emplace(area.center().x < 640 ? "the left seats" : "the right seats", area);
             column->second = column->second.Including(area.min).Including(area.max);
         }
+        const Rect top = InSceneryPixels(AreaOf("WINDOW_UI/Strip"));
+        const Rect bottom = InSceneryPixels(AreaOf("WINDOW_GAMEUI/Slot_UI/Bar"));
+        // Medusa Queen's cabinet goes by the name of the normal board's backdrop.
+        Handle<Node> cabinet = Machine()->node()->Find("Anchor/Root/Cabinet");
+        if (!cabinet) cabinet = Machine()->node()->Find("Anchor/Root/Back_Default");
+        ASSERT_TRUE(cabinet) << name;
+        const Rect board = InSceneryPixels(AreaOf(cabinet->path()));
+        std::vector<Rect> over = {top, bottom, board};
+        for (const auto& [_, area] : covered) over.push_back(area);
         for (const Decoration& decoration : Decorations(machine)) {
-            for (const auto& [what, area] : covered)
-                EXPECT_TRUE(decoration.area.Intersection(area).isEmpty())
-                    << machine << ": " << decoration.what << " meets " << what;
+            const std::string what = Format("{0}: {1}", name, decoration.what);
+            for (const auto& [cover, area] : covered)
+                EXPECT_TRUE(decoration.area.Intersection(area).isEmpty()) << what << " meets " << cover;
+            EXPECT_GE(decoration.area.center().y, top.max.y) << what << " under the top bar";
+            EXPECT_LE(decoration.area.center().y, bottom.min.y) << what << " under the bottom bar";
+            if (decoration.area.min.x < board.min.x || decoration.area.max.x > board.max.x)
+                EXPECT_GE(ShareInSight(decoration.area, over), 0.5f) << what << " hidden beside the board";
         }
         LeaveMachine();
     }

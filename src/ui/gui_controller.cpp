@@ -4,6 +4,7 @@
 
 #include "flow/content/content_pack_manager.h"
 #include "framework/log/debug.h"
+#include "framework/scenes/scene_management_system.h"
 #include "platform/core/fault.h"
 #include "platform/core/format.h"
 #include "platform/core/names.h"
@@ -60,6 +61,9 @@ Handle<WINDOWBase> GUIController::OpenWindow(WINDOW_KEY key) {
         return window;
     }
 
+    const Handle<SceneManagementSystem> scenes = SceneManagementSystem::instance();
+    if (scenes->state() == SceneManagementSystem::State::InProcess && !scenes->IsSceneAtWork())
+        arrivals_.push_back(key);
     window->SetDepth(finalDepth);
     finalDepth += AddDepth;
     openWindows_[key] = window;
@@ -85,6 +89,12 @@ void GUIController::Raise(Handle<WINDOWBase> window) {
     if (window->IsBackground()) {
         window->SetActiveBG(true, false);
         currBG_ = window;
+    }
+}
+
+void GUIController::RaiseArrivals() {
+    for (const WINDOW_KEY key : std::exchange(arrivals_, {})) {
+        if (GetWindow(key)) OpenWindow(key);
     }
 }
 
@@ -150,6 +160,7 @@ void GUIController::CloseWindowAll() {
 
 void GUIController::CloseAndDestroy(bool isForced) {
     currBG_ = nullptr;
+    arrivals_.clear();
     auto keys = openWindows_.Keys();
     std::ranges::sort(keys, std::greater());
     for (const WINDOW_KEY key : keys) {

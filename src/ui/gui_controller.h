@@ -80,6 +80,11 @@ public:
 
     int GetFinalDepth() const { return finalDepth; }
 
+    // Raises, in the order they opened, the windows that opened during a scene change without the scene
+    // that is being entered and are still open: a reply or a push that came meanwhile. The scene manager
+    // calls it once the scene has started, as the scene's own windows opened over them.
+    void RaiseArrivals();
+
     // Not counting those that have hidden their own node.
     int OpenWindowCount() const;
 
@@ -115,4 +120,5 @@ private:
     OrderedMap<WINDOW_KEY, Handle<WINDOWBase>> registWindows_;
     OrderedMap<WINDOW_KEY, Handle<WINDOWBase>> openWindows_;
     Handle<WINDOWBase> currBG_;
+    std::vector<WINDOW_KEY> arrivals_;  // since the last scene's end
 };

@@ -12,6 +12,7 @@
 #include "model/game_config.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
+#include "platform/core/scheduler.h"
 #include "platform/render/camera.h"
 
 namespace {
@@ -49,13 +50,18 @@ Routine BaseScene::Load() {
     DB::Scene().curSceneType.set_value(scenetype);
     Log(LogTypeEx::Log, "OnSceneLoadingAsync beginning");
     loadSceneAsyncFrameCount = allTaskCount = hasDoneTaskCount = 0;
-    co_yield Job::Make(OnSceneLoadingAsync())->routine();
+    loading_ = Job::Make(OnSceneLoadingAsync())->routine();
+    co_yield loading_;
     co_yield WaitUntil([&] { return hasDoneTaskCount >= allTaskCount; });
     Log(LogTypeEx::Log, "OnSceneLoadingAsync end");
 
     if (scenetype == SCENE_NAME::MainScene) co_return;
     SceneManagementSystem::instance()->UpdateResolutionRatio();
     LetShellDrawOverScene();
+}
+
+bool BaseScene::IsInLoadingStep() const {
+    return Scheduler::IsInStepOf(loading_);
 }
 
 bool BaseScene::Start() {

@@ -29,6 +29,8 @@ public:
 
     // From 0 to 1. A scene that declares no tasks reads as loaded at once.
     float loadProgressValue() const;
+    // Whether a step of the scene's own loading runs now.
+    bool IsInLoadingStep() const;
 
     // Both go by the job tag `assetName`, which is stopped when the scene ends.
     Ref<Job> WaitCall(float seconds, Action<> callback) const;
@@ -56,6 +58,8 @@ protected:
 
 private:
     void ReportFrameRate() const;
+
+    RoutineHandle loading_;
 };
 
 // In a scene's source file: lets the scene manager change to it by its asset name.

@@ -9,11 +9,13 @@
 #include "net/connections/lobby_server.h"
 #include "platform/assets/resources.h"
 #include "platform/core/clock.h"
+#include "platform/core/scope_exit.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture_uploads.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/scenes.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -185,7 +187,14 @@ void SceneManagementSystem::UpdateForNextSceneValid() {
     updateDelegate_ = &SceneManagementSystem::UpdateForNextSceneOnSceneLoadingAsync;
     Shell()->SetLoadingValue(kSceneLoaded);
     Guarded("the touch lock", [] { Shell()->SetTouchState(false); });
+    // Its first step runs before the job is returned.
+    const ScopeExit done([this] { isSceneAtWork_ = false; });
+    isSceneAtWork_ = true;
     Job::Make(nextIScene_->Load());
+}
+
+bool SceneManagementSystem::IsSceneAtWork() const {
+    return isSceneAtWork_ || (nextIScene_ && nextIScene_->IsInLoadingStep());
 }
 
 void SceneManagementSystem::UpdateForNextSceneOnSceneLoadingAsync() {
@@ -221,6 +230,8 @@ void SceneManagementSystem::UpdateForReplaceSceneAndOnSceneStart() {
     updateDelegate_ = &SceneManagementSystem::UpdateFromBlackout;
     Shell()->SetTouchState(true);
     if (!subScene_->Start()) updateDelegate_ = nullptr;
+    // What opened during the change without the scene would otherwise lie under the scene's own windows.
+    GUIController::instance()->RaiseArrivals();
 }
 
 void SceneManagementSystem::UpdateFromBlackout() {

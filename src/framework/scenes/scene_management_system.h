@@ -42,6 +42,9 @@ public:
     Ref<BaseScene> subScene() const { return subScene_; }
     // During a change, the scene that is being entered.
     Ref<BaseScene> nextScene() const { return nextIScene_; }
+    // Whether what runs now is the loading of the scene that is being entered. During a change, a window that
+    // opens otherwise has come from elsewhere: a reply, a push or a timer.
+    bool IsSceneAtWork() const;
 
 private:
     using Step = void (SceneManagementSystem::*)();
@@ -77,6 +80,7 @@ private:
     Ref<BaseScene> registeredIScene_;  // asked for during the running change
     Step updateDelegate_ = nullptr;
     Answer<bool> sceneLoadOperation_;  // whether the next scene's pack has loaded
+    bool isSceneAtWork_ = false;       // in its loading's first step
     double localTimeOfInProcess_ = 0;
     Handle<Letterbox> letterbox_;
 };

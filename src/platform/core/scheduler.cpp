@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/fault.h"
 #include "platform/core/immortal.h"
+#include "platform/core/scope_exit.h"
 
 struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
     Routine current;
@@ -43,6 +44,7 @@ struct State {
     Pass fixedStep;
     Pass endOfFrame;
     bool hasEndedTasks = false;
+    const RoutineTask* resuming = nullptr;  // whose step runs now
 
     Pass& PassOf(Wait::Kind kind) { return kind == Wait::Kind::FixedStep ? fixedStep : endOfFrame; }
 };
@@ -164,6 +166,7 @@ void Scheduler::RunFirstStep(RoutineHandle handle) {
 void Scheduler::Resume(RoutineTask& task) {
     if (task.awaited) [[unlikely]]
         task.awaited = nullptr;
+    const ScopeExit restore([outer = std::exchange(state().resuming, &task)] { state().resuming = outer; });
     while (!task.hasEnded) {
         if (!AdvanceOrReport(task.current)) [[unlikely]] {
             Return(task);
@@ -258,6 +261,10 @@ void Scheduler::CancelCallsOf(const Object* owner) {
 bool Scheduler::IsCallPending(const Action<>& action) {
     return action &&
            std::ranges::any_of(state().calls, [&](const TimedCall& call) { return call.action == action; });
+}
+
+bool Scheduler::IsInStepOf(const RoutineHandle& handle) {
+    return handle.task_ && state().resuming == handle.task_.get();
 }
 
 int Scheduler::runningCount() {

@@ -25,6 +25,8 @@ public:
     static bool IsCallPending(const Action<>& action);
 
     static int runningCount();
+    // Whether a step of that routine, or of one nested in it, is running now.
+    static bool IsInStepOf(const RoutineHandle& handle);
 
     // A line for each running routine, saying where it and those nested in it wait.
     static std::vector<std::string> DescribeRunning();

@@ -3,14 +3,17 @@
 #include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
+#include "framework/utils/texts.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
 #include "model/db/packet.h"
 #include "model/db/scene.h"
+#include "model/define/localize.h"
 #include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "net/game/tournament.h"
 #include "net/lobby/quests.h"
+#include "net/lobby/session.h"
 #include "net/lobby/slots.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
@@ -563,5 +566,20 @@ TEST_P(HandOpenedRankingTour, TakesThePlaceOfTheFeverAnnouncement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandOpenedRankingTour, testing::Values("TFeverStart", "MaxBetUp"));
+
+// The next tournament may be another machine, which the picker does not show and may not have been fetched:
+// its picker closes with the news, as the channel picker does, rather than let a tap enter that machine.
+TEST_F(TournamentTour, ThePickerOfATournamentThatEndsClosesWithTheNews) {
+    Schedule(0, 30);
+    LogIn();
+    Tap("WINDOW_Lobby/.../Slot_Tournament");
+    WaitUntilShown("WINDOW_TChannel/.../BtnClose");
+    WaitUntilGone("WINDOW_TChannel", 60);
+    EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
+    Tap(kBoxRight);
+    Wait(1);
+    EXPECT_EQ(servers.Count<CLLSQuickEnterGameServerReq>(), 0);
+    EXPECT_TRUE(IsInLobby());
+}
 
 }  // namespace

@@ -31,10 +31,14 @@ void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR
     if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
     if (const auto list = GUIController::instance()->GetWindow<WINDOW_Slots>(WINDOW_KEY::lobby_slot_ui))
         list->UpdateTournamentSlotBtn();
-    if (IsShown(WINDOW_KEY::channel)) {
-        GUIController::instance()->CloseWindow(WINDOW_KEY::channel);
-        MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
+    // The tournament's own picker too: a tap there enters the current tournament's machine, which is now
+    // another than the one it shows, and may not have been fetched.
+    bool hasClosedPicker = false;
+    for (const WINDOW_KEY picker : {WINDOW_KEY::channel, WINDOW_KEY::tchannel}) {
+        if (IsShown(picker)) hasClosedPicker |= GUIController::instance()->CloseWindow(picker);
     }
+    if (hasClosedPicker)
+        MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
     WINDOW_Slot_Tournament::s_ShowMaxBetButton = false;
 }
 

@@ -107,6 +107,46 @@ TEST_F(ClanDonationTour, ADonationAcrossALevelFillsTheBankAndWaitsForTheNextOne)
     WaitUntilGone(kDonate);
 }
 
+// A slow lobby takes the donation after the window gave up waiting. While the window is open the donation is
+// given as one answered in time is; after the clan's windows have closed, what it took still leaves the
+// balance. Neither is taken twice.
+TEST_F(ClanDonationTour, ADonationTakenAfterTheWindowGaveUpLeavesTheBalanceOnce) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    standin::FounderOf(servers.casino(), kHouseClan)->State<standin::FoundedClan>().bank = "1000000";
+    const BigInteger chips = servers.Balance(), gems = servers.Balance(standin::Currency::Gems);
+    OpenHome();
+    OpenDonation();
+    servers.Next<CLLSGuildDonationReq>().Lag(32);
+    Tap(ClanDonationPath("Donate/Chips/Amount"));
+    Tap(ClanDonationPath("Donate/Gems/Amount"));
+    Tap(ClanDonationPath("Donate/BtnDonate"));
+    WaitFor("the wait to give up", [] { return !IsShown(kLoading); }, 40);
+    EXPECT_TRUE(IsShown(kDonate));
+    WaitUntilGone(kDonate, 10);
+    WaitFor("the bank", [] { return ClanCommon::m_MyClanInfo->m_wsz64GuildBank == "6500000"; }, 10);
+    EXPECT_EQ(servers.Balance(), chips - 5'000'000);
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems - 5);
+    ExpectMoneyAsLedger();
+    EXPECT_EQ(ClanCommon::m_MyMemberInfo->m_tDonationInitTime,
+              servers.player().State<standin::ClanRole>().nextDonation);
+
+    servers.player().State<standin::ClanRole>().nextDonation = 0;
+    ClanCommon::m_MyMemberInfo->m_tDonationInitTime = 0;
+    OpenDonation();
+    servers.Next<CLLSGuildDonationReq>().Lag(32);
+    Tap(ClanDonationPath("Donate/Chips/Amount"));
+    Tap(ClanDonationPath("Donate/BtnDonate"));
+    WaitFor("the wait to give up", [] { return !IsShown(kLoading); }, 40);
+    while (IsShown(kHome)) {
+        PressBack();
+        Wait(0.5);
+    }
+    WaitFor("the second donation", [&] { return servers.Balance() == chips - 10'000'000; }, 10);
+    Wait(1);
+    ExpectMoneyAsLedger();
+    EXPECT_EQ(servers.Count<CLLSGuildDonationReq>(), 2);
+}
+
 // A bank that passes the last threshold is at the top level, not at none.
 TEST_F(ClanDonationTour, ABankPastTheLastThresholdIsAtTheTopLevel) {
     LoginAs(HouseClanMember(standin::kClanMember));

@@ -8,6 +8,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
@@ -181,14 +182,34 @@ Routine WINDOW_Clan_Donate::coSendDonatePakcet() {
     shell->SetActiveLoadingCircle(false);
     // Without a reply nothing is known to have been given.
     if (!reply->answered() || reply->m_Result != 0 || !ClanCommon::m_MyMemberInfo) co_return;
-    ClanCommon::m_MyMemberInfo->m_tDonationInitTime = reply->m_nDonationInitTime;
-    const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main);
-    if (home) {
-        home->ExcuteDonate(m_btnDonate->node(), TryParseInt64(reply->m_szChips).value_or(0), reply->m_i64Gems,
-                           reply->m_szTotalDonation);
-    }
+    Settle(*reply, m_btnDonate->node());
     StartCountdown();
-    if (home) home->ApplyClanButton();
+}
+
+void WINDOW_Clan_Donate::Settle(const CLLSGuildDonationAck& reply, Handle<Node> start) {
+    if (ClanCommon::m_MyMemberInfo)
+        ClanCommon::m_MyMemberInfo->m_tDonationInitTime = reply.m_nDonationInitTime;
+    const int64_t chips = TryParseInt64(reply.m_szChips).value_or(0);
+    if (const auto home = GUIController::instance()->GetWindow<WINDOW_Clan_Main>(WINDOW_KEY::clan_main)) {
+        home->ExcuteDonate(std::move(start), chips, reply.m_i64Gems, reply.m_szTotalDonation);
+        home->ApplyClanButton();
+        return;
+    }
+    // No home to fly it into its bank, which it shows as the server keeps it when it opens again.
+    auto& account = DB::Account();
+    account.balance.set_value(account.balance.value() - BigInteger(chips));
+    account.gem.set_value(account.gem.value() - BigInteger(reply.m_i64Gems));
+    if (const auto bar = WINDOW_TopBar::Find()) {
+        bar->UpdateChip(account.balance.value());
+        bar->UpdateGem(account.gem.value());
+    }
+}
+
+void WINDOW_Clan_Donate::TakeLateDonation(const CLLSGuildDonationAck& reply) {
+    if (reply.m_Result != 0) return;
+    const auto window = GUIController::instance()->GetWindow<WINDOW_Clan_Donate>(WINDOW_KEY::clan_donate);
+    // From the donate button while the window still shows it.
+    Settle(reply, window ? window->m_btnDonate->node() : nullptr);
 }
 
 // One countdown at a time.

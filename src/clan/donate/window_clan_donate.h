@@ -11,6 +11,7 @@ class Button;
 }
 class UxLabel;
 class UxSlider;
+struct CLLSGuildDonationAck;
 
 // Chips and gems for the clan bank, once a waiting period: a slider for each, up to what the clan's level
 // takes, with what they are worth in bank points. While the next donation must wait, a countdown shows
@@ -36,7 +37,13 @@ public:
     int64_t chips() const { return m_nMoneyPoint; }
     int64_t gems() const { return m_nGems; }
 
+    // A donation that the server took after the window had stopped waiting for its answer: it is given as
+    // one answered in time is, and what it took leaves the balance even when the clan home has closed.
+    static void TakeLateDonation(const CLLSGuildDonationAck& reply);
+
 private:
+    static void Settle(const CLLSGuildDonationAck& reply, Handle<Node> start);
+
     Routine coSendDonatePakcet();
     Routine coDelayTime();
     Routine coSendMemberFlagUpdatePacket();

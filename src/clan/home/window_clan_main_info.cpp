@@ -44,11 +44,14 @@ Routine coDonationFlight(Handle<WINDOW_Clan_Main> home, Handle<Node> start, Hand
                          int64_t money, int64_t gems, std::string donation) {
     const BigInteger added = BigInteger::Parse(donation);
     const BigInteger target = Bank() + added;
-    co_yield EffectManager::instance()->AddGemEffect(start, bank->node(), "UI", added, target, bank,
-                                                     {.bShowGainLabel = true,
-                                                      .bShowLabelIncrease = true,
-                                                      .increaseType = INCREASETYPE::CHIP_SHORT,
-                                                      .during = 1.f});
+    // Without a place to set off from, as for a donation answered after its window closed, nothing flies.
+    if (start) {
+        co_yield EffectManager::instance()->AddGemEffect(start, bank->node(), "UI", added, target, bank,
+                                                         {.bShowGainLabel = true,
+                                                          .bShowLabelIncrease = true,
+                                                          .increaseType = INCREASETYPE::CHIP_SHORT,
+                                                          .during = 1.f});
+    }
     auto& account = DB::Account();
     account.balance.set_value(account.balance.value() - BigInteger(money));
     account.gem.set_value(account.gem.value() - BigInteger(gems));

@@ -171,6 +171,7 @@ void LobbyNetworkHandler::Register(ServerConnection& server) {
     RegisterClanEvents(server);
     RegisterTournamentEvents(server);
     RegisterLateRewardEvents(server);
+    RegisterLateSettlementEvents(server);
 }
 
 void LobbyNetworkHandler::OnConnection() {

@@ -17,4 +17,5 @@ private:
     static void RegisterClanEvents(ServerConnection& server);
     static void RegisterTournamentEvents(ServerConnection& server);
     static void RegisterLateRewardEvents(ServerConnection& server);
+    static void RegisterLateSettlementEvents(ServerConnection& server);
 };

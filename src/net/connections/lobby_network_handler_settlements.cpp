@@ -1,0 +1,13 @@
+// What the lobby settles after the window that asked stopped waiting: a donation that the server took chips
+// or gems for. Each is settled once, by the window's own code, and a request asked again meanwhile takes
+// the answer as its own.
+
+#include "clan/donate/window_clan_donate.h"
+#include "net/connections/lobby_network_handler.h"
+#include "net/connections/server_connection.h"
+#include "net/lobby/clan_rewards.h"
+
+void LobbyNetworkHandler::RegisterLateSettlementEvents(ServerConnection& server) {
+    server.AddLateReplyEvent<CLLSGuildDonationAck>(
+        {NoOwner, [](const Ref<CLLSGuildDonationAck>& ack) { WINDOW_Clan_Donate::TakeLateDonation(*ack); }});
+}

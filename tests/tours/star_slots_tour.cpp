@@ -106,4 +106,25 @@ TEST_F(StarSlotsTour, APurchaseAnsweredAfterTheWindowIsClosedStillCounts) {
     EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/2");
 }
 
+// A slow lobby sells the step after the window gave up waiting and closed: the slot counts, in the friends
+// window at once, and the gems go once.
+TEST_F(StarSlotsTour, APurchaseAnsweredAfterTheWaitGaveUpStillCounts) {
+    LoginAs(Veteran().WithGems(30));
+    OpenFriends();
+    servers.Next<CLLSIncreaseMaxStarFriendCountByGemReq>().Lag(32);
+    OpenSlots();
+    Tap(kConfirm);
+    WaitUntilGone(kStarSlotsWindow, 40);
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/1");
+    WaitFor("the late answer", [] { return DB::Account().gem.value() == 10; }, 10);
+    Wait(0.5);
+    ExpectGemsAsTheLedger();
+    EXPECT_EQ(TextOf("WINDOW_Friends/Bg/GameFriends/BtnAdd/Label_Info"), "0/2");
+    OpenSlots();
+    EXPECT_EQ(TextOf("WINDOW_AddSlots/Bg/BtnConfirm/IcoGem/Label"), "40");
+    Tap("WINDOW_AddSlots/Bg/BtnClose");
+    WaitUntilGone(kStarSlotsWindow);
+    EXPECT_EQ(servers.Count<CLLSIncreaseMaxStarFriendCountByGemReq>(), 1);
+}
+
 }  // namespace

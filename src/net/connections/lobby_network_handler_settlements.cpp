@@ -1,13 +1,19 @@
-// What the lobby settles after the window that asked stopped waiting: a donation that the server took chips
-// or gems for. Each is settled once, by the window's own code, and a request asked again meanwhile takes
-// the answer as its own.
+// What the lobby settles after the window that asked stopped waiting: a donation or slots that the server
+// took chips or gems for. Each is settled once, by the window's own code, and a request asked again meanwhile
+// takes the answer as its own.
 
 #include "clan/donate/window_clan_donate.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/clan_rewards.h"
+#include "net/lobby/friends.h"
+#include "social/friends/window_add_slots.h"
 
 void LobbyNetworkHandler::RegisterLateSettlementEvents(ServerConnection& server) {
     server.AddLateReplyEvent<CLLSGuildDonationAck>(
         {NoOwner, [](const Ref<CLLSGuildDonationAck>& ack) { WINDOW_Clan_Donate::TakeLateDonation(*ack); }});
+    server.AddLateReplyEvent<CLLSIncreaseMaxStarFriendCountByGemAck>(
+        {NoOwner, [](const Ref<CLLSIncreaseMaxStarFriendCountByGemAck>& ack) {
+             WINDOW_AddSlots::TakeLatePurchase(*ack);
+         }});
 }

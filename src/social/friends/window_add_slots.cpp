@@ -18,6 +18,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
+#include "social/friends/window_friends.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -112,12 +113,7 @@ Routine WINDOW_AddSlots::RequestMaxStarFriendCharge() {
     using enum CLLSIncreaseMaxStarFriendCountByGemAck::ResultType;
     // Silence is no purchase: only a received success counts the slots and takes the gems.
     if (reply->answered() && reply->m_Result == SUCCESS) {
-        DB::Packet().cllsLoginAck.value()->m_nGemFriendMaxIndex = index;
-        if (const auto topBar = GUIController::instance()->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar)) {
-            topBar->addGem(-BigInteger(reply->m_i64UseGem));
-        } else {
-            DB::Account().gem.set_value(DB::Account().gem.value() - reply->m_i64UseGem);
-        }
+        Settle(index, reply->m_i64UseGem);
     } else if (reply->answered() && reply->m_Result == RET_NOT_ENOUGH_GEM) {
         const Ref<StarFriendBuyTable> row = DB::Table().starFriendBuyTable.Find(index);
         const uint8_t moneyType = row ? row->money_type : 0;
@@ -130,4 +126,22 @@ Routine WINDOW_AddSlots::RequestMaxStarFriendCharge() {
                       reply->m_i64UseGem));
     isBuying_ = false;
     Close();
+}
+
+void WINDOW_AddSlots::Settle(int index, int64_t gems) {
+    DB::Packet().cllsLoginAck.value()->m_nGemFriendMaxIndex = index;
+    if (const auto topBar = GUIController::instance()->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar)) {
+        topBar->addGem(-BigInteger(gems));
+    } else {
+        DB::Account().gem.set_value(DB::Account().gem.value() - gems);
+    }
+}
+
+void WINDOW_AddSlots::TakeLatePurchase(const CLLSIncreaseMaxStarFriendCountByGemAck& reply) {
+    if (reply.m_Result != CLLSIncreaseMaxStarFriendCountByGemAck::ResultType::SUCCESS) return;
+    // The step asked for is still the next: had the player asked again meanwhile, that ask would have taken
+    // this answer as its own, and only its refusal would come here.
+    Settle(NextIndex(), reply.m_i64UseGem);
+    if (const auto friends = GUIController::instance()->GetWindow<WINDOW_FRIENDS>(WINDOW_KEY::friends))
+        friends->UpdateAddSlotButton();
 }

@@ -3,6 +3,7 @@
 #include "ui/window_base_gem.h"
 
 class UxLabel;
+struct CLLSIncreaseMaxStarFriendCountByGemAck;
 
 // Sells the next step of star-friend slots for gems. The friends window opens it, and refreshes its
 // slot counter when it closes.
@@ -17,7 +18,12 @@ public:
 
     void OnClickConfirm();
 
+    // A step that the server sold after the window had stopped waiting and closed: the slots are counted,
+    // in the friends window too while it is open, and the gems that it took are gone.
+    static void TakeLatePurchase(const CLLSIncreaseMaxStarFriendCountByGemAck& reply);
+
 private:
+    static void Settle(int index, int64_t gems);
     void Localize();
     void Close();
     Routine RequestMaxStarFriendCharge();

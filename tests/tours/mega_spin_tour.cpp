@@ -131,4 +131,34 @@ TEST_F(MegaSpinTour, ARefusedOrUnansweredGemPurchasePlaysNothing) {
     ExpectBalancesAsTheServers();
 }
 
+// A slow lobby sells the spin after the purchase gave up waiting and said so. The room plays the spin that
+// the server started, whether its box is still up or was confirmed, and the gems go once each time.
+TEST_F(MegaSpinTour, AGemPurchaseAnsweredAfterTheRoomGaveUpIsPlayedOnce) {
+    Enter(60);
+    const BigInteger ownBet = Bet();
+    for (const bool confirmsFirst : {false, true}) {
+        SCOPED_TRACE(confirmsFirst ? "the box confirmed first" : "the box still up");
+        OpenTheWindow();
+        servers.Next<CLLSBuyMegaSpinFromGemReq>().Lag(32);
+        Tap(Product(1, "Btn2"));
+        WaitUntilShown(kBox, 40);
+        EXPECT_EQ(BoxText(), "This mega spin cannot be bought here right now.");
+        if (confirmsFirst) {
+            Tap(kBoxRight);
+            EXPECT_FALSE(Room()->IsMegaSpin);
+        }
+        WaitFor("the mega spin's bet", [] { return Bet() == BigInteger(2'000'000); }, 10);
+        EXPECT_FALSE(IsShown(kBox));
+        GUIController::instance()->CloseWindow(WINDOW_KEY::slot_mega_spins2);
+        PlayItOut(ownBet);
+        ExpectBalancesAsTheServers();
+    }
+    EXPECT_EQ(DB::Account().gem.value(), 20);
+    EXPECT_EQ(servers.Count<CLLSBuyMegaSpinFromGemReq>(), 2);
+    servers.NextSpin(standin::Loss());
+    Spin();
+    WaitUntilIdle();
+    ExpectBalancesAsTheServers();
+}
+
 }  // namespace

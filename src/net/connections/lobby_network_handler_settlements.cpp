@@ -1,12 +1,14 @@
-// What the lobby settles after the window that asked stopped waiting: a donation or slots that the server
-// took chips or gems for. Each is settled once, by the window's own code, and a request asked again meanwhile
-// takes the answer as its own.
+// What the lobby settles after the window that asked stopped waiting: a donation, slots or a mega spin that
+// the server sold and took chips or gems for. Each is settled once, by the window's own code, and a request
+// asked again meanwhile takes the answer as its own.
 
 #include "clan/donate/window_clan_donate.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/clan_rewards.h"
 #include "net/lobby/friends.h"
+#include "net/lobby/store.h"
+#include "shop/store/window_mega_spin.h"
 #include "social/friends/window_add_slots.h"
 
 void LobbyNetworkHandler::RegisterLateSettlementEvents(ServerConnection& server) {
@@ -16,4 +18,7 @@ void LobbyNetworkHandler::RegisterLateSettlementEvents(ServerConnection& server)
         {NoOwner, [](const Ref<CLLSIncreaseMaxStarFriendCountByGemAck>& ack) {
              WINDOW_AddSlots::TakeLatePurchase(*ack);
          }});
+    server.AddLateReplyEvent<CLLSBuyMegaSpinFromGemAck>(
+        {NoOwner,
+         [](const Ref<CLLSBuyMegaSpinFromGemAck>& ack) { WINDOW_MegaSpin::TakeLatePurchase(*ack); }});
 }

@@ -206,6 +206,11 @@ bool ServerConnection::TakeLateReply(const WireFrame& frame) {
     return true;
 }
 
+bool ServerConnection::OwesLateReply(int packetType) const {
+    const auto found = lateReplies_.find(packetType);
+    return found != lateReplies_.end() && found->second->owed > 0;
+}
+
 bool ServerConnection::Send(const Ref<QZPacketBase>& message) {
     LogMessage(serverName_, "Send", *message);
     const auto refuse = [&](std::string_view reason) {

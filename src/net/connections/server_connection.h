@@ -74,6 +74,12 @@ public:
         AddLateHandler(prototype, [prototype, handler] { handler(prototype); });
     }
 
+    // Whether a wait for the type gave up on a reply that may still come, to its late taker.
+    template <std::derived_from<QZPacketBase> Message>
+    bool OwesLateReply() const {
+        return OwesLateReply(Message::kPacketType);
+    }
+
     // False, and logged, when the message could not be sent.
     bool Send(const Ref<QZPacketBase>& message);
     // Told of every message refused because there is no connection, by whatever sends it.
@@ -117,6 +123,7 @@ private:
     void AddHandler(Ref<QZPacketBase> prototype, std::function<bool()> onReceived);
     void AddLateHandler(Ref<QZPacketBase> prototype, std::function<void()> onReceived);
     bool TakeLateReply(const WireFrame& frame);
+    bool OwesLateReply(int packetType) const;
     bool SendAndAwait(const Ref<QZPacketBase>& message, Ref<QZPacketBase> reply,
                       std::function<void(int)> onResult);
     void Unregister(const Ref<PacketEventInfo>& registration);

@@ -25,6 +25,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "shop/purchase/iapp_mgr.h"
+#include "slot/room/slot_controller.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/sprite_load_helper.h"
@@ -35,6 +36,15 @@ namespace {
 
 constexpr std::string_view kMegaSpinPack = "ui/windows/window_megaspin";
 const BigInteger kGreatestShownBet = BigInteger::Parse("10000000000000");
+
+// The window whose purchase with gems gave up waiting for the server's answer, while it may still come.
+Handle<WINDOW_MegaSpin> unansweredMegaSpin;
+
+void ShowGems(int64_t gems) {
+    DB::Account().gem.set_value(BigInteger(gems));
+    if (const auto bar = GUIController::instance()->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar))
+        bar->UpdateGem(BigInteger(gems));
+}
 
 Ref<InAppPackageInfo> MegaSpinProduct(int product) {
     return WINDOWBase_Package::findTableInAppItem(Format("megaspin_{0}", product + 1));
@@ -205,17 +215,34 @@ Routine WINDOW_MegaSpin::BuyWithGems(int select) {
     if (reply->m_Result == Result::SUCCESS) {
         bFinishPurchase = true;
         proc_MegaSpin_Success.Raise();
-        DB::Account().gem.set_value(BigInteger(reply->own_gem));
-        if (const auto bar = GUIController::instance()->GetWindow<WINDOW_TopBar>(WINDOW_KEY::topbar))
-            bar->UpdateGem(BigInteger(reply->own_gem));
+        ShowGems(reply->own_gem);
         co_return;
     }
+    const Handle<LobbyServer> lobby = LobbyServer::instance();
+    const bool mayStillCome =
+        !reply->answered() && lobby && lobby->OwesLateReply<CLLSBuyMegaSpinFromGemAck>();
+    unansweredMegaSpin = mayStillCome ? Handle<WINDOW_MegaSpin>(this) : nullptr;
     MainScene::instance()->ShowMessageBox(Utils::GetTableText(std::string(EnumName(reply->m_Result))),
                                           Utils::GetTableText(Localize::BUTTON_OK),
                                           {this, [this] {
                                                bFinishPurchase = true;
                                                proc_MegaSpin_Fail.Raise();
                                            }});
+    refusalBox_ = MainScene::instance()->shownBox();
+}
+
+void WINDOW_MegaSpin::TakeLatePurchase(const CLLSBuyMegaSpinFromGemAck& reply) {
+    const Handle<WINDOW_MegaSpin> window = std::exchange(unansweredMegaSpin, nullptr);
+    // A refusal changes nothing: the player has been told of one, or a purchase asked again meanwhile has
+    // taken the answer as its own.
+    if (reply.m_Result != CLLSBuyMegaSpinFromGemAck::ResultType::SUCCESS) return;
+    ShowGems(reply.own_gem);
+    if (!window || !SlotController::instance()) return;
+    // Its button would free the room, which the spin now holds.
+    MainScene::instance()->HideMessageBox(window->refusalBox_);
+    window->bFinishPurchase = true;
+    window->proc_MegaSpin_Buy.Raise();
+    window->proc_MegaSpin_Success.Raise();
 }
 
 void WINDOW_MegaSpin::OnButtonDown_Play(int slot) {

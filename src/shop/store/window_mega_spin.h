@@ -12,6 +12,7 @@ class BoxCollider;
 class TierCardInfo;
 class UxLabel;
 struct CLLSBuyItemAck;
+struct CLLSBuyMegaSpinFromGemAck;
 struct InAppPackageInfo;
 struct TableMegaSpin;
 
@@ -52,6 +53,11 @@ public:
     POPUP_STATE popupState = POPUP_STATE::SHOW_PRODUCTS;
     bool isPurchasing() const { return !bFinishPurchase; }
 
+    // A purchase with gems that the server made after the window had given up waiting and told the player
+    // so: the gems go, and in the room that bought it the spin that the server started is played, as one
+    // answered in time is. Elsewhere the room, and the spin with it, are gone.
+    static void TakeLatePurchase(const CLLSBuyMegaSpinFromGemAck& reply);
+
 private:
     void OnButtonDown_Store(int product);
     void OnButtonDown_Gem(int select);
@@ -66,6 +72,7 @@ private:
     Ref<TableMegaSpin> megaTableInfo;
     std::array<Ref<InAppPackageInfo>, PROUDCT_COUNT> inApp_Item_List;  // none where the table lacks one
     bool bFinishPurchase = true;
+    int refusalBox_ = 0;  // the box that told of a purchase with gems that went unanswered
     OwnPurchase purchase_;
     std::array<Handle<UxLabel>, PROUDCT_COUNT> bettingChipLabels;
     std::array<Handle<UxLabel>, PROUDCT_COUNT> dollarPriceLabels;

@@ -80,13 +80,16 @@ TEST_F(ServerConnectionTest, AReplyThatCameTooLateIsTakenOnceForEachWaitThatGave
     EXPECT_EQ(asker->heard, 0);
 
     Ask();
+    EXPECT_FALSE(lobby->OwesLateReply<Reply>());
     RunSeconds(31);
+    EXPECT_TRUE(lobby->OwesLateReply<Reply>());
     Ask();
     EXPECT_EQ(lobbyLine->TakeSent().size(), 2);
     Receive(Reply());
     EXPECT_THAT(asker->answers, ElementsAre(false, true));
     EXPECT_EQ(asker->heard, 0);
     Receive(Reply());
+    EXPECT_FALSE(lobby->OwesLateReply<Reply>());
     Receive(Reply());
     EXPECT_EQ(asker->heard, 1);
 
@@ -96,6 +99,7 @@ TEST_F(ServerConnectionTest, AReplyThatCameTooLateIsTakenOnceForEachWaitThatGave
     lobby->Disconnect(true);
     RunFrames();
     lobbyLine = Open(*lobby);
+    EXPECT_FALSE(lobby->OwesLateReply<Reply>());
     Receive(Reply());
     EXPECT_EQ(asker->heard, 1);
 }

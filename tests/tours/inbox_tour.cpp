@@ -255,6 +255,36 @@ TEST_F(InboxTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowsClosable) {
     WaitUntilGone(kInboxList);
 }
 
+// A slow lobby pays a gift after the mail gave up waiting. While the mail window is open the gift is the
+// mail's, once, and its slot empties; once the window has closed, the balances alone learn of it.
+TEST_F(InboxTour, AGiftPaidAfterTheWaitGaveUpIsCreditedOnce) {
+    LoginAs(Veteran());
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    OpenInbox();
+    Open(2);
+    servers.Next<CLLSGetItemInInboxReq>().Lag(32);
+    Tap(Slot(1));
+    WaitFor("the chips' note", [&] { return BoxText().find("chips") != std::string::npos; }, 40);
+    Ok();
+    EXPECT_FALSE(IsShown(Slot(1)));
+    EXPECT_TRUE(IsShown(Slot(2)));
+    EXPECT_EQ(Listed(2)->m_arrItemList[0], 0);
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 1'000'000);
+    ExpectLedger();
+
+    const BigInteger comps = servers.Balance(Currency::Comps);
+    servers.Next<CLLSGetItemInInboxReq>().Lag(32);
+    Tap(Slot(2));
+    Wait(kInboxReplyLimit - 4);
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    WaitFor("the comps", [&] { return servers.Balance(Currency::Comps) > comps; }, 10);
+    Wait(1);
+    ExpectLedger();
+    EXPECT_FALSE(IsShown(kBoxRight));
+    EXPECT_EQ(servers.Count<CLLSGetItemInInboxReq>(), 2);
+}
+
 TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
     LoginAs(Veteran().Then([](standin::Account& account) {
         account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);

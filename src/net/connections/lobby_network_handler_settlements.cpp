@@ -1,15 +1,17 @@
 // What the lobby settles after the window that asked stopped waiting: a donation, slots or a mega spin that
-// the server sold and took chips or gems for. Each is settled once, by the window's own code, and a request
-// asked again meanwhile takes the answer as its own.
+// the server sold and took gems or chips for, and what the mail gave or paid back. Each is settled once, by
+// the window's own code, and a request asked again meanwhile takes the answer as its own.
 
 #include "clan/donate/window_clan_donate.h"
 #include "net/connections/lobby_network_handler.h"
 #include "net/connections/server_connection.h"
 #include "net/lobby/clan_rewards.h"
 #include "net/lobby/friends.h"
+#include "net/lobby/inbox.h"
 #include "net/lobby/store.h"
 #include "shop/store/window_mega_spin.h"
 #include "social/friends/window_add_slots.h"
+#include "social/inbox/window_inbox_mail.h"
 
 void LobbyNetworkHandler::RegisterLateSettlementEvents(ServerConnection& server) {
     server.AddLateReplyEvent<CLLSGuildDonationAck>(
@@ -21,4 +23,6 @@ void LobbyNetworkHandler::RegisterLateSettlementEvents(ServerConnection& server)
     server.AddLateReplyEvent<CLLSBuyMegaSpinFromGemAck>(
         {NoOwner,
          [](const Ref<CLLSBuyMegaSpinFromGemAck>& ack) { WINDOW_MegaSpin::TakeLatePurchase(*ack); }});
+    server.AddLateReplyEvent<CLLSGetItemInInboxAck>(&WINDOW_InboxMail::TakeLateReceipt);
+    server.AddLateReplyEvent<CLLSGetReturnItemInInboxAck>(&WINDOW_InboxMail::TakeLateReturn);
 }

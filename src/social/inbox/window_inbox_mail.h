@@ -68,6 +68,12 @@ public:
     static void TryToGetItemsAck(const MailRequest& request, const Ref<CLLSGetItemInInboxAck>& reply);
     static void TrytoInboxReturnItemAck(const MailRequest& request,
                                         const Ref<CLLSGetReturnItemInInboxAck>& reply);
+    // A reply that comes after its request stopped waiting. While the mail window is open it is applied to
+    // the request that it answers, once; after the window has closed nothing of the mail is settled, and
+    // only what the server added reaches the balances. A request made again meanwhile took the answer as
+    // its own, and what follows it is let be but for its amounts.
+    static void TakeLateReceipt(const Ref<CLLSGetItemInInboxAck>& reply);
+    static void TakeLateReturn(const Ref<CLLSGetReturnItemInInboxAck>& reply);
 
     const Ref<MAIL_INFO>& mail() const { return MailInfo; }
 

@@ -1,6 +1,8 @@
 // What the replies to the mail window's requests do: credit, run the count-up, hand over items, empty the
 // slots that were taken and tell the player.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
@@ -26,6 +28,17 @@ using enum INBOX_ITEM_RECEIVE_SORT;
 namespace {
 
 bool isWaiting = false;
+// Requests that gave up waiting while the server still owed their answers, kept for those answers.
+std::optional<WINDOW_InboxMail::MailRequest> unansweredReceipt;
+std::optional<WINDOW_InboxMail::MailRequest> unansweredReturn;
+
+// What a request that is given up on leaves for its late answer.
+template <class Reply>
+std::optional<WINDOW_InboxMail::MailRequest> Unanswered(const WINDOW_InboxMail::MailRequest& request) {
+    const Handle<LobbyServer> lobby = LobbyServer::instance();
+    if (lobby && lobby->OwesLateReply<Reply>()) return request;
+    return std::nullopt;
+}
 
 std::string AmountText(const BigInteger& amount, INCREASETYPE type) {
     return Utils::GetMoneyStringWithColor(nullptr, amount, type);
@@ -193,7 +206,11 @@ Routine WINDOW_InboxMail::GetItems(MailRequest request) {
         reply);
     isWaiting = false;
     // No reply is no receipt: the view is drawn again, so that the player may try once more.
-    if (!reply->answered()) co_return Refresh();
+    if (!reply->answered()) {
+        unansweredReceipt = Unanswered<CLLSGetItemInInboxAck>(request);
+        co_return Refresh();
+    }
+    unansweredReceipt.reset();
     TryToGetItemsAck(request, reply);
 }
 
@@ -207,8 +224,33 @@ Routine WINDOW_InboxMail::ReturnItems(MailRequest request) {
                                          isAll ? 0 : mail.m_arrItemList.at(request.slot)),
         reply);
     isWaiting = false;
-    if (!reply->answered()) co_return Refresh();
+    if (!reply->answered()) {
+        unansweredReturn = Unanswered<CLLSGetReturnItemInInboxAck>(request);
+        co_return Refresh();
+    }
+    unansweredReturn.reset();
     TrytoInboxReturnItemAck(request, reply);
+}
+
+void WINDOW_InboxMail::TakeLateReceipt(const Ref<CLLSGetItemInInboxAck>& reply) {
+    const std::optional<MailRequest> request = std::exchange(unansweredReceipt, std::nullopt);
+    // A refusal changes nothing, and the view that gave up lets the player try again already.
+    if (reply->m_Result != CLLSGetItemInInboxAck::ResultType::SUCCESS) return;
+    if (request && Find()) return TryToGetItemsAck(*request, reply);
+    AccountSection& account = DB::Account();
+    const BigInteger chips = BigInteger::TryParse(reply->m_iAddMoney).value_or(0);
+    const BigInteger comps = BigInteger::TryParse(reply->m_iAddComp).value_or(0);
+    if (chips > 0) Credit(account.balance, chips, INCREASETYPE::CHIP_TOPBAR);
+    if (comps > 0) Credit(account.comp, comps, INCREASETYPE::VORINS_SHORT);
+    if (reply->m_iAddGem > 0) Credit(account.gem, reply->m_iAddGem, INCREASETYPE::GEM_SHORT);
+}
+
+void WINDOW_InboxMail::TakeLateReturn(const Ref<CLLSGetReturnItemInInboxAck>& reply) {
+    const std::optional<MailRequest> request = std::exchange(unansweredReturn, std::nullopt);
+    if (reply->m_Result != CLLSGetReturnItemInInboxAck::ResultType::SUCCESS) return;
+    if (request && Find()) return TrytoInboxReturnItemAck(*request, reply);
+    const BigInteger comps = BigInteger::TryParse(reply->m_iAddComp).value_or(0);
+    if (comps > 0) Credit(DB::Account().comp, comps, INCREASETYPE::VORINS_SHORT);
 }
 
 void WINDOW_InboxMail::TryToGetItemsAck(const MailRequest& request, const Ref<CLLSGetItemInInboxAck>& reply) {

@@ -324,6 +324,42 @@ TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
     EXPECT_TRUE(IsShown("WINDOW_InboxMail/Bg/BtnReceive/DS"));
 }
 
+// A slow lobby pays for a returned item after the mail gave up waiting: the comps are the mail's while its
+// window is open, and the balances' alone once it has closed.
+TEST_F(InboxTour, AReturnPaidAfterTheWaitGaveUpIsCreditedOnce) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+        account.State<standin::Avatar>().ownedItems.push_back(kJacket);
+        standin::Deliver(account, {.type = 3,
+                                   .sender = 4242,
+                                   .senderName = "Rosa",
+                                   .text = "Back to me, please.",
+                                   .items = {kJacket, kJacket + 1, 0, 0, 0}});
+    }));
+    const BigInteger comps = servers.Balance(Currency::Comps);
+    OpenInbox();
+    Open(3);
+    servers.Next<CLLSGetReturnItemInInboxReq>().Lag(32);
+    Tap(Slot(1));
+    WaitFor("the return's note", [&] { return BoxText().starts_with("Returned for"); }, 40);
+    Ok();
+    EXPECT_FALSE(IsShown(Slot(1)));
+    EXPECT_TRUE(IsShown(Slot(2)));
+    EXPECT_GT(servers.Balance(Currency::Comps), comps);
+    ExpectLedger();
+
+    const BigInteger before = servers.Balance(Currency::Comps);
+    servers.Next<CLLSGetReturnItemInInboxReq>().Lag(32);
+    Tap(Slot(2));
+    Wait(kInboxReplyLimit - 4);
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    WaitFor("the comps", [&] { return servers.Balance(Currency::Comps) > before; }, 10);
+    Wait(1);
+    ExpectLedger();
+    EXPECT_FALSE(IsShown(kBoxRight));
+}
+
 // A count of unread mail while the list is open must not bring a deleted mail back.
 TEST_F(InboxTour, ACountWhileTheListIsOpenKeepsItsMarks) {
     LoginAs(Veteran().Then([](standin::Account& account) {

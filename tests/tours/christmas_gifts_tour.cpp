@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "chat/window_chat_window.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
@@ -7,6 +8,7 @@
 #include "slot/features/pay_table/pay_table_list_item.h"
 #include "standin/slot/christmas_gifts.h"
 #include "support/machine_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ protected:
         const Rect bar = AreaOf("WINDOW_UI/Strip");
         EXPECT_TRUE(ladder.Intersection(bar).isEmpty());
         EXPECT_LT(ladder.max.x, bar.max.x);
+        // The ghosts' plate covers the room's chat button whole, and a touch there does not reach it.
+        const Rect chat = AreaOf("WINDOW_Chat/Chat/Open/Face");
+        EXPECT_EQ(AreaOf(Format("{0}/Left_ui/Plate", kBonus)).Intersection(chat), chat);
+        WaitFor("the gifts to take touches",
+                [] { return CanTap(Format("{0}/SlotChristmasGifts_bonus/sel_01", kBackground)); });
+        Drag("WINDOW_Chat/Chat/Open", {}, 0.05);
+        Wait(0.5);
+        EXPECT_FALSE(
+            GUIController::instance()->GetWindow<WINDOW_ChatWindow>(WINDOW_KEY::chatwindow)->IsChat())
+            << "the chat came in under the gift pick";
         for (int gift = 1; gift <= 13 && IsShown(kBonus); ++gift) {
             const std::string path = Format("{0}/SlotChristmasGifts_bonus/sel_{1:00}", kBackground, gift);
             if (!CanTap(path)) continue;

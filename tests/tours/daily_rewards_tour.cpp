@@ -299,6 +299,8 @@ TEST_F(DailyRewardsTour, TheFirstMileageIsExplainedThenPaysTheLessonsReward) {
     EXPECT_FALSE(IsShown("WINDOW_Reward"));
     Tap(kDailyMascotNext);
     WaitForStep(Popup::MILEAGE_TUTORIAL2);
+    EXPECT_THAT(TextOf("WINDOW_Nalia2/.../Alpha/Label"), testing::Not(testing::HasSubstr("gems")))
+        << "the comps counter stands between the level and the settings, well away from the gems";
     Tap(kDailyMascotNext);
     WaitForStep(Popup::MILEAGE_TUTORIAL3);
     EXPECT_THAT(TextOf("WINDOW_Nalia2/.../Alpha/Label"), testing::Not(testing::HasSubstr("tomorrow")))

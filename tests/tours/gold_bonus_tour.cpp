@@ -187,6 +187,12 @@ TEST_F(GoldBonusTour, ItsOwnPayTableListsTheBucksMultiplesAndThePays) {
     }
     Tap(Format("{0}/BtnBack", kPages));
     WaitUntilGone("WINDOW_SlotGoldBonus_PayTable");
+
+    // The frame's cross closes it too.
+    Tap("WINDOW_GAMEUI/Slot_UI/PayTable");
+    WaitUntilShown(Format("{0}/Page5", kPages));
+    Tap(Format("{0}/BtnClose", kPages));
+    WaitUntilGone("WINDOW_SlotGoldBonus_PayTable");
 }
 
 TEST_F(GoldBonusTour, TheWheelPickedGivesItsCountAndARetriggerPlaysOnWithout) {

@@ -30,7 +30,10 @@ void WINDOW_SlotGoldBonus_PayTable::Init(WINDOW_KEY key, Handle<Node> parent,
                                          std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);
     const Handle<Node> bg = node()->Get("Bg");
-    UI::Button::Attach(bg->Get("BtnBack"), {this, &WINDOW_SlotGoldBonus_PayTable::OnButtonDown_Close});
+    const Action<> close{this, &WINDOW_SlotGoldBonus_PayTable::OnButtonDown_Close};
+    UI::Button::Attach(bg->Get("BtnBack"), close);
+    // The frame's cross, where the window has one, closes it as "Back to Game" does.
+    if (const Handle<Node> cross = bg->Find("BtnClose")) UI::Button::Attach(cross, close);
     pager_ = PayTablePager::Attach(bg->Get("BtnPrev"), bg->Get("BtnNext"));
     std::vector<Handle<Node>> pages;
     for (int page = 1; page <= kPageCount; ++page) pages.push_back(bg->Get(Format("Page{0}", page)));

@@ -20,6 +20,8 @@ constexpr int kLatestSettlement = 25;
 constexpr int kListedLeaders = 10;
 constexpr int kPoppedLeaders = 4;
 constexpr int kResultRows = 12;
+// After the end. The client tells the player a minute after the end that what was left went to the inbox.
+constexpr int kCollectSeconds = 60;
 
 struct Contest : TournamentStandings {
     using TournamentStandings::TournamentStandings;
@@ -113,9 +115,14 @@ void Settle(Casino& casino, Contest& contest) {
     for (const auto& [usn, entrant] : contest.entrants) {
         const Ranking& result = contest.results[entrant.grade] = RankingOf(contest, entrant.grade);
         const MoneyText& prize = result.at(RankOf(result, usn) - 1).m_iRewardMoney;
-        casino.accounts.Find(usn)->State<TournamentPrize>().chips += BigInteger::TryParse(prize).value_or(0);
+        Session* game = casino.SessionOf(usn, Server::Game);
+        // Only the tournament's room offers the prize to be taken; anywhere else it is told to be in the
+        // inbox.
+        const bool isSeated = game && game->State<Seat>().contest.get() == &contest;
+        AwardTournamentPrize(*casino.accounts.Find(usn), BigInteger::TryParse(prize).value_or(0),
+                             isSeated ? contest.tournament.end + kCollectSeconds : casino.now());
 
-        if (Session* game = casino.SessionOf(usn, Server::Game)) {
+        if (game) {
             SendResult<CLGSSlotTournamentResultInfoBr>(*game, contest, entrant.grade);
         } else if (Session* lobby = casino.SessionOf(usn, Server::Lobby)) {
             SendResult<CLLSSlotTournamentResultNt>(*lobby, contest, entrant.grade);
@@ -149,6 +156,9 @@ void Tick(Casino& casino) {
     for (const auto& [start, contest] : open) Advance(casino, *contest);
     std::erase_if(open,
                   [](const auto& entry) { return entry.second->state == eSLOT_TOURNAMENT_STATE_CLEAR; });
+    for (const auto& session : casino.Sessions(Server::Lobby)) {
+        if (session->isLoggedIn()) MailOverdueTournamentPrize(session->account());
+    }
 }
 
 void StartTicking(const SessionOpened& event) {

@@ -1,8 +1,11 @@
 #include <numeric>
 
+#include <gmock/gmock.h>
+
 #include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
+#include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
@@ -24,6 +27,7 @@
 #include "slot/features/tournament/window_slot_tresult.h"
 #include "standin/slot/tournament_prize.h"
 #include "standin/slot/tournament_schedule.h"
+#include "standin/social/mail.h"
 #include "support/pictures.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
@@ -105,6 +109,43 @@ protected:
     }
 
     BigInteger Prize() { return servers.player().State<TournamentPrize>().chips; }
+
+    // The house's mails that carry a tournament prize.
+    std::vector<Mail> PrizeMails() {
+        std::vector<Mail> mails = servers.player().State<Mailbox>().mails;
+        std::erase_if(mails, [](const Mail& mail) { return !Contains(mail.text, "Tournament Prize"); });
+        return mails;
+    }
+
+    // Opens the inbox at the prize's mail, which it lists last, takes its chips and closes the inbox again.
+    void TakePrizeFromTheInbox(const BigInteger& prize) {
+        Tap("WINDOW_Lobby/Bottom/InBox");
+        WaitUntilShown("WINDOW_InboxList");
+        Wait(0.5);
+        const int row = static_cast<int>(servers.player().State<Mailbox>().mails.size());
+        Tap(Format("WINDOW_InboxList/Bg/Scroll View/Object{0}", row));
+        WaitUntilShown("WINDOW_InboxMail");
+        Wait(0.5);
+        Shot("tournament_prize_mail");
+        EXPECT_THAT(TextOf("WINDOW_InboxMail/Bg/BgContents/Label"),
+                    testing::HasSubstr(Utils::GetMoneyCommaString(prize)));
+        Tap("WINDOW_InboxMail/Bg/BtnReceive");
+        EXPECT_THAT(BoxText(), testing::HasSubstr("received"));
+        Tap(kBoxRight);
+        WaitUntilGone("WINDOW_InboxMail");
+        Tap("WINDOW_InboxList/Bg/BtnClose");
+        WaitUntilGone("WINDOW_InboxList");
+        Wait(2);  // for the top bar to count the chips up
+    }
+
+    // The chips of the prize came last, from the mail, and the top bar shows them.
+    void ExpectPrizeCredited(const BigInteger& before, const BigInteger& prize) {
+        EXPECT_EQ(servers.Balance(), before + prize);
+        EXPECT_EQ(servers.player().Ledger().back(), (LedgerEntry{Currency::Chips, prize, "mail"}));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+        EXPECT_TRUE(PrizeMails().at(0).reward == 0) << "taken once";
+    }
 
     // The rules window's prize list, rank 1 first.
     std::vector<BigInteger> PrizeList() {
@@ -410,6 +451,45 @@ TEST_F(TournamentTour, WhoLeavesEarlyStaysBoundAndSeesTheResultInTheLobby) {
     EXPECT_EQ(servers.Count<PrizeReq>(), 0);
     EXPECT_TRUE(WINDOW_Slot_TResult::_Is_CurrentTournamentGame) << "or the next result would pay nothing";
     EXPECT_EQ(CharacterRenderer::instance()->Character, ownAvatar);
+
+    // The prize waits in the inbox, as the box said.
+    ASSERT_EQ(PrizeMails().size(), 1u);
+    const BigInteger prize = PrizeMails().front().reward;
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(Prize(), 0) << "nothing is held to be collected besides";
+    const BigInteger before = servers.Balance();
+    TakePrizeFromTheInbox(prize);
+    ExpectPrizeCredited(before, prize);
+}
+
+// A prize that the player leaves at the result, by closing the game there, reaches the inbox a minute after
+// the end, as the window says it will, and is taken there once.
+TEST_F(TournamentTour, APrizeLeftAtTheResultGoesToTheInbox) {
+    EarlierRun([&] {
+        JoinRunning();
+        WinSome();
+        SkipToEnd();
+        WaitForResult();
+        Shot("tournament_result_left");
+        EXPECT_EQ(TextOf("WINDOW_TResult/Bg/Notice"), "A prize that you leave here goes to your inbox.");
+        EXPECT_GT(Prize(), 0);
+        EXPECT_TRUE(PrizeMails().empty()) << "it can still be taken here";
+    });
+    const BigInteger prize = Prize();
+    ASSERT_GT(prize, 0);
+    const int32_t due = servers.player().State<TournamentPrize>().mailAt;
+    EXPECT_GT(due, servers.casino().now());
+
+    Launch();
+    LoginAsGuest();
+    WaitFor("the minute after the end", [&] { return servers.casino().now() > due; }, 70);
+    Wait(1);
+    ASSERT_EQ(PrizeMails().size(), 1u);
+    EXPECT_EQ(PrizeMails().front().reward, prize);
+    EXPECT_EQ(Prize(), 0);
+    const BigInteger before = servers.Balance();
+    TakePrizeFromTheInbox(prize);
+    ExpectPrizeCredited(before, prize);
 }
 
 }  // namespace

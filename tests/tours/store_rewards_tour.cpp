@@ -57,9 +57,14 @@ TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
     Wait(0.5);
     Shot("store_time_bonus");
     // A second press while the first is asked for.
+    const int offeredSince = DB::Account().freeStoreBonusNextTime.value();
     Store()->OnButtonDown_TimeBonus();
     Store()->OnButtonDown_TimeBonus();
-    WaitUntilShown(kBonusOff);
+    // Once answered it is no longer offered, not even for a moment, in which a press would ask again.
+    WaitFor("the answer",
+            [offeredSince] { return DB::Account().freeStoreBonusNextTime.value() != offeredSince; });
+    EXPECT_TRUE(IsShown(kBonusOff));
+    EXPECT_FALSE(IsShown(kBonusOn));
     Shot("store_time_bonus_taken");
     EXPECT_EQ(servers.Count<CLLSGetFreeStoreBonusReq>(), 1);
     ExpectBalanceAsTheServers();
@@ -121,7 +126,9 @@ TEST_F(StoreRewardsTour, ABonusAnsweredAfterTheStoreGaveUpReachesTheBalanceAndSt
     Wait(31);
     EXPECT_TRUE(CanTap(kBonusOn));
     EXPECT_EQ(DB::Account().balance.value(), chips);
-    WaitUntilShown(kBonusOff, 5);
+    WaitFor("the late answer", [chips] { return DB::Account().balance.value() > chips; }, 5);
+    EXPECT_TRUE(IsShown(kBonusOff));
+    EXPECT_FALSE(IsShown(kBonusOn));
     EXPECT_EQ(servers.Balance(), chips + standin::StoreBonus::kChips);
     ExpectBalanceAsTheServers();
     EXPECT_THAT(TextOf(kBonusTime), testing::StartsWith("01:59:5"));

@@ -162,18 +162,20 @@ Routine WINDOW_BuyChip::RecieveTimeBonus() {
     reply->m_Result = CLLSGetFreeStoreBonusAck::ResultType::RET_GET_FREE_STORE_BONUS_ERR_INVALID;
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGetFreeStoreBonusReq>(), reply);
     if (reply->m_Result == CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) {
+        // The countdown starts at once from the next time, which is settled first.
+        const BigInteger added = SettleTimeBonus(*reply);
         UTCTimer::instance().AddTicTocCheckCallback({this, &WINDOW_BuyChip::TimeBonusTimer});
-        ChipEffect(timeBonusOn_, SettleTimeBonus(*reply));
+        ChipEffect(timeBonusOn_, added);
     }
     _bTimeBonusClicked = false;
 }
 
 void WINDOW_BuyChip::TakeLateTimeBonus(const CLLSGetFreeStoreBonusAck& reply) {
     if (reply.m_Result != CLLSGetFreeStoreBonusAck::ResultType::SUCCESS) return;
+    const BigInteger added = SettleTimeBonus(reply);
     if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy);
         store && store->isActive())
         UTCTimer::instance().AddTicTocCheckCallback({store.get(), &WINDOW_BuyChip::TimeBonusTimer});
-    const BigInteger added = SettleTimeBonus(reply);
     if (added <= BigInteger(0)) return;
     auto& balance = DB::Account().balance;
     balance.set_value(balance.value() + added);

@@ -64,7 +64,7 @@ void OnLateDailyMileage(const Ref<CLLSGetDailyMileageAck>& ack) {
 }
 
 void OnLateDailyGem(const Ref<CLLSDailyGemRewardAck>& ack) {
-    PopGem::TakeLateClaim(*ack);
+    PopGem::TakeLateClaim(ack->m_Result == CLLSDailyGemRewardAck::ResultType::SUCCESS, ack->m_iRewardGem);
 }
 
 void OnLateReviewReward(const Ref<CLLSReviewRewardAck>& ack) {

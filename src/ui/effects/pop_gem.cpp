@@ -66,20 +66,19 @@ Routine PopGem::Claim() {
     co_yield Celebrate(reply->m_iRewardGem);
 }
 
-void PopGem::TakeLateClaim(const CLLSDailyGemRewardAck& reply) {
+void PopGem::TakeLateClaim(bool succeeded, int64_t gems) {
     auto& account = DB::Account();
     const bool wasDue = account.isDailyGemReward.value();
     account.isDailyGemReward.set_value(false);
-    if (reply.m_Result != CLLSDailyGemRewardAck::ResultType::SUCCESS) return;
-    account.gem.Set(account.gem.value() + reply.m_iRewardGem, false);
+    if (!succeeded) return;
+    account.gem.Set(account.gem.value() + gems, false);
     const Handle<Node> icon = wasDue ? EffectManager::instance()->GetRewardGemIcon() : nullptr;
     const Handle<PopGem> gem = icon ? icon->GetComponent<PopGem>() : nullptr;
     if (gem && icon->activeInHierarchy()) {
         gem->isClicked_ = true;
-        Job::Make(gem->Celebrate(reply.m_iRewardGem));
+        Job::Make(gem->Celebrate(gems));
     } else {
-        EffectManager::instance()->StartIncreaseEffect(reply.m_iRewardGem, account.gem.value(),
-                                                       INCREASETYPE::GEM_SHORT);
+        EffectManager::instance()->StartIncreaseEffect(gems, account.gem.value(), INCREASETYPE::GEM_SHORT);
     }
 }
 

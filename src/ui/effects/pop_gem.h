@@ -1,6 +1,7 @@
 #pragma once
 
-#include "net/lobby/fwd.h"
+#include <cstdint>
+
 #include "platform/scene/node.h"
 
 // On the daily gem's node: a tap claims the reward, and the gem flies to the top bar and fades.
@@ -14,7 +15,7 @@ public:
     static void SetParticleDepth(Handle<Node> node, int depth);
     // The claim's answer came after its wait gave up: the gems are the player's all the same, and the gem
     // that still waits for a tap flies to the top bar.
-    static void TakeLateClaim(const CLLSDailyGemRewardAck& reply);
+    static void TakeLateClaim(bool succeeded, int64_t gems);
 
 private:
     Routine Claim();

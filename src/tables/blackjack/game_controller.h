@@ -254,6 +254,10 @@ public:
     BigInteger totalMoney;
     BigInteger totalBetMoney;
     float waitTime = 0;
+    // When `waitTime` was taken, on the real clock, and what is left of it now: a slow machine stretches the
+    // table's animations, never the server's deadline.
+    double waitTimeTakenAt = 0;
+    float WaitTimeLeft() const;
     bool isStandRequest = false;
     bool isBetSuccess = false;
     bool isMyBlackJack = false;

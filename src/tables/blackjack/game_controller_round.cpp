@@ -9,6 +9,7 @@
 #include "model/tables/room_records.h"
 #include "net/records/mission_codes.h"
 #include "net/records/table_codes.h"
+#include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "tables/blackjack/blackjack_scene.h"
@@ -18,8 +19,13 @@
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 
+float BlackJackGameController::WaitTimeLeft() const {
+    return waitTime - static_cast<float>(Clock::realTime() - waitTimeTakenAt);
+}
+
 void BlackJackGameController::TurnInfoBJRoomBr(const TempTurnInfoBJRoomBr& packet) {
     waitTime = static_cast<float>(packet.m_nNextTurnTime - UTCTimer::instance().serverTime());
+    waitTimeTakenAt = Clock::realTime();
     const auto status = static_cast<eBlackJackState>(packet.m_byRoomStatus);
     switch (status) {
         case eBlackJackState::PlayWait: {

@@ -65,6 +65,9 @@ public:
         // The turn's progress, which the ring shows clamped: below 0 while more time is left than the ring's
         // length (the lesson's turns never run out), so that the last seconds' warning does not come early.
         float timerFill = 0;
+        // When the ring last moved, on the real clock: the deadline is the server's, so a frame that took
+        // longer than its share, which the game's own clock does not count, counts here.
+        double timerRealTime = 0;
         int64_t USN = 0;
         int64_t COMMANDER_USN = 0;
         BigInteger money;

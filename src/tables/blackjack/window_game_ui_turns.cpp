@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "framework/utils/money.h"
 #include "framework/utils/scene_tree.h"
@@ -178,6 +179,7 @@ void WINDOW_BlackJackGameUI::SetTimer(int holeIndex, int myPlayerIndex, float cu
     PlayerInfo& info = playerInfos[holeIndex];
     info.sustainmentTime = sustainmentTime;
     info.timerFill = sustainmentTime > 0 ? 1 - currTime / sustainmentTime : 1;
+    info.timerRealTime = Clock::realTime() - Clock::realDeltaTime();
     if (info.playerTimer) {
         Utils::SetActiveIfAny(info.playerTimer, true);
         info.playerTimer->set_fillAmount(info.timerFill);
@@ -208,7 +210,9 @@ void WINDOW_BlackJackGameUI::OnFrame() {
     const int64_t me = DB::Account().usn.value();
     for (PlayerInfo& info : playerInfos) {
         if (!IsShown(info.playerTimer) || info.sustainmentTime <= 0) continue;
-        info.timerFill += Clock::deltaTime() / info.sustainmentTime;
+        const double now = Clock::realTime();
+        info.timerFill +=
+            static_cast<float>((now - std::exchange(info.timerRealTime, now)) / info.sustainmentTime);
         info.playerTimer->set_fillAmount(info.timerFill);
         info.playerTimer->set_color(TimerColor(info.playerTimer->fillAmount()));
         if ((1 - info.timerFill) * info.sustainmentTime <= kWarningSeconds &&

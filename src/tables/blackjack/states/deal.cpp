@@ -131,7 +131,8 @@ void StandState::Finish() {
     if (bc->currTurnIndex == kDealer) return bc->ChangedState(eBlackJackState::DealerCardOpen, 1);
     if (bc->tableMgr->GetCardCount(bc->currTurnIndex, bc->currCardSetIndex) == 1)
         return bc->ChangedState(eBlackJackState::Wait, 0);
-    bc->ChangedState(eBlackJackState::PlayWait, bc->waitTime - 1);
+    // What the stand's second left of the turn, however long that second really took.
+    bc->ChangedState(eBlackJackState::PlayWait, std::min(bc->waitTime - 1, bc->WaitTimeLeft()));
 }
 
 void FocusCardCloseWaitState::Finish() {

@@ -138,6 +138,44 @@ TEST_F(ClanJoinTour, NoReplyAndRefusalsLeaveTheListAndTheWindowClosable) {
     EXPECT_EQ(ServersClan(), 0);
 }
 
+// A join that the server answers after the list gave up on it makes the player a member all the same: the
+// list gives way to the clan's home, where it stayed up as if the player belonged to no clan.
+TEST_F(ClanJoinTour, AJoinAnsweredAfterTheListGaveUpLeadsToTheClanHome) {
+    LoginAs(Veteran());
+    OpenClans();
+    servers.Next<CLLSGuildJoinReq>().Lag(40);
+    Tap(RowOf("Royal Flush") + "/BtnJoin");
+    Wait(31);
+    EXPECT_TRUE(IsShown(kClanJoinJoin));
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, 0);
+    WaitUntilGone(kClanJoinJoin, 15);
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Royal Flush! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_EQ(ServersClan(), kClanJoinOpenClan);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, kClanJoinOpenClan);
+}
+
+// Asked again, of another clan, while the first join is still on its way: the first makes the player a member
+// and the second's refusal, which that caused, is not told, where "Clan Join Error : RET_INVALID" was shown
+// over the list of a player who now belonged to a clan.
+TEST_F(ClanJoinTour, ASecondJoinAskedWhileALateOneIsOnItsWayLeavesTheMembershipShown) {
+    LoginAs(Veteran());
+    OpenClans();
+    servers.Next<CLLSGuildJoinReq>().Lag(40);
+    Tap(RowOf("Royal Flush") + "/BtnJoin");
+    Wait(31);
+    WaitUntilIdle();
+    Tap(RowOf("High Rollers") + "/BtnJoin");
+    WaitUntilGone(kClanJoinJoin, 15);
+    WaitUntilShown(kHome);
+    ExpectBox("Welcome to Royal Flush! Play, donate and collect bonuses together with your clan.");
+    Ok();
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(ServersClan(), kClanJoinOpenClan);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, kClanJoinOpenClan);
+}
+
 TEST_F(ClanJoinTour, ARequestIsWithdrawnAndARefusalPutAway) {
     LoginAs(Veteran().With<standin::ClanRequests>([](auto& asked) { asked.refused = {kInviteOnlyClan}; }));
     standin::FounderOf(servers.casino(), 9)->State<standin::FoundedClan>().joinType = 2;

@@ -27,6 +27,7 @@ constexpr int kNoLongerMember = 2;
 constexpr int kTooManyCommanders = 3;
 constexpr int kExpelled = 3;
 constexpr int kJoinedAlarm = 1;
+constexpr uint8_t kJoinedAsMember = 1;  // a join's `m_byIsInvite`: a member now, not a request recorded
 constexpr int kMissionCount = 3;
 
 bool IsOpen(WINDOW_KEY key) {
@@ -187,6 +188,17 @@ void OnLateClanFounded(const Ref<CLLSGuildCreateAck>& ack) {
     ShowBox(Utils::GetTableText("CLAN_CREATE_SUCCESS"), &LeaveSearchForOwnClan);
 }
 
+// The join window has given up waiting, but the server has made the player a member. A refusal here is the
+// answer to a second ask, which the membership caused.
+void OnLateClanJoined(const Ref<CLLSGuildJoinAck>& ack) {
+    if (ack->m_Result != CLLSGuildJoinAck::ResultType::SUCCESS || ack->m_byIsInvite != kJoinedAsMember)
+        return;
+    DB::Packet().cllsLoginAck.value()->m_nGuildIndex = ack->m_nGuildIndex;
+    WINDOW_ChatWindow::is_now_join_guild = true;
+    // Elsewhere the lobby's clan button leads to it.
+    if (IsOpen(WINDOW_KEY::clan_join)) LeaveSearchForOwnClan();
+}
+
 void OnCLLSGuildMemberAlarmAck(const Ref<CLLSGuildMemberAlarmAck>& ack) {
     if (!(ack->m_nGMAlarm & kJoinedAlarm) || !IsOpen(WINDOW_KEY::clan_join)) return;
     DB::Packet().cllsLoginAck.value()->m_nGuildIndex = ack->m_nGuildIndex;
@@ -201,4 +213,5 @@ void LobbyNetworkHandler::RegisterClanEvents(ServerConnection& server) {
     server.AddPacketEvent<CLLSGuildIdUpdateAck>(&OnCLLSGuildIdUpdateAck);
     server.AddPacketEvent<CLLSGuildMemberAlarmAck>(&OnCLLSGuildMemberAlarmAck);
     server.AddLateReplyEvent<CLLSGuildCreateAck>(&OnLateClanFounded);
+    server.AddLateReplyEvent<CLLSGuildJoinAck>(&OnLateClanJoined);
 }

@@ -117,6 +117,23 @@ TEST_F(ClanMissionTour, AMissionLeadsToItsGameAndItsNewStarShowsOnce) {
     EXPECT_FALSE(static_cast<bool>(GuildNetworkControl::instance()->OnCLLSGuildMissionInfoAck_CallBack));
 }
 
+// Each table game's mission shows that game's cards: the joker for blackjack, the hand of the baccarat
+// tables.
+TEST_F(ClanMissionTour, TheTableGamesMissionsShowTheirOwnCards) {
+    LoginAs(HouseClanMember(standin::kClanMember));
+    Missions().at(1).id = 4;
+    OpenHome(true);
+    WaitUntilShown(Row(3, "IMG2"));
+    Wait(1);
+    Shot("clan_mission_tables");
+    for (const auto& [row, text, icon] : {std::tuple{2, "Bet 50.00M at baccarat", "IcoBaccarat"},
+                                          std::tuple{3, "Bet 50.00M at blackjack", "IcoBlackjack"}}) {
+        EXPECT_EQ(TextOf(Row(row, "Label")), text);
+        EXPECT_FALSE(IsShown(Row(row, "IMG")));
+        EXPECT_EQ(FindShown(Row(row, "IMG2"))->GetComponent<Ux2DSprite>()->sprite2D()->name, icon);
+    }
+}
+
 // A grade kept for another mission at that place counts as none; the prizes' graph starts from nothing.
 TEST_F(ClanMissionTour, AnotherMissionsStoredGradeCountsAsNone) {
     LoginAs(HouseClanMember(standin::kClanMember));

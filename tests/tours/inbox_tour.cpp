@@ -7,6 +7,7 @@
 #include "net/lobby/inbox.h"
 #include "net/records/account_records.h"
 #include "net/records/friend_records.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/avatar/avatar.h"
 #include "standin/lobby/notices.h"
@@ -98,6 +99,10 @@ TEST_F(InboxTour, AGiftIsTakenOneItemThenAllAndTheMailDeleted) {
     Open(3);
     EXPECT_EQ(TextOf(kSender), "[ff0000]Rosa[-]");
     EXPECT_EQ(TextOf(kText), "[b]Hi![/b] See you at [url=x]the tables[/url]");
+    // A letter with nothing to receive is marked as a letter, with no gift beside its sender.
+    Shot("inbox_mail_letter");
+    EXPECT_EQ(FindShown("WINDOW_InboxMail/Bg/From")->GetComponent<Ux2DSprite>()->sprite2D()->name,
+              "mailIcoN");
     Tap(kMailClose);
     WaitUntilGone(kMail);
     Open(1);

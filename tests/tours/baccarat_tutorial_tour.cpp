@@ -479,6 +479,14 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
         60);
     EXPECT_EQ(amounts, 2u);
     EXPECT_EQ(ShownBalance(), before) << "nor is its win paid";
+    // Her next page says what comes: the boards, and a bet that only the Banker takes.
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 20);
+    Wait(0.5);
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    Wait(0.8);
+    Shot("baccarat_tutorial_next_step");
+    EXPECT_THAT(TextOf("WINDOW_Nalia2/.../Alpha/Label"),
+                testing::AllOf(testing::HasSubstr("boards"), testing::HasSubstr("Banker")));
     AnswerMascot();
     EXPECT_EQ(StoredStage(), 2);
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -412,7 +413,9 @@ TEST_F(BlackJackTableTest, AStackOfFifteenLandedChipsIsCompactedIntoTheFewestChi
 
 // The cameras look down on the cloth from nearly overhead, so a stack shows what it holds only by its chips'
 // edges: each chip's body reaches down to the chip below it, whether the player's own stack or another
-// bettor's, which is drawn at half size and half the step.
+// bettor's, which is drawn at half size and half the step. Straight from above, as the middle spot is seen, a
+// chip would hide the one below it whole; its body leans out past its face, turned with the chip's own random
+// turn, so that the chip below still shows on its own side.
 TEST_F(BlackJackTableTest, EachChipOfAStackReachesDownToTheChipBelowIt) {
     Enter(State::Wait);
     const Handle<BlackJackTableManager> chips = table->tableMgr;
@@ -427,9 +430,22 @@ TEST_F(BlackJackTableTest, EachChipOfAStackReachesDownToTheChipBelowIt) {
             y = std::min(y, sprite->node()->position().y);
         return y;
     };
+    // How far the chip's foot lies aside from its face, in widths of the face.
+    const auto lean = [](const Handle<BlackJackChip>& chip) {
+        Handle<SpriteRenderer> foot, face;
+        for (const Handle<SpriteRenderer>& sprite : chip->node()->GetComponentsInChildren<SpriteRenderer>()) {
+            if (!foot || sprite->node()->position().y < foot->node()->position().y) foot = sprite;
+            if (!face || sprite->node()->position().y > face->node()->position().y) face = sprite;
+        }
+        const Vector3 aside = foot->node()->position() - face->node()->position();
+        const float width = face->size.value_or(Vector2{}).x * face->node()->worldScale().x;
+        return std::hypot(aside.x, aside.z) / width;
+    };
     for (const int slot : {0, 1}) {
         const auto& stack = chips->holeInfos.at(me).betChipGroups.at(0).betChipInfos.at(slot);
         ASSERT_EQ(stack.size(), slot == 0 ? 2u : 4u);
+        for (size_t i = 0; i < stack.size(); ++i)
+            EXPECT_GT(lean(stack[i]), 0.1f) << "slot " << slot << ", chip " << i;
         const float step = stack[1]->node()->position().y - stack[0]->node()->position().y;
         ASSERT_GT(step, 0.01f) << slot;
         for (size_t i = 1; i < stack.size(); ++i) {

@@ -76,6 +76,9 @@ protected:
 
 TEST_F(SlotRoomTour, EachBetIsDebitedAndEachWinCreditedOnce) {
     Enter();
+    // Presses are written to the log while the reporter is on.
+    GameConfig::instance().useReporter = true;
+    const LogCapture log;
     Shot("slot_room_entered");
     const BigInteger start = Chips();
 
@@ -105,6 +108,8 @@ TEST_F(SlotRoomTour, EachBetIsDebitedAndEachWinCreditedOnce) {
         ExpectSettled();
     }
     EXPECT_EQ(servers.Count<UpdateSlotBetInfoReq>(), 2) << "a bet is sent only when it has changed";
+    EXPECT_EQ(log.Count("OnClickSpin"), 8) << "each press of the spin button is written to the log";
+    GameConfig::instance().useReporter = false;
     EXPECT_EQ(DB::Account().exp.value(), servers.player().State<standin::Profile>().exp);
     EXPECT_EQ(DB::Account().comp.value(), servers.Balance(standin::Currency::Comps));
 

@@ -2,6 +2,7 @@
 
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
+#include "framework/log/debug.h"
 #include "framework/utils/chip_effects.h"
 #include "hud/proc_favorite.h"
 #include "hud/window_top_bar.h"
@@ -58,6 +59,7 @@ int SpeedLevel() {
 // A press starts a spin while the room waits, hurries the reels while they stop, and reserves the next spin
 // while a win is shown.
 void SlotController::OnClickSpin() {
+    Debug::LogError("OnClickSpin");
     if (IsMegaSpin) return;
     if (_slot->SocialFreeSpinSlot && _autoSpinCountTemp == kEndlessSpins)
         GameServer::instance()->Send(New<CLGSAutoSpinOffReq>());

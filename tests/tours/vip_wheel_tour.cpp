@@ -18,6 +18,7 @@ constexpr std::string_view kSpinAfterAll = "WINDOW_WHEELVIP/Offer/AreYouSure/Btn
 constexpr std::string_view kVipWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
 constexpr std::string_view kVipWheelPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kVipWheelBackOut = "Store Sheet/Sheet/Cancel";
+constexpr std::string_view kThanksOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 // After the free wheel of a new day, the paid one is offered.
 class VipWheelTour : public GameTour {
@@ -128,6 +129,29 @@ TEST_F(VipWheelTour, ASegmentThatIsNotOnTheWheelStopsAtTheFirst) {
     EXPECT_NEAR(ProcWheel::GetDegree(angle), 3, 0.5);
 }
 
+// The lobby's verdict comes after the offer stopped waiting for it and went back to its buy button: the spin
+// that the server now owes is asked for at once, and played and credited once.
+TEST_F(VipWheelTour, AReceiptGrantedAfterTheOfferGaveUpPlaysTheSpinAtOnce) {
+    servers.Next<CLLSBuyItemReq>().Delay(40);
+    Tap(kVipWheelBuy);
+    Tap(kVipWheelPay);
+    WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); }, 35);
+    EXPECT_EQ(PaidSpins(), 0);
+    WaitUntilShown(kThanksOk, 15);
+    Tap(kThanksOk);
+    WaitUntilShown(kVipWheelCollect, 20);
+    EXPECT_FALSE(IsShown(kVipWheelBuy));
+    EXPECT_EQ(PaidSpins(), 0);
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "VIP wheel");
+    Tap(kVipWheelCollect);
+    WaitUntilGone("WINDOW_WHEELVIP", 4);
+    WaitForLobby();
+    Wait(2);
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
+}
+
 TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {
     servers.NextWeb("always_purchase.php").Answer("[1]");
     Tap(kVipWheelBuy);
@@ -190,6 +214,40 @@ TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
     Tap(kVipWheelCollect);
     WaitUntilGone("WINDOW_WHEELVIP", 4);
     EXPECT_TRUE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
+}
+
+// A slow store server takes the payment after the game gave up on its answer and said that the purchase did
+// not go through. The store delivers the receipt at the next start; the spin that it pays for is played at
+// the offer after that.
+TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedAfterItsReceiptCame) {
+    EarlierRun([&] {
+        OpenTheOffer();
+        servers.NextWeb("/store/purchases").Delay(60);
+        Tap(kVipWheelBuy);
+        Tap(kVipWheelPay);
+        WaitUntilShown(kBoxRight, 40);
+        Tap(kBoxRight);
+        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+        EXPECT_EQ(PaidSpins(), 0);
+    });
+    EarlierRun([&] {
+        LoginAsGuest();
+        WaitUntilShown(kThanksOk);
+        Tap(kThanksOk);
+        WaitUntilGone("WINDOW_SuccessBuy", 3);
+        EXPECT_EQ(PaidSpins(), 1);
+    });
+    servers.player().State<standin::DailyRewards>().isBonusDue = true;
+    CollectTheFreeWheel();
+    WaitUntilShown(kVipWheelCollect, 20);
+    EXPECT_EQ(PaidSpins(), 0);
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "VIP wheel");
+    Tap(kVipWheelCollect);
+    WaitUntilGone("WINDOW_WHEELVIP", 4);
+    WaitForLobby();
+    Wait(2);
+    ExpectBalancesAsTheServers();
 }
 
 TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {

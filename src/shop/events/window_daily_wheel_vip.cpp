@@ -57,6 +57,20 @@ void WINDOW_DailyWheelVIP::OpenWindow() {
     if (StoredSettings::HasKey(UnplayedSpinKey())) PlayUnplayedSpin();
 }
 
+void WINDOW_DailyWheelVIP::OweSpin() {
+    StoredSettings::SetString(UnplayedSpinKey(), "Y");
+    const auto window =
+        GUIController::instance()->GetWindow<WINDOW_DailyWheelVIP>(WINDOW_KEY::dailywheel_vip);
+    if (!window || !window->isActive()) return;
+    // A purchase or a spin of its own is under way: the mark must outlast it.
+    if (!window->_bFinishPurchase || window->stage_.mode != VipWheelStage::MODE_NONE) {
+        window->isOwedLeft_ = true;
+        return;
+    }
+    window->obj_close_popup->SetActive(false);
+    window->PlayUnplayedSpin();
+}
+
 void WINDOW_DailyWheelVIP::PlayUnplayedSpin() {
     isAskingUnplayed_ = true;
     _bFinishPurchase = false;

@@ -14,6 +14,10 @@ public:
     static constexpr std::string_view ITEM_PID = "vip_wheel_1";
 
     static Handle<WINDOW_DailyWheelVIP> Register();
+    // The lobby granted a spin's receipt that no offer was waiting for: its payment came late, or at a later
+    // start. The service owes that spin; an offer that stands idle asks for it at once, and otherwise the
+    // next offer does.
+    static void OweSpin();
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;

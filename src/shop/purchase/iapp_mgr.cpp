@@ -16,6 +16,7 @@
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
 #include "platform/core/scheduler.h"
+#include "shop/events/window_daily_wheel_vip.h"
 #include "shop/offers/mini_offer.h"
 #include "shop/purchase/store_receipt.h"
 #include "shop/purchase/window_success_buy.h"
@@ -246,9 +247,11 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
         if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy))
             store->UPDATE_UI();
         if (isQueued) {
+            OweWhatNoWindowTook(_eventArgs->productId);
             ProcessPendingProducts(reply);
         } else if (!wasAwaited || !RaiseOutcome(_eventArgs->productId, true, reply)) {
             // Its window gave up waiting, or has gone: the chips still reach the player.
+            OweWhatNoWindowTook(_eventArgs->productId);
             ShowResultItself(reply, false);
         } else {
             if (!OnChangeEventPurchaseitemName().empty())
@@ -256,9 +259,11 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
         }
         Confirm();
     } else {
-        if (reply->m_Result == RET_BUY_ITEM_ACK_ERR_ALREADY_BUY_ITEM && isQueued)
+        if (reply->m_Result == RET_BUY_ITEM_ACK_ERR_ALREADY_BUY_ITEM && isQueued) {
+            // Granted in a run that may have ended before its window heard so.
+            OweWhatNoWindowTook(_eventArgs->productId);
             ProcessPendingProducts(reply);
-        else if (isQueued)
+        } else if (isQueued)
             m_bProcessingPendingProducts = false;
         RaiseOutcome(_eventArgs->productId, false, reply);
         if (!OnChangeEventPurchaseitemName().empty())
@@ -320,6 +325,10 @@ void IAPPMgr::ProcessPendingProducts(Ref<CLLSBuyItemAck> reply) {
     }
     WINDOW_SuccessBuy::onSuccessBuyItem().Add(this, &IAPPMgr::CompletePendingProduct);
     WINDOW_SuccessBuy::Show(reply, isAlreadyPurchased);
+}
+
+void IAPPMgr::OweWhatNoWindowTook(const std::string& productId) {
+    if (productId == WINDOW_DailyWheelVIP::ITEM_PID) WINDOW_DailyWheelVIP::OweSpin();
 }
 
 void IAPPMgr::ShowResultItself(Ref<CLLSBuyItemAck> reply, bool isAlreadyPurchased) {

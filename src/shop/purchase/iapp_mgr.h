@@ -85,6 +85,8 @@ private:
     Routine AwaitVerdict(int sendNumber);
     // Raises OnChangeEventPurchase with the product that the outcome is of; true when its window took it.
     static bool RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply);
+    // A granted purchase whose window did not take the verdict: what only that window gives is still owed.
+    static void OweWhatNoWindowTook(const std::string& productId);
     void ShowResultItself(Ref<CLLSBuyItemAck> reply, bool isAlreadyPurchased);
     void RemoveOfferBadge() const;
 

@@ -216,6 +216,12 @@ TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
         if (const Handle<Node> title = Machine()->node()->Find("Anchor/Title");
             title && title->activeInHierarchy())
             covered.emplace("the title", InSceneryPixels(AreaOf(title->path())));
+        // Golden Vegas and Piggy Money open their tips with a button of their own beside the board.
+        for (const std::string_view tip : {"Anchor/Root/GuidePanel2/Touch/Open", "Anchor/Root/touch"}) {
+            if (const Handle<Node> button = Machine()->node()->Find(tip);
+                button && button->activeInHierarchy())
+                covered.emplace("the tip button", InSceneryPixels(AreaOf(button->path())));
+        }
         for (int seat = 1; seat <= 7; ++seat) {
             const std::string seatName = Format("WINDOW_GAMEUI/.../Character_0{0}", seat);
             if (!IsShown(seatName)) continue;

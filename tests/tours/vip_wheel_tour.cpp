@@ -83,6 +83,8 @@ TEST_F(VipWheelTour, LeavingTakesTwoPressesAndTheSecondOfferCanStillBeTaken) {
     EXPECT_FALSE(IsShown(kVipWheelBuy));
     Wait(0.5);
     Shot("vip_wheel_are_you_sure");
+    // It sells the same spin, and says so.
+    EXPECT_EQ(TextOf(kSpinAfterAll), "Spin for $ 1.99");
     Tap(kSpinAfterAll);
     Tap(kVipWheelBackOut);
     Tap(kBoxRight);

@@ -3,6 +3,7 @@
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/utils/texts.h"
 #include "hud/prizes/proc_wheel.h"
 #include "hud/proc_event.h"
 #include "model/db/account.h"
@@ -36,8 +37,13 @@ void WINDOW_DailyWheelVIP::Init(WINDOW_KEY key, Handle<Node> parent, std::string
     obj_btn_close = node()->Get("Offer/BtnClose");
     obj_close_popup = node()->Get("Offer/AreYouSure");
     obj_btn_popup_buy = obj_close_popup->Get("BtnSpin");
-    if (const Ref<InAppPackageInfo> item = findTableInAppItem(ITEM_PID))
-        obj_btn_buy->Get<UxLabel>("Label")->set_text(GetPrice(item->productname, item->priceusd));
+    if (const Ref<InAppPackageInfo> item = findTableInAppItem(ITEM_PID)) {
+        const std::string price = GetPrice(item->productname, item->priceusd);
+        obj_btn_buy->Get<UxLabel>("Label")->set_text(price);
+        // The second offer sells the same spin: its button says what it costs, as the first one does.
+        obj_btn_popup_buy->Get<UxLabel>("Label")->set_text(
+            Format(Utils::GetTableText("VIP_WHEEL_SPIN"), price));
+    }
 }
 
 void WINDOW_DailyWheelVIP::OpenWindow() {

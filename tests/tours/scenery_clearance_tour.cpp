@@ -189,8 +189,8 @@ float ShareInSight(const Rect& area, std::span<const Rect> others) {
 // Every machine's pictures stand in the open: clear of the seats' columns on either side with their name
 // plates, of the invite button, the chat button and the mascot below them, of the chat panel's handle, of
 // the title, the jackpot strip and the line of other players' jackpots under it, and no more than half
-// hidden by the top bar or the bottom bar. A picture that reaches out beside the board shows at least half
-// of itself.
+// hidden by the top bar or the bottom bar. Each shows at least half of itself between the board and all of
+// these, so that none is left as a sliver under the board's edge.
 TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
     LoginAs(Veteran());
     std::vector<std::filesystem::path> files;
@@ -250,8 +250,7 @@ TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
                 EXPECT_TRUE(decoration.area.Intersection(area).isEmpty()) << what << " meets " << cover;
             EXPECT_GE(decoration.area.center().y, top.max.y) << what << " under the top bar";
             EXPECT_LE(decoration.area.center().y, bottom.min.y) << what << " under the bottom bar";
-            if (decoration.area.min.x < board.min.x || decoration.area.max.x > board.max.x)
-                EXPECT_GE(ShareInSight(decoration.area, over), 0.5f) << what << " hidden beside the board";
+            EXPECT_GE(ShareInSight(decoration.area, over), 0.5f) << what << " mostly hidden";
         }
         LeaveMachine();
     }

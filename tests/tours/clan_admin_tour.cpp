@@ -55,6 +55,18 @@ protected:
         WaitUntilShown(kCreate);
     }
 
+    // Asks to found a clan whose answer the server keeps back 40 s, and lets the window's wait give up on it.
+    void FoundLate(std::string_view name) {
+        OpenCreate();
+        Tap(In(kCreate, "GuildSymbol/EnteraName"));
+        Type(name);
+        servers.Next<CLLSGuildCreateReq>().Delay(40);
+        Tap(In(kCreate, "BgBtn/BtnCreate"));
+        ExpectBox("Found this clan for 100 gems?");
+        Ok();
+        Wait(31);
+    }
+
     void ExpectGemsAsLedger() {
         EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
         EXPECT_EQ(TextOf("WINDOW_UI/Gem/Label"),
@@ -265,14 +277,7 @@ TEST_F(ClanAdminTour, AFoundedClanTakesAnApplicantWhoIsPromotedAndLeftTheLead) {
 TEST_F(ClanAdminTour, AFoundingAnsweredAfterTheWindowGaveUpLeadsToTheNewClan) {
     LoginAs(Veteran());
     const BigInteger gems = servers.Balance(standin::Currency::Gems);
-    OpenCreate();
-    Tap(In(kCreate, "GuildSymbol/EnteraName"));
-    Type("Slow Lanterns");
-    servers.Next<CLLSGuildCreateReq>().Delay(40);
-    Tap(In(kCreate, "BgBtn/BtnCreate"));
-    ExpectBox("Found this clan for 100 gems?");
-    Ok();
-    Wait(31);
+    FoundLate("Slow Lanterns");
     EXPECT_TRUE(IsShown(kCreate));
     ExpectGemsAsLedger();
     WaitFor("the late founding", [this] { return BoxText() == "Your clan has been founded!"; }, 15);
@@ -289,14 +294,7 @@ TEST_F(ClanAdminTour, AFoundingAnsweredAfterTheWindowGaveUpLeadsToTheNewClan) {
 // Answered once the player has left the clan windows, the new clan waits behind the lobby's clan button.
 TEST_F(ClanAdminTour, AFoundingAnsweredAfterThePlayerLeftIsFoundAtTheClanButton) {
     LoginAs(Veteran());
-    OpenCreate();
-    Tap(In(kCreate, "GuildSymbol/EnteraName"));
-    Type("Late Risers");
-    servers.Next<CLLSGuildCreateReq>().Delay(40);
-    Tap(In(kCreate, "BgBtn/BtnCreate"));
-    ExpectBox("Found this clan for 100 gems?");
-    Ok();
-    Wait(31);
+    FoundLate("Late Risers");
     PressBack();
     WaitUntilGone(kCreate);
     PressBack();
@@ -315,14 +313,7 @@ TEST_F(ClanAdminTour, AFoundingAnsweredAfterThePlayerLeftIsFoundAtTheClanButton)
 // alone, where the join's refusal, which the founding caused, was laid over it.
 TEST_F(ClanAdminTour, AJoinAskedWhileALateFoundingIsOnItsWayLeavesTheFoundingsNewsAlone) {
     LoginAs(Veteran());
-    OpenCreate();
-    Tap(In(kCreate, "GuildSymbol/EnteraName"));
-    Type("Slow Lanterns");
-    servers.Next<CLLSGuildCreateReq>().Delay(40);
-    Tap(In(kCreate, "BgBtn/BtnCreate"));
-    ExpectBox("Found this clan for 100 gems?");
-    Ok();
-    Wait(31);
+    FoundLate("Slow Lanterns");
     PressBack();
     WaitUntilGone(kCreate);
     WaitUntilIdle();

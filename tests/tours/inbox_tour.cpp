@@ -44,6 +44,19 @@ std::string Slot(int slot) {
 
 class InboxTour : public SlotTour {
 protected:
+    // A veteran who owns a jacket, with a mail that asks for it and the item after it back.
+    static Player WithItemsToReturn() {
+        return Veteran().Then([](standin::Account& account) {
+            account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+            account.State<standin::Avatar>().ownedItems.push_back(kJacket);
+            standin::Deliver(account, {.type = 3,
+                                       .sender = 4242,
+                                       .senderName = "Rosa",
+                                       .text = "Back to me, please.",
+                                       .items = {kJacket, kJacket + 1, 0, 0, 0}});
+        });
+    }
+
     void OpenInbox() {
         Tap(kInbox);
         WaitUntilShown(kInboxList);
@@ -291,15 +304,7 @@ TEST_F(InboxTour, AGiftPaidAfterTheWaitGaveUpIsCreditedOnce) {
 }
 
 TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
-    LoginAs(Veteran().Then([](standin::Account& account) {
-        account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
-        account.State<standin::Avatar>().ownedItems.push_back(kJacket);
-        standin::Deliver(account, {.type = 3,
-                                   .sender = 4242,
-                                   .senderName = "Rosa",
-                                   .text = "Back to me, please.",
-                                   .items = {kJacket, kJacket + 1, 0, 0, 0}});
-    }));
+    LoginAs(WithItemsToReturn());
     const BigInteger comps = servers.Balance(Currency::Comps);
     OpenInbox();
     Open(2);
@@ -332,15 +337,7 @@ TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
 // A slow lobby pays for a returned item after the mail gave up waiting: the comps are the mail's while its
 // window is open, and the balances' alone once it has closed.
 TEST_F(InboxTour, AReturnPaidAfterTheWaitGaveUpIsCreditedOnce) {
-    LoginAs(Veteran().Then([](standin::Account& account) {
-        account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
-        account.State<standin::Avatar>().ownedItems.push_back(kJacket);
-        standin::Deliver(account, {.type = 3,
-                                   .sender = 4242,
-                                   .senderName = "Rosa",
-                                   .text = "Back to me, please.",
-                                   .items = {kJacket, kJacket + 1, 0, 0, 0}});
-    }));
+    LoginAs(WithItemsToReturn());
     const BigInteger comps = servers.Balance(Currency::Comps);
     OpenInbox();
     Open(3);

@@ -49,6 +49,22 @@ protected:
     }
 
     int PaidSpins() { return servers.player().State<standin::VipWheelSpins>().paid; }
+
+    // The spin the server owes plays without a buy button, and its prize, collected, reaches the balance as
+    // the server books it.
+    standin::LedgerEntry CollectTheOwedSpin() {
+        WaitUntilShown(kVipWheelCollect, 20);
+        EXPECT_FALSE(IsShown(kVipWheelBuy));
+        EXPECT_EQ(PaidSpins(), 0);
+        const standin::LedgerEntry won = servers.player().Ledger().back();
+        EXPECT_EQ(won.reason, "VIP wheel");
+        Tap(kVipWheelCollect);
+        WaitUntilGone("WINDOW_WHEELVIP", 4);
+        WaitForLobby();
+        Wait(2);
+        ExpectBalancesAsTheServers();
+        return won;
+    }
 };
 
 TEST_F(VipWheelTour, APaidSpinStopsOnTheServicesSegmentAndPaysItsTotal) {
@@ -141,16 +157,7 @@ TEST_F(VipWheelTour, AReceiptGrantedAfterTheOfferGaveUpPlaysTheSpinAtOnce) {
     EXPECT_EQ(PaidSpins(), 0);
     WaitUntilShown(kThanksOk, 15);
     Tap(kThanksOk);
-    WaitUntilShown(kVipWheelCollect, 20);
-    EXPECT_FALSE(IsShown(kVipWheelBuy));
-    EXPECT_EQ(PaidSpins(), 0);
-    const standin::LedgerEntry won = servers.player().Ledger().back();
-    EXPECT_EQ(won.reason, "VIP wheel");
-    Tap(kVipWheelCollect);
-    WaitUntilGone("WINDOW_WHEELVIP", 4);
-    WaitForLobby();
-    Wait(2);
-    ExpectBalancesAsTheServers();
+    CollectTheOwedSpin();
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
 }
 
@@ -189,16 +196,7 @@ TEST_F(VipWheelLeftTour, ASpinPaidForAndNotPlayedIsPlayedAtTheNextOffer) {
     EXPECT_EQ(PaidSpins(), 1);
     const BigInteger before = servers.Balance();
     CollectTheFreeWheel();
-    WaitUntilShown(kVipWheelCollect, 20);
-    EXPECT_FALSE(IsShown(kVipWheelBuy));
-    EXPECT_EQ(PaidSpins(), 0);
-    const standin::LedgerEntry won = servers.player().Ledger().back();
-    EXPECT_EQ(won.reason, "VIP wheel");
-    Tap(kVipWheelCollect);
-    WaitUntilGone("WINDOW_WHEELVIP", 4);
-    WaitForLobby();
-    Wait(2);
-    ExpectBalancesAsTheServers();
+    const standin::LedgerEntry won = CollectTheOwedSpin();
     EXPECT_GT(servers.Balance() - before, won.amount) << "the free wheel's prize and the VIP spin's";
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
 }
@@ -241,15 +239,7 @@ TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedAfterItsReceiptCame) {
     });
     servers.player().State<standin::DailyRewards>().isBonusDue = true;
     CollectTheFreeWheel();
-    WaitUntilShown(kVipWheelCollect, 20);
-    EXPECT_EQ(PaidSpins(), 0);
-    const standin::LedgerEntry won = servers.player().Ledger().back();
-    EXPECT_EQ(won.reason, "VIP wheel");
-    Tap(kVipWheelCollect);
-    WaitUntilGone("WINDOW_WHEELVIP", 4);
-    WaitForLobby();
-    Wait(2);
-    ExpectBalancesAsTheServers();
+    CollectTheOwedSpin();
 }
 
 TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {

@@ -303,6 +303,33 @@ TEST_F(InboxTour, AGiftPaidAfterTheWaitGaveUpIsCreditedOnce) {
     EXPECT_EQ(servers.Count<CLLSGetItemInInboxReq>(), 2);
 }
 
+// The chips' slot gives up waiting and the jacket's is asked while the chips' answer is still on its way: the
+// server answers in turn, so the first answer is the chips', and each slot is booked by its own answer.
+TEST_F(InboxTour, ASlotAskedWhileAnotherSlotsLateAnswerIsOnItsWayIsBookedByItsOwn) {
+    LoginAs(Veteran().Then(
+        [](standin::Account& account) { account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1); }));
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    OpenInbox();
+    Open(2);
+    servers.Next<CLLSGetItemInInboxReq>().Lag(33);
+    Tap(Slot(1));
+    Wait(31);
+    ExpectLedger();
+    Tap(Slot(4));
+    // Both replies come together, and the chips' note is the one that stays.
+    WaitFor("the chips' note", [&] { return BoxText().find("chips") != std::string::npos; }, 10);
+    Ok();
+    EXPECT_EQ(servers.Balance(Currency::Chips), chips + 1'000'000);
+    ExpectLedger();
+    EXPECT_FALSE(IsShown(Slot(1)));
+    EXPECT_FALSE(IsShown(Slot(4)));
+    EXPECT_TRUE(IsShown(Slot(2)));
+    EXPECT_TRUE(Owns(kJacket));
+    EXPECT_EQ(Listed(2)->m_arrItemList[0], 0);
+    EXPECT_EQ(Listed(2)->m_arrItemList[3], 0);
+    EXPECT_EQ(servers.Count<CLLSGetItemInInboxReq>(), 2);
+}
+
 TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
     LoginAs(WithItemsToReturn());
     const BigInteger comps = servers.Balance(Currency::Comps);

@@ -206,9 +206,9 @@ bool ServerConnection::TakeLateReply(const WireFrame& frame) {
     return true;
 }
 
-bool ServerConnection::OwesLateReply(int packetType) const {
+int ServerConnection::LateRepliesOwed(int packetType) const {
     const auto found = lateReplies_.find(packetType);
-    return found != lateReplies_.end() && found->second->owed > 0;
+    return found == lateReplies_.end() ? 0 : found->second->owed;
 }
 
 bool ServerConnection::Send(const Ref<QZPacketBase>& message) {

@@ -77,7 +77,13 @@ public:
     // Whether a wait for the type gave up on a reply that may still come, to its late taker.
     template <std::derived_from<QZPacketBase> Message>
     bool OwesLateReply() const {
-        return OwesLateReply(Message::kPacketType);
+        return LateRepliesOwed(Message::kPacketType) > 0;
+    }
+
+    // How many replies of the type, given up on, may still come; none once the connection has closed.
+    template <std::derived_from<QZPacketBase> Message>
+    int LateRepliesOwed() const {
+        return LateRepliesOwed(Message::kPacketType);
     }
 
     // False, and logged, when the message could not be sent.
@@ -123,7 +129,7 @@ private:
     void AddHandler(Ref<QZPacketBase> prototype, std::function<bool()> onReceived);
     void AddLateHandler(Ref<QZPacketBase> prototype, std::function<void()> onReceived);
     bool TakeLateReply(const WireFrame& frame);
-    bool OwesLateReply(int packetType) const;
+    int LateRepliesOwed(int packetType) const;
     bool SendAndAwait(const Ref<QZPacketBase>& message, Ref<QZPacketBase> reply,
                       std::function<void(int)> onResult);
     void Unregister(const Ref<PacketEventInfo>& registration);

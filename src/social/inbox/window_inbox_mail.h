@@ -70,8 +70,8 @@ public:
                                         const Ref<CLLSGetReturnItemInInboxAck>& reply);
     // A reply that comes after its request stopped waiting. While the mail window is open it is applied to
     // the request that it answers, once; after the window has closed nothing of the mail is settled, and
-    // only what the server added reaches the balances. A request made again meanwhile took the answer as
-    // its own, and what follows it is let be but for its amounts.
+    // only what the server added reaches the balances. A request made meanwhile, for the same slot or
+    // another, took the late reply for the one that it answers, and its own comes here.
     static void TakeLateReceipt(const Ref<CLLSGetItemInInboxAck>& reply);
     static void TakeLateReturn(const Ref<CLLSGetReturnItemInInboxAck>& reply);
 

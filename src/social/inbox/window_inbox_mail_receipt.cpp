@@ -12,6 +12,7 @@
 #include "model/define/localize.h"
 #include "model/tables/avatar_records.h"
 #include "net/connections/lobby_server.h"
+#include "net/connections/unanswered_asks.h"
 #include "net/lobby/inbox.h"
 #include "net/records/account_records.h"
 #include "net/records/friend_codes.h"
@@ -28,17 +29,10 @@ using enum INBOX_ITEM_RECEIVE_SORT;
 namespace {
 
 bool isWaiting = false;
-// Requests that gave up waiting while the server still owed their answers, kept for those answers.
-std::optional<WINDOW_InboxMail::MailRequest> unansweredReceipt;
-std::optional<WINDOW_InboxMail::MailRequest> unansweredReturn;
-
-// What a request that is given up on leaves for its late answer.
-template <class Reply>
-std::optional<WINDOW_InboxMail::MailRequest> Unanswered(const WINDOW_InboxMail::MailRequest& request) {
-    const Handle<LobbyServer> lobby = LobbyServer::instance();
-    if (lobby && lobby->OwesLateReply<Reply>()) return request;
-    return std::nullopt;
-}
+// Requests that gave up waiting while the server still owed their replies: another slot or mail asked
+// meanwhile may take such a reply, which is booked to the request it answers all the same.
+UnansweredAsks<WINDOW_InboxMail::MailRequest, CLLSGetItemInInboxAck> unansweredReceipts;
+UnansweredAsks<WINDOW_InboxMail::MailRequest, CLLSGetReturnItemInInboxAck> unansweredReturns;
 
 std::string AmountText(const BigInteger& amount, INCREASETYPE type) {
     return Utils::GetMoneyStringWithColor(nullptr, amount, type);
@@ -200,6 +194,7 @@ Routine WINDOW_InboxMail::GetItems(MailRequest request) {
     const bool isItem = request.sort == ITEM;
     const auto reply = New<CLLSGetItemInInboxAck>();
     isWaiting = true;
+    unansweredReceipts.Sent(request);
     co_yield LobbyServerUtil::Send_Routine(
         New<CLLSGetItemInInboxReq>(mail.m_nIndex, request.sort == ALL,
                                    isItem ? mail.m_arrItemList.at(request.slot) : 0),
@@ -207,11 +202,10 @@ Routine WINDOW_InboxMail::GetItems(MailRequest request) {
     isWaiting = false;
     // No reply is no receipt: the view is drawn again, so that the player may try once more.
     if (!reply->answered()) {
-        unansweredReceipt = Unanswered<CLLSGetItemInInboxAck>(request);
+        unansweredReceipts.GaveUp();
         co_return Refresh();
     }
-    unansweredReceipt.reset();
-    TryToGetItemsAck(request, reply);
+    TryToGetItemsAck(unansweredReceipts.Answered(request), reply);
 }
 
 Routine WINDOW_InboxMail::ReturnItems(MailRequest request) {
@@ -219,21 +213,21 @@ Routine WINDOW_InboxMail::ReturnItems(MailRequest request) {
     const bool isAll = request.sort == RETURNALL;
     const auto reply = New<CLLSGetReturnItemInInboxAck>();
     isWaiting = true;
+    unansweredReturns.Sent(request);
     co_yield LobbyServerUtil::Send_Routine(
         New<CLLSGetReturnItemInInboxReq>(mail.m_nIndex, isAll,
                                          isAll ? 0 : mail.m_arrItemList.at(request.slot)),
         reply);
     isWaiting = false;
     if (!reply->answered()) {
-        unansweredReturn = Unanswered<CLLSGetReturnItemInInboxAck>(request);
+        unansweredReturns.GaveUp();
         co_return Refresh();
     }
-    unansweredReturn.reset();
-    TrytoInboxReturnItemAck(request, reply);
+    TrytoInboxReturnItemAck(unansweredReturns.Answered(request), reply);
 }
 
 void WINDOW_InboxMail::TakeLateReceipt(const Ref<CLLSGetItemInInboxAck>& reply) {
-    const std::optional<MailRequest> request = std::exchange(unansweredReceipt, std::nullopt);
+    const std::optional<MailRequest> request = unansweredReceipts.TakeLate();
     // A refusal changes nothing, and the view that gave up lets the player try again already.
     if (reply->m_Result != CLLSGetItemInInboxAck::ResultType::SUCCESS) return;
     if (request && Find()) return TryToGetItemsAck(*request, reply);
@@ -246,7 +240,7 @@ void WINDOW_InboxMail::TakeLateReceipt(const Ref<CLLSGetItemInInboxAck>& reply) 
 }
 
 void WINDOW_InboxMail::TakeLateReturn(const Ref<CLLSGetReturnItemInInboxAck>& reply) {
-    const std::optional<MailRequest> request = std::exchange(unansweredReturn, std::nullopt);
+    const std::optional<MailRequest> request = unansweredReturns.TakeLate();
     if (reply->m_Result != CLLSGetReturnItemInInboxAck::ResultType::SUCCESS) return;
     if (request && Find()) return TrytoInboxReturnItemAck(*request, reply);
     const BigInteger comps = BigInteger::TryParse(reply->m_iAddComp).value_or(0);

@@ -153,10 +153,13 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
     ExpectLedger(chips + 1'000'000, gems);
 }
 
-// A slow lobby pays a daily claim after the window gave up on it: the balance shows it, and the quest, tried
-// again, is refused and pays nothing more.
-TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpReachesTheBalanceOnce) {
+// A slow lobby pays a daily claim after the window gave up on it: once the late answer comes the balance shows
+// it and the quest is claimed, in the open window and after it is opened again.
+TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpIsClaimedOnce) {
     Arrive(Beginner().Then(VisitMall));
+    const auto claimed = [](int quest) {
+        return QuestManager::instance()->Dic_Quest[quest]->Status == QuestManager::QUESTSTATUS::COMPLETE;
+    };
     servers.Next<DailyClaim>().Lag(33);
     Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
     WaitUntilShown(kBox, kQuestReplyLimit);
@@ -166,14 +169,15 @@ TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpReachesTheBalanceOnce) 
     WaitFor("the late reward", [this] { return servers.Balance() == chips + 1'000'000; }, 10);
     Wait(3);
     ExpectLedger(chips + 1'000'000, gems);
-
+    EXPECT_TRUE(claimed(kMallQuest));
+    EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "Completed");
+    EXPECT_TRUE(IsShown(InQuest(kMallQuest, "Complete/Check")));
+    EXPECT_FALSE(CanTap(InQuest(kMallQuest, "Complete/BtnClaim")));
     Close();
     Open();
-    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
-    WaitUntilShown(kBox, kQuestReplyLimit);
-    EXPECT_EQ(BoxText(), Utils::GetTableText("TODOLIST_REWARD_ERR"));
-    Tap(kBoxRight);
-    ExpectLedger(chips + 1'000'000, gems);
+    EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "Completed");
+    EXPECT_FALSE(CanTap(InQuest(kMallQuest, "Complete/BtnClaim")));
+    EXPECT_EQ(servers.Count<DailyClaim>(), 1);
 }
 
 // Answered after the book gave up, a star's chips and gems reach the balance, and the book reloaded meanwhile

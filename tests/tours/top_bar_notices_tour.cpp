@@ -1,5 +1,6 @@
 #include "chat/seats/vorin_helper.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/texts.h"
 #include "hud/top_bar/notice_queue.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"

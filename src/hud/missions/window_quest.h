@@ -7,6 +7,10 @@
 #include "platform/core/ref.h"
 #include "ui/window_base_gem.h"
 
+template <class Ask, class Reply>
+class UnansweredAsks;
+struct CLLSGetUserDailyQuestRewardAck;
+
 class QuestItem;
 class Scroll_Achievements;
 class UxLabel;
@@ -34,6 +38,13 @@ public:
 
     // Whether a daily quest is being claimed.
     bool bProcess() const { return bProcess_; }
+
+    // The daily claims, by quest number, from this window or the top bar's notice, whose replies the lobby
+    // still owes.
+    static UnansweredAsks<int, CLLSGetUserDailyQuestRewardAck>& UnansweredClaims();
+    // A daily claim that the lobby answered after its wait gave up. A paid one's quest is claimed, in this
+    // window too when it is open, so that it is offered no more; its chips are the caller's to credit.
+    static void TakeLateClaim(const CLLSGetUserDailyQuestRewardAck& reply);
 
 private:
     Handle<Node> TabNode(TAB_TYPE type) const;

@@ -6,15 +6,18 @@
 #include "framework/utils/time_text.h"
 #include "hud/missions/quest_item.h"
 #include "hud/missions/window_quest.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/db/window.h"
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
+#include "net/connections/unanswered_asks.h"
 #include "net/lobby/quests.h"
 #include "platform/core/format.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -97,20 +100,50 @@ Routine WINDOW_Quest::CompleteQuest(int key) {
         bProcess_ = true;
         Block_Active(true);
         const auto reply = New<CLLSGetUserDailyQuestRewardAck>();
+        UnansweredClaims().Sent(key);
         co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserDailyQuestRewardReq>(key), reply);
 
-        if (reply->answered() && reply->m_Result == Result::SUCCESS) {
-            const Ref<QuestItem> item = questItems_.at(key - 1);
-            quest->ChangeStatusintoComplete();
-            ShowReceiveEvent(item->claimButton(), BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0));
-            item->RefreshUI(key, true);
-        } else {
+        const bool isConnected = LobbyServer::instance()->HadBeenConnected();
+        if (!reply->answered()) {
+            UnansweredClaims().GaveUp();
             // Without a connection the box that offers a reload has to stay.
-            if (LobbyServer::instance()->HadBeenConnected()) ShowRefusal(reply->m_Result);
+            if (isConnected) ShowRefusal(reply->m_Result);
+            EndDailyClaim();
+            co_return RefreshBadges();
+        }
+        // The answer of a claim that gave up before this one, when one is owed: that quest is the one paid.
+        const int answered = UnansweredClaims().Answered(key);
+        if (reply->m_Result == Result::SUCCESS) {
+            const auto paid = QuestManager::instance()->Dic_Quest.GetOr(answered);
+            const int row = paid ? answered : key;
+            const Ref<QuestItem> item = questItems_.at(row - 1);
+            if (paid) paid->ChangeStatusintoComplete();
+            ShowReceiveEvent(item->claimButton(), BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0));
+            item->RefreshUI(row, true);
+        } else {
+            if (isConnected) ShowRefusal(reply->m_Result);
             EndDailyClaim();
         }
     }
     RefreshBadges();
+}
+
+UnansweredAsks<int, CLLSGetUserDailyQuestRewardAck>& WINDOW_Quest::UnansweredClaims() {
+    static UnansweredAsks<int, CLLSGetUserDailyQuestRewardAck> claims;
+    return claims;
+}
+
+void WINDOW_Quest::TakeLateClaim(const CLLSGetUserDailyQuestRewardAck& reply) {
+    const std::optional<int> number = UnansweredClaims().TakeLate();
+    const auto quest = number ? QuestManager::instance()->Dic_Quest.GetOr(*number) : nullptr;
+    if (reply.m_Result != Result::SUCCESS || !quest || !quest->IsFullCount()) return;
+    quest->ChangeStatusintoComplete();
+    CheckAllQuestClear();
+    if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
+    const auto window = GUIController::instance()->GetWindow<WINDOW_Quest>(WINDOW_KEY::quest);
+    if (!window) return;
+    window->questItems_.at(*number - 1)->RefreshUI(*number, true);
+    window->RefreshBadges();
 }
 
 void WINDOW_Quest::ShowReceiveEvent(Handle<Node> trans_start, const BigInteger& rewardAmount) {

@@ -2,6 +2,7 @@
 #include "flow/shell/main_scene.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/updates.h"
+#include "hud/missions/window_quest.h"
 #include "hud/top_bar/notice_queue.h"
 #include "hud/window_top_bar.h"
 #include "lobby/slot_play_counter.h"
@@ -13,6 +14,7 @@
 #include "model/slot_tournament_info.h"
 #include "net/connections/game_server.h"
 #include "net/connections/lobby_server.h"
+#include "net/connections/unanswered_asks.h"
 #include "net/game/rooms.h"
 #include "net/lobby/friends.h"
 #include "net/lobby/quests.h"
@@ -141,9 +143,17 @@ void NoticeQueue::OnClick_Claim() {
 Routine NoticeQueue::CompleteQuest(int questNo) {
     using enum CLLSGetUserDailyQuestRewardAck::ResultType;
     const auto reply = New<CLLSGetUserDailyQuestRewardAck>();
+    WINDOW_Quest::UnansweredClaims().Sent(questNo);
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGetUserDailyQuestRewardReq>(questNo), reply);
 
-    if (reply->answered() && reply->m_Result == SUCCESS) {
+    if (!reply->answered()) {
+        WINDOW_Quest::UnansweredClaims().GaveUp();
+        MainScene::instance()->ShowMessageBox("Error", GetTableText(Localize::BUTTON_OK));
+        co_return HideAndNextPopMessage();
+    }
+    // The notice pays, and leaves the quests' rows to the quest window.
+    WINDOW_Quest::UnansweredClaims().Answered(questNo);
+    if (reply->m_Result == SUCCESS) {
         Pay(BigInteger::Parse(reply->m_iAddRewardMoney));
     } else {
         const bool isNotDue = reply->m_Result == RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED ||

@@ -4,6 +4,7 @@
 // that answer as its own, and the refusal that follows it is let be.
 
 #include "framework/utc_timer.h"
+#include "hud/missions/window_quest.h"
 #include "hud/window_top_bar.h"
 #include "lobby/daily/window_wheel.h"
 #include "model/db/account.h"
@@ -39,6 +40,7 @@ void CreditLateGems(int64_t gems) {
 }
 
 void OnLateQuestReward(const Ref<CLLSGetUserDailyQuestRewardAck>& ack) {
+    WINDOW_Quest::TakeLateClaim(*ack);
     if (ack->m_Result == CLLSGetUserDailyQuestRewardAck::ResultType::SUCCESS)
         CreditLateChips(ack->m_iAddRewardMoney);
 }

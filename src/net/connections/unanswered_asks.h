@@ -18,8 +18,10 @@
 //     const int answered = unanswered.Answered(questNo);     // the quest that the reply is for
 //     ...
 //     const std::optional<int> answered = unanswered.TakeLate();    // in the late taker
-template <class Ask, std::derived_from<QZPacketBase> Reply>
+template <class Ask, class Reply>
 class UnansweredAsks {
+    static_assert(std::derived_from<Reply, QZPacketBase>);
+
 public:
     // Just before the request is sent and waited for.
     void Sent(Ask ask) {

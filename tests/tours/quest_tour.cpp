@@ -143,7 +143,7 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
     servers.Next<DailyClaim>().Refuse<CLLSGetUserDailyQuestRewardAck>(9);
     claimAndExpect("Error");
     servers.Next<DailyClaim>().Ignore();
-    claimAndExpect("Error");
+    claimAndExpect(Utils::GetTableText("TODOLIST_REWARD_NO_ANSWER"));
 
     // What the server has paid arrives even if the window has gone by then.
     servers.Next<DailyClaim>().Delay(1);
@@ -153,18 +153,24 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
     ExpectLedger(chips + 1'000'000, gems);
 }
 
-// A slow lobby pays a daily claim after the window gave up on it: once the late answer comes the balance shows
-// it and the quest is claimed, in the open window and after it is opened again.
+// A slow lobby pays a daily claim after the window gave up on it. The window says that no answer came and
+// offers the quest again; once the late answer comes the balance shows it and the quest is claimed, in the
+// open window and after it is opened again. A quest claimed again meanwhile takes the late answer as its own.
 TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpIsClaimedOnce) {
-    Arrive(Beginner().Then(VisitMall));
+    Arrive(Beginner().Then(VisitMall).Then(
+        [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
     const auto claimed = [](int quest) {
         return QuestManager::instance()->Dic_Quest[quest]->Status == QuestManager::QUESTSTATUS::COMPLETE;
     };
     servers.Next<DailyClaim>().Lag(33);
     Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
     WaitUntilShown(kBox, kQuestReplyLimit);
-    EXPECT_EQ(BoxText(), "Error");
+    EXPECT_EQ(BoxText(), Utils::GetTableText("TODOLIST_REWARD_NO_ANSWER"));
+    Wait(0.6);
+    Shot("quests_daily_unanswered");
     Tap(kBoxRight);
+    Wait(1.5);
+    EXPECT_FALSE(IsShown(InQuest(kMallQuest, "Complete/Check"))) << "the claim is offered again";
     ExpectLedger(chips, gems);
     WaitFor("the late reward", [this] { return servers.Balance() == chips + 1'000'000; }, 10);
     Wait(3);
@@ -178,6 +184,22 @@ TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpIsClaimedOnce) {
     EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "Completed");
     EXPECT_FALSE(CanTap(InQuest(kMallQuest, "Complete/BtnClaim")));
     EXPECT_EQ(servers.Count<DailyClaim>(), 1);
+
+    // Claimed again before the late answer: paid once, with its flight.
+    const BigInteger before = servers.Balance();
+    servers.Next<DailyClaim>().Lag(36);
+    Tap(InQuest(4, "Complete/BtnClaim"));
+    WaitUntilShown(kBox, kQuestReplyLimit);
+    Tap(kBoxRight);
+    Wait(1.5);
+    Tap(InQuest(4, "Complete/BtnClaim"));
+    WaitUntilGone(kBlock, 10);
+    Wait(3);
+    EXPECT_TRUE(claimed(4));
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_EQ(servers.Count<DailyClaim>(), 3);
+    EXPECT_GT(servers.Balance(), before);
+    ExpectLedger(servers.Balance(), gems);
 }
 
 // Answered after the book gave up, a star's chips and gems reach the balance, and the book reloaded meanwhile

@@ -444,7 +444,7 @@ TEST_F(NoticeTour, AClaimPaysOnlyWhenItIsGranted) {
     servers.Next<CLLSGetUserDailyQuestRewardReq>().Ignore();
     claim();
     Wait(30);
-    EXPECT_EQ(BoxText(), "Error");
+    EXPECT_EQ(BoxText(), Utils::GetTableText("TODOLIST_REWARD_NO_ANSWER"));
     EXPECT_EQ(Chips(), before + 700);
 }
 
@@ -457,7 +457,7 @@ TEST_F(NoticeTour, AClaimAnsweredAfterTheNoticeGaveUpReachesTheBalanceInAMachine
     QuestEnds(2, "0");
     WINDOW_TopBar::Find()->node()->GetComponent<NoticeQueue>()->OnClick_Claim();
     Wait(31);
-    EXPECT_EQ(BoxText(), "Error");
+    EXPECT_EQ(BoxText(), Utils::GetTableText("TODOLIST_REWARD_NO_ANSWER"));
     Tap(kBoxRight);
     WaitFor("the late reward", [&] { return servers.Balance() == before + 1'000'000; }, 10);
     Wait(3);

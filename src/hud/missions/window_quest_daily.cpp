@@ -35,6 +35,14 @@ void CheckAllQuestClear() {
         DB::Window().resetTodoList.set_value(true);
 }
 
+// A claim that got no answer may still be paid: the quest is offered again, and a claim made again takes
+// the late answer as its own.
+void ShowUnanswered() {
+    MainScene::instance()->ShowMessageBox(Utils::GetTableText("TODOLIST_REWARD_NO_ANSWER"),
+                                          Utils::GetTableText(Localize::BUTTON_OK), nullptr, 0,
+                                          kErrorFontSize);
+}
+
 void ShowRefusal(Result result) {
     const bool isExplained = result == Result::RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED ||
                              result == Result::RET_GET_USER_DAILY_QUEST_REWARD_ERR_NOT_COMPLETE;
@@ -107,7 +115,8 @@ Routine WINDOW_Quest::CompleteQuest(int key) {
         if (!reply->answered()) {
             UnansweredClaims().GaveUp();
             // Without a connection the box that offers a reload has to stay.
-            if (isConnected) ShowRefusal(reply->m_Result);
+            if (isConnected) ShowUnanswered();
+            questItems_.at(key - 1)->RefreshUI(key, false);
             EndDailyClaim();
             co_return RefreshBadges();
         }

@@ -148,7 +148,8 @@ Routine NoticeQueue::CompleteQuest(int questNo) {
 
     if (!reply->answered()) {
         WINDOW_Quest::UnansweredClaims().GaveUp();
-        MainScene::instance()->ShowMessageBox("Error", GetTableText(Localize::BUTTON_OK));
+        MainScene::instance()->ShowMessageBox(GetTableText("TODOLIST_REWARD_NO_ANSWER"),
+                                              GetTableText(Localize::BUTTON_OK));
         co_return HideAndNextPopMessage();
     }
     // The notice pays, and leaves the quests' rows to the quest window.

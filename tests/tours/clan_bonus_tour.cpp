@@ -162,7 +162,7 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
 }
 
 // A collection the server answers after the window gave up on it reaches the balance, and the bonus is gone
-// from the list the next time it is opened.
+// from the open window at once and from the list the next time it is opened.
 TEST_F(ClanBonusTour, ACollectionAnsweredAfterTheWindowGaveUpReachesTheBalance) {
     LoginAs(WithBonuses());
     const BigInteger chips = servers.Balance();
@@ -173,14 +173,39 @@ TEST_F(ClanBonusTour, ACollectionAnsweredAfterTheWindowGaveUpReachesTheBalance) 
     WaitUntilShown(kLoading);
     WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
     ExpectMoneyAsLedger();
+    EXPECT_TRUE(CanTap(ClanBonusPath(2, "BtnReceive")));
     WaitFor("the late bonus", [this, chips] { return servers.Balance() == chips + 5'000'000; }, 10);
     Wait(3);
     ExpectMoneyAsLedger();
+    EXPECT_FALSE(IsShown(ClanBonusPath(2, "BtnReceive")));
+    EXPECT_EQ(Rows().size(), 3u);
+    EXPECT_TRUE(CanTap(ClanBonusPath(4, "BtnReceive")));
     PressBack();
     WaitUntilGone(kBonus);
     OpenBonus();
     EXPECT_EQ(Rows().size(), 3u);
     ExpectMoneyAsLedger();
+}
+
+// The jackpot's share is asked while the level's late answer is still on its way: each answer takes its own
+// row away, and both are paid once.
+TEST_F(ClanBonusTour, ACollectionAskedWhileAnotherOnesLateAnswerIsOnItsWayTakesItsOwnRow) {
+    LoginAs(WithBonuses());
+    const BigInteger chips = servers.Balance();
+    OpenHome();
+    OpenBonus();
+    servers.Next<CLLSGuildBonusRecvReq>().Lag(33);
+    Tap(ClanBonusPath(2, "BtnReceive"));
+    WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+    Tap(ClanBonusPath(4, "BtnReceive"));
+    WaitFor("both answers", [this, chips] { return servers.Balance() == chips + 5'750'000; }, 10);
+    WaitFor("the rows", [] { return !IsShown(kLoading); }, 5);
+    Wait(1);
+    ExpectMoneyAsLedger();
+    EXPECT_FALSE(IsShown(ClanBonusPath(2, "BtnReceive")));
+    EXPECT_FALSE(IsShown(ClanBonusPath(4, "BtnReceive")));
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(servers.Count<CLLSGuildBonusRecvReq>(), 2);
 }
 
 // A clan at the top level takes no donations: the donate button says so.

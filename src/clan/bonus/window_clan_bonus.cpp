@@ -17,6 +17,7 @@
 #include "model/db/table.h"
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
+#include "net/connections/unanswered_asks.h"
 #include "net/lobby/clan_rewards.h"
 #include "platform/core/format.h"
 #include "platform/core/parse.h"
@@ -93,9 +94,29 @@ void Unlock() {
     shell->SetActiveLoadingCircle(false);
 }
 
+// The collections, by the bonuses they asked for, whose replies the lobby still owes.
+UnansweredAsks<std::vector<int32_t>, CLLSGuildBonusRecvAck> unansweredCollections;
+
+bool IsAmong(int32_t id, const std::vector<int32_t>& ids) {
+    return std::ranges::count(ids, id) > 0;
+}
+
 void ForgetBonuses(const std::vector<int32_t>& ids) {
     std::erase_if(ClanCommon::m_ClanBonusInfoList,
-                  [&](const auto& bonus) { return std::ranges::count(ids, bonus->m_nBonusID) > 0; });
+                  [&](const auto& bonus) { return IsAmong(bonus->m_nBonusID, ids); });
+}
+
+// Bonuses paid to another collection than the one that is shown receiving: the open window's rows of them go
+// too.
+void ForgetBonusesAndRows(const std::vector<int32_t>& ids) {
+    ForgetBonuses(ids);
+    const auto window = GUIController::instance()->GetWindow<WINDOW_Clan_Bonus>(WINDOW_KEY::clan_bonus);
+    if (!window) return;
+    const std::vector<Handle<ScrollItem_Bonus>> rows = window->rows();
+    for (const Handle<ScrollItem_Bonus>& row : rows) {
+        if (row && std::ranges::any_of(row->bonusIds(), [&](int32_t id) { return IsAmong(id, ids); }))
+            window->DelteScrollItem(row);
+    }
 }
 
 // Asks for the bonuses, flies their chips to the top bar and credits them. The chips are the player's
@@ -106,8 +127,13 @@ Routine coReceive(std::vector<int32_t> ids, Handle<Node> start, Ref<bool> receiv
     shell->SetTouchState(false);
     shell->SetActiveLoadingCircle(true);
     const auto reply = New<CLLSGuildBonusRecvAck>();
+    unansweredCollections.Sent(ids);
     co_yield LobbyServerUtil::Send_Routine(New<CLLSGuildBonusRecvReq>(ids), reply);
-    if (!reply->answered() || reply->m_Result != 0) co_return;
+    if (!reply->answered()) co_return unansweredCollections.GaveUp();
+    // The reply of a collection that gave up before this one, when one is owed: those bonuses are paid,
+    // and these come with the reply after.
+    const std::vector<int32_t> answered = unansweredCollections.Answered(ids);
+    if (reply->m_Result != 0) co_return;
     const BigInteger reward = Amount(reply->m_wszRewardMoney);
     auto& balance = DB::Account().balance;
     if (start)
@@ -118,11 +144,22 @@ Routine coReceive(std::vector<int32_t> ids, Handle<Node> start, Ref<bool> receiv
                                                            .increaseType = INCREASETYPE::CHIP_TOPBAR,
                                                            .during = 1.f});
     balance.set_value(balance.value() + reward);
-    ForgetBonuses(ids);
-    *received = true;
+    *received = answered == ids;
+    if (*received) {
+        ForgetBonuses(ids);
+    } else {
+        ForgetBonusesAndRows(answered);
+    }
 }
 
 }  // namespace
+
+void WINDOW_Clan_Bonus::TakeLateCollection(const CLLSGuildBonusRecvAck& reply) {
+    const std::optional<std::vector<int32_t>> ids = unansweredCollections.TakeLate();
+    if (reply.m_Result != 0 || !ids) return;
+    ForgetBonusesAndRows(*ids);
+    ClanCommon::ActiveClanBonusToolTip();
+}
 
 void WINDOW_Clan_Bonus::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {
     WINDOWBase::Init(key, parent, sortingLayerName);

@@ -19,6 +19,7 @@ class ScrollItem_Bonus;
 class UxLabel;
 class UxScrollView;
 class WINDOW_Clan_Donate;
+struct CLLSGuildBonusRecvAck;
 
 // The clan bonuses that wait for the player, a row each, gifts gathered in one row, each received alone or
 // all at once; with the bonus rate of the clan's level and the ways to the donation and the missions.
@@ -44,6 +45,11 @@ public:
     void OnButtonDown_Close();
 
     const std::vector<Handle<ScrollItem_Bonus>>& rows() const { return m_scrollItem; }
+
+    // A collection that the lobby answered after its wait gave up. The bonuses that a paid one asked for
+    // are gone from the clan's list, and from this window's rows when it is open; its chips are the
+    // caller's to credit.
+    static void TakeLateCollection(const CLLSGuildBonusRecvAck& reply);
 
 private:
     Routine coSendRecieveAllBonus();

@@ -3,6 +3,7 @@
 // that asked has told the player nothing, or is gone. A claim asked again before the late answer comes takes
 // that answer as its own, and the refusal that follows it is let be.
 
+#include "clan/bonus/window_clan_bonus.h"
 #include "framework/utc_timer.h"
 #include "hud/missions/window_quest.h"
 #include "hud/window_top_bar.h"
@@ -77,6 +78,7 @@ void OnLateReviewReward(const Ref<CLLSReviewRewardAck>& ack) {
 }
 
 void OnLateClanBonus(const Ref<CLLSGuildBonusRecvAck>& ack) {
+    WINDOW_Clan_Bonus::TakeLateCollection(*ack);
     if (ack->m_Result == 0) CreditLateChips(ack->m_wszRewardMoney);
 }
 

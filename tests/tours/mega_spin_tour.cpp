@@ -1,5 +1,6 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
+#include "net/game/slot.h"
 #include "net/lobby/store.h"
 #include "platform/core/rect.h"
 #include "platform/widgets/ux_widget.h"
@@ -159,6 +160,27 @@ TEST_F(MegaSpinTour, AGemPurchaseAnsweredAfterTheRoomGaveUpIsPlayedOnce) {
     Spin();
     WaitUntilIdle();
     ExpectBalancesAsTheServers();
+}
+
+// The purchase gave up and its box was confirmed; the player spins at once on a slow game server, and the
+// lobby sells the mega spin before the game server has taken the player's own spin. The spin the player
+// pressed shows the mega spin, the server plays the press as its first free spin, and no bet is taken.
+TEST_F(MegaSpinTour, AGemPurchaseSoldAsTheRoomSpinsAgainLeavesTheBalanceAsTheServers) {
+    Enter(60);
+    const BigInteger ownBet = Bet();
+    OpenTheWindow();
+    servers.Next<CLLSBuyMegaSpinFromGemReq>().Lag(32);
+    Tap(Product(1, "Btn2"));
+    WaitUntilShown(kBox, 40);
+    Tap(kBoxRight);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::slot_mega_spins2);
+    WaitUntilGone(kMegaSpinWindow);
+    servers.Next<SpinReelReq>().Delay(2);
+    Spin();
+    WaitFor("the mega spin's bet", [] { return Bet() == BigInteger(2'000'000); }, 10);
+    PlayItOut(ownBet);
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(DB::Account().gem.value(), 40);
 }
 
 }  // namespace

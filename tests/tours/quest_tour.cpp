@@ -202,6 +202,31 @@ TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpIsClaimedOnce) {
     ExpectLedger(servers.Balance(), gems);
 }
 
+// One quest gives up waiting and another is claimed while the first one's answer is on its way: the lobby
+// answers in turn, so the first answer claims the first quest, and the second quest's own answer the second.
+TEST_F(QuestTour, AQuestClaimedWhileAnotherQuestsAnswerIsOnItsWayIsClaimedByItsOwn) {
+    Arrive(Beginner().Then(VisitMall).Then(
+        [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
+    servers.Next<DailyClaim>().Lag(33);
+    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+    WaitUntilShown(kBox, kQuestReplyLimit);
+    Tap(kBoxRight);
+    Wait(0.5);
+    Tap(InQuest(4, "Complete/BtnClaim"));
+    WaitUntilGone(kBlock, 10);
+    Wait(3);
+    for (const int quest : {kMallQuest, 4}) {
+        SCOPED_TRACE(quest);
+        EXPECT_EQ(QuestManager::instance()->Dic_Quest[quest]->Status, QuestManager::QUESTSTATUS::COMPLETE);
+        EXPECT_EQ(TextOf(InQuest(quest, "BgGraph")), "Completed");
+    }
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_FALSE(IsShown("Tab_1/IcoNew"));
+    EXPECT_EQ(servers.Count<DailyClaim>(), 2);
+    ExpectLedger(servers.Balance(), gems);
+    EXPECT_GT(servers.Balance(), chips + 1'000'000);
+}
+
 // Answered after the book gave up, a star's chips and gems reach the balance, and the book reloaded meanwhile
 // shows the star taken.
 TEST_F(QuestTour, ABookClaimAnsweredAfterTheBookGaveUpReachesTheBalance) {

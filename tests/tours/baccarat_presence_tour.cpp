@@ -154,6 +154,39 @@ TEST_F(BaccaratPresenceTour, ALikeOfferLiesOverTheChatBarAndUnderTheZoomedBoard)
     EXPECT_EQ(servers.Received<CLGSPushLikeBJRoomReq>().size(), 1u);
 }
 
+// The chat panel slid in lies over the seat: an offer there lies over the panel, whether it came before the
+// panel or after, and goes back under the zoomed board once the panel is out.
+TEST_F(BaccaratPresenceTour, ALikeOfferLiesOverTheChatPanelWhileItIsIn) {
+    Enter();
+    const auto orderOf = [](std::string_view path) {
+        return FindShown(path)->GetComponent<UxWidget>()->drawOrder();
+    };
+    for (const bool panelFirst : {true, false}) {
+        SCOPED_TRACE(panelFirst ? "the panel first" : "the offer first");
+        if (panelFirst) Tap("WINDOW_Chat/Chat/Open");
+        standin::SendLike(ServerRoom(), *SeatedBots().at(panelFirst ? 0 : 1), servers.player());
+        WaitFor("the like's bubble", [] { return IsShown("BubbleLike/.../BtnYes"); }, 10);
+        if (!panelFirst) Tap("WINDOW_Chat/Chat/Open");
+        WaitUntilShown("WINDOW_ChatWindow/Btn/Close");
+        Wait(0.5);
+        Shot(panelFirst ? "baccarat_like_over_chat_panel" : "baccarat_like_then_chat_panel");
+        EXPECT_GT(orderOf("BubbleLike/BgMessage"), orderOf("WINDOW_ChatWindow/Frame"));
+        EXPECT_GT(orderOf("BubbleLike/BgMessage"), orderOf("WINDOW_ChatWindow/BtnInsert/Label"));
+        Tap("WINDOW_ChatWindow/Btn/Close");
+        WaitUntilGone("WINDOW_ChatWindow/Btn/Close");
+        if (!panelFirst) {
+            Tap("WINDOW_BaccaratUI/.../Table_Main/Bg");
+            WaitUntilShown("WINDOW_BaccaratUI/Zoom/Bg");
+            EXPECT_LT(orderOf("BubbleLike/BgMessage"), orderOf("WINDOW_BaccaratUI/Zoom/Bg"));
+            PressBack();
+            WaitUntilGone("WINDOW_BaccaratUI/Zoom/Bg");
+        }
+        Tap("BubbleLike/.../BtnYes");
+        WaitUntilGone("BubbleLike/.../BtnYes");
+    }
+    EXPECT_EQ(servers.Received<CLGSPushLikeBJRoomReq>().size(), 2u);
+}
+
 TEST_F(BaccaratPresenceTour, ADrinkWithoutANameGivesWayToTheNext) {
     Enter();
     standin::Account& bot = *SeatedBots().at(0);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "chat/bubbles/like_record.h"
+#include "chat/window_chat_window.h"
 #include "flow/content/content_pack_manager.h"
 #include "framework/jobs/job.h"
 #include "framework/log/debug.h"
 #include "model/db.h"
 #include "model/db/scene.h"
+#include "platform/core/clock.h"
 #include "platform/core/rect.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/tweens/ux_tween.h"
@@ -91,15 +93,7 @@ Routine BubbleLike::ShowUI(Action<> yesCallback, Action<> noCallback, int64_t us
     _noCallback = std::move(noCallback);
     _usn_receiver = usn_receiver;
     for (const auto& tween : node()->GetComponents<UxTween>()) tween->ResetToBeginning();
-    if (DB::Scene().curSceneType.value() == SCENE_NAME::BaccaratScene) {
-        // Over the room screen, and over the chat bar beside the seat.
-        int depth = 0;
-        for (const WINDOW_KEY key : {WINDOW_KEY::baccaratui, WINDOW_KEY::chatwindow})
-            if (const auto window = gui->GetWindow(key))
-                depth = std::max(depth, window->currDepth() + kDepthAboveTable);
-        if (depthCeiling > 0) depth = std::min(depth, depthCeiling);
-        if (depth > 0) SetDepth(depth);
-    }
+    RaiseOverRoom();
     Place(bubbletype);
 
     co_yield NextFrame;
@@ -131,8 +125,28 @@ void BubbleLike::Place(BUBBLETYPE type) {
     }
 }
 
+void BubbleLike::RaiseOverRoom() {
+    if (DB::Scene().curSceneType.value() != SCENE_NAME::BaccaratScene) return;
+    const auto gui = GUIController::instance();
+    // Over the room screen, and over the chat bar beside the seat.
+    int depth = 0;
+    for (const WINDOW_KEY key : {WINDOW_KEY::baccaratui, WINDOW_KEY::chatwindow})
+        if (const auto window = gui->GetWindow(key))
+            depth = std::max(depth, window->currDepth() + kDepthAboveTable);
+    if (depthCeiling > 0) depth = std::min(depth, depthCeiling);
+    // The chat panel slid in lies over the seat, and over the zoomed board too: the offer lies over it then.
+    if (const auto chat = gui->GetWindow(WINDOW_KEY::chatwindow).As<WINDOW_ChatWindow>();
+        chat && chat->IsChat())
+        depth = std::max(depth, chat->currDepth() + kDepthAboveTable);
+    if (depth > 0 && depth != node()->GetComponent<UxPanel>()->depth()) SetDepth(depth);
+}
+
 Routine BubbleLike::CloseTimer() {
-    co_yield Seconds(kShownSeconds);
+    // The chat panel may be slid in or out while it shows.
+    for (float shown = 0; shown < kShownSeconds; shown += Clock::deltaTime()) {
+        RaiseOverRoom();
+        co_yield NextFrame;
+    }
     Debug::Log("Time Over");
     OnButtonDown_No();
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     void Place(BUBBLETYPE type);
+    void RaiseOverRoom();
     Routine CloseTimer();
     void OnButtonDown_Yes();
     void OnButtonDown_No();

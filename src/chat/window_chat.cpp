@@ -17,6 +17,7 @@ constexpr UI::ButtonOptions kOpenButton{.addScaleAni = false,
                                         .colliderSize = {70, 64, 0},
                                         .colliderCenter = {10, 0, 0},
                                         .buttonsound = UI::kButtonSound};
+constexpr UI::ButtonOptions kHintButton{.addScaleAni = false};
 
 }  // namespace
 
@@ -36,8 +37,11 @@ void WINDOW_Chat::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sor
     _newMsgCntBG = _button_open->Get("BgChatNum");
     objChatLine = node()->Get("Chat/ChatLine");
     objChatLine_Baccarat = node()->Get("Chat/ChatLine_Baccarat");
-    for (const Handle<Node>& hint : {objChatLine, objChatLine_Baccarat})
+    // The hint beside the button reads as the place to chat: it opens the panel as the button does.
+    for (const Handle<Node>& hint : {objChatLine, objChatLine_Baccarat}) {
         hint->Get<UxLabel>("Label")->set_text(Utils::GetTableText(Localize::CHAT_LINE_TEXT));
+        UI::Button::Attach(hint, {this, &WINDOW_Chat::OnButtonDown_ChatOpen}, kHintButton);
+    }
 }
 
 void WINDOW_Chat::OpenWindow() {

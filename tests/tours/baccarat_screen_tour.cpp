@@ -137,6 +137,18 @@ TEST_F(BaccaratScreenTour, TheZoomedBoardOpensOnTheFocusTableAndTheBackKeyCloses
 
 // The first tap of a double tap on another table's strip brings that table's board under the finger: the
 // second was meant for the strip too, not for the board, which would open in full.
+// The hint beside the chat button reads as the place to chat, and opens the panel as the button does.
+TEST_F(BaccaratScreenTour, TheChatHintOpensTheChatPanel) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    Tap("WINDOW_Chat/Chat/ChatLine_Baccarat");
+    WaitUntilShown("WINDOW_ChatWindow/Btn/Close");
+    Wait(0.5);
+    Shot("baccarat_chat_from_its_hint");
+    Tap("WINDOW_ChatWindow/Btn/Close");
+    WaitUntilGone("WINDOW_ChatWindow/Btn/Close");
+}
+
 TEST_F(BaccaratScreenTour, ADoubleTapOnAnotherTablesStripSwapsTheTablesAndOpensNoBoard) {
     EnterBaccaratRoom();
     WaitForBetting(1);

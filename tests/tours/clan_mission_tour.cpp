@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "clan/clan_common.h"
@@ -5,6 +6,7 @@
 #include "clan/mission/clan_mission_item.h"
 #include "net/lobby/clan_rewards.h"
 #include "platform/io/stored_settings.h"
+#include "platform/render/sprite.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_panel.h"
 #include "support/clan_tour.h"
@@ -117,8 +119,30 @@ TEST_F(ClanMissionTour, AMissionLeadsToItsGameAndItsNewStarShowsOnce) {
     EXPECT_FALSE(static_cast<bool>(GuildNetworkControl::instance()->OnCLLSGuildMissionInfoAck_CallBack));
 }
 
-// Each table game's mission shows that game's cards: the joker for blackjack, the hand of the baccarat
-// tables.
+// Pixels of a sprite, clear enough to see, that are neither white, grey, the dark of spades and clubs nor the
+// red of hearts and diamonds: the yellows, greens and blues of a picture that is not a hand of playing cards.
+int CountOfColoursNotOfCards(const Sprite& sprite) {
+    Texture& texture = *sprite.texture;
+    int count = 0;
+    for (int y = static_cast<int>(sprite.uv.min.y * texture.height()); y < sprite.uv.max.y * texture.height();
+         ++y) {
+        for (int x = static_cast<int>(sprite.uv.min.x * texture.width());
+             x < sprite.uv.max.x * texture.width(); ++x) {
+            const Color c = texture.GetPixel(x, y);
+            const float high = std::max({c.r, c.g, c.b});
+            const float chroma = high - std::min({c.r, c.g, c.b});
+            if (c.a < 0.9f || chroma < 0.25f) continue;
+            const float hue = high == c.r   ? std::fmod(60 * (c.g - c.b) / chroma + 360, 360.f)
+                              : high == c.g ? 60 * (c.b - c.r) / chroma + 120
+                                            : 60 * (c.r - c.g) / chroma + 240;
+            if (hue > 30 && hue < 220) ++count;
+        }
+    }
+    return count;
+}
+
+// Each table game's mission shows that game's cards: an ace and a king for blackjack, as the lobby's table
+// shows, and the hand of the baccarat tables.
 TEST_F(ClanMissionTour, TheTableGamesMissionsShowTheirOwnCards) {
     LoginAs(HouseClanMember(standin::kClanMember));
     Missions().at(1).id = 4;
@@ -130,7 +154,9 @@ TEST_F(ClanMissionTour, TheTableGamesMissionsShowTheirOwnCards) {
                                           std::tuple{3, "Bet 50.00M at blackjack", "IcoBlackjack"}}) {
         EXPECT_EQ(TextOf(Row(row, "Label")), text);
         EXPECT_FALSE(IsShown(Row(row, "IMG")));
-        EXPECT_EQ(FindShown(Row(row, "IMG2"))->GetComponent<Ux2DSprite>()->sprite2D()->name, icon);
+        const Ref<Sprite> shown = FindShown(Row(row, "IMG2"))->GetComponent<Ux2DSprite>()->sprite2D();
+        EXPECT_EQ(shown->name, icon);
+        EXPECT_EQ(CountOfColoursNotOfCards(*shown), 0) << icon;
     }
 }
 

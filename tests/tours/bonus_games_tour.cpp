@@ -84,6 +84,7 @@ protected:
         EXPECT_FALSE(IsShown(kBonusGamesCountDown));
         EXPECT_EQ(Room()->_slot->node()->GetComponent<UxPanel>()->alpha(), 1);
         EXPECT_TRUE(CanTap(kSpinButton));
+        EXPECT_TRUE(CanTap("WINDOW_ChatWindow/Btn/Close")) << "the chat panel's handle";
     }
 };
 

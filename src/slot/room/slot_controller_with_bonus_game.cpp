@@ -157,6 +157,9 @@ Routine SlotControllerWithBonusGame::BonusGameEndAsync() {
     _bonusGame->Terminate();
     co_yield SlotController::BonusGameEndAsync();
     ShowTournament(true);
+    // The room's chat panel, hidden for the bonus, comes back with the machine, its handle at the edge.
+    if (const auto chat = GUIController::instance()->GetWindow(WINDOW_KEY::chatwindow))
+        chat->WindObjActive(true);
 }
 
 Routine SlotControllerWithBonusGame::FreeSpinAnimationStart() {

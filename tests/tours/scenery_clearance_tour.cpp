@@ -103,6 +103,7 @@ std::vector<double> Repeats(const XmlElement& node, const ShapeValues& shapeValu
 }
 
 struct Decoration {
+    std::string kind;  // its picture, or a glint
     std::string what;
     Rect area;  // in the scenery's pixels, y down
 };
@@ -127,8 +128,8 @@ void AddDecorations(const XmlElement& drawing, const ShapeValues& values, std::v
             };
             if (value("opacity", "1") <= 0.5f) continue;  // faint enough to stand behind the room
             const float size = value("size", "0");
-            found.push_back({Format("{0} at {1} {2}", isGlint ? "a glint" : node.Get("char"), value("x", "0"),
-                                    value("y", "0")),
+            const std::string kind = isGlint ? "a glint" : node.Get("char");
+            found.push_back({kind, Format("{0} at {1} {2}", kind, value("x", "0"), value("y", "0")),
                              Rect::Around({value("x", "0"), value("y", "0")}, {size, size})});
         }
     }
@@ -244,8 +245,20 @@ TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
         const Rect board = InSceneryPixels(AreaOf(cabinet->path()));
         std::vector<Rect> over = {top, bottom, board};
         for (const auto& [_, area] : covered) over.push_back(area);
-        for (const Decoration& decoration : Decorations(machine)) {
+        const std::vector<Decoration> decorations = Decorations(machine);
+        for (const Decoration& decoration : decorations) {
             const std::string what = Format("{0}: {1}", name, decoration.what);
+            // Pictures of a kind may crowd together, one may stand a little before another and glints twinkle
+            // on them: but a smaller one of another kind does not lie mostly on it, as a fish on an island.
+            for (const Decoration& other : decorations) {
+                if (other.kind == decoration.kind || other.kind == "a glint" ||
+                    decoration.kind == "a glint" || other.area.width() > decoration.area.width())
+                    continue;
+                const Rect both = decoration.area.Intersection(other.area);
+                if (both.isEmpty()) continue;
+                EXPECT_LE(both.width() * both.height(), 0.7f * other.area.width() * other.area.height())
+                    << name << ": " << other.what << " lies mostly on " << decoration.what;
+            }
             for (const auto& [cover, area] : covered)
                 EXPECT_TRUE(decoration.area.Intersection(area).isEmpty()) << what << " meets " << cover;
             EXPECT_GE(decoration.area.center().y, top.max.y) << what << " under the top bar";

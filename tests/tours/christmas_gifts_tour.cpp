@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "chat/seats/vorin_helper.h"
 #include "chat/window_chat_window.h"
 #include "net/game/slot.h"
 #include "net/game/slot_features.h"
 #include "platform/core/clock.h"
 #include "slot/engine/reel_base.h"
 #include "slot/features/pay_table/pay_table_list_item.h"
+#include "slot/room/window_slot_ui.h"
+#include "standin/rooms/gestures.h"
+#include "standin/rooms/room.h"
 #include "standin/slot/christmas_gifts.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -132,6 +136,32 @@ TEST_F(ChristmasGiftsTour, ThreeGiftsOpenTheGiftPickAtNight) {
     Play(WinOf(1));
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+// The gift pick covers the seats: the drink at the player's own seat goes with them, rather than show at the
+// corner of the prize ladder, and comes back with them.
+TEST_F(ChristmasGiftsTour, ADrinkAtTheSeatsGoesWithThemWhileTheGiftPickCoversThem) {
+    Enter(CHRISTMAS_GIFTS);
+    const auto seats =
+        GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui)->vorinHelper;
+    standin::ServeDrink(*servers.casino().State<standin::Rooms>().RoomOf(servers.player()),
+                        *servers.casino().accounts.Find(seats->GetCharacterUSN(0)), &servers.player(), 3);
+    WaitUntilShown("DrinkItem3");
+    servers.NextSpin(Bonus());
+    Spin();
+    WaitUntilShown(kBonus, 40);
+    Wait(1);
+    ShotOf("gift_pick_with_a_drink");
+    EXPECT_FALSE(IsShown("DrinkItem3"));
+    for (int gift = 1; gift <= 13 && IsShown(kBonus); ++gift) {
+        const std::string path = Format("{0}/SlotChristmasGifts_bonus/sel_{1:00}", kBackground, gift);
+        WaitFor("the gifts to take touches", [&] { return CanTap(path) || !IsShown(kBonus); });
+        if (!IsShown(kBonus)) break;
+        Tap(path);
+        Wait(2);
+    }
+    WaitUntilIdle();
+    EXPECT_TRUE(IsShown("DrinkItem3"));
 }
 
 TEST_F(ChristmasGiftsTour, AGiftPickLeftInTheMiddleIsPlayedOutOnReturn) {

@@ -29,6 +29,12 @@ void ShowTournament(bool isShown) {
         overlay->WindObjActive(isShown);
 }
 
+// The drinks and emoticons at the seats, which go and come back with them.
+void ShowSeatGestures(bool isShown) {
+    if (const auto stage = GUIController::instance()->GetWindow(WINDOW_KEY::dummy))
+        stage->WindObjActive(isShown);
+}
+
 // None when the table has no row for the game.
 int FreeSpinsOfBonus(SLOT_GAME_ID game) {
     for (const Ref<SlotFreeSpinCnt>& row : DB::Table().slotFreeSpinCntInfo.items()) {
@@ -87,6 +93,7 @@ Routine SlotControllerWithBonusGame::BonusGameStartAsync() {
     } else if (staging == SLOT_BONUS_STAGING::ALONE) {
         jobs_.Make(_slot->Hide(kBonusGameMachineFade));
         _windowSlotUi->WindObjActive(false);
+        ShowSeatGestures(false);
         ShowTournament(false);
     }
 }
@@ -156,6 +163,7 @@ Routine SlotControllerWithBonusGame::BonusGameEndAsync() {
     _bonusGame->Reset();
     _bonusGame->Terminate();
     co_yield SlotController::BonusGameEndAsync();
+    ShowSeatGestures(true);
     ShowTournament(true);
     // The room's chat panel, hidden for the bonus, comes back with the machine, its handle at the edge.
     if (const auto chat = GUIController::instance()->GetWindow(WINDOW_KEY::chatwindow))

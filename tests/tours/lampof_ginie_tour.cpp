@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "chat/seats/vorin_helper.h"
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "net/game/slot.h"
@@ -12,6 +13,8 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "slot/bonus/lampof_ginie/window_lampof_genie_multigame.h"
 #include "slot/machines/slot_lampof_ginie.h"
+#include "slot/room/window_slot_ui.h"
+#include "standin/rooms/gestures.h"
 #include "standin/rooms/room.h"
 #include "standin/slot/lampof_ginie.h"
 #include "standin/slot/round.h"
@@ -375,6 +378,30 @@ TEST_F(LampofGinieTour, ItsPayTableTellsOfTheLampBoard) {
         testing::AllOf(testing::HasSubstr("win 10 free spins"), testing::Not(testing::HasSubstr("dragon"))));
     Tap("WINDOW_PayTable_ex/Bg/BtnBack");
     WaitUntilGone("WINDOW_PayTable_ex");
+}
+
+}  // namespace
+
+namespace {
+
+// Its title stands further left than on other machines: an emoticon at the seat beside it, waving its hands
+// and holding up its word, leaves the title's letters in sight.
+TEST_F(LampofGinieTour, AnEmoticonAtTheSeatBesideTheTitleLeavesItInSight) {
+    Enter(SLOT_GAME_ID::LAMP_OF_GINIE);
+    const auto seats =
+        GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui)->vorinHelper;
+    standin::SendEmoticon(*servers.casino().State<standin::Rooms>().RoomOf(servers.player()),
+                          *servers.casino().accounts.Find(seats->GetCharacterUSN(0)), 0, 0);
+    WaitUntilShown("WINDOW_Dummy/.../Emo_hi");
+    const Rect title = AreaOf(Machine()->node()->Find("Anchor/Title")->path());
+    for (int look = 0; look < 20 && IsShown("WINDOW_Dummy/.../Emo_hi"); ++look) {
+        for (const std::string_view part : {"Body", "Hand_1", "Hand_2", "Prop"}) {
+            const Rect area = AreaOf(Format("WINDOW_Dummy/.../Emo_hi/{0}", part));
+            EXPECT_TRUE(area.Intersection(title).isEmpty()) << part;
+        }
+        if (look == 5) ShotOf("hi_beside_the_title");
+        Wait(0.1);
+    }
 }
 
 }  // namespace

@@ -456,6 +456,33 @@ TEST_F(BlackJackTableTest, EachChipOfAStackReachesDownToTheChipBelowIt) {
     }
 }
 
+// Seen from above, two dark chips, as two 1,000 chips are, read as one thick chip unless the rim under each
+// face stands out from the face's own dark edge; the lesson's dim darkens both alike.
+TEST_F(BlackJackTableTest, AChipsRimStandsOutFromTheEdgeOfItsFace) {
+    Enter(State::Wait);
+    const int me = table->myPlayerIndex;
+    table->Betting(me, 0, me, 2'000, false, false, false, 0, false, false);
+    RunSeconds(1);
+    const auto& stack = table->tableMgr->holeInfos.at(me).betChipGroups.at(0).betChipInfos.at(0);
+    ASSERT_EQ(stack.size(), 2u);
+    // How light a renderer draws the outer edge of its sprite.
+    const auto lightnessAtTheEdge = [](const Handle<Node>& part) {
+        const Handle<SpriteRenderer> renderer = part->GetComponent<SpriteRenderer>();
+        Texture& texture = *renderer->sprite->texture;
+        const Rect& uv = renderer->sprite->uv;
+        const Color c = texture.GetPixel(static_cast<int>((uv.min.x + 0.03f * uv.width()) * texture.width()),
+                                         static_cast<int>(uv.center().y * texture.height()));
+        const Color tint = renderer->color;
+        return 0.3f * c.r * tint.r + 0.59f * c.g * tint.g + 0.11f * c.b * tint.b;
+    };
+    for (const Handle<BlackJackChip>& chip : stack) {
+        const Handle<Node> face = chip->node()->FindDescendant("Face");
+        const Handle<Node> rim = chip->node()->FindDescendant("Edge");
+        ASSERT_TRUE(face && rim);
+        EXPECT_GT(lightnessAtTheEdge(rim) - lightnessAtTheEdge(face), 0.3f);
+    }
+}
+
 // A dropped chip and an insurance chip land with the burst that every heard chip lands with.
 TEST_F(BlackJackTableTest, DroppedAndInsuranceChipsLandWithTheirBurst) {
     Enter(State::Wait);

@@ -2,6 +2,8 @@
 #include "hud/missions/achievement_manager.h"
 #include "hud/missions/quest_manager.h"
 #include "hud/missions/window_quest.h"
+#include "hud/top_bar/notice_queue.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "net/connections/game_server.h"
 #include "net/game/chat.h"
@@ -224,6 +226,38 @@ TEST_F(QuestTour, AQuestClaimedWhileAnotherQuestsAnswerIsOnItsWayIsClaimedByItsO
     EXPECT_FALSE(IsShown("Tab_1/IcoNew"));
     EXPECT_EQ(servers.Count<DailyClaim>(), 2);
     ExpectLedger(servers.Balance(), gems);
+    EXPECT_GT(servers.Balance(), chips + 1'000'000);
+}
+
+// The top bar's notice claims a quest while a claim made in the window, which gave up, still waits for its
+// answer: the lobby answers in turn, so the notice takes that answer, and the quest that it pays is claimed
+// in the window as the notice's own is once its answer comes.
+TEST_F(QuestTour, ANoticeClaimThatTakesAWindowClaimsLateAnswerClaimsBothQuests) {
+    Arrive(Beginner().Then(VisitMall).Then(
+        [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
+    servers.Next<DailyClaim>().Lag(33);
+    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+    WaitUntilShown(kBox, kQuestReplyLimit);
+    Tap(kBoxRight);
+    Close();
+    WINDOW_TopBar::Find()->AllclearPopList();
+    CLLSDailyQuestAlarmNt done;
+    done.m_DailyQuest.m_nQeustNo = 4;
+    done.m_iAddRewardMoney = "0";
+    servers.Push(done);
+    Wait(0.3);
+    WINDOW_TopBar::Find()->node()->GetComponent<NoticeQueue>()->OnClick_Claim();
+    WaitFor("both answers", [this] { return servers.Count<DailyClaim>() == 2 && !IsShown(kBox); }, 10);
+    Wait(4);
+    Open();
+    for (const int quest : {kMallQuest, 4}) {
+        SCOPED_TRACE(quest);
+        EXPECT_EQ(TextOf(InQuest(quest, "BgGraph")), "Completed");
+        EXPECT_FALSE(CanTap(InQuest(quest, "Complete/BtnClaim")));
+    }
+    EXPECT_FALSE(IsShown("Tab_1/IcoNew"));
+    EXPECT_EQ(servers.Count<DailyClaim>(), 2);
+    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
     EXPECT_GT(servers.Balance(), chips + 1'000'000);
 }
 

@@ -45,6 +45,8 @@ public:
     // A daily claim that the lobby answered after its wait gave up. A paid one's quest is claimed, in this
     // window too when it is open, so that it is offered no more; its chips are the caller's to credit.
     static void TakeLateClaim(const CLLSGetUserDailyQuestRewardAck& reply);
+    // A daily quest that the lobby paid to another claim's wait is claimed, as a late answer claims it.
+    static void MarkClaimed(int number);
 
 private:
     Handle<Node> TabNode(TAB_TYPE type) const;

@@ -144,14 +144,18 @@ UnansweredAsks<int, CLLSGetUserDailyQuestRewardAck>& WINDOW_Quest::UnansweredCla
 
 void WINDOW_Quest::TakeLateClaim(const CLLSGetUserDailyQuestRewardAck& reply) {
     const std::optional<int> number = UnansweredClaims().TakeLate();
-    const auto quest = number ? QuestManager::instance()->Dic_Quest.GetOr(*number) : nullptr;
-    if (reply.m_Result != Result::SUCCESS || !quest || !quest->IsFullCount()) return;
+    if (reply.m_Result == Result::SUCCESS && number) MarkClaimed(*number);
+}
+
+void WINDOW_Quest::MarkClaimed(int number) {
+    const auto quest = QuestManager::instance()->Dic_Quest.GetOr(number);
+    if (!quest || !quest->IsFullCount()) return;
     quest->ChangeStatusintoComplete();
     CheckAllQuestClear();
     if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
     const auto window = GUIController::instance()->GetWindow<WINDOW_Quest>(WINDOW_KEY::quest);
     if (!window) return;
-    window->questItems_.at(*number - 1)->RefreshUI(*number, true);
+    window->questItems_.at(number - 1)->RefreshUI(number, true);
     window->RefreshBadges();
 }
 

@@ -152,9 +152,11 @@ Routine NoticeQueue::CompleteQuest(int questNo) {
                                               GetTableText(Localize::BUTTON_OK));
         co_return HideAndNextPopMessage();
     }
-    // The notice pays, and leaves the quests' rows to the quest window.
-    WINDOW_Quest::UnansweredClaims().Answered(questNo);
+    // The notice pays, and leaves its own quest's row to the quest window. The answer of a claim that gave up
+    // before this one, when one is owed, pays that quest, which the claim would have settled.
+    const int answered = WINDOW_Quest::UnansweredClaims().Answered(questNo);
     if (reply->m_Result == SUCCESS) {
+        if (answered != questNo) WINDOW_Quest::MarkClaimed(answered);
         Pay(BigInteger::Parse(reply->m_iAddRewardMoney));
     } else {
         const bool isNotDue = reply->m_Result == RET_GET_USER_DAILY_QUEST_REWARD_ERR_ALREADY_REWARDED ||

@@ -135,8 +135,6 @@ TEST_F(BaccaratScreenTour, TheZoomedBoardOpensOnTheFocusTableAndTheBackKeyCloses
     WaitFor("the baccarat lobby", [] { return Scenes::active() == "GameLobbyScene"; }, 60);
 }
 
-// The first tap of a double tap on another table's strip brings that table's board under the finger: the
-// second was meant for the strip too, not for the board, which would open in full.
 // The hint beside the chat button reads as the place to chat, and opens the panel as the button does.
 TEST_F(BaccaratScreenTour, TheChatHintOpensTheChatPanel) {
     EnterBaccaratRoom();
@@ -149,6 +147,8 @@ TEST_F(BaccaratScreenTour, TheChatHintOpensTheChatPanel) {
     WaitUntilGone("WINDOW_ChatWindow/Btn/Close");
 }
 
+// The first tap of a double tap on another table's strip brings that table's board under the finger: the
+// second was meant for the strip too, not for the board, which would open in full.
 TEST_F(BaccaratScreenTour, ADoubleTapOnAnotherTablesStripSwapsTheTablesAndOpensNoBoard) {
     EnterBaccaratRoom();
     WaitForBetting(1);

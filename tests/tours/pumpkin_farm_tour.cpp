@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_rect.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/room/bonus_rules.h"
 #include "support/incidents.h"
@@ -34,6 +35,18 @@ protected:
     static std::string Pumpkin(int n, std::string_view part = "") {
         return Format("{0}/Container/Bonus_1/{1}/Bonus_object{2}{3}", kField, n, part.empty() ? "" : "/",
                       part);
+    }
+    // The area of every widget of the node and below it, in world space.
+    static Rect AreaOfWidgets(const Handle<Node>& node) {
+        Rect area{};
+        bool any = false;
+        for (const Handle<UxRect>& rect : node->GetComponentsInChildren<UxRect>()) {
+            for (const Vector3& corner : rect->worldCorners()) {
+                area = any ? area.Including(corner.xy()) : Rect{corner.xy(), corner.xy()};
+                any = true;
+            }
+        }
+        return area;
     }
     static std::string Label(const std::string& path) {
         return FindShown(path)->GetComponent<UxLabel>()->text();
@@ -361,6 +374,20 @@ TEST_F(PumpkinFarmTour, ItsPayTableTellsOfThePatchAndTheTractors) {
         }
         EXPECT_EQ(TextOf(Format("{0}Page_1/{1}/Label", page, key)),
                   Format("{0}\n{1}\n{2}", runs[0], runs[1], runs[2]));
+    }
+    // The window puts the animals and crops on their cards itself: each stands in the middle of the room left
+    // of its pays, where one in the middle of its card left a third of the card bare beside it.
+    for (int card = 1; card <= 9; ++card) {
+        const std::string path = Format("{0}Page_1/{1}", page, card);
+        const Rect area = AreaOf(path);
+        const Rect numbers = AreaOf(path + "/Label");
+        Rect picture{};
+        for (const Handle<Node>& child : FindShown(path)->children())
+            if (child->name != "Label") picture = AreaOfWidgets(child);
+        ASSERT_FALSE(picture.isEmpty()) << card;
+        const float room = numbers.min.x - area.min.x;
+        EXPECT_LE(picture.max.x, numbers.min.x) << card;
+        EXPECT_NEAR(picture.center().x, area.min.x + room / 2, room / 10) << card;
     }
     Tap("WINDOW_SlotPumpkinFarm_PayTable/.../Button/Btn_3");
     Wait(0.3);

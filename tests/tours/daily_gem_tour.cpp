@@ -19,6 +19,8 @@ constexpr char kBlueprint[] = R"(
       <Node name="Gem" at="220 -90"/>
     </Window>)";
 constexpr std::string_view kGem = "GemWindow/.../PopGem/Gem/Ico";
+// Where the lobby marks the ranking's gem while no window holds it.
+constexpr std::string_view kLobbyGem = "WINDOW_Lobby/.../Ranking/Gem/NoticeGem";
 
 class GemWindow : public WINDOWBase_Gem {
 public:
@@ -114,6 +116,32 @@ TEST_F(DailyGemTour, AnAnswerAfterTheClaimGaveUpTakesTheWaitingGem) {
     EXPECT_EQ(DB::Account().gem.value(), servers.Balance(Currency::Gems));
     EXPECT_FALSE(DB::Account().isDailyGemReward.value());
     EXPECT_TRUE(MainScene::instance()->isTouchable());
+    EXPECT_EQ(servers.Count<CLLSDailyGemRewardReq>(), 1);
+}
+
+// The window closed while its claim was on its way hands the gem back to the lobby's button, which lets it
+// go when the answer comes, in time or after the claim gave up.
+TEST_F(DailyGemTour, ClaimedAsItsWindowClosesItLeavesTheLobbyButtonWithTheAnswer) {
+    Open(WINDOW_GEM::window_ranking);
+    servers.Next<CLLSDailyGemRewardReq>().Delay(2);
+    Tap(kGem);
+    Close();
+    WaitUntilShown(kLobbyGem, 1);
+    WaitUntilGone(kLobbyGem, 5);
+    EXPECT_FALSE(DB::Account().isDailyGemReward.value());
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(Currency::Gems));
+}
+
+TEST_F(DailyGemTour, ALateAnswerTakesTheGemFromTheLobbyButton) {
+    Open(WINDOW_GEM::window_ranking);
+    servers.Next<CLLSDailyGemRewardReq>().Lag(33);
+    Tap(kGem);
+    Wait(31);
+    Close();
+    WaitUntilShown(kLobbyGem, 1);
+    WaitUntilGone(kLobbyGem, 5);
+    EXPECT_EQ(DB::Account().gem.value(), 105);
+    EXPECT_EQ(DB::Account().gem.value(), servers.Balance(Currency::Gems));
     EXPECT_EQ(servers.Count<CLLSDailyGemRewardReq>(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "avatar/closet/window_closet.h"
 #include "flow/shell/main_scene.h"
 #include "framework/utils/animation.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/rewards.h"
@@ -21,6 +22,13 @@ constexpr float kFadeSeconds = 0.5f;
 bool IsDailyGemBetween(WINDOW_GEM first, WINDOW_GEM last) {
     const auto place = static_cast<WINDOW_GEM>(DB::Account().dailyGemRewardIndex.value());
     return first <= place && place <= last;
+}
+
+// The window that held the gem may have closed while its claim was on its way, and handed the gem back to
+// its lobby button, which shows it until told that it has been claimed.
+void RecheckLobbyGemBadge() {
+    if (!IsDailyGemInLobby()) return;
+    if (const auto lobby = WINDOW_LOBBY::Find()) lobby->CheckDailyGem();
 }
 
 }  // namespace
@@ -59,6 +67,7 @@ Routine PopGem::Claim() {
         co_return;
     }
     DB::Account().isDailyGemReward.set_value(false);
+    RecheckLobbyGemBadge();
     if (reply->m_Result != CLLSDailyGemRewardAck::ResultType::SUCCESS) co_return;
 
     auto& gem = DB::Account().gem;
@@ -70,6 +79,7 @@ void PopGem::TakeLateClaim(bool succeeded, int64_t gems) {
     auto& account = DB::Account();
     const bool wasDue = account.isDailyGemReward.value();
     account.isDailyGemReward.set_value(false);
+    RecheckLobbyGemBadge();
     if (!succeeded) return;
     account.gem.Set(account.gem.value() + gems, false);
     const Handle<Node> icon = wasDue ? EffectManager::instance()->GetRewardGemIcon() : nullptr;

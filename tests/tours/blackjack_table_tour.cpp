@@ -777,32 +777,35 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
-// The question to leave stays with the table while the round is dealt without the bet: its No keeps the
-// player seated and its Yes leaves. Unanswered to the end, it goes with the table: neither the loading screen
-// nor the lobby opens under it. The chips never dealt come back whichever way.
-TEST_F(BlackjackTableTour, TheLeaveQuestionLeftOpenAsTheRoundIsDealtGoesWithTheTable) {
-    for (const std::string_view answer : {"No", "Yes", "none"}) {
-        SCOPED_TRACE(answer);
+// The question to leave speaks of bets not yet placed: once the round is dealt without them, they are back
+// and it goes, and the leave stays reserved as the top bar says, as after a leave asked during a round. The
+// top bar's button still keeps the player seated; left alone, the leave goes ahead at the next betting,
+// without the question over the loading screen or the lobby.
+TEST_F(BlackjackTableTour, TheLeaveQuestionGoesWhenTheRoundIsDealtWithoutTheBet) {
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "stays" : "leaves");
         EnterAndBet();
         LeaveTable();
         ASSERT_EQ(BoxText(), Utils::GetTableText("BLACKJACK_CANCEL_BET_LEAVE"));
+        EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
         WaitFor(
             "the round dealt without the bet",
             [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 30);
-        EXPECT_TRUE(IsShown(kBox));
+        Wait(1);
+        if (stays) Shot("blackjack_leave_question_gone_at_the_deal");
+        EXPECT_FALSE(IsShown(kBox));
+        EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
         EXPECT_EQ(ShownBalance(), start);
         EXPECT_EQ(ShownBalance(), servers.Balance());
-        if (answer == "No") {
-            Tap(kBoxLeft);
+        if (stays) {
+            Tap("WINDOW_UI/Btn_Waiting");
             EXPECT_FALSE(Table()->topBar->IsLeaveRoomReserve());
             WaitForBetting();
             EXPECT_EQ(Scenes::active(), "BlackjackScene");
-            EXPECT_FALSE(IsShown(kBox));
             EXPECT_EQ(ShownBalance(), servers.Balance());
             LeaveBlackjack();
             continue;
         }
-        if (answer == "Yes") Tap(kBoxRight);
         WaitFor("the loading screen", [] { return MainScene::instance()->IsLoading(); }, 90);
         EXPECT_FALSE(IsShown(kBox)) << "over the loading screen";
         WaitForReturn();

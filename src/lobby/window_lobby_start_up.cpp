@@ -36,6 +36,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/incidents.h"
 #include "platform/io/stored_settings.h"
+#include "shop/events/window_daily_wheel_vip.h"
 #include "shop/events/window_welcome_back.h"
 #include "shop/store/window_buy_chip.h"
 #include "social/buddy/window_social_buddy_event.h"
@@ -125,6 +126,11 @@ void WINDOW_LOBBY::ShowLobby() {
     shell->SetTouchState(false);
     DB::Lobby().bNaliaSceneChange.set_value(false);
     if (PendingPurchases::Current().Check() || HasGameToContinue()) return;
+    // A spin paid for earlier plays out first, over what was shown before its receipt came; the rest follows.
+    if (const auto wheel = WINDOW_DailyWheelVIP::OpenedForOwedSpin()) {
+        shell->SetTouchState(true);
+        return wheel->RegisterCloseCallback({this, &WINDOW_LOBBY::ShowLobby});
+    }
 
     if (DB::Account().updateRewardMoney.value() > 0) {
         shell->SetTouchState(true);

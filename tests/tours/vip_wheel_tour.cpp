@@ -5,7 +5,9 @@
 #include "platform/core/format.h"
 #include "platform/device/desktop/desktop_store.h"
 #include "platform/io/stored_settings.h"
+#include "standin/account/bots.h"
 #include "standin/lobby/daily.h"
+#include "standin/social/star_friends.h"
 #include "standin/web/promotions.h"
 #include "support/game_tour.h"
 
@@ -217,9 +219,10 @@ TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
 }
 
 // A slow store server takes the payment after the game gave up on its answer and said that the purchase did
-// not go through. The store delivers the receipt at the next start; the spin that it pays for is played at
-// the offer after that.
-TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedAfterItsReceiptCame) {
+// not go through. The store delivers the receipt at the next start, which is the next day: the lobby has it
+// granted after that day's offer has gone, and the spin that it pays for is played as soon as its thank-you
+// is closed, once, over the star friends' gifts that the lobby shows meanwhile.
+TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
     EarlierRun([&] {
         OpenTheOffer();
         servers.NextWeb("/store/purchases").Delay(60);
@@ -230,16 +233,24 @@ TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedAfterItsReceiptCame) {
         WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
         EXPECT_EQ(PaidSpins(), 0);
     });
+    servers.player().State<standin::DailyRewards>().isBonusDue = true;
+    standin::SendGift(*standin::Bots(servers.casino()).front(), servers.player(),
+                      standin::StarFriends::kSmallGift);
     EarlierRun([&] {
-        LoginAsGuest();
-        WaitUntilShown(kThanksOk);
+        OpenTheOffer();
+        Tap(kVipWheelClose);
+        Tap(kVipWheelClose);
+        WaitUntilShown(kThanksOk, kLoadingLimit);
         Tap(kThanksOk);
-        WaitUntilGone("WINDOW_SuccessBuy", 3);
-        EXPECT_EQ(PaidSpins(), 1);
+        CollectTheOwedSpin();
     });
     servers.player().State<standin::DailyRewards>().isBonusDue = true;
-    CollectTheFreeWheel();
-    CollectTheOwedSpin();
+    const BigInteger before = servers.Balance();
+    OpenTheOffer();
+    EXPECT_TRUE(CanTap(kVipWheelBuy));
+    EXPECT_EQ(servers.player().Ledger().back().reason, "daily wheel");
+    EXPECT_GT(servers.Balance(), before);
+    EXPECT_FALSE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
 }
 
 TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {

@@ -63,18 +63,33 @@ void WINDOW_DailyWheelVIP::OpenWindow() {
     if (StoredSettings::HasKey(UnplayedSpinKey())) PlayUnplayedSpin();
 }
 
-void WINDOW_DailyWheelVIP::OweSpin() {
+bool WINDOW_DailyWheelVIP::OweSpin() {
     StoredSettings::SetString(UnplayedSpinKey(), "Y");
     const auto window =
         GUIController::instance()->GetWindow<WINDOW_DailyWheelVIP>(WINDOW_KEY::dailywheel_vip);
-    if (!window || !window->isActive()) return;
+    if (!window || !window->isActive()) return false;
     // A purchase or a spin of its own is under way: the mark must outlast it.
     if (!window->_bFinishPurchase || window->stage_.mode != VipWheelStage::MODE_NONE) {
         window->isOwedLeft_ = true;
-        return;
+        return true;
     }
     window->obj_close_popup->SetActive(false);
     window->PlayUnplayedSpin();
+    return true;
+}
+
+void WINDOW_DailyWheelVIP::OpenForOwedSpin() {
+    if (!StoredSettings::HasKey(UnplayedSpinKey())) return;
+    const auto window = Register();
+    if (!window || window->isActive()) return;
+    window->isOpenedForOwed_ = true;
+    GUIController::instance()->OpenWindow(WINDOW_KEY::dailywheel_vip);
+}
+
+Handle<WINDOW_DailyWheelVIP> WINDOW_DailyWheelVIP::OpenedForOwedSpin() {
+    const auto window =
+        GUIController::instance()->GetWindow<WINDOW_DailyWheelVIP>(WINDOW_KEY::dailywheel_vip);
+    return window && window->isOpenedForOwed_ ? window : nullptr;
 }
 
 void WINDOW_DailyWheelVIP::PlayUnplayedSpin() {
@@ -141,7 +156,8 @@ void WINDOW_DailyWheelVIP::ResultWheelData(std::optional<std::string> data) {
     if (!spin && (!wasAskingUnplayed || !data)) isOwedLeft_ = true;
     if (spin ? !wasAskingUnplayed && !isOwedLeft_ : wasAskingUnplayed && data.has_value())
         StoredSettings::DeleteKey(UnplayedSpinKey());
-    if (!spin) return ShowOffer();
+    // Opened for a spin owed, it sells nothing: with none to play it goes, and the next offer asks again.
+    if (!spin) return isOpenedForOwed_ ? CloseSelf() : ShowOffer();
     stage_.SetResult(spin->idx, spin->base, spin->win);
     node()->Get("Offer")->SetActive(false);
     stage_.SetMode(VipWheelStage::MODE_APPEAR);
@@ -159,6 +175,7 @@ void WINDOW_DailyWheelVIP::OnClickCollect() {
 }
 
 void WINDOW_DailyWheelVIP::CloseWindow() {
+    isOpenedForOwed_ = false;
     ProcWheel::Close();
     WINDOWBase_Package::CloseWindow();
 }

@@ -15,9 +15,13 @@ public:
 
     static Handle<WINDOW_DailyWheelVIP> Register();
     // The lobby granted a spin's receipt that no offer was waiting for: its payment came late, or at a later
-    // start. The service owes that spin; an offer that stands idle asks for it at once, and otherwise the
-    // next offer does.
-    static void OweSpin();
+    // start. The service owes that spin; an offer that stands idle asks for it at once. True when an open
+    // offer takes it; otherwise the next offer asks for it, unless it is opened for it first.
+    static bool OweSpin();
+    // Opens the wheel on its own to play a spin that is owed; it closes again if the service owes none.
+    static void OpenForOwedSpin();
+    // The wheel while it is open for that; empty otherwise.
+    static Handle<WINDOW_DailyWheelVIP> OpenedForOwedSpin();
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
@@ -41,6 +45,7 @@ private:
     bool _bFinishPurchase = true;
     bool isAskingUnplayed_ = false;
     bool isOwedLeft_ = false;  // a spin paid for was refused, or the service did not say
+    bool isOpenedForOwed_ = false;
     Handle<Node> obj_btn_buy;
     Handle<Node> obj_btn_close;
     Handle<Node> obj_close_popup;

@@ -247,11 +247,11 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
         if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy))
             store->UPDATE_UI();
         if (isQueued) {
-            OweWhatNoWindowTook(_eventArgs->productId);
+            OweWhatNoWindowTook(_eventArgs->productId, true);
             ProcessPendingProducts(reply);
         } else if (!wasAwaited || !RaiseOutcome(_eventArgs->productId, true, reply)) {
             // Its window gave up waiting, or has gone: the chips still reach the player.
-            OweWhatNoWindowTook(_eventArgs->productId);
+            OweWhatNoWindowTook(_eventArgs->productId, true);
             ShowResultItself(reply, false);
         } else {
             if (!OnChangeEventPurchaseitemName().empty())
@@ -261,7 +261,7 @@ void IAPPMgr::ProductReceipt_Result(Ref<CLLSBuyItemAck> reply) {
     } else {
         if (reply->m_Result == RET_BUY_ITEM_ACK_ERR_ALREADY_BUY_ITEM && isQueued) {
             // Granted in a run that may have ended before its window heard so.
-            OweWhatNoWindowTook(_eventArgs->productId);
+            OweWhatNoWindowTook(_eventArgs->productId, false);
             ProcessPendingProducts(reply);
         } else if (isQueued)
             m_bProcessingPendingProducts = false;
@@ -327,8 +327,17 @@ void IAPPMgr::ProcessPendingProducts(Ref<CLLSBuyItemAck> reply) {
     WINDOW_SuccessBuy::Show(reply, isAlreadyPurchased);
 }
 
-void IAPPMgr::OweWhatNoWindowTook(const std::string& productId) {
-    if (productId == WINDOW_DailyWheelVIP::ITEM_PID) WINDOW_DailyWheelVIP::OweSpin();
+void IAPPMgr::OweWhatNoWindowTook(const std::string& productId, bool isNewGrant) {
+    if (productId != WINDOW_DailyWheelVIP::ITEM_PID) return;
+    // With no offer open to play it, the wheel opens for the spin as soon as the thank-you closes: a payment
+    // that the store took late comes at the next start, after that day's wheel, and the next is a day away.
+    if (WINDOW_DailyWheelVIP::OweSpin() || !isNewGrant) return;
+    WINDOW_SuccessBuy::onSuccessBuyItem().Add(this, &IAPPMgr::OpenOwedSpin);
+}
+
+void IAPPMgr::OpenOwedSpin() {
+    WINDOW_SuccessBuy::onSuccessBuyItem().Remove(this, &IAPPMgr::OpenOwedSpin);
+    WINDOW_DailyWheelVIP::OpenForOwedSpin();
 }
 
 void IAPPMgr::ShowResultItself(Ref<CLLSBuyItemAck> reply, bool isAlreadyPurchased) {

@@ -86,7 +86,9 @@ private:
     // Raises OnChangeEventPurchase with the product that the outcome is of; true when its window took it.
     static bool RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply);
     // A granted purchase whose window did not take the verdict: what only that window gives is still owed.
-    static void OweWhatNoWindowTook(const std::string& productId);
+    // A grant that is new, not one an earlier run had, opens that window for it once its thank-you closes.
+    void OweWhatNoWindowTook(const std::string& productId, bool isNewGrant);
+    void OpenOwedSpin();
     void ShowResultItself(Ref<CLLSBuyItemAck> reply, bool isAlreadyPurchased);
     void RemoveOfferBadge() const;
 

@@ -27,6 +27,20 @@ protected:
         WaitUntilIdle();
     }
 
+    // Opens the bonuses, asks for the level's share on a lobby that answers after the window's wait, and
+    // waits for the window to give up; gives the balance from before.
+    BigInteger CollectTheLevelsShareOnASlowLobby() {
+        LoginAs(WithBonuses());
+        const BigInteger chips = servers.Balance();
+        OpenHome();
+        OpenBonus();
+        servers.Next<CLLSGuildBonusRecvReq>().Lag(33);
+        Tap(ClanBonusPath(2, "BtnReceive"));
+        WaitUntilShown(kLoading);
+        WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+        return chips;
+    }
+
     static std::string ClanBonusPath(int row, std::string_view path) {
         return Format("{0}/Scroll View/Bonus{1}/{2}", kBonus, row, path);
     }
@@ -164,14 +178,7 @@ TEST_F(ClanBonusTour, UnansweredOrRefusedCollectionsChangeNothing) {
 // A collection the server answers after the window gave up on it reaches the balance, and the bonus is gone
 // from the open window at once and from the list the next time it is opened.
 TEST_F(ClanBonusTour, ACollectionAnsweredAfterTheWindowGaveUpReachesTheBalance) {
-    LoginAs(WithBonuses());
-    const BigInteger chips = servers.Balance();
-    OpenHome();
-    OpenBonus();
-    servers.Next<CLLSGuildBonusRecvReq>().Lag(33);
-    Tap(ClanBonusPath(2, "BtnReceive"));
-    WaitUntilShown(kLoading);
-    WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+    const BigInteger chips = CollectTheLevelsShareOnASlowLobby();
     ExpectMoneyAsLedger();
     EXPECT_TRUE(CanTap(ClanBonusPath(2, "BtnReceive")));
     WaitFor("the late bonus", [this, chips] { return servers.Balance() == chips + 5'000'000; }, 10);
@@ -190,13 +197,7 @@ TEST_F(ClanBonusTour, ACollectionAnsweredAfterTheWindowGaveUpReachesTheBalance) 
 // The jackpot's share is asked while the level's late answer is still on its way: each answer takes its own
 // row away, and both are paid once.
 TEST_F(ClanBonusTour, ACollectionAskedWhileAnotherOnesLateAnswerIsOnItsWayTakesItsOwnRow) {
-    LoginAs(WithBonuses());
-    const BigInteger chips = servers.Balance();
-    OpenHome();
-    OpenBonus();
-    servers.Next<CLLSGuildBonusRecvReq>().Lag(33);
-    Tap(ClanBonusPath(2, "BtnReceive"));
-    WaitFor("the wait", [] { return !IsShown(kLoading); }, 40);
+    const BigInteger chips = CollectTheLevelsShareOnASlowLobby();
     Tap(ClanBonusPath(4, "BtnReceive"));
     WaitFor("both answers", [this, chips] { return servers.Balance() == chips + 5'750'000; }, 10);
     WaitFor("the rows", [] { return !IsShown(kLoading); }, 5);

@@ -86,6 +86,16 @@ protected:
         Open();
     }
 
+    // Arrives with the mall's quest and quest 4 both done, claims the mall's on a lobby that answers after
+    // the window's wait, and waits for the window to say that no answer came.
+    void ClaimTheMallQuestOnASlowLobby() {
+        Arrive(Beginner().Then(VisitMall).Then(
+            [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
+        servers.Next<DailyClaim>().Lag(33);
+        Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
+        WaitUntilShown(kBox, kQuestReplyLimit);
+    }
+
     BigInteger chips;
     BigInteger gems;
 };
@@ -159,14 +169,10 @@ TEST_F(QuestTour, ADailyClaimThatFailsPaysNothingAndCanBeMadeAgain) {
 // offers the quest again; once the late answer comes the balance shows it and the quest is claimed, in the
 // open window and after it is opened again. A quest claimed again meanwhile takes the late answer as its own.
 TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpIsClaimedOnce) {
-    Arrive(Beginner().Then(VisitMall).Then(
-        [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
     const auto claimed = [](int quest) {
         return QuestManager::instance()->Dic_Quest[quest]->Status == QuestManager::QUESTSTATUS::COMPLETE;
     };
-    servers.Next<DailyClaim>().Lag(33);
-    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
-    WaitUntilShown(kBox, kQuestReplyLimit);
+    ClaimTheMallQuestOnASlowLobby();
     EXPECT_EQ(BoxText(), Utils::GetTableText("TODOLIST_REWARD_NO_ANSWER"));
     Wait(0.6);
     Shot("quests_daily_unanswered");
@@ -207,11 +213,7 @@ TEST_F(QuestTour, ADailyClaimAnsweredAfterTheWindowGaveUpIsClaimedOnce) {
 // One quest gives up waiting and another is claimed while the first one's answer is on its way: the lobby
 // answers in turn, so the first answer claims the first quest, and the second quest's own answer the second.
 TEST_F(QuestTour, AQuestClaimedWhileAnotherQuestsAnswerIsOnItsWayIsClaimedByItsOwn) {
-    Arrive(Beginner().Then(VisitMall).Then(
-        [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
-    servers.Next<DailyClaim>().Lag(33);
-    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
-    WaitUntilShown(kBox, kQuestReplyLimit);
+    ClaimTheMallQuestOnASlowLobby();
     Tap(kBoxRight);
     Wait(0.5);
     Tap(InQuest(4, "Complete/BtnClaim"));
@@ -233,11 +235,7 @@ TEST_F(QuestTour, AQuestClaimedWhileAnotherQuestsAnswerIsOnItsWayIsClaimedByItsO
 // answer: the lobby answers in turn, so the notice takes that answer, and the quest that it pays is claimed
 // in the window as the notice's own is once its answer comes.
 TEST_F(QuestTour, ANoticeClaimThatTakesAWindowClaimsLateAnswerClaimsBothQuests) {
-    Arrive(Beginner().Then(VisitMall).Then(
-        [](auto& account) { standin::ProgressOfQuest(account, 4).count = 2; }));
-    servers.Next<DailyClaim>().Lag(33);
-    Tap(InQuest(kMallQuest, "Complete/BtnClaim"));
-    WaitUntilShown(kBox, kQuestReplyLimit);
+    ClaimTheMallQuestOnASlowLobby();
     Tap(kBoxRight);
     Close();
     WINDOW_TopBar::Find()->AllclearPopList();

@@ -1,5 +1,7 @@
 #include "model/db/account.h"
 #include "net/lobby/store.h"
+#include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
 #include "shop/purchase/window_success_buy.h"
 #include "support/shell.h"
 #include "support/tables.h"
@@ -72,6 +74,33 @@ TEST_F(SuccessBuyWindow, AResultThatReplacesAnotherCreditsBoth) {
     Wait(2);
     EXPECT_EQ(Chips(), BigInteger(1356));
     EXPECT_EQ(confirmed, 3);
+}
+
+// However long the amount, its picture stands just before it, and the two stand in the window's middle: a
+// short amount of gems was left far from its gem.
+TEST_F(SuccessBuyWindow, TheAmountKeepsItsPictureBesideIt) {
+    const struct {
+        int64_t chips;
+        int64_t gems;
+        std::string_view icon;
+    } results[] = {
+        {0, 3200, "IcoGem"}, {0, 20, "IcoGem"}, {150'000'000, 0, "IcoChip"}, {25'500'000'000, 0, "IcoChip"}};
+    for (const auto& result : results) {
+        Show(Reply(result.chips, result.gems));
+        const Rect window = AreaOf("WINDOW_SuccessBuy/Bg");
+        const Rect picture = AreaOf(fmt::format("WINDOW_SuccessBuy/Bg/1/{}", result.icon));
+        const auto label = FindShown("WINDOW_SuccessBuy/Bg/1/Label")->GetComponent<UxLabel>();
+        const Rect amount = UxMath::Enclose(Rect::Around(label->localRect().center(), label->printedSize()),
+                                            label->node()->localToWorld());
+        const float pixel = window.width() / 640;
+        const float gap = (amount.min.x - picture.max.x) / pixel;
+        EXPECT_GE(gap, 2) << result.icon << " " << label->text();
+        EXPECT_LE(gap, 14) << result.icon << " " << label->text();
+        EXPECT_NEAR((picture.min.x + amount.max.x) / 2, window.center().x, 12 * pixel) << label->text();
+        EXPECT_LT(amount.max.x, window.max.x - 40 * pixel) << label->text();
+        Tap("WINDOW_SuccessBuy/Bg/BtnOK");
+        Wait(2);
+    }
 }
 
 }  // namespace

@@ -41,8 +41,12 @@ void Deal(Room& room, BlackjackDealer& dealer) {
             }
         }
     }
-    for (const auto& [usn, bets] : dealer.bets) {
-        if (!IsBot(room.casino.accounts.Find(usn)) && Present(room, usn)) dealer.awaitingEnd.push_back(usn);
+    // Every player at the table watches the round, with a bet or without: the next betting time waits until
+    // each has been shown its end, since a table that is still settling takes no news until it is done.
+    for (Account* seated : room.seats) {
+        if (seated && !IsBot(seated) &&
+            std::ranges::find(dealer.awaitingEnd, seated->usn) == dealer.awaitingEnd.end())
+            dealer.awaitingEnd.push_back(seated->usn);
     }
 
     StartCardBJRoomBr cards;
@@ -69,7 +73,7 @@ void Deal(Room& room, BlackjackDealer& dealer) {
     dealer.turnHole = 0;
     dealer.turnHand = -1;
     Later(room, kDealSeconds, [](Room& open, BlackjackDealer& later) {
-        if ((later.dealerCards.front() >> 4) == 14 && !later.awaitingEnd.empty())
+        if ((later.dealerCards.front() >> 4) == 14 && !PresentBettors(open, later).empty())
             return OfferInsurance(open, later);
         Peek(open, later);
     });

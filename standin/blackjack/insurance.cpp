@@ -86,7 +86,7 @@ void OfferInsurance(Room& room, BlackjackDealer& dealer) {
     dealer.status = Common::DEF_ROOM_STATUS_INSURANCE_WAIT;
     dealer.turnHole = dealer.turnHand = -1;
     dealer.nextTurnTime = room.casino.now() + kInsuranceSeconds;
-    dealer.awaitingInsurance = dealer.awaitingEnd;
+    dealer.awaitingInsurance = PresentBettors(room, dealer);
     SendTurn(room, dealer);
     Later(room, kInsuranceSilenceSeconds, CloseInsurance);
 }

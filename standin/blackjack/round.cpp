@@ -45,6 +45,14 @@ Account* Present(Room& room, int64_t usn) {
     return account && room.SeatOf(account) >= 0 ? account : nullptr;
 }
 
+std::vector<int64_t> PresentBettors(Room& room, const BlackjackDealer& dealer) {
+    std::vector<int64_t> bettors;
+    for (const auto& [usn, bets] : dealer.bets) {
+        if (Account* bettor = Present(room, usn); bettor && !IsBot(bettor)) bettors.push_back(usn);
+    }
+    return bettors;
+}
+
 std::optional<ChannelLimits> LimitsOf(Room& room, Account& account) {
     if (room.kind.grade == 1) {
         const auto& levels = room.casino.tables.Rows<LevelRow>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "net/records/common.h"
 #include "standin/blackjack/dealer.h"
@@ -29,6 +30,8 @@ bool IsDealerNatural(const BlackjackDealer& dealer);
 bool IsBot(Account* account);
 // The account of a usn if it still sits in the room.
 Account* Present(Room& room, int64_t usn);
+// The players, not the bots, who bet this round and still sit at the table.
+std::vector<int64_t> PresentBettors(Room& room, const BlackjackDealer& dealer);
 // The standard channel's limits go with the player's level, the others' with the channel, as the client has
 // them.
 std::optional<ChannelLimits> LimitsOf(Room& room, Account& account);

@@ -39,6 +39,34 @@ TEST_F(StandinBlackjackDealer, TheBetsCloseOnTimeBesideAnotherPlayerAndWaitForAP
     EXPECT_EQ(std::ranges::count(dealt.m_HoleCommander_usn, 0), 2);
 }
 
+// The next betting time opens once every player at the table has been shown the round's end, a player who
+// sat it out too: a table still settling takes no news, so a betting time opened under it would be seconds
+// short by the time it shows.
+TEST_F(StandinBlackjackDealer, TheNextBetsWaitUntilEveryPlayerAtTheTableHasSeenTheRoundEnd) {
+    Visitor ann(servers, "ann"), bob(servers, "bob");
+    ann.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 0, 1));
+    bob.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 0, 1));
+    ASSERT_EQ(RoomOf(ann).number, RoomOf(bob).number);
+    const standin::BlackjackDealer& dealer = standin::blackjack::DealerOf(RoomOf(ann));
+    ASSERT_TRUE(RunUntil([&] { return dealer.status == Common::DEF_ROOM_STATUS_BETTING_WAIT; }, 20));
+    const int hole = RoomOf(ann).SeatOf(&AccountOf(ann));
+    const std::string least = standin::blackjack::LimitsOf(RoomOf(ann), AccountOf(ann))->min.ToString();
+    std::vector<BIGINTEGER_INFO> bets{{0, "0"}, {1, "0"}, {2, "0"}};
+    bets.at(hole).m_szBigInteger = least;
+    EXPECT_EQ(Code(ann.game.Ask<BettingBJRoomAck>(BettingBJRoomReq(bets, "0"))), 0);
+    // Ann's turn runs out; the round is settled while Bob, who laid nothing, watches it.
+    ASSERT_TRUE(RunUntil([&] { return dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT; }, 90));
+
+    ann.game.Send(CLGSBJEndGameReq());
+    RunSeconds(10);
+    EXPECT_EQ(dealer.status, Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT)
+        << "the bets opened under Bob's result";
+
+    bob.game.Send(CLGSBJEndGameReq());
+    ASSERT_TRUE(RunUntil([&] { return dealer.status == Common::DEF_ROOM_STATUS_BETTING_WAIT; }, 3));
+    EXPECT_GE(dealer.nextTurnTime - servers.casino().time(), 14);
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/widgets/ux_slider.h"
 #include "standin/account/profile.h"
 #include "standin/blackjack/dealer.h"
+#include "standin/blackjack/round.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
 #include "tables/blackjack/card_score.h"
@@ -147,6 +148,22 @@ TEST_F(BlackjackSeatsTour, AtTheEndOfTheCountdownTheRoundGoesOnWithoutThePlayerW
     WaitForBetting();
     EXPECT_EQ(ShownBalance(), before);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// A round sat out is still watched to its end, and the next betting time is the whole of it: the table takes
+// no news while it settles, so bets opened under a long settlement would come up with seconds left.
+TEST_F(BlackjackSeatsTour, APlayerWhoSatOutALongRoundHasTheWholeBettingTimeOfTheNext) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    // The bot stands on 18; the dealer draws five cards from 5 to 18.
+    NextDeal({Card(13), Card(10, 1), Card(2), Card(8, 2), Card(3), Card(2, 1), Card(2, 2), Card(3, 1),
+              Card(2, 3), Card(4)});
+    WaitFor("the deal", [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 20);
+    WaitForState(eBlackJackState::DealerCardPick, 90);
+    // Nor is the table kept waiting once the player has been shown the end.
+    WaitForState(eBlackJackState::BettingWait, 5);
+    const double left = standin::blackjack::DealerOf(*RoomOfPlayer()).nextTurnTime - servers.casino().time();
+    EXPECT_GT(left, 12) << "the chips came up with " << left << " s of the betting time left";
 }
 
 TEST_F(BlackjackSeatsTour, ATurnLeftAloneWarnsAndThenStandsByItself) {

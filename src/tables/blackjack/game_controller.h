@@ -264,6 +264,8 @@ public:
     bool isDoubleDownRequest = false;
     bool isSplitRequest = false;
     bool isBetAck = true;
+    // From the player's DEAL until the start cards: the table waits in `Wait` while the others may still bet.
+    bool isDealAwaited = false;
     int currTurnIndex = 0;
     int currCardSetIndex = 0;
     int bettingPlayerCount = 0;

@@ -198,6 +198,7 @@ void BlackJackGameController::StartGame() {
     if (bettingPlayerCount + 1 < GetPlayerCount() && gameUI) gameUI->PleaseWaitOpen();
     if (gameUI) gameUI->AnotherActive(false);
     isBetAck = false;
+    isDealAwaited = true;
     ChangedState(eBlackJackState::Wait, 0);
     if (GetPlayerCount() > 1 && gameUI) gameUI->OpenEmoticonBJ(true);
 }

@@ -99,6 +99,7 @@ void BlackJackGameController::BettingBJRoomBr(const TempBettingBJRoomBr& packet)
 }
 
 void BlackJackGameController::StartCardBJRoomBr(Ref<TempStartCardBJRoomBr> packet) {
+    isDealAwaited = false;
     if (!packet) return;
     std::vector<int32_t>& cards = packet->m_nStartCard;
     if (const auto covered = std::ranges::find(cards, kFaceDown); covered != cards.end())

@@ -17,6 +17,11 @@ bool IsBettingWait(const Handle<BlackJackGameController>& controller) {
     return controller && controller->gameState() == eBlackJackState::BettingWait;
 }
 
+// The player has dealt and the table waits for the others' bets, which still come in.
+bool IsAwaitingTheDeal(const Handle<BlackJackGameController>& controller) {
+    return controller && controller->isDealAwaited && controller->gameState() == eBlackJackState::Wait;
+}
+
 // Every chip lands a little turned about its upright axis: a wide turn as it flies, a small one as it
 // settles.
 struct Turns {
@@ -188,7 +193,9 @@ void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int 
         if (const auto effects = BlackJackParticleEmitter::instance)
             chip->MyChipEffect = effects->MyChip(chip->node(), holeIndex * 12 + group, chip->Scale, isSet);
     }
-    if (!IsBettingWait(gameController) || !gameUI) return;
+    const bool isOthersBetBeforeTheDeal =
+        betPlayerIndex != myPlayerIndex && IsAwaitingTheDeal(gameController);
+    if (!(IsBettingWait(gameController) || isOthersBetBeforeTheDeal) || !gameUI) return;
     if (betPlayerIndex == myPlayerIndex) {
         gameUI->AmountBetLabelActive(holeIndex, true);
         gameUI->AmountCancleButActive(holeIndex, true);

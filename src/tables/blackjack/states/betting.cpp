@@ -94,6 +94,7 @@ BettingWaitState::BettingWaitState(Handle<BlackJackGameController> bc) : PacketP
 void BettingWaitState::Start(float playTime) {
     const eBlackJackState before = bc->gameState();
     StateBase::Start(playTime);
+    bc->isDealAwaited = false;
     const Handle<WINDOW_TopBar> bar = bc->topBar;
     if (DB::Packet().clgSSpecialBonusNt.value()) {
         if (bar) bar->OnCancleExit();

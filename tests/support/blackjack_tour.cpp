@@ -10,6 +10,9 @@
 #include "framework/utils/money.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
+#include "net/game/blackjack_play.h"
+#include "net/game/rooms.h"
+#include "net/game/session.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
@@ -17,6 +20,8 @@
 #include "platform/widgets/ux_button_color.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/blackjack/dealer.h"
+#include "standin/blackjack/round.h"
+#include "standin/rooms/room.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/blackjack_scene.h"
 #include "tables/blackjack/table_manager.h"
@@ -167,6 +172,31 @@ void BlackjackTour::BetAndDeal(std::array<int32_t, 2> mine, int32_t up, int32_t 
     EnterAndBet();
     DealInOrder(Card(13), mine, {Card(10, 2), Card(8, 3)}, up, down, {});
     Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+}
+
+int BlackjackTour::SeatAnotherPlayer() {
+    servers.Enrol("mia", Veteran().Named("Mia"));
+    anotherLobby.emplace(servers.casino(), standin::Server::Lobby);
+    const CLLSLoginAck login = anotherLobby->LogIn("mia");
+    anotherUsn = login.m_usn;
+    anotherGame.emplace(servers.casino(), standin::Server::Game);
+    anotherGame->Ask<CLGSLoginAck>(CLGSLoginReq(login.m_usn, login.m_szEncryptKey));
+    constexpr uint8_t kBlackjackGame = 2, kStandard = 1;
+    anotherGame->Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjackGame, 0, 0, kStandard));
+    standin::Account* mia = servers.casino().accounts.Find(anotherUsn);
+    EXPECT_EQ(servers.casino().State<standin::Rooms>().RoomOf(*mia), RoomOfPlayer()) << "another table";
+    WaitFor("her seat", [this] { return Table()->GetPlayerIndex(anotherUsn) >= 0; }, 10);
+    return Table()->GetPlayerIndex(anotherUsn);
+}
+
+BigInteger BlackjackTour::AnotherPlayerBetsTheLeast() {
+    standin::Account& mia = *servers.casino().accounts.Find(anotherUsn);
+    const BigInteger least = standin::blackjack::LimitsOf(*RoomOfPlayer(), mia)->min;
+    std::vector<BIGINTEGER_INFO> bets{{0, "0"}, {1, "0"}, {2, "0"}};
+    bets.at(RoomOfPlayer()->SeatOf(&mia)).m_szBigInteger = least.ToString();
+    EXPECT_EQ(anotherGame->Ask<BettingBJRoomAck>(BettingBJRoomReq(bets, "0")).m_Result,
+              BettingBJRoomAck::QZMMPacketResultType::SUCCESS);
+    return least;
 }
 
 void BlackjackTour::WaitForTheEnd() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/core/rect.h"
 #include "support/room_tour.h"
+#include "support/servers/wire_client.h"
 #include "tables/blackjack/game_controller.h"
 
 // A tour of a blackjack table, entered from the lobby's Blackjack button and the standard channel.
@@ -72,7 +74,15 @@ protected:
     // The open emoticon strip covers no spot's ring and none of the chip selector.
     static void ExpectTheEmoticonStripClear();
 
+    // Mia, on a device of her own, takes the free seat at the player's table once the player sits there;
+    // her seat.
+    int SeatAnotherPlayer();
+    // She lays the least the table takes on her seat; the amount.
+    BigInteger AnotherPlayerBetsTheLeast();
+
     BigInteger start, bet;
+    std::optional<WireClient> anotherLobby, anotherGame;
+    int64_t anotherUsn = 0;
 };
 
 constexpr int32_t Card(int rank, int suit = 0) {

@@ -1,7 +1,6 @@
 #include "framework/utils/money.h"
 #include "net/game/blackjack_play.h"
 #include "net/game/rooms.h"
-#include "net/game/session.h"
 #include "platform/audio/played_sounds.h"
 #include "platform/core/format.h"
 #include "platform/scene/scenes.h"
@@ -10,7 +9,6 @@
 #include "standin/blackjack/round.h"
 #include "standin/rooms/room.h"
 #include "support/blackjack_tour.h"
-#include "support/servers/wire_client.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
@@ -287,19 +285,10 @@ namespace {
 // Another player's bet shows its amount over their spot however late it comes: one laid after the player
 // dealt, while the table waits for the others, is labelled like one laid before.
 TEST_F(BlackjackBetsTour, AnotherPlayersBetLaidAfterThePlayerDealtShowsItsAmount) {
-    servers.Enrol("mia", Veteran().Named("Mia"));
     EnterBlackjackTable();
-    WireClient lobby(servers.casino(), standin::Server::Lobby);
-    const CLLSLoginAck login = lobby.LogIn("mia");
-    WireClient game(servers.casino(), standin::Server::Game);
-    game.Ask<CLGSLoginAck>(CLGSLoginReq(login.m_usn, login.m_szEncryptKey));
-    game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(2, 0, 0, 1));
-    standin::Account& mia = *servers.casino().accounts.Find(login.m_usn);
-    ASSERT_EQ(servers.casino().State<standin::Rooms>().RoomOf(mia), RoomOfPlayer());
+    const int hers = SeatAnotherPlayer();
     const Handle<BlackJackGameController> table = Table();
-    WaitFor("her seat", [&] { return table->GetPlayerIndex(login.m_usn) >= 0; }, 10);
-    const int hers = table->GetPlayerIndex(login.m_usn), me = table->myPlayerIndex;
-    ASSERT_EQ(hers, RoomOfPlayer()->SeatOf(&mia));
+    const int me = table->myPlayerIndex;
     WaitForBetting();
 
     PickChip(1);
@@ -307,10 +296,7 @@ TEST_F(BlackjackBetsTour, AnotherPlayersBetLaidAfterThePlayerDealtShowsItsAmount
     Wait(0.5);
     Deal();
     WaitForState(eBlackJackState::Wait, 5);
-    const BigInteger least = standin::blackjack::LimitsOf(*RoomOfPlayer(), mia)->min;
-    std::vector<BIGINTEGER_INFO> bets{{0, "0"}, {1, "0"}, {2, "0"}};
-    bets.at(hers).m_szBigInteger = least.ToString();
-    game.Send(BettingBJRoomReq(bets, "0"));
+    const BigInteger least = AnotherPlayerBetsTheLeast();
     WaitFor(
         "her chips", [&] { return table->tableMgr->GetBettingSum(hers, hers, me, 0, false) == least; }, 5);
     ASSERT_EQ(table->gameState(), eBlackJackState::Wait) << "dealt before her chips were laid";

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "standin/blackjack/dealer.h"
@@ -19,8 +20,9 @@ protected:
     double ServerLeft() {
         return standin::blackjack::DealerOf(*RoomOfPlayer()).nextTurnTime - servers.casino().time();
     }
-    static double RingLeft() {
-        const auto& info = Table()->gameUI->playerInfos.at(Table()->myPlayerIndex);
+    static double RingLeft() { return RingLeft(Table()->myPlayerIndex); }
+    static double RingLeft(int hole) {
+        const auto& info = Table()->gameUI->playerInfos.at(hole);
         return (1 - info.timerFill) * info.sustainmentTime;
     }
     static bool IsMyTurn() {
@@ -67,6 +69,46 @@ TEST_F(BlackjackTurnTimeTour, TheRingAndTheCountDownKeepToTheServersDeadlineOnAS
         Decide("Stand");
         WaitForTheEnd();
     }
+}
+
+// Another player's turn, watched, runs to the same deadline: the ring over their seat empties as the server
+// stands for them, on a slow machine too.
+TEST_F(BlackjackTurnTimeTour, AnotherPlayersRingKeepsToTheServersDeadlineOnASlowMachine) {
+    EnterBlackjackTable();
+    const int hers = SeatAnotherPlayer();
+    const Handle<BlackJackGameController> table = Table();
+    WaitForBetting();
+    // Every hand stands on 18 or 17 against the dealer's 6.
+    DealInOrder(Card(13), {Card(10), Card(7, 2)}, {Card(10, 2), Card(8, 3)}, Card(6, 1), Card(10, 3), {});
+    AnotherPlayerBetsTheLeast();
+    PickChip(2);
+    TapSpot(table->myPlayerIndex);
+    Wait(0.5);
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+
+    const auto isHerTurn = [&] {
+        return table->gameState() == eBlackJackState::PlayWait && table->currTurnIndex == hers;
+    };
+    bool isStood = false;
+    for (double waited = 0; !isHerTurn(); waited += Clock::kFrameSeconds) {
+        if (waited > 90) GiveUp("her turn never came");
+        if (IsMyTurn() && !std::exchange(isStood, true)) Decide("Stand");
+        SlowFrame(2);
+    }
+    EXPECT_GT(ServerLeft(), 8) << "her turn reached the player late";
+    // She decides nothing, and the server stands for her when her time is up.
+    double worst = 0, worstAt = 0;
+    while (table->currTurnIndex == hers && table->gameState() == eBlackJackState::PlayWait) {
+        const double server = ServerLeft();
+        if (server < -3) GiveUp("her turn outlived its deadline");
+        if (std::abs(RingLeft(hers) - server) > std::abs(worst)) {
+            worst = RingLeft(hers) - server;
+            worstAt = server;
+        }
+        SlowFrame(2);
+    }
+    EXPECT_LT(std::abs(worst), 1.1) << "her ring was " << worst << " s off with " << worstAt << " s left";
+    EXPECT_LT(ServerLeft(), 1) << "her turn ended with time left";
 }
 
 }  // namespace

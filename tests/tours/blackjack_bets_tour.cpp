@@ -301,6 +301,8 @@ TEST_F(BlackjackBetsTour, AnotherPlayersBetLaidAfterThePlayerDealtShowsItsAmount
         "her chips", [&] { return table->tableMgr->GetBettingSum(hers, hers, me, 0, false) == least; }, 5);
     ASSERT_EQ(table->gameState(), eBlackJackState::Wait) << "dealt before her chips were laid";
     const Handle<UxLabel> label = table->gameUI->playerInfos.at(hers).amountBetOtherLabel;
+    Wait(0.3);
+    Shot("blackjack_late_bet_amount");
     EXPECT_TRUE(label->node()->activeInHierarchy()) << "her chips lie without their amount";
     EXPECT_EQ(UxText::StripMarkup(label->text()),
               UxText::StripMarkup(Utils::GetMoneyStringWithColor(nullptr, least, INCREASETYPE::CHIP_SHORT)));

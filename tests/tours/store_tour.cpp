@@ -7,6 +7,8 @@
 #include "net/lobby/store.h"
 #include "platform/device/desktop/desktop_store.h"
 #include "platform/io/stored_settings.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_widget.h"
 #include "shop/purchase/iapp_mgr.h"
 #include "standin/shop/purchases.h"
 #include "support/slot_tour.h"
@@ -95,6 +97,30 @@ TEST_F(StoreTour, ChipsAndGemsAreBoughtFromTheTopBarAndFlyToIt) {
     Tap(kStoreStoreClose);
     WaitUntilGone(kStoreStore);
     EXPECT_EQ(PurchaseEntries(), 2);
+}
+
+// The prices' heading is the whole buy content's: it stands over the products of either tab, never alone
+// where the gems tab has nothing.
+TEST_F(StoreTour, ThePriceHeadingStandsOverTheProductsOfBothTabs) {
+    const auto Drawn = [](const Handle<Node>& node) {
+        const auto widget = node ? node->GetComponent<UxWidget>() : nullptr;
+        return widget ? UxMath::Enclose(widget->localRect(), node->localToWorld()) : Rect{};
+    };
+    constexpr float kPixel = 1.0f / 360;
+    LogIn();
+    Tap(kStoreChipButton);
+    for (const std::string_view tab : {"Chips", "Gems"}) {
+        SCOPED_TRACE(tab);
+        Tap(fmt::format("WINDOW_Buy/.../Tab{}", tab));
+        Wait(0.5);
+        const Rect heading = Drawn(WaitUntilShown("WINDOW_Buy/Bg/Buy/Heading"));
+        const Rect first = Drawn(FindShown(fmt::format("WINDOW_Buy/Bg/Buy/{}/Row1", tab)));
+        const Rect third = Drawn(FindShown(fmt::format("WINDOW_Buy/Bg/Buy/{}/Row3", tab)));
+        ASSERT_FALSE(heading.isEmpty() || first.isEmpty() || third.isEmpty());
+        EXPECT_GE(heading.min.x, first.min.x - kPixel);
+        EXPECT_LE(heading.max.x, third.max.x + kPixel);
+        EXPECT_GE(heading.min.y, first.max.y - kPixel);
+    }
 }
 
 TEST_F(StoreTour, ABackedOutPurchaseTellsWhyAndLeavesTheStoreClosable) {

@@ -1,5 +1,8 @@
 #include "lobby/window_slots.h"
 
+#include <algorithm>
+#include <array>
+
 #include "flow/access/game_access_control.h"
 #include "flow/access/top_bar_link.h"
 #include "flow/content/content_pack_manager.h"
@@ -37,6 +40,10 @@ constexpr float kVisibleBand = 2.2f;
 constexpr int kPlaceholderMachine = 100;
 constexpr int kLevelLockedChannels = 3;
 
+// The badges of a cell, from the top: those shown take the places from the tile's top corner down, so that
+// none is pushed down onto the picture's lesser emoji for a badge above it that is hidden.
+constexpr std::array kCellStickers = {"NewSlotsPromo", "BetaSlots", "Social", "MegaSpin"};
+
 bool MayEnter(int machine, bool isPatched) {
     return isPatched && !Utils::isUpdateSlots(machine, true, true);
 }
@@ -54,11 +61,30 @@ void SlotItemInfo::SetSlotButtonInfo(Ref<SlotButtonInfo> row, Handle<UxScrollVie
     node()->Get("BetaSlots")->SetActive(row->newslot == SlotButtonInfo::kBeta);
     node()->Get("Social")->SetActive(isSocial && !isComing);
     node()->Get("MegaSpin")->SetActive(row->megaspin);
+    StackStickers();
     node()->Get("IMG")->SetActive(false);
     if (row->slotNumber == kPlaceholderMachine) return;
 
     view_ = New<DownloadView>(node());
     view_->onClick.Add(this, &SlotItemInfo::OnDownLoadViewClick);
+}
+
+void SlotItemInfo::StackStickers() {
+    if (stickerPlaces_.empty()) {
+        for (const char* name : kCellStickers) {
+            const float y = node()->Get(name)->localPosition().y;
+            if (std::ranges::find(stickerPlaces_, y) == stickerPlaces_.end()) stickerPlaces_.push_back(y);
+        }
+        std::ranges::sort(stickerPlaces_, std::greater{});
+    }
+    size_t place = 0;
+    for (const char* name : kCellStickers) {
+        const Handle<Node> sticker = node()->Get(name);
+        if (!sticker->activeSelf() || place == stickerPlaces_.size()) continue;
+        Vector3 at = sticker->localPosition();
+        at.y = stickerPlaces_[place++];
+        sticker->set_localPosition(at);
+    }
 }
 
 void SlotItemInfo::UpdateUI() {

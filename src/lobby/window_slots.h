@@ -16,9 +16,11 @@ public:
 
 private:
     void ShowLevelLock();
+    void StackStickers();
     void OnDownLoadViewClick(int gameNo, bool isPatched);
 
     Ref<SlotButtonInfo> info_;
+    std::vector<float> stickerPlaces_;             // from the top, as the blueprint places the badges
     Ref<Define::StructValue::DownloadView> view_;  // none for a cell that only holds a place
 };
 

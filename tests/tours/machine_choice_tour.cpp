@@ -16,6 +16,8 @@
 #include "platform/device/desktop/desktop_facebook.h"
 #include "platform/scene/blueprint.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_widget.h"
 #include "support/blueprints.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
@@ -72,6 +74,31 @@ TEST_F(MachineChoiceTour, AMachineIsDownloadedOnceWithItsProgress) {
     ScrollToMachine(SLOT_GAME_ID{21});
     Shot("lobby_machines_end");
     EXPECT_FALSE(IsShown("WINDOW_SLOTS/.../Favorite")) << "what lies far off screen is hidden";
+}
+
+// Treasure of Zeus is new and sells mega spins: its two badges stand one under the other in the tile's top
+// corner, above the temple and the eagle of its picture, where the mega spins' badge covered the temple.
+TEST_F(MachineChoiceTour, ATilesBadgesStackInItsTopCornerAboveItsPicture) {
+    const auto Drawn = [](const Handle<Node>& node) {
+        const auto widget = node ? node->GetComponent<UxWidget>() : nullptr;
+        return widget ? UxMath::Enclose(widget->localRect(), node->localToWorld()) : Rect{};
+    };
+    LoginAs(Veteran());
+    const std::string cell = ScrollToMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Wait(1);
+    Shot("lobby_machine_badges");
+    const Rect tile = Drawn(FindShown(cell));
+    ASSERT_FALSE(tile.isEmpty());
+    // The lesser emoji of a tile's picture reach up to 43% of its height below its top.
+    const float picturesTop = tile.max.y - 0.43f * tile.height();
+    Rect above{};
+    for (const char* name : {"NewSlotsPromo", "MegaSpin"}) {
+        const Rect badge = Drawn(FindShown(cell + "/" + name));
+        ASSERT_FALSE(badge.isEmpty()) << name;
+        EXPECT_GT(badge.min.y, picturesTop) << name;
+        if (!above.isEmpty()) EXPECT_LE(badge.max.y, above.min.y + 0.01f) << name;
+        above = badge;
+    }
 }
 
 // The recommended machine leads the list and has its own card further on: a download begun on either shows

@@ -269,4 +269,20 @@ TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
     }
 }
 
+// Pumpkin Farm's pumpkins at the foot of the screen stand whole on the bottom bar, where the lower of each
+// cluster sank a quarter under it.
+TEST_F(SceneryTour, PumpkinFarmsPumpkinsStandOnTheBottomBar) {
+    LoginAs(Veteran());
+    EnterMachine(PUMPKIN_FARM);
+    const Rect bottom = InSceneryPixels(AreaOf("WINDOW_GAMEUI/Slot_UI/Bar"));
+    int pumpkins = 0;
+    for (const Decoration& decoration :
+         Decorations(ReadDescription(MachinesFolder() / "pumpkinfarm.machine.xml"))) {
+        if (decoration.kind != "🎃") continue;
+        ++pumpkins;
+        EXPECT_LE(decoration.area.max.y, bottom.min.y + 1) << decoration.what;
+    }
+    EXPECT_EQ(pumpkins, 6);
+}
+
 }  // namespace

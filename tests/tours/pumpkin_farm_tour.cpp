@@ -392,6 +392,21 @@ TEST_F(PumpkinFarmTour, ItsPayTableTellsOfThePatchAndTheTractors) {
     Tap("WINDOW_SlotPumpkinFarm_PayTable/.../Button/Btn_3");
     Wait(0.3);
     ShotOf("pay_table_2");
+    // Each text follows its title closely, and the wild's stands as near its picture as the bonus's does.
+    constexpr float kLine = 30.0f / 360;
+    const auto Area = [&](std::string_view card, std::string_view part) {
+        return AreaOf(Format("{0}Page_2/{1}/{2}", page, card, part));
+    };
+    for (const auto& [card, text] :
+         {std::pair{"BONUS", "Bonus2"}, {"SCATTER", "SCATTER_2"}, {"WILD", "WILD2"}})
+        EXPECT_LT(Area(card, "Title").min.y - Area(card, text).max.y, kLine) << card;
+    EXPECT_LT(Area("BONUS", "Bonus2").max.y - Area("BONUS", "Pumpkin Patch Bonus2").max.y, 3 * kLine);
+    const auto BesidePicture = [&](std::string_view card, std::string_view picture, std::string_view text) {
+        return Area(card, text).min.x -
+               AreaOfWidgets(FindShown(Format("{0}Page_2/{1}/{2}", page, card, picture))).max.x;
+    };
+    EXPECT_NEAR(BesidePicture("WILD", "WildPosition", "WILD2"),
+                BesidePicture("BONUS", "BonusPosition", "Bonus2"), kLine / 4);
     EXPECT_THAT(TextOf(page + "Page_2/BONUS/Bonus2"), testing::HasSubstr("PUMPKINS"));
     EXPECT_THAT(TextOf(page + "Page_2/SCATTER/SCATTER_2"), testing::HasSubstr("8 free spins"));
     EXPECT_THAT(TextOf(page + "Page_2/WILD/WILD2"), testing::HasSubstr("TRACTOR"));

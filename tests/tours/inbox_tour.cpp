@@ -5,6 +5,7 @@
 #include "model/db/account.h"
 #include "model/db/lobby.h"
 #include "net/lobby/inbox.h"
+#include "net/lobby/quests.h"
 #include "net/records/account_records.h"
 #include "net/records/friend_records.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -218,6 +219,23 @@ TEST_F(InboxTour, ALateRewardIsCreditedOnceAfterASwitchAndAfterClosing) {
 }
 
 // The reward's reply is lost with the connection: back in the lobby it is still there to be taken, once.
+// The mail's chips count up on the top bar, and a daily quest's notice pays more meanwhile: the bar shows the
+// balance at once and stays so, where the count-up went on to the amount it had set out for.
+TEST_F(InboxTour, ChipsPaidWhileAMailsChipsCountUpStayOnTheTopBar) {
+    LoginAs(Veteran());
+    const BigInteger chips = servers.Balance(Currency::Chips);
+    OpenInbox();
+    Open(1);
+    Tap(kReceive);
+    Wait(0.6);
+    CLLSDailyQuestAlarmNt done;
+    done.m_DailyQuest.m_nQeustNo = 4;
+    done.m_iAddRewardMoney = "500";
+    servers.Push(done);
+    Wait(3);
+    EXPECT_EQ(ShownBalance(), chips + 500'500);
+}
+
 TEST_F(InboxTour, ARewardWhoseReplyWasLostIsTakenOnceAfterTheWayBack) {
     LoginAs(Veteran());
     const BigInteger chips = servers.Balance(Currency::Chips);

@@ -92,16 +92,21 @@ Routine Glide(Handle<Node> icon, Handle<Node> from, Handle<Node> to, Action<> en
     endCallback();
 }
 
+// A label set by another meanwhile, as the top bar is when chips are paid straight to it, shows an amount
+// that this count did not know of: the count ends there, rather than put back the total it set out for.
 Routine CountUp(BigInteger addValue, BigInteger total, INCREASETYPE type, Handle<UxLabel> label) {
     BigInteger step = Utils::RateMultiplication(addValue, Clock::deltaTime());
     if (step == 0) step = 1;
     BigInteger shown = total - addValue;
+    bool isOverwritten = false;
     do {
         shown = UI::UIHelper::GetValueBetween_AtoB(shown, total, step);
         EffectManager::SetValueText(type, label, shown);
+        const std::string written = label ? label->text() : std::string();
         co_yield NextFrame;
-    } while (shown < total);
-    EffectManager::SetValueText(type, label, total);
+        isOverwritten = label && label->text() != written;
+    } while (shown < total && !isOverwritten);
+    if (!isOverwritten) EffectManager::SetValueText(type, label, total);
     SoundController::instance()->Stop(kCoinSound, kCoinFadeSeconds);
 }
 

@@ -255,7 +255,7 @@ TEST_F(QuestTour, ANoticeClaimThatTakesAWindowClaimsLateAnswerClaimsBothQuests) 
     }
     EXPECT_FALSE(IsShown("Tab_1/IcoNew"));
     EXPECT_EQ(servers.Count<DailyClaim>(), 2);
-    EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
+    ExpectLedger(servers.Balance(), gems);
     EXPECT_GT(servers.Balance(), chips + 1'000'000);
 }
 

@@ -7,7 +7,9 @@
 #include "net/lobby/inbox.h"
 #include "net/lobby/quests.h"
 #include "net/records/account_records.h"
+#include "net/records/friend_codes.h"
 #include "net/records/friend_records.h"
+#include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "standin/avatar/avatar.h"
@@ -456,6 +458,35 @@ TEST_F(InboxTour, ALongLetterIsCutInItsRowAndWholeInTheMail) {
     WaitUntilGone(kMail);
     EXPECT_FALSE(title->text().starts_with("[b]"));
     expectCut();
+}
+
+// The house writes with markup. A long mail of its own is cut as a letter is, between characters that are
+// read, and keeps its bold and colours; the mail shows it whole.
+TEST_F(InboxTour, ALongMailOfTheHouseIsCutInItsRowWithItsStyles) {
+    const std::string words =
+        "[b]Tournament Prize![/b] Here are the [ffd040]7,344,440[-] chips that you won in a slot tournament.";
+    LoginAs(Veteran().Then([&](standin::Account& account) {
+        standin::Deliver(account, {.type = static_cast<int>(MAIL_TYPE::eMAIL_TYPE_REWARD),
+                                   .sender = Mailbox::kHouse,
+                                   .senderName = Mailbox::kHouseName,
+                                   .text = words,
+                                   .reward = 7'344'440});
+    }));
+    OpenInbox();
+    Shot("inbox_long_house_mail");
+    const auto title = FindShown(InboxRow(3) + "/Label_Title")->GetComponent<UxLabel>();
+    EXPECT_EQ(title->printedFontSize(), static_cast<float>(title->fontSize()));
+    std::string shown = title->text();
+    while (shown.starts_with("[b][b]")) shown.erase(0, 3);
+    ASSERT_TRUE(shown.ends_with("..")) << shown;
+    shown.resize(shown.size() - 2);
+    EXPECT_TRUE(words.starts_with(shown)) << shown;
+    EXPECT_TRUE(shown.starts_with("[b]Tournament Prize![/b] ")) << shown;
+    EXPECT_NE(shown.back(), ' ');
+    EXPECT_NE(shown.back(), ']');
+
+    Open(3);
+    EXPECT_EQ(TextOf(kText), UxText::StripMarkup(words));
 }
 
 // The notice's gift comes as mail from the house, and is the player's once it is taken there.

@@ -76,11 +76,11 @@ void Scroll_Inbox::UpdateItem(bool bChoose) {
         _simpleMsg->set_text("[b]");
     }
     _nickName->set_text(_nickName->text() + ShownText(mail, mail.m_szSenderNickName));
+    // A long letter is cut in the row; the mail window shows it whole.
+    const std::string bold = _simpleMsg->text();
     if (IsFromTheHouse(mail)) {
-        _simpleMsg->set_text(_simpleMsg->text() + mail.m_szContent);
+        UI::ShowFittedMarkup(*_simpleMsg, mail.m_szContent, bold);
     } else {
-        // A long letter is cut in the row; the mail window shows it whole.
-        const std::string bold = _simpleMsg->text();
         UI::ShowFittedLine(*_simpleMsg, mail.m_szContent, bold);
     }
     _mail_Statue->MakePixelPerfect();

@@ -221,7 +221,8 @@ TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
 // A slow store server takes the payment after the game gave up on its answer and said that the purchase did
 // not go through. The store delivers the receipt at the next start, which is the next day: the lobby has it
 // granted after that day's offer has gone, and the spin that it pays for is played as soon as its thank-you
-// is closed, once, over the star friends' gifts that the lobby shows meanwhile.
+// is closed, once, over the star friends' gifts that the lobby shows meanwhile. That day's offer cannot sell
+// another while the store holds the receipt: it says so, and takes nothing.
 TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
     EarlierRun([&] {
         OpenTheOffer();
@@ -238,6 +239,11 @@ TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
                       standin::StarFriends::kSmallGift);
     EarlierRun([&] {
         OpenTheOffer();
+        Tap(kVipWheelBuy);
+        WaitUntilShown(kBoxRight, 10);
+        EXPECT_EQ(BoxText(), "The purchase did not go through (error 1).");
+        Tap(kBoxRight);
+        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
         Tap(kVipWheelClose);
         Tap(kVipWheelClose);
         WaitUntilShown(kThanksOk, kLoadingLimit);

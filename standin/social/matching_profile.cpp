@@ -39,13 +39,15 @@ void Describe(const AccountSeasoned& event) {
     profile.targetMaxAge = kOldest;
 }
 
-// The couple machine and the recommended one change daily.
+// The couple machine and the recommended one change daily. The game moves the couple machine on to the next
+// row when the day changes and keeps the recommendation of its login, so the recommendation is the row
+// before the couple machine's, which that does not reach for days.
 void FillLoginOfMatchingProfile(Account& account, CLLSLoginAck& reply) {
     const auto& rows = account.casino.tables.Rows<CoupleRow>();
     if (rows.empty()) return;
     const size_t day = account.casino.now() / Common::ONE_DAY;
     reply.m_bySlotMatchingIndex = rows[day % rows.size()].index;
-    reply.m_bySlotRecommendIndex = rows[(day + 1) % rows.size()].index;
+    reply.m_bySlotRecommendIndex = rows[(day + rows.size() - 1) % rows.size()].index;
 }
 
 void FillProfile(Account& account, CLLSGetSlotMatchingProfileInfoAck& reply) {

@@ -110,4 +110,20 @@ TEST_F(StandinMatching, ABotLooksAsItsNameSays) {
     }
 }
 
+// The game moves the couple machine on to the next row of the couple table (after the last, the first) when
+// the day changes, and keeps the recommended one of its login: the two differ on the day of the login and
+// on the next.
+TEST_F(StandinMatching, TheRecommendedMachineIsNotTheCoupleMachineOfThatDayOrTheNext) {
+    constexpr int kCoupleRows = 4;
+    for (int day = 0; day < 8; ++day) {
+        WireClient lobby(servers.casino(), Server::Lobby);
+        const CLLSLoginAck login = lobby.LogIn("day" + std::to_string(day));
+        const int couple = login.m_bySlotMatchingIndex;
+        const int nextCouple = couple == kCoupleRows ? 1 : couple + 1;
+        EXPECT_NE(login.m_bySlotRecommendIndex, couple) << day;
+        EXPECT_NE(login.m_bySlotRecommendIndex, nextCouple) << day;
+        servers.network().clockOffset += 24 * 3600;
+    }
+}
+
 }  // namespace

@@ -17,8 +17,10 @@ protected:
         LoadPacks({"ui/windows/window_buy"});
         DB::Account().balance.set_value(BigInteger(1000));
         DB::Account().gem.set_value(BigInteger(5));
-        WINDOW_SuccessBuy::onSuccessBuyItem().Add({NoOwner, [this] { ++confirmed; }});
+        WINDOW_SuccessBuy::onSuccessBuyItem().Add(onConfirmed_);
     }
+    // The event outlives the fixture, whose counter the handler would still count on.
+    ~SuccessBuyWindow() override { WINDOW_SuccessBuy::onSuccessBuyItem().Remove(onConfirmed_); }
 
     static Ref<CLLSBuyItemAck> Reply(int64_t chips, int64_t gems) {
         const auto reply = New<CLLSBuyItemAck>();
@@ -38,6 +40,9 @@ protected:
     static BigInteger Gems() { return DB::Account().gem.value(); }
 
     int confirmed = 0;
+
+private:
+    const Action<> onConfirmed_{NoOwner, [this] { ++confirmed; }};
 };
 
 // Closed with its scene, before the player's OK: the purchase is credited, and whoever waits hears of it.

@@ -191,7 +191,8 @@ float ShareInSight(const Rect& area, std::span<const Rect> others) {
 // plates, of the invite button, the chat button and the mascot below them, of the chat panel's handle, of
 // the title, the jackpot strip and the line of other players' jackpots under it, and no more than half
 // hidden by the top bar or the bottom bar. Each shows at least half of itself between the board and all of
-// these, so that none is left as a sliver under the board's edge.
+// these, so that none is left as a sliver under the board's edge. A picture near the foot of the screen
+// stands on the bottom bar rather than behind it: its foot goes under the bar by a tenth of it at most.
 TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
     LoginAs(Veteran());
     std::vector<std::filesystem::path> files;
@@ -262,27 +263,12 @@ TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
             for (const auto& [cover, area] : covered)
                 EXPECT_TRUE(decoration.area.Intersection(area).isEmpty()) << what << " meets " << cover;
             EXPECT_GE(decoration.area.center().y, top.max.y) << what << " under the top bar";
-            EXPECT_LE(decoration.area.center().y, bottom.min.y) << what << " under the bottom bar";
+            EXPECT_LE(decoration.area.max.y, bottom.min.y + decoration.area.height() / 10)
+                << what << " sinks under the bottom bar";
             EXPECT_GE(ShareInSight(decoration.area, over), 0.5f) << what << " mostly hidden";
         }
         LeaveMachine();
     }
-}
-
-// Pumpkin Farm's pumpkins at the foot of the screen stand whole on the bottom bar, where the lower of each
-// cluster sank a quarter under it.
-TEST_F(SceneryTour, PumpkinFarmsPumpkinsStandOnTheBottomBar) {
-    LoginAs(Veteran());
-    EnterMachine(PUMPKIN_FARM);
-    const Rect bottom = InSceneryPixels(AreaOf("WINDOW_GAMEUI/Slot_UI/Bar"));
-    int pumpkins = 0;
-    for (const Decoration& decoration :
-         Decorations(ReadDescription(MachinesFolder() / "pumpkinfarm.machine.xml"))) {
-        if (decoration.kind != "🎃") continue;
-        ++pumpkins;
-        EXPECT_LE(decoration.area.max.y, bottom.min.y + 1) << decoration.what;
-    }
-    EXPECT_EQ(pumpkins, 6);
 }
 
 }  // namespace

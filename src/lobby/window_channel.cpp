@@ -181,7 +181,6 @@ void WINDOW_Channel::UpdateBaccarat() {
 }
 
 Handle<UxLabel> WINDOW_Channel::ShowTitle(Title title) {
-    title_ = title;
     const Handle<Node> titles = node()->Get("Bg/Channel");
     const Handle<Node> shown = titles->Get(kTitleNodes[static_cast<size_t>(title)]);
     for (const char* name : kTitleNodes) titles->Get(name)->SetActive(titles->Get(name) == shown);

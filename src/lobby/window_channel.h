@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "platform/core/big_integer.h"
 #include "ui/window_base_gem.h"
@@ -34,8 +33,6 @@ public:
     void UpdateSlotTChannel(const Ref<SlotButtonInfo>& info);
     void UpdateBlackjack();
     void UpdateBaccarat();
-    // Filled for a slot machine's room or a card table, whose rooms a new tournament leaves as they were.
-    bool ShowsAnotherGameThanTheTournament() const { return title_ && *title_ != Title::Tournament; }
 
     // Binds the player to a tournament, or with zeros to none. The channel is only stored: room entry sets
     // the one in ChannelChoice.
@@ -100,5 +97,4 @@ private:
     std::array<TChannel, kChannelCount> channels_;
     Handle<Animator> animator_;
     Action<int> enter_;
-    std::optional<Title> title_;
 };

@@ -25,7 +25,6 @@
 #include "slot/features/tournament/ranking_rows.h"
 #include "slot/features/tournament/window_slot_tournament.h"
 #include "slot/features/tournament/window_slot_tresult.h"
-#include "standin/account/tutorials.h"
 #include "standin/slot/tournament_prize.h"
 #include "standin/slot/tournament_schedule.h"
 #include "standin/social/mail.h"
@@ -644,26 +643,6 @@ TEST_P(HandOpenedRankingTour, TakesThePlaceOfTheFeverAnnouncement) {
     }
     EXPECT_EQ(together, 0);
     EXPECT_TRUE(ranked);
-}
-
-// Blackjack's picker, left under the mascot's offer of the lesson, is no tournament's: the news of the next
-// tournament leaves it, and says nothing.
-TEST_F(TournamentTour, TheNewsOfTheNextTournamentLeavesTheBlackjackPicker) {
-    Schedule(0, 30);
-    LoginAs(Veteran().AtLevel(60).WithChips(200'000'000).With<Tutorials>([](auto& stages) {
-        stages.blackjack = 0;
-    }));
-    DeclineSocialInvitation();
-    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
-    WaitUntilShown("WINDOW_Channel");
-    Tap("WINDOW_Channel/.../Standard");
-    WaitUntilShown("WINDOW_Nalia2", 20);
-    // The news clears the flag, here as anywhere.
-    Overlay::s_ShowMaxBetButton = true;
-    WaitFor("the news of the next tournament", [] { return !Overlay::s_ShowMaxBetButton; }, 60);
-    Wait(1);
-    EXPECT_FALSE(IsShown(kBox));
-    EXPECT_TRUE(GUIController::instance()->GetWindow(WINDOW_KEY::channel)->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandOpenedRankingTour, testing::Values("TFeverStart", "MaxBetUp"));

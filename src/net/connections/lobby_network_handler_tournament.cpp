@@ -31,14 +31,11 @@ void OnCLLSSlotTournamentIndexUpdateBR(const Ref<CLLSSlotTournamentIndexUpdateBR
     if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
     if (const auto list = GUIController::instance()->GetWindow<WINDOW_Slots>(WINDOW_KEY::lobby_slot_ui))
         list->UpdateTournamentSlotBtn();
-    // A tap in a tournament's picker enters the current tournament's machine, which is now another than
-    // the one it shows, and may not have been fetched. A picker of a slot machine's rooms or a card table's
-    // stays: the news is not for it.
+    // The tournament's own picker too: a tap there enters the current tournament's machine, which is now
+    // another than the one it shows, and may not have been fetched.
     bool hasClosedPicker = false;
-    for (const WINDOW_KEY key : {WINDOW_KEY::channel, WINDOW_KEY::tchannel}) {
-        const auto picker = GUIController::instance()->GetWindow<WINDOW_Channel>(key);
-        if (!IsShown(key) || (picker && picker->ShowsAnotherGameThanTheTournament())) continue;
-        hasClosedPicker |= GUIController::instance()->CloseWindow(key);
+    for (const WINDOW_KEY picker : {WINDOW_KEY::channel, WINDOW_KEY::tchannel}) {
+        if (IsShown(picker)) hasClosedPicker |= GUIController::instance()->CloseWindow(picker);
     }
     if (hasClosedPicker)
         MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));

@@ -220,7 +220,6 @@ TEST_F(InboxTour, ALateRewardIsCreditedOnceAfterASwitchAndAfterClosing) {
     EXPECT_EQ(DB::Lobby().InboxMessage.count(), 1);
 }
 
-// The reward's reply is lost with the connection: back in the lobby it is still there to be taken, once.
 // The mail's chips count up on the top bar, and a daily quest's notice pays more meanwhile: the bar shows the
 // balance at once and stays so, where the count-up went on to the amount it had set out for.
 TEST_F(InboxTour, ChipsPaidWhileAMailsChipsCountUpStayOnTheTopBar) {
@@ -238,6 +237,7 @@ TEST_F(InboxTour, ChipsPaidWhileAMailsChipsCountUpStayOnTheTopBar) {
     EXPECT_EQ(ShownBalance(), chips + 500'500);
 }
 
+// The reward's reply is lost with the connection: back in the lobby it is still there to be taken, once.
 TEST_F(InboxTour, ARewardWhoseReplyWasLostIsTakenOnceAfterTheWayBack) {
     LoginAs(Veteran());
     const BigInteger chips = servers.Balance(Currency::Chips);
@@ -484,6 +484,11 @@ TEST_F(InboxTour, ALongMailOfTheHouseIsCutInItsRowWithItsStyles) {
     EXPECT_TRUE(shown.starts_with("[b]Tournament Prize![/b] ")) << shown;
     EXPECT_NE(shown.back(), ' ');
     EXPECT_NE(shown.back(), ']');
+    // The prize shows whole or not at all.
+    const std::string read = UxText::StripMarkup(shown);
+    EXPECT_TRUE(read.find("7,344,440") != std::string::npos ||
+                read.find_first_of("0123456789") == std::string::npos)
+        << read;
 
     Open(3);
     EXPECT_EQ(TextOf(kText), UxText::StripMarkup(words));

@@ -21,7 +21,6 @@ TEST(FittedLine, ACutNeverFallsInsideAnAmount) {
          "tournament.",
          true, "7,344,440"},
         {"Thanks for the 1.250.000 chips, see you at the tables tonight!", false, "1.250.000"},
-        {"12,500 chips for you, my friend, from the whole clan", false, "12,500"},
     };
     for (const auto& [text, markup, amount] : cases) {
         const std::string plain = markup ? UxText::StripMarkup(text) : text;
@@ -50,6 +49,14 @@ TEST(FittedLine, ACutNeverFallsInsideAnAmount) {
         }
         EXPECT_TRUE(cut && whole) << text;
     }
+
+    // A name of digits alone is cut as any other, rather than shown as nothing.
+    const Handle<Node> hidden = Node::Create("Hidden");
+    hidden->SetActive(false);
+    const auto name = MakeWidget<UxLabel>(hidden, "Label", {{"size", "60 24"}, {"fontSize", "20"}});
+    UI::ShowFittedLine(*name, "777777777777777777");
+    EXPECT_TRUE(name->text().starts_with("77")) << name->text();
+    EXPECT_TRUE(name->text().ends_with("..")) << name->text();
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ bool IsFigureDigit(char32_t code) {
 }
 
 // The length, at most `length`, of a head of `count` characters that keeps a figure such as "7,344,440"
-// whole or leaves it out: a figure cut short reads as a smaller amount. `at(i)` is the i-th character.
+// whole or leaves it out: a figure cut short reads as a smaller amount. A text that starts with the figure,
+// such as a name of digits, keeps its cut rather than show nothing. `at(i)` is the i-th character.
 template <typename CharacterAt>
 int KeepFiguresWhole(int length, int count, const CharacterAt& at) {
     const auto inFigure = [&](int i) {
@@ -44,8 +45,9 @@ int KeepFiguresWhole(int length, int count, const CharacterAt& at) {
                IsFigureDigit(at(i + 1));
     };
     if (length <= 0 || length >= count || !inFigure(length - 1) || !inFigure(length)) return length;
-    while (length > 0 && inFigure(length - 1)) --length;
-    return length;
+    int start = length;
+    while (start > 0 && inFigure(start - 1)) --start;
+    return start > 0 ? start : length;
 }
 
 }  // namespace
@@ -72,11 +74,7 @@ void ShowFittedMarkup(UxLabel& label, std::string_view markup, std::string_view 
         // The cut ends right after a character that is read, so that no tag is split, none is left to style
         // only the dots, and no space stands before them.
         count = KeepFiguresWhole(count, static_cast<int>(shown.size()), [&](int i) { return shown[i].code; });
-        while (count > 0 && shown[count - 1].code == U' ') --count;
-        if (count == 0) {
-            label.set_text(std::string(before) + "..");
-            return;
-        }
+        while (count > 1 && shown[count - 1].code == U' ') --count;
         const UxText::StyledCharacter& last = shown[count - 1];
         std::string head(markup.substr(0, last.offset));
         AppendCodePoint(head, last.code);

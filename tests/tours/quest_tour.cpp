@@ -294,6 +294,37 @@ TEST_F(QuestTour, ABookClaimAnsweredAsItIsAskedAgainIsPaidOnce) {
     EXPECT_EQ(TextOf(InLine(2, "Reward/BgGraph")), "100 / 1,000");
 }
 
+// The book gives up on one line's star and another line's star is claimed before the first one's answer
+// comes: the lobby answers in turn, so the first answer takes the first line's star, and the second line's
+// own answer, late, the second's. Neither line offers its claim again, open or opened again.
+TEST_F(QuestTour, AStarClaimedWhileAnotherStarsAnswerIsOnItsWayIsTakenByItsOwn) {
+    Arrive(Beginner().Then(Reached(kFirstSpinMission, 100)).Then(Reached(kFirstChipMission, 200'000'000)));
+    const auto expectTaken = [] {
+        for (const int line : {2, 3}) {
+            SCOPED_TRACE(line);
+            EXPECT_TRUE(IsShown(InLine(line, "Star_On/Left")));
+            EXPECT_FALSE(CanTap(InLine(line, "Reward/BtnClaim")));
+        }
+        EXPECT_FALSE(IsShown("Tab_2/IcoNew"));
+    };
+    servers.Next<BookClaim>().Lag(33);
+    Tap(InLine(2, "Reward/BtnClaim"));
+    WaitUntilGone(kBlock, kQuestReplyLimit);
+    Wait(0.5);
+    Tap(InLine(3, "Reward/BtnClaim"));
+    WaitUntilGone(kBlock, 10);
+    Wait(4);
+    expectTaken();
+    EXPECT_EQ(servers.Count<BookClaim>(), 2);
+    EXPECT_GT(servers.Balance(), chips);
+    ExpectLedger(servers.Balance(), servers.Balance(Currency::Gems));
+
+    Close();
+    Open();
+    expectTaken();
+    EXPECT_EQ(servers.Count<BookClaim>(), 2);
+}
+
 TEST_F(QuestTour, ClaimsLightTheStarsAndTheThirdStampsTheLine) {
     Arrive(Beginner()
                .Then(Reached(kFirstSpinMission, 10'000))

@@ -9,6 +9,7 @@
 
 template <class Ask, class Reply>
 class UnansweredAsks;
+struct CLLSGetUserAchievementsRewardAck;
 struct CLLSGetUserDailyQuestRewardAck;
 
 class QuestItem;
@@ -47,6 +48,9 @@ public:
     static void TakeLateClaim(const CLLSGetUserDailyQuestRewardAck& reply);
     // A daily quest that the lobby paid to another claim's wait is claimed, as a late answer claims it.
     static void MarkClaimed(int number);
+    // A book claim that the lobby answered after its wait gave up. A paid one's star is taken, in this window
+    // too when it is open, so that its line offers it no more; its chips and gems are the caller's to credit.
+    static void TakeLateStarClaim(const CLLSGetUserAchievementsRewardAck& reply);
 
 private:
     Handle<Node> TabNode(TAB_TYPE type) const;
@@ -70,6 +74,9 @@ private:
     void TrytoRewardAchievement(Handle<Scroll_Achievements> row);
     Routine RequestRewardAchievements(Handle<Scroll_Achievements> row);
     Routine ReloadBook();
+    // Records the star of the book's line of mission `index` as claimed, when the line still offers it, and
+    // redraws the open window's row of it. Gives the row, when one shows it.
+    static Handle<Scroll_Achievements> TakeStar(int index);
 
     TAB_TYPE currentTab_ = TAB_TYPE::END;
     bool isOpen_ = false;  // it has been opened before

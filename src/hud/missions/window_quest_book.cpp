@@ -1,14 +1,19 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/log/debug.h"
 #include "hud/missions/scroll_achievements.h"
 #include "hud/missions/window_quest.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "net/connections/lobby_server.h"
+#include "net/connections/unanswered_asks.h"
 #include "net/lobby/quests.h"
 #include "platform/core/clock.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
 
 using LobbyServerUtil::Send_Routine;
@@ -25,6 +30,17 @@ constexpr float kScrollRate = 4;  // of the remaining distance, in a second
 int ScrollDistanceTo(int line, int lineCount) {
     if (line < kLinesInView) return 0;
     return line < lineCount - 2 ? (line - 2) * kLinePitch + 25 : (lineCount - 5) * kLinePitch + 34;
+}
+
+// The book's claims, by mission index, whose replies the lobby still owes.
+UnansweredAsks<int, CLLSGetUserAchievementsRewardAck> unansweredStarClaims;
+
+// The stars paid while the book is being reloaded: the list that comes may have been made before them.
+std::vector<int> starsPaidDuringReload;
+int reloadsUnderway = 0;
+
+void NotePaidStar(int index) {
+    if (reloadsUnderway > 0) starsPaidDuringReload.push_back(index);
 }
 
 // Credits at once; the flights only show it.
@@ -86,13 +102,24 @@ Routine WINDOW_Quest::RequestRewardAchievements(Handle<Scroll_Achievements> row)
     const Handle<Node> button = row->claimButton();
     Block_Active(true);
     const auto reply = New<CLLSGetUserAchievementsRewardAck>();
+    unansweredStarClaims.Sent(mission->infoindex);
     co_yield Send_Routine(New<CLLSGetUserAchievementsRewardReq>(mission->infoindex), reply);
 
+    if (!reply->answered()) unansweredStarClaims.GaveUp();
+    // The answer of a claim that gave up before this one, when one is owed: that line's star is the one paid,
+    // and this one's comes with the reply after.
+    const int answered = reply->answered() ? unansweredStarClaims.Answered(mission->infoindex) : 0;
     const bool isGranted =
         reply->answered() && reply->m_Result == CLLSGetUserAchievementsRewardAck::ResultType::SUCCESS;
-    if (isGranted) {
+    if (isGranted && answered != mission->infoindex) {
+        const Handle<Scroll_Achievements> paid = TakeStar(answered);
+        co_yield PayReward(paid ? paid->claimButton() : button,
+                           BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0),
+                           reply->m_iAddRewardGem);
+    } else if (isGranted) {
         co_yield PayReward(button, BigInteger::TryParse(reply->m_iAddRewardMoney).value_or(0),
                            reply->m_iAddRewardGem);
+        NotePaidStar(mission->infoindex);
         const auto next = AchievementManager::instance()->GetRewardAchievementPacket(mission);
         // The list may have rolled on meanwhile, and given the row another line.
         if (row->achieveinfo == mission) {
@@ -116,9 +143,45 @@ Routine WINDOW_Quest::RequestRewardAchievements(Handle<Scroll_Achievements> row)
 
 Routine WINDOW_Quest::ReloadBook() {
     const auto reply = New<CLLSGetUserAchievementsListAck>();
+    ++reloadsUnderway;
     co_yield Send_Routine(New<CLLSGetUserAchievementsListReq>(true), reply);
+    --reloadsUnderway;
+    const std::vector<int> paid =
+        reloadsUnderway == 0 ? std::exchange(starsPaidDuringReload, {}) : starsPaidDuringReload;
     if (!reply->answered()) co_return;
     AchievementManager::instance()->Seed(reply->m_AchievementsList);
+    for (const int index : paid) TakeStar(index);
     scroll_->Reset(true, true);
     RefreshBadges();
+}
+
+void WINDOW_Quest::TakeLateStarClaim(const CLLSGetUserAchievementsRewardAck& reply) {
+    const std::optional<int> index = unansweredStarClaims.TakeLate();
+    if (reply.m_Result == CLLSGetUserAchievementsRewardAck::ResultType::SUCCESS && index) TakeStar(*index);
+}
+
+Handle<Scroll_Achievements> WINDOW_Quest::TakeStar(int index) {
+    AchievementManager& book = *AchievementManager::instance();
+    // Only a line that still offers the star: a book seeded again since the claim shows what the server
+    // recorded.
+    const auto line = std::ranges::find_if(book.activeAchievementList, [index](const auto& mission) {
+        return mission->infoindex == index && mission->missionState == MISSION_STATES::ENABLE_REWARD;
+    });
+    if (line == book.activeAchievementList.end()) return {};
+    NotePaidStar(index);
+    const Ref<AchievementManager::MissionInfo> mission = *line;
+    const auto next = book.GetRewardAchievementPacket(mission);
+    if (const auto lobby = WINDOW_LOBBY::Find()) lobby->RefreshUI();
+    const auto window = GUIController::instance()->GetWindow<WINDOW_Quest>(WINDOW_KEY::quest);
+    if (!window) return {};
+    Handle<Scroll_Achievements> shown;
+    for (const auto& item : window->scroll_->ActiveItems()) {
+        const Handle<Scroll_Achievements> row = item.As<Scroll_Achievements>();
+        if (row->achieveinfo != mission) continue;
+        row->achieveinfo = next;
+        row->UpdateItem(true, false);
+        shown = row;
+    }
+    window->RefreshBadges();
+    return shown;
 }

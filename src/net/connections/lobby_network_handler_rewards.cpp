@@ -47,6 +47,7 @@ void OnLateQuestReward(const Ref<CLLSGetUserDailyQuestRewardAck>& ack) {
 }
 
 void OnLateAchievementReward(const Ref<CLLSGetUserAchievementsRewardAck>& ack) {
+    WINDOW_Quest::TakeLateStarClaim(*ack);
     if (ack->m_Result != CLLSGetUserAchievementsRewardAck::ResultType::SUCCESS) return;
     CreditLateChips(ack->m_iAddRewardMoney);
     CreditLateGems(ack->m_iAddRewardGem);

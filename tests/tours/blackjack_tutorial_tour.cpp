@@ -54,15 +54,17 @@ protected:
     int ServerStage() { return servers.player().State<standin::Tutorials>().blackjack; }
     uint8_t StoredStage() { return DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage; }
 
-    // A hint's text lies whole within the screen, however near an edge its control is.
+    // A hint's text lies whole within the screen, however near an edge its control is, and clear of the
+    // edge, which it would seem cut off by.
     static void ExpectTheHintOnScreen(BlackjackStep step) {
         const Handle<Node> tip = FindShown("WINDOW_ToolTip/Bg/Touch/Label/Tip");
         if (!tip) return;
+        constexpr Vector2 kClear{8 / Screen::kSize.x, 8 / Screen::kSize.y};
         const Handle<Camera> camera = GUIController::instance()->camera;
         for (const Vector3& corner : tip->GetComponent<UxWidget>()->worldCorners()) {
             const Vector3 at = camera->WorldToViewportPoint(corner);
-            EXPECT_TRUE(at.x >= -0.001f && at.x <= 1.001f && at.y >= -0.001f && at.y <= 1.001f)
-                << EnumName(step) << " " << at.x << " " << at.y;
+            EXPECT_TRUE(at.x >= kClear.x && at.x <= 1 - kClear.x && at.y >= kClear.y && at.y <= 1 - kClear.y)
+                << EnumName(step) << " " << at.x * Screen::kSize.x << " " << at.y * Screen::kSize.y;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ui/windows/window_tooltip_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "flow/content/content_pack_manager.h"
 #include "framework/utils/texts.h"
@@ -25,6 +26,9 @@ namespace {
 
 constexpr Vector2 kBetSpotSize{118, 118};
 constexpr float kRevertedArrowDrop = 100;
+// A box moved in from an edge stands this far inside it, in screen pixels: one that touches the edge reads
+// as cut off, however whole its frame is.
+constexpr float kScreenEdgeGap = 10;
 
 // The groups that a shape shows or, where it shows only some of a group's children, those.
 std::vector<std::string_view> PartsOf(TOOLTIPTYPE type) {
@@ -106,8 +110,11 @@ void Shift(Handle<Node> node, Vector3 by) {
 Vector3 KeepOnScreen(Handle<Node> box, Handle<UxWidget> tip) {
     const Handle<GUIController> gui = GUIController::instance();
     if (!tip || !gui || !gui->camera) return {};
-    const Vector3 low = gui->camera->ViewportToWorldPoint({0, 0, 0});
-    const Vector3 high = gui->camera->ViewportToWorldPoint({1, 1, 0});
+    const Vector3 corner = gui->camera->ViewportToWorldPoint({0, 0, 0});
+    const Vector3 opposite = gui->camera->ViewportToWorldPoint({1, 1, 0});
+    const float gap = kScreenEdgeGap * std::abs(opposite.y - corner.y) / Screen::kSize.y;
+    const Vector3 low{std::min(corner.x, opposite.x) + gap, std::min(corner.y, opposite.y) + gap, 0};
+    const Vector3 high{std::max(corner.x, opposite.x) - gap, std::max(corner.y, opposite.y) - gap, 0};
     Vector3 least = tip->worldCorners()[0], most = least;
     for (const Vector3& corner : tip->worldCorners()) {
         least = {std::min(least.x, corner.x), std::min(least.y, corner.y), 0};
@@ -117,8 +124,7 @@ Vector3 KeepOnScreen(Handle<Node> box, Handle<UxWidget> tip) {
         if (from < lowest) return lowest - from;
         return to > highest ? highest - to : 0.0f;
     };
-    const Vector3 by{inward(least.x, most.x, std::min(low.x, high.x), std::max(low.x, high.x)),
-                     inward(least.y, most.y, std::min(low.y, high.y), std::max(low.y, high.y)), 0};
+    const Vector3 by{inward(least.x, most.x, low.x, high.x), inward(least.y, most.y, low.y, high.y), 0};
     if (by.x != 0 || by.y != 0) box->set_position(box->position() + by);
     return by;
 }

@@ -259,6 +259,12 @@ void Tour::Tap(std::string_view path) {
     Hold(path, kTapSeconds);
 }
 
+Vector2 Tour::MiddleOf(std::string_view path) {
+    const auto points = ScreenPoints(WaitUntilShown(path));
+    if (points.empty()) GiveUp(fmt::format("{} is not on screen", path));
+    return points.front();
+}
+
 void Tour::TapAt(Vector2 screenPoint) {
     Touch(screenPoint, screenPoint, kTapSeconds);
 }

@@ -35,6 +35,8 @@ protected:
     void TapAt(Vector2 screenPoint);
     // Where Tap would touch the node, once it can be tapped.
     Vector2 PointOf(std::string_view path) { return WaitUntilTappable(path); }
+    // The middle of the shown node on screen, whatever lies over it there.
+    Vector2 MiddleOf(std::string_view path);
     void Hold(std::string_view path, double seconds);
     // A finger put down and left there, and lifted later, wherever it then is.
     void PressAt(Vector2 screenPoint);

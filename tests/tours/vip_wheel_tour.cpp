@@ -10,6 +10,7 @@
 #include "standin/social/star_friends.h"
 #include "standin/web/promotions.h"
 #include "support/game_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr std::string_view kVipWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/T
 constexpr std::string_view kVipWheelPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kVipWheelBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kThanksOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kBaccaratTile = "WINDOW_Lobby/.../Games/TableGame/Baccarat";
 
 // After the free wheel of a new day, the paid one is offered.
 class VipWheelTour : public GameTour {
@@ -221,8 +223,9 @@ TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
 // A slow store server takes the payment after the game gave up on its answer and said that the purchase did
 // not go through. The store delivers the receipt at the next start, which is the next day: the lobby has it
 // granted after that day's offer has gone, and the spin that it pays for is played as soon as its thank-you
-// is closed, once, over the star friends' gifts that the lobby shows meanwhile. That day's offer cannot sell
-// another while the store holds the receipt: it says so, and takes nothing.
+// is closed, once, over the star friends' gifts that the lobby shows meanwhile, none of which answers a touch
+// until it goes; closed before its collect, it still leaves its prize on the balance. That day's offer cannot
+// sell another while the store holds the receipt: it says so, and takes nothing.
 TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
     EarlierRun([&] {
         OpenTheOffer();
@@ -248,7 +251,21 @@ TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
         Tap(kVipWheelClose);
         WaitUntilShown(kThanksOk, kLoadingLimit);
         Tap(kThanksOk);
-        CollectTheOwedSpin();
+        WaitUntilShown(kVipWheelCollect, 20);
+        EXPECT_EQ(servers.player().Ledger().back().reason, "VIP wheel");
+        // The lobby around the wheel takes no touch.
+        for (const Spot& spot : TappableSpots())
+            EXPECT_TRUE(spot.node->IsInside(FindShown("WINDOW_WHEELVIP"))) << spot.node->path() << " is live";
+        TapAt(MiddleOf(kBaccaratTile));
+        Wait(2);
+        EXPECT_TRUE(IsInLobby());
+        EXPECT_FALSE(IsShown("WINDOW_Channel"));
+        EXPECT_TRUE(CanTap(kVipWheelCollect));
+        // Gone before its collect, the wheel leaves its prize on the balance that the top bar shows, once.
+        GUIController::instance()->CloseWindow(WINDOW_KEY::dailywheel_vip);
+        WaitUntilGone("WINDOW_WHEELVIP");
+        Wait(2);
+        ExpectBalancesAsTheServers();
     });
     servers.player().State<standin::DailyRewards>().isBonusDue = true;
     const BigInteger before = servers.Balance();

@@ -49,6 +49,7 @@ void VipWheelStage::Bind(Handle<Node> root, Component& owner) {
 
 void VipWheelStage::Reset(int first) {
     is_collect = false;
+    reward_chip = 0;
     for (int i = 0; i < kSegments; ++i) wheel_degree[i] = 3 + 30 * i;
     tf_wheel->set_localEulerAngles({0, 0, kFirstAngle});
     anim->set_enabled(true);
@@ -122,4 +123,11 @@ void VipWheelStage::Collect() {
     const Handle<TopBarBase> bar = TopBarBase::Find();
     Utils::ChipEffect(tf_btn_collect, bar ? bar->chips_trans : nullptr, bar ? bar->money : nullptr,
                       reward_chip);
+}
+
+void VipWheelStage::CreditUncollected() {
+    if (reward_chip.isZero() || std::exchange(is_collect, true)) return;
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + reward_chip);
+    Utils::SetBalaceText();
 }

@@ -35,6 +35,9 @@ public:
     bool Step();
     // The first press only: the total flies to the top bar from the collect button.
     void Collect();
+    // The service credited the total as it chose the segment: a wheel that goes before its collect still
+    // puts it on the balance, without the flight, and only once.
+    void CreditUncollected();
 
     int mode = MODE_NONE;
     float time = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/answer.h"
 #include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_texture.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -48,6 +49,7 @@ void WINDOW_DailyWheelVIP::Init(WINDOW_KEY key, Handle<Node> parent, std::string
 
 void WINDOW_DailyWheelVIP::OpenWindow() {
     WINDOWBase_Package::OpenWindow();
+    if (windowBlack) windowBlack->node()->SetActive(isOpenedForOwed_);
     stage_.Reset(VipWheelStage::MODE_NONE);
     _bFinishPurchase = true;
     obj_close_popup->SetActive(false);
@@ -175,6 +177,7 @@ void WINDOW_DailyWheelVIP::OnClickCollect() {
 }
 
 void WINDOW_DailyWheelVIP::CloseWindow() {
+    stage_.CreditUncollected();
     isOpenedForOwed_ = false;
     ProcWheel::Close();
     WINDOWBase_Package::CloseWindow();

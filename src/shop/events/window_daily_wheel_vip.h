@@ -27,6 +27,8 @@ public:
     void OpenWindow() override;
     void CloseWindow() override;
     void OnEscape() override {}
+    // Its dim takes the touches around it only where it opened for a spin owed.
+    bool IsBackground() const override { return WINDOWBase_Package::IsBackground() && isOpenedForOwed_; }
     void OnFrame() override;
     void BuyOK(bool bSucPurchase) override;
 

@@ -14,6 +14,7 @@
 #include "standin/account/welcome_back.h"
 #include "standin/web/promotions.h"
 #include "support/game_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -346,6 +347,42 @@ TEST_F(ScratchDayTour, TheBackKeyBeforeTheFlightStillShowsTheTotal) {
     PressBack();
     WaitUntilGone("WINDOW_Scratch");
     EXPECT_FALSE(IsShown(kPass));
+    EXPECT_EQ(DB::Account().balance.value() - shown, won.amount);
+    ExpectBalancesAsTheServers();
+}
+
+// The pass bought in its fifth phase owes four VIP days, of which the second spins the VIP wheel.
+class WheelDayTour : public AttendanceTour {
+protected:
+    void SetUp() override {
+        LogInOn(February(12));
+        Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+        Tap(kAttendancePay);
+        WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
+        Tap(PassDay("VIP", 2));
+        WaitUntilShown(kWheelCollect, 15);
+    }
+};
+
+// The service has paid the wheel as its result shows. Nothing round the wheel takes a touch, and a wheel that
+// the game closes before its collect still leaves its total on the balance that the top bar shows, once.
+TEST_F(WheelDayTour, AWheelClosedBeforeItsCollectStillShowsItsTotal) {
+    const standin::LedgerEntry won = servers.player().Ledger().back();
+    EXPECT_EQ(won.reason, "attendance pass wheel");
+    const BigInteger shown = DB::Account().balance.value();
+    for (const Spot& spot : TappableSpots())
+        EXPECT_TRUE(spot.node->IsInside(FindShown("WINDOW_WHEELVIP"))) << spot.node->path() << " is live";
+    TapAt(MiddleOf("WINDOW_Lobby/.../Games/TableGame/Baccarat"));
+    TapAt(MiddleOf("WINDOW_UI/Chip/Btn"));
+    PressBack();
+    Wait(2);
+    EXPECT_TRUE(IsInLobby());
+    EXPECT_TRUE(CanTap(kWheelCollect));
+    EXPECT_EQ(DB::Account().balance.value(), shown);
+
+    GUIController::instance()->CloseWindow(WINDOW_KEY::wheel_vip);
+    WaitUntilGone("WINDOW_WHEELVIP");
+    Wait(2);
     EXPECT_EQ(DB::Account().balance.value() - shown, won.amount);
     ExpectBalancesAsTheServers();
 }

@@ -46,6 +46,7 @@ void WINDOW_WheelVip::OnClickCollect() {
 }
 
 void WINDOW_WheelVip::CloseWindow() {
+    stage_.CreditUncollected();
     ProcWheel::Close();
     WINDOWBase::CloseWindow();
 }

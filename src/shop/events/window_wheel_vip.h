@@ -4,7 +4,8 @@
 #include "ui/window_base.h"
 
 // A day of the attendance pass that spins the VIP wheel. The service has chosen the segment and credited the
-// total; the window spins onto it, and once the player has collected, opens the pass again.
+// total; the window spins onto it, and once the player has collected, opens the pass again. Closed by the
+// game before that, it still puts the total on the balance that the top bar shows.
 class WINDOW_WheelVip final : public WINDOWBase {
 public:
     static Handle<WINDOW_WheelVip> Register();

@@ -55,6 +55,8 @@ protected:
     // Where the player sees a hand's cards and its total's plate, in screen pixels; empty when not shown.
     static Rect CardsOnScreen(int hole, int hand);
     static Rect TotalOnScreen(int hole, int hand);
+    // The corner of each of a hand's cards where its rank and suit are printed, in screen pixels.
+    static std::vector<Rect> CardCornersOnScreen(int hole, int hand);
     // Every total shown sits just above its own hand's cards, over them, and covers no other hand's cards
     // nor the shoe.
     static void ExpectEachTotalOverItsHand();

@@ -99,6 +99,57 @@ TEST_F(BlackjackTableTour, AnotherPlayersBetShowsClearOfTheSeatBelowIt) {
     EXPECT_TRUE(box(others).Intersection(box(name)).isEmpty());
 }
 
+// The marks shown over a hand leave the rank and suit in the corner of each of its cards in sight, and keep
+// apart from each other: the note that a hand stood on 21 with the win that follows it, and a blackjack on
+// the player's seat and on the seat beside it.
+TEST_F(BlackjackTableTour, TheMarksOverAHandLeaveItsCardsCornersInSight) {
+    const auto expectClear = [](int hole, std::initializer_list<Handle<Node>> marks) {
+        const std::vector<Rect> corners = CardCornersOnScreen(hole, 0);
+        ASSERT_FALSE(corners.empty());
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const Handle<Node>& mark : marks) {
+            ASSERT_TRUE(mark->activeInHierarchy()) << mark->name;
+            const Rect plate = MarkOnScreen(mark);
+            for (size_t card = 0; card < corners.size(); ++card)
+                EXPECT_TRUE(plate.Intersection(corners[card]).isEmpty())
+                    << mark->name << " covers the corner of card " << card + 1 << " of hole " << hole;
+            for (const auto& [other, box] : shown)
+                EXPECT_TRUE(plate.Intersection(box).isEmpty()) << mark->name << " over " << other;
+            shown.emplace_back(mark->name, plate);
+        }
+    };
+    EnterAndBet();
+    const int mine = Table()->myPlayerIndex;
+    const int beside = mine == 0 ? 1 : 0;
+    // The player 5 and 6, hit to 21 with a ten; the seat beside an ace and a king; the dealer 9 and 8.
+    DealInOrder(Card(13), {Card(5), Card(6, 1)}, {Card(14, 2), Card(13, 3)}, Card(9, 1), Card(8, 3),
+                {Card(10, 2)});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    const Handle<BlackJackCardScore> other = Table()->tableMgr->holeInfos.at(beside).gameSetInfos.at(0);
+    ASSERT_TRUE(other->blackJack->activeInHierarchy());
+    expectClear(beside, {other->blackJack});
+    Decide("Hit");
+    const Handle<BlackJackCardScore> score = Table()->tableMgr->holeInfos.at(mine).gameSetInfos.at(0);
+    WaitFor("the stand on 21", [&] { return score->autoStand->activeInHierarchy(); }, 30);
+    Wait(1);
+    Shot("blackjack_stood_on_21");
+    expectClear(mine, {score->autoStand});
+    WaitFor("the win", [&] { return score->win->activeInHierarchy(); }, 60);
+    Wait(0.5);
+    Shot("blackjack_stood_on_21_and_won");
+    expectClear(mine, {score->autoStand, score->win});
+
+    // The next round deals the player a blackjack.
+    WaitForBetting();
+    DealInOrder(Card(13), {Card(14), Card(13, 1)}, {Card(10, 2), Card(8, 3)}, Card(9, 1), Card(8, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitFor("the blackjack", [&] { return score->blackJack->activeInHierarchy(); }, 30);
+    Wait(1);
+    Shot("blackjack_players_blackjack");
+    expectClear(mine, {score->blackJack});
+}
+
 // A soft total shows both its numbers over the plate, not under it.
 TEST_F(BlackjackTableTour, ASoftTotalShowsBothItsNumbersOverItsPlate) {
     BetAndDeal({Card(14), Card(3, 1)}, Card(9, 1), Card(8, 3));

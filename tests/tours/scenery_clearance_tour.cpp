@@ -271,4 +271,21 @@ TEST_F(SceneryTour, TheDecorationsStandClearOfWhatTheRoomDrawsOverThem) {
     }
 }
 
+// Buffalo Plains' bison stand on the plain above the wheat, which stood among the legs of the left-hand one.
+TEST(SceneryDescriptions, BuffaloPlainsBisonStandClearOfTheWheat) {
+    const std::vector<Decoration> decorations =
+        Decorations(ReadDescription(MachinesFolder() / "vevereruredari.machine.xml"));
+    int bison = 0;
+    for (const Decoration& animal : decorations) {
+        if (animal.kind != "🦬") continue;
+        ++bison;
+        for (const Decoration& wheat : decorations) {
+            if (wheat.kind == "🌾")
+                EXPECT_TRUE(animal.area.Intersection(wheat.area).isEmpty())
+                    << wheat.what << " meets " << animal.what;
+        }
+    }
+    EXPECT_EQ(bison, 2);
+}
+
 }  // namespace

@@ -288,4 +288,26 @@ TEST(SceneryDescriptions, BuffaloPlainsBisonStandClearOfTheWheat) {
     EXPECT_EQ(bison, 2);
 }
 
+// Christmas Gifts' gifts keep a little way off the chat button and the mascot on either side of them, where
+// they stood against their edges.
+TEST_F(SceneryTour, ChristmasGiftsKeepOffTheButtonsBesideThem) {
+    constexpr float kApart = 8;
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::CHRISTMAS_GIFTS);
+    ShotOf("gifts");
+    const std::map<std::string, Rect> buttons = {
+        {"the chat button", InSceneryPixels(AreaOf("WINDOW_Chat/Chat/Open/Face"))},
+        {"the mascot", InSceneryPixels(AreaOf("WINDOW_GAMEUI/.../MiniOffer/Nalia"))}};
+    int gifts = 0;
+    for (const Decoration& gift :
+         Decorations(ReadDescription(MachinesFolder() / "christmasgifts.machine.xml"))) {
+        if (gift.kind != "🎁") continue;
+        ++gifts;
+        const Rect around{gift.area.min - Vector2{kApart, kApart}, gift.area.max + Vector2{kApart, kApart}};
+        for (const auto& [button, area] : buttons)
+            EXPECT_TRUE(around.Intersection(area).isEmpty()) << gift.what << " stands against " << button;
+    }
+    EXPECT_EQ(gifts, 4);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
+#include "slot/engine/slot_tables.h"
 #include "support/room_tour.h"
 
 namespace {
@@ -322,6 +323,21 @@ TEST_F(RoomEntryTour, TrackingPagesAreCalledOneAtATimeAndPastAFailure) {
     std::vector<std::string> queries;
     for (const auto& request : servers.ReceivedWeb("queued")) queries.push_back(request.query);
     EXPECT_THAT(queries, testing::ElementsAre("n=1", "n=2", "n=34", "n=5"));
+}
+
+class SlowContentHostTour : public RoomTour {};
+
+// The manifest that the start-up waited for in vain comes with the second asking, after the login: the tables
+// that the rooms read as they open are there all the same.
+TEST_F(SlowContentHostTour, AManifestThatComesLateStillGivesTheMachinesTheirTables) {
+    servers.NextWeb("Linux/Linux").Ignore();
+    LoginAs(Veteran());
+    EnterMachine();
+    EXPECT_FALSE(SlotTables::PayLineColors().empty());
+    Access()->GoToLobby();
+    WaitForReturn();
+    EnterMachine();
+    EXPECT_FALSE(SlotTables::PayLineColors().empty());
 }
 
 }  // namespace

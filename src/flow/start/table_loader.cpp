@@ -123,12 +123,18 @@ std::string TableLoader::ArchiveNameIn(std::string_view versionFile) {
 Routine TableLoader::Patching() {
     ShowLoadingText();
     co_yield UpdateArchive();
+    // The shell keeps the pack of tables for the run, which the rooms read from as they open, once it has
+    // taken its own tables from it. A manifest that came too late for the shell leaves the keeping to here.
+    const bool isManifestLate = !ContentPackManager::manifest();
     co_yield PatchSystem::RetryManifest();
 
     const std::string pack(TableFiles::kPack);
-    if (std::ranges::count(PatchSystem::GetAutoPatchList(), pack) == 0) co_return;
-    co_yield PatchSystem::PatchAsync(pack);
-    std::erase(PatchSystem::GetAutoPatchList(), pack);
+    if (std::ranges::count(PatchSystem::GetAutoPatchList(), pack) > 0) {
+        co_yield PatchSystem::PatchAsync(pack);
+        std::erase(PatchSystem::GetAutoPatchList(), pack);
+    }
+    if (isManifestLate && ContentPackManager::manifest())
+        co_yield ContentPackManager::KeepContentPackAsync(pack);
 }
 
 Routine TableLoader::LoadTables(Action<bool> onDone) {

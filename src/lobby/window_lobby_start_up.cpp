@@ -360,6 +360,8 @@ Routine WINDOW_LOBBY::ConfirmPendingPurchase(std::string receipt) {
     co_yield Seconds(kPauseAfterPurchase);
 
     if (HasGameToContinue()) {
+        // A spin that the receipt paid for plays out first: the game left would end the wheel unseen.
+        co_yield WaitWhile([] { return WINDOW_DailyWheelVIP::OpenedForOwedSpin() != nullptr; });
         LobbyScene::instance()->ReturnToLastGame();
     } else {
         ShowLobby();

@@ -1,6 +1,8 @@
 #include "framework/utils/money.h"
 #include "hud/prizes/proc_wheel.h"
 #include "model/db/account.h"
+#include "net/game/rooms.h"
+#include "net/lobby/session.h"
 #include "net/lobby/store.h"
 #include "platform/core/format.h"
 #include "platform/device/desktop/desktop_store.h"
@@ -274,6 +276,38 @@ TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
     EXPECT_EQ(servers.player().Ledger().back().reason, "daily wheel");
     EXPECT_GT(servers.Balance(), before);
     EXPECT_FALSE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
+}
+
+// The store takes the payment late, and the app ends at a machine. At the next start the lobby has the
+// receipt granted before it leads back to that machine: the spin plays there first, and the machine comes
+// after it.
+TEST_F(VipWheelLeftTour, ASpinPaidForBeforeTheAppEndedAtAMachinePlaysBeforeTheMachineComesBack) {
+    EarlierRun([&] {
+        OpenTheOffer();
+        servers.NextWeb("/store/purchases").Delay(60);
+        Tap(kVipWheelBuy);
+        Tap(kVipWheelPay);
+        WaitUntilShown(kBoxRight, 40);
+        Tap(kBoxRight);
+        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+    });
+    servers.Edit<CLLSLoginAck>([](auto& login) {
+        login.m_nLastLoginGameServerNo = standin::Addresses::kGameServerNo;
+        login.m_byLastPlayingGameNo = 3;
+        login.m_byLastPlayingGameGrade = 1;
+    });
+    servers.Next<QuickEnterGameRoomReq>().Refuse<EnterSlotRoomAck>(10);
+    Launch();
+    Tap(kGuestButton);
+    WaitUntilShown(kThanksOk, kLoadingLimit);
+    Tap(kThanksOk);
+    WaitUntilShown(kVipWheelCollect, 20);
+    EXPECT_EQ(servers.Count<QuickEnterGameRoomReq>(), 0);
+    Tap(kVipWheelCollect);
+    WaitUntilGone("WINDOW_WHEELVIP", 4);
+    WaitFor("the way back to the machine", [&] { return servers.Count<QuickEnterGameRoomReq>() == 1; });
+    Wait(2);
+    ExpectBalancesAsTheServers();
 }
 
 TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {

@@ -1,6 +1,10 @@
 #include "support/slot_tour.h"
 
+#include <cmath>
+#include <numbers>
 #include <span>
+
+#include <gtest/gtest.h>
 
 #include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
@@ -8,12 +12,15 @@
 #include "model/db/packet.h"
 #include "net/game/slot.h"
 #include "platform/core/format.h"
+#include "platform/render/camera.h"
 #include "platform/widgets/ux_label.h"
 #include "slot/engine/reel_base.h"
 #include "slot/engine/slot_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/machines/ridodir_adir_rules.h"
 #include "slot/room/window_slot_ui.h"
+#include "support/pictures.h"
+#include "ui/gui_controller.h"
 #include "ui/top_bar_base.h"
 
 namespace {
@@ -206,4 +213,36 @@ void SlotTour::ExpectReelsShowTheResult() {
         }
         EXPECT_EQ(shown, expected);
     }
+}
+
+std::vector<Vector2> SlotTour::OnEachSegment(int count, float first, float step, float radius) {
+    std::vector<Vector2> points;
+    for (int segment = 0; segment < count; ++segment) {
+        const float angle = (first + step * static_cast<float>(segment)) * std::numbers::pi_v<float> / 180;
+        points.push_back(Vector2{std::sin(angle), std::cos(angle)} * radius);
+    }
+    return points;
+}
+
+int SlotTour::PaleGoldOnWheel(const Handle<Node>& face, std::span<const Vector2> points, int inSight) {
+    constexpr int kAround = 4;
+    const Image picture = TakePicture();
+    const Handle<Camera> camera = GUIController::instance()->camera;
+    int pale = 0, shown = 0;
+    for (const Vector2& point : points) {
+        const Vector3 seen = camera->WorldToScreenPoint(face->TransformPoint({point.x, point.y, 0}));
+        const int column = static_cast<int>(seen.x), row = picture.height() - static_cast<int>(seen.y);
+        if (row < kAround || row >= picture.height() - kAround || column < kAround ||
+            column >= picture.width() - kAround)
+            continue;
+        ++shown;
+        for (int y = row - kAround; y <= row + kAround; ++y) {
+            for (int x = column - kAround; x <= column + kAround; ++x) {
+                const Color pixel = picture.GetPixel(x, y);
+                pale += pixel.r > 0.9f && pixel.g > 0.82f && pixel.b > 0.5f && pixel.b < 0.8f;
+            }
+        }
+    }
+    EXPECT_GE(shown, inSight) << "too little of the wheel in sight";
+    return pale;
 }

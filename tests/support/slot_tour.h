@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "slot/room/slot_controller.h"
 #include "support/game_tour.h"
 
@@ -55,6 +57,13 @@ protected:
         Ref<RESULT_SLOT_REEL> result;
     };
     static std::vector<ShownResult> ShownResults();
+    // Points on a wheel's face, in the face's own units, one on each of `count` segments at `radius` from the
+    // hub: the first turned `first` degrees clockwise from the top, the others `step` degrees on.
+    static std::vector<Vector2> OnEachSegment(int count, float first, float step, float radius);
+    // Pixels of the pale gold that wheel faces letter their numbers in, within four pixels of each of these
+    // points of the face as the screen shows it now. Points off the screen are left out; at least `inSight`
+    // must show.
+    static int PaleGoldOnWheel(const Handle<Node>& face, std::span<const Vector2> points, int inSight);
     static Handle<SlotController> Room() { return SlotController::instance(); }
     static BigInteger Bet() { return Room()->GetBettingMoney(); }
 

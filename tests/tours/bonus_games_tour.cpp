@@ -22,7 +22,6 @@
 #include "slot/engine/slot_base.h"
 #include "standin/account/tutorials.h"
 #include "standin/slot/tournament_schedule.h"
-#include "support/pictures.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
 
@@ -60,34 +59,6 @@ protected:
     static Vector2 PointOn(std::string_view wheel, float degrees, float radius = 300) {
         const float angle = degrees * std::numbers::pi_v<float> / 180;
         return OnScreen(FindShown(wheel)) + Vector2{std::cos(angle), std::sin(angle)} * radius;
-    }
-
-    // Pixels of the pale gold of the face's lettering within a few pixels of each segment's axis, a third of
-    // the way out from the hub: where nothing but the segment's own colour should show.
-    static int LetteringNearTheHub(std::string_view wheel) {
-        constexpr float kOut = 570 * 0.24f;  // of the face's 570 pixels
-        const Image picture = TakePicture();
-        const Handle<Node> face = FindShown(wheel)->Get("Base_result");
-        const Handle<Camera> camera = GUIController::instance()->camera;
-        int pale = 0, inSight = 0;
-        for (int segment = 1; segment <= 10; ++segment) {
-            const float angle = (90.f - 36.f * segment) * std::numbers::pi_v<float> / 180;
-            const Vector3 seen = camera->WorldToScreenPoint(
-                face->TransformPoint({kOut * std::sin(angle), kOut * std::cos(angle), 0}));
-            const int column = static_cast<int>(seen.x), row = picture.height() - static_cast<int>(seen.y);
-            // The lower segments of the wheel in front run off the foot of the screen.
-            if (row < 4 || row >= picture.height() - 4 || column < 4 || column >= picture.width() - 4)
-                continue;
-            ++inSight;
-            for (int y = row - 4; y <= row + 4; ++y) {
-                for (int x = column - 4; x <= column + 4; ++x) {
-                    const Color pixel = picture.GetPixel(x, y);
-                    pale += pixel.r > 0.9f && pixel.g > 0.82f && pixel.b > 0.5f && pixel.b < 0.8f;
-                }
-            }
-        }
-        EXPECT_GE(inSight, 5);
-        return pale;
     }
 
     static bool IsStopped(std::string_view wheel) {
@@ -132,7 +103,9 @@ TEST_F(BonusTour, TwoWheelsStopWithTheirValuesUnderTheFinger) {
     EXPECT_NEAR(TurnOf(kBonusGamesLeft), 120 - 72, 0.1);
     // Each multiplier's sign stands before its number, never alone under it, where a turned face showed it
     // as a plus.
-    EXPECT_EQ(LetteringNearTheHub(kBonusGamesLeft), 0);
+    EXPECT_EQ(PaleGoldOnWheel(FindShown(kBonusGamesLeft)->Get("Base_result"),
+                              OnEachSegment(10, 54, -36, 570 * 0.24f), 5),
+              0);
     EXPECT_FALSE(IsStopped(kBonusGamesRight));
 
     WaitUntilShown(Format("{0}/Prize_btn", kBonusGamesRight));

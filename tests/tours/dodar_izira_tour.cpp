@@ -149,6 +149,14 @@ TEST_F(PiggyMoneyTour, ThreeBanksFillTheGaugeAndSpinThePigWheel) {
     EXPECT_FALSE(IsShown(kPigWindow)) << "the pig hides meanwhile";
     Wait(2);
     ShotOf("pig_wheel");
+    // Each multiplier's sign stands before its number, never alone under it, where a turned face showed it
+    // as a plus.
+    EXPECT_EQ(PaleGoldOnWheel(FindShown(Format("{0}/WHEEL/Wheels_spin/Numbers", kWheel)),
+                              OnEachSegment(10, 53.5f, 36, 620 * (328 - 66 * 0.8f) / 820), 5),
+              0);
+    EXPECT_EQ(PaleGoldOnWheel(FindShown(Format("{0}/WHEEL/Wheels_spin_02/Numbers", kWheel)),
+                              OnEachSegment(10, 53.5f, 36, 348 * (150 - 54 * 0.8f) / 460), 5),
+              0);
     WaitFor("the wheel to close", [] { return !IsShown(kWheel); }, 60);
     WaitUntilIdle();
     ExpectSettled();

@@ -92,6 +92,11 @@ protected:
         if (!shot.empty()) {
             Wait(4.5);
             ShotOf(Format("{0}_turning", shot));
+            // Each multiplier's sign stands before its number, never alone under it, where a turned face
+            // showed it as a plus.
+            EXPECT_EQ(PaleGoldOnWheel(FindShown(Format("{0}/WHEEL/Wheels_spin/Numbers", kReZidodeVuzeWheel)),
+                                      OnEachSegment(18, 10, 20, 560 * 228.f / 820), 9),
+                      0);
         }
         WaitUntilShown(Format("{0}/WHEEL/PRIZE_Big", kReZidodeVuzeWheel), 12);
         if (!shot.empty()) ShotOf(Format("{0}_stopped", shot));

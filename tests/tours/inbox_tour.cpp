@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
@@ -16,6 +17,7 @@
 #include "standin/lobby/notices.h"
 #include "standin/social/mail.h"
 #include "support/slot_tour.h"
+#include "ui/top_bar_base.h"
 
 namespace {
 
@@ -235,6 +237,37 @@ TEST_F(InboxTour, ChipsPaidWhileAMailsChipsCountUpStayOnTheTopBar) {
     servers.Push(done);
     Wait(3);
     EXPECT_EQ(ShownBalance(), chips + 500'500);
+}
+
+// The chips and the comps of one mail count up on the top bar together, and both reach their totals, in
+// either order of the mail's slots.
+TEST_F(InboxTour, ChipsAndCompsOfOneMailBothReachTheTopBar) {
+    LoginAs(Veteran().Then([](standin::Account& account) {
+        account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1);
+        standin::Deliver(account, {.type = 2,
+                                   .sender = 4242,
+                                   .senderName = "Rosa",
+                                   .text = "Comps first.",
+                                   .items = {Mailbox::kComps, Mailbox::kChips, 0, 0, 0}});
+    }));
+    OpenInbox();
+    for (const int row : {2, 3}) {
+        Open(row);
+        Tap(kReceive);
+        WaitFor("the note", [&] { return BoxText().find("comps") != std::string::npos; });
+        Ok();
+        Wait(3);
+        ExpectLedger();
+        EXPECT_EQ(ShownBalance(), servers.Balance(Currency::Chips)) << "row " << row;
+        const Handle<TopBarBase> bar = TopBarBase::Find();
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->comp->text(),
+                  Utils::GetMoneyStringWithColor(bar->comp, servers.Balance(Currency::Comps),
+                                                 INCREASETYPE::VORINS_THREE_SHORT))
+            << "row " << row;
+        if (IsShown(kMail)) Tap(kMailClose);
+        WaitUntilGone(kMail);
+    }
 }
 
 // The reward's reply is lost with the connection: back in the lobby it is still there to be taken, once.

@@ -224,7 +224,7 @@ Routine EffectManager::AddCompEffect(Handle<Node> trans_start, Handle<Node> tran
     if (const float during = options.during.value_or(0); during != 0) co_yield Seconds(during);
 
     const INCREASETYPE type = options.increaseType.value_or(INCREASETYPE::VORINS_SHORT);
-    Job::StopAndMake(coChipIncrease_, IncreaseChipEffect(addValue, targetval, type, compLabel));
+    Job::StopAndMake(coCompIncrease_, IncreaseChipEffect(addValue, targetval, type, compLabel));
     options.endCallback();
     if (options.bShowGainLabel)
         Job::Make(AddGainLabelEffect(compLabel ? compLabel->node() : trans_end, addValue, sortLayerName));
@@ -282,6 +282,8 @@ void EffectManager::StartIncreaseEffect(BigInteger addValue, BigInteger totalVal
                                         Handle<UxLabel> label) {
     if (type == INCREASETYPE::GEM_SHORT) {
         Job::StopAndMake(coGemIncrease_, IncreaseGemEffect(addValue, totalValue, type, label));
+    } else if (type == INCREASETYPE::VORINS_SHORT) {
+        Job::StopAndMake(coCompIncrease_, IncreaseChipEffect(addValue, totalValue, type, label));
     } else {
         Job::StopAndMake(coChipIncrease_, IncreaseChipEffect(addValue, totalValue, type, label));
     }

@@ -89,7 +89,10 @@ private:
     EffectPool experience_;
     EffectPool rankings_;
     EffectPool gainLabels_;
+    // The chips', the comps' and the gems' count-ups run apart: a new one takes over from one of its kind and
+    // leaves the others to reach their totals.
     Ref<Job> coChipIncrease_;
+    Ref<Job> coCompIncrease_;
     Ref<Job> coGemIncrease_;
     Handle<TopBarBase> topBar_;
     Handle<Node> rewardGem_;

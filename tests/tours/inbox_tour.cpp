@@ -383,6 +383,29 @@ TEST_F(InboxTour, ASlotAskedWhileAnotherSlotsLateAnswerIsOnItsWayIsBookedByItsOw
     EXPECT_EQ(servers.Count<CLLSGetItemInInboxReq>(), 2);
 }
 
+// The chips' slot gives up waiting and Receive asks for the rest while the chips' answer is still on its way.
+// The rest's answer is taken first and tells of all the mail gave; the chips' answer finds its slot emptied
+// and leaves that note up, rather than an empty one over it.
+TEST_F(InboxTour, TheRestAskedWhileASlotsLateAnswerIsOnItsWayLeavesItsNote) {
+    LoginAs(Veteran().Then(
+        [](standin::Account& account) { account.State<standin::Avatar>() = standin::Avatar::Basic(1, 1); }));
+    OpenInbox();
+    Open(2);
+    servers.Next<CLLSGetItemInInboxReq>().Lag(33);
+    Tap(Slot(1));
+    Wait(31);
+    Tap(kReceive);
+    WaitFor("the note", [&] { return BoxText().find("closet") != std::string::npos; }, 10);
+    Wait(1);
+    EXPECT_NE(BoxText().find("chips"), std::string::npos);
+    Ok();
+    WaitUntilGone(kMail);
+    EXPECT_FALSE(IsShown(kBox));
+    ExpectLedger();
+    EXPECT_TRUE(Owns(kJacket));
+    EXPECT_EQ(Listed(2)->m_arrItemList, (std::array<int32_t, 5>{}));
+}
+
 TEST_F(InboxTour, AnOwnedItemGoesBackForComps) {
     LoginAs(WithItemsToReturn());
     const BigInteger comps = servers.Balance(Currency::Comps);

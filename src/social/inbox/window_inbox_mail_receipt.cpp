@@ -79,9 +79,12 @@ void CloseIfShowing(const Ref<MAIL_INFO>& mail) {
 }
 
 // Tells the player while they are in the inbox. Out of it, the count-up says enough.
+// A reply with nothing to tell, as one for a slot that a later reply taken first has emptied already, shows
+// no box, and leaves the note that is up.
 void Tell(std::string text, Action<> then) {
-    if (!GUIController::instance()->GetWindow(WINDOW_KEY::inboxList)) return then ? then() : void();
     while (text.ends_with('\n')) text.pop_back();
+    if (text.empty() || !GUIController::instance()->GetWindow(WINDOW_KEY::inboxList))
+        return then ? then() : void();
     MainScene::instance()->ShowMessageBox(text, std::move(then));
 }
 

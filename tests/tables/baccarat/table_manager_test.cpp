@@ -25,6 +25,9 @@
 #include "net/records/account_records.h"
 #include "net/records/mission_codes.h"
 #include "platform/core/format.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/tweens/ux_tween.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -1127,6 +1130,37 @@ TEST_F(BaccaratTableTest, ALevelUpWaitingOnATableShowsWhenItComesIntoFocus) {
     EXPECT_EQ(Table(3)->gameState(), GameState::ClearTable);
     GUIController::instance()->CloseWindow(WINDOW_KEY::levelup);
     WaitFor("the next round", [&] { return Table(3)->gameState() < GameState::BettingCamera; });
+}
+
+// The table's camera looks at the cloth from the player's side, so a chip's body, which leans aside under its
+// face, can lie nearer to it than the face does: however the chip is turned, the face is drawn over it.
+TEST_F(BaccaratTableTest, AChipsFaceIsDrawnOverItsBodyHoweverTheChipIsTurned) {
+    Enter();
+    Table(1)->MyBetting(Controller::Tie, 100'000, true);
+    RunSeconds(1);
+    const Handle<BaccaratChip> chip = Table(1)->bettingChips.at(Controller::Tie).at(0).at(0);
+    const Handle<Camera> camera = Table(1)->mainCamera;
+    ASSERT_TRUE(chip && camera);
+    const Handle<Node> face = chip->node()->FindDescendant("Face");
+    ASSERT_TRUE(face);
+    const Quaternion lying = chip->node()->rotation();
+    for (int yaw = 0; yaw < 360; yaw += 15) {
+        chip->node()->set_rotation(Quaternion::AngleAxis(static_cast<float>(yaw), {0, 1, 0}) * lying);
+        DrawList list;
+        list.Collect(*camera);
+        const auto steps = list.steps();
+        const auto stepOf = [&](const Handle<Node>& part) {
+            const auto drawn = std::ranges::find(
+                steps, &part->localToWorld(), [](const DrawList::Step& step) { return step.piece.toWorld; });
+            return drawn == steps.end() ? -1 : static_cast<int>(drawn - steps.begin());
+        };
+        const int faceStep = stepOf(face);
+        ASSERT_GE(faceStep, 0) << yaw;
+        for (const Handle<SpriteRenderer>& part : chip->node()->GetComponentsInChildren<SpriteRenderer>()) {
+            if (part->node() == face) continue;
+            EXPECT_LT(stepOf(part->node()), faceStep) << part->node()->name << " at " << yaw << " degrees";
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/format.h"
 #include "platform/render/camera.h"
@@ -88,6 +89,42 @@ TEST_F(BaccaratCardsTour, ACardCarriedToTheSqueezeShowsItsBack) {
     }
     EXPECT_GT(seen, 30);
     EXPECT_EQ(faceUp, 0) << "frames in which the card showed its face on its way";
+}
+
+// The back's mark reads upright to the player, as the face does once turned: on a card lying face down on the
+// felt, seen by the table's camera, and on the card under the squeezing hand, seen close up.
+TEST_F(BaccaratCardsTour, TheBackOfACardReadsUpright) {
+    // Where the picture's right and up point on the camera's screen.
+    const auto expectUpright = [](const Handle<Camera>& camera, const Handle<Node>& back,
+                                  std::string_view what) {
+        const Vector3 centre = back->TransformPoint({0, 0, 0});
+        const Vector2 seen = camera->WorldToScreenPoint(centre).xy();
+        const Vector2 right = camera->WorldToScreenPoint(back->TransformPoint({0.05f, 0, 0})).xy() - seen;
+        const Vector2 up = camera->WorldToScreenPoint(back->TransformPoint({0, 0.05f, 0})).xy() - seen;
+        EXPECT_GT(right.x, std::abs(right.y)) << what << ": its right runs " << right.x << ", " << right.y;
+        EXPECT_GT(up.y, std::abs(up.x)) << what << ": its top runs " << up.x << ", " << up.y;
+    };
+    Bet("PlayerBet");
+    // Player 4 and 5 against Banker 2 and 3: the Player's first card is squeezed; the Banker's second lies
+    // face down meanwhile.
+    NextDeal({CardsTourCard(4), CardsTourCard(2), CardsTourCard(5), CardsTourCard(3)});
+    const Handle<BaccaratGameController> table = Table(1);
+    WaitFor(
+        "the Banker's second card on the felt",
+        [&] {
+            const auto& cards = table->playCards.at(Hand::Banker);
+            return cards.size() == 2 && cards[1]->node()->activeInHierarchy() && !cards[1]->isPlay() &&
+                   FaceDown(cards[1]);
+        },
+        90);
+    Shot("baccarat_card_back_on_the_felt");
+    expectUpright(table->mainCamera, table->playCards.at(Hand::Banker).at(1)->node()->Get("Back"),
+                  "a card on the felt");
+    WaitForState(1, GameState::CardSqueeze, 30);
+    Wait(0.5);
+    expectUpright(table->cardCamera, table->squeezeObjGroup->Get("CardB")->FindDescendant("Back"),
+                  "the squeezed card");
+    Shot("baccarat_card_backs");
 }
 
 // Bent open by the player, the squeezed card shows its face as it bends: just short of the bend at which it

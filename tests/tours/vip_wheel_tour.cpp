@@ -310,6 +310,30 @@ TEST_F(VipWheelLeftTour, ASpinPaidForBeforeTheAppEndedAtAMachinePlaysBeforeTheMa
     ExpectBalancesAsTheServers();
 }
 
+// The store takes the payment and keeps it back until the next start, saying nothing meanwhile: the offer
+// stops waiting for it and gives back its way out, and the next start plays the spin once its receipt is
+// judged.
+TEST_F(VipWheelLeftTour, ASpinThatTheStoreHoldsBackGivesTheOfferBackAndPlaysAtTheNextStart) {
+    EarlierRun([&] {
+        OpenTheOffer();
+        DesktopStore::Instance().Queue({DesktopStore::Answer::Kind::Withhold});
+        Tap(kVipWheelBuy);
+        Tap(kVipWheelPay);
+        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); }, 40);
+        EXPECT_FALSE(IsShown("LoadingCircle"));
+        EXPECT_EQ(PaidSpins(), 0);
+        Tap(kVipWheelClose);
+        Tap(kVipWheelClose);
+        WaitUntilGone("WINDOW_WHEELVIP");
+    });
+    Launch();
+    Tap(kGuestButton);
+    WaitUntilShown(kThanksOk, kLoadingLimit);
+    Tap(kThanksOk);
+    CollectTheOwedSpin();
+    EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
+}
+
 TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {
     LeaveIt(false);
     EXPECT_EQ(PaidSpins(), 0);

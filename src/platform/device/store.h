@@ -69,6 +69,9 @@ public:
     virtual std::optional<StoreProduct> FindProduct(const std::string& id) const = 0;
     // Shows the store's own sheet, in which the player pays or backs out.
     virtual void InitiatePurchase(const std::string& productId) = 0;
+    // Its sheet is up, or it is still taking a payment: an answer is on its way. Once it is not, a purchase
+    // that it has neither delivered nor failed may be held back for as long as the store likes.
+    virtual bool isBusy() const = 0;
     // Of the oldest unconfirmed purchase of that product. Nothing when there is none.
     virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
     // Only Apple's stores restore; elsewhere the answer is false.

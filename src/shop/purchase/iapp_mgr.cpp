@@ -16,6 +16,7 @@
 #include "net/records/common.h"
 #include "platform/core/incidents.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/waits.h"
 #include "shop/events/window_daily_wheel_vip.h"
 #include "shop/offers/mini_offer.h"
 #include "shop/purchase/store_receipt.h"
@@ -137,6 +138,20 @@ void IAPPMgr::ProductPurchase(const std::string& productId) {
     Debug::LogFormat("Purchasing product asychronously: '{0}'", productId);
     Store::Current().InitiatePurchase(productId);
     ShowLoadingCircle(true);
+    isAwaitingStore_ = true;
+    Job::Make(AwaitStoreAnswer(++startCount_));
+}
+
+// A store may hold a payment back, to deliver it later in the run or at a later start, and say nothing
+// meanwhile; its sheet and its own server take the time they take before that.
+Routine IAPPMgr::AwaitStoreAnswer(int startNumber) {
+    co_yield WaitUntil([] { return !Store::Current().isBusy(); });
+    co_yield Seconds(kVerdictSeconds);
+    if (!isAwaitingStore_ || startNumber != startCount_) co_return;
+    isAwaitingStore_ = false;
+    Debug::Log("The store holds the purchase back; it is judged whenever the store delivers it");
+    ShowLoadingCircle(false);
+    RaiseOutcome(_SKU, false, nullptr);
 }
 
 Store::ProcessingResult IAPPMgr::ProcessPurchase(StorePurchase purchase) {
@@ -144,6 +159,7 @@ Store::ProcessingResult IAPPMgr::ProcessPurchase(StorePurchase purchase) {
         purchases.push_back(std::move(purchase));
         return Store::ProcessingResult::Pending;
     }
+    isAwaitingStore_ = false;
     ShowLoadingCircle(false);
     // The next verdict belongs to the receipt in flight, so this one waits for it.
     if (isAwaitingVerdict_) {
@@ -158,6 +174,7 @@ Store::ProcessingResult IAPPMgr::ProcessPurchase(StorePurchase purchase) {
 void IAPPMgr::OnPurchaseFailed(std::string productId, Store::PurchaseFailure reason) {
     Debug::LogFormat("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", productId,
                      EnumName(reason));
+    isAwaitingStore_ = false;
     ShowLoadingCircle(false);
     RaiseOutcome(productId, false, nullptr);
     MainScene::instance()->ShowMessageBox(

@@ -21,7 +21,8 @@ struct CLLSCreateDeveloperPayloadAck;
 //     buying_ = purchase_.Start({this, &Window::OnPurchaseFinished}, productname, 0);
 class IAPPMgr final : public ComponentSingleton<IAPPMgr> {
 public:
-    // After a send, how long the manager waits for the server's verdict.
+    // After a send, how long the manager waits for the server's verdict; and once the store has nothing more
+    // to do, how long it waits for the store to deliver or fail the purchase.
     static constexpr float kVerdictSeconds = 30;
     static constexpr size_t kLongReceipt = 7000;
 
@@ -83,6 +84,8 @@ private:
     // Ends the wait for a verdict, once it came or its time ran out.
     void EndAwaiting();
     Routine AwaitVerdict(int sendNumber);
+    // Gives the purchase up for its window, as a failure, when the store keeps its answer back.
+    Routine AwaitStoreAnswer(int startNumber);
     // Raises OnChangeEventPurchase with the product that the outcome is of; true when its window took it.
     static bool RaiseOutcome(const std::string& productId, bool isSuccess, Ref<CLLSBuyItemAck> reply);
     // A granted purchase whose window did not take the verdict: what only that window gives is still owed.
@@ -98,6 +101,8 @@ private:
     std::deque<StorePurchase> waiting_;
     bool isAwaitingVerdict_ = false;
     int sendCount_ = 0;
+    bool isAwaitingStore_ = false;
+    int startCount_ = 0;
 
     uint8_t offerStep = 0;
     uint8_t offerNumber = 0;

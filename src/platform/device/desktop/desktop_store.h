@@ -47,6 +47,7 @@ public:
     bool isInitialized() const override { return isInitialized_; }
     std::optional<StoreProduct> FindProduct(const std::string& id) const override;
     void InitiatePurchase(const std::string& productId) override;
+    bool isBusy() const override { return isSheetOpen() || isPaying_; }
     void ConfirmPendingPurchase(const std::string& productId) override;
     void RestoreTransactions(Action<bool> onRestored) override;
 

@@ -42,6 +42,8 @@ public:
 
     // Brings the badges and the games' buttons up to date.
     void RefreshUI();
+    // The clan button's badge, for what the clan now holds.
+    void CheckClanNotice();
     void CheckDailyGem();
     void ShowSlotUI();
     void CloseSlotUI();
@@ -81,7 +83,6 @@ private:
     void MakeGemBlueprint();
     void UpdateBotton_VIP();
     void CheckQuestComplate();
-    void CheckClanNotice();
     void ShowNewMail();
     void DownloadButtonUpdate();
     static Ref<SlotButtonInfo> RecommendedSlot();

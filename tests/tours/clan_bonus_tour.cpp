@@ -209,6 +209,34 @@ TEST_F(ClanBonusTour, ACollectionAskedWhileAnotherOnesLateAnswerIsOnItsWayTakesI
     EXPECT_EQ(servers.Count<CLLSGuildBonusRecvReq>(), 2);
 }
 
+// The last bonus, paid after the window gave up on it and the player went back to the lobby, takes the
+// lobby's clan badge for it along.
+TEST_F(ClanBonusTour, TheLastBonusAnsweredLateTakesTheLobbysBadgeAlong) {
+    constexpr std::string_view kLobbyBadge = "WINDOW_Lobby/Bottom/Guild/Group_Ico/IcoBonus";
+    LoginAs(HouseClanMember(standin::kClanMember).Then([](standin::Account& account) {
+        standin::GiveClanBonus(account, standin::kClanBonusLevelUp, "4", "", BigInteger(5'000'000));
+    }));
+    const BigInteger chips = servers.Balance();
+    WaitUntilShown(kLobbyBadge);
+    OpenHome();
+    OpenBonus();
+    servers.Next<CLLSGuildBonusRecvReq>().Lag(40);
+    Tap(ClanBonusPath(1, "BtnReceive"));
+    WaitUntilShown(kLoading);
+    WaitFor("the wait", [] { return !IsShown(kLoading); }, 35);
+    PressBack();
+    WaitUntilGone(kBonus);
+    Tap("WINDOW_UI/Btn_Lobby");
+    WaitUntilGone(kHome);
+    EXPECT_TRUE(IsShown(kLobbyBadge));
+
+    WaitFor("the late bonus", [this, chips] { return servers.Balance() == chips + 5'000'000; }, 10);
+    Wait(3);
+    ExpectMoneyAsLedger();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(IsShown(kLobbyBadge));
+}
+
 // A clan at the top level takes no donations: the donate button says so.
 TEST_F(ClanBonusTour, AClanAtTheTopLevelTakesNoDonation) {
     LoginAs(HouseClanMember(standin::kClanMember));

@@ -13,6 +13,7 @@
 #include "framework/utc_timer.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
+#include "lobby/window_lobby.h"
 #include "model/db/account.h"
 #include "model/db/table.h"
 #include "model/define/localize.h"
@@ -159,6 +160,8 @@ void WINDOW_Clan_Bonus::TakeLateCollection(const CLLSGuildBonusRecvAck& reply) {
     if (reply.m_Result != 0 || !ids) return;
     ForgetBonusesAndRows(*ids);
     ClanCommon::ActiveClanBonusToolTip();
+    // The player may have gone back to the lobby meanwhile, whose clan button still shows the bonus.
+    if (const auto lobby = WINDOW_LOBBY::Find()) lobby->CheckClanNotice();
 }
 
 void WINDOW_Clan_Bonus::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) {

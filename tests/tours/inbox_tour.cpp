@@ -7,6 +7,7 @@
 #include "model/db/lobby.h"
 #include "net/lobby/inbox.h"
 #include "net/lobby/quests.h"
+#include "net/lobby/rewards.h"
 #include "net/records/account_records.h"
 #include "net/records/friend_codes.h"
 #include "net/records/friend_records.h"
@@ -550,25 +551,41 @@ TEST_F(InboxTour, ALongMailOfTheHouseIsCutInItsRowWithItsStyles) {
     EXPECT_EQ(TextOf(kText), UxText::StripMarkup(words));
 }
 
-// The notice's gift comes as mail from the house, and is the player's once it is taken there.
-TEST_F(InboxTour, TheNoticesWelcomeGiftComesByMailWithItsChips) {
+// The notice's gift comes as mail from the house, and is the player's once it is taken there. On a lobby that
+// answers the claim only after the notice has given up waiting, the notice goes without a word and the late
+// answer's gift arrives by mail all the same, once.
+class NoticeGiftTour : public InboxTour, public testing::WithParamInterface<bool> {};
+
+TEST_P(NoticeGiftTour, TheNoticesWelcomeGiftComesByMailWithItsChips) {
+    const bool isLate = GetParam();
     LoginAs(Veteran().With<standin::NoticeBoard>([](auto& board) {
         board = {.isPosted = true, .linkReadings = standin::NoticeBoard::kLinkReadings};
     }));
     const BigInteger chips = servers.Balance(Currency::Chips);
+    if (isLate) servers.Next<CLLSGetInGameNoticeGiftReq>().Lag(33);
     TapWhenOffered("WINDOW_Template/.../BtnOK");
-    WaitFor("the claim", [&] { return !BoxText().empty(); });
-    EXPECT_EQ(BoxText(), Utils::GetTableText("NOTICE_GIFT_SUCCESS"));
-    Ok();
-    WaitUntilGone("WINDOW_Template");
+    if (isLate) {
+        WaitUntilShown("LoadingCircle");
+        WaitUntilGone("WINDOW_Template", kInboxReplyLimit);
+        EXPECT_FALSE(IsShown(kBox));
+        EXPECT_FALSE(servers.player().State<standin::NoticeBoard>().isGiftClaimed);
+    } else {
+        WaitFor("the claim", [&] { return !BoxText().empty(); });
+        EXPECT_EQ(BoxText(), Utils::GetTableText("NOTICE_GIFT_SUCCESS"));
+        Ok();
+        WaitUntilGone("WINDOW_Template");
+    }
     WaitUntilShown("WINDOW_Lobby/Bottom/InBox/IcoNew");
-    EXPECT_EQ(DB::Account().newPostCount.value(), 3);
+    WaitFor("the gift's mail", [] { return DB::Account().newPostCount.value() == 3; }, 10);
+    Wait(2);
+    EXPECT_FALSE(IsShown(kBox));
+    EXPECT_FALSE(IsShown("LoadingCircle"));
     ExpectLedger();
 
     OpenInbox();
     ASSERT_EQ(DB::Lobby().InboxMessage.count(), 3);
     Open(3);
-    Shot("inbox_mail_welcome_gift");
+    if (!isLate) Shot("inbox_mail_welcome_gift");
     EXPECT_EQ(TextOf(kSender), "Casino Host");
     EXPECT_TRUE(IsShown(Slot(1)));
     Tap(kReceive);
@@ -578,6 +595,10 @@ TEST_F(InboxTour, TheNoticesWelcomeGiftComesByMailWithItsChips) {
     EXPECT_EQ(servers.Balance(Currency::Chips), chips + 5'000'000);
     ExpectLedger();
     EXPECT_EQ(servers.player().Ledger().back(), (standin::LedgerEntry{Currency::Chips, 5'000'000, "mail"}));
+    EXPECT_EQ(servers.Count<CLLSGetInGameNoticeGiftReq>(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inbox, NoticeGiftTour, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AnsweredLate" : "AnsweredInTime"; });
 
 }  // namespace

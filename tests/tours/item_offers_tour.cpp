@@ -9,6 +9,7 @@
 #include "net/lobby/quests.h"
 #include "platform/scene/scenes.h"
 #include "shop/window_free_gift.h"
+#include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
 #include "support/closet_tour.h"
 #include "tables/baccarat/baccarat_tutorial.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kGet = "WINDOW_BuyNalia/Bg/BtnGet";
 constexpr std::string_view kPointedAt = "WINDOW_ToolTip/.../1_CopyBtn";
 constexpr std::string_view kMall = "WINDOW_PopMall";
 constexpr std::string_view kMallClose = "WINDOW_PopMall/Bg/BtnClose";
+constexpr std::string_view kSpin = "WINDOW_GAMEUI/Slot_UI/BtnSpin";
 
 class ItemOfferTour : public ClosetTour {
 protected:
@@ -373,6 +375,38 @@ TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {
     ExpectAccountsAgree();
     EXPECT_EQ(DB::Account().tierlevel.value(), 2);
     EnterCloset();
+}
+
+// A level item that falls due with a spin's level-up is offered over the room once the level-up has gone. The
+// back key neither declines it nor takes it, at either step: each goes on by itself when left alone, and then
+// the reels are the player's again.
+TEST_F(ItemOfferTour, ALevelItemDueInARoomIsTakenByItselfAndTheReelsGoOn) {
+    // One point short of the level of the fourth item.
+    LoginAs(Learner(4).AtLevel(14).With<standin::Profile>([](auto& profile) { profile.exp = 70'559; }));
+    EnterMachine(SLOT_GAME_ID::HI_GOLDEN_FISH);
+    servers.NextSpin(standin::Loss());
+    Tap(kSpin);
+    WaitUntilShown("WINDOW_LevelUp_n", 10);
+    WaitUntilShown(kPointedAt, 20);
+    PressBack();
+    Wait(1);
+    EXPECT_TRUE(IsShown(kOffer));
+    WaitUntilShown("WINDOW_BuyItem", 15);
+    PressBack();
+    Wait(1);
+    EXPECT_TRUE(IsShown("WINDOW_BuyItem"));
+    EXPECT_EQ(Stages().levelItem, 3);
+    WaitUntilShown("WINDOW_FreeGift", 15);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    ExpectAccountsAgree();
+    EXPECT_EQ(Stages().levelItem, 4);
+    EXPECT_EQ(Worn().m_nHair, DB::Table().levelItemBuy.Find(4)->male_itemIndex);
+
+    const int spins = servers.Count<SpinReelReq>();
+    Tap(kSpin);
+    WaitFor("the next spin", [&] { return servers.Count<SpinReelReq>() == spins + 1; });
+    ExpectAccountsAgree();
 }
 
 }  // namespace

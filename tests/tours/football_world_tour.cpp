@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "framework/sound/sound_controller.h"
@@ -5,6 +7,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/rect.h"
+#include "platform/core/xml.h"
+#include "platform/io/files.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "support/machine_tour.h"
@@ -166,6 +170,37 @@ TEST_F(FootballWorldTour, ItsPayTableTellsOfTheKicks) {
     EXPECT_THAT(TextOf("WildScatter/GameRules/Label"), testing::Not(testing::HasSubstr("Free spins")));
     Tap("WINDOW_PayTable/Bg/BtnBack");
     WaitUntilGone("WINDOW_PayTable");
+}
+
+// The striker is a runner with the ball at his foot and the whistle a referee's whistle, drawn by the
+// machine's own looks: the font has no footballer and no whistle, and its nearest pictures, a player
+// bouncing a ball and a megaphone, read as basketball and a cheerleader's horn on a football machine.
+TEST(FootballWorldSymbols, TheStrikerAndTheWhistleAreDrawnAsTheyAreNamed) {
+    const std::filesystem::path content(CONTENT_SOURCE_FOLDER);
+    const auto read = [](const std::filesystem::path& file) {
+        return XmlElement::Parse(Files::ReadText(file), file.string());
+    };
+    const XmlElement machine = read(content / "machines" / "footballworld.machine.xml");
+    const XmlElement looks = read(content / "packs/slot/footballworld/atlas/footballworld.shapes.xml");
+    // What a symbol's look draws: the emoji of its shape, with `{char}` the symbol's own.
+    const auto pictures = [&](std::string_view name) {
+        std::vector<std::string> drawn;
+        for (const XmlElement& symbol : machine.children) {
+            if (symbol.name != "symbol" || symbol.Get("name") != name) continue;
+            for (const XmlElement& shape : looks.children) {
+                if (shape.Get("name") != "symbol_" + symbol.Get("look")) continue;
+                for (const XmlElement& part : shape.children) {
+                    if (part.name != "emoji") continue;
+                    const std::string picture = part.Get("char");
+                    drawn.push_back(picture == "{char}" ? symbol.Get("char") : picture);
+                }
+                if (drawn.empty()) drawn.push_back("its own drawing");
+            }
+        }
+        return drawn;
+    };
+    EXPECT_THAT(pictures("Striker"), testing::UnorderedElementsAre("🏃", "⚽"));
+    EXPECT_THAT(pictures("Whistle"), testing::ElementsAre("its own drawing"));
 }
 
 }  // namespace

@@ -288,6 +288,23 @@ TEST(SceneryDescriptions, BuffaloPlainsBisonStandClearOfTheWheat) {
     EXPECT_EQ(bison, 2);
 }
 
+// Medusa Queen's stone heads stand on the bottom bar, whole: a head fills its picture to the chin, which the
+// bar cut off where the shared rule lets a picture's foot go under it by a tenth of its height.
+TEST_F(SceneryTour, MedusaQueensStoneHeadsStandOnTheBottomBar) {
+    LoginAs(Veteran());
+    EnterMachine(SLOT_GAME_ID::MEDUSA_QUEEN);
+    ShotOf("stone_heads");
+    const Rect bottom = InSceneryPixels(AreaOf("WINDOW_GAMEUI/Slot_UI/Bar"));
+    int heads = 0;
+    for (const Decoration& head :
+         Decorations(ReadDescription(MachinesFolder() / "rarozevuziv.machine.xml"))) {
+        if (head.kind != "🗿") continue;
+        ++heads;
+        EXPECT_LE(head.area.max.y, bottom.min.y) << head.what << " has its chin under the bottom bar";
+    }
+    EXPECT_EQ(heads, 4);
+}
+
 // Christmas Gifts' gifts keep a little way off the chat button and the mascot on either side of them, where
 // they stood against their edges.
 TEST_F(SceneryTour, ChristmasGiftsKeepOffTheButtonsBesideThem) {

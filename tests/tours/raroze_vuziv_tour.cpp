@@ -281,10 +281,18 @@ TEST_F(RarozeVuzivTour, TheWildReelsOfFreeGamesAreThePickAndTheirCountTheOptions
     WaitFor("both wild reels", [] { return ShownCount() == 2 * kTallRows; }, 5);
     ShotOf("free_wild_reels");
     WaitForWinOfSpin(2);
+    // The win amount stands over the tall board, clear of the queen beside it, and goes back with the board.
+    constexpr std::string_view kAmount = "WINDOW_GAMEUI/Slot_UI/Win/Panel_LabelWin/Label_Win";
+    WaitUntilShown(kAmount, 5);
+    ShotOf("free_win_amount");
+    const float boardMiddle = AreaOf("WINDOW_RarozeVuziv/Anchor/Root/Reels_Free").center().x;
+    EXPECT_GT(boardMiddle, 0.3f);
+    EXPECT_NEAR(AreaOf(kAmount).center().x, boardMiddle, 0.01f);
     ExpectReelsShowTheResult();
     ExpectMatchesArePaid();
     WaitUntilIdle();
     ExpectBoard(false);
+    EXPECT_NEAR(FindShown("WINDOW_GAMEUI/Slot_UI/Win/Panel_LabelWin")->position().x, 0, 0.001f);
     EXPECT_FALSE(Machine()->isFreeSpin());
     ExpectSettled();
 }

@@ -225,9 +225,23 @@ void SlotRarozeVuziv::SetGameMode(bool isFree) {
     }
     if (_windowSlotUi)
         _windowSlotUi->SetPayTableLines(isFree ? slotInfo->free_paylineCnt : slotInfo->paylineCnt);
+    PlaceWinAmount(isFree);
     payLineInfos = isFree ? freePayLineInfos : normalPayLineInfos;
     HideAllMatchedPayRect();
     isModeChange = true;
+}
+
+// The HUD's big win amount stands over the middle of the board in play: the tall board lies to the right of
+// the screen's middle, beside the queen, and a long amount in the middle would run over its edge onto her.
+void SlotRarozeVuziv::PlaceWinAmount(bool isFree) {
+    const Handle<UxPanel> panel = _windowSlotUi ? _windowSlotUi->GetWinPanel() : nullptr;
+    if (!panel) return;
+    const Handle<Node> amount = panel->node();
+    Vector3 at = amount->localPosition();
+    at.x = 0;
+    const Handle<Node> board = isFree ? root->Find("Reels_Free") : nullptr;
+    if (board && amount->parent()) at.x = amount->parent()->InverseTransformPoint(board->position()).x;
+    amount->set_localPosition(at);
 }
 
 bool SlotRarozeVuziv::InitSymbolKeys(SymbolKeys keys) {
@@ -461,6 +475,7 @@ void SlotRarozeVuziv::OnTeardown() {
     normalReels.clear();
     freeReels.clear();
     _window_slot_selectFreeSpin = nullptr;
+    PlaceWinAmount(false);
     _windowSlotUi = nullptr;
     holdData = nullptr;
     objNormalGameList.clear();

@@ -81,6 +81,7 @@ private:
     Routine RisingEndSpin();
     Routine SetMedusaAniSortingLayer();
     void SortCharacterAbove(Handle<Node> intro);
+    void PlaceWinAmount(bool isFree);
     void SwitchBackFromRising();
     static void Replay(Handle<Node> effect);
 

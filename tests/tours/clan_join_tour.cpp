@@ -6,6 +6,7 @@
 #include "net/lobby/clan.h"
 #include "net/lobby/clan_members.h"
 #include "net/lobby/session.h"
+#include "net/records/clan_codes.h"
 #include "standin/clan/clans.h"
 #include "standin/clan/talk.h"
 #include "support/clan_tour.h"
@@ -222,6 +223,32 @@ TEST_F(ClanJoinTour, ARequestIsWithdrawnAndARefusalPutAway) {
     PressBack();
     WaitUntilGone(kRequestWindow);
     EXPECT_TRUE(IsShown(kClanJoinJoin));
+}
+
+// Accepted while the list of the player's requests is open: the clan home comes, and the list goes with the
+// search, where it stayed over the lobby offering to withdraw the request the clan had just granted.
+TEST_F(ClanJoinTour, AnAcceptanceTakesTheRequestListAlongWithTheSearch) {
+    constexpr int kHighRollers = 9;
+    LoginAs(Veteran());
+    standin::FounderOf(servers.casino(), kHighRollers)->State<standin::FoundedClan>().joinType = 2;
+    OpenClans();
+    Tap(RowOf("High Rollers") + "/BtnJoin");
+    WaitFor("the request", [&] { return !BoxText().empty(); });
+    Ok();
+    Tap(kRequests);
+    WaitUntilShown(kRequestWindow);
+
+    servers.player().State<standin::ClanRequests>().clans.clear();
+    servers.player().State<standin::ClanMembership>().clan = kHighRollers;
+    CLLSGuildIdUpdateAck accepted;
+    accepted.m_PGuildInfo.m_nGuildIndex = kHighRollers;
+    accepted.m_UpdateType = static_cast<uint8_t>(GuildUpdateType::UT_GUILD_JOIN);
+    servers.Push(accepted);
+    WaitUntilShown(kHome);
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown(kRequestWindow));
+    EXPECT_FALSE(IsShown(kClanJoinJoin));
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_nGuildIndex, kHighRollers);
 }
 
 TEST_F(ClanJoinTour, FiltersFindClansByWhoMayJoin) {

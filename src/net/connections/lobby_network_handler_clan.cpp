@@ -153,7 +153,9 @@ void ReturnToClanSearch() {
 }
 
 void LeaveSearchForOwnClan() {
-    Close({WINDOW_KEY::clan_join});
+    // The windows the search opened go with it: a request list left open would still offer to withdraw a
+    // request the clan has answered.
+    Close({WINDOW_KEY::clan_invite_request, WINDOW_KEY::clan_search, WINDOW_KEY::clan_join});
     OpenClanHome();
 }
 

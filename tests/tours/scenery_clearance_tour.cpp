@@ -295,12 +295,20 @@ TEST_F(SceneryTour, MedusaQueensStoneHeadsStandOnTheBottomBar) {
     EnterMachine(SLOT_GAME_ID::MEDUSA_QUEEN);
     ShotOf("stone_heads");
     const Rect bottom = InSceneryPixels(AreaOf("WINDOW_GAMEUI/Slot_UI/Bar"));
+    const std::vector<Decoration> decorations =
+        Decorations(ReadDescription(MachinesFolder() / "rarozevuziv.machine.xml"));
     int heads = 0;
-    for (const Decoration& head :
-         Decorations(ReadDescription(MachinesFolder() / "rarozevuziv.machine.xml"))) {
+    for (const Decoration& head : decorations) {
         if (head.kind != "🗿") continue;
         ++heads;
         EXPECT_LE(head.area.max.y, bottom.min.y) << head.what << " has its chin under the bottom bar";
+        // The snakes along the foot keep off the heads, where the outer ones lay across their faces.
+        for (const Decoration& snake : decorations) {
+            if (snake.kind != "🐍") continue;
+            const bool meet = snake.area.min.x < head.area.max.x && head.area.min.x < snake.area.max.x &&
+                              snake.area.min.y < head.area.max.y && head.area.min.y < snake.area.max.y;
+            EXPECT_FALSE(meet) << snake.what << " lies over " << head.what;
+        }
     }
     EXPECT_EQ(heads, 4);
 }

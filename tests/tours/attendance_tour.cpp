@@ -67,6 +67,15 @@ protected:
         Tap(button);
         Wait(2.5);
     }
+
+    // The pass bought in its fifth phase owes four VIP days; one of them is taken.
+    void TakeAVipDayOfAPassBoughtLate(int day) {
+        LogInOn(February(12));
+        Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+        Tap(kAttendancePay);
+        WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
+        Tap(PassDay("VIP", day));
+    }
 };
 
 TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
@@ -308,11 +317,7 @@ class ScratchDayTour : public AttendanceTour {
 protected:
     // The pass bought in its fifth phase owes four VIP days, of which the fourth is a scratch card.
     void SetUp() override {
-        LogInOn(February(12));
-        Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
-        Tap(kAttendancePay);
-        WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
-        Tap(PassDay("VIP", 4));
+        TakeAVipDayOfAPassBoughtLate(4);
         WaitUntilShown(kSkip);
         Wait(0.6);
     }
@@ -355,11 +360,7 @@ TEST_F(ScratchDayTour, TheBackKeyBeforeTheFlightStillShowsTheTotal) {
 class WheelDayTour : public AttendanceTour {
 protected:
     void SetUp() override {
-        LogInOn(February(12));
-        Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
-        Tap(kAttendancePay);
-        WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
-        Tap(PassDay("VIP", 2));
+        TakeAVipDayOfAPassBoughtLate(2);
         WaitUntilShown(kWheelCollect, 15);
     }
 };

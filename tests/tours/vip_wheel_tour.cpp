@@ -195,6 +195,17 @@ protected:
         });
         servers.player().State<standin::DailyRewards>().isBonusDue = true;
     }
+
+    // The store's server answers after the game has given up: the game says the purchase did not go through.
+    void BuyASpinWhosePaymentTimesOut() {
+        OpenTheOffer();
+        servers.NextWeb("/store/purchases").Delay(60);
+        Tap(kVipWheelBuy);
+        Tap(kVipWheelPay);
+        WaitUntilShown(kBoxRight, 40);
+        Tap(kBoxRight);
+        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+    }
 };
 
 TEST_F(VipWheelLeftTour, ASpinPaidForAndNotPlayedIsPlayedAtTheNextOffer) {
@@ -230,13 +241,7 @@ TEST_F(VipWheelLeftTour, ASpinLeftOverThatTheServiceDidNotAnswerForStaysOwed) {
 // sell another while the store holds the receipt: it says so, and takes nothing.
 TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
     EarlierRun([&] {
-        OpenTheOffer();
-        servers.NextWeb("/store/purchases").Delay(60);
-        Tap(kVipWheelBuy);
-        Tap(kVipWheelPay);
-        WaitUntilShown(kBoxRight, 40);
-        Tap(kBoxRight);
-        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
+        BuyASpinWhosePaymentTimesOut();
         EXPECT_EQ(PaidSpins(), 0);
     });
     servers.player().State<standin::DailyRewards>().isBonusDue = true;
@@ -282,15 +287,7 @@ TEST_F(VipWheelLeftTour, ASpinWhosePaymentTimedOutIsPlayedOnceItsReceiptCame) {
 // receipt granted before it leads back to that machine: the spin plays there first, and the machine comes
 // after it.
 TEST_F(VipWheelLeftTour, ASpinPaidForBeforeTheAppEndedAtAMachinePlaysBeforeTheMachineComesBack) {
-    EarlierRun([&] {
-        OpenTheOffer();
-        servers.NextWeb("/store/purchases").Delay(60);
-        Tap(kVipWheelBuy);
-        Tap(kVipWheelPay);
-        WaitUntilShown(kBoxRight, 40);
-        Tap(kBoxRight);
-        WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
-    });
+    EarlierRun([&] { BuyASpinWhosePaymentTimesOut(); });
     servers.Edit<CLLSLoginAck>([](auto& login) {
         login.m_nLastLoginGameServerNo = standin::Addresses::kGameServerNo;
         login.m_byLastPlayingGameNo = 3;

@@ -125,7 +125,11 @@ void WINDOW_LOBBY::ShowLobby() {
     nextEventPayListIndex_ = 0;
     shell->SetTouchState(false);
     DB::Lobby().bNaliaSceneChange.set_value(false);
-    if (PendingPurchases::Current().Check() || HasGameToContinue()) return;
+    // A purchase of an earlier run that is being confirmed comes first too, though it no longer waits: its
+    // confirmation runs the chain again when it is done, and what the chain showed meanwhile would lie under
+    // its thank-you and what that opens.
+    const PendingPurchases& purchases = PendingPurchases::Current();
+    if (purchases.Check() || purchases.isProcessing() || HasGameToContinue()) return;
     // A spin paid for earlier plays out first, over what was shown before its receipt came; the rest follows.
     if (const auto wheel = WINDOW_DailyWheelVIP::OpenedForOwedSpin()) {
         shell->SetTouchState(true);

@@ -24,6 +24,8 @@ constexpr std::string_view kVipWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/T
 constexpr std::string_view kVipWheelPay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kVipWheelBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kThanksOk = "WINDOW_SuccessBuy/.../BtnOK";
+constexpr std::string_view kHostess = "WINDOW_Nalia2";
+constexpr std::string_view kHostessNext = "WINDOW_Nalia2/.../BtnBlue";
 constexpr std::string_view kBaccaratTile = "WINDOW_Lobby/.../Games/TableGame/Baccarat";
 
 // After the free wheel of a new day, the paid one is offered.
@@ -342,6 +344,40 @@ TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {
     WaitForLobby();
     ExpectBalancesAsTheServers();
     EXPECT_FALSE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
+}
+
+// A newcomer's first day: the spin bought at the first start is paid late, and its receipt comes at the
+// next, as the lobby opens to the hostess's welcome. The spin plays out first, and she welcomes the player
+// after it, each on its own.
+class VipWheelNewcomerTour : public VipWheelLeftTour {
+protected:
+    void SetUp() override {
+        standin::KeepDays(servers.casino());
+        Enrol(NewPlayer().With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    }
+};
+
+TEST_F(VipWheelNewcomerTour, AnOwedSpinPlaysBeforeTheHostessWelcomes) {
+    EarlierRun([&] {
+        BuyASpinWhosePaymentTimesOut();
+        Tap(kVipWheelClose);
+        Tap(kVipWheelClose);
+        WaitUntilGone("WINDOW_WHEELVIP");
+    });
+    Launch();
+    Tap(kGuestButton);
+    WaitUntilShown(kThanksOk, kLoadingLimit);
+    EXPECT_FALSE(IsShown(kHostess));
+    Tap(kThanksOk);
+    WaitUntilShown(kVipWheelCollect, 20);
+    Wait(1);
+    Shot("vip_wheel_owed_before_the_welcome");
+    EXPECT_FALSE(IsShown(kHostess)) << "the welcome would stand around the wheel";
+    CollectTheOwedSpin();
+    WaitUntilShown(kHostessNext, kLoadingLimit);
+    Wait(1);
+    Shot("vip_wheel_owed_then_the_welcome");
+    EXPECT_FALSE(IsShown("WINDOW_WHEELVIP"));
 }
 
 // A store that cannot be reached starts no purchase, and the offer comes back with its way out.

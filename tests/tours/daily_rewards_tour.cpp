@@ -116,6 +116,15 @@ protected:
         TapWhenOffered(kBoxRight);
     }
 
+    // A slow answer to a tap: the circle turns over the window, which takes no other tap meanwhile.
+    void ExpectWaitingSign(std::string_view button, std::string_view shot) {
+        Wait(5);
+        Shot(shot);
+        EXPECT_TRUE(IsShown("LoadingCircle"));
+        EXPECT_TRUE(IsShown(button));
+        EXPECT_FALSE(CanTap(button));
+    }
+
     void ExpectIdleLobby() {
         WaitForLobby();
         Wait(3);
@@ -362,6 +371,7 @@ TEST_F(DailyRewardsTour, MileageAnsweredAfterTheWindowGaveUpIsChangedIntoChips) 
     DeclineVipSpin();
     const BigInteger before = servers.Balance();
     TapWhenOffered(kCollectMileage);
+    ExpectWaitingSign(kCollectMileage, "daily_mileage_waits");
     WaitFor("the late mileage", [this, before] { return servers.Balance() == before + 75'000; }, 40);
     CollectGifts();
     ExpectIdleLobby();
@@ -378,7 +388,9 @@ TEST_F(DailyRewardsTour, GiftsCollectedAfterTheListGaveUpReachTheBalance) {
     const BigInteger before = servers.Balance();
     servers.Next<CLLSGetStarFriendGiftAllReq>().Lag(32);
     TapWhenOffered(kDailyRewardsGiftAll);
+    ExpectWaitingSign(kDailyRewardsGiftAll, "daily_gifts_wait");
     WaitUntilShown(kBox, 40);
+    EXPECT_FALSE(IsShown("LoadingCircle"));
     EXPECT_EQ(BoxText(), GetTableText("GIFT_ALL_STAR_FRIEND_RESULT_POPUP"));
     Tap(kBoxRight);
     ExpectIdleLobby();

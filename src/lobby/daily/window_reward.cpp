@@ -1,5 +1,6 @@
 #include "lobby/daily/window_reward.h"
 
+#include "flow/shell/main_scene.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/wait_call.h"
@@ -8,6 +9,7 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/rewards.h"
+#include "platform/core/scope_exit.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
@@ -53,7 +55,15 @@ void WINDOW_Reward::OnButtonDown_Collect() {
 
 Routine WINDOW_Reward::StartChangeMileageToChip() {
     const auto reply = New<CLLSGetDailyMileageAck>();
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSGetDailyMileageReq>(), reply);
+    {
+        // A slow lobby keeps the tap from seeming lost, and a second one from going through meanwhile.
+        const Handle<MainScene> shell = MainScene::instance();
+        shell->SetActiveLoadingCircle(true);
+        const ScopeExit uncover([shell] {
+            if (shell) shell->SetActiveLoadingCircle(false);
+        });
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSGetDailyMileageReq>(), reply);
+    }
     const auto mileage = BigInteger::TryParse(reply->m_iMileageMoney);
     if (!reply->answered() || reply->m_Result != CLLSGetDailyMileageAck::ResultType::SUCCESS || !mileage)
         co_return CloseSelf();

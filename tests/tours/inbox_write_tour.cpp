@@ -204,6 +204,29 @@ TEST_F(InboxWriteTour, NoReceiverTooLongAndSilenceAreRefused) {
     CloseInbox();
 }
 
+// Once the typing ends the field shows the mail from its start, each of six lines whole.
+TEST_F(InboxWriteTour, SixLinesOfAMailStayWholeOnceTyped) {
+    OpenInbox();
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    Tap(kContents);
+    for (const std::string_view line : {"Line one", "Line two", "Line three", "Line four", "Line five"}) {
+        Type(line);
+        PressKey(Key::Return);
+    }
+    Type("Line six");
+    PressKey(Key::Escape);
+    Wait(0.3);
+    Shot("inbox_write_six_lines");
+    const Handle<UxLabel> body = FindShown(kContents)->Get<UxLabel>("Label");
+    EXPECT_EQ(body->lineCount(), 6);
+    EXPECT_LE(body->printedSize().y, body->size().y);
+    Tap(kInboxWriteClose);
+    WaitUntilGone(kInboxWriteWrite);
+    CloseInbox();
+}
+
 // With more friends than the grid has cells, the list of friends to write to opens at its first friend, the
 // first time and after it was scrolled to its end, with no cell showing another friend's place.
 class FollowingListTour : public SlotTour {

@@ -104,6 +104,9 @@ TEST_F(ProfileTour, TheOwnCardKeepsANoticeCutToWhatTheServerStores) {
     EXPECT_FALSE(IsShown(kNoticeHint));
     EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Mine/Gem/Label"), "2,000");
     EXPECT_FALSE(IsShown("WINDOW_Profile/Bg/Other"));
+    // Nobody to play with on the own card, and it looks so.
+    EXPECT_TRUE(IsShown("WINDOW_Profile/Bg/Bottom/BtnPlay/DS"));
+    EXPECT_FALSE(CanTap("WINDOW_Profile/Bg/Bottom/BtnPlay"));
     Shot("profile_own");
 
     // Cancelling the keyboard changes nothing.

@@ -23,17 +23,28 @@ bool HasTakenEveryDay(const Web_Event_Data& event) {
            event.visit >= std::ssize(event.items);
 }
 
-// A list with an event that cannot be read leaves none, as a refusal does.
-void EventDataProcess(const WebReply& text) {
+std::optional<std::vector<Ref<Web_Event_Data>>> ReadEvents(const WebReply& text) {
+    const auto reply = Granted(text);
+    return reply ? EventReplies::Events(*reply) : std::nullopt;
+}
+
+void TakeEvents(const std::vector<Ref<Web_Event_Data>>& read) {
     std::vector<Ref<Web_Event_Data>>& events = DB::Account().web_evnet_data;
     events.clear();
-    const auto reply = Granted(text);
-    const auto read = reply ? EventReplies::Events(*reply) : std::nullopt;
-    if (!read) return;
-    for (const Ref<Web_Event_Data>& event : *read) {
+    for (const Ref<Web_Event_Data>& event : read) {
         if (!HasTakenEveryDay(*event)) events.push_back(event);
     }
     WINDOW_LOBBY::is_refresh_event = true;
+}
+
+// A list with an event that cannot be read leaves none, as a refusal does.
+void EventDataProcess(const WebReply& text) {
+    DB::Account().web_evnet_data.clear();
+    if (const auto read = ReadEvents(text)) TakeEvents(*read);
+}
+
+void EventDataRefresh(const WebReply& text) {
+    if (const auto read = ReadEvents(text)) TakeEvents(*read);
 }
 
 }  // namespace
@@ -52,6 +63,12 @@ Routine GetEvent() {
     return Post("get_event.php",
                 Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value()}),
                 &EventDataProcess);
+}
+
+Routine RefreshEvent() {
+    return Post("get_event.php",
+                Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value()}),
+                &EventDataRefresh);
 }
 
 Routine PutEvent(std::string evt_id, std::string pid) {

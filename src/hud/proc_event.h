@@ -21,6 +21,9 @@ std::optional<Json> Granted(const std::optional<std::string>& text);
 // relay's product has been bought.
 Routine GetEvent();
 Routine PutEvent(std::string evt_id, std::string pid);
+// Asks for the list as GetEvent does, but one that does not come, is refused or cannot be read leaves the
+// events there are.
+Routine RefreshEvent();
 
 // None when the request fails or is refused.
 using ItemList = std::optional<std::vector<std::string>>;

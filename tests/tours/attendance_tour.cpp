@@ -133,6 +133,23 @@ TEST_F(AttendanceTour, AFailedCollectLeavesTheDayLockedButTheWindowClosable) {
     EXPECT_TRUE(CanTap("WINDOW_UI/Chip/Btn"));
 }
 
+// The service takes the day and pays it after the game has stopped waiting for its answer: the game asks
+// again, and the top bar and the day come to what the service holds.
+TEST_F(AttendanceTour, ADayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
+    LogInOn(February(3));
+    WaitUntilShown(Day(1));
+    const BigInteger before = servers.Balance();
+    servers.NextWeb("attendance.php").Delay(35);
+    Tap(Day(1));
+    Wait(36);
+    EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(CanTap(Day(1)));
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "Until_Label/Reset_Label")));
+    Tap(AttendancePath(kDays, "BtnClose"));
+    WaitUntilGone(kDays);
+}
+
 TEST_F(AttendanceTour, NothingToTakeOnlySetsTheClockAgain) {
     LogInOn(February(3));
     WaitUntilShown(Day(1));
@@ -283,6 +300,67 @@ TEST_F(AttendanceTour, AFailedPassCollectLeavesItClosable) {
     WaitUntilShown(AttendancePath(kPass, "BtnClose"));
     Tap(AttendancePath(kPass, "BtnClose"));
     WaitUntilGone(kPass);
+}
+
+// The service pays today's VIP day after the game has stopped waiting for its answer: the game asks again,
+// and the top bar and the pass come to what the service holds, with the owed days still to take.
+TEST_F(AttendanceTour, APassDayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
+    LogInOn(February(12));
+    Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+    Tap(kAttendancePay);
+    WaitUntilGone(AttendancePath(kPass, "VIP/Btn"), 5);
+    const BigInteger before = servers.Balance();
+    servers.NextWeb("vip_attendance.php").Delay(35);
+    Tap(PassDay("VIP", 5));
+    Wait(36);
+    EXPECT_EQ(servers.Balance() - before, BigInteger(10'000'000));
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(CanTap(PassDay("VIP", 5)));
+    EXPECT_FALSE(IsShown(AttendancePath(kPass, "BtnClose")));
+    Take(PassDay("VIP", 1));
+    EXPECT_EQ(servers.Balance() - before, BigInteger(15'000'000));
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
+}
+
+// Neither the day nor the event list that the pass asks for then is answered: the pass keeps its days, and
+// offers the day again, and the lobby can open it again.
+TEST_F(AttendanceTour, AnUnansweredPassDayWhoseListIsNotAnsweredEitherKeepsThePass) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    servers.NextWeb("vip_attendance.php").Ignore();
+    servers.NextWeb("get_event.php").Ignore();
+    Tap(PassDay("Free", 1));
+    Wait(65);
+    EXPECT_EQ(servers.Count<CLLSRefrescashReq>(), 1);
+    EXPECT_EQ(Promotion("pass_feb").step, 0);
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(CanTap(PassDay("Free", 1)));
+    PressBack();
+    WaitUntilGone(kPass);
+    Tap("LobbyBanner/Attendance");
+    WaitFor("the first day", [&] { return CanTap(PassDay("Free", 1)); });
+    Take(PassDay("Free", 1));
+    EXPECT_EQ(Promotion("pass_feb").step, 1);
+    ExpectBalancesAsTheServers();
+}
+
+// The service opens the VIP track after the game has stopped waiting for its answer: the pass asks again and
+// offers the days that the purchase brought.
+TEST_F(AttendanceTour, AVipTrackOpenedAfterThePassStoppedWaitingIsOffered) {
+    LogInOn(February(10));
+    WaitUntilShown(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+    servers.NextWeb("event_purchase.php").Delay(35);
+    Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+    Tap(kAttendancePay);
+    Wait(36);
+    EXPECT_TRUE(Promotion("pass_feb").isVip);
+    EXPECT_FALSE(IsShown(AttendancePath(kPass, "VIP/Btn")));
+    for (int day = 1; day <= 3; ++day) EXPECT_TRUE(CanTap(PassDay("VIP", day))) << day;
+    EXPECT_FALSE(CanTap(PassDay("VIP", 4)));
+    Take(PassDay("VIP", 1));
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
 }
 
 // A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.

@@ -128,6 +128,25 @@ TEST_F(LotteryTour, ALotteryPaidForAndNotShownComesBackAtTheNextOpening) {
     ExpectBalancesAsTheServers();
 }
 
+// The service draws and credits the lottery after the window has stopped waiting for its answer, so that no
+// later opening finds it missed: once the window has closed, the top bar still comes to the balance.
+TEST_F(LotteryTour, ALotteryDrawnAfterTheWindowStoppedWaitingReachesTheTopBar) {
+    Tap(Package(2));
+    const BigInteger before = servers.Balance();
+    servers.NextWeb("lottery.php").Delay(35);
+    Tap(kLotteryBuy);
+    Tap(kLotteryPay);
+    Wait(36);
+    EXPECT_EQ(Lottery().paidLottery, 0);
+    EXPECT_GT(servers.Balance(), before);
+    Tap(kLotteryClose);
+    WaitUntilShown(Package(1));
+    Tap(kLotteryClose);
+    WaitUntilGone(kLottery);
+    Wait(1);
+    ExpectBalancesAsTheServers();
+}
+
 TEST_F(LotteryTour, APrizeListLongerThanTheCardShowsItsFirstSix) {
     Tap(Package(1));
     servers.NextWeb("lottery.php")

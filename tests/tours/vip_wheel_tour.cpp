@@ -169,6 +169,26 @@ TEST_F(VipWheelTour, AReceiptGrantedAfterTheOfferGaveUpPlaysTheSpinAtOnce) {
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
 }
 
+// The service plays and credits the spin after the offer has stopped waiting for its answer, and has none
+// left when asked again: once the offer has closed, the top bar still comes to the balance.
+TEST_F(VipWheelTour, ASpinPlayedAfterTheOfferStoppedWaitingReachesTheTopBar) {
+    const BigInteger before = servers.Balance();
+    servers.NextWeb("always_purchase.php").Delay(35);
+    Tap(kVipWheelBuy);
+    Tap(kVipWheelPay);
+    WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); }, 35);
+    Wait(6);
+    EXPECT_EQ(PaidSpins(), 0);
+    EXPECT_EQ(servers.player().Ledger().back().reason, "VIP wheel");
+    EXPECT_GT(servers.Balance(), before);
+    Tap(kVipWheelClose);
+    Tap(kVipWheelClose);
+    WaitUntilGone("WINDOW_WHEELVIP");
+    WaitForLobby();
+    Wait(1);
+    ExpectBalancesAsTheServers();
+}
+
 TEST_F(VipWheelTour, ASpinTheServiceRefusesLeavesItOwed) {
     servers.NextWeb("always_purchase.php").Answer("[1]");
     Tap(kVipWheelBuy);

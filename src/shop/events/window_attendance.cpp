@@ -149,17 +149,34 @@ Routine WINDOW_Attendance::Attendance() {
     const Ref<Web_Event_Data> event = Event();
     if (!event) co_return;
     Answer<std::optional<std::string>> text;
+    is_asking = true;
     co_yield ProcEvent::Post(
         "attendance.php",
         Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value(), event->event_id}),
         text.Receiver());
+    is_asking = false;
     ProcResult(text.value());
 }
 
+// An unanswered day may still have been taken and paid after the game stopped waiting: the event's progress
+// and then the balances are asked for again, the balances after the progress so that a day the progress
+// shows taken is in them, and the open window is laid out from them. A collect asked for meanwhile is
+// settled by its own answer.
+Routine WINDOW_Attendance::Resettle() {
+    co_yield ProcEvent::RefreshEvent();
+    co_yield ProcEvent::Reflash();
+    if (!CheckOpen() || is_asking) co_return;
+    is_collect = false;
+    Apply();
+    MakeTime();
+}
+
 void WINDOW_Attendance::ProcResult(std::optional<std::string> text) {
+    if (!text) Job::Make(Resettle());
     const std::optional<Json> reply = ProcEvent::Granted(text);
     const auto reward = reply ? EventReplies::AttendanceDayOf(*reply) : std::nullopt;
-    // The day stays locked until the window opens again, but the player is not left without a way out.
+    // The day stays locked until the window opens again, or an unanswered one until the progress has been
+    // asked for again, but the player is not left without a way out.
     if (!reward) return go_btn_close->SetActive(true);
     is_collect = false;
     const Ref<Web_Event_Data> event = Event();

@@ -45,6 +45,7 @@ private:
     void ProcSync(int32_t offset);
     void Collect();
     Routine Attendance();
+    Routine Resettle();
     void ProcResult(std::optional<std::string> text);
     void OnClickBtnClose();
 
@@ -52,6 +53,7 @@ private:
     std::string eventId_;
     float time = 0;
     bool is_collect = false;
+    bool is_asking = false;  // a collect request is out
     Handle<UxLabel> ul_time_until;
     Handle<UxLabel> ul_time_next;
     Handle<Node> go_time_next;

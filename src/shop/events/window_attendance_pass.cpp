@@ -206,17 +206,21 @@ Routine WINDOW_AttendancePass::Collect(bool is_vip, int day) {
     const Ref<Web_Event_Data> event = Event();
     if (!event) co_return;
     Answer<std::optional<std::string>> text;
+    is_asking = true;
     co_yield ProcEvent::Post("vip_attendance.php",
                              Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value(),
                                           event->event_id, Format("{0}{1}", is_vip ? "V" : "N", day + 1)}),
                              text.Receiver());
+    is_asking = false;
     ResultCollect(text.value());
 }
 
 void WINDOW_AttendancePass::ResultCollect(std::optional<std::string> text) {
+    if (!text) Job::Make(Resettle());
     const std::optional<Json> reply = ProcEvent::Granted(text);
     const auto day = reply ? EventReplies::PassDayOf(*reply) : std::nullopt;
-    // The days stay locked until the window opens again, but the player is not left without a way out.
+    // The days stay locked until the window opens again, or an unanswered one until the progress has been
+    // asked for again, but the player is not left without a way out.
     if (!day) return go_btn_close->SetActive(true);
     wait_response = false;
     if (!day->reward) {
@@ -286,6 +290,10 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
     Answer<std::optional<std::string>> text;
     co_yield ProcEvent::Post("event_purchase.php", Json::Array({DB::Account().usn.value(), asked->event_id}),
                              text.Receiver());
+    if (!text.value()) {
+        co_yield Resettle();
+        co_return;
+    }
     const std::optional<Json> reply = ProcEvent::Granted(text.value());
     const auto opened = reply ? EventReplies::PassOpenedOf(*reply) : std::nullopt;
     const Ref<Web_Event_Data> event = Event();
@@ -295,6 +303,24 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
     item_list = opened->catchUp;
     ApplyData();
     Apply();
+}
+
+// An unanswered request may still have been carried out after the game stopped waiting, a day paid or the
+// VIP track opened: the event's progress and then the balances are asked for again, the balances after the
+// progress so that a day the progress shows taken is in them, and the open window is laid out from them as
+// on opening. A collect asked for meanwhile is settled by its own answer.
+Routine WINDOW_AttendancePass::Resettle() {
+    co_yield ProcEvent::RefreshEvent();
+    co_yield ProcEvent::Reflash();
+    if (!CheckOpen() || out_other_window || is_asking) co_return;
+    wait_response = false;
+    const Ref<Web_Event_Data> event = Event();
+    if (!event) co_return;
+    ApplyData();
+    Apply();
+    MakeTime();
+    if (is_purchase_vip)
+        co_yield ProcEvent::GetItemList(event->event_id, {this, &WINDOW_AttendancePass::onItemResult});
 }
 
 void WINDOW_AttendancePass::onItemResult(std::optional<std::vector<std::string>> list) {

@@ -66,6 +66,7 @@ private:
     void LeaveFor(WINDOW_KEY reward);
     void OnClickBtnVip();
     Routine GetEventPurchase();
+    Routine Resettle();
     void onItemResult(std::optional<std::vector<std::string>> list);
     Routine SyncTime();
     void ProcSync(int32_t offset);
@@ -77,6 +78,7 @@ private:
     std::array<item_attendance, kDays> item_normals;
     std::array<item_attendance, kDays> item_vips;
     bool wait_response = false;
+    bool is_asking = false;  // a collect request is out
     bool is_purchase_vip = false;
     std::optional<std::vector<std::string>> item_list;
     bool request_vip = false;

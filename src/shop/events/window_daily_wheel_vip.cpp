@@ -152,6 +152,10 @@ void WINDOW_DailyWheelVIP::ResultWheelData(std::optional<std::string> data) {
     const std::optional<Json> reply = ProcEvent::Granted(data);
     const auto spin = reply ? EventReplies::WheelSpinOf(*reply) : std::nullopt;
     const bool wasAskingUnplayed = std::exchange(isAskingUnplayed_, false);
+    // Unanswered, the spin may still have been played and credited after the game stopped waiting, and the
+    // service then has none left to play when asked again: the balances are taken again when the window
+    // closes.
+    if (!data) isUnsettled_ = true;
     // A spin that was asked for after a payment stays owed when it is refused. One that was only asked for in
     // case is not owed once the service has answered no, or it would have been played, and may still be when
     // no answer came; one that was played may not have been the last.
@@ -178,6 +182,7 @@ void WINDOW_DailyWheelVIP::OnClickCollect() {
 
 void WINDOW_DailyWheelVIP::CloseWindow() {
     stage_.CreditUncollected();
+    if (std::exchange(isUnsettled_, false)) Job::Make(ProcEvent::Reflash());
     isOpenedForOwed_ = false;
     ProcWheel::Close();
     WINDOWBase_Package::CloseWindow();

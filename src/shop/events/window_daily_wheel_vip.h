@@ -48,6 +48,7 @@ private:
     bool isAskingUnplayed_ = false;
     bool isOwedLeft_ = false;  // a spin paid for was refused, or the service did not say
     bool isOpenedForOwed_ = false;
+    bool isUnsettled_ = false;  // a spin went unanswered
     Handle<Node> obj_btn_buy;
     Handle<Node> obj_btn_close;
     Handle<Node> obj_close_popup;

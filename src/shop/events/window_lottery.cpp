@@ -165,6 +165,9 @@ Routine WINDOW_Lottery::EvtLottery() {
 }
 
 void WINDOW_Lottery::ProcResult(std::optional<std::string> data, bool is_miss) {
+    // Unanswered, the lottery may still have been drawn and credited after the game stopped waiting, and no
+    // later opening then finds it missed: the balances are taken again when the window closes.
+    if (!data) isUnsettled_ = true;
     const std::optional<Json> reply = ProcEvent::Granted(data);
     const auto draw = reply ? EventReplies::LotteryDrawOf(*reply) : std::nullopt;
     if (!draw || !isBeforePurchase_) return;
@@ -220,6 +223,6 @@ void WINDOW_Lottery::CloseWindow() {
     if (const auto lobby = WINDOW_LOBBY::Find()) lobby->EndEvent();
     // Once a result has come, the balances are taken from the lobby server again: a lottery closed before its
     // chips flew shows them too.
-    if (!isBeforePurchase_) Job::Make(ProcEvent::Reflash());
+    if (!isBeforePurchase_ || std::exchange(isUnsettled_, false)) Job::Make(ProcEvent::Reflash());
     WINDOWBase_Package::CloseWindow();
 }

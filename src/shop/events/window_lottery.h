@@ -50,7 +50,8 @@ private:
     int select_item = 0;
     bool is_first_page = true;
     bool isBeforePurchase_ = true;
-    bool isAsking_ = false;  // a lottery request is out
+    bool isUnsettled_ = false;  // a lottery request went unanswered
+    bool isAsking_ = false;     // a lottery request is out
     BigInteger original;
     BigInteger total;
     float time = 0;

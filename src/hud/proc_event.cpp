@@ -1,5 +1,7 @@
 #include "hud/proc_event.h"
 
+#include <algorithm>
+
 #include "framework/log/debug.h"
 #include "framework/web/web_requests.h"
 #include "hud/window_top_bar.h"
@@ -43,8 +45,16 @@ void EventDataProcess(const WebReply& text) {
     if (const auto read = ReadEvents(text)) TakeEvents(*read);
 }
 
+// The lobby walks the list by place while its event pages open one after another, so a list asked for again
+// only brings the events there are up to date, each in its place: one whose days are all taken now stays, as
+// it does when its last day is taken in the window.
 void EventDataRefresh(const WebReply& text) {
-    if (const auto read = ReadEvents(text)) TakeEvents(*read);
+    const auto read = ReadEvents(text);
+    if (!read) return;
+    for (Ref<Web_Event_Data>& event : DB::Account().web_evnet_data) {
+        const auto fresh = std::ranges::find(*read, event->event_id, &Web_Event_Data::event_id);
+        if (fresh != read->end()) event = *fresh;
+    }
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ std::optional<Json> Granted(const std::optional<std::string>& text);
 // relay's product has been bought.
 Routine GetEvent();
 Routine PutEvent(std::string evt_id, std::string pid);
-// Asks for the list as GetEvent does, but one that does not come, is refused or cannot be read leaves the
-// events there are.
+// Asks for the list as GetEvent does and brings the events there are up to date in their places, adding and
+// dropping none; one that does not come, is refused or cannot be read leaves them as they are.
 Routine RefreshEvent();
 
 // None when the request fails or is refused.

@@ -150,6 +150,26 @@ TEST_F(AttendanceTour, ADayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
     WaitUntilGone(kDays);
 }
 
+// In the first week of March the lobby opens the attendance, the pass and the lottery one after another. The
+// attendance's day of the last phase, paid late, takes its every day: the list asked for again keeps it in
+// its place, and the lobby still goes on to the pass and then the lottery.
+TEST_F(AttendanceTour, ALastDayPaidLateKeepsTheEventsThatFollowIt) {
+    LogInOn(DateTime(2027, 3, 7, 12, 0, 0));
+    WaitUntilShown(Day(1));
+    const BigInteger before = servers.Balance();
+    servers.NextWeb("attendance.php").Delay(35);
+    Tap(Day(1));
+    Wait(36);
+    EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
+    ExpectBalancesAsTheServers();
+    EXPECT_FALSE(CanTap(Day(1)));
+    Tap(AttendancePath(kDays, "BtnClose"));
+    WaitUntilShown(PassDay("Free", 1));
+    EXPECT_FALSE(IsShown("WINDOW_Mega"));
+    PressBack();
+    WaitUntilShown("WINDOW_Mega/Bg/BtnClose");
+}
+
 TEST_F(AttendanceTour, NothingToTakeOnlySetsTheClockAgain) {
     LogInOn(February(3));
     WaitUntilShown(Day(1));

@@ -104,9 +104,12 @@ TEST_F(ProfileTour, TheOwnCardKeepsANoticeCutToWhatTheServerStores) {
     EXPECT_FALSE(IsShown(kNoticeHint));
     EXPECT_EQ(TextOf("WINDOW_Profile/Bg/Mine/Gem/Label"), "2,000");
     EXPECT_FALSE(IsShown("WINDOW_Profile/Bg/Other"));
-    // Nobody to play with on the own card, and it looks so.
-    EXPECT_TRUE(IsShown("WINDOW_Profile/Bg/Bottom/BtnPlay/DS"));
-    EXPECT_FALSE(CanTap("WINDOW_Profile/Bg/Bottom/BtnPlay"));
+    // Nobody to like, toast or play with on the own card, and each of the three looks so.
+    for (const std::string_view button : {"BtnLuxk", "BtnDrink", "BtnPlay"}) {
+        const std::string path = fmt::format("WINDOW_Profile/Bg/Bottom/{}", button);
+        EXPECT_TRUE(IsShown(path + "/DS")) << button;
+        EXPECT_FALSE(CanTap(path)) << button;
+    }
     Shot("profile_own");
 
     // Cancelling the keyboard changes nothing.

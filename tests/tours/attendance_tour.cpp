@@ -68,6 +68,19 @@ protected:
         Wait(2.5);
     }
 
+    // The service takes the first day and pays it after the game has stopped waiting for its answer.
+    void TakeTheFirstDayAnsweredLate(DateTime day) {
+        LogInOn(day);
+        WaitUntilShown(Day(1));
+        const BigInteger before = servers.Balance();
+        servers.NextWeb("attendance.php").Delay(35);
+        Tap(Day(1));
+        Wait(36);
+        EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
+        ExpectBalancesAsTheServers();
+        EXPECT_FALSE(CanTap(Day(1)));
+    }
+
     // The pass bought in its fifth phase owes four VIP days; one of them is taken.
     void TakeAVipDayOfAPassBoughtLate(int day) {
         LogInOn(February(12));
@@ -136,15 +149,7 @@ TEST_F(AttendanceTour, AFailedCollectLeavesTheDayLockedButTheWindowClosable) {
 // The service takes the day and pays it after the game has stopped waiting for its answer: the game asks
 // again, and the top bar and the day come to what the service holds.
 TEST_F(AttendanceTour, ADayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
-    LogInOn(February(3));
-    WaitUntilShown(Day(1));
-    const BigInteger before = servers.Balance();
-    servers.NextWeb("attendance.php").Delay(35);
-    Tap(Day(1));
-    Wait(36);
-    EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
-    ExpectBalancesAsTheServers();
-    EXPECT_FALSE(CanTap(Day(1)));
+    TakeTheFirstDayAnsweredLate(February(3));
     EXPECT_TRUE(IsShown(AttendancePath(kDays, "Until_Label/Reset_Label")));
     Tap(AttendancePath(kDays, "BtnClose"));
     WaitUntilGone(kDays);
@@ -154,15 +159,7 @@ TEST_F(AttendanceTour, ADayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
 // attendance's day of the last phase, paid late, takes its every day: the list asked for again keeps it in
 // its place, and the lobby still goes on to the pass and then the lottery.
 TEST_F(AttendanceTour, ALastDayPaidLateKeepsTheEventsThatFollowIt) {
-    LogInOn(DateTime(2027, 3, 7, 12, 0, 0));
-    WaitUntilShown(Day(1));
-    const BigInteger before = servers.Balance();
-    servers.NextWeb("attendance.php").Delay(35);
-    Tap(Day(1));
-    Wait(36);
-    EXPECT_EQ(servers.Balance() - before, BigInteger(1'000'000));
-    ExpectBalancesAsTheServers();
-    EXPECT_FALSE(CanTap(Day(1)));
+    TakeTheFirstDayAnsweredLate(DateTime(2027, 3, 7, 12, 0, 0));
     Tap(AttendancePath(kDays, "BtnClose"));
     WaitUntilShown(PassDay("Free", 1));
     EXPECT_FALSE(IsShown("WINDOW_Mega"));

@@ -3,7 +3,9 @@
 #include "standin/account/tutorials.h"
 
 // A new player's first three spins at the mascot's machine are a small win, a greater one and the bonus game.
-// The client reports only that it has begun, so the further stages are counted here.
+// The client reports only that it has begun, so the further stages are counted here. What a test asked for
+// waits until the lesson is over: a bonus or a win of its own would put this count and the machine's apart,
+// and the machine would wait for a bonus that never comes, with every touch locked.
 
 namespace standin {
 namespace {
@@ -17,7 +19,8 @@ int StageAt(const SlotSeat& seat) {
 }
 
 void ArrangeSpin(const SpinRequested& spin) {
-    if (spin.wish || !IsInTutorial(spin.seat)) return;
+    if (!IsInTutorial(spin.seat)) return;
+    if (spin.wish) PutBackWish(spin.seat.account, *std::exchange(spin.wish, std::nullopt));
     const int stage = StageAt(spin.seat);
     spin.wish = stage == kFirstSpin ? WinOf(1) : stage == kSecondSpin ? WinOf(3) : Bonus({3, 10});
 }

@@ -42,6 +42,10 @@ std::optional<SpinWish> TakeWish(Account& account) {
     return wish;
 }
 
+void PutBackWish(Account& account, SpinWish wish) {
+    account.casino.State<Wishes>().byUsn[account.usn].push_front(std::move(wish));
+}
+
 std::optional<Outcome> Fulfil(const SpinWish& wish, const Machine& machine, RandomSource& random,
                               SpinMode mode) {
     if (wish.kind == SpinWish::Kind::Keys) return machine.Judge(wish.keys);

@@ -49,6 +49,8 @@ inline SpinWish GivenKeys(Keys keys) {
 // For the account's next spins, paid or free, in this order.
 void QueueWish(Account& account, SpinWish wish);
 std::optional<SpinWish> TakeWish(Account& account);
+// Back at the front, for a spin that had to show something else.
+void PutBackWish(Account& account, SpinWish wish);
 
 // None when the machine cannot show it.
 std::optional<Outcome> Fulfil(const SpinWish& wish, const Machine& machine, RandomSource& random,

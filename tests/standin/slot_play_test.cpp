@@ -2,6 +2,8 @@
 #include "net/game/rooms.h"
 #include "net/game/slot_features.h"
 #include "net/lobby/slots.h"
+#include "net/records/common.h"
+#include "standin/account/tutorials.h"
 #include "standin/slot/burning_seven.h"
 #include "standin/slot/honey_bee.h"
 #include "standin/slot/jungle_king.h"
@@ -125,6 +127,9 @@ TEST_F(StandinSlot, FreeSpinsOutliveARestartAtEveryPointAndArePaidInOneSum) {
 }
 
 TEST_F(StandinSlot, ABonusComesAfterTheSpinAndIsResumedWithTheSameWheels) {
+    // Past the lesson of this machine, whose spins are arranged.
+    servers.casino().Run(
+        [&] { servers.player().State<standin::Tutorials>().slot = Common::TUTORIAL_MAX_STAGE_SLOTS; });
     Enter(kTwoWheels);
     EXPECT_EQ(Spin(Bonus({3, 10})).m_byBonusSymbolCount, 3);
     EXPECT_EQ(Code(player->game.Ask<SlotBonusGameStartAck>(SlotBonusGameStartReq())), 2);

@@ -561,6 +561,27 @@ TEST_F(SlotTutorialTour, AnUnreportedStartCountsAsTheFirstStage) {
     ExpectStage(2);
 }
 
+// A bonus that a developer's key asked for before the lesson's first spin waits for the lesson to end: taken
+// at once, it put the server's count of the lesson ahead of the machine's, and the lesson's bonus never came.
+TEST_F(SlotTutorialTour, ABonusAskedForDuringTheLessonComesAfterIt) {
+    Begin(1);
+    FollowPrompt();
+    servers.NextSpin(Bonus());
+    FollowPrompt();
+    for (const int stage : {2, 3}) {
+        WaitUntilShown(kPrompted, kOpeningLimit);
+        ExpectStage(stage);
+        FollowPrompt();
+    }
+    WaitUntilShown(kBonusGamesLeft, kOpeningLimit);
+    ExpectStage(4);
+    StopBothWheels();
+    Finish();
+
+    WinBonus();
+    EXPECT_EQ(SpinCount(), 4);
+}
+
 // The tournament's alarm may fall due while the lesson holds the screen, here at the bonus game's opening.
 // It waits, where it came under the lesson's dim with its Join out of reach, until the lesson has played its
 // wheels, paid them once and had Nalia's last word; then its Join leads to the tournament.

@@ -310,6 +310,92 @@ protected:
         Wait(0.5);
     }
 
+    // The cloth the table is dressed in; its picture is kPicture pixels, its dealer's edge on top.
+    static constexpr Vector2 kPicture{1800, 975};
+    static Handle<Node> ShownCloth() {
+        for (const std::string_view name : {"BG_Green", "BG_Red", "BG_Blue"})
+            if (const Handle<Node> each = Table()->node()->Get(name); each && each->activeInHierarchy())
+                return each;
+        ADD_FAILURE() << "no cloth";
+        return nullptr;
+    }
+
+    // Every corner of every card of the seat lies on the cloth, within its gold edge.
+    static void ExpectTheCardsOnTheCloth(int hole) {
+        const Handle<Node> felt = ShownCloth();
+        if (!felt) return;
+        const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
+        // The edge in the cloth's picture: straight down its sides to row 210, then a quadratic curve (its
+        // control point at 1760, 930) to the middle of the player's edge at row 930.
+        const auto halfWidthAt = [](float row) {
+            if (row <= 210) return 860.f;
+            const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - 210) / 720));
+            return 860 * (1 - t * t);
+        };
+        for (int hand = 0; hand < 4; ++hand) {
+            int card = 0;
+            for (const Handle<BlackJackCard>& each :
+                 Table()->tableMgr->holeInfos.at(hole).playCardInfos.at(hand)) {
+                ++card;
+                if (!each || !each->node()->activeInHierarchy()) continue;
+                const Handle<Node> face = each->node()->FindDescendant("Face");
+                const Vector2 half = face->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+                for (const Vector2 corner :
+                     {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}}) {
+                    const Vector3 on =
+                        felt->InverseTransformPoint(face->TransformPoint({corner.x, corner.y, 0}));
+                    const float column = (on.x / size.x + 0.5f) * kPicture.x;
+                    const float row = (0.5f - on.y / size.y) * kPicture.y;
+                    EXPECT_TRUE(row >= 40 && row <= 930 && std::abs(column - 900) <= halfWidthAt(row))
+                        << "hole " << hole << " hand " << hand << "'s card " << card
+                        << " runs off the cloth at " << column << ", " << row;
+                }
+            }
+        }
+    }
+
+    // No card of one of the seat's hands lies over or under the rank of a card of another of its hands.
+    static void ExpectTheSeatsHandsOffEachOthersRanks(int hole) {
+        const Handle<Camera> camera = Table()->mainCamera;
+        const auto faces = [&](int hand) {
+            std::vector<std::array<Vector2, 4>> quads;
+            for (const Handle<BlackJackCard>& card :
+                 Table()->tableMgr->holeInfos.at(hole).playCardInfos.at(hand)) {
+                if (!card || !card->node()->activeInHierarchy()) continue;
+                const Handle<Node> face = card->node()->FindDescendant("Face");
+                const Vector2 half = face->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+                std::array<Vector2, 4> quad;
+                const std::array<Vector2, 4> corners{-half, Vector2{-half.x, half.y}, half,
+                                                     Vector2{half.x, -half.y}};
+                for (size_t k = 0; k < corners.size(); ++k)
+                    quad[k] =
+                        camera->WorldToScreenPoint(face->TransformPoint({corners[k].x, corners[k].y, 0}))
+                            .xy();
+                quads.push_back(quad);
+            }
+            return quads;
+        };
+        const auto inside = [](const std::array<Vector2, 4>& quad, Vector2 point) {
+            int turns = 0;
+            for (size_t k = 0; k < quad.size(); ++k) {
+                const Vector2 edge = quad[(k + 1) % quad.size()] - quad[k], to = point - quad[k];
+                turns += edge.x * to.y - edge.y * to.x > 0 ? 1 : -1;
+            }
+            return std::abs(turns) == 4;
+        };
+        for (int hand = 0; hand < 4; ++hand) {
+            const std::vector<Rect> ranks = CardCornersOnScreen(hole, hand);
+            for (int other = 0; other < 4; ++other) {
+                if (other == hand) continue;
+                for (const std::array<Vector2, 4>& quad : faces(other))
+                    for (size_t card = 0; card < ranks.size(); ++card)
+                        EXPECT_FALSE(inside(quad, ranks[card].center()))
+                            << "hole " << hole << " hand " << other << " lies over the rank of hand " << hand
+                            << "'s card " << card + 1;
+            }
+        }
+    }
+
     // Every hand of the right-hand seat, its cards, its total and its marks, keeps apart from each seat's
     // picture and from a shown invite.
     static void ExpectTheRightSeatsHandsClear() {
@@ -343,6 +429,7 @@ protected:
             }
         }
         EXPECT_GT(hands, 0);
+        ExpectTheCardsOnTheCloth(kRight);
     }
 };
 
@@ -508,16 +595,9 @@ protected:
     // The two lines of rules printed on the cloth, in screen pixels.
     static Rect RulesOnScreen() {
         const Handle<BlackJackGameController> table = Table();
-        Handle<Node> felt;
-        for (const std::string_view name : {"BG_Green", "BG_Red", "BG_Blue"})
-            if (const Handle<Node> each = table->node()->Get(name); each && each->activeInHierarchy())
-                felt = each;
-        if (!felt) {
-            ADD_FAILURE() << "no cloth";
-            return {};
-        }
-        // The box of the cloth's two printed lines in its picture, 1800 by 975, its dealer's edge on top.
-        constexpr Vector2 kPicture{1800, 975};
+        const Handle<Node> felt = ShownCloth();
+        if (!felt) return {};
+        // The box of the cloth's two printed lines in its picture, its dealer's edge on top.
         constexpr Rect kLines{{625, 279}, {1175, 373}};
         const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
         const auto at = [&](Vector2 pixel) {
@@ -558,6 +638,7 @@ protected:
             for (const auto& [what, box] : shown.at(seat))
                 for (const auto& [where, place] : fixed)
                     EXPECT_FALSE(meets(box, place)) << what << " meets " << where;
+        for (const int seat : seats) ExpectTheCardsOnTheCloth(seat);
     }
 };
 
@@ -605,6 +686,7 @@ TEST_F(BlackjackSplitSeatsTour, TwoNeighbouringSeatsThatBothSplitKeepTheirHandsA
     WaitForState(eBlackJackState::Calculate, 60);
     Wait(1);
     ExpectTheSeatsApart({1, kRight});
+    ExpectTheSeatsHandsOffEachOthersRanks(kRight);
     Shot("blackjack_split_seats_at_rest");
 }
 
@@ -614,6 +696,32 @@ TEST_F(BlackjackSplitSeatsTour, TheMiddleSeatSplitToFourHandsKeepsThemApartFromT
 
 TEST_F(BlackjackSplitSeatsTour, TheRightHandSeatSplitToFourHandsKeepsThemApartFromTheOthers) {
     SplitToFourHands(kRight);
+}
+
+// Split hands that double take a card across their others; at the right-hand seat, beside the cloth's edge,
+// both hands keep on the cloth while they are played, and at rest neither lies over the other's ranks.
+TEST_F(BlackjackSplitSeatsTour, TheRightHandSeatsSplitHandsThatDoubleStayOnTheCloth) {
+    SitOnTheRightAndBet();
+    // Eights split; the first hand draws a 3 (11) and doubles on a 10, the second a 2 (10) and doubles on
+    // a 9.
+    DealToTheRight({Card(8), Card(8, 1)}, {Card(3, 1), Card(10, 2), Card(2, 3), Card(9, 1)});
+    WaitForTurn(kRight, 0, 2);
+    Decide("Split");
+    WaitForTurn(kRight, 0, 2);
+    ExpectTheSeatsApart({kRight});
+    Decide("Double");
+    WaitForTurn(kRight, 1, 2);
+    ExpectTheSeatsApart({kRight});
+    Decide("Double");
+    WaitFor("the second doubled card", [] { return Table()->tableMgr->GetCardCount(kRight, 1) == 3; }, 30);
+    Wait(2);
+    ExpectTheSeatsApart({kRight});
+    Shot("blackjack_right_split_doubled");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Wait(1);
+    ExpectTheSeatsApart({kRight});
+    ExpectTheSeatsHandsOffEachOthersRanks(kRight);
+    Shot("blackjack_right_split_doubled_at_rest");
 }
 
 // The dealer's total, whenever it shows, is the total of the cards the dealer shows.

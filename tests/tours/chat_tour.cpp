@@ -278,6 +278,8 @@ TEST_F(TestAidsTour, KeysSendCommandsThatDevelopmentServersObey) {
     EXPECT_THAT(Sent(), ElementsAre("@free@100", "@addfree@100", "@free@100", "@jackpot@100", "@delete",
                                     "@money@1000000000", "@highreel@100"));
     EXPECT_EQ(servers.Balance(), before + 1'000'000'000);
+    Wait(1);
+    EXPECT_EQ(ShownBalance(), servers.Balance()) << "the chips are in the bar before the next spin";
     Spin();
     WaitUntilIdle();
     EXPECT_GE(servers.Balance(), before + 1'000'000'000 + Bet() * 4);

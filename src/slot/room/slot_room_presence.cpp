@@ -10,6 +10,7 @@
 #include "framework/log/debug.h"
 #include "framework/utils/chip_effects.h"
 #include "hud/missions/achievement_manager.h"
+#include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
@@ -217,6 +218,8 @@ void SlotRoomPresence::OnCLGSUpdateUserInfoNt(const Ref<CLGSUpdateUserInfoNt>& n
         Debug::LogFormat("packet.m_usn is {0} : Before is {1} : Alter is {2}", notice->m_usn, balance.value(),
                          notice->m_iAlterMoney);
         balance.set_value(balance.value() + BigInteger::Parse(notice->m_iAlterMoney));
+        // The bar shows only what it is handed, and the chips brought by a notice are for now.
+        if (const auto bar = WINDOW_TopBar::Find()) bar->UpdateChip(balance.value());
     } else if (const auto seat = CharacterOf(notice->m_usn)) {
         seat->AddBalance(notice->m_iAlterMoney);
         if (notice->m_sReasonType == Common::MONEY_UPDATE_TYPE_FACEBOOK_LINK)

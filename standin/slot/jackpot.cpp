@@ -99,8 +99,10 @@ public:
         Save();
     }
 
+    // A clock set back behind the last hit counts no plays until it has caught up: a pool never falls below
+    // its seed, nor does a hit pay less.
     int64_t PlayCount(int grade) {
-        return (casino_.now() - lastHits_[grade]) * GradeOf(grade).housePlaysPerSecond;
+        return std::max<int64_t>(0, casino_.now() - lastHits_[grade]) * GradeOf(grade).housePlaysPerSecond;
     }
 
     // What the pool is worth at that bet. It then starts afresh.

@@ -6,6 +6,7 @@
 #include "standin/account/tutorials.h"
 #include "standin/slot/burning_seven.h"
 #include "standin/slot/honey_bee.h"
+#include "standin/slot/jackpot.h"
 #include "standin/slot/jungle_king.h"
 #include "standin/slot/play.h"
 #include "standin_test.h"
@@ -249,6 +250,35 @@ TEST_F(StandinSlot, JackpotPoolsKeepTheirPlaysAcrossARestart) {
     Visit();
     const int64_t sinceTheMissedHit = 3600 - (kTopSecondsBetweenHouseHits - kTopSecondsBetweenHouseHits / 2);
     EXPECT_EQ(topPlays(), sinceTheMissedHit * kTopPlaysPerSecond);
+}
+
+// A clock set back an hour, behind the pools' last hits, leaves them where they start: the play counts that
+// the client's amounts come from are not negative, and a hit pays what its pool holds.
+TEST_F(StandinSlot, AClockSetBackLeavesThePoolsAtTheirSeed) {
+    constexpr int kMini = 1;
+    constexpr int kMiniSeedInBets = 2;
+    Enter(kZeus);
+    GiveChips();
+    servers.network().clockOffset -= 3600;
+    EXPECT_GE(
+        player->lobby.Ask<CLLSGetJackpotPlayCountAck>(CLLSGetJackpotPlayCountReq()).m_iJackpotPlayCountList,
+        0);
+    for (const JACKPOT_PLAYCOUNT_INFO& count :
+         player->game.Ask<CLGSGetJackpotPlayCountListAck>(CLGSGetJackpotPlayCountListReq())
+             .m_JackpotPlayCountList)
+        EXPECT_GE(count.m_iPlayCount, 0) << "grade " << int{count.m_byType};
+
+    servers.casino().Run([&] { servers.player().State<standin::JackpotLuck>().queued = {kMini}; });
+    EXPECT_EQ(Spin(NoFeature()).m_byJackpotType, kMini);
+    EXPECT_EQ(EndSpin(), 0);
+    const auto start = player->game.Ask<SlotJackpotStartAck>(SlotJackpotStartReq());
+    ASSERT_EQ(Code(start), 0);
+    const BigInteger won = Amount(start.m_ResultSlotJackpot.m_iJackpotMoney);
+    EXPECT_EQ(won, bet * kMiniSeedInBets);
+    EXPECT_EQ(Code(player->game.Ask<SlotJackpotEndAck>(SlotJackpotEndReq())), 0);
+    EXPECT_EQ(
+        std::ranges::count(servers.player().Ledger(), standin::LedgerEntry{Currency::Chips, won, "jackpot"}),
+        1);
 }
 
 }  // namespace

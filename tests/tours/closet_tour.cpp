@@ -469,10 +469,14 @@ TEST_F(MallTour, TheTournamentsAlarmWaitsForTheTierLessonAndIsThenAnswered) {
 
     Tap(kPointer);
     WaitFor("the end of the lesson", [] { return !DB::Game().isItemBuyTuto.value(); });
-    WaitUntilShown(kBox);
-    Tap(kBoxRight);
+    WaitUntilShown("WINDOW_VIPBenefit/.../BtnClose");
+    Wait(1);
+    EXPECT_FALSE(IsShown(kBox)) << "the lesson's last word waits for the benefits to be read";
     PressBack();
     WaitUntilGone("WINDOW_VIPBenefit");
+    WaitUntilShown(kBox);
+    EXPECT_THAT(BoxText(), HasSubstr("The VIP Mall is now open to you"));
+    Tap(kBoxRight);
     WaitUntilShown("WINDOW_UI/.../BtnGreen", 5);
     EXPECT_TRUE(CanTap("WINDOW_UI/.../BtnGreen"));
 }

@@ -192,10 +192,15 @@ void WINDOW_Closet::onClickBenefit() {
         GameAccessControl::instance()->sendStartTutorial(Common::TUTORIAL_TYPE_SILVERTIER, nullptr,
                                                          Common::TUTORIAL_MAX_STAGE_SILVER_TIER);
     }
-    WINDOW_VIPBenefit::Register();
+    const auto benefits = WINDOW_VIPBenefit::Register();
     GUIController::instance()->OpenWindow(WINDOW_KEY::vip_benefit);
-    if (endsTutorial)
-        MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::SHOP_ENTER_MSG),
-                                              Utils::GetTableText(Localize::BUTTON_OK));
+    // The lesson's last word waits until the player has read the benefits.
+    if (endsTutorial && benefits) {
+        benefits->RegisterCloseCallback({this, [] {
+                                             MainScene::instance()->ShowMessageBox(
+                                                 Utils::GetTableText(Localize::SHOP_ENTER_MSG),
+                                                 Utils::GetTableText(Localize::BUTTON_OK));
+                                         }});
+    }
     DB::Game().isTutorialEnter.set_value(false);
 }

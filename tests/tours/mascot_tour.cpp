@@ -2,6 +2,7 @@
 
 #include "avatar/character_renderer.h"
 #include "flow/content/content_pack_manager.h"
+#include "flow/shell/main_scene.h"
 #include "flow/info/game_info_control.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/avatar_items.h"
@@ -16,6 +17,7 @@
 #include "model/db/packet.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
+#include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
@@ -34,6 +36,7 @@
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
 #include "standin/lobby/daily.h"
+#include "standin/slot/last_machine.h"
 #include "support/blueprints.h"
 #include "support/slot_tour.h"
 #include "ui/button.h"
@@ -402,6 +405,103 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     WaitUntilGone("WINDOW_Buy");
     // The lobby goes on with what else is due.
     WaitFor("the star friends' gifts", [] { return CanTap("WINDOW_SFriends/Bg/BtnClose"); });
+}
+
+// A player a point short of the tenth level item's level, who comes back into the machine at which the last
+// run ended, on a new device: the mascot has never asked there for an avatar.
+Player TenthItemLearner(bool hasAvatar) {
+    constexpr int kLevel = 26;
+    return Veteran()
+        .AtLevel(kLevel)
+        .Then([=](standin::Account& account) {
+            if (!hasAvatar) account.State<standin::Avatar>() = standin::Avatar{};
+            account.State<standin::LastMachine>() = {static_cast<int>(SLOT_GAME_ID::HI_GOLDEN_FISH), 1};
+            auto& profile = account.State<standin::Profile>();
+            profile.tier = 9;
+            profile.exp = int64_t{20} * kLevel * kLevel * (kLevel + 4) - 1;
+        })
+        .With<standin::Tutorials>([](auto& stages) {
+            stages.levelItem = 9;
+            stages.silverTier = 0;
+        });
+}
+
+// Without an avatar, the level item that a spin brings leads on to the avatar's creation over the reels. Once
+// the avatar is made the reels are the player's again, and so is the way back to the lobby.
+TEST_F(MascotTour, AnAvatarMadeAfterALevelItemInARoomGivesTheReelsBack) {
+    Enrol(TenthItemLearner(false));
+    Launch();
+    WaitForLoginButtons();
+    ReturnToMachine();
+    servers.NextSpin(standin::Loss());
+    Tap(kSpinButton);
+    WaitUntilShown("WINDOW_LevelUp_n", 10);
+    // Left alone, the hostess's offer takes its item by itself.
+    WaitUntilShown("WINDOW_BuyNalia", 20);
+    WaitUntilGone("WINDOW_BuyNalia", 90);
+
+    WaitForStep(Popup::CHARACTER_CREATE);
+    Tap(kMascotNext);
+    WaitForStep(Popup::CHARACTER_TUTORIAL_REWARD);
+    Tap(kMascotNext);
+    WaitForStep(Popup::CHARACTER_CREATE_START);
+    Tap(kMascotNext);
+    WaitUntilShown(kCreation);
+    ChooseGender(2);
+    ChooseGender(1);
+    WaitUntilShown(Tip(2));
+    Wait(0.5);
+    Tap(Tip(2));
+    WaitUntilShown(Tip(1));
+    Wait(0.5);
+    Tap(Tip(1));
+    WaitForStep(Popup::CHARACTER_CREATE_END);
+    Tap(kMascotCollect);
+    WaitUntilGone(kCreation, 2 * WINDOW_Nalia::kRewardPatience);
+    WaitUntilGone(kNalia);
+    EXPECT_EQ(DB::Account().gender.value(), 2);
+    EXPECT_EQ(servers.player().State<standin::Tutorials>().levelItem, 10);
+    Wait(2);
+    Shot("room_after_avatar_creation");
+    ExpectLedgerShown();
+
+    WaitFor("the room to wait for input", IsIdle, 5);
+    const int spins = servers.Count<SpinReelReq>();
+    Play(standin::Loss());
+    EXPECT_EQ(servers.Count<SpinReelReq>(), spins + 1);
+    LeaveMachine();
+}
+
+// With an avatar, the silver tier's lesson follows the level item, and leads out of the room to the mall: the
+// reels are not given back on the way.
+TEST_F(MascotTour, TheTierLessonAfterALevelItemInARoomLeadsToTheMallWithoutASpin) {
+    Enrol(TenthItemLearner(true));
+    Launch();
+    WaitForLoginButtons();
+    ReturnToMachine();
+    servers.NextSpin(standin::Loss());
+    Tap(kSpinButton);
+    WaitUntilShown("WINDOW_BuyNalia", 30);
+    WaitUntilGone("WINDOW_BuyNalia", 90);
+    WaitForStep(Popup::SILVER_TUTO_START);
+    Tap(kMascotNext);
+    WaitUntilShown(Tip(1), 10);
+    Wait(0.5);
+    const int spins = servers.Count<SpinReelReq>();
+    // A slow line: the room is a while on its way out.
+    servers.Next<LeaverGameRoomReq>().Delay(1);
+    Tap(Tip(1));
+    bool wasIdle = false;
+    WaitFor(
+        "the mall",
+        [&] {
+            wasIdle = wasIdle || IsIdle();
+            return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
+                   !MainScene::instance()->IsLoading();
+        },
+        kLoadingLimit);
+    EXPECT_FALSE(wasIdle) << "the room waited for input on its way out";
+    EXPECT_EQ(servers.Count<SpinReelReq>(), spins);
 }
 
 // Every step shows its own words and buttons, and none is left without a way on.

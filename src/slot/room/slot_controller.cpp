@@ -185,6 +185,7 @@ void SlotController::LeaveRoom() {
                             ack->m_Result = LeaveGameRoomAck::QZMMPacketResultType::SUCCESS;
                             OnLeaveSlotRoomAck(ack);
                         }};
+    _isLeaving = true;
     if (!GameAccessControl::instance()->LeaveGameRoom()) return left();
     jobs_.Make(WaitForDisconnection(left));
 }

@@ -304,6 +304,7 @@ private:
     Routine OnLevelUpEnd(int levelUpsCount, float endExpRate);
     void CompChange(const BigInteger& increaseComp, bool isLevelUp);
     void OnCompChangeEnd(bool isLevelUp);
+    Routine WaitInputUnlessLeaving();
     void OnMascotShopEnd();
     void OnNaliaConditionCheckEnd(bool isGoToLobby);
     void NextSpinCheck(bool isGoToLobby);
@@ -318,6 +319,8 @@ private:
     SLOT_GAME_ID _slotGameId;
     STATE _state = STATE::NONE;
     bool _term = false;
+    // The game server has been asked to let the player go.
+    bool _isLeaving = false;
     Action<> onTermed_;
     Ref<EnterSlotRoomAck> _enterSlotRoomAck;
     Ref<SlotRoomPresence> presence_;

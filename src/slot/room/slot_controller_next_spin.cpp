@@ -132,12 +132,28 @@ void SlotController::CompChange(const BigInteger& increaseComp, bool isLevelUp) 
 void SlotController::OnCompChangeEnd(bool isLevelUp) {
     if (_slot->CheckSocialSlot) return OnNaliaConditionCheckEnd(false);
 
-    const Action<bool> afterTutorial{this, [this](bool goesOn) {
-                                         if (goesOn) OnNaliaConditionCheckEnd(false);
+    // Below the tutorial's first level the check answers false before it returns, and the chain goes on here.
+    const Ref<bool> hasTakenOver = New<bool>(false);
+    const Action<bool> afterTutorial{this, [this, hasTakenOver](bool goesOn) {
+                                         if (goesOn) return OnNaliaConditionCheckEnd(false);
+                                         if (*hasTakenOver)
+                                             jobs_.StopAndMake(_WaitInputJob, WaitInputUnlessLeaving());
                                      }};
-    if (GameInfoControl::instance()->ItemBuyTutorialCheck(afterTutorial)) return;
+    if (GameInfoControl::instance()->ItemBuyTutorialCheck(afterTutorial)) {
+        *hasTakenOver = true;
+        return;
+    }
     if (!isLevelUp) return OnNaliaConditionCheckEnd(false);
     GameInfoControl::instance()->BuyNaliaConditionCheck({this, &SlotController::OnMascotShopEnd});
+}
+
+// The tutorial has ended the chain after a spin. A step of it that takes the player out of the room, as the
+// silver tier's lesson does, starts the leave in the same call; else, as after an avatar made over the reels,
+// the reels are the player's again.
+Routine SlotController::WaitInputUnlessLeaving() {
+    co_yield NextFrame;
+    if (_term || _isLeaving) co_return;
+    co_yield WaitInput();
 }
 
 void SlotController::OnMascotShopEnd() {

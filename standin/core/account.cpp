@@ -46,6 +46,7 @@ void Account::Book(LedgerEntry entry) {
     if (entry.amount.isZero()) return;
     State<Wallet>()[entry.currency] += entry.amount;
     unsavedEntries_.push_back(std::move(entry));
+    Raise(BalanceChanged{*this, unsavedEntries_.back()});
 }
 
 std::vector<LedgerEntry> Account::Ledger() {

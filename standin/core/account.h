@@ -87,4 +87,10 @@ private:
     std::vector<LedgerEntry> unsavedEntries_;
 };
 
+// Raised on every change of a balance, once the wallet holds it.
+struct BalanceChanged {
+    Account& account;
+    LedgerEntry entry;
+};
+
 }  // namespace standin

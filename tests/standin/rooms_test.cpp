@@ -1,6 +1,7 @@
 #include "net/game/rooms.h"
 
 #include "model/define/avatar_enums.h"
+#include "net/game/account.h"
 #include "net/game/baccarat.h"
 #include "net/game/blackjack_table.h"
 #include "net/game/chat.h"
@@ -19,6 +20,20 @@ constexpr int kMachine = 2;
 class StandinRooms : public StandinTest {
 protected:
     const QuickEnterGameRoomReq slotEntry{kSlot, kMachine, 1, 1};
+
+    // The sum of the changes of that player's chips that the client has heard of, taken until no more come.
+    static BigInteger HeardChanges(WireClient& client, int64_t usn) {
+        BigInteger sum;
+        try {
+            for (;;) {
+                const auto notice = client.Await<CLGSUpdateUserInfoNt>();
+                EXPECT_EQ(notice.m_usn, usn);
+                sum += BigInteger::Parse(notice.m_iAlterMoney);
+            }
+        } catch (const Fault&) {
+            return sum;
+        }
+    }
 };
 
 TEST_F(StandinRooms, PlayersMeetAtAMachineAndTheRoomClosesBehindTheLast) {
@@ -124,6 +139,34 @@ TEST_F(StandinRooms, ANewLookReachesEveryoneAtTheTable) {
         EXPECT_EQ(seen.m_CharInfo.m_byGender, dressed.m_CharacterInfo.m_byGender);
         EXPECT_EQ(seen.m_CharInfo.m_nTop, dressed.m_CharacterInfo.m_nTop);
     }
+}
+
+// A room-mate's seat follows the player's chips through spins and drinks; the player's own game, which has
+// its replies, hears nothing of them.
+TEST_F(StandinRooms, RoomMatesHearOfEveryChangeOfAPlayersChips) {
+    Visitor ann(servers, "ann"), bob(servers, "bob");
+    standin::Account& player = *servers.casino().accounts.Find(ann.login.m_usn);
+    ann.game.Ask<EnterSlotRoomAck>(slotEntry);
+    bob.game.Ask<EnterSlotRoomAck>(slotEntry);
+    BigInteger before = player.Balance();
+    servers.NextSpin(WinOf(6));
+    ASSERT_EQ(Code(ann.game.Ask<SpinReelAck>(SpinReelReq())), 0);
+    ASSERT_EQ(Code(ann.game.Ask<SLotSpinEndAck>(SLotSpinEndReq())), 0);
+    ASSERT_GT(player.Balance(), before);
+    EXPECT_EQ(HeardChanges(bob.game, ann.login.m_usn), player.Balance() - before);
+    EXPECT_EQ(HeardChanges(ann.game, ann.login.m_usn), 0);
+
+    ann.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kSlot));
+    bob.game.Ask<LeaveGameRoomAck>(LeaverGameRoomReq(kSlot));
+    const QuickEnterGameRoomReq shared(kBlackjack, 0, 0, 1);
+    ann.game.Ask<EnterBJRoomAck>(shared);
+    bob.game.Ask<EnterBJRoomAck>(shared);
+    before = player.Balance();
+    const auto drink = ann.game.Ask<CLGSServeDrinkBJRoomAck>(CLGSServeDrinkBJRoomReq(2, 1, bob.login.m_usn));
+    ASSERT_EQ(Code(drink), 0);
+    EXPECT_EQ(HeardChanges(bob.game, ann.login.m_usn), -BigInteger::Parse(drink.m_iUseMoney));
+    EXPECT_EQ(player.Balance() - before, -BigInteger::Parse(drink.m_iUseMoney));
+    EXPECT_EQ(HeardChanges(ann.game, ann.login.m_usn), 0);
 }
 
 }  // namespace

@@ -66,25 +66,11 @@ bool Agrees(Account& bot) {
     return at != bots.end() && (at - bots.begin()) % 2 == 0;
 }
 
-FRIEND_INFO RecordOf(Account& other, int status) {
-    FRIEND_INFO info;
-    info.m_usn = other.usn;
-    info.m_byStatus = static_cast<uint8_t>(status);
-    info.m_szNickName = other.State<Profile>().nickname;
-    info.m_wLevel = static_cast<uint16_t>(other.State<Profile>().level);
-    info.m_nTierLevel = other.State<Profile>().tier;
-    info.m_CharInfo = other.Describe<CHARACTER_INFO>();
-    info.m_iMoney = other.Balance().ToString();
-    info.m_byLoginState = IsOnline(other) ? 1 : 0;
-    info.m_nLoginTime = LastSeen(other);
-    return info;
-}
-
 // Tells a player who is in the lobby of a change that someone else made.
 void Tell(Account& player, Account& other) {
     if (Session* session = player.casino.SessionOf(player.usn, Server::Lobby)) {
         CLLSFriendInfoUpdateAck update;
-        update.m_FriendInfo = RecordOf(other, StatusOf(player, other.usn));
+        update.m_FriendInfo = RecordOf(player, other, StatusOf(player, other.usn));
         session->Send(update);
     }
 }
@@ -144,7 +130,7 @@ void CountFriends(Account& account, USER_PROFILE_INFO& info) {
 void FillFriends(Account& account, CLLSGetFollowListAck& page) {
     for (const Relation& relation : account.State<FriendGraph>().relations) {
         if (Account* other = account.casino.accounts.Find(relation.usn))
-            page.m_FollowListInfo.push_back(RecordOf(*other, relation.status));
+            page.m_FollowListInfo.push_back(RecordOf(account, *other, relation.status));
     }
 }
 
@@ -172,7 +158,7 @@ CLLSApplyFriendAck Apply(Session& session, const CLLSApplyFriendReq& request) {
     if (!IsBot(*other)) Tell(*other, player);
 
     CLLSApplyFriendAck reply;
-    reply.m_FriendInfo = RecordOf(*other, after);
+    reply.m_FriendInfo = RecordOf(player, *other, after);
     return reply;
 }
 
@@ -258,6 +244,23 @@ CLLSStarFriendGiftAck GiftOne(Session& session, const CLLSStarFriendGiftReq& req
     reply.m_DayInitTime = sent->nextTime;
     reply.m_iDayInitFriendList.emplace_back().usn = request.m_i64Usn;
     return reply;
+}
+
+FRIEND_INFO RecordOf(Account& viewer, Account& other, int status) {
+    FRIEND_INFO info;
+    info.m_usn = other.usn;
+    info.m_byStatus = static_cast<uint8_t>(status);
+    info.m_szNickName = other.State<Profile>().nickname;
+    info.m_wLevel = static_cast<uint16_t>(other.State<Profile>().level);
+    info.m_nTierLevel = other.State<Profile>().tier;
+    info.m_CharInfo = other.Describe<CHARACTER_INFO>();
+    info.m_iMoney = other.Balance().ToString();
+    info.m_byLoginState = IsOnline(other) ? 1 : 0;
+    info.m_nLoginTime = LastSeen(other);
+    const std::vector<SentGift>& sent = viewer.State<StarFriends>().sentGifts;
+    const auto gift = std::ranges::find(sent, other.usn, &SentGift::usn);
+    info.m_nDayInitTime = gift == sent.end() ? 0 : gift->nextTime;
+    return info;
 }
 
 int StatusOf(Account& player, int64_t other) {

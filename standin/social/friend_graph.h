@@ -31,6 +31,9 @@ struct FriendGraph {
 };
 
 int StatusOf(Account& player, int64_t other);
+// The other as the viewer sees them, with the time from which the viewer may gift them again, which outlasts
+// an unstarring.
+FRIEND_INFO RecordOf(Account& viewer, Account& other, int status);
 // Sets both sides: the other sees the matching status (asked for was asked, and so on).
 void Relate(Account& player, Account& other, int status);
 // Tells those related to this account who are in the lobby how it stands now.

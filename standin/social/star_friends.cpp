@@ -5,7 +5,6 @@
 #include "net/lobby/inbox.h"
 #include "net/records/friend_codes.h"
 #include "standin/account/bots.h"
-#include "standin/account/presence.h"
 #include "standin/account/profile.h"
 #include "standin/core/handlers.h"
 #include "standin/lobby/daily.h"
@@ -57,20 +56,9 @@ void ReceiveGifts(const DayBegan& event) {
 
 void FillStarFriends(Account& account, CLLSGetFollowListAck& page) {
     for (const int64_t usn : account.State<StarFriends>().friends) {
-        Account& other = *account.casino.accounts.Find(usn);
-        FRIEND_INFO& info = page.m_FollowListInfo.emplace_back();
-        info.m_usn = usn;
-        info.m_byStatus = static_cast<uint8_t>(eFRIEND_STATUS::eFRIEND_STATUS_STAR_FRIEND);
-        info.m_szNickName = other.State<Profile>().nickname;
-        info.m_wLevel = other.State<Profile>().level;
-        info.m_nTierLevel = other.State<Profile>().tier;
-        info.m_CharInfo = other.Describe<CHARACTER_INFO>();
-        info.m_iMoney = other.Balance().ToString();
-        info.m_byLoginState = IsOnline(other) ? 1 : 0;
-        info.m_nLoginTime = LastSeen(other);
-        const StarFriends& stars = account.State<StarFriends>();
-        const auto sent = std::ranges::find(stars.sentGifts, usn, &SentGift::usn);
-        info.m_nDayInitTime = sent == stars.sentGifts.end() ? 0 : sent->nextTime;
+        page.m_FollowListInfo.push_back(
+            RecordOf(account, *account.casino.accounts.Find(usn),
+                     static_cast<int>(eFRIEND_STATUS::eFRIEND_STATUS_STAR_FRIEND)));
     }
 }
 

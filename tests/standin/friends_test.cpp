@@ -216,6 +216,40 @@ TEST_F(StandinFriends, AGiftToAnotherPlayerReachesThem) {
     EXPECT_TRUE(giftsOf(one).empty());
 }
 
+// What the other player is told of a giver who was unstarred and starred again keeps the day's gift spent.
+TEST_F(StandinFriends, AGiftStaysSpentForTheDayThroughUnstarringAndStarringAgain) {
+    WireClient giverLobby = Connect();
+    WireClient takerLobby = Connect();
+    standin::Account& giver = *servers.casino().accounts.Find(giverLobby.LogIn("giver").m_usn);
+    standin::Account& taker = *servers.casino().accounts.Find(takerLobby.LogIn("taker").m_usn);
+    giver.State<standin::Profile>().tier = 6;
+    taker.State<standin::Profile>().tier = 6;
+    standin::Relate(giver, taker, 6);
+    CLLSStarFriendGiftReq gift;
+    gift.m_i64Usn = taker.usn;
+    const CLLSStarFriendGiftAck given = giverLobby.Ask<CLLSStarFriendGiftAck>(gift);
+    ASSERT_EQ(Code(given), 0);
+    ASSERT_GT(given.m_DayInitTime, servers.casino().now());
+
+    ASSERT_EQ(Code(takerLobby.Ask<CLLSDeleteFriendAck>(CLLSDeleteFriendReq({giver.usn}))), 0);
+    CLLSApplyFriendReq star;
+    star.m_iFriendUsn = giver.usn;
+    ASSERT_EQ(Code(takerLobby.Ask<CLLSApplyFriendAck>(star)), 0);
+    for (const int status : {3, 5}) {
+        const FRIEND_INFO told = giverLobby.Await<CLLSFriendInfoUpdateAck>().m_FriendInfo;
+        EXPECT_EQ(told.m_usn, taker.usn);
+        EXPECT_EQ(told.m_byStatus, status);
+        EXPECT_EQ(told.m_nDayInitTime, given.m_DayInitTime);
+    }
+    ASSERT_EQ(Code(giverLobby.Ask<CLLSAcceptFriendAck>(CLLSAcceptFriendReq({taker.usn}))), 0);
+    EXPECT_EQ(Code(giverLobby.Ask<CLLSStarFriendGiftAck>(gift)), 3);
+
+    // The taker, who gave nothing, may give at once.
+    const FRIEND_INFO starred = takerLobby.Await<CLLSFriendInfoUpdateAck>().m_FriendInfo;
+    EXPECT_EQ(starred.m_byStatus, 6);
+    EXPECT_EQ(starred.m_nDayInitTime, 0);
+}
+
 // The bots who befriend a player on the first day count the player among their star friends too.
 TEST_F(StandinFriends, ABotsProfileCountsThePlayerWhoseStarFriendItIs) {
     WireClient lobby = Connect();

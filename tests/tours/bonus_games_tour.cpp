@@ -463,7 +463,9 @@ protected:
     void Finish() {
         WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
         Tap(kBonusGamesResultOk);
-        // The mascot invites the player on to the other machines.
+        // The mascot invites the player on to the other machines, over a top bar that holds the bonus.
+        WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kOpeningLimit);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
         Tap("WINDOW_Nalia2/.../BtnBlue");
         WaitUntilGone("WINDOW_Nalia2");
         ExpectBackAtTheMachine();

@@ -500,6 +500,30 @@ TEST_F(SlotRoomTour, ALevelUpThatTheServerDoesNotTellHoldsTheSpinButtonOnlyForAW
     ExpectSettled();
 }
 
+// A spin that wins, by a little or with a celebration, and levels up: the level-up window opens over a top
+// bar that holds the win, and the level's chips are counted onto it once.
+class LevelUpWinTour : public SlotRoomTour, public testing::WithParamInterface<double> {};
+
+TEST_P(LevelUpWinTour, IsOnTheTopBarUnderTheLevelUpWindow) {
+    // One point short of level 60, which no box follows.
+    LoginAs(Veteran().AtLevel(59).With<standin::Profile>([](auto& profile) { profile.exp = 4'386'059; }));
+    DeclineSocialInvitation();
+    EnterMachine(kSlotRoomZeus);
+    const BigInteger before = servers.Balance();
+    servers.NextSpin(WinOf(GetParam()));
+    Spin();
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", kCycleLimit);
+    EXPECT_EQ(DB::Account().level.value(), 59);
+    EXPECT_GT(ShownBalance(), before);
+    WaitUntilGone("WINDOW_LevelUp_n", 10);
+    WaitUntilIdle();
+    EXPECT_EQ(DB::Account().level.value(), 60);
+    ExpectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelUpWinTour, testing::Values(2, 6),
+                         [](const auto& info) { return Format("WinOf{0}", info.param); });
+
 TEST_F(SlotRoomTour, PlayGoesOnWhenAnotherBoxReplacesTheOfferOfNewBets) {
     const BigInteger bet = SpinToLevelTen();
     MainScene::instance()->ShowMessageBox("Something else");

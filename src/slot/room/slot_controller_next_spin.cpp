@@ -69,6 +69,9 @@ void SlotController::StartWaitSlotGameResultNT() {
 
 Routine SlotController::WaitSlotGameResultNT() {
     co_yield WaitUntil([this] { return static_cast<bool>(_slotGameResultNT); });
+    // The spin's win is in the balance by now. The bar shows it before the mascot's word or a level-up
+    // window takes the screen, where it stayed short of the win for as long as they stood.
+    _windowTopbar->UpdateChip(DB::Account().balance.value());
     if (SlotTutorialStage() == Common::TUTORIAL_MAX_STAGE_SLOTS && DB::Game().slotTutorialEndNalia.value())
         co_yield InviteToMoreSlots();
 

@@ -147,11 +147,21 @@ TEST_F(AttendanceTour, AFailedCollectLeavesTheDayLockedButTheWindowClosable) {
 }
 
 // The service takes the day and pays it after the game has stopped waiting for its answer: the game asks
-// again, and the top bar and the day come to what the service holds.
+// again, and the top bar and the day come to what the service holds. The collect lock holds until the window
+// is reopened, so the next phase's day is shown due but not asked for.
 TEST_F(AttendanceTour, ADayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
     TakeTheFirstDayAnsweredLate(February(3));
     EXPECT_TRUE(IsShown(AttendancePath(kDays, "Until_Label/Reset_Label")));
-    Tap(AttendancePath(kDays, "BtnClose"));
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "BtnClose")));
+
+    Calendar::Pin(February(4, 0).AddSeconds(5));
+    WaitFor("the next day", [&] { return CanTap(Day(2)); }, 3);
+    Tap(Day(2));
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("attendance.php"), 1);
+    EXPECT_EQ(Promotion("attend_feb").step, 1);
+    ExpectBalancesAsTheServers();
+    PressBack();
     WaitUntilGone(kDays);
 }
 
@@ -333,6 +343,19 @@ TEST_F(AttendanceTour, APassDayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
     EXPECT_EQ(servers.Balance() - before, BigInteger(10'000'000));
     ExpectBalancesAsTheServers();
     EXPECT_FALSE(CanTap(PassDay("VIP", 5)));
+    EXPECT_TRUE(CanTap(PassDay("VIP", 1)));
+
+    // The collect lock holds until the window is reopened: an owed day is not asked for, and the pass can
+    // still be closed.
+    Tap(PassDay("VIP", 1));
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("vip_attendance.php"), 1);
+    EXPECT_EQ(servers.Balance() - before, BigInteger(10'000'000));
+    Tap(AttendancePath(kPass, "BtnClose"));
+    WaitUntilGone(kPass);
+    Tap("LobbyBanner/Attendance");
+    WaitFor("the owed day", [&] { return CanTap(PassDay("VIP", 1)); });
+    EXPECT_FALSE(CanTap(PassDay("VIP", 5)));
     EXPECT_FALSE(IsShown(AttendancePath(kPass, "BtnClose")));
     Take(PassDay("VIP", 1));
     EXPECT_EQ(servers.Balance() - before, BigInteger(15'000'000));
@@ -340,8 +363,8 @@ TEST_F(AttendanceTour, APassDayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
     EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
 }
 
-// Neither the day nor the event list that the pass asks for then is answered: the pass keeps its days, and
-// offers the day again, and the lobby can open it again.
+// Neither the day nor the event list that the pass asks for then is answered: the pass keeps its days and
+// shows the day due, takes no tap on it until it is reopened, and the lobby can open it again.
 TEST_F(AttendanceTour, AnUnansweredPassDayWhoseListIsNotAnsweredEitherKeepsThePass) {
     LogInOn(February(10));
     WaitUntilShown(PassDay("Free", 1));
@@ -353,6 +376,10 @@ TEST_F(AttendanceTour, AnUnansweredPassDayWhoseListIsNotAnsweredEitherKeepsThePa
     EXPECT_EQ(Promotion("pass_feb").step, 0);
     ExpectBalancesAsTheServers();
     EXPECT_TRUE(CanTap(PassDay("Free", 1)));
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "BtnClose")));
+    Tap(PassDay("Free", 1));
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("vip_attendance.php"), 1);
     PressBack();
     WaitUntilGone(kPass);
     Tap("LobbyBanner/Attendance");

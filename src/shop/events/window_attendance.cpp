@@ -160,23 +160,23 @@ Routine WINDOW_Attendance::Attendance() {
 
 // An unanswered day may still have been taken and paid after the game stopped waiting: the event's progress
 // and then the balances are asked for again, the balances after the progress so that a day the progress
-// shows taken is in them, and the open window is laid out from them. A collect asked for meanwhile is
+// shows taken is in them, and the open window is laid out from them. The collect lock stays as it is, so a
+// day is not asked for again before the window is reopened; a collect asked for after a reopening is
 // settled by its own answer.
 Routine WINDOW_Attendance::Resettle() {
     co_yield ProcEvent::RefreshEvent();
     co_yield ProcEvent::Reflash();
     if (!CheckOpen() || is_asking) co_return;
-    is_collect = false;
     Apply();
     MakeTime();
+    if (is_collect) go_btn_close->SetActive(true);
 }
 
 void WINDOW_Attendance::ProcResult(std::optional<std::string> text) {
     if (!text) Job::Make(Resettle());
     const std::optional<Json> reply = ProcEvent::Granted(text);
     const auto reward = reply ? EventReplies::AttendanceDayOf(*reply) : std::nullopt;
-    // The day stays locked until the window opens again, or an unanswered one until the progress has been
-    // asked for again, but the player is not left without a way out.
+    // The day stays locked until the window opens again, but the player is not left without a way out.
     if (!reward) return go_btn_close->SetActive(true);
     is_collect = false;
     const Ref<Web_Event_Data> event = Event();

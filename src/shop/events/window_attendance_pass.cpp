@@ -219,8 +219,7 @@ void WINDOW_AttendancePass::ResultCollect(std::optional<std::string> text) {
     if (!text) Job::Make(Resettle());
     const std::optional<Json> reply = ProcEvent::Granted(text);
     const auto day = reply ? EventReplies::PassDayOf(*reply) : std::nullopt;
-    // The days stay locked until the window opens again, or an unanswered one until the progress has been
-    // asked for again, but the player is not left without a way out.
+    // The days stay locked until the window opens again, but the player is not left without a way out.
     if (!day) return go_btn_close->SetActive(true);
     wait_response = false;
     if (!day->reward) {
@@ -308,12 +307,12 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
 // An unanswered request may still have been carried out after the game stopped waiting, a day paid or the
 // VIP track opened: the event's progress and then the balances are asked for again, the balances after the
 // progress so that a day the progress shows taken is in them, and the open window is laid out from them as
-// on opening. A collect asked for meanwhile is settled by its own answer.
+// on opening. The collect lock stays as it is, so no day is asked for again before the window is reopened; a
+// collect asked for after a reopening is settled by its own answer.
 Routine WINDOW_AttendancePass::Resettle() {
     co_yield ProcEvent::RefreshEvent();
     co_yield ProcEvent::Reflash();
     if (!CheckOpen() || out_other_window || is_asking) co_return;
-    wait_response = false;
     const Ref<Web_Event_Data> event = Event();
     if (!event) co_return;
     ApplyData();
@@ -321,6 +320,7 @@ Routine WINDOW_AttendancePass::Resettle() {
     MakeTime();
     if (is_purchase_vip)
         co_yield ProcEvent::GetItemList(event->event_id, {this, &WINDOW_AttendancePass::onItemResult});
+    if (wait_response && CheckOpen()) go_btn_close->SetActive(true);
 }
 
 void WINDOW_AttendancePass::onItemResult(std::optional<std::vector<std::string>> list) {

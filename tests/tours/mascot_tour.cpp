@@ -2,8 +2,8 @@
 
 #include "avatar/character_renderer.h"
 #include "flow/content/content_pack_manager.h"
-#include "flow/shell/main_scene.h"
 #include "flow/info/game_info_control.h"
+#include "flow/shell/main_scene.h"
 #include "framework/jobs/job.h"
 #include "framework/utils/avatar_items.h"
 #include "framework/utils/money.h"
@@ -111,6 +111,20 @@ protected:
         WaitUntilShown(Tip(tooltipIndex), kLoadingLimit);
         Wait(0.5);
         Tap(Tip(tooltipIndex));
+    }
+
+    // From the genders: one chosen, then a look, then "Create", up to the creation's last message collected.
+    void CreateWith(int genderTip, int lookTip) {
+        ChooseGender(genderTip);
+        ChooseGender(1);
+        WaitUntilShown(Tip(lookTip));
+        Wait(0.5);
+        Tap(Tip(lookTip));
+        WaitUntilShown(Tip(1));
+        Wait(0.5);
+        Tap(Tip(1));
+        WaitForStep(Popup::CHARACTER_CREATE_END);
+        Tap(kMascotCollect);
     }
 
     // The portrait that the avatar stage has made of these parts, if it has.
@@ -305,16 +319,7 @@ TEST_F(MascotTour, CreationThatWasLeftOpensAgainAfterARestart) {
     Tap(kGuestButton);
     WaitUntilShown(kCreation, kLoadingLimit);
     EXPECT_FALSE(IsShown(kNalia));
-    ChooseGender(0);
-    ChooseGender(1);
-    WaitUntilShown(Tip(4));
-    Wait(0.5);
-    Tap(Tip(4));
-    WaitUntilShown(Tip(1));
-    Wait(0.5);
-    Tap(Tip(1));
-    WaitForStep(Popup::CHARACTER_CREATE_END);
-    Tap(kMascotCollect);
+    CreateWith(0, 4);
     ExpectCreated(1, 4);
 }
 
@@ -447,16 +452,7 @@ TEST_F(MascotTour, AnAvatarMadeAfterALevelItemInARoomGivesTheReelsBack) {
     WaitForStep(Popup::CHARACTER_CREATE_START);
     Tap(kMascotNext);
     WaitUntilShown(kCreation);
-    ChooseGender(2);
-    ChooseGender(1);
-    WaitUntilShown(Tip(2));
-    Wait(0.5);
-    Tap(Tip(2));
-    WaitUntilShown(Tip(1));
-    Wait(0.5);
-    Tap(Tip(1));
-    WaitForStep(Popup::CHARACTER_CREATE_END);
-    Tap(kMascotCollect);
+    CreateWith(2, 2);
     WaitUntilGone(kCreation, 2 * WINDOW_Nalia::kRewardPatience);
     WaitUntilGone(kNalia);
     EXPECT_EQ(DB::Account().gender.value(), 2);

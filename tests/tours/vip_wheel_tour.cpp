@@ -51,6 +51,13 @@ protected:
         Wait(1);
     }
 
+    // The first close asks the player to think again; the second closes.
+    void CloseTheOffer() {
+        Tap(kVipWheelClose);
+        Tap(kVipWheelClose);
+        WaitUntilGone("WINDOW_WHEELVIP");
+    }
+
     void ExpectBalancesAsTheServers() {
         EXPECT_EQ(DB::Account().balance.value(), servers.Balance());
         EXPECT_EQ(TextOf("WINDOW_UI/Chip/Label"), Utils::GetMoneyCommaString(servers.Balance().ToString()));
@@ -114,9 +121,7 @@ TEST_F(VipWheelTour, LeavingTakesTwoPressesAndTheSecondOfferCanStillBeTaken) {
     Tap(kBoxRight);
     // A cancelled purchase brings the offer back.
     WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
-    Tap(kVipWheelClose);
-    Tap(kVipWheelClose);
-    WaitUntilGone("WINDOW_WHEELVIP");
+    CloseTheOffer();
     WaitForLobby();
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 0);
     ExpectBalancesAsTheServers();
@@ -140,9 +145,7 @@ TEST_F(VipWheelTour, ARefusedReceiptOrAFailedSpinGoesBackToTheOfferAndPaysNothin
     Tap(kBoxRight);
     WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); });
     EXPECT_EQ(PaidSpins(), 0);
-    Tap(kVipWheelClose);
-    Tap(kVipWheelClose);
-    WaitUntilGone("WINDOW_WHEELVIP");
+    CloseTheOffer();
 }
 
 TEST_F(VipWheelTour, ASegmentThatIsNotOnTheWheelStopsAtTheFirst) {
@@ -181,9 +184,7 @@ TEST_F(VipWheelTour, ASpinPlayedAfterTheOfferStoppedWaitingReachesTheTopBar) {
     EXPECT_EQ(PaidSpins(), 0);
     EXPECT_EQ(servers.player().Ledger().back().reason, "VIP wheel");
     EXPECT_GT(servers.Balance(), before);
-    Tap(kVipWheelClose);
-    Tap(kVipWheelClose);
-    WaitUntilGone("WINDOW_WHEELVIP");
+    CloseTheOffer();
     WaitForLobby();
     Wait(1);
     ExpectBalancesAsTheServers();
@@ -204,6 +205,13 @@ protected:
     void SetUp() override {
         standin::KeepDays(servers.casino());
         Enrol(Veteran().With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+    }
+
+    // The next start, up to the thanks for the purchase that the last one left.
+    void StartAgainToTheThanks() {
+        Launch();
+        Tap(kGuestButton);
+        WaitUntilShown(kThanksOk, kLoadingLimit);
     }
 
     void LeaveIt(bool isPaid) {
@@ -316,9 +324,7 @@ TEST_F(VipWheelLeftTour, ASpinPaidForBeforeTheAppEndedAtAMachinePlaysBeforeTheMa
         login.m_byLastPlayingGameGrade = 1;
     });
     servers.Next<QuickEnterGameRoomReq>().Refuse<EnterSlotRoomAck>(10);
-    Launch();
-    Tap(kGuestButton);
-    WaitUntilShown(kThanksOk, kLoadingLimit);
+    StartAgainToTheThanks();
     Tap(kThanksOk);
     WaitUntilShown(kVipWheelCollect, 20);
     EXPECT_EQ(servers.Count<QuickEnterGameRoomReq>(), 0);
@@ -341,13 +347,9 @@ TEST_F(VipWheelLeftTour, ASpinThatTheStoreHoldsBackGivesTheOfferBackAndPlaysAtTh
         WaitFor("the offer", [] { return CanTap(kVipWheelBuy) && CanTap(kVipWheelClose); }, 40);
         EXPECT_FALSE(IsShown("LoadingCircle"));
         EXPECT_EQ(PaidSpins(), 0);
-        Tap(kVipWheelClose);
-        Tap(kVipWheelClose);
-        WaitUntilGone("WINDOW_WHEELVIP");
+        CloseTheOffer();
     });
-    Launch();
-    Tap(kGuestButton);
-    WaitUntilShown(kThanksOk, kLoadingLimit);
+    StartAgainToTheThanks();
     Tap(kThanksOk);
     CollectTheOwedSpin();
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
@@ -358,9 +360,7 @@ TEST_F(VipWheelLeftTour, APaymentLeftUnfinishedAsksOnceAndOffersTheSpinAgain) {
     EXPECT_EQ(PaidSpins(), 0);
     OpenTheOffer();
     EXPECT_EQ(servers.CountWeb("always_purchase.php"), 1);
-    Tap(kVipWheelClose);
-    Tap(kVipWheelClose);
-    WaitUntilGone("WINDOW_WHEELVIP");
+    CloseTheOffer();
     WaitForLobby();
     ExpectBalancesAsTheServers();
     EXPECT_FALSE(StoredSettings::HasKey(Format("VIP_WHEEL_UNPLAYED_{0}", servers.player().usn)));
@@ -380,13 +380,9 @@ protected:
 TEST_F(VipWheelNewcomerTour, AnOwedSpinPlaysBeforeTheHostessWelcomes) {
     EarlierRun([&] {
         BuyASpinWhosePaymentTimesOut();
-        Tap(kVipWheelClose);
-        Tap(kVipWheelClose);
-        WaitUntilGone("WINDOW_WHEELVIP");
+        CloseTheOffer();
     });
-    Launch();
-    Tap(kGuestButton);
-    WaitUntilShown(kThanksOk, kLoadingLimit);
+    StartAgainToTheThanks();
     EXPECT_FALSE(IsShown(kHostess));
     Tap(kThanksOk);
     WaitUntilShown(kVipWheelCollect, 20);
@@ -414,9 +410,7 @@ TEST_F(VipWheelWithoutStoreTour, APurchaseThatCannotStartBringsTheOfferBack) {
     Tap(kBoxRight);
     EXPECT_TRUE(CanTap(kVipWheelBuy));
     PressBack();
-    Tap(kVipWheelClose);
-    Tap(kVipWheelClose);
-    WaitUntilGone("WINDOW_WHEELVIP");
+    CloseTheOffer();
     EXPECT_EQ(PaidSpins(), 0);
 }
 

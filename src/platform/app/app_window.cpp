@@ -1,5 +1,7 @@
 #include "platform/app/app_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <SDL.h>
@@ -47,6 +49,12 @@ int Round(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+Vector2 RoomOnDisplay() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Screen::kSize;
+    return ToVector(usable.w, usable.h);
+}
+
 }  // namespace
 
 // Each needs those before it.
@@ -69,9 +77,10 @@ AppWindow::AppWindow(const std::string& title, Visibility visibility) : parts_(s
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (visibility == Visibility::Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const Vector2 size = OpeningSize(RoomOnDisplay());
     parts_->window.reset(
         Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 Screen::kWidth, Screen::kHeight, flags),
+                                 static_cast<int>(size.x), static_cast<int>(size.y), flags),
                 "Cannot open a window"));
     SDL_Window* window = parts_->window.get();
     SDL_SetWindowMinimumSize(window, Screen::kWidth / kSmallestScale, Screen::kHeight / kSmallestScale);
@@ -107,6 +116,12 @@ void AppWindow::Present() {
     renderer().DrawFrame(
         window, {Round(screen.min.x), Round(screen.min.y), Round(screen.width()), Round(screen.height())});
     SDL_GL_SwapWindow(parts_->window.get());
+}
+
+Vector2 AppWindow::OpeningSize(Vector2 room) {
+    const float height = std::floor(std::min({room.y, room.x / Screen::kAspect, Screen::kSize.y}));
+    if (height <= Screen::kSize.y / kSmallestScale) return Screen::kSize / kSmallestScale;
+    return {std::min(std::round(height * Screen::kAspect), room.x), height};
 }
 
 Vector2 AppWindow::ToScreenPoint(Vector2 inWindow, Vector2 windowSize) {

@@ -28,6 +28,11 @@ public:
     // The screen point under a point of a window of that size, which counts from the top left corner.
     static Vector2 ToScreenPoint(Vector2 inWindow, Vector2 windowSize);
 
+    // The size the window opens at on a display that leaves that much room for it: the screen's own, or on a
+    // smaller display the largest of its shape that fits, since a window that runs past the display's edges
+    // hides the buttons along them. Never below the smallest size the window may be given.
+    static Vector2 OpeningSize(Vector2 room);
+
 private:
     struct Parts;
 

@@ -80,6 +80,19 @@ TEST(ApplicationTest, TheMouseAndKeysArriveInDesignPixelsPastTheBars) {
     EXPECT_TRUE(Input::GetKeyDown(Key::Digit7));
 }
 
+TEST(ApplicationTest, OpensNoWiderOrTallerThanTheDisplayLeavesRoomFor) {
+    struct Case {
+        Vector2 room;
+        Vector2 size;
+    };
+    for (const auto& [room, size] :
+         {Case{{1920, 1050}, {1280, 720}}, Case{{1366, 728}, {1280, 720}}, Case{{1024, 738}, {1024, 576}},
+          Case{{720, 1250}, {720, 405}}, Case{{1000, 1000}, {999, 562}}, Case{{1280, 700}, {1244, 700}},
+          Case{{200, 150}, {320, 180}}}) {
+        EXPECT_EQ(AppWindow::OpeningSize(room), size) << room.x << " x " << room.y;
+    }
+}
+
 TEST(ApplicationTest, RunsAndDrawsUntilItIsToldToQuit) {
     if (SceneRenderer::current()) GTEST_SKIP() << "the pictures' window is open";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

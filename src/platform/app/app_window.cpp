@@ -77,7 +77,8 @@ AppWindow::AppWindow(const std::string& title, Visibility visibility) : parts_(s
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (visibility == Visibility::Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    const Vector2 size = OpeningSize(RoomOnDisplay());
+    // A hidden window is drawn into at the screen's own size, whatever the display.
+    const Vector2 size = visibility == Visibility::Hidden ? Screen::kSize : OpeningSize(RoomOnDisplay());
     parts_->window.reset(
         Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  static_cast<int>(size.x), static_cast<int>(size.y), flags),

@@ -104,49 +104,40 @@ void EndGame(Session& session) {
     }
 }
 
-// What each bettor has on a round that is not yet settled: the bets while they are open, then the hands (of
-// one given up, the half that its end would pay), and the insurance and even money while the dealer's ace is
-// still in question.
-std::map<int64_t, BigInteger> UnsettledStakes(const BlackjackDealer& dealer) {
-    std::map<int64_t, BigInteger> staked;
-    if (dealer.status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT) return staked;
-    if (dealer.status == Common::DEF_ROOM_STATUS_BETTING_WAIT) {
-        for (const auto& [usn, bets] : dealer.bets)
-            for (const BigInteger& bet : bets) staked[usn] += bet;
-        return staked;
-    }
-    const bool isInsuranceOpen = dealer.status == Common::DEF_ROOM_STATUS_INSURANCE_WAIT;
-    for (const BlackjackHole& hole : dealer.holes) {
-        for (const BlackjackHand& hand : hole.hands) {
-            for (const auto& [usn, stake] : hand.stakes)
-                staked[usn] += hole.isSurrendered ? stake / 2 : stake;
-            if (!isInsuranceOpen) continue;
-            for (const auto& [usn, stake] : hand.evenMoney) staked[usn] += stake;
-        }
-        if (!isInsuranceOpen) continue;
-        for (const auto& [usn, stake] : hole.insurance) staked[usn] += stake;
-    }
-    return staked;
-}
-
-// A round that closes with its room before it is settled is never played out: its stakes go back.
-void ReturnUnsettledStakes(const RoomClosing& closing) {
+// A room that closes ends its round for everyone at once. Bets laid before the deal go back. Once the cards
+// are out, though, the round is played to its end as it stands, each hand still open standing as it would on
+// a time-out: a player who sees a bad deal and closes the game has no way to take the stake back.
+void EndTheRoundWithItsRoom(const RoomClosing& closing) {
     Room& room = closing.room;
     BlackjackDealer* dealer = room.FindState<BlackjackDealer>();
-    if (!dealer) return;
-    for (const auto& [usn, stake] : UnsettledStakes(*dealer)) {
-        if (Account* account = room.casino.accounts.Find(usn))
-            ReturnStake(*account, stake, "blackjack bets returned");
+    if (!dealer || dealer->status == Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT) return;
+    if (dealer->status == Common::DEF_ROOM_STATUS_BETTING_WAIT || dealer->dealerCards.empty()) {
+        for (const auto& [usn, bets] : dealer->bets) {
+            BigInteger staked;
+            for (const BigInteger& bet : bets) staked += bet;
+            if (Account* account = room.casino.accounts.Find(usn))
+                ReturnStake(*account, staked, "blackjack bets returned");
+        }
+        dealer->bets.clear();
+        ++dealer->step;
+        dealer->status = Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;
+        return;
     }
-    ++dealer->step;
-    dealer->status = Common::DEF_ROOM_STATUS_GAME_RESULT_WAIT;
-    dealer->bets.clear();
-    dealer->holes = {};
+    // An offer nobody has answered yet is declined; even money and insurance already taken are paid.
+    if (dealer->status == Common::DEF_ROOM_STATUS_INSURANCE_WAIT) CloseInsurance(room, *dealer);
+    for (BlackjackHole& hole : dealer->holes) {
+        for (BlackjackHand& hand : hole.hands) {
+            // A hand made by a split is dealt its second card as its turn would deal it, and stands on two.
+            if (hand.cards.size() == 1) hand.cards.push_back(Draw(*dealer, room));
+            hand.isDone = true;
+        }
+    }
+    Settle(room, *dealer);
 }
 
 const Handlers kSettlementHandlers{
     On<CLGSBJEndGameReq>(EndGame),
-    When<RoomClosing>(ReturnUnsettledStakes),
+    When<RoomClosing>(EndTheRoundWithItsRoom),
 };
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+
 #include "net/game/blackjack_play.h"
 #include "net/game/blackjack_table.h"
 #include "net/game/rooms.h"
@@ -71,8 +74,8 @@ TEST_F(StandinBlackjackDealer, TheNextBetsWaitUntilEveryPlayerAtTheTableHasSeenT
 
 namespace {
 
-// A round that the servers stop in the middle of its hands is never played out: its stakes go back.
-TEST_F(StandinBlackjackDealer, TheStakesOfAHandThatEndsWithItsRoomGoBack) {
+// Bets laid on a round that its room takes with it before the deal were never played: they go back.
+TEST_F(StandinBlackjackDealer, TheBetsOfARoundNotYetDealtGoBackWithItsRoom) {
     Visitor ann(servers, "ann");
     ann.game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 1, 1));
     RunSeconds(20);
@@ -80,12 +83,44 @@ TEST_F(StandinBlackjackDealer, TheStakesOfAHandThatEndsWithItsRoomGoBack) {
     const std::string least = standin::blackjack::LimitsOf(RoomOf(ann), AccountOf(ann))->min.ToString();
     EXPECT_EQ(Code(ann.game.Ask<BettingBJRoomAck>(BettingBJRoomReq({{0, "0"}, {1, least}, {2, "0"}}, "0"))),
               0);
-    ann.game.Await<StartCardBJRoomBr>();
     EXPECT_EQ(AccountOf(ann).Balance(), start - BigInteger::Parse(least));
 
     servers.casino().Stop();
     EXPECT_EQ(AccountOf(ann).Balance(), start);
     EXPECT_EQ(AccountOf(ann).Ledger().back().reason, "blackjack bets returned");
+}
+
+// A player who closes the game once the cards are out cannot take the stake back: the room closes with them,
+// and the hand is played out as it stands, once.
+TEST_F(StandinBlackjackDealer, AHandLeftByClosingTheGameAfterTheDealIsSettledAsItStands) {
+    const struct {
+        const char* hand;
+        int32_t second;  // ann's second card, after a 10, against the dealer's 9 and 8
+        int stakesWon;
+    } cases[] = {{"16 loses", 6 << 4, -1}, {"20 wins", 10 << 4, 1}, {"17 pushes", 7 << 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hand);
+        auto ann = std::make_unique<Visitor>(servers, std::string("ann ") + c.hand);
+        ann->game.Ask<EnterBJRoomAck>(QuickEnterGameRoomReq(kBlackjack, 0, 1, 1));
+        RunSeconds(20);
+        const int64_t usn = ann->login.m_usn;
+        const BigInteger start = AccountOf(*ann).Balance();
+        const BigInteger least = standin::blackjack::LimitsOf(RoomOf(*ann), AccountOf(*ann))->min;
+        servers.casino().State<standin::BlackjackCardWishes>().next.push_back(
+            {2 << 4, 10 << 4, 9 << 4, c.second, 8 << 4});
+        EXPECT_EQ(Code(ann->game.Ask<BettingBJRoomAck>(
+                      BettingBJRoomReq({{0, "0"}, {1, least.ToString()}, {2, "0"}}, "0"))),
+                  0);
+        ann->game.Await<StartCardBJRoomBr>();
+
+        ann.reset();
+        RunSeconds(40);
+        standin::Account& account = *servers.casino().accounts.Find(usn);
+        EXPECT_EQ(account.Balance(), start + least * c.stakesWon);
+        const auto ledger = account.Ledger();
+        EXPECT_FALSE(std::ranges::any_of(
+            ledger, [](const auto& entry) { return entry.reason == "blackjack bets returned"; }));
+    }
 }
 
 // A hand given up before its room closes has already given up half its stake: only the other half goes back.

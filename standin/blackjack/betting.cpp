@@ -15,7 +15,8 @@
 namespace standin::blackjack {
 namespace {
 
-constexpr int kBettingSeconds = 15;
+// As long as the client's betting countdown runs when it starts again within the betting time.
+constexpr int kBettingSeconds = 20;
 
 std::vector<BIGINTEGER_INFO> BetList(const std::array<BigInteger, 3>& bets) {
     std::vector<BIGINTEGER_INFO> list;

@@ -13,8 +13,9 @@
 namespace standin::blackjack {
 namespace {
 
-// The client plays each message back with its animation; the deadlines it is shown allow for that.
-constexpr int kTurnSeconds = 15;
+// The client plays each message back with its animation; the deadlines it is shown allow for that. Its ring
+// counts a turn down from 19.5 s, the half second short of the deadline being the hand's way to the table.
+constexpr int kTurnSeconds = 20;
 constexpr double kCardSeconds = 1.5;
 constexpr double kSurrenderSeconds = 2.5;
 

@@ -71,6 +71,18 @@ TEST_F(BlackjackTurnTimeTour, TheRingAndTheCountDownKeepToTheServersDeadlineOnAS
     }
 }
 
+// A turn and the betting time after the round reach the player whole: each ring starts full, where a deadline
+// shorter than the ring's length showed it a quarter spent as it came up.
+TEST_F(BlackjackTurnTimeTour, ATurnAndTheNextBettingTimeStartWithTheirRingsFull) {
+    EnterBlackjackTable();
+    DealToTheTurn(1.0);
+    EXPECT_GT(RingLeft(), 17) << "the turn's ring came up part spent";
+    Decide("Stand");
+    WaitForTheEnd();
+    WaitForBetting();
+    EXPECT_GT(RingLeft(), 16.5) << "the betting ring came up part spent";
+}
+
 // Another player's turn, watched, runs to the same deadline: the ring over their seat empties as the server
 // stands for them, on a slow machine too.
 TEST_F(BlackjackTurnTimeTour, AnotherPlayersRingKeepsToTheServersDeadlineOnASlowMachine) {

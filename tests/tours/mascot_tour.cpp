@@ -32,6 +32,7 @@
 #include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_toggle.h"
 #include "standin/account/bet_range_gifts.h"
+#include "standin/account/game_flags.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
@@ -498,6 +499,42 @@ TEST_F(MascotTour, TheTierLessonAfterALevelItemInARoomLeadsToTheMallWithoutASpin
         kLoadingLimit);
     EXPECT_FALSE(wasIdle) << "the room waited for input on its way out";
     EXPECT_EQ(servers.Count<SpinReelReq>(), spins);
+}
+
+// The spin before that lesson empties a high-limit room's balance, and the servers rescue the player as it
+// ends. The lesson leads out of the room before the mascot can tell of the rescue: its chips reach the
+// balance all the same, once.
+TEST_F(MascotTour, ARescueLeftUntoldByTheTierLessonReachesTheBalanceInTheMall) {
+    constexpr int64_t kHighLimitLeast = 10'000'000;
+    Enrol(TenthItemLearner(true)
+              .WithChips(kHighLimitLeast)
+              .With<standin::GameFlags>([](auto& flags) { flags.taken |= Common::GF_ALL_IN_REWARD; })
+              .With<standin::LastMachine>([](auto& last) { last.grade = 2; }));
+    Launch();
+    WaitForLoginButtons();
+    ReturnToMachine();
+    servers.NextSpin(standin::Loss());
+    Tap(kSpinButton);
+    WaitUntilShown("WINDOW_BuyNalia", 30);
+    WaitUntilGone("WINDOW_BuyNalia", 90);
+    WaitForStep(Popup::SILVER_TUTO_START);
+    const auto ledger = servers.player().Ledger();
+    ASSERT_EQ(std::ranges::count(ledger, std::string("all-in rescue"), &standin::LedgerEntry::reason), 1);
+    Tap(kMascotNext);
+    WaitUntilShown(Tip(1), 10);
+    Wait(0.5);
+    Tap(Tip(1));
+    WaitFor(
+        "the mall",
+        [] {
+            return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
+                   !MainScene::instance()->IsLoading();
+        },
+        kLoadingLimit);
+    Wait(3);
+    ExpectLedgerShown();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_FALSE(DB::Packet().clgsSlotPayAllInRewardNT.value());
 }
 
 // Every step shows its own words and buttons, and none is left without a way on.

@@ -35,7 +35,10 @@ void SlotBaseScene::OnSceneEnd() {
     const Ref<SlotController> room = std::exchange(slotController, nullptr);
     if (room) room->TermStart();
     GUIController::instance()->DestroyAll();
-    if (room) room->DestroyData();
+    if (room) {
+        SlotController::HandOverUntoldRescue();
+        room->DestroyData();
+    }
     // The next machine brings its own; a pack that the lobby holds too stays loaded.
     for (const std::string& pack : _contentPackNames) ContentPackManager::UnloadContentPack(pack);
     ContentPackLoader::UnloadUnusedAssets();

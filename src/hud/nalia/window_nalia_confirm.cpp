@@ -164,10 +164,10 @@ void WINDOW_Nalia::Confirm() {
             if (!rescue) return CallBackAndClose(false);
             unpaid_ = 0;
             unpaidNotice_ = nullptr;
-            return ChipEffect(Money(rescue->m_iRewardMoney), {this, [this, rescue] {
-                                                                  ForgetNotice(rescue.get());
-                                                                  CallBackAndClose(true);
-                                                              }});
+            // The flight credits the chips as it sets off: from then on the notice is paid, also when the
+            // room closes before they land.
+            ForgetNotice(rescue.get());
+            return ChipEffect(Money(rescue->m_iRewardMoney), {this, [this] { CallBackAndClose(true); }});
         }
         case SPECIALUSER_MONEY: {
             const auto bonus = DB::Packet().clgSSpecialBonusNt.value();

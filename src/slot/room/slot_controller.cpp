@@ -27,6 +27,7 @@
 #include "slot/room/window_slot_background.h"
 #include "slot/room/window_slot_game.h"
 #include "slot/room/window_slot_ui.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
 
@@ -152,6 +153,21 @@ void SlotController::TermUI() {
     _windowTopbar->onClickFacebookConnect.RemoveAllOf(this);
     _windowTopbar->onExit.RemoveAllOf(this);
     _windowTopbar->onExitCancle.RemoveAllOf(this);
+}
+
+// The rescue is paid as the servers tell of it, and the mascot tells of it only after a spin in a room. A
+// lesson that leads out of the room ends the chain before her, as may the player or a lost connection: the
+// chips reach the balance without her. Had she begun to tell of it, her closing paid it.
+void SlotController::HandOverUntoldRescue() {
+    auto& held = DB::Packet().clgsSlotPayAllInRewardNT;
+    const Ref<CLGSSlotPayAllInRewardNT> rescue = held.value();
+    if (!rescue) return;
+    held.set_value(nullptr);
+    const BigInteger chips = BigInteger::TryParse(rescue->m_iRewardMoney).value_or(0);
+    if (chips <= 0) return;
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + chips);
+    EffectManager::instance()->StartIncreaseEffect(chips, balance.value(), INCREASETYPE::CHIP_TOPBAR);
 }
 
 // The windows went with the scene. From here on no callback reaches this room, and instance() is empty.

@@ -58,6 +58,8 @@ public:
     bool Start();
     virtual void Term(Action<> onTermed) { TermStart(std::move(onTermed)); }
     void TermStart(Action<> onTermed = nullptr);
+    // After the windows have closed: a rescue that the servers paid and the mascot never told of here.
+    static void HandOverUntoldRescue();
     void DestroyData();
 
     // Asks to leave. In mid-cycle that only reserves it, for Exit to carry out.

@@ -32,6 +32,7 @@
 #include "support/incidents.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
+#include "ui/top_bar_base.h"
 #include "ui/windows/window_facebook.h"
 
 namespace {
@@ -523,6 +524,52 @@ TEST_P(LevelUpWinTour, IsOnTheTopBarUnderTheLevelUpWindow) {
 
 INSTANTIATE_TEST_SUITE_P(, LevelUpWinTour, testing::Values(2, 6),
                          [](const auto& info) { return Format("WinOf{0}", info.param); });
+
+// The free spins' sum flies to the top bar and is counted onto it once, also under the level-up window of a
+// series that levels up: frame by frame, the bar never falls back below what it has shown.
+class FreeSpinsSumTour : public SlotRoomTour, public testing::WithParamInterface<bool> {};
+
+TEST_P(FreeSpinsSumTour, IsCountedOntoTheTopBarOnce) {
+    const bool levelsUp = GetParam();
+    // One point short of level 60, which no box follows.
+    LoginAs(levelsUp
+                ? Veteran().AtLevel(59).With<standin::Profile>([](auto& profile) { profile.exp = 4'386'059; })
+                : Veteran());
+    if (levelsUp) DeclineSocialInvitation();
+    EnterMachine(kSlotRoomZeus);
+    const int level = DB::Account().level.value();
+    servers.NextSpin(FreeSpins());
+    QueueSpins(kZeusFreeSpins, WinOf(2));
+    Spin();
+    WaitUntilShown("WINDOW_Slot_Win_n/FreeSpins", 30);
+
+    const auto shownOnTheBar = [] {
+        std::string digits = TopBarBase::Find()->money->text();
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return BigInteger::Parse(digits);
+    };
+    BigInteger highest = shownOnTheBar();
+    std::string firstFall;
+    double heldFor = 0;
+    WaitFor(
+        "the bar to hold the balance",
+        [&] {
+            const BigInteger shown = shownOnTheBar();
+            if (shown < highest && firstFall.empty()) firstFall = Format("from {0} to {1}", highest, shown);
+            if (shown > highest) highest = shown;
+            const bool isOver = SpinCount() == 1 + kZeusFreeSpins && !Room()->_slot->isFreeSpin();
+            heldFor = isOver && shown == servers.Balance() ? heldFor + Clock::kFrameSeconds : 0;
+            return heldFor >= 2;
+        },
+        kCycleLimit);
+    EXPECT_EQ(firstFall, "");
+    WaitUntilIdle();
+    EXPECT_EQ(DB::Account().level.value(), level + (levelsUp ? 1 : 0));
+    ExpectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FreeSpinsSumTour, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThatLevelsUp" : "Alone"; });
 
 TEST_F(SlotRoomTour, PlayGoesOnWhenAnotherBoxReplacesTheOfferOfNewBets) {
     const BigInteger bet = SpinToLevelTen();

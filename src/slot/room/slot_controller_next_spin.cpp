@@ -53,6 +53,13 @@ void AddExperience(int64_t amount) {
     DB::Account().exp.set_value(DB::Account().exp.value() + amount);
 }
 
+// Chips still flying to the bar, such as the free spins' sum, count up to the balance as they land: shown
+// before them, their sum would drop off the bar and be counted onto it again.
+void ShowBalanceUnlessChipsFly(const Handle<WINDOW_TopBar>& bar) {
+    if (!EffectManager::instance()->AreChipsFlyingToTheBalance())
+        bar->UpdateChip(DB::Account().balance.value());
+}
+
 }  // namespace
 
 void SlotController::OnSlotGameResultNT(const Ref<SlotGameResultNT>& notice) {
@@ -71,7 +78,7 @@ Routine SlotController::WaitSlotGameResultNT() {
     co_yield WaitUntil([this] { return static_cast<bool>(_slotGameResultNT); });
     // The spin's win is in the balance by now. The bar shows it before the mascot's word or a level-up
     // window takes the screen, where it stayed short of the win for as long as they stood.
-    _windowTopbar->UpdateChip(DB::Account().balance.value());
+    ShowBalanceUnlessChipsFly(_windowTopbar);
     if (SlotTutorialStage() == Common::TUTORIAL_MAX_STAGE_SLOTS && DB::Game().slotTutorialEndNalia.value())
         co_yield InviteToMoreSlots();
 
@@ -103,7 +110,7 @@ Routine SlotController::WaitSlotGameResultNT() {
     AddExperience(gain.m_iAddExp);
     if (levelsReached > 0)
         DB::Account().level.set_value(static_cast<int16_t>(DB::Account().level.value() + levelsReached));
-    _windowTopbar->UpdateChip(DB::Account().balance.value());
+    ShowBalanceUnlessChipsFly(_windowTopbar);
     CompChange(BigInteger::Parse(gain.m_iAddComp), false);
     co_yield _windowTopbar->ExpIncreaseStart(levelsReached, progress.endExpRate, false);
 }

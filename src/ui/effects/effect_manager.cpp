@@ -6,6 +6,7 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "platform/core/clock.h"
+#include "platform/core/scope_exit.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/particles/particle_system.h"
 #include "platform/widgets/ux_label.h"
@@ -176,7 +177,14 @@ Routine EffectManager::AddChipEffect(Handle<Node> trans_start, Handle<Node> tran
     // during the flight (a gift, a bet) is counted with these chips rather than lost from the bar.
     const bool countsBalance = topBar() && chipLabel == topBar()->money;
     const BigInteger balanceAtSetOff = DB::Account().balance.value();
-    if (during != 0) co_yield Seconds(during);
+    {
+        const bool isBalanceCounted = countsBalance && options.bShowLabelIncrease;
+        if (isBalanceCounted) ++*chipsFlyingToTheBalance_;
+        const ScopeExit landed([isBalanceCounted, flying = chipsFlyingToTheBalance_] {
+            if (isBalanceCounted) --*flying;
+        });
+        if (during != 0) co_yield Seconds(during);
+    }
 
     if (options.bShowLabelIncrease) {
         const INCREASETYPE type = options.increaseType.value_or(INCREASETYPE::CHIP_TOPBAR);

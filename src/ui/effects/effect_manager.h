@@ -71,6 +71,10 @@ public:
                               INCREASETYPE type = INCREASETYPE::CHIP_SHORT, Handle<UxLabel> label = nullptr);
     static void SetValueText(INCREASETYPE increaseType, Handle<UxLabel> label, const BigInteger& value);
 
+    // Chips are on their way to the top bar's balance, which counts up to the balance as they land: the bar
+    // is theirs to write until then.
+    bool AreChipsFlyingToTheBalance() const { return *chipsFlyingToTheBalance_ > 0; }
+
     // Of the subtree's particles. An empty name leaves their layer.
     static void SetEffect_SortingLayer(Handle<Node> node, int sortOrder, std::string_view layerName);
 
@@ -96,6 +100,7 @@ private:
     Ref<Job> coGemIncrease_;
     Handle<TopBarBase> topBar_;
     Handle<Node> rewardGem_;
+    Ref<int> chipsFlyingToTheBalance_ = New<int>(0);
     bool isInit_ = false;
     bool isInitChip_ = false;
     bool isInitLabel_ = false;

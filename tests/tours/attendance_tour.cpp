@@ -24,6 +24,7 @@ constexpr std::string_view kAttendanceWelcome = "WINDOW_777";
 constexpr std::string_view kAttendancePay = "Store Sheet/Sheet/Buy";
 constexpr std::string_view kAttendanceBackOut = "Store Sheet/Sheet/Cancel";
 constexpr std::string_view kWheelCollect = "WINDOW_WHEELVIP/RESULT/TotalAni/Total/BtnCollect";
+constexpr std::string_view kAttendanceThanksOk = "WINDOW_SuccessBuy/.../BtnOK";
 
 std::string AttendancePath(std::string_view window, std::string_view path) {
     return fmt::format("{}/Bg/{}", window, path);
@@ -405,6 +406,42 @@ TEST_F(AttendanceTour, AVipTrackOpenedAfterThePassStoppedWaitingIsOffered) {
     Take(PassDay("VIP", 1));
     ExpectBalancesAsTheServers();
     EXPECT_FALSE(CanTap(PassDay("VIP", 1)));
+}
+
+// A slow store server takes the pass's payment after the game gave up on its answer and said that the
+// purchase did not go through. The store delivers the receipt at the next start: after its thank-you the pass
+// opens its VIP track, once, with the days that the purchase brought, and sells it no more.
+TEST_F(AttendanceTour, APassWhosePaymentTimedOutIsOpenedAtTheNextStart) {
+    EarlierRun([&] {
+        LogInOn(February(10));
+        WaitUntilShown(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+        servers.NextWeb("/store/purchases").Delay(60);
+        Tap(AttendancePath(kPass, "VIP/Btn/Btn_box"));
+        Tap(kAttendancePay);
+        WaitUntilShown(kBoxRight, 40);
+        Tap(kBoxRight);
+        EXPECT_TRUE(IsShown(AttendancePath(kPass, "VIP/Btn/Btn_box")));
+        EXPECT_EQ(servers.CountWeb("event_purchase.php"), 0);
+    });
+    Launch();
+    Tap(kGuestButton);
+    WaitUntilShown(kAttendanceThanksOk, kLoadingLimit);
+    Tap(kAttendanceThanksOk);
+    WaitFor("the VIP track", [&] { return CanTap(PassDay("VIP", 1)); }, 20);
+    EXPECT_TRUE(Promotion("pass_feb").isVip);
+    EXPECT_EQ(servers.CountWeb("event_purchase.php"), 1);
+    EXPECT_FALSE(IsShown(AttendancePath(kPass, "VIP/Btn")));
+    for (int day = 1; day <= 3; ++day) EXPECT_TRUE(CanTap(PassDay("VIP", day))) << day;
+    Take(PassDay("Free", 1));
+    Take(PassDay("VIP", 3));
+    ExpectBalancesAsTheServers();
+
+    PressBack();
+    WaitUntilGone(kPass);
+    Tap("LobbyBanner/Attendance");
+    WaitFor("the owed days", [&] { return CanTap(PassDay("VIP", 1)); });
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("event_purchase.php"), 1);
 }
 
 // A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.

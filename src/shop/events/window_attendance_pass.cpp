@@ -12,11 +12,13 @@
 #include "model/db/account.h"
 #include "model/event_replies.h"
 #include "model/game_config.h"
+#include "model/tables/shop_records.h"
 #include "model/web_records.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "platform/core/answer.h"
 #include "platform/core/text.h"
+#include "platform/io/stored_settings.h"
 #include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
@@ -26,6 +28,18 @@
 #include "shop/events/window_wheel_vip.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+
+namespace {
+
+constexpr std::string_view kPassEventKey = "vip_attendance";
+
+// Set from the lobby's grant of the pass's product until the service has answered for the VIP track's
+// opening: the app can end, or the window stop waiting, between the two.
+std::string OwedPassOpeningKey() {
+    return Format("VIP_PASS_UNOPENED_{0}", DB::Account().usn.value());
+}
+
+}  // namespace
 
 Handle<WINDOW_AttendancePass> WINDOW_AttendancePass::Register() {
     return GUIController::instance()->RegistWindow<WINDOW_AttendancePass>(
@@ -80,6 +94,24 @@ void WINDOW_AttendancePass::OpenWindow() {
     Job::Make(SyncTime());
     if (is_purchase_vip)
         Job::Make(ProcEvent::GetItemList(event->event_id, {this, &WINDOW_AttendancePass::onItemResult}));
+    if (StoredSettings::HasKey(OwedPassOpeningKey())) OpenOwedTrack();
+}
+
+void WINDOW_AttendancePass::OweOpening(std::string_view productId) {
+    const Ref<InAppPackageInfo> info = findTableInAppItem(productId);
+    if (!info || info->event_key != kPassEventKey) return;
+    StoredSettings::SetString(OwedPassOpeningKey(), "Y");
+    const auto window =
+        GUIController::instance()->GetWindow<WINDOW_AttendancePass>(WINDOW_KEY::attendance_vip);
+    // A purchase of its own under way asks for it when that ends.
+    if (window && window->CheckOpen() && !window->buying_) window->OpenOwedTrack();
+}
+
+void WINDOW_AttendancePass::OpenOwedTrack() {
+    const Ref<Web_Event_Data> event = Event();
+    if (!event) return;
+    if (event->is_vip) return StoredSettings::DeleteKey(OwedPassOpeningKey());
+    if (!is_opening) Job::Make(GetEventPurchase());
 }
 
 Ref<Web_Event_Data> WINDOW_AttendancePass::Event() {
@@ -280,19 +312,25 @@ void WINDOW_AttendancePass::OnClickBtnVip() {
 }
 
 void WINDOW_AttendancePass::BuyOK(bool success) {
-    if (success) Job::Make(GetEventPurchase());
+    if (success) StoredSettings::SetString(OwedPassOpeningKey(), "Y");
+    // One that failed may have stood in the way of an opening owed from an earlier purchase.
+    if (StoredSettings::HasKey(OwedPassOpeningKey()) && !is_opening) Job::Make(GetEventPurchase());
 }
 
 Routine WINDOW_AttendancePass::GetEventPurchase() {
     const Ref<Web_Event_Data> asked = Event();
     if (!asked) co_return;
     Answer<std::optional<std::string>> text;
+    is_opening = true;
     co_yield ProcEvent::Post("event_purchase.php", Json::Array({DB::Account().usn.value(), asked->event_id}),
                              text.Receiver());
+    is_opening = false;
     if (!text.value()) {
         co_yield Resettle();
         co_return;
     }
+    // Answered, the opening is owed no more, whether the service opened the track or had no purchase for it.
+    StoredSettings::DeleteKey(OwedPassOpeningKey());
     const std::optional<Json> reply = ProcEvent::Granted(text.value());
     const auto opened = reply ? EventReplies::PassOpenedOf(*reply) : std::nullopt;
     const Ref<Web_Event_Data> event = Event();

@@ -29,6 +29,10 @@ public:
     static constexpr int MODE_ITEM_LOCK = 3;
 
     static Handle<WINDOW_AttendancePass> Register();
+    // The lobby granted a receipt that no pass was waiting for: its payment came late, or at a later start.
+    // When it is the pass's product, the VIP track is owed its opening, which the open pass asks for at once
+    // and a closed one when it next opens.
+    static void OweOpening(std::string_view productId);
 
     void Init(WINDOW_KEY key, Handle<Node> parent, std::string_view sortingLayerName) override;
     void OpenWindow() override;
@@ -65,6 +69,7 @@ private:
     void ShowReward(const EventReplies::Web_Event_Reward& reward);
     void LeaveFor(WINDOW_KEY reward);
     void OnClickBtnVip();
+    void OpenOwedTrack();
     Routine GetEventPurchase();
     Routine Resettle();
     void onItemResult(std::optional<std::vector<std::string>> list);
@@ -80,6 +85,7 @@ private:
     bool wait_response = false;
     bool is_asking = false;  // a collect request is out
     bool is_purchase_vip = false;
+    bool is_opening = false;  // the VIP track's opening is being asked for
     std::optional<std::vector<std::string>> item_list;
     bool request_vip = false;
     int request_idx = 0;

@@ -17,6 +17,7 @@
 #include "platform/core/incidents.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/waits.h"
+#include "shop/events/window_attendance_pass.h"
 #include "shop/events/window_daily_wheel_vip.h"
 #include "shop/offers/mini_offer.h"
 #include "shop/purchase/store_receipt.h"
@@ -345,6 +346,7 @@ void IAPPMgr::ProcessPendingProducts(Ref<CLLSBuyItemAck> reply) {
 }
 
 void IAPPMgr::OweWhatNoWindowTook(const std::string& productId, bool isNewGrant) {
+    WINDOW_AttendancePass::OweOpening(productId);
     if (productId != WINDOW_DailyWheelVIP::ITEM_PID) return;
     // With no offer open to play it, the wheel opens for the spin as soon as the thank-you closes: a payment
     // that the store took late comes at the next start, after that day's wheel, and the next is a day away.

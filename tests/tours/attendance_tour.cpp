@@ -444,6 +444,40 @@ TEST_F(AttendanceTour, APassWhosePaymentTimedOutIsOpenedAtTheNextStart) {
     EXPECT_EQ(servers.CountWeb("event_purchase.php"), 1);
 }
 
+// The service pays a day after the game has stopped waiting for it and after the event list asked for then
+// was answered, so that the pass still offers it. Reopened, the pass gets nothing for that day, and then
+// shows it taken and the balances with its prize, and can be closed.
+TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTakenWhenItGetsNothing) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    const BigInteger before = servers.Balance();
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("vip_attendance.php").Ignore();
+    Tap(PassDay("Free", 1));
+    WaitFor(
+        "the event list asked for again", [&] { return servers.CountWeb("get_event.php") == lists + 1; }, 40);
+    Wait(2);
+    EXPECT_EQ(Promotion("pass_feb").step, 0);
+    const std::vector<standin::WebRequest> asked = servers.ReceivedWeb("vip_attendance.php");
+    ASSERT_EQ(asked.size(), 1u);
+    servers.casino().Serve(asked.back());
+    EXPECT_EQ(Promotion("pass_feb").step, 1);
+    EXPECT_GT(servers.Balance(), before);
+
+    Tap(AttendancePath(kPass, "BtnClose"));
+    WaitUntilGone(kPass);
+    Tap("LobbyBanner/Attendance");
+    WaitFor("the first day", [&] { return CanTap(PassDay("Free", 1)); });
+    Tap(PassDay("Free", 1));
+    WaitUntilShown(AttendancePath(kPass, "BtnClose"), 5);
+    Wait(1);
+    EXPECT_EQ(servers.CountWeb("vip_attendance.php"), 2);
+    EXPECT_FALSE(CanTap(PassDay("Free", 1)));
+    ExpectBalancesAsTheServers();
+    Tap(AttendancePath(kPass, "BtnClose"));
+    WaitUntilGone(kPass);
+}
+
 // A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.
 TEST_F(AttendanceTour, APassDayThatCannotBeReadChangesNothing) {
     LogInOn(February(10));

@@ -255,7 +255,10 @@ void WINDOW_AttendancePass::ResultCollect(std::optional<std::string> text) {
     if (!day) return go_btn_close->SetActive(true);
     wait_response = false;
     if (!day->reward) {
+        // Nothing to take on a day the window offered: the list it was laid out from may have been answered
+        // before an earlier request paid that day, so the progress and the balances are asked for again.
         Job::Make(SyncTime());
+        Job::Make(Resettle());
         return;
     }
     const Ref<Web_Event_Data> event = Event();
@@ -343,10 +346,11 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
 }
 
 // An unanswered request may still have been carried out after the game stopped waiting, a day paid or the
-// VIP track opened: the event's progress and then the balances are asked for again, the balances after the
-// progress so that a day the progress shows taken is in them, and the open window is laid out from them as
-// on opening. The collect lock stays as it is, so no day is asked for again before the window is reopened; a
-// collect asked for after a reopening is settled by its own answer.
+// VIP track opened, and a day answered with nothing to take may have been paid so: the event's progress and
+// then the balances are asked for again, the balances after the progress so that a day the progress shows
+// taken is in them, and the open window is laid out from them as on opening. The collect lock stays as it is,
+// so no day is asked for again before the window is reopened; a collect asked for after a reopening is
+// settled by its own answer.
 Routine WINDOW_AttendancePass::Resettle() {
     co_yield ProcEvent::RefreshEvent();
     co_yield ProcEvent::Reflash();

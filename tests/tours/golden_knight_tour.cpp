@@ -129,7 +129,9 @@ TEST_F(GoldenKnightTour, TheKnightRidesInBeforeAndAfterTheSilverWheel) {
     Wait(0.6);
     EXPECT_TRUE(SoundController::instance()->isSFXPlaying("E_Slot_DerevuRererus_BonusHit"));
     ShotOf("knight_rides");
+    EXPECT_EQ(Machine()->guidePanel->alpha(), 0) << "the title's letters do not lie over the guide's";
     WaitUntilGone(kRide, 5);
+    EXPECT_EQ(Machine()->guidePanel->alpha(), 1);
     const float ride = Machine()
                            ->node()
                            ->Get<Animator>("Anchor/Root/FreespinPanel/WINDOW_DerevuRereru_Freespin_silver")
@@ -194,6 +196,7 @@ TEST_F(GoldenKnightTour, ThreeCrestsSpinTheGoldWheelWhichALeavingPlayerFindsAgai
         EXPECT_EQ(std::ranges::count(ShownKeys(), kCrest), 3);
         EXPECT_FALSE(IsShown("WINDOW_DerevuRereru/.../WINDOW_DerevuRereru_Freespin_silver"));
         ShotOf("gold_knight_rides");
+        EXPECT_EQ(Machine()->guidePanel->alpha(), 0);
         WaitUntilShown(kGoldWheel, 30);
         EXPECT_FALSE(IsShown(kSilverWheel));
     });

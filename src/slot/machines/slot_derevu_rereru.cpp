@@ -176,11 +176,14 @@ private:
         SoundController::instance()->StopSFX("E_Slot_Com_Freespinalarm");
         SoundController::instance()->PlaySFX("E_Slot_DerevuRererus_BonusStart");
         const Handle<Node> ride = type == 1 ? bonusGameOpenAni_Gold : bonusGameOpenAni_Silver;
+        // The ride's title comes down over the guide strip, whose words would show between its letters.
+        if (guidePanel) guidePanel->set_alpha(0);
         ride->SetActive(true);
         co_yield Seconds(kBeforeHit);
         SoundController::instance()->PlaySFX("E_Slot_DerevuRererus_BonusHit");
         co_yield Seconds(_bonusGameOpenAniDuration - kBeforeHit);
         ride->SetActive(false);
+        if (guidePanel) guidePanel->set_alpha(1);
         MainScene::instance()->SetTouchState(true);
         completedBonusEnding = true;
     }

@@ -260,23 +260,39 @@ Rect BlackjackTour::CardsOnScreen(int hole, int hand) {
     return box.value_or(Rect{});
 }
 
-std::vector<Rect> BlackjackTour::CardCornersOnScreen(int hole, int hand) {
+namespace {
+
+// The corners of each of a hand's cards where its rank and suit are printed: the top left-hand one, and with
+// both the bottom right-hand one after it.
+std::vector<Rect> BlackjackRankCorners(const Handle<BlackJackGameController>& table, int hole, int hand,
+                                       bool both) {
     // The share of the face, across and down from its top left-hand corner, that the rank and suit take.
     constexpr float kAcross = 0.3f, kDown = 0.32f;
-    const Handle<BlackJackGameController> table = Table();
     std::vector<Rect> corners;
     for (const Handle<BlackJackCard>& card : table->tableMgr->holeInfos.at(hole).playCardInfos.at(hand)) {
         if (!card || !card->node()->activeInHierarchy()) continue;
         const Handle<Node> face = card->node()->FindDescendant("Face");
         const Vector2 size = face->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
-        const float left = -size.x / 2, top = size.y / 2;
-        const float right = left + size.x * kAcross, bottom = top - size.y * kDown;
-        const std::array<Vector3, 4> points{
-            face->TransformPoint({left, bottom, 0}), face->TransformPoint({left, top, 0}),
-            face->TransformPoint({right, top, 0}), face->TransformPoint({right, bottom, 0})};
-        corners.push_back(BlackjackScreenBox(table->mainCamera, points));
+        for (const float side : both ? std::vector<float>{1, -1} : std::vector<float>{1}) {
+            const float left = -side * size.x / 2, top = side * size.y / 2;
+            const float right = left + side * size.x * kAcross, bottom = top - side * size.y * kDown;
+            const std::array<Vector3, 4> points{
+                face->TransformPoint({left, bottom, 0}), face->TransformPoint({left, top, 0}),
+                face->TransformPoint({right, top, 0}), face->TransformPoint({right, bottom, 0})};
+            corners.push_back(BlackjackScreenBox(table->mainCamera, points));
+        }
     }
     return corners;
+}
+
+}  // namespace
+
+std::vector<Rect> BlackjackTour::CardCornersOnScreen(int hole, int hand) {
+    return BlackjackRankCorners(Table(), hole, hand, false);
+}
+
+std::vector<Rect> BlackjackTour::RankCornersOnScreen(int hole, int hand) {
+    return BlackjackRankCorners(Table(), hole, hand, true);
 }
 
 Rect BlackjackTour::TotalOnScreen(int hole, int hand) {

@@ -57,6 +57,8 @@ protected:
     static Rect TotalOnScreen(int hole, int hand);
     // The corner of each of a hand's cards where its rank and suit are printed, in screen pixels.
     static std::vector<Rect> CardCornersOnScreen(int hole, int hand);
+    // Both corners of each of a hand's cards where its rank is printed, the top left-hand one first.
+    static std::vector<Rect> RankCornersOnScreen(int hole, int hand);
     // Every total shown sits just above its own hand's cards, over them, and covers no other hand's cards
     // nor the shoe.
     static void ExpectEachTotalOverItsHand();

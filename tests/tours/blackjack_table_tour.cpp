@@ -354,7 +354,8 @@ protected:
         }
     }
 
-    // No card of one of the seat's hands lies over or under the rank of a card of another of its hands.
+    // No card of one of the seat's hands lies over or under the rank of a card of another of its hands, and
+    // no total's or mark's plate covers a rank that shows, of its own hand or another.
     static void ExpectTheSeatsHandsOffEachOthersRanks(int hole) {
         const Handle<Camera> camera = Table()->mainCamera;
         const auto faces = [&](int hand) {
@@ -392,6 +393,36 @@ protected:
                         EXPECT_FALSE(inside(quad, ranks[card].center()))
                             << "hole " << hole << " hand " << other << " lies over the rank of hand " << hand
                             << "'s card " << card + 1;
+            }
+        }
+        std::vector<std::pair<std::string, Rect>> plates;
+        for (int hand = 0; hand < 4; ++hand) {
+            const Handle<BlackJackCardScore> score =
+                Table()->tableMgr->holeInfos.at(hole).gameSetInfos.at(hand);
+            if (!score || !score->node()->activeInHierarchy()) continue;
+            plates.emplace_back(Format("hand {0}'s total", hand), TotalOnScreen(hole, hand));
+            for (const Handle<Node>& mark :
+                 {score->bust, score->win, score->lose, score->push, score->blackJack, score->autoStand})
+                if (mark && mark->activeInHierarchy())
+                    plates.emplace_back(Format("hand {0}'s {1}", hand, mark->name), MarkOnScreen(mark));
+        }
+        for (int hand = 0; hand < 4; ++hand) {
+            const std::vector<std::array<Vector2, 4>> quads = faces(hand);
+            const std::vector<Rect> ranks = RankCornersOnScreen(hole, hand);
+            for (size_t k = 0; k < ranks.size(); ++k) {
+                // Each card shows its rank at two opposite corners; one under a later card of its hand is
+                // hidden.
+                const size_t card = k / 2;
+                bool hidden = false;
+                for (size_t later = card + 1; later < quads.size(); ++later)
+                    hidden = hidden || inside(quads[later], ranks[k].center());
+                if (hidden) continue;
+                const Vector2 quarter = (ranks[k].max - ranks[k].min) / 4;
+                const Rect rank{ranks[k].min + quarter, ranks[k].max - quarter};
+                for (const auto& [what, plate] : plates)
+                    EXPECT_TRUE(plate.isEmpty() || plate.Intersection(rank).isEmpty())
+                        << "hole " << hole << " " << what << " covers the rank of hand " << hand << "'s card "
+                        << card + 1;
             }
         }
     }
@@ -451,6 +482,8 @@ TEST_F(BlackjackRightSeatTour, ALongHandThatBustsStaysClearOfTheSeatsPictures) {
     WaitForState(eBlackJackState::Calculate, 60);
     Wait(1);
     ExpectTheRightSeatsHandsClear();
+    ExpectTheSeatsHandsOffEachOthersRanks(kRight);
+    Shot("blackjack_right_bust_at_rest");
 }
 
 // The amounts bet on each spot, the player's own with its cancel button and the others', keep apart from

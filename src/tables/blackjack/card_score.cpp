@@ -81,14 +81,19 @@ void BlackJackCardScore::OnAnimate() {
     UpdateAnimation();
 }
 
+Vector3 BlackJackCardScore::TotalPoint() const {
+    return slant ? Project(slant->total) : ViewportToWorldPoint(originalPos, originalRot, originalScale);
+}
+
 void BlackJackCardScore::UpdateAnimation() {
     if (!node()->activeInHierarchy()) return;
-    const Vector3 point = Project(originalPos + node()->rotation() * Vector3{0, 0, -0.15f});
+    const Vector3 point =
+        Project(slant ? slant->marks : originalPos + node()->rotation() * Vector3{0, 0, -0.15f});
     for (const Handle<Node>& mark : {autoSelectHit, autoSelectStand, win, blackJack, lose, push,
                                      dealerBlackJack, bust, autoStand, surrender, par}) {
         if (mark) mark->set_position(point);
     }
-    if (!isPlay()) node()->set_position(ViewportToWorldPoint(originalPos, originalRot, originalScale));
+    if (!isPlay()) node()->set_position(TotalPoint());
 }
 
 void BlackJackCardScore::Paint(Color color) {
@@ -122,6 +127,7 @@ void BlackJackCardScore::InitPath(Vector3 position, Quaternion rotation, float s
     originalPos = position;
     originalRot = rotation;
     originalScale = scale;
+    slant.reset();
     node()->set_position(ViewportToWorldPoint(position, rotation, scale));
     node()->set_rotation({});
     IsDealer = isDealer;
@@ -139,10 +145,22 @@ void BlackJackCardScore::InitPath(Vector3 position, Quaternion rotation, float s
 
 void BlackJackCardScore::AddPath(Vector3 position, Quaternion rotation, float scale, float speed,
                                  float delayTime, bool isActive, bool isSet) {
+    slant.reset();
+    Lay(position, rotation, scale, speed, delayTime, isActive, isSet);
+}
+
+void BlackJackCardScore::AddSlantedPath(Slant at, Vector3 position, Quaternion rotation, float scale,
+                                        float speed, bool isActive, bool isSet) {
+    slant = at;
+    Lay(position, rotation, scale, speed, 0, isActive, isSet);
+}
+
+void BlackJackCardScore::Lay(Vector3 position, Quaternion rotation, float scale, float speed, float delayTime,
+                             bool isActive, bool isSet) {
     originalPos = position;
     originalRot = rotation;
     originalScale = scale;
-    const Vector3 target = ViewportToWorldPoint(position, rotation, scale);
+    const Vector3 target = TotalPoint();
     if (!isActive || isSet) {
         node()->set_position(target);
         node()->set_rotation({});
@@ -158,8 +176,7 @@ void BlackJackCardScore::AddPath(Vector3 position, Quaternion rotation, float sc
 void BlackJackCardScore::SetCardCount(int count, bool isSet) {
     CardCount = count;
     if (!isSet) {
-        AddTransform(ViewportToWorldPoint(originalPos, originalRot, originalScale), Quaternion(),
-                     node()->localScale(), 0.25f);
+        AddTransform(TotalPoint(), Quaternion(), node()->localScale(), 0.25f);
         Play(0);
     }
     if (count == 2) node()->SetActive(true);

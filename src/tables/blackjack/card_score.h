@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/color.h"
 #include "tables/common/go_animation.h"
 
@@ -18,6 +20,14 @@ public:
                   bool isDealer, bool isActive, float delayTime);
     void AddPath(Vector3 position, Quaternion rotation, float scale, float speed, float delayTime,
                  bool isActive, bool isSet);
+    // Where a slanted hand at rest has its plates instead of beside the fan: the total's point and the
+    // marks' point on the table. Any later path clears them.
+    struct Slant {
+        Vector3 total;
+        Vector3 marks;
+    };
+    void AddSlantedPath(Slant slant, Vector3 position, Quaternion rotation, float scale, float speed,
+                        bool isActive, bool isSet);
     void SetCardCount(int count, bool isSet);
     void SetCardSum(int number, int aceCnt, float dealay);
     void GameEnd();
@@ -47,8 +57,13 @@ public:
     Vector3 originalPos;
     Quaternion originalRot;
     float originalScale = 1;
+    std::optional<Slant> slant;
 
 private:
+    // Where the display itself stands: beside the fan, or where a slanted hand at rest has it.
+    Vector3 TotalPoint() const;
+    void Lay(Vector3 position, Quaternion rotation, float scale, float speed, float delayTime, bool isActive,
+             bool isSet);
     void OnChangeSum(std::string msg);
     void OnChangeSumResult(std::string msg);
     void OnBlackJackJudgment(std::string msg);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -115,9 +116,22 @@ public:
     void CardFocus(int holeIndex, float delayTime);
     void FocusCardOpen(int holeIndex);
     void FocusCardClose(int holeIndex);
-    void MoveToGroup(int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale, int cardSetIndex,
-                     int cardCnt, float delayTime, int sizeLevel, bool isSet);
+    // Where each card of a hand is sent: its place and its turn on the table.
+    struct CardPlace {
+        Handle<BlackJackCard> card;
+        Vector3 at;
+        Quaternion turn;
+    };
+    std::vector<CardPlace> MoveToGroup(int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale,
+                                       int cardSetIndex, int cardCnt, float delayTime, int sizeLevel,
+                                       bool isSet);
     static bool GetCardOffset(int index, int cardCnt, Vector3& pos, Quaternion& rot, int sizeLevel);
+    // A hand at rest that is laid slanting up the cloth has its total above its highest card and its marks
+    // below its lowest, where they cover none of the ranks its fan shows; none for a level hand. `handSide`
+    // is the hand's offset across the seat, which tells the outer of split hands.
+    static std::optional<BlackJackCardScore::Slant> SlantedPlates(const std::vector<CardPlace>& places,
+                                                                  Quaternion turn, float cardScale,
+                                                                  float plateScale, float handSide);
     Vector3 GetOffset(int holeIndex, int cardSetIndex) const;
     Vector3 SplitOffset(int holeIndex) const;
     void UpdateGameSetInfo(int holeIndex, int cardSetIndex);

@@ -398,9 +398,10 @@ bool BlackJackTableManager::GetCardOffset(int index, int cardCnt, Vector3& pos, 
     return true;
 }
 
-void BlackJackTableManager::MoveToGroup(int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale,
-                                        int cardSetIndex, int cardCnt, float delayTime, int sizeLevel,
-                                        bool isSet) {
+std::vector<BlackJackTableManager::CardPlace> BlackJackTableManager::MoveToGroup(
+    int holeIndex, Vector3 position, Quaternion rotation, Vector3 scale, int cardSetIndex, int cardCnt,
+    float delayTime, int sizeLevel, bool isSet) {
+    std::vector<CardPlace> places;
     const auto& hand = holeInfos.at(holeIndex).playCardInfos.at(cardSetIndex);
     const bool isAceSplit = !hand.empty() && hand[0] && hand[0]->CardNumber == 14 && IsSplit(holeIndex);
     for (int i = 0; i < std::ssize(hand); ++i) {
@@ -418,6 +419,7 @@ void BlackJackTableManager::MoveToGroup(int holeIndex, Vector3 position, Quatern
         }
         if (cardCnt == 2 && card->IsBack) rot = rot * AboutZ(180);
         const Vector3 target = position - rotation * pos;
+        places.push_back({card, target, rotation * rot});
         if (isSet) {
             card->node()->set_position(target);
             card->node()->set_rotation(rotation * rot);
@@ -427,6 +429,7 @@ void BlackJackTableManager::MoveToGroup(int holeIndex, Vector3 position, Quatern
         card->AddTransform(target, rotation * rot, scale, kFanSeconds);
         card->Play(delayTime);
     }
+    return places;
 }
 
 Vector3 BlackJackTableManager::GetOffset(int holeIndex, int cardSetIndex) const {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
+#include "platform/render/sprite_renderer.h"
 #include "tables/blackjack/game_controller.h"
 #include "tables/blackjack/hand_total.h"
 #include "tables/blackjack/sound_players.h"
@@ -70,6 +72,45 @@ void BlackJackTableManager::PlayOn(int holeIndex, int cardSetIndex, bool isSet) 
     }
 }
 
+std::optional<BlackJackCardScore::Slant> BlackJackTableManager::SlantedPlates(
+    const std::vector<CardPlace>& places, Quaternion turn, float cardScale, float plateScale,
+    float handSide) {
+    // Table units from a slanted hand's highest edge up to the middle of its total, from the far end of an
+    // outer hand in to its total's middle, and from its lowest edge up to the marks' point, under which
+    // their plate hangs.
+    constexpr float kTotalBeyond = 0.2f;
+    constexpr float kFarEndIn = 0.02f;
+    constexpr float kMarksWithin = 0.08f;
+    constexpr float kSlant = 0.2f;
+    // The way the fan runs on the table, from its first card to its last, taken rising.
+    Vector3 rise = turn * Vector3{-1, 0, 0};
+    if (rise.z < 0) rise = rise * -1.f;
+    if (places.size() < 2 || rise.z < kSlant) return std::nullopt;
+    std::optional<Vector3> top, bottom, far;
+    float middle = 0;
+    for (const CardPlace& place : places) {
+        middle += place.at.x / static_cast<float>(places.size());
+        const Handle<Node> face = place.card->node()->FindDescendant("Face");
+        const auto sprite = face ? face->GetComponent<SpriteRenderer>() : nullptr;
+        if (!sprite) continue;
+        const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+        for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}}) {
+            const Vector3 local =
+                place.card->node()->InverseTransformPoint(face->TransformPoint({corner.x, corner.y, 0}));
+            const Vector3 on = place.at + place.turn * (local * cardScale);
+            if (!top || on.z > top->z) top = on;
+            if (!bottom || on.z < bottom->z) bottom = on;
+            if (!far || on.x * rise.x + on.z * rise.z > far->x * rise.x + far->z * rise.z) far = on;
+        }
+    }
+    if (!top || !bottom) return std::nullopt;
+    // Of split hands, the one on the side the fan rises to lies higher: its total stands in from its far end,
+    // and the lower one's over its middle, clear of the other's first card.
+    const float x = handSide * rise.x > 0 ? far->x - std::copysign(kFarEndIn * plateScale, rise.x) : middle;
+    return BlackJackCardScore::Slant{Vector3{x, top->y, top->z + kTotalBeyond * plateScale},
+                                     Vector3{middle, bottom->y, bottom->z + kMarksWithin * plateScale}};
+}
+
 void BlackJackTableManager::PlayOff(int holeIndex, int cardSetIndex, bool isSet) {
     HoleInfo& hole = holeInfos.at(holeIndex);
     if (cardSetIndex < 0 || !hole.isPlayGame.at(cardSetIndex) || holeIndex == kDealer) return;
@@ -78,8 +119,9 @@ void BlackJackTableManager::PlayOff(int holeIndex, int cardSetIndex, bool isSet)
     const Handle<Node> off = hole.playPathOff;
     const float size = g == 3 ? 0.666f : g == 4 ? 0.5f : 1;
     const auto& hand = hole.playCardInfos.at(cardSetIndex);
-    MoveToGroup(holeIndex, off->position() + o, off->rotation(), off->localScale() * size, cardSetIndex,
-                static_cast<int>(hand.size()), 0, g, isSet);
+    const std::vector<CardPlace> places =
+        MoveToGroup(holeIndex, off->position() + o, off->rotation(), off->localScale() * size, cardSetIndex,
+                    static_cast<int>(hand.size()), 0, g, isSet);
     for (const Handle<BlackJackCard>& card : hand) {
         if (card) card->SetIsOn(false);
     }
@@ -91,8 +133,13 @@ void BlackJackTableManager::PlayOff(int holeIndex, int cardSetIndex, bool isSet)
     const bool isActive =
         hole.playCardInfos[1].empty() || (cardSetIndex == hole.currCardSetIndex && !isLaterInPlay);
     const float lift = g <= 2 ? 0.04f : g == 3 ? 0.03f : 0.02f;
-    display->AddPath(off->position() + o + Vector3{0, 0, lift}, hole.gameSetPathOff->rotation(), size, 7, 0,
-                     isActive, isSet);
+    const Vector3 position = off->position() + o + Vector3{0, 0, lift};
+    if (const std::optional<BlackJackCardScore::Slant> slant =
+            SlantedPlates(places, off->rotation(), off->localScale().x * size, size, o.x)) {
+        display->AddSlantedPath(*slant, position, hole.gameSetPathOff->rotation(), size, 7, isActive, isSet);
+    } else {
+        display->AddPath(position, hole.gameSetPathOff->rotation(), size, 7, 0, isActive, isSet);
+    }
     display->GameEnd();
 }
 

@@ -1,6 +1,9 @@
 #include "model/db/lobby.h"
 #include "net/lobby/inbox.h"
 #include "net/records/friend_records.h"
+#include "platform/core/format.h"
+#include "platform/render/screen.h"
+#include "platform/scene/box_collider.h"
 #include "platform/widgets/ux_label.h"
 #include "social/inbox/window_following_list.h"
 #include "standin/account/bots.h"
@@ -222,6 +225,42 @@ TEST_F(InboxWriteTour, SixLinesOfAMailStayWholeOnceTyped) {
     const Handle<UxLabel> body = FindShown(kContents)->Get<UxLabel>("Label");
     EXPECT_EQ(body->lineCount(), 6);
     EXPECT_LE(body->printedSize().y, body->size().y);
+    Tap(kInboxWriteClose);
+    WaitUntilGone(kInboxWriteWrite);
+    CloseInbox();
+}
+
+// The window rises with each line typed, as for a keyboard below it, but a long mail keeps the field's top,
+// and the last line typed, on the screen.
+TEST_F(InboxWriteTour, ALongMailKeepsItsFieldOnTheScreen) {
+    OpenInbox();
+    Tap("WINDOW_InboxList/Bg/BtnSend");
+    WaitUntilShown(kContents);
+    Wait(0.5);
+    const float fieldHeight = FindShown(kContents)->GetComponent<BoxCollider>()->size().y;
+    const auto fieldTop = [&] { return PointOf(kContents).y + fieldHeight / 2; };
+    Tap(kContents);
+    Type("Line 1");
+    Wait(0.3);
+    const float firstLine = fieldTop();
+    for (int line = 2; line <= 3; ++line) {
+        PressKey(Key::Return);
+        Type(Format("Line {0}", line));
+    }
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(fieldTop(), firstLine + 40);
+    for (int line = 4; line <= 16; ++line) {
+        PressKey(Key::Return);
+        Type(Format("Line {0} gyp", line));
+    }
+    Wait(0.3);
+    Shot("inbox_write_long_mail");
+    EXPECT_LE(fieldTop(), Screen::kHeight);
+    EXPECT_GE(fieldTop(), Screen::kHeight - 20);
+    const Handle<UxLabel> body = FindShown(kContents)->Get<UxLabel>("Label");
+    EXPECT_EQ(body->lineCount(), 16);
+    PressKey(Key::Escape);
+    Wait(0.3);
     Tap(kInboxWriteClose);
     WaitUntilGone(kInboxWriteWrite);
     CloseInbox();

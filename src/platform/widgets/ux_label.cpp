@@ -82,8 +82,24 @@ Vector2 UxLabel::Measure(Vector2 given) {
     if (alignment_ == Alignment::Right) alignment.x = 1;
     const Rect box{corner, corner + size};
     view_.reset();
-    if (Scroll(box, alignment, runsAcross || runsDown)) view_ = box;
+    if (Scroll(box, alignment, runsAcross || runsDown)) view_ = runsDown ? BelowPartLine(box) : box;
     return size;
+}
+
+// A line scrolled up so far that its baseline has left the box would show only the tails of its letters along
+// the top edge: the view then ends halfway between it and the line below.
+Rect UxLabel::BelowPartLine(Rect box) const {
+    const float fontSize = layout_.fontSize();
+    const std::span<const UxText::Layout::Line> lines = layout_.lines();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].origin.y > box.max.y + kOverflowTolerance) continue;
+        if (lines[i - 1].origin.y <= box.max.y + kOverflowTolerance) break;
+        const float top = lines[i].origin.y + UxText::kBaselineDepth * fontSize;
+        const float bottomAbove = lines[i - 1].origin.y + UxText::kBaselineDepth * fontSize - fontSize;
+        box.max.y = std::min(box.max.y, (top + bottomAbove) / 2);
+        break;
+    }
+    return box;
 }
 
 bool UxLabel::Scroll(const Rect& box, Vector2 alignment, bool mayScroll) {

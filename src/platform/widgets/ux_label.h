@@ -111,6 +111,7 @@ private:
     // Places the laid-out text in `box`, moved by scrolled_ where it may and does overflow, and says whether
     // it does.
     bool Scroll(const Rect& box, Vector2 alignment, bool mayScroll);
+    Rect BelowPartLine(Rect box) const;
 
     std::string text_;
     Typeface font_ = Typeface::Main;

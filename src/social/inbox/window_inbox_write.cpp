@@ -13,10 +13,12 @@
 #include "net/records/friend_records.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_input.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_math.h"
 #include "social/inbox/window_following_list.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
@@ -141,10 +143,13 @@ void WINDOW_InboxWrite::MoveWindow(bool bUp) {
     UI::Button::Attach(_btnSend, {this, &WINDOW_InboxWrite::OnButtonDown_Send})->SetState(Normal);
 }
 
+// Each further line raises the window by one more line, but never past where the field's top meets the
+// screen's: a long mail would otherwise carry the field, and what is being typed, off the top.
 void WINDOW_InboxWrite::LineChanged(int curline) {
-    UxTweenPosition::Begin(
-        node(), kMoveSeconds,
-        {_window_upPos.x, _window_upPos.y + kLineHeight * curline - kLineHeight, _window_upPos.z});
+    const float fieldTop = UxMath::CalculateRelativeWidgetBounds(node(), _inputField->node()).max.y;
+    const float highest = std::max(Screen::kHeight / 2.f - fieldTop, _window_upPos.y);
+    const float raised = std::min(_window_upPos.y + kLineHeight * curline - kLineHeight, highest);
+    UxTweenPosition::Begin(node(), kMoveSeconds, {_window_upPos.x, raised, _window_upPos.z});
 }
 
 void WINDOW_InboxWrite::CheckStringLength() {

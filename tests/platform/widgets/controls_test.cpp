@@ -218,6 +218,28 @@ TEST_F(Controls, ATextTooLongForItsFieldKeepsItsSizeAndShowsWhereItIsEdited) {
     }
 }
 
+// Lines scrolled up past the top of a field while it is edited leave nothing along its edge: no tails of
+// their letters over the first whole line.
+TEST_F(Controls, ALineScrolledPastTheTopOfAFieldLeavesNoTrace) {
+    const Handle<Node> node = Box(root, "field", {}, {300, 90});
+    // The line above the three in view has its baseline just over the box's top.
+    const auto label = Box<UxLabel>(node, "Label", {}, {280, 72})->GetComponent<UxLabel>();
+    label->set_fontSize(20);
+    const auto input = node->AddComponent<UxInput>();
+    input->set_multiline(true);
+    Tap({});
+    for (int line = 0; line < 5; ++line) {
+        if (line > 0) Hit(Key::Return);
+        Type("gyp jqy");
+    }
+    const Rect box = label->localRect();
+    float top = box.min.y;
+    for (const DrawItem& item : ItemsOf(label)) top = std::max(top, ExtentOf(*item.mesh).max.y);
+    EXPECT_LT(top, box.max.y - 3);
+    EXPECT_GT(top, box.max.y - 24);
+    Hit(Key::Escape);
+}
+
 TEST_F(Controls, ADropDownOpensOverItsNeighbours) {
     const Handle<Node> node = Box(root, "picker", {}, {200, 40});
     const auto label = Box<UxLabel>(node, "Label", {}, {180, 30})->GetComponent<UxLabel>();

@@ -29,6 +29,18 @@ REGISTER_SCENE(MainScene);
 
 namespace {
 
+// Where `node` shows on the screen, in the shell's `parent`: the two are seen by different cameras.
+Vector3 ShellPointOver(Handle<Node> parent, Handle<Node> node) {
+    const Handle<UxCamera> seen = UxCamera::ForLayer(node->layer);
+    const Handle<UxCamera> shell = UxCamera::ForLayer(parent->layer);
+    if (!seen || !shell || !seen->camera() || !shell->camera()) return {};
+    const Vector3 screen = seen->camera()->WorldToScreenPoint(node->position());
+    Vector3 point =
+        parent->InverseTransformPoint(shell->camera()->ScreenToWorldPoint({screen.x, screen.y, 0}));
+    point.z = 0;
+    return point;
+}
+
 using TableLoader = Action<Json>;
 
 // Start-up goes on without a table that is missing or damaged.
@@ -152,9 +164,11 @@ void MainScene::SetTouchState(bool isTouchable) {
     }
 }
 
-void MainScene::SetActiveLoadingCircle(bool enable) {
+void MainScene::SetActiveLoadingCircle(bool enable, Handle<Node> over) {
     SetTouchState(!enable);
-    root_->Get("LoadingCircle")->SetActive(enable);
+    const Handle<Node> circle = root_->Get("LoadingCircle");
+    circle->set_localPosition(enable && over ? ShellPointOver(circle->parent(), over) : Vector3{});
+    circle->SetActive(enable);
     Debug::LogFormat("_loadingCircle : {0}", enable);
 }
 

@@ -68,8 +68,9 @@ public:
     // loading screen keeps them locked.
     void SetTouchState(bool isTouchable);
     bool isTouchable() const { return _isTouchable; }
-    // The busy indicator and the veil lock touch while they are shown.
-    void SetActiveLoadingCircle(bool enable);
+    // The busy indicator and the veil lock touch while they are shown. The indicator turns in the screen's
+    // middle, or over `over` for a window whose middle holds what the player waits to see.
+    void SetActiveLoadingCircle(bool enable, Handle<Node> over = nullptr);
     void ShowGray() { SetGray(true); }
     void HideGray() { SetGray(false); }
     void ShowWifi();

@@ -56,9 +56,10 @@ void WINDOW_Reward::OnButtonDown_Collect() {
 Routine WINDOW_Reward::StartChangeMileageToChip() {
     const auto reply = New<CLLSGetDailyMileageAck>();
     {
-        // A slow lobby keeps the tap from seeming lost, and a second one from going through meanwhile.
+        // A slow lobby keeps the tap from seeming lost, and a second one from going through meanwhile. The
+        // circle turns round the comps' chip, clear of the amount in the middle.
         const Handle<MainScene> shell = MainScene::instance();
-        shell->SetActiveLoadingCircle(true);
+        shell->SetActiveLoadingCircle(true, node()->Get("Bg/History/My/Comps"));
         const ScopeExit uncover([shell] {
             if (shell) shell->SetActiveLoadingCircle(false);
         });

@@ -128,6 +128,19 @@ protected:
         Tap(kMascotCollect);
     }
 
+    // Back at the machine where the last run ended, a losing spin brings the level item, whose offer takes it
+    // by itself, and the mascot then opens the silver tier's lesson.
+    void SpinIntoTheTierLesson() {
+        Launch();
+        WaitForLoginButtons();
+        ReturnToMachine();
+        servers.NextSpin(standin::Loss());
+        Tap(kSpinButton);
+        WaitUntilShown("WINDOW_BuyNalia", 30);
+        WaitUntilGone("WINDOW_BuyNalia", 90);
+        WaitForStep(Popup::SILVER_TUTO_START);
+    }
+
     // The portrait that the avatar stage has made of these parts, if it has.
     static Ref<Texture> PortraitOf(const CHARACTER_INFO& parts) {
         const auto made = std::make_shared<Ref<Texture>>();
@@ -473,14 +486,7 @@ TEST_F(MascotTour, AnAvatarMadeAfterALevelItemInARoomGivesTheReelsBack) {
 // reels are not given back on the way.
 TEST_F(MascotTour, TheTierLessonAfterALevelItemInARoomLeadsToTheMallWithoutASpin) {
     Enrol(TenthItemLearner(true));
-    Launch();
-    WaitForLoginButtons();
-    ReturnToMachine();
-    servers.NextSpin(standin::Loss());
-    Tap(kSpinButton);
-    WaitUntilShown("WINDOW_BuyNalia", 30);
-    WaitUntilGone("WINDOW_BuyNalia", 90);
-    WaitForStep(Popup::SILVER_TUTO_START);
+    SpinIntoTheTierLesson();
     Tap(kMascotNext);
     WaitUntilShown(Tip(1), 10);
     Wait(0.5);
@@ -510,14 +516,7 @@ TEST_F(MascotTour, ARescueLeftUntoldByTheTierLessonReachesTheBalanceInTheMall) {
               .WithChips(kHighLimitLeast)
               .With<standin::GameFlags>([](auto& flags) { flags.taken |= Common::GF_ALL_IN_REWARD; })
               .With<standin::LastMachine>([](auto& last) { last.grade = 2; }));
-    Launch();
-    WaitForLoginButtons();
-    ReturnToMachine();
-    servers.NextSpin(standin::Loss());
-    Tap(kSpinButton);
-    WaitUntilShown("WINDOW_BuyNalia", 30);
-    WaitUntilGone("WINDOW_BuyNalia", 90);
-    WaitForStep(Popup::SILVER_TUTO_START);
+    SpinIntoTheTierLesson();
     const auto ledger = servers.player().Ledger();
     ASSERT_EQ(std::ranges::count(ledger, std::string("all-in rescue"), &standin::LedgerEntry::reason), 1);
     Tap(kMascotNext);

@@ -320,18 +320,21 @@ protected:
         return nullptr;
     }
 
+    // Half the width of the cloth within its gold edge at a row of its picture: straight down its sides to
+    // row 210, then a quadratic curve (its control point at 1760, 930) to the middle of the player's edge at
+    // row 930.
+    static float ClothHalfWidthAt(float row) {
+        if (row <= 210) return 860.f;
+        const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - 210) / 720));
+        return 860 * (1 - t * t);
+    }
+
     // Every corner of every card of the seat lies on the cloth, within its gold edge.
     static void ExpectTheCardsOnTheCloth(int hole) {
         const Handle<Node> felt = ShownCloth();
         if (!felt) return;
         const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
-        // The edge in the cloth's picture: straight down its sides to row 210, then a quadratic curve (its
-        // control point at 1760, 930) to the middle of the player's edge at row 930.
-        const auto halfWidthAt = [](float row) {
-            if (row <= 210) return 860.f;
-            const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - 210) / 720));
-            return 860 * (1 - t * t);
-        };
+        const auto halfWidthAt = ClothHalfWidthAt;
         for (int hand = 0; hand < 4; ++hand) {
             int card = 0;
             for (const Handle<BlackJackCard>& each :
@@ -352,6 +355,76 @@ protected:
                 }
             }
         }
+    }
+
+    // Every total the seat shows keeps some pixels from the shoe and stands within the cloth's gold edge, as
+    // far in from it.
+    static void ExpectTheTotalsClearOfTheShoeAndTheRim(int hole) {
+        constexpr float kMargin = 8;
+        const Handle<Node> felt = ShownCloth();
+        if (!felt) return;
+        const Handle<Camera> camera = Table()->mainCamera;
+        const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
+        const auto onScreen = [&](Vector2 pixel) {
+            return camera
+                ->WorldToScreenPoint(felt->TransformPoint(
+                    {(pixel.x / kPicture.x - 0.5f) * size.x, (0.5f - pixel.y / kPicture.y) * size.y, 0}))
+                .xy();
+        };
+        // The gold edge, down the left from the dealer's side, round the player's and up the right.
+        std::vector<Vector2> edge;
+        for (float row = 40; row <= 930; row += 10)
+            edge.push_back(onScreen({900 - ClothHalfWidthAt(row), row}));
+        for (float row = 930; row >= 40; row -= 10)
+            edge.push_back(onScreen({900 + ClothHalfWidthAt(row), row}));
+        const Handle<Node> shoeNode = Table()->node()->Get("Shoe");
+        const Vector2 half = shoeNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+        std::vector<Vector2> shoe;
+        for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
+            shoe.push_back(
+                camera->WorldToScreenPoint(shoeNode->TransformPoint({corner.x, corner.y, 0})).xy());
+        const auto toSegment = [](Vector2 p, Vector2 a, Vector2 b) {
+            const Vector2 ab = b - a, ap = p - a;
+            const float along =
+                std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+            const Vector2 off = ap - ab * along;
+            return std::sqrt(off.x * off.x + off.y * off.y);
+        };
+        const auto inside = [](const std::vector<Vector2>& outline, Vector2 p) {
+            bool in = false;
+            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+                const Vector2 a = outline[i], b = outline[j];
+                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                    in = !in;
+            }
+            return in;
+        };
+        // How far a point is from an outline's edge.
+        const auto fromEdge = [&](const std::vector<Vector2>& outline, Vector2 p) {
+            float least = FLT_MAX;
+            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+                least = std::min(least, toSegment(p, outline[j], outline[i]));
+            return least;
+        };
+        int totals = 0;
+        for (int hand = 0; hand < 4; ++hand) {
+            const Rect total = TotalOnScreen(hole, hand);
+            if (total.isEmpty()) continue;
+            ++totals;
+            const std::vector<Vector2> plate{
+                total.min, {total.min.x, total.max.y}, total.max, {total.max.x, total.min.y}};
+            float fromShoe = FLT_MAX;
+            for (const Vector2 corner : plate) {
+                EXPECT_TRUE(inside(edge, corner) && fromEdge(edge, corner) >= kMargin)
+                    << "hole " << hole << " hand " << hand << "'s total reaches the cloth's rim at "
+                    << corner.x << ", " << corner.y << " (" << fromEdge(edge, corner) << " px from it)";
+                fromShoe = std::min(fromShoe, inside(shoe, corner) ? 0.f : fromEdge(shoe, corner));
+            }
+            for (const Vector2 corner : shoe)
+                fromShoe = std::min(fromShoe, total.Contains(corner) ? 0.f : fromEdge(plate, corner));
+            EXPECT_GE(fromShoe, kMargin) << "hole " << hole << " hand " << hand << "'s total by the shoe";
+        }
+        EXPECT_GT(totals, 0);
     }
 
     // No card of one of the seat's hands lies over or under the rank of a card of another of its hands, and
@@ -483,6 +556,7 @@ TEST_F(BlackjackRightSeatTour, ALongHandThatBustsStaysClearOfTheSeatsPictures) {
     Wait(1);
     ExpectTheRightSeatsHandsClear();
     ExpectTheSeatsHandsOffEachOthersRanks(kRight);
+    ExpectTheTotalsClearOfTheShoeAndTheRim(kRight);
     Shot("blackjack_right_bust_at_rest");
 }
 
@@ -720,6 +794,7 @@ TEST_F(BlackjackSplitSeatsTour, TwoNeighbouringSeatsThatBothSplitKeepTheirHandsA
     Wait(1);
     ExpectTheSeatsApart({1, kRight});
     ExpectTheSeatsHandsOffEachOthersRanks(kRight);
+    ExpectTheTotalsClearOfTheShoeAndTheRim(kRight);
     Shot("blackjack_split_seats_at_rest");
 }
 
@@ -754,6 +829,7 @@ TEST_F(BlackjackSplitSeatsTour, TheRightHandSeatsSplitHandsThatDoubleStayOnTheCl
     Wait(1);
     ExpectTheSeatsApart({kRight});
     ExpectTheSeatsHandsOffEachOthersRanks(kRight);
+    ExpectTheTotalsClearOfTheShoeAndTheRim(kRight);
     Shot("blackjack_right_split_doubled_at_rest");
 }
 

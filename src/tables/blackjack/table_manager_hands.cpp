@@ -75,18 +75,18 @@ void BlackJackTableManager::PlayOn(int holeIndex, int cardSetIndex, bool isSet) 
 std::optional<BlackJackCardScore::Slant> BlackJackTableManager::SlantedPlates(
     const std::vector<CardPlace>& places, Quaternion turn, float cardScale, float plateScale,
     float handSide) {
-    // Table units from a slanted hand's highest edge up to the middle of its total, from the far end of an
-    // outer hand in to its total's middle, and from its lowest edge up to the marks' point, under which
+    // Table units from a slanted hand's highest edge up to the middle of its total, from the highest corner
+    // of an outer hand in to its total's middle, and from its lowest edge up to the marks' point, under which
     // their plate hangs.
     constexpr float kTotalBeyond = 0.2f;
-    constexpr float kFarEndIn = 0.02f;
+    constexpr float kPeakIn = 0.21f;
     constexpr float kMarksWithin = 0.08f;
     constexpr float kSlant = 0.2f;
     // The way the fan runs on the table, from its first card to its last, taken rising.
     Vector3 rise = turn * Vector3{-1, 0, 0};
     if (rise.z < 0) rise = rise * -1.f;
     if (places.size() < 2 || rise.z < kSlant) return std::nullopt;
-    std::optional<Vector3> top, bottom, far;
+    std::optional<Vector3> top, bottom;
     float middle = 0;
     for (const CardPlace& place : places) {
         middle += place.at.x / static_cast<float>(places.size());
@@ -100,13 +100,13 @@ std::optional<BlackJackCardScore::Slant> BlackJackTableManager::SlantedPlates(
             const Vector3 on = place.at + place.turn * (local * cardScale);
             if (!top || on.z > top->z) top = on;
             if (!bottom || on.z < bottom->z) bottom = on;
-            if (!far || on.x * rise.x + on.z * rise.z > far->x * rise.x + far->z * rise.z) far = on;
         }
     }
     if (!top || !bottom) return std::nullopt;
-    // Of split hands, the one on the side the fan rises to lies higher: its total stands in from its far end,
+    // Of split hands, the one on the side the fan rises to lies higher, towards the cloth's edge and the
+    // shoe: its total stands a little in from its highest corner, where the edge leaves room for the plate,
     // and the lower one's over its middle, clear of the other's first card.
-    const float x = handSide * rise.x > 0 ? far->x - std::copysign(kFarEndIn * plateScale, rise.x) : middle;
+    const float x = handSide * rise.x > 0 ? top->x - std::copysign(kPeakIn * plateScale, rise.x) : middle;
     return BlackJackCardScore::Slant{Vector3{x, top->y, top->z + kTotalBeyond * plateScale},
                                      Vector3{middle, bottom->y, bottom->z + kMarksWithin * plateScale}};
 }

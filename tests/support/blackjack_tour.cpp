@@ -27,6 +27,7 @@
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
 #include "ui/gui_controller.h"
+#include "ui/window_base.h"
 
 Handle<BlackJackGameController> BlackjackTour::Table() {
     return BlackjackTable();
@@ -381,6 +382,66 @@ Rect BlackjackTour::ShoeOnScreen() {
         shoe->TransformPoint({-half.x, -half.y, 0}), shoe->TransformPoint({-half.x, half.y, 0}),
         shoe->TransformPoint({half.x, half.y, 0}), shoe->TransformPoint({half.x, -half.y, 0})};
     return BlackjackScreenBox(Table()->mainCamera, corners);
+}
+
+void BlackjackTour::ExpectTheHistoriesClearOfTheBets() {
+    constexpr float kApart = 16;
+    std::array<std::vector<std::pair<std::string, Rect>>, 3> rounds;
+    std::vector<std::pair<std::string, Rect>> bets;
+    for (int seat = 1; seat <= 3; ++seat) {
+        const std::string history = Format("WINDOW_GAMEUI/.../Player{0}/History", seat);
+        if (const Handle<Node> shown = FindShown(history)) {
+            for (const Handle<Node>& slot : shown->children())
+                for (const Handle<Node>& pill : slot->children())
+                    if (pill->activeInHierarchy())
+                        rounds.at(seat - 1).emplace_back(
+                            history + "/" + slot->name + "/" + pill->name,
+                            HudOnScreen(Format("{0}/{1}/{2}", history, slot->name, pill->name)));
+        }
+        for (const std::string_view part :
+             {"AmountBet/Plate", "AmountBet/BtnCancelBet", "AmountBetOthers/Plate"}) {
+            const std::string path = Format("WINDOW_GAMEUI/.../Player{0}/{1}", seat, part);
+            if (IsShown(path)) bets.emplace_back(path, HudOnScreen(path));
+        }
+    }
+    const Handle<BlackJackGameController> table = Table();
+    for (const Handle<BlackJackChip>& chip : table->node()->GetComponentsInChildren<BlackJackChip>()) {
+        std::vector<Vector3> corners;
+        for (const Handle<SpriteRenderer>& sprite : chip->node()->GetComponentsInChildren<SpriteRenderer>()) {
+            const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+            for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
+                corners.push_back(sprite->node()->TransformPoint({corner.x, corner.y, 0}));
+        }
+        if (!corners.empty())
+            bets.emplace_back(Format("a chip on spot {0}", chip->holeIndex + 1),
+                              BlackjackScreenBox(table->mainCamera, corners));
+    }
+    if (const Handle<WINDOWBase> stage =
+            GUIController::instance()->GetWindow<WINDOWBase>(WINDOW_KEY::dummy)) {
+        for (const Handle<Node>& copy : stage->node()->children()) {
+            const Handle<UxLabel> label =
+                copy->name.starts_with("WinAmount") ? copy->GetComponentInChildren<UxLabel>() : nullptr;
+            if (label && label->node()->activeInHierarchy())
+                bets.emplace_back("the amount won rising over a spot",
+                                  BlackjackScreenBox(GUIController::instance()->camera,
+                                                     label->node()->GetComponent<UxRect>()->worldCorners()));
+        }
+    }
+    const auto near = [](const Rect& a, const Rect& b) {
+        const Rect around{a.min - Vector2{kApart, kApart}, a.max + Vector2{kApart, kApart}};
+        return !around.Intersection(b).isEmpty();
+    };
+    size_t shown = 0;
+    for (size_t seat = 0; seat < rounds.size(); ++seat) {
+        shown += rounds[seat].size();
+        for (const auto& [what, pill] : rounds[seat]) {
+            for (const auto& [bet, box] : bets) EXPECT_FALSE(near(pill, box)) << what << " is by " << bet;
+            for (size_t other = seat + 1; other < rounds.size(); ++other)
+                for (const auto& [otherWhat, otherPill] : rounds[other])
+                    EXPECT_FALSE(near(pill, otherPill)) << what << " is by " << otherWhat;
+        }
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 void BlackjackTour::ExpectTheEmoticonStripClear() {

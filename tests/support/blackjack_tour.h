@@ -77,6 +77,10 @@ protected:
     static Rect ShoeOnScreen();
     // The open emoticon strip covers no spot's ring and none of the chip selector.
     static void ExpectTheEmoticonStripClear();
+    // The last rounds shown at each spot while bets are laid keep some pixels from every spot's amounts bet,
+    // their cancel buttons and chips, and from the other spots' last rounds, so that none reads as another
+    // spot's; at least one round shows.
+    static void ExpectTheHistoriesClearOfTheBets();
 
     // Mia, on a device of her own, takes the free seat at the player's table once the player sits there;
     // her seat.

@@ -82,6 +82,7 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
     EXPECT_EQ(TextOf(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/History/Slot1/BgValue1/Label", seat)), "18");
     EXPECT_EQ(TextOf("WINDOW_GAMEUI/History_Dealer_P/History_Dealer/BgValue1/Label"), "17");
     EXPECT_FALSE(IsShown(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/History/Slot2/BgValue2", seat)));
+    ExpectTheHistoriesClearOfTheBets();
     Shot("blackjack_history");
 }
 

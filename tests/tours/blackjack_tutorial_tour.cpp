@@ -351,6 +351,7 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
                    {"WINDOW_Chat/.../Open/Face", "WINDOW_GAMEUI/BtnEmoticon_P/BtnEmoticon", seat,
                     "WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn2_RebetX2"});
     Shot("blackjack_tutorial_history");
+    ExpectTheHistoriesClearOfTheBets();
     ExpectTheHintClearOfTheTable(BlackjackStep::GameCount2_DealerHistoryDesc);
     Tap(kBlackjackTutorialNext);
 
@@ -360,6 +361,8 @@ TEST_F(BlackjackTutorialTour, ANewPlayerPlaysBothRoundsAndLandsAtARealTable) {
     EXPECT_FALSE(IsShown("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn4_ClearBet")) << "nothing is left to clear";
     TapHint(BlackjackStep::GameCount2_ChangeChipDesc);
     BetOnEverySpot();
+    // The player's 21 of the first round, at the middle spot, reads as its own, not as the next spot's bet.
+    ExpectTheHistoriesClearOfTheBets();
     // On the two empty seats beside the player's, his chips stand on the spots themselves.
     for (const int hole : {0, 2}) {
         const Vector3 chips = Table()->tableMgr->GetChipFinalPosition(hole, 0);

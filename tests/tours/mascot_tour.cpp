@@ -84,6 +84,12 @@ protected:
         EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
     }
 
+    // A tap that the servers answer late: the circle turns, and the step takes no tap meanwhile.
+    static void ExpectWaitingSign(std::string_view button) {
+        EXPECT_TRUE(IsShown("LoadingCircle"));
+        EXPECT_FALSE(CanTap(button));
+    }
+
     void ExpectIdleLobby() {
         WaitUntilGone(kNalia);
         WaitFor("a lobby that takes taps", [] { return CanTap("WINDOW_UI/.../Chip/Btn"); });
@@ -178,8 +184,13 @@ TEST_F(MascotTour, ANewPlayerIsWelcomedGivenChipsAndLedToHerMachine) {
     EXPECT_THAT(TextOf(kMessage), HasSubstr("10,000,000"));
     Shot("mascot_first_gift");
     const BigInteger before = servers.Balance();
+    servers.Next<CLLSTutorialCompleteReq>().Delay(5);
     Tap(kMascotCollect);
+    Wait(3);
+    Shot("mascot_first_gift_waits");
+    ExpectWaitingSign(kMascotCollect);
     WaitForStep(Popup::SLOT_TUTORIAL3, kUsualLimit);
+    EXPECT_FALSE(IsShown("LoadingCircle"));
     EXPECT_EQ(servers.Balance(), before + 10'000'000);
     EXPECT_EQ(servers.Count<CLLSTutorialCompleteReq>(), 1);
     ExpectLedgerShown();
@@ -581,6 +592,60 @@ TEST_F(MascotStepsTour, ARewardThatNeverComesLetsThePlayerGo) {
     WaitUntilGone(kNalia, 5);
     EXPECT_EQ(heard, false);
     EXPECT_EQ(DB::Account().balance.value(), before);
+}
+
+// Each of her buttons that waits for the servers shows the circle until they answer, and what they answer
+// reaches the balance; the blackjack lesson's keeps it after she has gone, until the table is on its way.
+TEST_F(MascotStepsTour, EveryButtonThatWaitsForTheServersShowsTheLoadingCircle) {
+    struct Case {
+        Popup step;
+        std::string_view button;
+        std::function<void()> slowAnswer;
+        std::function<void()> answer = [] {};
+        int64_t unbooked = 0;  // chips that the tour pushes past the servers' ledger
+    };
+    const auto slowLesson = [this] { servers.Next<CLLSTutorialCompleteReq>().Delay(5); };
+    const std::vector<Case> cases{
+        {Popup::SLOT_TUTORIAL2, kMascotCollect, slowLesson},
+        {Popup::SILVER_TUTO_GEM, kMascotCollect, slowLesson},
+        {Popup::GOOGLE_REVIEW_REWARD, kMascotCollect,
+         [this] { servers.Next<CLLSReviewRewardReq>().Delay(5); }},
+        {Popup::LEVEL_BONUS1, kMascotCollect,
+         [this] {
+             servers.player().State<standin::BetRangeGifts>().taken = 0;
+             servers.player().State<standin::Profile>().level = 30;
+             DB::Packet().cllsLoginAck.value()->m_byBettingRangeIndex = 0;
+             servers.Next<CLLSBettingRangeIndexUpdateReq>().Delay(5);
+         }},
+        // The reward that the servers push, here late.
+        {Popup::CHARACTER_CREATE_END, kMascotCollect, [] {},
+         [this] {
+             CLLSTutorialRewardRq push;
+             push.byTutorialType = Common::TUTORIAL_TYPE_CHARACTER;
+             push.m_iRewardMoney = "100000";
+             servers.Push(push);
+         },
+         100'000},
+        // She leaves at once, and the lesson's table is the next scene.
+        {Popup::BLACKJACK_TUTORIAL_START, kMascotNext, slowLesson},
+    };
+    BigInteger unbooked = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.step));
+        each.slowAnswer();
+        Open(each.step);
+        Tap(each.button);
+        Wait(3);
+        ExpectWaitingSign(each.button);
+        each.answer();
+        WaitFor("the answer", [] { return !IsShown("LoadingCircle"); }, 5);
+        Wait(3);
+        unbooked += each.unbooked;
+        EXPECT_EQ(DB::Account().balance.value(), servers.Balance() + unbooked);
+        EXPECT_EQ(DB::Account().gem.value(), servers.Balance(standin::Currency::Gems));
+        GUIController::instance()->CloseWindow(WINDOW_KEY::nalia);
+        Wait(0.5);
+    }
 }
 
 TEST_F(MascotStepsTour, APushedRewardIsPaidOnce) {

@@ -172,6 +172,14 @@ void MainScene::SetActiveLoadingCircle(bool enable, Handle<Node> over) {
     Debug::LogFormat("_loadingCircle : {0}", enable);
 }
 
+LoadingCircleShown::LoadingCircleShown(Handle<Node> over) : shell_(MainScene::instance()) {
+    if (shell_) shell_->SetActiveLoadingCircle(true, std::move(over));
+}
+
+LoadingCircleShown::~LoadingCircleShown() {
+    if (shell_) shell_->SetActiveLoadingCircle(false);
+}
+
 void MainScene::SetGray(bool show) {
     root_->Get<UxWidget>("Gray")->set_enabled(show);
     SetTouchState(!show);

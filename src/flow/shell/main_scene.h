@@ -232,3 +232,21 @@ private:
     bool isCancelLeft_ = false;  // the back key presses the left button of the box shown, else its right
     int boxesShown_ = 0;
 };
+
+// The loading circle while a tap waits for a server's answer: shown, touch locked, from its making until
+// its end, also when the routine that holds it is stopped or the window that runs it closes. A tap that a
+// slow server answers late then neither seems lost nor can be made again meanwhile.
+//
+//     const LoadingCircleShown waiting;
+//     co_yield LobbyServerUtil::Send_Routine(request, reply);
+class [[nodiscard]] LoadingCircleShown {
+public:
+    // Over `over`, as SetActiveLoadingCircle places it; in the screen's middle without.
+    explicit LoadingCircleShown(Handle<Node> over = nullptr);
+    ~LoadingCircleShown();
+    LoadingCircleShown(const LoadingCircleShown&) = delete;
+    LoadingCircleShown& operator=(const LoadingCircleShown&) = delete;
+
+private:
+    Handle<MainScene> shell_;
+};

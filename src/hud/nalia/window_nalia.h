@@ -74,7 +74,7 @@ private:
     // What the servers have booked and the step on screen has not shown yet, at once.
     void PayUnpaid();
 
-    void StartTutorial(uint8_t tutorialType, Action<bool> onReply);
+    Routine StartTutorial(uint8_t tutorialType, Action<bool> onReply);
     Routine TutorialRewardChipRQ(uint8_t tutorialType);
     Routine ReviewReward();
     Routine SocialInviteReward();

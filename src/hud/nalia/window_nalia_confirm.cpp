@@ -19,6 +19,7 @@
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
+#include "platform/core/answer.h"
 #include "platform/core/clock.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
@@ -45,6 +46,16 @@ void ForgetPaid(SubjectValue<Ref<Notice>>& stored, const QZPacketBase* paid) {
 void ForgetNotice(const QZPacketBase* paid) {
     ForgetPaid(DB::Packet().clgSSpecialBonusNt, paid);
     ForgetPaid(DB::Packet().clgsSlotPayAllInRewardNT, paid);
+}
+
+using LessonAnswer = Answer<Ref<CLLSTutorialCompleteAck>>;
+
+// The circle turns until the lobby answers a lesson's request, or for as long as she waits for a reward. A
+// later answer is still taken.
+Routine CircleUntilAnswered(LessonAnswer answer) {
+    const LoadingCircleShown waiting;
+    const double giveUpAt = Clock::time() + WINDOW_Nalia::kRewardPatience;
+    co_yield WaitUntil([&] { return answer.hasArrived() || Clock::time() >= giveUpAt; });
 }
 
 }  // namespace
@@ -78,10 +89,13 @@ void WINDOW_Nalia::Confirm() {
         case LEVEL_ITEM_TUTO1: return NextNaliaPopup();
         case CHARACTER_CREATE: return NaliaPopupOpen(CHARACTER_TUTORIAL_REWARD, true, _bCallBack);
 
-        case SLOT_TUTORIAL2:
-            return StartTutorial(TUTORIAL_TYPE_SLOTS, {this, [this](bool paid) {
-                                                           if (paid) NextNaliaPopup();
-                                                       }});
+        case SLOT_TUTORIAL2: {
+            const auto onPaid = [this](bool paid) {
+                if (paid) NextNaliaPopup();
+            };
+            request_ = StartRoutine(StartTutorial(TUTORIAL_TYPE_SLOTS, {this, onPaid}));
+            return;
+        }
         case SLOT_TUTORIAL3:
             SystemUIManager::instance()->WindowBlock(true);
             access->QuickEnter(GameAccessControl::kSlot, static_cast<int>(SLOT_GAME_ID::NALIAS_WHEEL), 1,
@@ -97,12 +111,16 @@ void WINDOW_Nalia::Confirm() {
         case FACEBOOK_INDUCE: return ConnectFacebook();
 
         case BLACKJACK_TUTORIAL_START: {
-            const auto onReply = [](const Ref<CLLSTutorialCompleteAck>& reply) {
+            // She leaves at once; the circle stays until the table opens.
+            const LessonAnswer answer;
+            const auto onReply = [arrived = answer.Receiver()](const Ref<CLLSTutorialCompleteAck>& reply) {
+                arrived(reply);
                 const auto money = BigInteger::TryParse(reply->m_iRewardMoney);
                 if (!money) return Debug::Log("튜토리얼 진입 실패!");
                 GameAccessControl::instance()->MoveBlackJackTutorial(*money);
             };
             access->sendStartTutorial(TUTORIAL_TYPE_BLACKJACK, {NoOwner, onReply}, 1);
+            Job::Make(CircleUntilAnswered(answer));
             return CloseWindow(false);
         }
         case BLACKJACK_TUTORIAL_GOODLUCK:
@@ -125,10 +143,13 @@ void WINDOW_Nalia::Confirm() {
                                                       if (callback) callback(false);
                                                   }});
         }
-        case SILVER_TUTO_GEM:
-            return StartTutorial(TUTORIAL_TYPE_SILVERTIER, {this, [this](bool paid) {
-                                                                if (paid) CallBackAndClose(false);
-                                                            }});
+        case SILVER_TUTO_GEM: {
+            const auto onPaid = [this](bool paid) {
+                if (paid) CallBackAndClose(false);
+            };
+            request_ = StartRoutine(StartTutorial(TUTORIAL_TYPE_SILVERTIER, {this, onPaid}));
+            return;
+        }
         case SILVER_TUTO_TIERCARD:
             DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_TIERCARD);
             return CallBackAndClose(false);
@@ -186,17 +207,17 @@ void WINDOW_Nalia::Confirm() {
 }
 
 // The chain stops when the server gives nothing; the callback hears whether it did.
-void WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) {
-    const auto onAck = [this, tutorialType, onReply,
-                        opening = opening_](const Ref<CLLSTutorialCompleteAck>& ack) {
-        if (opening != opening_) return;
-        const BigInteger money = Money(ack->m_iRewardMoney);
-        if (money <= 0 && ack->m_iRewardGem <= 0) return CloseWindow(false);
-        if (tutorialType == Common::TUTORIAL_TYPE_SILVERTIER)
-            return GemEffect(ack->m_iRewardGem, {this, [onReply] { onReply(true); }});
-        ChipEffect(money, {this, [onReply] { onReply(true); }});
-    };
-    GameAccessControl::instance()->sendStartTutorial(tutorialType, {this, onAck}, 1);
+Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) {
+    const LessonAnswer answer;
+    GameAccessControl::instance()->sendStartTutorial(tutorialType, answer.Receiver(), 1);
+    co_yield CircleUntilAnswered(answer);
+    co_yield answer.Arrival();
+    const Ref<CLLSTutorialCompleteAck> ack = answer.value();
+    const BigInteger money = Money(ack->m_iRewardMoney);
+    if (money <= 0 && ack->m_iRewardGem <= 0) co_return CloseWindow(false);
+    if (tutorialType == Common::TUTORIAL_TYPE_SILVERTIER)
+        co_return GemEffect(ack->m_iRewardGem, {this, [onReply] { onReply(true); }});
+    ChipEffect(money, {this, [onReply] { onReply(true); }});
 }
 
 // The server pushes the reward when it counts the tutorial as done. Only the last push is kept, and a reward
@@ -207,7 +228,10 @@ Routine WINDOW_Nalia::TutorialRewardChipRQ(uint8_t tutorialType) {
         return push && push->byTutorialType == tutorialType;
     };
     const double giveUpAt = Clock::time() + kRewardPatience;
-    co_yield WaitUntil([&] { return isHere() || Clock::time() >= giveUpAt; });
+    {
+        const LoadingCircleShown waiting;
+        co_yield WaitUntil([&] { return isHere() || Clock::time() >= giveUpAt; });
+    }
     if (isHere()) co_yield nullptr;
     if (!isHere()) {
         Debug::LogFormat("No reward for tutorial {0}", tutorialType);
@@ -220,7 +244,10 @@ Routine WINDOW_Nalia::TutorialRewardChipRQ(uint8_t tutorialType) {
 
 Routine WINDOW_Nalia::ReviewReward() {
     auto reply = New<CLLSReviewRewardAck>();
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSReviewRewardReq>(), reply);
+    {
+        const LoadingCircleShown waiting;
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSReviewRewardReq>(), reply);
+    }
     if (!reply->answered() || reply->m_Result != CLLSReviewRewardAck::ResultType::SUCCESS)
         co_return CallBackAndClose(false);
     if (const auto login = DB::Packet().cllsLoginAck.value()) login->m_wGameFlag |= Common::GF_REVIEW_REWARD;
@@ -230,8 +257,11 @@ Routine WINDOW_Nalia::ReviewReward() {
 
 Routine WINDOW_Nalia::SocialInviteReward() {
     auto reply = New<CLLSGameFlagCompleteAck>();
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSGameFlagCompleteReq>(Common::GF_SOCIAL_FRIEND_REWARD),
-                                           reply);
+    {
+        const LoadingCircleShown waiting;
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSGameFlagCompleteReq>(Common::GF_SOCIAL_FRIEND_REWARD),
+                                               reply);
+    }
     if (!reply->answered() || reply->m_Result != CLLSGameFlagCompleteAck::ResultType::SUCCESS)
         co_return CloseWindow(false);
     if (const auto login = DB::Packet().cllsLoginAck.value()) login->m_wGameFlag = reply->m_wGameFlag;
@@ -243,7 +273,10 @@ Routine WINDOW_Nalia::SocialInviteReward() {
 
 Routine WINDOW_Nalia::VersionUpdateReward() {
     auto reply = New<CLLSUpdateRewardAck>();
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSUpdateRewardReq>(), reply);
+    {
+        const LoadingCircleShown waiting;
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSUpdateRewardReq>(), reply);
+    }
     DB::Account().updateRewardMoney.set_value(0);
     if (reply->answered() && reply->m_Result != CLLSUpdateRewardAck::ResultType::SUCCESS)
         co_return CloseWindow(false);
@@ -260,7 +293,10 @@ Routine WINDOW_Nalia::VersionUpdateReward() {
 
 Routine WINDOW_Nalia::LevelReward() {
     auto reply = New<CLLSBettingRangeIndexUpdateAck>();
-    co_yield LobbyServerUtil::Send_Routine(New<CLLSBettingRangeIndexUpdateReq>(), reply);
+    {
+        const LoadingCircleShown waiting;
+        co_yield LobbyServerUtil::Send_Routine(New<CLLSBettingRangeIndexUpdateReq>(), reply);
+    }
     if (!reply->answered() || reply->m_Result != CLLSBettingRangeIndexUpdateAck::ResultType::SUCCESS)
         co_return CloseWindow(false);
     if (const auto login = DB::Packet().cllsLoginAck.value())

@@ -9,7 +9,6 @@
 #include "model/define/localize.h"
 #include "net/connections/lobby_server.h"
 #include "net/lobby/rewards.h"
-#include "platform/core/scope_exit.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
@@ -56,13 +55,8 @@ void WINDOW_Reward::OnButtonDown_Collect() {
 Routine WINDOW_Reward::StartChangeMileageToChip() {
     const auto reply = New<CLLSGetDailyMileageAck>();
     {
-        // A slow lobby keeps the tap from seeming lost, and a second one from going through meanwhile. The
-        // circle turns round the comps' chip, clear of the amount in the middle.
-        const Handle<MainScene> shell = MainScene::instance();
-        shell->SetActiveLoadingCircle(true, node()->Get("Bg/History/My/Comps"));
-        const ScopeExit uncover([shell] {
-            if (shell) shell->SetActiveLoadingCircle(false);
-        });
+        // Round the comps' chip, clear of the amount in the middle.
+        const LoadingCircleShown waiting(node()->Get("Bg/History/My/Comps"));
         co_yield LobbyServerUtil::Send_Routine(New<CLLSGetDailyMileageReq>(), reply);
     }
     const auto mileage = BigInteger::TryParse(reply->m_iMileageMoney);

@@ -14,7 +14,6 @@
 #include "net/lobby/buddies.h"
 #include "net/records/friend_records.h"
 #include "platform/core/format.h"
-#include "platform/core/scope_exit.h"
 #include "platform/widgets/ux_label.h"
 #include "social/profile/window_my_profile.h"
 #include "social/profile/window_other_profile.h"
@@ -35,22 +34,15 @@ std::string DisplayName() {
                                                                        : DB::Account().nickname.value();
 }
 
-// The lobby's answers take what they take: the circle shows that the tap was taken, and keeps touch off.
-Routine SendCovered(Ref<QZPacketBase> request, Ref<QZPacketBase> reply) {
-    const Handle<MainScene> shell = MainScene::instance();
-    shell->SetActiveLoadingCircle(true);
-    const ScopeExit uncover([shell] {
-        if (shell) shell->SetActiveLoadingCircle(false);
-    });
-    co_yield LobbyServerUtil::Send_Routine(std::move(request), std::move(reply));
-}
-
 Routine SendGiftsBack() {
     const auto request = New<CLLSStarFriendGiftReq>();
     request->m_bAll = true;
     request->m_szContent = Format(GetTableText(Localize::GIFT_STAR_FRIEND_MAIL_TEXT), DisplayName());
     const auto reply = New<CLLSStarFriendGiftAck>();
-    co_yield SendCovered(request, reply);
+    {
+        const LoadingCircleShown waiting;
+        co_yield LobbyServerUtil::Send_Routine(request, reply);
+    }
     if (!reply->answered() || reply->m_Result != CLLSStarFriendGiftAck::ResultType::SUCCESS) co_return;
 
     for (const FRIEND_GIFT_INFO& sent : reply->m_iDayInitFriendList) {
@@ -124,7 +116,10 @@ Routine WINDOW_StarFiendGift::Collect() {
     for (const Ref<MAIL_INFO>& mail : DB::Lobby().StarFriendGiftMessage.items())
         request->m_MailIndexList.push_back(mail->m_nIndex);
     const auto reply = New<CLLSGetStarFriendGiftAllAck>();
-    co_yield SendCovered(request, reply);
+    {
+        const LoadingCircleShown waiting;
+        co_yield LobbyServerUtil::Send_Routine(request, reply);
+    }
 
     // Whatever the reply, or the lobby would offer them for ever. The server keeps what it has not paid.
     DB::Lobby().StarFriendGiftMessage.Set(New<std::vector<Ref<MAIL_INFO>>>(), false);

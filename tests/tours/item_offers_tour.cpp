@@ -93,8 +93,15 @@ TEST_F(ItemOfferTour, MoreOpensTheItemMallWhichSellsAnItemAndCloses) {
     Wait(9);
     EXPECT_TRUE(IsShown(kMall));
     Tap("WINDOW_PopMall/.../Object1/BtnGet");
+    // A slow lobby: the circle turns over the purchase until it answers.
+    servers.Next<CLLSCharacterItemBuyReq>().Delay(5);
     Tap(kConfirm);
+    Wait(3);
+    Shot("item_mall_buy_waits");
+    EXPECT_TRUE(IsShown("LoadingCircle"));
+    EXPECT_FALSE(CanTap(kConfirm));
     Tap(kGiftOk);
+    EXPECT_FALSE(IsShown("LoadingCircle"));
     Tap("WINDOW_GradeUp/Bg/BtnOK");
     WaitUntilGone(kMall, 5);
     ExpectAccountsAgree();

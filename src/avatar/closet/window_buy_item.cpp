@@ -3,6 +3,7 @@
 #include "avatar/character_renderer.h"
 #include "avatar/closet/item_offer.h"
 #include "flow/access/game_access_control.h"
+#include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/avatar_items.h"
@@ -121,6 +122,7 @@ void WINDOW_BuyItem::CloseWindow() {
     if (pointer_.isRunning()) SystemUIManager::instance()->WindowBlock(false);
     EndPointer();
     autoBuy_.Stop();
+    waiting_ = nullptr;
     WINDOWBase::CloseWindow();
     DB::Window().buyitemPossible.set_value(true);
 }
@@ -156,6 +158,7 @@ void WINDOW_BuyItem::OnClickBuy() {
     DB::Window().buyitemPossible.set_value(false);
     Debug::LogFormat("아이템 눌렀다!!!!!!!!!!!!!!! - {0}", _buyItemIndex);
     SystemUIManager::instance()->WindowBlock(true);
+    waiting_ = New<LoadingCircleShown>();
     const int stage = DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage;
     if (IsTutorial() && stage < Common::TUTORIAL_MAX_STAGE_LEVELITEM) {
         EndPointer();
@@ -166,7 +169,13 @@ void WINDOW_BuyItem::OnClickBuy() {
     }
 }
 
+void WINDOW_BuyItem::Answered() {
+    if (!std::exchange(waiting_, nullptr)) return;
+    SystemUIManager::instance()->WindowBlock(true);
+}
+
 void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) {
+    Answered();
     if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
         return ChipEffect(ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), 0);
     Debug::LogFormat("CLLSTutorialCompleteAck ERROR - {0}", ack->m_Result);
@@ -175,6 +184,7 @@ void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) 
 
 void WINDOW_BuyItem::OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack) {
     using enum CLLSCharacterItemBuyAck::ResultType;
+    Answered();
     EndPointer();
     if (ack->m_Result == SUCCESS) {
         auto& stage = DB::Lobby().itemBuyTutoStage;

@@ -5,6 +5,8 @@
 #include "platform/core/big_integer.h"
 #include "ui/window_base.h"
 
+class LoadingCircleShown;
+
 // Confirms and makes the purchase of one avatar item. In the item tutorial it cannot be left, and buys by
 // itself in the end.
 //
@@ -39,6 +41,8 @@ private:
     void OnClickBuy();
     void OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack);
     void OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack);
+    // The lobby has answered: the circle goes, and the window's own block stays until it closes.
+    void Answered();
     void ChipEffect(int tierlevel, const BigInteger& addMoney, const BigInteger& totalPrice);
     static void PushInven(int index, int level, const BigInteger& gem);
 
@@ -50,4 +54,5 @@ private:
     RoutineHandle autoBuy_;
     bool isPointing_ = false;
     Action<> _endCallback;
+    Ref<LoadingCircleShown> waiting_;  // while the lobby has the purchase
 };

@@ -11,12 +11,15 @@
 #include "model/game_config.h"
 #include "model/tables/proc_table.h"
 #include "model/tables/table_files.h"
+#include "net/connections/server_connection.h"
 #include "platform/assets/locations.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/answer.h"
+#include "platform/core/clock.h"
 #include "platform/core/immortal.h"
 #include "platform/core/incidents.h"
 #include "platform/core/json.h"
+#include "platform/core/waits.h"
 #include "platform/io/stored_settings.h"
 #include "platform/io/zip_archive.h"
 #include "platform/render/camera.h"
@@ -178,6 +181,12 @@ LoadingCircleShown::LoadingCircleShown(Handle<Node> over) : shell_(MainScene::in
 
 LoadingCircleShown::~LoadingCircleShown() {
     if (shell_) shell_->SetActiveLoadingCircle(false);
+}
+
+Routine LoadingCircleShown::Until(std::function<bool()> isAnswered) {
+    const LoadingCircleShown waiting;
+    const double giveUpAt = Clock::time() + ServerConnection::TIMEOUT_RECV_SEC;
+    co_yield WaitUntil([&] { return isAnswered() || Clock::time() >= giveUpAt; });
 }
 
 void MainScene::SetGray(bool show) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "model/define/scene_enums.h"
 #include "platform/core/action_list.h"
 #include "platform/core/handle.h"
+#include "platform/core/routine.h"
 
 class Node;
 class UxBasicSprite;
@@ -244,6 +246,10 @@ public:
     // Over `over`, as SetActiveLoadingCircle places it; in the screen's middle without.
     explicit LoadingCircleShown(Handle<Node> over = nullptr);
     ~LoadingCircleShown();
+
+    // For an answer that comes by itself, later: the circle until `isAnswered` holds, or for as long as a
+    // request's answer is waited for at most. What comes after that is still the caller's to take.
+    static Routine Until(std::function<bool()> isAnswered);
     LoadingCircleShown(const LoadingCircleShown&) = delete;
     LoadingCircleShown& operator=(const LoadingCircleShown&) = delete;
 

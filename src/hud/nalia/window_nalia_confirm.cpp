@@ -50,14 +50,6 @@ void ForgetNotice(const QZPacketBase* paid) {
 
 using LessonAnswer = Answer<Ref<CLLSTutorialCompleteAck>>;
 
-// The circle turns until the lobby answers a lesson's request, or for as long as she waits for a reward. A
-// later answer is still taken.
-Routine CircleUntilAnswered(LessonAnswer answer) {
-    const LoadingCircleShown waiting;
-    const double giveUpAt = Clock::time() + WINDOW_Nalia::kRewardPatience;
-    co_yield WaitUntil([&] { return answer.hasArrived() || Clock::time() >= giveUpAt; });
-}
-
 }  // namespace
 
 void WINDOW_Nalia::TutorialRewardChip(uint8_t tutorialType) {
@@ -120,7 +112,7 @@ void WINDOW_Nalia::Confirm() {
                 GameAccessControl::instance()->MoveBlackJackTutorial(*money);
             };
             access->sendStartTutorial(TUTORIAL_TYPE_BLACKJACK, {NoOwner, onReply}, 1);
-            Job::Make(CircleUntilAnswered(answer));
+            Job::Make(LoadingCircleShown::Until([answer] { return answer.hasArrived(); }));
             return CloseWindow(false);
         }
         case BLACKJACK_TUTORIAL_GOODLUCK:
@@ -210,7 +202,8 @@ void WINDOW_Nalia::Confirm() {
 Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) {
     const LessonAnswer answer;
     GameAccessControl::instance()->sendStartTutorial(tutorialType, answer.Receiver(), 1);
-    co_yield CircleUntilAnswered(answer);
+    // What is answered later is still taken.
+    co_yield LoadingCircleShown::Until([answer] { return answer.hasArrived(); });
     co_yield answer.Arrival();
     const Ref<CLLSTutorialCompleteAck> ack = answer.value();
     const BigInteger money = Money(ack->m_iRewardMoney);

@@ -181,6 +181,16 @@ Rect Tour::AreaOf(std::string_view path) {
     return area;
 }
 
+Rect Tour::ScreenAreaOf(std::string_view path) {
+    const Handle<Node> node = FindShown(path);
+    const Handle<Camera> camera = UxCamera::ForLayer(node->layer)->camera();
+    const std::array<Vector3, 4> corners = node->GetComponent<UxRect>()->worldCorners();
+    const Vector2 first = camera->WorldToScreenPoint(corners[0]).xy();
+    Rect area{first, first};
+    for (const Vector3& corner : corners) area = area.Including(camera->WorldToScreenPoint(corner).xy());
+    return area;
+}
+
 std::vector<Tour::Spot> Tour::TappableSpots() {
     std::vector<Spot> spots;
     for (const Ref<Node>& root : World::rootView()) {

@@ -64,6 +64,8 @@ protected:
     static bool CanTap(std::string_view path);
     // Where the shown node's widget lies, in world space.
     static Rect AreaOf(std::string_view path);
+    // The same on the screen, through the camera that draws it: for widgets that different cameras draw.
+    static Rect ScreenAreaOf(std::string_view path);
 
     struct Spot {
         Handle<Node> node;

@@ -17,11 +17,8 @@
 #include "platform/core/text.h"
 #include "platform/device/other_apps.h"
 #include "platform/io/stored_settings.h"
-#include "platform/render/camera.h"
 #include "platform/scene/tweens/ux_tweens.h"
-#include "platform/widgets/ux_camera.h"
 #include "platform/widgets/ux_label.h"
-#include "platform/widgets/ux_rect.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/account/tutorials.h"
@@ -46,16 +43,6 @@ constexpr double kPastTimeOut = 45;
 constexpr std::string_view kCollectBonus = "WINDOW_Wheel/.../BtnCollect";
 constexpr std::string_view kCollectMileage = "WINDOW_Reward/.../BtnCollect";
 constexpr std::string_view kDailyVipWheelClose = "WINDOW_WHEELVIP/Offer/BtnClose";
-
-// Where a shown widget lies on the screen, through the camera that draws it.
-Rect MileageScreenArea(const Handle<Node>& node) {
-    const Handle<Camera> camera = UxCamera::ForLayer(node->layer)->camera();
-    const std::array<Vector3, 4> corners = node->GetComponent<UxRect>()->worldCorners();
-    const Vector2 first = camera->WorldToScreenPoint(corners[0]).xy();
-    Rect area{first, first};
-    for (const Vector3& corner : corners) area = area.Including(camera->WorldToScreenPoint(corner).xy());
-    return area;
-}
 constexpr std::string_view kDailyRewardsGiftAll = "WINDOW_SFriends/.../BtnGiftAll";
 constexpr std::string_view kDailyRewardsNotice = "WINDOW_Template";
 constexpr std::string_view kNoticeOk = "WINDOW_Template/.../BtnOK";
@@ -386,11 +373,10 @@ TEST_F(DailyRewardsTour, MileageAnsweredAfterTheWindowGaveUpIsChangedIntoChips) 
     TapWhenOffered(kCollectMileage);
     ExpectWaitingSign(kCollectMileage, "daily_mileage_waits");
     // The circle turns round the comps' chip, leaving the amount and its title in sight.
-    const Rect circle = MileageScreenArea(FindShown("LoadingCircle/Circle"));
-    EXPECT_TRUE(
-        circle.Intersection(MileageScreenArea(FindShown("WINDOW_Reward/.../My/Reward/Label"))).isEmpty());
-    EXPECT_TRUE(circle.Intersection(MileageScreenArea(FindShown("WINDOW_Reward/.../My/Label"))).isEmpty());
-    EXPECT_TRUE(circle.Contains(MileageScreenArea(FindShown("WINDOW_Reward/.../My/Comps")).center()));
+    const Rect circle = ScreenAreaOf("LoadingCircle/Circle");
+    EXPECT_TRUE(circle.Intersection(ScreenAreaOf("WINDOW_Reward/.../My/Reward/Label")).isEmpty());
+    EXPECT_TRUE(circle.Intersection(ScreenAreaOf("WINDOW_Reward/.../My/Label")).isEmpty());
+    EXPECT_TRUE(circle.Contains(ScreenAreaOf("WINDOW_Reward/.../My/Comps").center()));
     WaitFor("the late mileage", [this, before] { return servers.Balance() == before + 75'000; }, 40);
     CollectGifts();
     ExpectIdleLobby();

@@ -189,6 +189,11 @@ TEST_F(MascotTour, ANewPlayerIsWelcomedGivenChipsAndLedToHerMachine) {
     Wait(3);
     Shot("mascot_first_gift_waits");
     ExpectWaitingSign(kMascotCollect);
+    // Round the button, clear of her words and of the gift's amount.
+    const Rect circle = ScreenAreaOf("LoadingCircle/Circle");
+    EXPECT_TRUE(circle.Contains(ScreenAreaOf(kMascotCollect).center()));
+    EXPECT_TRUE(circle.Intersection(ScreenAreaOf(kMessage)).isEmpty());
+    EXPECT_TRUE(circle.Intersection(ScreenAreaOf("WINDOW_Nalia2/.../ChipLabel")).isEmpty());
     WaitForStep(Popup::SLOT_TUTORIAL3, kUsualLimit);
     EXPECT_FALSE(IsShown("LoadingCircle"));
     EXPECT_EQ(servers.Balance(), before + 10'000'000);

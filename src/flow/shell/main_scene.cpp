@@ -183,8 +183,8 @@ LoadingCircleShown::~LoadingCircleShown() {
     if (shell_) shell_->SetActiveLoadingCircle(false);
 }
 
-Routine LoadingCircleShown::Until(std::function<bool()> isAnswered) {
-    const LoadingCircleShown waiting;
+Routine LoadingCircleShown::Until(std::function<bool()> isAnswered, Handle<Node> over) {
+    const LoadingCircleShown waiting(std::move(over));
     const double giveUpAt = Clock::time() + ServerConnection::TIMEOUT_RECV_SEC;
     co_yield WaitUntil([&] { return isAnswered() || Clock::time() >= giveUpAt; });
 }

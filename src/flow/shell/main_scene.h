@@ -249,7 +249,7 @@ public:
 
     // For an answer that comes by itself, later: the circle until `isAnswered` holds, or for as long as a
     // request's answer is waited for at most. What comes after that is still the caller's to take.
-    static Routine Until(std::function<bool()> isAnswered);
+    static Routine Until(std::function<bool()> isAnswered, Handle<Node> over = nullptr);
     LoadingCircleShown(const LoadingCircleShown&) = delete;
     LoadingCircleShown& operator=(const LoadingCircleShown&) = delete;
 

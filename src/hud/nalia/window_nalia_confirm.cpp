@@ -26,6 +26,9 @@
 #include "ui/system/system_ui_manager.h"
 
 // What the confirm button does at each step, and the rewards that it collects.
+//
+// While the servers have a tap in hand, the loading circle turns round the collect button, clear of her
+// message and the reward.
 
 namespace {
 
@@ -203,7 +206,7 @@ Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) 
     const LessonAnswer answer;
     GameAccessControl::instance()->sendStartTutorial(tutorialType, answer.Receiver(), 1);
     // What is answered later is still taken.
-    co_yield LoadingCircleShown::Until([answer] { return answer.hasArrived(); });
+    co_yield LoadingCircleShown::Until([answer] { return answer.hasArrived(); }, btnPink_);
     co_yield answer.Arrival();
     const Ref<CLLSTutorialCompleteAck> ack = answer.value();
     const BigInteger money = Money(ack->m_iRewardMoney);
@@ -222,7 +225,7 @@ Routine WINDOW_Nalia::TutorialRewardChipRQ(uint8_t tutorialType) {
     };
     const double giveUpAt = Clock::time() + kRewardPatience;
     {
-        const LoadingCircleShown waiting;
+        const LoadingCircleShown waiting(btnPink_);
         co_yield WaitUntil([&] { return isHere() || Clock::time() >= giveUpAt; });
     }
     if (isHere()) co_yield nullptr;
@@ -238,7 +241,7 @@ Routine WINDOW_Nalia::TutorialRewardChipRQ(uint8_t tutorialType) {
 Routine WINDOW_Nalia::ReviewReward() {
     auto reply = New<CLLSReviewRewardAck>();
     {
-        const LoadingCircleShown waiting;
+        const LoadingCircleShown waiting(btnPink_);
         co_yield LobbyServerUtil::Send_Routine(New<CLLSReviewRewardReq>(), reply);
     }
     if (!reply->answered() || reply->m_Result != CLLSReviewRewardAck::ResultType::SUCCESS)
@@ -251,7 +254,7 @@ Routine WINDOW_Nalia::ReviewReward() {
 Routine WINDOW_Nalia::SocialInviteReward() {
     auto reply = New<CLLSGameFlagCompleteAck>();
     {
-        const LoadingCircleShown waiting;
+        const LoadingCircleShown waiting(btnPink_);
         co_yield LobbyServerUtil::Send_Routine(New<CLLSGameFlagCompleteReq>(Common::GF_SOCIAL_FRIEND_REWARD),
                                                reply);
     }
@@ -267,7 +270,7 @@ Routine WINDOW_Nalia::SocialInviteReward() {
 Routine WINDOW_Nalia::VersionUpdateReward() {
     auto reply = New<CLLSUpdateRewardAck>();
     {
-        const LoadingCircleShown waiting;
+        const LoadingCircleShown waiting(btnPink_);
         co_yield LobbyServerUtil::Send_Routine(New<CLLSUpdateRewardReq>(), reply);
     }
     DB::Account().updateRewardMoney.set_value(0);
@@ -287,7 +290,7 @@ Routine WINDOW_Nalia::VersionUpdateReward() {
 Routine WINDOW_Nalia::LevelReward() {
     auto reply = New<CLLSBettingRangeIndexUpdateAck>();
     {
-        const LoadingCircleShown waiting;
+        const LoadingCircleShown waiting(btnPink_);
         co_yield LobbyServerUtil::Send_Routine(New<CLLSBettingRangeIndexUpdateReq>(), reply);
     }
     if (!reply->answered() || reply->m_Result != CLLSBettingRangeIndexUpdateAck::ResultType::SUCCESS)

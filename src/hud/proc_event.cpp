@@ -81,6 +81,18 @@ Routine RefreshEvent() {
                 &EventDataRefresh);
 }
 
+Routine RefreshEventUntilAnswered(int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Answer<WebReply> text;
+        co_yield Post("get_event.php",
+                      Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value()}),
+                      text.Receiver());
+        if (!text.value()) continue;
+        EventDataRefresh(text.value());
+        co_return;
+    }
+}
+
 Routine PutEvent(std::string evt_id, std::string pid) {
     return Post("put_event.php",
                 Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value(), evt_id, pid}),

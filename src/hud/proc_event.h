@@ -24,6 +24,13 @@ Routine PutEvent(std::string evt_id, std::string pid);
 // Asks for the list as GetEvent does and brings the events there are up to date in their places, adding and
 // dropping none; one that does not come, is refused or cannot be read leaves them as they are.
 Routine RefreshEvent();
+// The same, asked again while no answer comes, up to `attempts` times in all. A service that has been silent
+// carries out, as it comes back, what it was asked before, so that balances taken after this list was
+// answered include a day that an unanswered request paid late; balances taken while it is still silent may
+// not.
+Routine RefreshEventUntilAnswered(int attempts);
+// As often as the event pages ask for the list when they settle a request that went unanswered.
+inline constexpr int kSettlingListAttempts = 3;
 
 // None when the request fails or is refused.
 using ItemList = std::optional<std::vector<std::string>>;

@@ -82,6 +82,23 @@ protected:
         EXPECT_FALSE(CanTap(Day(1)));
     }
 
+    // The service carries out the unanswered day as it comes back, while the game still waits for the event
+    // list that it asked for after the day, which goes unanswered too. The game asks for the list again.
+    void PayTheUnansweredDayWhileItsListIsAwaited(std::string_view page, int lists) {
+        const BigInteger before = servers.Balance();
+        WaitFor(
+            "the event list asked for again", [&] { return servers.CountWeb("get_event.php") == lists + 1; },
+            40);
+        const std::vector<standin::WebRequest> asked = servers.ReceivedWeb(page);
+        ASSERT_EQ(asked.size(), 1u);
+        servers.casino().Serve(asked.back());
+        ASSERT_GT(servers.Balance(), before);
+        WaitFor(
+            "the event list asked for once more",
+            [&] { return servers.CountWeb("get_event.php") == lists + 2; }, 40);
+        Wait(2.5);
+    }
+
     // The pass bought in its fifth phase owes four VIP days; one of them is taken.
     void TakeAVipDayOfAPassBoughtLate(int day) {
         LogInOn(February(12));
@@ -164,6 +181,23 @@ TEST_F(AttendanceTour, ADayPaidAfterTheWindowStoppedWaitingIsShownTaken) {
     ExpectBalancesAsTheServers();
     PressBack();
     WaitUntilGone(kDays);
+}
+
+// Neither the day nor the event list asked for then is answered, and the service pays the day as it comes
+// back, while the game still waits for that list: the list is asked for again, and the day and the top bar
+// come to what the service holds.
+TEST_F(AttendanceTour, ADayPaidWhileItsListWentUnansweredIsShownTakenWithItsPrize) {
+    LogInOn(February(3));
+    WaitUntilShown(Day(1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("attendance.php").Ignore();
+    servers.NextWeb("get_event.php").Ignore();
+    Tap(Day(1));
+    PayTheUnansweredDayWhileItsListIsAwaited("attendance.php", lists);
+    EXPECT_EQ(Promotion("attend_feb").step, 1);
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "Day1/Complete")));
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "BtnClose")));
 }
 
 // In the first week of March the lobby opens the attendance, the pass and the lottery one after another. The
@@ -476,6 +510,22 @@ TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTakenWhenItGets
     ExpectBalancesAsTheServers();
     Tap(AttendancePath(kPass, "BtnClose"));
     WaitUntilGone(kPass);
+}
+
+// A pass day and the event list asked for after it go unanswered, and the service pays the day as it comes
+// back: the pass asks for the list again, and shows the day taken and its prize on the top bar.
+TEST_F(AttendanceTour, APassDayPaidWhileItsListWentUnansweredIsShownTakenWithItsPrize) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("vip_attendance.php").Ignore();
+    servers.NextWeb("get_event.php").Ignore();
+    Tap(PassDay("Free", 1));
+    PayTheUnansweredDayWhileItsListIsAwaited("vip_attendance.php", lists);
+    EXPECT_EQ(Promotion("pass_feb").step, 1);
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "BtnClose")));
 }
 
 // A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.

@@ -7,6 +7,7 @@
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/quests.h"
+#include "platform/core/format.h"
 #include "platform/scene/scenes.h"
 #include "shop/window_free_gift.h"
 #include "standin/account/profile.h"
@@ -100,6 +101,11 @@ TEST_F(ItemOfferTour, MoreOpensTheItemMallWhichSellsAnItemAndCloses) {
     Shot("item_mall_buy_waits");
     EXPECT_TRUE(IsShown("LoadingCircle"));
     EXPECT_FALSE(CanTap(kConfirm));
+    // Round the button, leaving the item's picture, name and price in sight.
+    const Rect circle = ScreenAreaOf("LoadingCircle/Circle");
+    EXPECT_TRUE(circle.Contains(ScreenAreaOf(kConfirm).center()));
+    for (const std::string_view part : {"Bg/Item/ItemBg", "Bg/Item/Label_Item", "Bg/Item/Label_Free"})
+        EXPECT_TRUE(circle.Intersection(ScreenAreaOf(Format("WINDOW_BuyItem/{0}", part))).isEmpty()) << part;
     Tap(kGiftOk);
     EXPECT_FALSE(IsShown("LoadingCircle"));
     Tap("WINDOW_GradeUp/Bg/BtnOK");

@@ -158,7 +158,8 @@ void WINDOW_BuyItem::OnClickBuy() {
     DB::Window().buyitemPossible.set_value(false);
     Debug::LogFormat("아이템 눌렀다!!!!!!!!!!!!!!! - {0}", _buyItemIndex);
     SystemUIManager::instance()->WindowBlock(true);
-    waiting_ = New<LoadingCircleShown>();
+    // Round the button, clear of the item's name and price in the window's middle.
+    waiting_ = New<LoadingCircleShown>(_btnBuy);
     const int stage = DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage;
     if (IsTutorial() && stage < Common::TUTORIAL_MAX_STAGE_LEVELITEM) {
         EndPointer();

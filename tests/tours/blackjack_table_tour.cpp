@@ -891,6 +891,38 @@ TEST_F(BlackjackTableTour, ADoubledElevenTakesOneCardAndIsPaidOnBothStakes) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+TEST_F(BlackjackTableTour, ADoubleTheBalanceCannotPaySaysSoOverTheTotalOfTheHandInPlay) {
+    EnterAndBet();
+    DealInOrder(Card(13), {Card(6), Card(5, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    servers.Next<PlaySelectBJRoomReq>().Refuse<PlaySelectBJRoomAck>(
+        PlaySelectBJRoomAck::QZMMPacketResultType::RET_PLAY_SELECT_BJ_ROOM_ACK_ERR_NOT_ENOUGH_MONEY);
+    Decide("Double");
+    constexpr std::string_view kNotice = "WINDOW_GAMEUI/Label_Charge_P";
+    WaitFor("the notice", [&] { return IsShown(kNotice); }, 10);
+    Shot("blackjack_not_enough_chips");
+    // Its ribbon, and so its words, draw over every total that it meets, whichever layer carries them.
+    const std::string ribbon = std::string(kNotice) + "/Ribbon";
+    const Rect notice = HudOnScreen(ribbon);
+    const DrawOrder noticeOrder = FindShown(ribbon)->GetComponent<UxWidget>()->drawOrder();
+    int met = 0;
+    for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole) {
+        for (int hand = 0; hand < 4; ++hand) {
+            if (notice.Intersection(TotalOnScreen(hole, hand)).isEmpty()) continue;
+            ++met;
+            const Handle<BlackJackCardScore> score =
+                Table()->tableMgr->holeInfos.at(hole).gameSetInfos.at(hand);
+            EXPECT_GT(noticeOrder, score->cardSum->drawOrder()) << "hole " << hole << " hand " << hand;
+            EXPECT_GT(noticeOrder, score->cardSumBg->drawOrder()) << "hole " << hole << " hand " << hand;
+        }
+    }
+    EXPECT_GT(met, 0) << "the notice lies clear of the totals";
+    // The refusal costs nothing: the hand stays as it was, and plays on.
+    EXPECT_EQ(Table()->tableMgr->GetCardCount(Table()->myPlayerIndex, 0), 2);
+    EXPECT_EQ(ShownBalance(), start - bet);
+}
+
 TEST_F(BlackjackTableTour, APairIsSplitIntoTwoHandsThatSettleLastToFirst) {
     EnterAndBet();
     // Eights split; the first hand draws a 10 (18), the second a 9 (17); the dealer stands on 17.

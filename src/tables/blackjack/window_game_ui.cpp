@@ -16,15 +16,18 @@
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
+#include "platform/widgets/ux_panel.h"
 #include "tables/blackjack/betting_4chips.h"
 #include "tables/blackjack/game_controller.h"
 #include "ui/button.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
 // The suffixes of the five looks of a decision, from the worst advice to the best.
 constexpr std::array<int, WINDOW_BlackJackGameUI::kLevels> kLevelSuffixes{10, 30, 50, 70, 100};
 constexpr float kChargeSeconds = 3;
+constexpr int kAboveEmoticons = 99;
 constexpr float kLastCardSelfDelay = 1.2f;
 constexpr float kLastCardFirstDelay = 0.1f;
 constexpr float kLastCardSecondDelay = 0.2f;
@@ -286,9 +289,19 @@ void WINDOW_BlackJackGameUI::PleaseWaitClose() {
 }
 
 void WINDOW_BlackJackGameUI::ChargeOpen() {
+    // It says why a split or a double did nothing, over the total of the hand in play.
+    RaiseOverTheTable(charge);
     Utils::SetActiveIfAny(charge, true);
     StopRoutines("ChargeOpenAnimation");
     StartRoutine(ChargeOpenAnimation(), "ChargeOpenAnimation");
+}
+
+void WINDOW_BlackJackGameUI::RaiseOverTheTable(const Handle<Node>& notice) {
+    const auto layer = GUIController::instance()->GetWindow(WINDOW_KEY::dummy);
+    const Handle<UxPanel> panel = notice ? notice->GetComponentInParent<UxPanel>() : nullptr;
+    if (!layer || !panel || panel->node() == node()) return;
+    panel->set_depth(layer->currDepth() + kAboveEmoticons);
+    panel->set_sortingOrder(layer->currDepth() + kAboveEmoticons);
 }
 
 Routine WINDOW_BlackJackGameUI::ChargeOpenAnimation() {

@@ -157,6 +157,9 @@ public:
     void PleaseWaitOpen();
     void PleaseWaitClose();
     void ChargeOpen();
+    // Draws a notice that has a panel of its own over the emoticon layer, and so over the hands' totals,
+    // which that layer carries.
+    void RaiseOverTheTable(const Handle<Node>& notice);
     void LastCard(float delay);
     void LastCardActive(bool value);
     void ShuffleActive(bool value);

@@ -8,7 +8,6 @@
 #include "platform/core/format.h"
 #include "platform/core/incidents.h"
 #include "platform/widgets/ux_label.h"
-#include "platform/widgets/ux_panel.h"
 #include "tables/blackjack/advice.h"
 #include "tables/blackjack/const_blackjack.h"
 #include "tables/blackjack/particle_emitter.h"
@@ -16,7 +15,6 @@
 #include "tables/blackjack/states/state_base.h"
 #include "tables/blackjack/table_manager.h"
 #include "tables/blackjack/window_game_ui.h"
-#include "ui/gui_controller.h"
 
 namespace BlackJackStates {
 
@@ -27,7 +25,6 @@ constexpr float kTurnSeconds = 19.5f;
 // The insurance offer: the answer goes out by itself this long after it opens, when a hole was accepted.
 constexpr float kOfferSeconds = 5;
 constexpr float kCountdownSeconds = 5.5f;
-constexpr int kAboveEmoticons = 99;
 // The insurance settlement, a stake at a time, and the even-money payouts.
 constexpr float kWonSeconds = 0.8f;
 constexpr float kLostSeconds = 0.5f;
@@ -108,14 +105,7 @@ void InsuranceOrEvenWaitState::Start(float playTime) {
     bc->insurancePlayerCount = 0;
     if (!ui) return;
     ui->MsgInsuraceActive(true);
-    // Over the emoticons.
-    const auto layer = GUIController::instance()->GetWindow(WINDOW_KEY::dummy);
-    const Handle<UxPanel> panel =
-        ui->msgInsurance ? ui->msgInsurance->GetComponentInParent<UxPanel>() : nullptr;
-    if (layer && panel && panel->node() != ui->node()) {
-        panel->set_depth(layer->currDepth() + kAboveEmoticons);
-        panel->set_sortingOrder(layer->currDepth() + kAboveEmoticons);
-    }
+    ui->RaiseOverTheTable(ui->msgInsurance);
     bool isEvenMoney = false;
     for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
         WINDOW_BlackJackGameUI::PlayerInfo& info = ui->playerInfos[hole];

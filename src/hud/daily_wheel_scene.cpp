@@ -2,6 +2,7 @@
 #include "flow/content/content_pack_manager.h"
 #include "flow/info/game_info_control.h"
 #include "flow/lobby/lobby_sounds.h"
+#include "flow/shell/main_scene.h"
 #include "framework/scenes/base_scene.h"
 #include "framework/sound/sound_controller.h"
 #include "hud/window_top_bar.h"
@@ -9,6 +10,8 @@
 #include "lobby/daily/window_wheel.h"
 #include "model/db/account.h"
 #include "model/db/packet.h"
+#include "net/connections/lobby_server.h"
+#include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
 #include "shop/events/window_daily_wheel_vip.h"
 #include "ui/effects/effect_manager.h"
@@ -29,6 +32,12 @@ std::vector<std::string> Packs() {
 
 bool IsMileageTutorialCompleted() {
     return DB::Packet().cllsLoginAck.value()->m_bMileageTutorialCompleted;
+}
+
+// The reward window gave up on the change of the comps, and the lobby may still make it.
+bool IsMileageStillOwed() {
+    const Handle<LobbyServer> lobby = LobbyServer::instance();
+    return lobby && lobby->OwesLateReply<CLLSGetDailyMileageAck>();
 }
 
 }  // namespace
@@ -53,6 +62,7 @@ private:
     void MileageTutorial();
     void SocialMileageReward();
     void CallBack_MileageReward();
+    Routine LastMileageLesson();
     void FinishMileage();
     void GoToLobbyScene();
 
@@ -150,11 +160,17 @@ void DailyWheelScene::SocialMileageReward() {
 
 void DailyWheelScene::CallBack_MileageReward() {
     if (IsMileageTutorialCompleted()) return FinishMileage();
-    WaitCall(kPauseBeforeLastLesson, {this, [this] {
-                                          GameInfoControl::instance()->NaliaPopupOpen(
-                                              NALIA_POPUP_TYPE::MILEAGE_TUTORIAL_END,
-                                              {this, [this] { FinishMileage(); }});
-                                      }});
+    Job::Make(LastMileageLesson());
+}
+
+// She tells that the comps are chips now: a change that the reward window stopped waiting for is waited for a
+// while longer, so that she does not say so while the comps still stand in the top bar.
+Routine DailyWheelScene::LastMileageLesson() {
+    if (IsMileageStillOwed()) co_yield LoadingCircleShown::Until([] { return !IsMileageStillOwed(); });
+    co_yield Seconds(kPauseBeforeLastLesson);
+    if (isEnding_) co_return;
+    GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::MILEAGE_TUTORIAL_END,
+                                                {this, [this] { FinishMileage(); }});
 }
 
 void DailyWheelScene::FinishMileage() {

@@ -331,6 +331,35 @@ TEST_F(DailyRewardsTour, TheFirstMileageIsExplainedThenPaysTheLessonsReward) {
     EXPECT_FALSE(DB::Account().isMileageReward.value());
 }
 
+// The lobby changes the comps after the reward window stopped waiting: the mascot tells that they are chips
+// only once they are, and her own reward comes on top.
+TEST_F(DailyRewardsTour, TheLastMileageLessonWaitsForALateChangeOfTheComps) {
+    servers.Next<CLLSGetDailyMileageReq>().Lag(40);
+    Arrive(Veteran()
+               .WithComps(5'000)
+               .With<standin::Tutorials>([](auto& tutorials) { tutorials.mileage = false; })
+               .With<DailyRewards>([](auto& rewards) { rewards.isMileageDue = true; }));
+    const BigInteger before = servers.Balance();
+    for (const Popup step : {Popup::MILEAGE_TUTORIAL1, Popup::MILEAGE_TUTORIAL2, Popup::MILEAGE_TUTORIAL3}) {
+        WaitForStep(step);
+        Tap(kDailyMascotNext);
+    }
+    TapWhenOffered(kCollectMileage);
+    WaitUntilGone("WINDOW_Reward", kPastTimeOut);
+    Wait(3);
+    EXPECT_FALSE(IsShown(kDailyRewardsMascot)) << "the comps are not chips yet";
+    EXPECT_TRUE(IsShown("LoadingCircle"));
+    EXPECT_EQ(DB::Account().comp.value(), 5'000);
+
+    WaitForStep(Popup::MILEAGE_TUTORIAL_END);
+    EXPECT_EQ(DB::Account().comp.value(), 0);
+    EXPECT_EQ(DB::Account().balance.value(), before + 5'000);
+    Tap(kDailyMascotCollect);
+    WaitUntilGone(kDailyRewardsMascot, 2 * WINDOW_Nalia::kRewardPatience);
+    ExpectIdleLobby();
+    EXPECT_EQ(servers.Balance(), before + 5'000 + 100'000);
+}
+
 TEST_F(DailyRewardsTour, MileageWithNothingToChangeGoesStraightOn) {
     LoginAs(Veteran().WithGems(0).WithComps(0).With<DailyRewards>(
         [](auto& rewards) { rewards.isMileageDue = true; }));

@@ -512,6 +512,44 @@ TEST_F(SlotTutorialTour, LeadsThroughThreeSpinsAndTheBonus) {
     EXPECT_EQ(SpinCount(), 4);
 }
 
+// Her last word closes over a room with company, after the bonus's big win: the round on the house is offered
+// at once, and while it stands, a tap on the top bar meets its dim. It answers no by itself; a moment after
+// that, the bar takes taps again.
+TEST_F(SlotTutorialTour, TheRoundOnTheHouseAfterHerLastWordHoldsTheTapsUntilItAnswersItself) {
+    Begin(3);
+    FollowPrompt();
+    WaitUntilShown(kBonusGamesLeft, kOpeningLimit);
+    StopBothWheels();
+    WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
+    Tap(kBonusGamesResultOk);
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", kOpeningLimit);
+    Wait(0.8);
+    const Vector2 gear = MiddleOf("WINDOW_UI/Btn_Menu");
+    const Vector2 lobby = MiddleOf("WINDOW_UI/Btn_Lobby");
+    Tap("WINDOW_Nalia2/.../BtnBlue");
+    const double lastWord = Clock::time();
+    WaitUntilShown("WINDOW_FreeSendDrink/.../BtnNo", 1);
+    for (const double at : {1.0, 4.0}) {
+        Wait(lastWord + at - Clock::time());
+        TapAt(gear);
+        TapAt(lobby);
+        EXPECT_FALSE(IsShown("WINDOW_Setting2")) << at;
+        EXPECT_TRUE(IsShown("WINDOW_FreeSendDrink")) << at;
+    }
+    WaitUntilGone("WINDOW_FreeSendDrink", 2);
+    EXPECT_LT(Clock::time() - lastWord, 5.5);
+    ASSERT_TRUE(Room());
+    WaitFor("the top bar to take taps", [] { return CanTap("WINDOW_UI/Btn_Menu"); }, 1.5);
+    Wait(1);
+    TapAt(gear);
+    WaitUntilShown("WINDOW_Setting2");
+    PressBack();
+    WaitUntilGone("WINDOW_Setting2");
+    Wait(1);
+    Tap("WINDOW_UI/Btn_Lobby");
+    WaitFor("the lobby", [] { return IsInLobby(); }, kLoadingLimit);
+}
+
 TEST_F(SlotTutorialTour, GoesOnAfterRestartsInASpinAndInTheBonus) {
     EarlierRun([&] {
         Begin(2);

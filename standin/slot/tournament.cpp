@@ -129,6 +129,11 @@ void Settle(Casino& casino, Contest& contest) {
         }
     }
     MoveTo(casino, contest, eSLOT_TOURNAMENT_STATE_CLEAR);
+}
+
+// From the end on, the next tournament is the one that is named and entered, so it is announced then: a
+// client that still held the last one would be refused its machine until the results.
+void AnnounceNext(Casino& casino) {
     for (const auto& session : casino.Sessions(Server::Lobby)) {
         if (session->isLoggedIn())
             session->Send(Announcement<CLLSSlotTournamentIndexUpdateBR>(CurrentTournament(casino)));
@@ -141,8 +146,10 @@ void Advance(Casino& casino, Contest& contest) {
     if (now >= times.start) MoveTo(casino, contest, eSLOT_TOURNAMENT_STATE_START);
     if (now >= times.feverStart) MoveTo(casino, contest, eSLOT_TOURNAMENT_STATE_FEVER_PLAY);
     if (now < times.end) return;
+    const bool isEnding = contest.state < eSLOT_TOURNAMENT_STATE_END;
     MoveTo(casino, contest, eSLOT_TOURNAMENT_STATE_END);
     MoveTo(casino, contest, eSLOT_TOURNAMENT_STATE_CALCURATE);
+    if (isEnding) AnnounceNext(casino);
 
     const bool isAnySpinning = std::ranges::any_of(
         SeatedAt(casino, contest), [](Session* session) { return IsStillSpinning(session->account()); });

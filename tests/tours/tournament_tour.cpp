@@ -277,6 +277,34 @@ TEST_F(TournamentTour, TheTopBarsAlarmLeadsInAndAPausedPlayerIsFreedInFeverTime)
     EXPECT_EQ(servers.Count<PrizeReq>(), 0);
 }
 
+// A player who won nothing and goes straight on to the next machine, long before the results, is let into the
+// next tournament's machine, not sent to the one whose tournament is over.
+TEST_F(TournamentTour, TheNextMachineTakenAtOnceAfterTheEndIsTheNextTournaments) {
+    Schedule(0, 300);
+    LogIn();
+    ChooseMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);  // the next tournament's, fetched
+    Tap("WINDOW_Channel/.../BtnClose");
+    WaitUntilGone("WINDOW_Channel");
+    PressBack();
+    Join();
+    CloseRules();
+    Play(Loss());
+    const int ended = Overlay::s_PlayingTonamentInfo.nGameNo;
+    const int32_t end = Overlay::s_PlayingTonamentInfo.m_tEndTime;
+    SkipToEnd();
+    EXPECT_TRUE(BoxText().starts_with("The tournament is over"));
+    EXPECT_LT(servers.casino().now(), end + 5);
+    Tap(kBoxRight);
+
+    const int next = CurrentTournament(servers.casino()).machine;
+    ASSERT_NE(next, ended);
+    WaitFor(
+        "the next machine", [&] { return Overlay::s_PlayingTonamentInfo.nGameNo == next; }, kLoadingLimit);
+    WaitForMachine();
+    EXPECT_EQ(servers.Received<QuickEnterGameRoomReq>().back().m_nGameNo, next);
+    EXPECT_FALSE(IsShown(kBox));
+}
+
 // The next tournament is named by the servers as the last one ends, wherever the player is: one who spends
 // the end in the closet is told there, a minute before the next one starts.
 TEST_F(TournamentTour, APlayerInTheClosetAsOneEndsHearsTheAlarmOfTheNext) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "chat/gestures/emoticon_chat_manager.h"
@@ -854,6 +855,27 @@ TEST_F(BlackjackTableTour, TheDealersTotalNeverShowsAZero) {
         60);
     EXPECT_FALSE(shown.contains("0"));
     EXPECT_TRUE(shown.contains("17"));
+}
+
+// Every seat's cards and the dealer's are dealt from the middle of the shoe, and the cards collected land on
+// the middle of the tray, wherever the two boxes stand on the cloth.
+TEST_F(BlackjackTableTour, CardsLeaveTheShoesMiddleAndLandOnTheTraysMiddle) {
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> table = Table();
+    const auto expectOverTheMiddle = [&](std::string_view box, const Handle<Node>& point, std::string what) {
+        const Handle<Node> drawn = table->node()->Get(box);
+        ASSERT_TRUE(drawn && point) << what;
+        const float length = drawn->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}).y;
+        // In the box's own plane: across it, along it, and up from its face.
+        const Vector3 on = drawn->InverseTransformPoint(point->position());
+        EXPECT_LE(std::hypot(on.x, on.y), length / 10)
+            << what << " lies " << on.x << " across and " << on.y << " along from the middle of the " << box;
+    };
+    for (int hole = 0; hole <= BlackJackTableManager::kDealer; ++hole)
+        expectOverTheMiddle("Shoe", table->tableMgr->holeInfos.at(hole).cardMoveOffPaths[0],
+                            Format("the deal's start for hole {0}", hole));
+    expectOverTheMiddle("Tray", table->tableMgr->cardBasketPath, "the discard point");
 }
 
 // Each table message that the room queues leaves its own line in the debug log.

@@ -375,13 +375,25 @@ Rect BlackjackTour::MarkOnScreen(const Handle<Node>& mark) {
     return BlackjackScreenBox(GUIController::instance()->camera, corners);
 }
 
-Rect BlackjackTour::ShoeOnScreen() {
-    const Handle<Node> shoe = Table()->node()->Get("Shoe");
-    const Vector2 half = shoe->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+namespace {
+
+Rect BlackjackBoxOnScreen(const Handle<BlackJackGameController>& table, std::string_view name) {
+    const Handle<Node> box = table->node()->Get(name);
+    const Vector2 half = box->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
     const std::array<Vector3, 4> corners{
-        shoe->TransformPoint({-half.x, -half.y, 0}), shoe->TransformPoint({-half.x, half.y, 0}),
-        shoe->TransformPoint({half.x, half.y, 0}), shoe->TransformPoint({half.x, -half.y, 0})};
-    return BlackjackScreenBox(Table()->mainCamera, corners);
+        box->TransformPoint({-half.x, -half.y, 0}), box->TransformPoint({-half.x, half.y, 0}),
+        box->TransformPoint({half.x, half.y, 0}), box->TransformPoint({half.x, -half.y, 0})};
+    return BlackjackScreenBox(table->mainCamera, corners);
+}
+
+}  // namespace
+
+Rect BlackjackTour::ShoeOnScreen() {
+    return BlackjackBoxOnScreen(Table(), "Shoe");
+}
+
+Rect BlackjackTour::TrayOnScreen() {
+    return BlackjackBoxOnScreen(Table(), "Tray");
 }
 
 void BlackjackTour::ExpectTheHistoriesClearOfTheBets() {

@@ -72,9 +72,11 @@ protected:
     static Ring SpotOnScreen(int hole);
     // A shown part of the HUD, in screen pixels.
     static Rect HudOnScreen(std::string_view path);
-    // A mark shown over a hand, such as its bust or its win, by its plate; and the shoe; in screen pixels.
+    // A mark shown over a hand, such as its bust or its win, by its plate; the shoe and the tray; in screen
+    // pixels.
     static Rect MarkOnScreen(const Handle<Node>& mark);
     static Rect ShoeOnScreen();
+    static Rect TrayOnScreen();
     // The open emoticon strip covers no spot's ring and none of the chip selector.
     static void ExpectTheEmoticonStripClear();
     // The last rounds shown at each spot while bets are laid keep some pixels from every spot's amounts bet,

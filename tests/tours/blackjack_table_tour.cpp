@@ -359,9 +359,9 @@ protected:
         }
     }
 
-    // Every total the seat shows keeps some pixels from the shoe and stands within the cloth's gold edge, as
-    // far in from it.
-    static void ExpectTheTotalsClearOfTheShoeAndTheRim(int hole) {
+    // Every total the seat shows keeps some pixels from the shoe and the tray and stands within the cloth's
+    // gold edge, as far in from it.
+    static void ExpectTheTotalsClearOfTheBoxesAndTheRim(int hole) {
         constexpr float kMargin = 8;
         const Handle<Node> felt = ShownCloth();
         if (!felt) return;
@@ -379,12 +379,15 @@ protected:
             edge.push_back(onScreen({900 - ClothHalfWidthAt(row), row}));
         for (float row = 930; row >= 40; row -= 10)
             edge.push_back(onScreen({900 + ClothHalfWidthAt(row), row}));
-        const Handle<Node> shoeNode = Table()->node()->Get("Shoe");
-        const Vector2 half = shoeNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
-        std::vector<Vector2> shoe;
-        for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
-            shoe.push_back(
-                camera->WorldToScreenPoint(shoeNode->TransformPoint({corner.x, corner.y, 0})).xy());
+        std::vector<std::pair<std::string_view, std::vector<Vector2>>> boxes;
+        for (const std::string_view name : {"shoe", "tray"}) {
+            const Handle<Node> boxNode = Table()->node()->Get(name);
+            const Vector2 half = boxNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+            std::vector<Vector2>& box = boxes.emplace_back(name, std::vector<Vector2>{}).second;
+            for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
+                box.push_back(
+                    camera->WorldToScreenPoint(boxNode->TransformPoint({corner.x, corner.y, 0})).xy());
+        }
         const auto toSegment = [](Vector2 p, Vector2 a, Vector2 b) {
             const Vector2 ab = b - a, ap = p - a;
             const float along =
@@ -415,16 +418,19 @@ protected:
             ++totals;
             const std::vector<Vector2> plate{
                 total.min, {total.min.x, total.max.y}, total.max, {total.max.x, total.min.y}};
-            float fromShoe = FLT_MAX;
-            for (const Vector2 corner : plate) {
+            for (const Vector2 corner : plate)
                 EXPECT_TRUE(inside(edge, corner) && fromEdge(edge, corner) >= kMargin)
                     << "hole " << hole << " hand " << hand << "'s total reaches the cloth's rim at "
                     << corner.x << ", " << corner.y << " (" << fromEdge(edge, corner) << " px from it)";
-                fromShoe = std::min(fromShoe, inside(shoe, corner) ? 0.f : fromEdge(shoe, corner));
+            for (const auto& [name, box] : boxes) {
+                float apart = FLT_MAX;
+                for (const Vector2 corner : plate)
+                    apart = std::min(apart, inside(box, corner) ? 0.f : fromEdge(box, corner));
+                for (const Vector2 corner : box)
+                    apart = std::min(apart, total.Contains(corner) ? 0.f : fromEdge(plate, corner));
+                EXPECT_GE(apart, kMargin)
+                    << "hole " << hole << " hand " << hand << "'s total by the " << name;
             }
-            for (const Vector2 corner : shoe)
-                fromShoe = std::min(fromShoe, total.Contains(corner) ? 0.f : fromEdge(plate, corner));
-            EXPECT_GE(fromShoe, kMargin) << "hole " << hole << " hand " << hand << "'s total by the shoe";
         }
         EXPECT_GT(totals, 0);
     }
@@ -558,7 +564,7 @@ TEST_F(BlackjackRightSeatTour, ALongHandThatBustsStaysClearOfTheSeatsPictures) {
     Wait(1);
     ExpectTheRightSeatsHandsClear();
     ExpectTheSeatsHandsOffEachOthersRanks(kRight);
-    ExpectTheTotalsClearOfTheShoeAndTheRim(kRight);
+    ExpectTheTotalsClearOfTheBoxesAndTheRim(kRight);
     Shot("blackjack_right_bust_at_rest");
 }
 
@@ -634,9 +640,29 @@ TEST_F(BlackjackRightSeatTour, ASplitPairsHandsStayClearOfTheSeatsPictures) {
 
 // Split hands of different seats never lie on one another: two neighbouring seats that both split, and a seat
 // split to its four hands, keep each seat's cards, totals and marks apart from every other seat's, from the
-// seats' pictures, from the printed rules and from the shoe.
+// seats' pictures, from the printed rules and from the shoe and the tray.
 class BlackjackSplitSeatsTour : public BlackjackRightSeatTour {
 protected:
+    static constexpr int kLeft = 0;
+
+    // The player enters a new table whose bot sits on the right-hand seat, is seated on the left-hand one and
+    // lays a chip there.
+    void SitOnTheLeftAndBet() {
+        standin::Room& room = servers.casino().State<standin::Rooms>().Open(
+            {.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+        ASSERT_TRUE(room.seats.at(kLeft) && !room.seats.at(kRight))
+            << "a new table seats its bot on the left";
+        std::swap(room.seats.at(kLeft), room.seats.at(kRight));
+        EnterBlackjackTable();
+        WaitForBetting();
+        const Handle<BlackJackGameController> table = Table();
+        ASSERT_EQ(table->myPlayerIndex, kLeft) << "the player sits on the left";
+        PickChip(2);
+        TapSpot(kLeft);
+        Wait(0.5);
+        ASSERT_GT(table->betMoneys.at(kLeft).sign(), 0) << "the bet on the left-hand seat";
+    }
+
     // The burnt card; a pair of eights to each seat that bet, 10 and 8 to the others' and the dealer's 10
     // and 7; then the cards drawn.
     void DealEights(std::vector<int32_t> drawn) {
@@ -723,7 +749,7 @@ protected:
     }
 
     // The hands of every seat keep apart from every other seat's and the dealer's; those of `seats` also from
-    // each seat's picture, the printed rules and the shoe.
+    // each seat's picture, the printed rules, the shoe and the tray.
     static void ExpectTheSeatsApart(std::initializer_list<int> seats) {
         constexpr float kApart = 6;
         const auto meets = [](const Rect& a, const Rect& b) {
@@ -743,6 +769,7 @@ protected:
             if (IsShown(path)) fixed.emplace_back(path, HudOnScreen(path));
         }
         fixed.emplace_back("the shoe", ShoeOnScreen());
+        fixed.emplace_back("the tray", TrayOnScreen());
         for (const int seat : seats)
             for (const auto& [what, box] : shown.at(seat))
                 for (const auto& [where, place] : fixed)
@@ -796,7 +823,7 @@ TEST_F(BlackjackSplitSeatsTour, TwoNeighbouringSeatsThatBothSplitKeepTheirHandsA
     Wait(1);
     ExpectTheSeatsApart({1, kRight});
     ExpectTheSeatsHandsOffEachOthersRanks(kRight);
-    ExpectTheTotalsClearOfTheShoeAndTheRim(kRight);
+    ExpectTheTotalsClearOfTheBoxesAndTheRim(kRight);
     Shot("blackjack_split_seats_at_rest");
 }
 
@@ -831,8 +858,45 @@ TEST_F(BlackjackSplitSeatsTour, TheRightHandSeatsSplitHandsThatDoubleStayOnTheCl
     Wait(1);
     ExpectTheSeatsApart({kRight});
     ExpectTheSeatsHandsOffEachOthersRanks(kRight);
-    ExpectTheTotalsClearOfTheShoeAndTheRim(kRight);
+    ExpectTheTotalsClearOfTheBoxesAndTheRim(kRight);
     Shot("blackjack_right_split_doubled_at_rest");
+}
+
+// And at the left-hand seat, beside the cloth's other edge and the tray.
+TEST_F(BlackjackSplitSeatsTour, TheLeftHandSeatsSplitHandsThatDoubleStayOnTheCloth) {
+    SitOnTheLeftAndBet();
+    // Eights split; the first hand draws a 3 (11) and doubles on a 10, the second a 2 (10) and doubles on
+    // a 9.
+    DealEights({Card(3, 1), Card(10, 2), Card(2, 3), Card(9, 1)});
+    WaitForTurn(kLeft, 0, 2);
+    Decide("Split");
+    WaitForTurn(kLeft, 0, 2);
+    ExpectTheSeatsApart({kLeft});
+    Decide("Double");
+    WaitForTurn(kLeft, 1, 2);
+    ExpectTheSeatsApart({kLeft});
+    Decide("Double");
+    WaitFor("the second doubled card", [] { return Table()->tableMgr->GetCardCount(kLeft, 1) == 3; }, 30);
+    Wait(2);
+    ExpectTheSeatsApart({kLeft});
+    Shot("blackjack_left_split_doubled");
+    WaitForState(eBlackJackState::Calculate, 60);
+    Wait(1);
+    ExpectTheSeatsApart({kLeft});
+    ExpectTheSeatsHandsOffEachOthersRanks(kLeft);
+    ExpectTheTotalsClearOfTheBoxesAndTheRim(kLeft);
+    Shot("blackjack_left_split_doubled_at_rest");
+    // The dealer pays the left-hand seat last, from its second hand to its first: each win shows a moment
+    // below its hand.
+    for (const int hand : {1, 0}) {
+        const Handle<BlackJackCardScore> score = Table()->tableMgr->holeInfos.at(kLeft).gameSetInfos.at(hand);
+        WaitFor(Format("hand {0}'s win", hand), [&] { return score->win->activeInHierarchy(); }, 30);
+        Wait(0.3);
+        ExpectTheSeatsApart({kLeft});
+        ExpectTheSeatsHandsOffEachOthersRanks(kLeft);
+        ExpectTheTotalsClearOfTheBoxesAndTheRim(kLeft);
+        Shot(Format("blackjack_left_split_doubled_won_{0}", hand));
+    }
 }
 
 // The dealer's total, whenever it shows, is the total of the cards the dealer shows.

@@ -20,6 +20,7 @@
 #include "standin/rooms/room.h"
 #include "support/shell.h"
 #include "support/slot_tour.h"
+#include "ui/gui_controller.h"
 
 namespace {
 
@@ -463,6 +464,24 @@ TEST_F(NoticeTour, AClaimAnsweredAfterTheNoticeGaveUpReachesTheBalanceInAMachine
     Wait(3);
     EXPECT_EQ(Chips(), servers.Balance());
     EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// A scene ends under the store, with a daily mission behind the notice that is shown: the mission stays and
+// waits for the store, which goes with the scene and its bar. In the next scene's bar it shows, and so do
+// those that come after it.
+TEST_F(NoticeTour, ANoticeThatWaitedAsTheSceneEndedShowsInTheNextAndSoDoTheNext) {
+    LogsIn(kAda);
+    QuestEnds(1, "500");
+    Tap("WINDOW_UI/Chip/Btn");
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    WINDOW_TopBar::Find()->AllclearPopList();
+    GUIController::instance()->DestroyAll();
+    WINDOW_TopBar::Open();
+    WaitUntilShown(kTopBarNoticesPanel, 1);
+    EXPECT_EQ(DB::Game().topbarPopMessage.items(), std::vector<int>{60000});
+    WaitUntilGone(kTopBarNoticesPanel, 8);
+    LogsIn(kNoticeBob);
+    EXPECT_TRUE(Says("Bob")) << Notice();
 }
 
 TEST_F(NoticeTour, ABarThatIsDestroyedHearsNothingMore) {

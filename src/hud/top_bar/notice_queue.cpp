@@ -101,13 +101,17 @@ Handle<WINDOW_TopBar> NoticeQueue::bar() const {
     return node()->GetComponent<WINDOW_TopBar>();
 }
 
-// An invitation may have come before there was a bar to hear of it.
+// An invitation may have come before there was a bar to hear of it. A notice that waited for its place as
+// the bar closed, at a scene's end under a window, lost its wait with it, and waits again.
 void NoticeQueue::OnBarOpened() {
     const Ref<CLLSUserInviteBr> invitation = DB::Packet().cllsUserInviteBr.value();
     if (invitation && DB::Packet().cllsLoginAck.value()->m_nLastLoginGameServerNo == 0) {
         OnInGameFriendInvite(invitation);
     } else if (!isPopupShow_) {
         ShowHead();
+    } else if (!panel_->activeSelf()) {
+        StopRoutines(kUncoveredWait);
+        StartRoutine(ShowOnceUncovered(), kUncoveredWait);
     }
 }
 

@@ -84,6 +84,28 @@ TEST_F(MegaSpinTour, AMegaSpinBoughtWithGemsPlaysItsFreeSpinsAtItsBet) {
     ExpectBalancesAsTheServers();
 }
 
+// What the spin before it won is shown as its last win, and is no part of the mega spin's.
+TEST_F(MegaSpinTour, ItsLastWinIsWhatItBroughtWithoutTheWinOfTheSpinBefore) {
+    Enter(60);
+    const BigInteger ownBet = Bet();
+    servers.NextSpin(WinOf(2));
+    Spin();
+    WaitUntilIdle();
+    const BigInteger before = ShownBalance();
+    ASSERT_EQ(before, servers.Balance());
+    QueueSpins(40, WinOf(2));
+    OpenTheWindow();
+    Tap(Product(2, "Btn2"));
+    WaitFor("the mega spin's bet", [] { return Bet() == BigInteger(5'000'000); }, 30);
+    GUIController::instance()->CloseWindow(WINDOW_KEY::slot_mega_spins2);
+    PlayItOut(ownBet);
+    ExpectBalancesAsTheServers();
+    const BigInteger won = ShownBalance() - before;
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(TextOf("WINDOW_GAMEUI/Slot_UI/Win/Label"),
+              Utils::GetMoneyStringWithColor(nullptr, won, INCREASETYPE::CHIP_SHORT));
+}
+
 TEST_F(MegaSpinTour, AMegaSpinBoughtInTheStorePlaysAndACancelledOneLeavesTheRoomPlaying) {
     Enter(10);
     const BigInteger ownBet = Bet();

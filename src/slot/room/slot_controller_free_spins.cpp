@@ -237,7 +237,10 @@ void SlotController::OnClickMegaSpin() {
 }
 
 void SlotController::MegaSpinSuccessReelAck() {
-    _pendingMoney = 0;
+    // The bought spin starts a run of its own, as a paid spin does: the last spin's win is no part of its
+    // sum.
+    if (const BigInteger won = _winMoney + _pendingMoney; won > 0) _lastWinMoney = won;
+    _winMoney = _pendingMoney = 0;
     UILock();
     jobs_.Make(coMegaSpinReelAck());
 }

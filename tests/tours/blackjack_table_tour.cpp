@@ -705,6 +705,29 @@ protected:
         ExpectTheSeatsApart({seat});
     }
 
+    // The seat's eights, dealt, split; each hand doubles, and both keep on the cloth as they are played and
+    // off each other's ranks, the shoe, the tray and the rim at rest.
+    void SplitEightsAndDoubleBoth(int seat, std::string_view side) {
+        WaitForTurn(seat, 0, 2);
+        Decide("Split");
+        WaitForTurn(seat, 0, 2);
+        ExpectTheSeatsApart({seat});
+        Decide("Double");
+        WaitForTurn(seat, 1, 2);
+        ExpectTheSeatsApart({seat});
+        Decide("Double");
+        WaitFor("the second doubled card", [&] { return Table()->tableMgr->GetCardCount(seat, 1) == 3; }, 30);
+        Wait(2);
+        ExpectTheSeatsApart({seat});
+        Shot(Format("blackjack_{0}_split_doubled", side));
+        WaitForState(eBlackJackState::Calculate, 60);
+        Wait(1);
+        ExpectTheSeatsApart({seat});
+        ExpectTheSeatsHandsOffEachOthersRanks(seat);
+        ExpectTheTotalsClearOfTheBoxesAndTheRim(seat);
+        Shot(Format("blackjack_{0}_split_doubled_at_rest", side));
+    }
+
     // What a seat or the dealer shows of its hands in screen pixels: each hand's cards, its total and the
     // marks shown over it.
     static std::vector<std::pair<std::string, Rect>> ShownAt(int hole) {
@@ -842,24 +865,7 @@ TEST_F(BlackjackSplitSeatsTour, TheRightHandSeatsSplitHandsThatDoubleStayOnTheCl
     // Eights split; the first hand draws a 3 (11) and doubles on a 10, the second a 2 (10) and doubles on
     // a 9.
     DealToTheRight({Card(8), Card(8, 1)}, {Card(3, 1), Card(10, 2), Card(2, 3), Card(9, 1)});
-    WaitForTurn(kRight, 0, 2);
-    Decide("Split");
-    WaitForTurn(kRight, 0, 2);
-    ExpectTheSeatsApart({kRight});
-    Decide("Double");
-    WaitForTurn(kRight, 1, 2);
-    ExpectTheSeatsApart({kRight});
-    Decide("Double");
-    WaitFor("the second doubled card", [] { return Table()->tableMgr->GetCardCount(kRight, 1) == 3; }, 30);
-    Wait(2);
-    ExpectTheSeatsApart({kRight});
-    Shot("blackjack_right_split_doubled");
-    WaitForState(eBlackJackState::Calculate, 60);
-    Wait(1);
-    ExpectTheSeatsApart({kRight});
-    ExpectTheSeatsHandsOffEachOthersRanks(kRight);
-    ExpectTheTotalsClearOfTheBoxesAndTheRim(kRight);
-    Shot("blackjack_right_split_doubled_at_rest");
+    SplitEightsAndDoubleBoth(kRight, "right");
 }
 
 // And at the left-hand seat, beside the cloth's other edge and the tray.
@@ -868,24 +874,7 @@ TEST_F(BlackjackSplitSeatsTour, TheLeftHandSeatsSplitHandsThatDoubleStayOnTheClo
     // Eights split; the first hand draws a 3 (11) and doubles on a 10, the second a 2 (10) and doubles on
     // a 9.
     DealEights({Card(3, 1), Card(10, 2), Card(2, 3), Card(9, 1)});
-    WaitForTurn(kLeft, 0, 2);
-    Decide("Split");
-    WaitForTurn(kLeft, 0, 2);
-    ExpectTheSeatsApart({kLeft});
-    Decide("Double");
-    WaitForTurn(kLeft, 1, 2);
-    ExpectTheSeatsApart({kLeft});
-    Decide("Double");
-    WaitFor("the second doubled card", [] { return Table()->tableMgr->GetCardCount(kLeft, 1) == 3; }, 30);
-    Wait(2);
-    ExpectTheSeatsApart({kLeft});
-    Shot("blackjack_left_split_doubled");
-    WaitForState(eBlackJackState::Calculate, 60);
-    Wait(1);
-    ExpectTheSeatsApart({kLeft});
-    ExpectTheSeatsHandsOffEachOthersRanks(kLeft);
-    ExpectTheTotalsClearOfTheBoxesAndTheRim(kLeft);
-    Shot("blackjack_left_split_doubled_at_rest");
+    SplitEightsAndDoubleBoth(kLeft, "left");
     // The dealer pays the left-hand seat last, from its second hand to its first: each win shows a moment
     // below its hand.
     for (const int hand : {1, 0}) {

@@ -17,6 +17,7 @@
 #include "model/db/packet.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
+#include "net/connections/server_connection.h"
 #include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
@@ -597,6 +598,41 @@ TEST_F(MascotStepsTour, ARewardThatNeverComesLetsThePlayerGo) {
     WaitUntilGone(kNalia, 5);
     EXPECT_EQ(heard, false);
     EXPECT_EQ(DB::Account().balance.value(), before);
+}
+
+// A lesson's reward that the lobby answers only after the circle has given up: she lets the player go, and
+// what the answer brings still reaches the top bar.
+TEST_F(MascotStepsTour, ALessonRewardAnsweredTooLateLetsThePlayerGoAndIsStillPaid) {
+    struct Case {
+        Popup step;
+        std::function<void()> due;  // makes the lesson's reward due
+        int64_t chips = 0;
+        int64_t gems = 0;
+    };
+    const std::vector<Case> cases{
+        {Popup::SLOT_TUTORIAL2, [this] { servers.player().State<standin::Tutorials>().slot = 0; },
+         10'000'000},
+        {Popup::SILVER_TUTO_GEM, [this] { servers.player().State<standin::Tutorials>().silverTier = 0; }, 0,
+         20},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.step));
+        each.due();
+        const BigInteger chips = servers.Balance();
+        const BigInteger gems = servers.Balance(standin::Currency::Gems);
+        servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
+        Open(each.step);
+        Tap(kMascotCollect);
+        Wait(ServerConnection::TIMEOUT_RECV_SEC - 2);
+        ExpectWaitingSign(kMascotCollect);
+        ExpectIdleLobby();
+        EXPECT_FALSE(IsShown("LoadingCircle"));
+        Wait(12);
+        EXPECT_EQ(servers.Balance(), chips + each.chips);
+        EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems + each.gems);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        ExpectLedgerShown();
+    }
 }
 
 // Each of her buttons that waits for the servers shows the circle until they answer, and what they answer

@@ -21,6 +21,7 @@
 #include "net/records/common.h"
 #include "platform/core/answer.h"
 #include "platform/core/clock.h"
+#include "platform/core/scope_exit.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -52,6 +53,23 @@ void ForgetNotice(const QZPacketBase* paid) {
 }
 
 using LessonAnswer = Answer<Ref<CLLSTutorialCompleteAck>>;
+enum class LessonWait { Awaited, Owed, Settled };
+
+// A lesson's reward that the lobby paid after she had stopped waiting for it: the top bar counts it up.
+void CreditLateLesson(const CLLSTutorialCompleteAck& ack) {
+    const BigInteger chips = Money(ack.m_iRewardMoney);
+    if (chips > 0) {
+        auto& balance = DB::Account().balance;
+        balance.set_value(balance.value() + chips);
+        EffectManager::instance()->StartIncreaseEffect(chips, balance.value(), INCREASETYPE::CHIP_TOPBAR);
+    }
+    if (ack.m_iRewardGem > 0) {
+        auto& gem = DB::Account().gem;
+        gem.set_value(gem.value() + ack.m_iRewardGem);
+        EffectManager::instance()->StartIncreaseEffect(ack.m_iRewardGem, gem.value(),
+                                                       INCREASETYPE::GEM_SHORT);
+    }
+}
 
 }  // namespace
 
@@ -201,13 +219,26 @@ void WINDOW_Nalia::Confirm() {
     }
 }
 
-// The chain stops when the server gives nothing; the callback hears whether it did.
+// The chain stops when the server gives nothing, or nothing in time; the callback hears whether it did. An
+// answer that comes once she has stopped waiting, or has gone, is paid all the same: the server has.
 Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) {
     const LessonAnswer answer;
-    GameAccessControl::instance()->sendStartTutorial(tutorialType, answer.Receiver(), 1);
-    // What is answered later is still taken.
+    // Whether the answer to come is still hers to take, else still owed to the balance.
+    const auto owed = New<LessonWait>(LessonWait::Awaited);
+    const ScopeExit stopAwaiting([owed, answer] {
+        if (*owed == LessonWait::Awaited)
+            *owed = answer.hasArrived() ? LessonWait::Settled : LessonWait::Owed;
+    });
+    const auto onAnswer = [arrived = answer.Receiver(), owed](const Ref<CLLSTutorialCompleteAck>& ack) {
+        if (*owed == LessonWait::Awaited) return arrived(ack);
+        if (std::exchange(*owed, LessonWait::Settled) == LessonWait::Owed) CreditLateLesson(*ack);
+    };
+    GameAccessControl::instance()->sendStartTutorial(tutorialType, {NoOwner, onAnswer}, 1);
     co_yield LoadingCircleShown::Until([answer] { return answer.hasArrived(); }, btnPink_);
-    co_yield answer.Arrival();
+    if (!answer.hasArrived()) {
+        Debug::LogFormat("No answer for tutorial {0}", tutorialType);
+        co_return CloseWindow(false);
+    }
     const Ref<CLLSTutorialCompleteAck> ack = answer.value();
     const BigInteger money = Money(ack->m_iRewardMoney);
     if (money <= 0 && ack->m_iRewardGem <= 0) co_return CloseWindow(false);

@@ -3,6 +3,7 @@
 #include "model/db/lobby.h"
 #include "model/db/table.h"
 #include "model/db/window.h"
+#include "net/connections/server_connection.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
@@ -113,6 +114,28 @@ TEST_F(ItemOfferTour, MoreOpensTheItemMallWhichSellsAnItemAndCloses) {
     ExpectAccountsAgree();
     EXPECT_EQ(DB::Account().tierlevel.value(), 5);
     EXPECT_FALSE(DB::Window().buyNaliaOpenPossible.value());
+}
+
+// A purchase that the lobby answers only after the circle has given up: the buy window lets go, as for a
+// refusal, and the mall takes taps again; the answer, when it comes, still makes the item the player's.
+TEST_F(ItemOfferTour, AnItemMallPurchaseAnsweredTooLateLetsTheWindowGoAndIsStillRecorded) {
+    LoginAs(Shopper({}, 4));
+    Tap("WINDOW_BuyNalia/Bg/BtnMore");
+    Tap("WINDOW_PopMall/.../Object1/BtnGet");
+    servers.Next<CLLSCharacterItemBuyReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
+    const size_t owned = ServersAvatar().ownedItems.size();
+    Tap(kConfirm);
+    Wait(ServerConnection::TIMEOUT_RECV_SEC - 2);
+    EXPECT_TRUE(IsShown("LoadingCircle"));
+    EXPECT_FALSE(CanTap(kConfirm));
+    WaitUntilGone("WINDOW_BuyItem", 5);
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    EXPECT_TRUE(DB::Window().buyitemPossible.value());
+    WaitFor("a mall that takes taps", [] { return CanTap(kMallClose); });
+    Shot("item_mall_buy_given_up");
+    Wait(10);
+    EXPECT_EQ(ServersAvatar().ownedItems.size(), owned + 1);
+    ExpectAccountsAgree();
 }
 
 TEST_F(ItemOfferTour, TheItemMallClosesAndStaysWhileItsBuyWindowIsOpen) {

@@ -122,7 +122,7 @@ void WINDOW_BuyItem::CloseWindow() {
     if (pointer_.isRunning()) SystemUIManager::instance()->WindowBlock(false);
     EndPointer();
     autoBuy_.Stop();
-    waiting_ = nullptr;
+    waiting_.Stop();
     WINDOWBase::CloseWindow();
     DB::Window().buyitemPossible.set_value(true);
 }
@@ -158,10 +158,10 @@ void WINDOW_BuyItem::OnClickBuy() {
     DB::Window().buyitemPossible.set_value(false);
     Debug::LogFormat("아이템 눌렀다!!!!!!!!!!!!!!! - {0}", _buyItemIndex);
     SystemUIManager::instance()->WindowBlock(true);
-    // Round the button, clear of the item's name and price in the window's middle.
-    waiting_ = New<LoadingCircleShown>(_btnBuy);
     const int stage = DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage;
-    if (IsTutorial() && stage < Common::TUTORIAL_MAX_STAGE_LEVELITEM) {
+    const bool isLesson = IsTutorial() && stage < Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    waiting_ = StartRoutine(AwaitAnswer(isLesson));
+    if (isLesson) {
         EndPointer();
         GameAccessControl::instance()->sendStartTutorial(
             Common::TUTORIAL_TYPE_LEVELITEM, {this, &WINDOW_BuyItem::OnTutorialItemAck}, stage + 1);
@@ -170,12 +170,52 @@ void WINDOW_BuyItem::OnClickBuy() {
     }
 }
 
+Routine WINDOW_BuyItem::AwaitAnswer(bool isLesson) {
+    // Round the button, clear of the item's name and price in the window's middle.
+    co_yield LoadingCircleShown::Until([] { return false; }, _btnBuy);
+    Debug::LogFormat("No answer came for the purchase of item {0}", _buyItemIndex);
+    if (isLesson) {
+        unansweredLesson_ = _buyItemIndex;
+    } else {
+        unansweredBuys_.push_back({_buyItemIndex, DB::Packet().cllsLoginAck.value()});
+    }
+    CloseUnbought();
+}
+
 void WINDOW_BuyItem::Answered() {
-    if (!std::exchange(waiting_, nullptr)) return;
+    if (!waiting_.isRunning()) return;
+    waiting_.Stop();
     SystemUIManager::instance()->WindowBlock(true);
 }
 
+std::optional<int> WINDOW_BuyItem::TakeUnansweredBuy() {
+    // A new login's inventory and balances are the server's own, and what the old connection owed is void.
+    std::erase_if(unansweredBuys_, [login = DB::Packet().cllsLoginAck.value()](const Unanswered& ask) {
+        return ask.login != login;
+    });
+    if (unansweredBuys_.empty()) return std::nullopt;
+    const int index = unansweredBuys_.front().index;
+    unansweredBuys_.pop_front();
+    return index;
+}
+
+void WINDOW_BuyItem::RecordLate(int index, int tierlevel, const BigInteger& addMoney,
+                                const BigInteger& totalPrice) {
+    Debug::LogFormat("The purchase of item {0} was answered late", index);
+    if (addMoney > 0) {
+        auto& balance = DB::Account().balance;
+        balance.set_value(balance.value() + addMoney);
+        EffectManager::instance()->StartIncreaseEffect(addMoney, balance.value(), INCREASETYPE::CHIP_TOPBAR);
+    }
+    PushInven(index, tierlevel, totalPrice);
+}
+
 void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) {
+    if (const std::optional<int> index = std::exchange(unansweredLesson_, std::nullopt)) {
+        if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
+            RecordLate(*index, ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), 0);
+        return;
+    }
     Answered();
     if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
         return ChipEffect(ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), 0);
@@ -185,6 +225,13 @@ void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) 
 
 void WINDOW_BuyItem::OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack) {
     using enum CLLSCharacterItemBuyAck::ResultType;
+    if (const std::optional<int> index = TakeUnansweredBuy()) {
+        if (ack->m_Result == SUCCESS)
+            RecordLate(*index, ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), ack->m_iTotalPrice);
+        if (ack->m_Result == RET_CHARACTER_ITEM_BUY_ERR_ALREADY_HAVE_ITEM)
+            RecordLate(*index, Utils::getMyTierIndex(), 0, 0);
+        return;
+    }
     Answered();
     EndPointer();
     if (ack->m_Result == SUCCESS) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "net/lobby/fwd.h"
 #include "platform/core/action_list.h"
 #include "platform/core/big_integer.h"
 #include "ui/window_base.h"
-
-class LoadingCircleShown;
 
 // Confirms and makes the purchase of one avatar item. In the item tutorial it cannot be left, and buys by
 // itself in the end.
@@ -41,8 +42,15 @@ private:
     void OnClickBuy();
     void OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack);
     void OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack);
+    // The circle while the lobby has the purchase. Without an answer in time the window lets go, as for a
+    // refusal; an answer that comes later still records what the server sold.
+    Routine AwaitAnswer(bool isLesson);
     // The lobby has answered: the circle goes, and the window's own block stays until it closes.
     void Answered();
+    // The oldest purchase that was given up on, which the next answer answers.
+    std::optional<int> TakeUnansweredBuy();
+    static void RecordLate(int index, int tierlevel, const BigInteger& addMoney,
+                           const BigInteger& totalPrice);
     void ChipEffect(int tierlevel, const BigInteger& addMoney, const BigInteger& totalPrice);
     static void PushInven(int index, int level, const BigInteger& gem);
 
@@ -54,5 +62,12 @@ private:
     RoutineHandle autoBuy_;
     bool isPointing_ = false;
     Action<> _endCallback;
-    Ref<LoadingCircleShown> waiting_;  // while the lobby has the purchase
+    RoutineHandle waiting_;  // while the lobby has the purchase
+
+    struct Unanswered {
+        int index = 0;
+        Ref<CLLSLoginAck> login;  // of the connection that owes the answer
+    };
+    std::deque<Unanswered> unansweredBuys_;
+    std::optional<int> unansweredLesson_;
 };

@@ -1,4 +1,5 @@
 #include "framework/utils/money.h"
+#include "model/game_config.h"
 #include "net/game/blackjack_play.h"
 #include "net/game/rooms.h"
 #include "platform/audio/played_sounds.h"
@@ -165,6 +166,43 @@ TEST_F(BlackjackBetsTour, ThreeHandsBySplittingOneDoubledSettleAsTheLedgerHasThe
     EXPECT_EQ(ShownBalance(), servers.Balance());
     // The player's seat shows the balance, raised once.
     EXPECT_EQ(Table()->gameUI->playerInfos.at(me).money, ShownBalance());
+}
+
+// A development server's chat command adds chips at the table as it does in a slot room: they reach the top
+// bar and the seat at once, and a double then takes its stake from them.
+TEST_F(BlackjackBetsTour, TheChatsTestCommandsChipsReachTheBalanceAtOnce) {
+    GameConfig::instance().useReporter = servers.casino().obeysTestCommands = true;
+    EnterBlackjackTable();
+    WaitForBetting();
+    const BigInteger before = servers.Balance();
+    Tap("WINDOW_Chat/Chat/Open");
+    Wait(0.3);
+    Tap("WINDOW_ChatWindow/BtnInsert");
+    Type("@money@1000000000");
+    PressKey(Key::Return);
+    Wait(1);
+    EXPECT_EQ(servers.Balance(), before + 1'000'000'000);
+    const BigInteger start = ShownBalance();
+    EXPECT_EQ(start, servers.Balance());
+    const int me = Table()->myPlayerIndex;
+    EXPECT_EQ(Table()->gameUI->playerInfos.at(me).money, start);
+    Tap("WINDOW_ChatWindow/Btn/Close");
+    Wait(0.5);
+
+    const BigInteger chip = BetChip(2);
+    TapSpot(me);
+    Wait(0.5);
+    // The player's 5 and 6 are doubled to 21 with a 10; the dealer stands on 17.
+    DealInOrder(Card(13), {Card(5), Card(6, 1)}, {Card(10, 2), Card(9, 3)}, Card(10, 3), Card(7, 2),
+                {Card(10, 1)});
+    Deal();
+    WaitForMyTurn();
+    Decide("Double");
+    WaitFor("the doubled card", [&] { return Table()->tableMgr->IsDoubleDown(me, 0); }, 30);
+    EXPECT_EQ(ShownBalance(), start - chip * 2);
+    WaitForTheEnd();
+    EXPECT_EQ(ShownBalance(), start + chip * 2);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BlackjackBetsTour, ABetOnAnotherPlayersSeatIsPlayedByThemAndPaidToThePlayer) {

@@ -8,6 +8,7 @@
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
+#include "hud/window_top_bar.h"
 #include "lobby/window_profile.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -19,6 +20,7 @@
 #include "net/game/account.h"
 #include "net/game/chat.h"
 #include "net/lobby/account.h"
+#include "net/records/common.h"
 #include "platform/core/clock.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/incidents.h"
@@ -167,6 +169,7 @@ Routine BlackJackScene::OnSceneLoadingAsync() {
         this, &BlackJackScene::Forward<::CLGSEmoticonBr, &BlackJackGameController::CLGSEmoticonBr>);
     DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BlackJackScene::CLLSOfferSpecialNt);
     DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BlackJackScene::ResetCardDeckBr);
+    DB::Packet().clgsUpdateUserInfoNt.onNotify.Add(this, &BlackJackScene::OnTestChips);
 
     for (const std::vector<std::string_view>& task : LoadedPacks()) {
         for (const std::string_view pack : task)
@@ -236,6 +239,7 @@ void BlackJackScene::OnSceneEnd() {
     game->RemovePacketEvent<::CLGSEmoticonBr>();
     DB::Account().balance.onNotify.Remove(this, &BlackJackScene::OnChangedBalance);
     DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BlackJackScene::ResetCardDeckBr);
+    DB::Packet().clgsUpdateUserInfoNt.onNotify.Remove(this, &BlackJackScene::OnTestChips);
     DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BlackJackScene::CLLSOfferSpecialNt);
     for (const std::string_view pack : kUnloaded) ContentPackManager::UnloadContentPack(std::string(pack));
     EndTableScene();
@@ -285,6 +289,17 @@ void BlackJackScene::CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> repl
         return;
     }
     if (controller) controller->CLGSServeDrinkBJRoomAck(std::move(reply));
+}
+
+// The chips of the chat's test command, which a development server adds between the table's own messages:
+// they join the balance at once, as in a slot room.
+void BlackJackScene::OnTestChips(Ref<CLGSUpdateUserInfoNt> notice) {
+    if (!notice || notice->m_usn != DB::Account().usn.value() ||
+        notice->m_sReasonType != Common::MONEY_UPDATE_TYPE_CHEAT_COMMAND)
+        return;
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + BigInteger::TryParse(notice->m_iAlterMoney).value_or(0));
+    if (const auto bar = WINDOW_TopBar::Find()) bar->UpdateChip(balance.value());
 }
 
 void BlackJackScene::OnChangedBalance(BigInteger value) {

@@ -67,6 +67,7 @@ private:
     void ResetCardDeckBr(Ref<CLGSResetCardDeckBr> message);
     void CLLSOfferSpecialNt(Ref<::CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger value);
+    void OnTestChips(Ref<CLGSUpdateUserInfoNt> notice);
     void OnEnterReply(Ref<EnterBJRoomAck> reply);
     void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice);
     void CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> reply);

@@ -41,9 +41,125 @@
 
 namespace {
 
+// Whether a point lies within an outline on the screen, and how far it is from the outline's edge.
+bool BlackjackInsideOutline(const std::vector<Vector2>& outline, Vector2 p) {
+    bool in = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+
+float BlackjackFromOutline(const std::vector<Vector2>& outline, Vector2 p) {
+    const auto toSegment = [](Vector2 at, Vector2 a, Vector2 b) {
+        const Vector2 ab = b - a, ap = at - a;
+        const float along = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+        const Vector2 off = ap - ab * along;
+        return std::sqrt(off.x * off.x + off.y * off.y);
+    };
+    float least = FLT_MAX;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        least = std::min(least, toSegment(p, outline[j], outline[i]));
+    return least;
+}
+
 class BlackjackTableTour : public BlackjackTour {
 protected:
     BlackjackTableTour() { LoginAs(Veteran()); }
+
+    // The cloth the table is dressed in; its picture is kPicture pixels, its dealer's edge on top.
+    static constexpr Vector2 kPicture{1800, 975};
+    static Handle<Node> ShownCloth() {
+        for (const std::string_view name : {"BG_Green", "BG_Red", "BG_Blue"})
+            if (const Handle<Node> each = Table()->node()->Get(name); each && each->activeInHierarchy())
+                return each;
+        ADD_FAILURE() << "no cloth";
+        return nullptr;
+    }
+
+    // Half the width of the cloth within its gold edge at a row of its picture: straight down its sides to
+    // row 210, then a quadratic curve (its control point at 1760, 930) to the middle of the player's edge at
+    // row 930.
+    static float ClothHalfWidthAt(float row) {
+        if (row <= 210) return 860.f;
+        const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - 210) / 720));
+        return 860 * (1 - t * t);
+    }
+
+    // The inside of the cloth's gold edge as the table's camera shows it: down the left from the dealer's
+    // side, round the player's and up the right.
+    static std::vector<Vector2> ClothEdgeOnScreen() {
+        const Handle<Node> felt = ShownCloth();
+        if (!felt) return {};
+        const Handle<Camera> camera = Table()->mainCamera;
+        const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
+        const auto onScreen = [&](Vector2 pixel) {
+            return camera
+                ->WorldToScreenPoint(felt->TransformPoint(
+                    {(pixel.x / kPicture.x - 0.5f) * size.x, (0.5f - pixel.y / kPicture.y) * size.y, 0}))
+                .xy();
+        };
+        std::vector<Vector2> edge;
+        for (float row = 40; row <= 930; row += 10)
+            edge.push_back(onScreen({900 - ClothHalfWidthAt(row), row}));
+        for (float row = 930; row >= 40; row -= 10)
+            edge.push_back(onScreen({900 + ClothHalfWidthAt(row), row}));
+        return edge;
+    }
+
+    // The corners of the shoe or the tray, "Shoe" or "Tray", as the table's camera shows them.
+    static std::vector<Vector2> BoxCornersOnScreen(std::string_view name) {
+        const Handle<Node> box = Table()->node()->Get(name);
+        const Vector2 half = box->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+        std::vector<Vector2> corners;
+        for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
+            corners.push_back(
+                Table()->mainCamera->WorldToScreenPoint(box->TransformPoint({corner.x, corner.y, 0})).xy());
+        return corners;
+    }
+
+    // The shoe and the tray lie whole on the cloth within its gold edge, below the top bar, and clear of the
+    // table's panels and of the last rounds shown, so that the player sees all of each.
+    static void ExpectTheBoxesInSight(std::string_view when) {
+        constexpr float kMargin = 8;
+        const std::vector<Vector2> edge = ClothEdgeOnScreen();
+        ASSERT_FALSE(edge.empty());
+        const Rect bar = HudOnScreen("WINDOW_UI/Strip");
+        std::vector<std::pair<std::string, Rect>> panels;
+        for (const std::string_view path :
+             {"WINDOW_GAMEUI/Btn_Another_P/Btn_Another", "WINDOW_GAMEUI/Bet_Limit_P/Bet_Limit/Plate",
+              "WINDOW_GAMEUI/Card-Count_P/Card-Count/Plate", "WINDOW_GAMEUI/LastCard_P/LastCard/Plate"})
+            if (IsShown(path)) panels.emplace_back(path, HudOnScreen(path));
+        for (int round = 1; round <= 5; ++round) {
+            const std::string pill =
+                Format("WINDOW_GAMEUI/History_Dealer_P/History_Dealer/BgValue{0}/Label/Pill", round);
+            if (IsShown(pill)) panels.emplace_back(pill, HudOnScreen(pill));
+            for (int seat = 1; seat <= 3; ++seat) {
+                const std::string path =
+                    Format("WINDOW_GAMEUI/.../Player{0}/History/Slot{1}/BgValue{1}", seat, round);
+                if (IsShown(path)) panels.emplace_back(path, HudOnScreen(path));
+            }
+        }
+        for (const std::string_view name : {"Shoe", "Tray"}) {
+            const std::vector<Vector2> corners = BoxCornersOnScreen(name);
+            Rect box{corners.front(), corners.front()};
+            for (const Vector2 corner : corners) {
+                box = box.Including(corner);
+                EXPECT_TRUE(BlackjackInsideOutline(edge, corner) &&
+                            BlackjackFromOutline(edge, corner) >= kMargin)
+                    << when << ": the " << name << "'s corner at " << corner.x << ", " << corner.y
+                    << " is not on the cloth within its gold edge";
+                EXPECT_LE(corner.y, bar.min.y - kMargin)
+                    << when << ": the " << name << "'s corner at " << corner.x << ", " << corner.y
+                    << " is under the top bar";
+            }
+            const Rect around{box.min - Vector2{kMargin, kMargin}, box.max + Vector2{kMargin, kMargin}};
+            for (const auto& [path, panel] : panels)
+                EXPECT_TRUE(around.Intersection(panel).isEmpty())
+                    << when << ": the " << name << " is under " << path;
+        }
+    }
 };
 
 TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
@@ -312,25 +428,6 @@ protected:
         Wait(0.5);
     }
 
-    // The cloth the table is dressed in; its picture is kPicture pixels, its dealer's edge on top.
-    static constexpr Vector2 kPicture{1800, 975};
-    static Handle<Node> ShownCloth() {
-        for (const std::string_view name : {"BG_Green", "BG_Red", "BG_Blue"})
-            if (const Handle<Node> each = Table()->node()->Get(name); each && each->activeInHierarchy())
-                return each;
-        ADD_FAILURE() << "no cloth";
-        return nullptr;
-    }
-
-    // Half the width of the cloth within its gold edge at a row of its picture: straight down its sides to
-    // row 210, then a quadratic curve (its control point at 1760, 930) to the middle of the player's edge at
-    // row 930.
-    static float ClothHalfWidthAt(float row) {
-        if (row <= 210) return 860.f;
-        const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - 210) / 720));
-        return 860 * (1 - t * t);
-    }
-
     // Every corner of every card of the seat lies on the cloth, within its gold edge.
     static void ExpectTheCardsOnTheCloth(int hole) {
         const Handle<Node> felt = ShownCloth();
@@ -363,54 +460,12 @@ protected:
     // gold edge, as far in from it.
     static void ExpectTheTotalsClearOfTheBoxesAndTheRim(int hole) {
         constexpr float kMargin = 8;
-        const Handle<Node> felt = ShownCloth();
-        if (!felt) return;
-        const Handle<Camera> camera = Table()->mainCamera;
-        const Vector2 size = felt->GetComponent<SpriteRenderer>()->size.value_or(Vector2{});
-        const auto onScreen = [&](Vector2 pixel) {
-            return camera
-                ->WorldToScreenPoint(felt->TransformPoint(
-                    {(pixel.x / kPicture.x - 0.5f) * size.x, (0.5f - pixel.y / kPicture.y) * size.y, 0}))
-                .xy();
-        };
-        // The gold edge, down the left from the dealer's side, round the player's and up the right.
-        std::vector<Vector2> edge;
-        for (float row = 40; row <= 930; row += 10)
-            edge.push_back(onScreen({900 - ClothHalfWidthAt(row), row}));
-        for (float row = 930; row >= 40; row -= 10)
-            edge.push_back(onScreen({900 + ClothHalfWidthAt(row), row}));
-        std::vector<std::pair<std::string_view, std::vector<Vector2>>> boxes;
-        for (const std::string_view name : {"shoe", "tray"}) {
-            const Handle<Node> boxNode = Table()->node()->Get(name);
-            const Vector2 half = boxNode->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
-            std::vector<Vector2>& box = boxes.emplace_back(name, std::vector<Vector2>{}).second;
-            for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
-                box.push_back(
-                    camera->WorldToScreenPoint(boxNode->TransformPoint({corner.x, corner.y, 0})).xy());
-        }
-        const auto toSegment = [](Vector2 p, Vector2 a, Vector2 b) {
-            const Vector2 ab = b - a, ap = p - a;
-            const float along =
-                std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
-            const Vector2 off = ap - ab * along;
-            return std::sqrt(off.x * off.x + off.y * off.y);
-        };
-        const auto inside = [](const std::vector<Vector2>& outline, Vector2 p) {
-            bool in = false;
-            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-                const Vector2 a = outline[i], b = outline[j];
-                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-                    in = !in;
-            }
-            return in;
-        };
-        // How far a point is from an outline's edge.
-        const auto fromEdge = [&](const std::vector<Vector2>& outline, Vector2 p) {
-            float least = FLT_MAX;
-            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
-                least = std::min(least, toSegment(p, outline[j], outline[i]));
-            return least;
-        };
+        const std::vector<Vector2> edge = ClothEdgeOnScreen();
+        if (edge.empty()) return;
+        const std::vector<std::pair<std::string_view, std::vector<Vector2>>> boxes{
+            {"shoe", BoxCornersOnScreen("Shoe")}, {"tray", BoxCornersOnScreen("Tray")}};
+        const auto inside = BlackjackInsideOutline;
+        const auto fromEdge = BlackjackFromOutline;
         int totals = 0;
         for (int hand = 0; hand < 4; ++hand) {
             const Rect total = TotalOnScreen(hole, hand);
@@ -908,6 +963,20 @@ TEST_F(BlackjackTableTour, TheDealersTotalNeverShowsAZero) {
         60);
     EXPECT_FALSE(shown.contains("0"));
     EXPECT_TRUE(shown.contains("17"));
+}
+
+// The shoe and the tray show whole while bets are laid, under the camera that looks straight down, as while
+// the hands are played, and again at the next betting with the last rounds shown.
+TEST_F(BlackjackTableTour, TheShoeAndTheTrayShowWholeWhileBettingAndPlaying) {
+    EnterAndBet();
+    ExpectTheBoxesInSight("while betting");
+    DealInOrder(Card(13), {Card(10), Card(6, 2)}, {Card(10, 2), Card(9, 3)}, Card(9, 1), Card(8, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForMyTurn();
+    ExpectTheBoxesInSight("while playing");
+    Decide("Stand");
+    WaitForBetting();
+    ExpectTheBoxesInSight("at the next betting");
 }
 
 // Every seat's cards and the dealer's are dealt from the middle of the shoe, and the cards collected land on

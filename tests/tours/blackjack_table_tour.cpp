@@ -119,6 +119,39 @@ protected:
         return corners;
     }
 
+    // How far in from the cloth's gold edge the nearest corner of the seat's chips lies on the screen, less
+    // than 0 when one lies beyond it.
+    static float ChipsInFromTheRim(int hole) {
+        const std::vector<Vector2> edge = ClothEdgeOnScreen();
+        float least = FLT_MAX;
+        for (const Handle<BlackJackChip>& chip : Table()->node()->GetComponentsInChildren<BlackJackChip>()) {
+            if (chip->holeIndex != hole || chip->Delete || !chip->node()->activeInHierarchy()) continue;
+            for (const Handle<SpriteRenderer>& sprite :
+                 chip->node()->GetComponentsInChildren<SpriteRenderer>()) {
+                const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+                for (const Vector2 corner :
+                     {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}}) {
+                    const Vector2 at =
+                        Table()
+                            ->mainCamera
+                            ->WorldToScreenPoint(sprite->node()->TransformPoint({corner.x, corner.y, 0}))
+                            .xy();
+                    const float in = BlackjackFromOutline(edge, at);
+                    least = std::min(least, BlackjackInsideOutline(edge, at) ? in : -in);
+                }
+            }
+        }
+        return least;
+    }
+
+    // The seat's chips, its doubles and wins beside its bets, keep well in from the cloth's gold edge, at the
+    // left-hand seat as at the right-hand one.
+    static void ExpectTheChipsWellOnTheCloth(int hole) {
+        constexpr float kChipsIn = 20;
+        EXPECT_GE(ChipsInFromTheRim(hole), kChipsIn)
+            << "hole " << hole << "'s chips by the cloth's gold edge";
+    }
+
     // The shoe and the tray lie whole on the cloth within its gold edge, below the top bar, and clear of the
     // table's panels and of the last rounds shown, so that the player sees all of each.
     static void ExpectTheBoxesInSight(std::string_view when) {
@@ -761,7 +794,7 @@ protected:
     }
 
     // The seat's eights, dealt, split; each hand doubles, and both keep on the cloth as they are played and
-    // off each other's ranks, the shoe, the tray and the rim at rest.
+    // off each other's ranks, the shoe, the tray and the rim at rest, their doubles' chips well in from it.
     void SplitEightsAndDoubleBoth(int seat, std::string_view side) {
         WaitForTurn(seat, 0, 2);
         Decide("Split");
@@ -774,12 +807,14 @@ protected:
         WaitFor("the second doubled card", [&] { return Table()->tableMgr->GetCardCount(seat, 1) == 3; }, 30);
         Wait(2);
         ExpectTheSeatsApart({seat});
+        ExpectTheChipsWellOnTheCloth(seat);
         Shot(Format("blackjack_{0}_split_doubled", side));
         WaitForState(eBlackJackState::Calculate, 60);
         Wait(1);
         ExpectTheSeatsApart({seat});
         ExpectTheSeatsHandsOffEachOthersRanks(seat);
         ExpectTheTotalsClearOfTheBoxesAndTheRim(seat);
+        ExpectTheChipsWellOnTheCloth(seat);
         Shot(Format("blackjack_{0}_split_doubled_at_rest", side));
     }
 
@@ -939,6 +974,7 @@ TEST_F(BlackjackSplitSeatsTour, TheLeftHandSeatsSplitHandsThatDoubleStayOnTheClo
         ExpectTheSeatsApart({kLeft});
         ExpectTheSeatsHandsOffEachOthersRanks(kLeft);
         ExpectTheTotalsClearOfTheBoxesAndTheRim(kLeft);
+        ExpectTheChipsWellOnTheCloth(kLeft);
         Shot(Format("blackjack_left_split_doubled_won_{0}", hand));
     }
 }

@@ -226,6 +226,10 @@ private:
     void EachDealerSlot(const std::function<void(int, BlackJackCard&, Vector3, Quaternion)>& move);
     std::vector<int> Ranks(int holeIndex, int cardSetIndex) const;
     Quaternion RestRotation(int holeIndex) const;
+    // Along the rest rotation's own x, the way a hand's double-down, blackjack and win stacks stand beside
+    // its bet: 1, or -1 at a seat where that way would lead them out toward the cloth's nearer side edge
+    // rather than in toward the middle, so that both outer seats' stacks open inward alike.
+    float SideOf(int holeIndex) const;
     // Someone other than `usn` sits at the hole. Chips of the player on such a hole keep clear of the seated
     // player's stack; on an empty hole they stand on the spot itself.
     bool IsSeatedByAnother(int holeIndex, int64_t usn) const;

@@ -187,23 +187,27 @@ void BlackJackTableManager::SplitChip(int holeIndex) {
     const int s = hole.currCardSetIndex;
     const Quaternion R = RestRotation(holeIndex);
     const auto along = [&R](float x) { return R * Vector3{x, 0, 0}; };
+    // A hand's double-down stack stands beside its bet, on the side its seat opens to.
+    const float side = SideOf(holeIndex);
+    const auto beside = [&](float hand, float step) { return along(hand + side * step); };
     std::vector<std::pair<int, Vector3>> pairs{{2 * s, GetOffset(holeIndex, s)}};
     if (g == 3 && s == 2) {
         PlayOff(holeIndex, 0, false);
         PlayOff(holeIndex, 1, false);
-        pairs.insert(pairs.end(),
-                     {{0, along(-0.9f)}, {1, along(-0.68f)}, {2, along(-0.3f)}, {3, along(-0.08f)}});
+        pairs.insert(
+            pairs.end(),
+            {{0, along(-0.9f)}, {1, beside(-0.9f, 0.22f)}, {2, along(-0.3f)}, {3, beside(-0.3f, 0.22f)}});
     } else if (g == 3 && s == 1) {
         PlayOff(holeIndex, 0, false);
         PlayOff(holeIndex, 2, false);
-        pairs.insert(pairs.end(), {{0, along(-0.9f)}, {1, along(-0.68f)}, {4, along(0.3f)}});
+        pairs.insert(pairs.end(), {{0, along(-0.9f)}, {1, beside(-0.9f, 0.22f)}, {4, along(0.3f)}});
     } else if (g == 3) {
         PlayOff(holeIndex, 1, false);
         PlayOff(holeIndex, 2, false);
         pairs.insert(pairs.end(), {{2, along(-0.3f)}, {4, along(0.3f)}});
     } else if (g == 2 && s == 1) {
         PlayOff(holeIndex, 0, false);
-        pairs.insert(pairs.end(), {{0, along(-0.8f)}, {1, along(-0.507f)}});
+        pairs.insert(pairs.end(), {{0, along(-0.8f)}, {1, beside(-0.8f, 0.293f)}});
     } else if (g == 2) {
         PlayOff(holeIndex, 1, false);
         pairs.push_back({2, along(0)});

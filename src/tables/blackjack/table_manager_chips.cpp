@@ -86,6 +86,12 @@ Quaternion BlackJackTableManager::RestRotation(int holeIndex) const {
     return off ? off->rotation() : Quaternion();
 }
 
+float BlackJackTableManager::SideOf(int holeIndex) const {
+    const Handle<Node> path = holeInfos.at(holeIndex).chipPath;
+    const Vector3 along = RestRotation(holeIndex) * Vector3{1, 0, 0};
+    return path && path->position().x * along.x > 0 ? -1.f : 1.f;
+}
+
 bool BlackJackTableManager::IsSeatedByAnother(int holeIndex, int64_t usn) const {
     if (!gameUI) return false;
     const int64_t seated = gameUI->playerInfos.at(holeIndex).USN;
@@ -149,7 +155,7 @@ void BlackJackTableManager::AddChip(int holeIndex, const BigInteger& money, int 
     float b = 0;
     if (isDouble || isBlackJack) b += kSideStep * a;
     if (isWin) b += IsDoubleDown(holeIndex, cardSetIndex) ? 2 * kSideStep * a : isDouble ? 0 : kSideStep * a;
-    const Vector3 w = R * Vector3{b, 0, 0};
+    const Vector3 w = R * Vector3{SideOf(holeIndex) * b, 0, 0};
     const int slot = chip->BetIndex;
     Vector3 offset;
     if (gameUI && IsSeatedByAnother(holeIndex, gameUI->playerInfos.at(myPlayerIndex).USN))
@@ -226,7 +232,8 @@ void BlackJackTableManager::AddChipPair(int holeIndex, const BigInteger& money, 
     const int group = isWin ? kInsuranceWinGroup : kInsuranceGroup;
     chip->GroupIndex = group;
     const auto [r1, r2] = RandomTurns();
-    const Vector3 w = isWin ? RestRotation(holeIndex) * Vector3{kSideStep, 0, 0} : Vector3{};
+    const Vector3 w =
+        isWin ? RestRotation(holeIndex) * Vector3{SideOf(holeIndex) * kSideStep, 0, 0} : Vector3{};
     auto& list = ListOf(holeIndex, group, betPlayerIndex);
     chip->Order = static_cast<int>(list.size());
     chip->chipKey = chipKey++;

@@ -48,13 +48,22 @@ void EventDataProcess(const WebReply& text) {
 // The lobby walks the list by place while its event pages open one after another, so a list asked for again
 // only brings the events there are up to date, each in its place: one whose days are all taken now stays, as
 // it does when its last day is taken in the window.
-void EventDataRefresh(const WebReply& text) {
-    const auto read = ReadEvents(text);
-    if (!read) return;
+void RefreshEvents(const std::vector<Ref<Web_Event_Data>>& read) {
     for (Ref<Web_Event_Data>& event : DB::Account().web_evnet_data) {
-        const auto fresh = std::ranges::find(*read, event->event_id, &Web_Event_Data::event_id);
-        if (fresh != read->end()) event = *fresh;
+        const auto fresh = std::ranges::find(read, event->event_id, &Web_Event_Data::event_id);
+        if (fresh != read.end()) event = *fresh;
     }
+}
+
+void EventDataRefresh(const WebReply& text) {
+    if (const auto read = ReadEvents(text)) RefreshEvents(*read);
+}
+
+// Whether the row of the event, if it is still listed, shows other progress than `before`.
+bool HasMovedOn(std::string_view eventId, const EventProgress& before) {
+    const auto& events = DB::Account().web_evnet_data;
+    const auto row = std::ranges::find(events, eventId, &Web_Event_Data::event_id);
+    return row == events.end() || EventProgress::Of(**row) != before;
 }
 
 }  // namespace
@@ -81,15 +90,23 @@ Routine RefreshEvent() {
                 &EventDataRefresh);
 }
 
-Routine RefreshEventUntilAnswered(int attempts) {
+EventProgress EventProgress::Of(const Web_Event_Data& event) {
+    return {event.state, event.visit, event.state2, event.visit2, event.is_vip};
+}
+
+Routine RefreshEventUntilSettled(std::string eventId, EventProgress before, int attempts) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         Answer<WebReply> text;
         co_yield Post("get_event.php",
                       Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value()}),
                       text.Receiver());
         if (!text.value()) continue;
-        EventDataRefresh(text.value());
-        co_return;
+        const auto read = ReadEvents(text.value());
+        // A refusal leaves the events as they are, and asking again would learn no more.
+        if (!read) co_return;
+        RefreshEvents(*read);
+        if (HasMovedOn(eventId, before)) co_return;
+        if (attempt + 1 < attempts) co_yield RealSeconds(kSettlingListPause);
     }
 }
 
@@ -121,10 +138,13 @@ void MakeFakeEvent2() {
 Routine Reflash() {
     const auto reply = New<CLLSRefrescashAck>();
     co_yield LobbyServerUtil::Send_Routine(New<CLLSRefrescashReq>(), reply);
-    if (!reply->answered() || reply->m_Result != CLLSRefrescashAck::ResultType::SUCCESS) co_return;
+    if (reply->answered()) TakeBalances(*reply);
+}
 
-    const BigInteger chips = BigInteger::Parse(reply->m_cash);
-    const BigInteger gems = BigInteger::Parse(reply->m_gem);
+void TakeBalances(const CLLSRefrescashAck& reply) {
+    if (reply.m_Result != CLLSRefrescashAck::ResultType::SUCCESS) return;
+    const BigInteger chips = BigInteger::Parse(reply.m_cash);
+    const BigInteger gems = BigInteger::Parse(reply.m_gem);
     DB::Account().balance.set_value(chips);
     DB::Account().gem.set_value(gems);
     if (const auto bar = WINDOW_TopBar::Find()) {

@@ -9,6 +9,9 @@
 #include "platform/core/json.h"
 #include "platform/core/routine.h"
 
+struct CLLSRefrescashAck;
+struct Web_Event_Data;
+
 // The client's side of the event service, and the choice of the seasonal package. Run the routines as jobs.
 namespace ProcEvent {
 
@@ -24,13 +27,24 @@ Routine PutEvent(std::string evt_id, std::string pid);
 // Asks for the list as GetEvent does and brings the events there are up to date in their places, adding and
 // dropping none; one that does not come, is refused or cannot be read leaves them as they are.
 Routine RefreshEvent();
-// The same, asked again while no answer comes, up to `attempts` times in all. A service that has been silent
-// carries out, as it comes back, what it was asked before, so that balances taken after this list was
-// answered include a day that an unanswered request paid late; balances taken while it is still silent may
-// not.
-Routine RefreshEventUntilAnswered(int attempts);
+// What of an event's row the service alone changes: the player's progress on its tracks.
+struct EventProgress {
+    int state = 0, visit = 0, state2 = 0, visit2 = 0;
+    bool is_vip = false;
+
+    static EventProgress Of(const Web_Event_Data& event);
+    bool operator==(const EventProgress&) const = default;
+};
+// The same, asked again while no answer comes, and a little later while the row of `eventId` still shows
+// `before`, up to `attempts` times in all. A service that has been silent carries out, as it comes back, what
+// it was asked before, but may answer a list asked after it first: a list that still shows the progress from
+// before the request may predate it. Balances taken after a list that shows it carried out include what it
+// paid; balances taken while the service is still silent may not.
+Routine RefreshEventUntilSettled(std::string eventId, EventProgress before, int attempts);
 // As often as the event pages ask for the list when they settle a request that went unanswered.
 inline constexpr int kSettlingListAttempts = 3;
+// Between a list that still shows the progress from before and the next ask.
+inline constexpr float kSettlingListPause = 2;
 
 // None when the request fails or is refused.
 using ItemList = std::optional<std::vector<std::string>>;
@@ -49,5 +63,7 @@ bool OpenPackagePopup(Action<> cb = nullptr);
 
 // Takes the chips and gems from the lobby server again.
 Routine Reflash();
+// What Reflash does with its answer, also with one that comes after it stopped waiting.
+void TakeBalances(const CLLSRefrescashAck& reply);
 
 }  // namespace ProcEvent

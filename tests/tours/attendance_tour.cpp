@@ -99,6 +99,20 @@ protected:
         Wait(2.5);
     }
 
+    // The service answers the event list asked for after the unanswered day first, from the progress before
+    // it, and only then pays the day, as its web threads may when it comes back.
+    void PayTheUnansweredDayAfterItsListIsAnswered(std::string_view page, int lists) {
+        const BigInteger before = servers.Balance();
+        WaitFor(
+            "the event list asked for after the day",
+            [&] { return servers.CountWeb("get_event.php") == lists + 1; }, 40);
+        const std::vector<standin::WebRequest> asked = servers.ReceivedWeb(page);
+        ASSERT_EQ(asked.size(), 1u);
+        servers.casino().Serve(asked.back());
+        ASSERT_GT(servers.Balance(), before);
+        Wait(ProcEvent::kSettlingListPause + 2.5);
+    }
+
     // The pass bought in its fifth phase owes four VIP days; one of them is taken.
     void TakeAVipDayOfAPassBoughtLate(int day) {
         LogInOn(February(12));
@@ -196,6 +210,22 @@ TEST_F(AttendanceTour, ADayPaidWhileItsListWentUnansweredIsShownTakenWithItsPriz
     PayTheUnansweredDayWhileItsListIsAwaited("attendance.php", lists);
     EXPECT_EQ(Promotion("attend_feb").step, 1);
     EXPECT_TRUE(IsShown(AttendancePath(kDays, "Day1/Complete")));
+    ExpectBalancesAsTheServers();
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "BtnClose")));
+}
+
+// The service comes back and answers the event list asked for after the unanswered day before it pays the
+// day: the list still shows the day due, so it is asked for again a little later, and the day shows taken.
+TEST_F(AttendanceTour, ADayPaidAfterItsListWasAnsweredIsShownTaken) {
+    LogInOn(February(3));
+    WaitUntilShown(Day(1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("attendance.php").Ignore();
+    Tap(Day(1));
+    PayTheUnansweredDayAfterItsListIsAnswered("attendance.php", lists);
+    EXPECT_EQ(Promotion("attend_feb").step, 1);
+    EXPECT_TRUE(IsShown(AttendancePath(kDays, "Day1/Complete")));
+    EXPECT_FALSE(IsShown(AttendancePath(kDays, "Day1/Focus")));
     ExpectBalancesAsTheServers();
     EXPECT_TRUE(IsShown(AttendancePath(kDays, "BtnClose")));
 }
@@ -478,9 +508,10 @@ TEST_F(AttendanceTour, APassWhosePaymentTimedOutIsOpenedAtTheNextStart) {
     EXPECT_EQ(servers.CountWeb("event_purchase.php"), 1);
 }
 
-// The service pays a day after the game has stopped waiting for it and after the event list asked for then
-// was answered, so that the pass still offers it. Reopened, the pass gets nothing for that day, and then
-// shows it taken and the balances with its prize, and can be closed.
+// The service pays a day after the game has stopped waiting for it and after the event list, asked for then
+// and a few times after while it showed the day due, was answered, so that the pass still offers it.
+// Reopened, the pass gets nothing for that day, and then shows it taken and the balances with its prize, and
+// can be closed.
 TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTakenWhenItGetsNothing) {
     LogInOn(February(10));
     WaitUntilShown(PassDay("Free", 1));
@@ -489,7 +520,8 @@ TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTakenWhenItGets
     servers.NextWeb("vip_attendance.php").Ignore();
     Tap(PassDay("Free", 1));
     WaitFor(
-        "the event list asked for again", [&] { return servers.CountWeb("get_event.php") == lists + 1; }, 40);
+        "the event list asked for again",
+        [&] { return servers.CountWeb("get_event.php") == lists + ProcEvent::kSettlingListAttempts; }, 45);
     Wait(2);
     EXPECT_EQ(Promotion("pass_feb").step, 0);
     const std::vector<standin::WebRequest> asked = servers.ReceivedWeb("vip_attendance.php");
@@ -526,6 +558,20 @@ TEST_F(AttendanceTour, APassDayPaidWhileItsListWentUnansweredIsShownTakenWithIts
     EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
     ExpectBalancesAsTheServers();
     EXPECT_TRUE(IsShown(AttendancePath(kPass, "BtnClose")));
+}
+
+// The same for a pass day: the list answered before the day's payment is asked for again a little later.
+TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTaken) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("vip_attendance.php").Ignore();
+    Tap(PassDay("Free", 1));
+    PayTheUnansweredDayAfterItsListIsAnswered("vip_attendance.php", lists);
+    EXPECT_EQ(Promotion("pass_feb").step, 1);
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
+    EXPECT_FALSE(IsShown(AttendancePath(kPass, "Free/Day1/Focus")));
+    ExpectBalancesAsTheServers();
 }
 
 // A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.

@@ -161,11 +161,14 @@ Routine WINDOW_Attendance::Attendance() {
 // An unanswered day may still have been taken and paid after the game stopped waiting: the event's progress
 // and then the balances are asked for again, the balances after the progress so that a day the progress
 // shows taken is in them, and the open window is laid out from them. The progress is asked for again while
-// none comes: balances taken while the service is still silent can come before the day it pays on its return.
+// none comes, and a little later while it is as it was before the day: a service coming back may answer it
+// before it pays the day, and balances taken then would miss the prize.
 // The collect lock stays as it is, so a day is not asked for again before the window is reopened; a collect
 // asked for after a reopening is settled by its own answer.
 Routine WINDOW_Attendance::Resettle() {
-    co_yield ProcEvent::RefreshEventUntilAnswered(ProcEvent::kSettlingListAttempts);
+    if (const Ref<Web_Event_Data> asked = EventRow::Find(eventId_, evt_index))
+        co_yield ProcEvent::RefreshEventUntilSettled(eventId_, ProcEvent::EventProgress::Of(*asked),
+                                                     ProcEvent::kSettlingListAttempts);
     co_yield ProcEvent::Reflash();
     if (!CheckOpen() || is_asking) co_return;
     Apply();

@@ -349,11 +349,14 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
 // VIP track opened, and a day answered with nothing to take may have been paid so: the event's progress and
 // then the balances are asked for again, the balances after the progress so that a day the progress shows
 // taken is in them, and the open window is laid out from them as on opening. The progress is asked for again
-// while none comes: balances taken while the service is still silent can come before the day it pays on its
-// return. The collect lock stays as it is, so no day is asked for again before the window is reopened; a
-// collect asked for after a reopening is settled by its own answer.
+// while none comes, and a little later while it is as it was before the request: a service coming back may
+// answer it before it carries the request out, and balances taken then would miss what that paid. The
+// collect lock stays as it is, so no day is asked for again before the window is reopened; a collect asked
+// for after a reopening is settled by its own answer.
 Routine WINDOW_AttendancePass::Resettle() {
-    co_yield ProcEvent::RefreshEventUntilAnswered(ProcEvent::kSettlingListAttempts);
+    if (const Ref<Web_Event_Data> asked = EventRow::Find(eventId_, evt_index))
+        co_yield ProcEvent::RefreshEventUntilSettled(eventId_, ProcEvent::EventProgress::Of(*asked),
+                                                     ProcEvent::kSettlingListAttempts);
     co_yield ProcEvent::Reflash();
     if (!CheckOpen() || out_other_window || is_asking) co_return;
     const Ref<Web_Event_Data> event = Event();

@@ -574,6 +574,24 @@ TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTaken) {
     ExpectBalancesAsTheServers();
 }
 
+// The balances asked for after the pass day's list are answered only after the game stopped waiting: their
+// late answer still brings the day's prize to the top bar.
+TEST_F(AttendanceTour, BalancesAnsweredLateAfterAnUnansweredPassDayReachTheTopBar) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("vip_attendance.php").Ignore();
+    servers.NextWeb("get_event.php").Ignore();
+    servers.Next<CLLSRefrescashReq>().Delay(35);
+    Tap(PassDay("Free", 1));
+    PayTheUnansweredDayWhileItsListIsAwaited("vip_attendance.php", lists);
+    EXPECT_NE(DB::Account().balance.value(), servers.Balance());
+    Wait(35);
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
+    ExpectBalancesAsTheServers();
+    EXPECT_EQ(servers.Count<CLLSRefrescashReq>(), 1);
+}
+
 // A day whose progress cannot be read is refused whole: the pass keeps its counters and credits nothing.
 TEST_F(AttendanceTour, APassDayThatCannotBeReadChangesNothing) {
     LogInOn(February(10));

@@ -94,19 +94,24 @@ EventProgress EventProgress::Of(const Web_Event_Data& event) {
     return {event.state, event.visit, event.state2, event.visit2, event.is_vip};
 }
 
-Routine RefreshEventUntilSettled(std::string eventId, EventProgress before, int attempts) {
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+Routine RefreshEventUntilSettled(std::string eventId, EventProgress before) {
+    int answered = 0;
+    int unanswered = 0;
+    while (answered < kSettlingListAttempts && unanswered < kSilentListAsks) {
         Answer<WebReply> text;
         co_yield Post("get_event.php",
                       Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value()}),
                       text.Receiver());
-        if (!text.value()) continue;
+        if (!text.value()) {
+            ++unanswered;
+            continue;
+        }
         const auto read = ReadEvents(text.value());
         // A refusal leaves the events as they are, and asking again would learn no more.
         if (!read) co_return;
         RefreshEvents(*read);
         if (HasMovedOn(eventId, before)) co_return;
-        if (attempt + 1 < attempts) co_yield RealSeconds(kSettlingListPause);
+        if (++answered < kSettlingListAttempts) co_yield RealSeconds(kSettlingListPause);
     }
 }
 

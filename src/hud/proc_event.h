@@ -36,15 +36,17 @@ struct EventProgress {
     bool operator==(const EventProgress&) const = default;
 };
 // The same, asked again while no answer comes, and a little later while the row of `eventId` still shows
-// `before`, up to `attempts` times in all. A service that has been silent carries out, as it comes back, what
-// it was asked before, but may answer a list asked after it first: a list that still shows the progress from
-// before the request may predate it. Balances taken after a list that shows it carried out include what it
-// paid; balances taken while the service is still silent may not.
-Routine RefreshEventUntilSettled(std::string eventId, EventProgress before, int attempts);
-// As often as the event pages ask for the list when they settle a request that went unanswered.
+// `before`. A service that has been silent carries out, as it comes back, what it was asked before, but may
+// answer a list asked after it first: a list that still shows the progress from before the request may
+// predate it. Balances taken after a list that shows it carried out include what it paid; balances taken
+// while the service is still silent, or answered as it comes back, may not.
+Routine RefreshEventUntilSettled(std::string eventId, EventProgress before);
+// How many lists that still show the progress from before are taken as the truth, the last of them.
 inline constexpr int kSettlingListAttempts = 3;
-// Between a list that still shows the progress from before and the next ask.
+// Between one of those lists and the next ask.
 inline constexpr float kSettlingListPause = 2;
+// How many asks may go unanswered, half a minute each, before the service is taken to be away for good.
+inline constexpr int kSilentListAsks = 10;
 
 // None when the request fails or is refused.
 using ItemList = std::optional<std::vector<std::string>>;

@@ -105,7 +105,7 @@ protected:
         const BigInteger before = servers.Balance();
         WaitFor(
             "the event list asked for after the day",
-            [&] { return servers.CountWeb("get_event.php") == lists + 1; }, 40);
+            [&] { return servers.CountWeb("get_event.php") == lists + 1; }, 160);
         const std::vector<standin::WebRequest> asked = servers.ReceivedWeb(page);
         ASSERT_EQ(asked.size(), 1u);
         servers.casino().Serve(asked.back());
@@ -571,6 +571,22 @@ TEST_F(AttendanceTour, APassDayPaidAfterItsListWasAnsweredIsShownTaken) {
     EXPECT_EQ(Promotion("pass_feb").step, 1);
     EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
     EXPECT_FALSE(IsShown(AttendancePath(kPass, "Free/Day1/Focus")));
+    ExpectBalancesAsTheServers();
+}
+
+// The service stays silent for longer than a few asks of the list and pays the day as it comes back, after
+// answering the list then asked for: the list is asked for again until the day shows taken, and its prize
+// reaches the top bar.
+TEST_F(AttendanceTour, APassDayPaidAfterALongSilenceIsShownTakenWithItsPrize) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("vip_attendance.php").Ignore();
+    for (int ask = 0; ask < 4; ++ask) servers.NextWeb("get_event.php").Ignore();
+    Tap(PassDay("Free", 1));
+    PayTheUnansweredDayAfterItsListIsAnswered("vip_attendance.php", lists + 4);
+    EXPECT_EQ(Promotion("pass_feb").step, 1);
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
     ExpectBalancesAsTheServers();
 }
 

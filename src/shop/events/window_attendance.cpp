@@ -167,8 +167,7 @@ Routine WINDOW_Attendance::Attendance() {
 // asked for after a reopening is settled by its own answer.
 Routine WINDOW_Attendance::Resettle() {
     if (const Ref<Web_Event_Data> asked = EventRow::Find(eventId_, evt_index))
-        co_yield ProcEvent::RefreshEventUntilSettled(eventId_, ProcEvent::EventProgress::Of(*asked),
-                                                     ProcEvent::kSettlingListAttempts);
+        co_yield ProcEvent::RefreshEventUntilSettled(eventId_, ProcEvent::EventProgress::Of(*asked));
     co_yield ProcEvent::Reflash();
     if (!CheckOpen() || is_asking) co_return;
     Apply();

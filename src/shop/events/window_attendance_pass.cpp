@@ -355,8 +355,7 @@ Routine WINDOW_AttendancePass::GetEventPurchase() {
 // for after a reopening is settled by its own answer.
 Routine WINDOW_AttendancePass::Resettle() {
     if (const Ref<Web_Event_Data> asked = EventRow::Find(eventId_, evt_index))
-        co_yield ProcEvent::RefreshEventUntilSettled(eventId_, ProcEvent::EventProgress::Of(*asked),
-                                                     ProcEvent::kSettlingListAttempts);
+        co_yield ProcEvent::RefreshEventUntilSettled(eventId_, ProcEvent::EventProgress::Of(*asked));
     co_yield ProcEvent::Reflash();
     if (!CheckOpen() || out_other_window || is_asking) co_return;
     const Ref<Web_Event_Data> event = Event();

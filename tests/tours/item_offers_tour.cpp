@@ -413,6 +413,22 @@ TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {
     EnterCloset();
 }
 
+// So does a level item's: the late answer still gives the item, its chips and its tier.
+TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded) {
+    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
+    LoginAs(Learner(3));
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    Tap(kPointedAt);
+    Wait(ServerConnection::TIMEOUT_RECV_SEC - 2);
+    EXPECT_TRUE(IsShown("LoadingCircle"));
+    WaitUntilGone("WINDOW_BuyItem", 5);
+    EXPECT_FALSE(IsShown("LoadingCircle"));
+    Wait(10);
+    EXPECT_EQ(Stages().levelItem, 3);
+    ExpectAccountsAgree();
+}
+
 // A level item that falls due with a spin's level-up is offered over the room once the level-up has gone. The
 // back key neither declines it nor takes it, at either step: each goes on by itself when left alone, and then
 // the reels are the player's again.

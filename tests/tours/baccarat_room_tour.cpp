@@ -8,6 +8,7 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
+#include "model/game_config.h"
 #include "model/tables/room_records.h"
 #include "net/game/baccarat.h"
 #include "net/game/rooms.h"
@@ -143,6 +144,34 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     Shot("baccarat_payout");
     WaitForState(1, GameState::Betting, 60);
     EXPECT_EQ(ShownBalance(), start + chip);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// A development server's chat command adds chips at the table as it does in a slot room: they reach the top
+// bar at once, and the next round's bet and payout are taken from them and paid onto them.
+TEST_F(BaccaratRoomTour, TheChatsTestCommandsChipsReachTheBalanceAtOnce) {
+    GameConfig::instance().useReporter = servers.casino().obeysTestCommands = true;
+    EnterBaccaratRoom();
+    WaitForBetting();
+    const BigInteger before = servers.Balance();
+    Tap("WINDOW_Chat/Chat/Open");
+    Wait(0.3);
+    Tap("WINDOW_ChatWindow/BtnInsert");
+    Type("@money@1000000000");
+    PressKey(Key::Return);
+    Wait(1);
+    EXPECT_EQ(servers.Balance(), before + 1'000'000'000);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    Tap("WINDOW_ChatWindow/Btn/Close");
+    Wait(0.5);
+    PickChip(1);
+    const BigInteger chip = Manager()->bet5Chips->SelectedMoney;
+    const BigInteger start = ShownBalance();
+    TapArea("PlayerBet");
+    Wait(1);
+    EXPECT_EQ(ShownBalance(), start - chip);
+    WaitForState(1, GameState::CardDealing, 60);
+    WaitForState(1, GameState::Betting, 90);
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

@@ -25,6 +25,7 @@
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/common/level_up_away.h"
 #include "tables/common/scene_end.h"
+#include "tables/common/test_chips.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -103,6 +104,7 @@ Routine BaccaratScene::OnSceneLoadingAsync() {
     DB::Packet().cllsOfferSpecialNt.onNotify.Add(this, &BaccaratScene::OnOfferSpecialNt);
     DB::Account().balance.onNotify.Add(this, &BaccaratScene::OnChangedBalance);
     DB::Packet().clgsResetCardDeckBr.onNotify.Add(this, &BaccaratScene::ResetCardDeckBr);
+    DB::Packet().clgsUpdateUserInfoNt.onNotify.Add(this, &BaccaratScene::OnTestChips);
     SoundController::instance()->PreLoadAudioClipPoolByScene2(
         "resources/sound/common", {"E_Casino_Com_Keyboard", "E_Casino_Com_Uibutton", "E_Casino_Com_Popup",
                                    "E_Casino_Com_leveluppopup"});
@@ -156,6 +158,7 @@ void BaccaratScene::OnSceneEnd() {
     CharacterRenderer::instance()->DestroyCTRInfoAll();
     DB::Account().balance.onNotify.Remove(this, &BaccaratScene::OnChangedBalance);
     DB::Packet().clgsResetCardDeckBr.onNotify.Remove(this, &BaccaratScene::ResetCardDeckBr);
+    DB::Packet().clgsUpdateUserInfoNt.onNotify.Remove(this, &BaccaratScene::OnTestChips);
     DB::Packet().cllsOfferSpecialNt.onNotify.Remove(this, &BaccaratScene::OnOfferSpecialNt);
     MainScene::instance()->onEscape.Remove(this, &BaccaratScene::OnEscape);
     // What is left of this room would be played on the next one; what a reply for the next has held is the
@@ -209,6 +212,10 @@ void BaccaratScene::OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice) {
 
 void BaccaratScene::OnChangedBalance(BigInteger balance) {
     if (btMgr) btMgr->UpdateBalance(balance);
+}
+
+void BaccaratScene::OnTestChips(Ref<CLGSUpdateUserInfoNt> notice) {
+    if (notice) TestChips::Take(*notice);
 }
 
 void BaccaratScene::OnEscape() {

@@ -8,6 +8,7 @@
 #include "tables/common/temp_packet.h"
 
 class BaccaratTableManager;
+struct CLGSUpdateUserInfoNt;
 struct CLLSOfferSpecialNt;
 struct EnterBaccaratRoomAck;
 struct LeaveGameRoomAck;
@@ -48,6 +49,7 @@ private:
     void UserLevelUpBr(Ref<CLGSUserLevelUpNt> notice);
     void OnOfferSpecialNt(Ref<CLLSOfferSpecialNt> notice);
     void OnChangedBalance(BigInteger balance);
+    void OnTestChips(Ref<CLGSUpdateUserInfoNt> notice);
     void OnEnterReply(Ref<EnterBaccaratRoomAck> reply);
     void OnEscape();
     // The player chose another picture for others to see.

@@ -8,7 +8,6 @@
 #include "framework/log/debug.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/utils/texts.h"
-#include "hud/window_top_bar.h"
 #include "lobby/window_profile.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -20,7 +19,6 @@
 #include "net/game/account.h"
 #include "net/game/chat.h"
 #include "net/lobby/account.h"
-#include "net/records/common.h"
 #include "platform/core/clock.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/incidents.h"
@@ -36,6 +34,7 @@
 #include "tables/blackjack/window_game_ui.h"
 #include "tables/common/level_up_away.h"
 #include "tables/common/scene_end.h"
+#include "tables/common/test_chips.h"
 #include "ui/gui_controller.h"
 #include "ui/parameter.h"
 
@@ -291,15 +290,8 @@ void BlackJackScene::CLGSServeDrinkBJRoomAck(Ref<::CLGSServeDrinkBJRoomAck> repl
     if (controller) controller->CLGSServeDrinkBJRoomAck(std::move(reply));
 }
 
-// The chips of the chat's test command, which a development server adds between the table's own messages:
-// they join the balance at once, as in a slot room.
 void BlackJackScene::OnTestChips(Ref<CLGSUpdateUserInfoNt> notice) {
-    if (!notice || notice->m_usn != DB::Account().usn.value() ||
-        notice->m_sReasonType != Common::MONEY_UPDATE_TYPE_CHEAT_COMMAND)
-        return;
-    auto& balance = DB::Account().balance;
-    balance.set_value(balance.value() + BigInteger::TryParse(notice->m_iAlterMoney).value_or(0));
-    if (const auto bar = WINDOW_TopBar::Find()) bar->UpdateChip(balance.value());
+    if (notice) TestChips::Take(*notice);
 }
 
 void BlackJackScene::OnChangedBalance(BigInteger value) {

@@ -1,5 +1,6 @@
 #include "framework/utils/time_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/utils/texts.h"
@@ -66,8 +67,9 @@ std::string ToStringTime(int64_t seconds) {
     return span.minutes() > 0 ? Format("{0}m", span.minutes()) : "1m";
 }
 
+// A mail whose time ran out while its list was open has no time left, rather than a time below zero.
 std::string ToStringSpareTime(int seconds) {
-    const TimeSpan span = SpanOf(seconds);
+    const TimeSpan span = SpanOf(std::max(seconds, 0));
     if (span.days() > 0) return Format(GetTableText("INBOX_SPARETIME_DAYS"), span.days());
     if (span.hours() > 0) return Format(GetTableText("INBOX_SPARETIME_HOURS"), span.hours());
     if (span.minutes() > 0) return Format(GetTableText("INBOX_SPARETIME_MINS"), span.minutes());

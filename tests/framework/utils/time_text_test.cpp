@@ -37,8 +37,9 @@ TEST(TimeText, DurationsInEveryForm) {
 
 TEST(TimeText, SpareTimeNamesItsLargestUnit) {
     LoadRealTables();
-    const std::pair<int, const char*> cases[] = {
-        {59, "59s left"}, {120, "2m left"}, {7199, "1h left"}, {86'400, "1d left"}};
+    const std::pair<int, const char*> cases[] = {{59, "59s left"},    {120, "2m left"}, {7199, "1h left"},
+                                                 {86'400, "1d left"}, {0, "0s left"},   {-20, "0s left"},
+                                                 {-90'000, "0s left"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ToStringSpareTime(seconds), text);
 }
 

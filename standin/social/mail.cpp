@@ -45,10 +45,11 @@ const MailItemRow* RowOf(Casino& casino, int item) {
     return casino.tables.Find<MailItemRow>([&](const MailItemRow& row) { return row.itemIndex == item; });
 }
 
+// A mail whose time is up is gone, though a list given before then still shows it.
 Mail* FindMail(Account& account, int32_t index) {
     auto& mails = account.State<Mailbox>().mails;
     const auto found = std::ranges::find(mails, index, &Mail::index);
-    return found == mails.end() ? nullptr : &*found;
+    return found == mails.end() || found->expiresAt <= account.casino.now() ? nullptr : &*found;
 }
 
 void Season(const AccountSeasoned& event) {

@@ -327,6 +327,41 @@ TEST_F(InboxTour, RefusalsAndSilenceChangeNothingAndLeaveTheWindowsClosable) {
     WaitUntilGone(kInboxList);
 }
 
+// A mail that runs out while it is open keeps what it held: its time left reads zero, and receiving it or
+// returning its items is refused.
+TEST_F(InboxTour, AMailThatRanOutWhileOpenPaysNothing) {
+    LoginAs(WithItemsToReturn());
+    for (Mail& mail : servers.player().State<Mailbox>().mails) mail.expiresAt = servers.casino().now() + 5;
+    OpenInbox();
+    Open(2);
+    Wait(6);
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+    // Its row is drawn again as the mail closes.
+    EXPECT_EQ(TextOf(InboxRow(2) + "/Label_Date"), "0s left");
+    const std::array<int32_t, 5> items = Listed(2)->m_arrItemList;
+
+    Open(2);
+    Tap(kReceive);
+    WaitFor("the refusal", [&] { return BoxText().starts_with("Your mail could not"); });
+    Ok();
+    EXPECT_EQ(Listed(2)->m_arrItemList, items);
+    ExpectLedger();
+    Tap(kMailClose);
+    WaitUntilGone(kMail);
+
+    const BigInteger comps = servers.Balance(Currency::Comps);
+    Open(3);
+    const std::array<int32_t, 5> returned = Listed(3)->m_arrItemList;
+    Tap(kReceive);
+    WaitFor("the refusal", [&] { return !BoxText().empty(); });
+    EXPECT_FALSE(BoxText().starts_with("Returned for"));
+    Ok();
+    EXPECT_EQ(Listed(3)->m_arrItemList, returned);
+    EXPECT_EQ(servers.Balance(Currency::Comps), comps);
+    ExpectLedger();
+}
+
 // A slow lobby pays a gift after the mail gave up waiting. While the mail window is open the gift is the
 // mail's, once, and its slot empties; once the window has closed, the balances alone learn of it.
 TEST_F(InboxTour, AGiftPaidAfterTheWaitGaveUpIsCreditedOnce) {

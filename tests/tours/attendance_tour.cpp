@@ -155,11 +155,24 @@ TEST_F(AttendanceTour, EachDayIsTakenOnceInItsPhaseUntilTheEventEnds) {
     EXPECT_EQ(servers.Balance() - before, BigInteger(16'000'000));
     EXPECT_EQ(servers.Count<CLLSRefreshExpBoostReq>(), 1);  // the fifth day's boost
     EXPECT_GT(DB::Packet().cllsLoginAck.value()->m_iBoostExp, 0);
-    EXPECT_EQ(TextOf(AttendancePath(kDays, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
+    EXPECT_EQ(TextOf(AttendancePath(kDays, "Until_Label/Reset_Label")),
+              "That was the last day of the event. Well played!");
     EXPECT_EQ(Promotion("attend_feb").step, 7);
 
     Calendar::Pin(February(8, 0));
     WaitUntilGone(kDays, 3);
+}
+
+// A player who comes only on the event's last day takes its first day then, and the window says no more than
+// that the event's days are over: the six others were never taken.
+TEST_F(AttendanceTour, ADayTakenOnTheLastDayEndsTheEventWithoutClaimingTheOthers) {
+    LogInOn(February(7));
+    WaitUntilShown(Day(1));
+    Take(Day(1));
+    EXPECT_EQ(Promotion("attend_feb").step, 1);
+    EXPECT_EQ(TextOf(AttendancePath(kDays, "Until_Label/Reset_Label")),
+              "That was the last day of the event. Well played!");
+    EXPECT_FALSE(IsShown(AttendancePath(kDays, "Day2/Complete")));
 }
 
 TEST_F(AttendanceTour, AFailedCollectLeavesTheDayLockedButTheWindowClosable) {
@@ -378,7 +391,8 @@ TEST_F(AttendanceTour, ThePassRunsThroughItsWeek) {
         paid += entry.reason.starts_with("attendance");
     EXPECT_EQ(paid, 7);
     EXPECT_GT(servers.Balance() - chips, BigInteger(6'000'000));
-    EXPECT_EQ(TextOf(AttendancePath(kPass, "Until_Label/Reset_Label")), "All seven days taken. Well played!");
+    EXPECT_EQ(TextOf(AttendancePath(kPass, "Until_Label/Reset_Label")),
+              "That was the last day of the event. Well played!");
 
     Calendar::Pin(February(15));
     WaitUntilGone(kPass, 3);

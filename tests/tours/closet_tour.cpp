@@ -8,6 +8,7 @@
 #include "avatar/closet/window_closet.h"
 #include "flow/access/game_access_control.h"
 #include "framework/utc_timer.h"
+#include "framework/utils/avatar_items.h"
 #include "hud/window_top_bar.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
@@ -17,6 +18,7 @@
 #include "model/db/window.h"
 #include "model/slot_tournament_info.h"
 #include "model/vipshop_iteminfo.h"
+#include "net/connections/server_connection.h"
 #include "net/lobby/avatar.h"
 #include "net/lobby/quests.h"
 #include "net/lobby/store.h"
@@ -304,6 +306,29 @@ TEST_F(MallTour, RefusalsCostNothingAndLeaveTheMallUsable) {
     EXPECT_EQ(Worn().m_nHair, ServersAvatar().hair);
     EXPECT_EQ(WINDOW_Closet::_equipItem[0], ServersAvatar().hair);
     EXPECT_TRUE(CanTap(InShopRow(1, "Preview")));
+}
+
+// A purchase given up on is answered only after the player has left the mall and come back to it, while the
+// buy window offers another colour: the answer records the item that was sold, and the window on show stays.
+TEST_F(MallTour, APurchaseAnsweredAfterTheMallWasLeftIsRecordedAsTheItemSold) {
+    EnterMall(Shopper({}, 2).WithGems(100));
+    servers.Next<Purchase>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 50);
+    AskForSpikes();
+    Tap(kConfirm);
+    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    Tap("WINDOW_Closet/BtnCloset");
+    WaitForScene(SCENE_NAME::CharacterScene);
+    Tap("WINDOW_Closet/BtnVIP");
+    WaitForScene(SCENE_NAME::VipMallScene);
+    Tap(InShopRow(1, "Variation/3"));
+    Tap(InShopRow(1, "BtnGet"));
+    WaitFor("the late answer", [&] { return ServersAvatar().Owns(kSpikes + 1); }, kLoadingLimit);
+    Wait(2);
+    EXPECT_TRUE(Utils::OwnsItem(kSpikes + 1));
+    EXPECT_FALSE(Utils::OwnsItem(kSpikes + 2));
+    EXPECT_TRUE(IsShown(kConfirm));
+    ExpectAccountsAgree();
+    EXPECT_EQ(DB::Account().gem.value(), 92);
 }
 
 TEST_F(MallTour, RowsShowWhatIsOwnedAndAffordable) {

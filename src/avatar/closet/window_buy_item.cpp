@@ -1,5 +1,7 @@
 #include "avatar/closet/window_buy_item.h"
 
+#include <deque>
+
 #include "avatar/character_renderer.h"
 #include "avatar/closet/item_offer.h"
 #include "flow/access/game_access_control.h"
@@ -23,6 +25,7 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "net/records/mission_codes.h"
+#include "platform/core/immortal.h"
 #include "platform/widgets/ux_label.h"
 #include "ui/button.h"
 #include "ui/effects/effect_manager.h"
@@ -43,6 +46,43 @@ bool IsTutorial() {
 
 BigInteger AmountOf(const std::string& text) {
     return text.empty() ? 0 : BigInteger::Parse(text);
+}
+
+// A purchase whose answer no window waits for any more.
+struct OwedItemAnswer {
+    int index = 0;
+    Ref<CLLSLoginAck> login;  // of the connection that owes the answer
+};
+
+// Kept apart from the window, which goes with its scene while the lobby may still answer.
+struct OwedItemAnswers {
+    std::deque<OwedItemAnswer> buys;
+    std::optional<OwedItemAnswer> lesson;
+};
+
+OwedItemAnswers& OwedItems() {
+    return Immortal<OwedItemAnswers>();
+}
+
+// A new login's inventory and balances are the server's own, and what the old connection owed is void.
+bool IsOfThisLogin(const OwedItemAnswer& owed) {
+    return owed.login == DB::Packet().cllsLoginAck.value();
+}
+
+// The oldest purchase given up on, which the next answer answers.
+std::optional<int> TakeOwedBuy() {
+    std::deque<OwedItemAnswer>& buys = OwedItems().buys;
+    std::erase_if(buys, [](const OwedItemAnswer& owed) { return !IsOfThisLogin(owed); });
+    if (buys.empty()) return std::nullopt;
+    const int index = buys.front().index;
+    buys.pop_front();
+    return index;
+}
+
+std::optional<int> TakeOwedLesson() {
+    const std::optional<OwedItemAnswer> owed = std::exchange(OwedItems().lesson, std::nullopt);
+    if (!owed || !IsOfThisLogin(*owed)) return std::nullopt;
+    return owed->index;
 }
 
 }  // namespace
@@ -67,8 +107,7 @@ void WINDOW_BuyItem::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     UI::Button::Attach(putOnMark_->parent(), {this, &WINDOW_BuyItem::OnPutOn}, UI::kCommonButton);
     UI::Button::Attach(node()->Get("Bg/BtnClose"), {this, &WINDOW_BuyItem::CloseUnbought}, UI::kCommonButton);
     UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_BuyItem::CloseBlack}, {.addScaleAni = false});
-    LobbyServer::instance()->AddPacketEvent<CLLSCharacterItemBuyAck>(
-        this, &WINDOW_BuyItem::OnCLLSCharacterItemBuyAck);
+    LobbyServer::instance()->AddPacketEvent<CLLSCharacterItemBuyAck>(&WINDOW_BuyItem::OnPurchaseAnswer);
 }
 
 bool WINDOW_BuyItem::BuyItem(int index) {
@@ -122,6 +161,7 @@ void WINDOW_BuyItem::CloseWindow() {
     if (pointer_.isRunning()) SystemUIManager::instance()->WindowBlock(false);
     EndPointer();
     autoBuy_.Stop();
+    LetGoOfAnswer();
     waiting_.Stop();
     WINDOWBase::CloseWindow();
     DB::Window().buyitemPossible.set_value(true);
@@ -160,43 +200,65 @@ void WINDOW_BuyItem::OnClickBuy() {
     SystemUIManager::instance()->WindowBlock(true);
     const int stage = DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage;
     const bool isLesson = IsTutorial() && stage < Common::TUTORIAL_MAX_STAGE_LEVELITEM;
-    waiting_ = StartRoutine(AwaitAnswer(isLesson));
+    awaited_ = isLesson;
+    waiting_ = StartRoutine(AwaitAnswer());
     if (isLesson) {
         EndPointer();
-        GameAccessControl::instance()->sendStartTutorial(
-            Common::TUTORIAL_TYPE_LEVELITEM, {this, &WINDOW_BuyItem::OnTutorialItemAck}, stage + 1);
+        GameAccessControl::instance()->sendStartTutorial(Common::TUTORIAL_TYPE_LEVELITEM,
+                                                         &WINDOW_BuyItem::OnLessonAnswer, stage + 1);
     } else {
         LobbyServer::instance()->Send(New<CLLSCharacterItemBuyReq>(std::vector{_buyItemIndex}));
     }
 }
 
-Routine WINDOW_BuyItem::AwaitAnswer(bool isLesson) {
+Routine WINDOW_BuyItem::AwaitAnswer() {
     // Round the button, clear of the item's name and price in the window's middle.
     co_yield LoadingCircleShown::Until([] { return false; }, _btnBuy);
     Debug::LogFormat("No answer came for the purchase of item {0}", _buyItemIndex);
-    if (isLesson) {
-        unansweredLesson_ = _buyItemIndex;
-    } else {
-        unansweredBuys_.push_back({_buyItemIndex, DB::Packet().cllsLoginAck.value()});
-    }
+    LetGoOfAnswer();
     CloseUnbought();
 }
 
-void WINDOW_BuyItem::Answered() {
-    if (!waiting_.isRunning()) return;
-    waiting_.Stop();
-    SystemUIManager::instance()->WindowBlock(true);
+void WINDOW_BuyItem::LetGoOfAnswer() {
+    const std::optional<bool> awaited = std::exchange(awaited_, std::nullopt);
+    if (!awaited) return;
+    const OwedItemAnswer owed{_buyItemIndex, DB::Packet().cllsLoginAck.value()};
+    if (*awaited) {
+        OwedItems().lesson = owed;
+    } else {
+        OwedItems().buys.push_back(owed);
+    }
 }
 
-std::optional<int> WINDOW_BuyItem::TakeUnansweredBuy() {
-    // A new login's inventory and balances are the server's own, and what the old connection owed is void.
-    std::erase_if(unansweredBuys_, [login = DB::Packet().cllsLoginAck.value()](const Unanswered& ask) {
-        return ask.login != login;
-    });
-    if (unansweredBuys_.empty()) return std::nullopt;
-    const int index = unansweredBuys_.front().index;
-    unansweredBuys_.pop_front();
-    return index;
+bool WINDOW_BuyItem::Answered(bool isLesson) {
+    if (awaited_ != isLesson) return false;
+    awaited_.reset();
+    waiting_.Stop();
+    SystemUIManager::instance()->WindowBlock(true);
+    return true;
+}
+
+void WINDOW_BuyItem::OnLessonAnswer(const Ref<CLLSTutorialCompleteAck>& ack) {
+    if (const std::optional<int> index = TakeOwedLesson()) {
+        if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
+            RecordLate(*index, ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), 0);
+        return;
+    }
+    if (const auto window = GUIController::instance()->GetWindow<WINDOW_BuyItem>(WINDOW_KEY::buyitem))
+        window->OnTutorialItemAck(ack);
+}
+
+void WINDOW_BuyItem::OnPurchaseAnswer(const Ref<CLLSCharacterItemBuyAck>& ack) {
+    using enum CLLSCharacterItemBuyAck::ResultType;
+    if (const std::optional<int> index = TakeOwedBuy()) {
+        if (ack->m_Result == SUCCESS)
+            RecordLate(*index, ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), ack->m_iTotalPrice);
+        if (ack->m_Result == RET_CHARACTER_ITEM_BUY_ERR_ALREADY_HAVE_ITEM)
+            RecordLate(*index, Utils::getMyTierIndex(), 0, 0);
+        return;
+    }
+    if (const auto window = GUIController::instance()->GetWindow<WINDOW_BuyItem>(WINDOW_KEY::buyitem))
+        window->OnCLLSCharacterItemBuyAck(ack);
 }
 
 void WINDOW_BuyItem::RecordLate(int index, int tierlevel, const BigInteger& addMoney,
@@ -211,12 +273,7 @@ void WINDOW_BuyItem::RecordLate(int index, int tierlevel, const BigInteger& addM
 }
 
 void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) {
-    if (const std::optional<int> index = std::exchange(unansweredLesson_, std::nullopt)) {
-        if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
-            RecordLate(*index, ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), 0);
-        return;
-    }
-    Answered();
+    if (!Answered(true)) return;
     if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
         return ChipEffect(ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), 0);
     Debug::LogFormat("CLLSTutorialCompleteAck ERROR - {0}", ack->m_Result);
@@ -225,14 +282,7 @@ void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) 
 
 void WINDOW_BuyItem::OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack) {
     using enum CLLSCharacterItemBuyAck::ResultType;
-    if (const std::optional<int> index = TakeUnansweredBuy()) {
-        if (ack->m_Result == SUCCESS)
-            RecordLate(*index, ack->m_nTierLevel, AmountOf(ack->m_iRewardMoney), ack->m_iTotalPrice);
-        if (ack->m_Result == RET_CHARACTER_ITEM_BUY_ERR_ALREADY_HAVE_ITEM)
-            RecordLate(*index, Utils::getMyTierIndex(), 0, 0);
-        return;
-    }
-    Answered();
+    if (!Answered(false)) return;
     EndPointer();
     if (ack->m_Result == SUCCESS) {
         auto& stage = DB::Lobby().itemBuyTutoStage;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 
 #include "net/lobby/fwd.h"
@@ -40,15 +39,21 @@ private:
     void Close();
 
     void OnClickBuy();
+    // The lobby answers the purchases in the order they were asked. An answer to one that the window gave up
+    // on, or that went with its scene, records what the server sold without any window; the window on show
+    // takes only the answer that it waits for.
+    static void OnLessonAnswer(const Ref<CLLSTutorialCompleteAck>& ack);
+    static void OnPurchaseAnswer(const Ref<CLLSCharacterItemBuyAck>& ack);
     void OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack);
     void OnCLLSCharacterItemBuyAck(const Ref<CLLSCharacterItemBuyAck>& ack);
     // The circle while the lobby has the purchase. Without an answer in time the window lets go, as for a
     // refusal; an answer that comes later still records what the server sold.
-    Routine AwaitAnswer(bool isLesson);
-    // The lobby has answered: the circle goes, and the window's own block stays until it closes.
-    void Answered();
-    // The oldest purchase that was given up on, which the next answer answers.
-    std::optional<int> TakeUnansweredBuy();
+    Routine AwaitAnswer();
+    // The window waits no more, and the answer to come is recorded without it.
+    void LetGoOfAnswer();
+    // The lobby has answered: the circle goes, and the window's own block stays until it closes. False when
+    // the window waits for no answer of that kind.
+    bool Answered(bool isLesson);
     static void RecordLate(int index, int tierlevel, const BigInteger& addMoney,
                            const BigInteger& totalPrice);
     void ChipEffect(int tierlevel, const BigInteger& addMoney, const BigInteger& totalPrice);
@@ -62,12 +67,6 @@ private:
     RoutineHandle autoBuy_;
     bool isPointing_ = false;
     Action<> _endCallback;
-    RoutineHandle waiting_;  // while the lobby has the purchase
-
-    struct Unanswered {
-        int index = 0;
-        Ref<CLLSLoginAck> login;  // of the connection that owes the answer
-    };
-    std::deque<Unanswered> unansweredBuys_;
-    std::optional<int> unansweredLesson_;
+    RoutineHandle waiting_;        // the circle
+    std::optional<bool> awaited_;  // while the lobby has the purchase: whether it goes as the lesson
 };

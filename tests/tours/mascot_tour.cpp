@@ -635,6 +635,35 @@ TEST_F(MascotStepsTour, ALessonRewardAnsweredTooLateLetsThePlayerGoAndIsStillPai
     }
 }
 
+// The lesson given up on is answered only after the next one was asked, and before or after that one's own
+// answer: each answer pays its own lesson, the late one too.
+TEST_F(MascotStepsTour, ALessonAnsweredAfterTheNextWasAskedStillPaysItsOwnReward) {
+    for (const bool inTurn : {false, true}) {
+        SCOPED_TRACE(inTurn ? "the next answered behind it" : "the next answered first");
+        servers.player().State<standin::Tutorials>().slot = 0;
+        servers.player().State<standin::Tutorials>().silverTier = 0;
+        const BigInteger chips = servers.Balance();
+        const BigInteger gems = servers.Balance(standin::Currency::Gems);
+        const auto late = servers.Next<CLLSTutorialCompleteReq>();
+        if (inTurn) {
+            late.Lag(ServerConnection::TIMEOUT_RECV_SEC + 8);
+        } else {
+            late.Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
+        }
+        Open(Popup::SLOT_TUTORIAL2);
+        Tap(kMascotCollect);
+        Wait(ServerConnection::TIMEOUT_RECV_SEC - 2);
+        ExpectIdleLobby();
+        Open(Popup::SILVER_TUTO_GEM);
+        Tap(kMascotCollect);
+        ExpectIdleLobby();
+        Wait(12);
+        EXPECT_EQ(servers.Balance(), chips + 10'000'000);
+        EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems + 20);
+        ExpectLedgerShown();
+    }
+}
+
 // Each of her buttons that waits for the servers shows the circle until they answer, and what they answer
 // reaches the balance; the blackjack lesson's keeps it after she has gone, until the table is on its way.
 TEST_F(MascotStepsTour, EveryButtonThatWaitsForTheServersShowsTheLoadingCircle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -85,7 +86,8 @@ public:
     // Queues a GET to a tracking page. They go out one at a time, and one that fails is dropped.
     void ReserveSendURL(std::string_view url);
 
-    // `type` is a TUTORIAL_TYPE. The callback hears every reply until the next call.
+    // `type` is a TUTORIAL_TYPE. The callback hears every reply of that type until the next call for it; a
+    // reply of a type that holds no callback, as a refusal may be, goes to the callback given last.
     void sendStartTutorial(uint8_t type, Action<Ref<CLLSTutorialCompleteAck>> callback, uint8_t stage);
     // The card tutorials run without a game server.
     void MoveBlackJackTutorial(const BigInteger& addMoney);
@@ -148,6 +150,8 @@ private:
 
     std::deque<std::string> sendUrlList;  // the first is on its way
     int sceneChangeCount = 0;
-    Action<Ref<CLLSTutorialCompleteAck>> tutoCompleteCallback;
+    // By type: a lesson answered after the next one was asked still reaches its own.
+    std::map<uint8_t, Action<Ref<CLLSTutorialCompleteAck>>> tutoCompleteCallbacks;
+    uint8_t lastTutorialType = 0;
     Action<uint8_t> FriendInvite_Reject;
 };

@@ -59,7 +59,8 @@ void GameAccessControl::ListenForProgress() {
 
 void GameAccessControl::sendStartTutorial(uint8_t type, Action<Ref<CLLSTutorialCompleteAck>> callback,
                                           uint8_t stage) {
-    tutoCompleteCallback = std::move(callback);
+    tutoCompleteCallbacks[type] = std::move(callback);
+    lastTutorialType = type;
     Debug::LogFormat("=====================================튜토리얼 완료 패킷 보내기 : 타입 {0}, 단계 {1}",
                      type, stage);
     LobbyServer::instance()->Send(New<CLLSTutorialCompleteReq>(type, stage));
@@ -70,7 +71,10 @@ void GameAccessControl::OnCLLSTutorialCompleteAck(const Ref<CLLSTutorialComplete
                      ack->m_byTutorialType, ack->m_Result);
     if (ack->m_Result == CLLSTutorialCompleteAck::ResultType::SUCCESS)
         AdvanceStage(*DB::Packet().cllsLoginAck.value(), TUTORIAL_TYPE{ack->m_byTutorialType});
-    tutoCompleteCallback(New<CLLSTutorialCompleteAck>(*ack));
+    const auto own = tutoCompleteCallbacks.find(ack->m_byTutorialType);
+    const Action<Ref<CLLSTutorialCompleteAck>> callback =
+        own != tutoCompleteCallbacks.end() ? own->second : tutoCompleteCallbacks[lastTutorialType];
+    callback(New<CLLSTutorialCompleteAck>(*ack));
 }
 
 void GameAccessControl::MoveBlackJackTutorial(const BigInteger& addMoney) {

@@ -46,8 +46,11 @@ protected:
     }
     // Where a label's letters are drawn on the screen.
     static Rect LettersOnTheScreen(const Handle<UxLabel>& label) {
-        const Rect world = UxMath::Enclose(Rect::Around(label->localRect().center(), label->printedSize()),
-                                           label->node()->localToWorld());
+        return OnTheScreen(Rect::Around(label->localRect().center(), label->printedSize()), label->node());
+    }
+    // Where a rectangle of a widget's own space is drawn on the screen.
+    static Rect OnTheScreen(const Rect& local, const Handle<Node>& node) {
+        const Rect world = UxMath::Enclose(local, node->localToWorld());
         const Handle<Camera> camera = GUIController::instance()->camera;
         const Vector2 a = camera->WorldToScreenPoint({world.min.x, world.min.y, 0}).xy();
         const Vector2 b = camera->WorldToScreenPoint({world.max.x, world.max.y, 0}).xy();
@@ -355,6 +358,45 @@ TEST_F(BaccaratScreenTour, TheTablesBannersLeaveTheFeltsPrintedWordsInSight) {
         150);
     expectClear(winner, false);
     expectClear("WINDOW_BaccaratGameInfo/PlayMessage/Place Your Bet", true);
+}
+
+// While a new shoe opens, its two notices stand whole above the felt: neither hides the felt's title or
+// payouts, nor the other.
+TEST_F(BaccaratScreenTour, TheNewShoesNoticesLeaveTheFeltsPrintedWordsInSight) {
+    EnterBaccaratRoom();
+    WaitForBetting();
+    RoomOfPlayer()->State<standin::BaccaratDealer>().tables[0].shoe.resize(40);
+    PickChip(1);
+    TapArea("BankerBet");
+    WaitForState(1, GameState::Shuffle, 150);
+    const std::array<std::string_view, 2> notices{"WINDOW_BaccaratGameInfo/Shuffling_P",
+                                                  "WINDOW_BaccaratGameInfo/FreeHand_P"};
+    WaitFor(
+        "both notices",
+        [&] {
+            return std::ranges::all_of(notices, [](std::string_view path) {
+                const Handle<Node> notice = FindShown(path);
+                return notice && notice->GetComponent<UxWidget>()->finalAlpha() >= 0.95f;
+            });
+        },
+        90);
+    const Handle<BaccaratGameController> table = Table(1);
+    const Handle<Node> felt = table->node()->Get("Felt");
+    const Vector2 feltPixels{1120, 600};
+    std::vector<std::pair<std::string, Rect>> seen{
+        {"the felt's title", PictureOnTheScreen(table, felt, feltPixels, {560, 74}, {100, 26})},
+        {"the felt's payouts", PictureOnTheScreen(table, felt, feltPixels, {560, 116}, {270, 10})},
+    };
+    for (const std::string_view path : notices) {
+        const Handle<UxWidget> plate = FindShown(path)->GetComponent<UxWidget>();
+        const Rect plateOnTheScreen = OnTheScreen(plate->localRect(), plate->node());
+        for (const auto& [what, box] : seen)
+            EXPECT_TRUE(plateOnTheScreen.Intersection(box).isEmpty())
+                << path << " covers " << what << ": it spans " << plateOnTheScreen.min.x << ".."
+                << plateOnTheScreen.max.x << " x " << plateOnTheScreen.min.y << ".." << plateOnTheScreen.max.y
+                << ", it " << box.min.x << ".." << box.max.x << " x " << box.min.y << ".." << box.max.y;
+        seen.emplace_back(std::string(path), plateOnTheScreen);
+    }
 }
 
 // The spots printed on the felt (1120 by 600 pixels), and the words printed on them, by area.

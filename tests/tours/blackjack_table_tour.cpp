@@ -68,8 +68,11 @@ class BlackjackTableTour : public BlackjackTour {
 protected:
     BlackjackTableTour() { LoginAs(Veteran()); }
 
-    // The cloth the table is dressed in; its picture is kPicture pixels, its dealer's edge on top.
-    static constexpr Vector2 kPicture{1800, 975};
+    // The cloth the table is dressed in; its picture is kPicture pixels, its dealer's edge on top. The rows
+    // of the inside of its gold edge: the dealer's edge, where its sides begin to curve, and the player's
+    // edge.
+    static constexpr Vector2 kPicture{1800, 1055};
+    static constexpr float kDealersEdge = 40, kCurveFrom = 290, kPlayersEdge = 1010;
     static Handle<Node> ShownCloth() {
         for (const std::string_view name : {"BG_Green", "BG_Red", "BG_Blue"})
             if (const Handle<Node> each = Table()->node()->Get(name); each && each->activeInHierarchy())
@@ -78,12 +81,12 @@ protected:
         return nullptr;
     }
 
-    // Half the width of the cloth within its gold edge at a row of its picture: straight down its sides to
-    // row 210, then a quadratic curve (its control point at 1760, 930) to the middle of the player's edge at
-    // row 930.
+    // Half the width of the cloth within its gold edge at a row of its picture: straight down its sides, then
+    // a quadratic curve (its control point at the side, on the player's edge) to the middle of the player's
+    // edge.
     static float ClothHalfWidthAt(float row) {
-        if (row <= 210) return 860.f;
-        const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - 210) / 720));
+        if (row <= kCurveFrom) return 860.f;
+        const float t = 1 - std::sqrt(std::max(0.f, 1 - (row - kCurveFrom) / (kPlayersEdge - kCurveFrom)));
         return 860 * (1 - t * t);
     }
 
@@ -101,9 +104,9 @@ protected:
                 .xy();
         };
         std::vector<Vector2> edge;
-        for (float row = 40; row <= 930; row += 10)
+        for (float row = kDealersEdge; row <= kPlayersEdge; row += 10)
             edge.push_back(onScreen({900 - ClothHalfWidthAt(row), row}));
-        for (float row = 930; row >= 40; row -= 10)
+        for (float row = kPlayersEdge; row >= kDealersEdge; row -= 10)
             edge.push_back(onScreen({900 + ClothHalfWidthAt(row), row}));
         return edge;
     }
@@ -373,8 +376,21 @@ TEST_F(BlackjackTableTour, EachTotalSitsJustAboveItsOwnHand) {
     Decide("Stand");
     WaitForState(eBlackJackState::Calculate, 60);
     Wait(0.5);
-    ASSERT_FALSE(TotalOnScreen(BlackJackTableManager::kDealer, 0).isEmpty());
+    const Rect dealers = TotalOnScreen(BlackJackTableManager::kDealer, 0);
+    ASSERT_FALSE(dealers.isEmpty());
     ExpectEachTotalOverItsHand();
+    // The dealer's total, over the cards nearest the dealer's edge, lies whole on the cloth within its gold
+    // edge, as the players' totals do.
+    {
+        constexpr float kOnTheCloth = 6;
+        const std::vector<Vector2> edge = ClothEdgeOnScreen();
+        for (const Vector2 corner : {dealers.min, dealers.max, Vector2{dealers.min.x, dealers.max.y},
+                                     Vector2{dealers.max.x, dealers.min.y}})
+            EXPECT_TRUE(BlackjackInsideOutline(edge, corner) &&
+                        BlackjackFromOutline(edge, corner) >= kOnTheCloth)
+                << "the dealer's total's corner at " << corner.x << ", " << corner.y
+                << " is not on the cloth within its gold edge";
+    }
     Shot("blackjack_totals");
 }
 
@@ -481,7 +497,8 @@ protected:
                         felt->InverseTransformPoint(face->TransformPoint({corner.x, corner.y, 0}));
                     const float column = (on.x / size.x + 0.5f) * kPicture.x;
                     const float row = (0.5f - on.y / size.y) * kPicture.y;
-                    EXPECT_TRUE(row >= 40 && row <= 930 && std::abs(column - 900) <= halfWidthAt(row))
+                    EXPECT_TRUE(row >= kDealersEdge && row <= kPlayersEdge &&
+                                std::abs(column - 900) <= halfWidthAt(row))
                         << "hole " << hole << " hand " << hand << "'s card " << card
                         << " runs off the cloth at " << column << ", " << row;
                 }

@@ -312,6 +312,19 @@ TEST_F(NoticeTour, ANoticeThatFallsDueUnderTheStoreWaitsForIt) {
     EXPECT_TRUE(Says("starts in 1 minute"));
 }
 
+// A message box dims the screen over the bar, and takes the tap meant for the notice's button: the notice
+// that arrives meanwhile waits for the box to be answered, where it came and went unseen under it.
+TEST_F(NoticeTour, ANoticeThatArrivesUnderAMessageBoxWaitsForItsAnswer) {
+    PressBack();
+    WaitUntilShown("MessageBox/.../ButtonLeft");
+    LogsIn(kAda);
+    Wait(8);
+    EXPECT_EQ(Notice(), "");
+    Tap("MessageBox/.../ButtonLeft");
+    WaitUntilShown(kTopBarNoticesPanel, 1);
+    EXPECT_TRUE(Says("Ada")) << Notice();
+}
+
 // Jackpot Star's boxes lie over the bar while they run, and their window stays open, empty, over the machine
 // after them. The alarm that falls due during the run waits for the boxes, and one that falls due after them
 // shows at once: neither waited on in vain for as long as the player stays.

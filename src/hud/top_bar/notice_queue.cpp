@@ -6,6 +6,7 @@
 #include "chat/bubbles/bubble_like.h"
 #include "chat/seats/vorin_helper.h"
 #include "flow/access/game_access_control.h"
+#include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/texts.h"
 #include "hud/window_top_bar.h"
@@ -164,13 +165,14 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
 // A bonus game's window, a machine's celebration of a win or of a feature (the lucky symbol's notice among
 // them), Nalia's backdrop or her pick of an item, that has come over the bar hides the notice's place; so
 // does any window over the bar that dims the screen, the store or a level-up, whose dim would also take the
-// tap meant for the notice's button; so does a lesson, and a machine's offer to return a like, whose words
-// the notice would hide.
+// tap meant for the notice's button, and so does a message box, such as the question whether to leave a
+// machine; so does a lesson, and a machine's offer to return a like, whose words the notice would hide.
 bool NoticeQueue::IsPlaceCovered() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
     if (IsLessonRunning() || IsLikeOfferPending()) return true;
+    if (const auto shell = MainScene::instance(); shell && shell->IsActiveMessageBox()) return true;
     const auto isOver = [&](const Handle<WINDOWBase>& cover) {
         return cover && cover != self && cover->node()->activeSelf() &&
                cover->currDepth() > self->currDepth();

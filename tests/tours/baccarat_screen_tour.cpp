@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "model/db/game.h"
 #include "platform/core/format.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/physics.h"
@@ -19,6 +21,7 @@
 #include "platform/widgets/ux_widget.h"
 #include "standin/baccarat/dealer.h"
 #include "support/baccarat_tour.h"
+#include "support/offers.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_betting_5chips.h"
@@ -534,6 +537,84 @@ TEST_F(BaccaratScreenTour, AnAreasNotesLeaveTheFeltsWordsAndThePlayersChipsInSig
         [] { return NoteShows("WINDOW_BaccaratGameInfo/BetMessage/Banker/BetLimit"); }, 5);
     Wait(0.3);
     EXPECT_EQ(expectClear("baccarat_notes_Banker"), 2u);
+}
+
+// Whatever of the windows below `top` the player would see drawn over it, by path: their widgets and their
+// effects' renderers.
+std::vector<std::string> DrawnOverTheWindow(const Handle<WINDOWBase>& top) {
+    std::optional<DrawOrder> lowest;
+    for (const Handle<UxWidget>& widget : top->node()->GetComponentsInChildren<UxWidget>())
+        if (widget->isVisible() && (!lowest || widget->drawOrder() < *lowest)) lowest = widget->drawOrder();
+    std::vector<std::string> over;
+    if (!lowest) return over;
+    const DrawOrder lowestGroup{lowest->layer, lowest->order};
+    for (const Handle<WINDOWBase>& window : GUIController::instance()->openWindows()) {
+        if (window == top || window->currDepth() >= top->currDepth()) continue;
+        const auto note = [&](const Handle<Node>& node) {
+            std::string path = node->name;
+            for (Handle<Node> at = node->parent(); at && at != window->node()->parent(); at = at->parent())
+                path = at->name + "/" + path;
+            over.push_back(std::move(path));
+        };
+        for (const Handle<UxWidget>& widget : window->node()->GetComponentsInChildren<UxWidget>())
+            if (widget->isVisible() && widget->drawOrder() >= *lowest) note(widget->node());
+        for (const Handle<Renderer>& renderer : window->node()->GetComponentsInChildren<Renderer>())
+            if (renderer->isActiveAndEnabled() &&
+                DrawOrder{renderer->sortingLayer, renderer->sortingOrder} >= lowestGroup)
+                note(renderer->node());
+    }
+    return over;
+}
+
+// A window opened over the table covers the table beneath it. An offer that the lobby pushes in the middle of
+// the player's squeeze lies over the squeeze's hint and arrow; the store, opened once the offer is closed and
+// left open until the next betting, lies over the hand totals, the winner's banner and the countdown.
+TEST_F(BaccaratScreenTour, WindowsOpenedDuringASqueezeCoverTheTableBeneathThem) {
+    EnterBaccaratRoom();
+    WaitForBetting(1);
+    PickChip(1);
+    TapArea("PlayerBet");
+    Wait(1);
+    // Player 9 against Banker 4, no third card.
+    servers.casino().State<standin::BaccaratCardWishes>().next.push_back(
+        {ScreenCard(4), ScreenCard(2), ScreenCard(5), ScreenCard(2, 1)});
+    WaitForState(1, GameState::CardSqueeze, 60);
+    WaitUntilShown("WINDOW_BaccaratGameInfo/SqueezeScene/SlideArrow/Label");
+    servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
+    WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("WINDOW_BaccaratGameInfo/SqueezeScene/SlideArrow/Label"));
+    Shot("baccarat_offer_over_the_squeeze");
+    std::set<std::string> seen;
+    const auto expectCovered = [&](WINDOW_KEY key, std::string_view moment) {
+        const Handle<WINDOWBase> top = GUIController::instance()->GetWindow(key);
+        if (!top) return;
+        for (const std::string& path : DrawnOverTheWindow(top))
+            if (seen.insert(path).second)
+                ADD_FAILURE() << path << " shows over " << EnumName(key) << " " << moment;
+    };
+    expectCovered(WINDOW_KEY::special_offer, "during the squeeze");
+
+    Tap("WINDOW_SpecialOffer/.../BtnClose");
+    WaitUntilGone("WINDOW_SpecialOffer");
+    if (!IsShown("WINDOW_Buy")) Tap("WINDOW_UI/Chip/Btn");
+    WaitUntilShown("WINDOW_Buy/.../BtnClose");
+    bool countdown = false;
+    WaitFor(
+        "the next betting's countdown",
+        [&] {
+            if (!IsShown("WINDOW_Buy")) return true;
+            expectCovered(WINDOW_KEY::buy, EnumName(Table(1)->gameState()));
+            countdown =
+                IsShown("WINDOW_BaccaratGameInfo/Count") && Table(1)->gameState() == GameState::Betting;
+            return countdown;
+        },
+        120);
+    EXPECT_TRUE(IsShown("WINDOW_Buy")) << "the store closed by itself";
+    EXPECT_TRUE(countdown);
+    Tap("WINDOW_Buy/.../BtnClose");
+    WaitUntilGone("WINDOW_Buy");
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 TEST_F(BaccaratScreenTour, TheRuleButtonOpensAndClosesTheDrawingRules) {

@@ -88,6 +88,7 @@ void BaccaratTableManager::EnterBaccaratRoomAck(Handle<BaccaratScene> roomScene)
     baccaratGameInfo = gui->RegistWindow<WINDOW_BaccaratGameInfo>(kWindowPack, "WINDOW_BaccaratGameInfo",
                                                                   WINDOW_KEY::baccaratgameinfo);
     gui->OpenWindow(WINDOW_KEY::baccaratgameinfo);
+    if (baccaratGameInfo) baccaratGameInfo->tableMgr = this;
     baccaratUI = WINDOW_BaccaratUI::Regist();
     gui->OpenWindow(WINDOW_KEY::baccaratui);
     if (baccaratUI) baccaratUI->onEvent_ChangeTable = {this, [this](uint8_t table) { TableChange(table); }};

@@ -84,6 +84,8 @@ public:
     // Closes the pop-ups over the room: the topmost that the back key could close, once for every window open
     // beside the room's own, which stay, and beside a level-up, which keeps its reward until it is collected.
     void CloseWindowsOverRoom();
+    // The depth that a window opened over the room takes at the least: the room's own windows lie below it.
+    int DepthOverRoom() const;
 
     // The focus table: the first that has the focus, or the first.
     Handle<BaccaratGameController> FocusTable() const;

@@ -373,16 +373,21 @@ void BaccaratTableManager::ShowSpecialOffer(Ref<Parameter> parameter) {
                             {this, openStore});
 }
 
+// Each open window takes a depth of its own, so the depth above the room's windows counts the others.
+int BaccaratTableManager::DepthOverRoom() const {
+    const auto gui = GUIController::instance();
+    int depth = GUIController::AddDepth;
+    for (const WINDOW_KEY key : roomWindows_)
+        if (gui->GetWindow(key)) depth += GUIController::AddDepth;
+    return depth;
+}
+
 void BaccaratTableManager::CloseWindowsOverRoom() {
     const auto gui = GUIController::instance();
     const auto isRoomWindow = [this](WINDOW_KEY key) {
         return std::ranges::find(roomWindows_, key) != roomWindows_.end();
     };
-    // Each open window takes a depth of its own, so the depth above the room's windows counts the others.
-    int standingDepth = GUIController::AddDepth;
-    for (const WINDOW_KEY key : roomWindows_)
-        if (gui->GetWindow(key)) standingDepth += GUIController::AddDepth;
-    for (int left = (gui->GetFinalDepth() - standingDepth) / GUIController::AddDepth; left > 0; --left) {
+    for (int left = (gui->GetFinalDepth() - DepthOverRoom()) / GUIController::AddDepth; left > 0; --left) {
         Handle<WINDOWBase> top;
         for (const Handle<WINDOWBase>& window : gui->openWindows()) {
             if (!window || !window->isClose || isRoomWindow(window->key()) ||

@@ -17,6 +17,7 @@
 #include "platform/widgets/ux_widget.h"
 #include "social/invite/window_invite_list.h"
 #include "tables/baccarat/baccarat_tutorial.h"
+#include "tables/baccarat/table_manager.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
 
@@ -29,7 +30,6 @@ namespace {
 constexpr std::array<std::string_view, WINDOW_BaccaratGameInfo::kAreas> kAreaNames{"Player", "Banker", "TIE",
                                                                                    "PPair", "BPair"};
 constexpr float kNoBetSeconds = 3;
-constexpr int kSqueezeOrder = 1000;
 
 void SetText(Handle<Node> root, std::string_view path, Localize key) {
     if (const Handle<UxLabel> label = root->Get<UxLabel>(path)) label->set_text(Utils::GetTableText(key));
@@ -261,8 +261,9 @@ void WINDOW_BaccaratGameInfo::BankerCardNumber(int value) {
 
 void WINDOW_BaccaratGameInfo::SqueezeScene(bool value, bool isArrow) {
     Utils::SetActiveIfAny(testScene, value);
-    if (const Handle<UxPanel> panel = testScene->GetComponent<UxPanel>())
-        panel->set_sortingOrder(kSqueezeOrder);
+    // Over the room's own windows, and under any window opened over the room, such as the store.
+    const Handle<UxPanel> panel = testScene->GetComponent<UxPanel>();
+    if (panel && tableMgr) panel->set_sortingOrder(tableMgr->DepthOverRoom() - 1);
     if (!DB::Game().isTutorialEnter.value()) Utils::SetActiveIfAny(slideArrow, isArrow);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/big_integer.h"
 #include "ui/window_base.h"
 
+class BaccaratTableManager;
 class UxLabel;
 class UxPanel;
 
@@ -67,6 +68,8 @@ public:
     Handle<UxLabel> BP_Min, BP_Max, TIE_Min, TIE_Max, PAIR_Min, PAIR_Max, playerCardNumber, bankerCardNumber,
         cardCount;
     std::array<Handle<Node>, kAreas> maxMsgs, limitMsgs;
+    // The room whose own windows the squeeze view stands over.
+    Handle<BaccaratTableManager> tableMgr;
 
 private:
     void Banner(Handle<Node> banner, bool value);

@@ -8,6 +8,9 @@
 #include "net/connections/game_server.h"
 #include "net/game/chat.h"
 #include "net/lobby/quests.h"
+#include "platform/core/calendar.h"
+#include "platform/core/date_time.h"
+#include "platform/core/format.h"
 #include "platform/widgets/ux_panel.h"
 #include "standin/account/tutorials.h"
 #include "standin/missions/book.h"
@@ -127,6 +130,23 @@ TEST_F(QuestTour, ADailyQuestIsPaidOnceAndComesBackTheNextDay) {
     Close();
     Open();
     EXPECT_EQ(TextOf(InQuest(kMallQuest, "BgGraph")), "0/1");
+}
+
+// The next day's list may come some seconds after the window's countdown has run out, as it does when the
+// lobby's clock is behind the device's: the countdown then goes on to the next reset.
+TEST_F(QuestTour, TheCountdownGoesOnWhenTheNextDaysListComesLate) {
+    Calendar::Pin(DateTime(2026, 4, 13, 23, 58, 30));
+    Arrive(Beginner());
+    const std::string time = Format("{0}/Time/Label/Time", kDaily);
+    const int midnight = DB::Account().tQuestResetNextTime.value();
+    servers.network().clockOffset -= 5;
+    WaitFor("midnight on the device", [&] { return TextOf(time) == "00:00:00"; }, 120);
+    Wait(2);
+    ASSERT_EQ(DB::Account().tQuestResetNextTime.value(), midnight) << "the list came in time";
+    EXPECT_EQ(TextOf(time), "00:00:00");
+    WaitFor("the new quests", [&] { return DB::Account().tQuestResetNextTime.value() > midnight; });
+    Wait(1.5);
+    EXPECT_EQ(TextOf(time).substr(0, 4), "23:5");
 }
 
 TEST_F(QuestTour, AQuestThatIsNotOfferedLeavesNoGap) {

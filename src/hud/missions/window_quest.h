@@ -63,6 +63,7 @@ private:
     bool OpenDaily();
     void CloseDaily();
     void UpdateQuestResetTime();
+    void OnQuestResetTime(int next);
     void OnButtonDown_Reward(int qindex);
     Routine CompleteQuest(int key);
     void ShowReceiveEvent(Handle<Node> trans_start, const BigInteger& rewardAmount);

@@ -76,12 +76,14 @@ bool WINDOW_Quest::OpenDaily() {
     for (size_t place = 0; const auto& item : questItems_)
         if (item->row()->activeSelf()) item->row()->set_localPosition(rowPlaces_.at(place++));
     UTCTimer::instance().AddTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+    DB::Account().tQuestResetNextTime.onNotify.AddOnce(this, &WINDOW_Quest::OnQuestResetTime);
     return std::ranges::any_of(questItems_, [](const auto& item) { return item->isReceiveEnable(); });
 }
 
 void WINDOW_Quest::CloseDaily() {
     for (const auto& item : questItems_) item->onClickReward.Remove(this, &WINDOW_Quest::OnButtonDown_Reward);
     UTCTimer::instance().SubTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+    DB::Account().tQuestResetNextTime.onNotify.Remove(this, &WINDOW_Quest::OnQuestResetTime);
 }
 
 void WINDOW_Quest::SetChipTrans(Handle<Node> chipTrans, Handle<UxLabel> chipLabel) {
@@ -94,6 +96,12 @@ void WINDOW_Quest::UpdateQuestResetTime() {
     timeLabel_->set_text(Format(kTimeAlertString, Utils::ToStringFullTime(std::max(remaining, 0))));
     if (remaining < 0)
         UTCTimer::instance().SubTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
+}
+
+// The next day's list may come after the countdown has run out and stopped: it counts again from the list's
+// reset moment.
+void WINDOW_Quest::OnQuestResetTime(int) {
+    UTCTimer::instance().AddTicTocCheckCallback({this, &WINDOW_Quest::UpdateQuestResetTime});
 }
 
 void WINDOW_Quest::OnButtonDown_Reward(int qindex) {

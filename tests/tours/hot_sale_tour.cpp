@@ -1,6 +1,7 @@
 #include "model/db/account.h"
 #include "net/lobby/store.h"
 #include "platform/device/desktop/desktop_store.h"
+#include "platform/widgets/ux_2d_sprite.h"
 #include "shop/packages/window_one_time_only_package.h"
 #include "shop/store/window_buy_chip.h"
 #include "standin/shop/purchases.h"
@@ -83,6 +84,38 @@ TEST_F(HotSaleTour, TheOneTimePackageIsBoughtOnceAndLeavesTheTab) {
     WaitUntilShown(kEmpty);
     EXPECT_FALSE(IsShown(kPackage));
     CloseStore();
+}
+
+// The sale's tab stays lit whichever tab is chosen, so the chosen tab must not share its look: with the sale
+// chosen the other two are dark and the sale's call stands still; with chips chosen the sale's tab calls in a
+// look of its own.
+TEST_F(HotSaleTour, TheChosenTabReadsApartFromTheSalesLitTab) {
+    constexpr std::string_view kChips = "WINDOW_Buy/.../TabChips";
+    constexpr std::string_view kGems = "WINDOW_Buy/.../TabGems";
+    for (const std::string_view tab : {kChips, kGems}) {
+        EXPECT_TRUE(IsShown(Format("{0}/Off", tab))) << tab;
+        EXPECT_FALSE(IsShown(Format("{0}/On", tab))) << tab;
+    }
+    const std::string sale = Format("{0}/On", kHotSaleTab);
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_TRUE(IsShown(sale + "/1") && !IsShown(sale + "/2")) << "the chosen sale's tab blinks";
+        Wait(1.0 / 60);
+    }
+
+    Tap(kChips);
+    const Handle<Node> chosen = FindShown(Format("{0}/On", kChips));
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(IsShown(sale));
+    EXPECT_NE(chosen->GetComponent<Ux2DSprite>()->sprite2D()->name,
+              FindShown(sale)->GetComponent<Ux2DSprite>()->sprite2D()->name)
+        << "the sale's lit tab looks like the chosen one";
+    Shot("store_chips_beside_the_sale");
+    bool blinked = false;
+    for (int frame = 0; frame < 90 && !blinked; ++frame) {
+        Wait(1.0 / 60);
+        blinked = IsShown(sale + "/2");
+    }
+    EXPECT_TRUE(blinked) << "the sale's tab calls while another is chosen";
 }
 
 TEST_F(HotSaleTour, ACancelledOrRefusedPurchaseLeavesThePackageOnTheTab) {

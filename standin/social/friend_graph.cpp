@@ -117,6 +117,28 @@ void StartAsking(const LoggedIn& event) {
     AskNowAndThen(event.account.casino, event.account.usn, round);
 }
 
+// A friend who is in the lobby hears when the player comes in or goes out: 1 in, 0 out.
+void AnnounceLoginState(Account& player, uint8_t state) {
+    std::vector<int64_t> friends = player.State<StarFriends>().friends;
+    for (const Relation& relation : player.State<FriendGraph>().relations) {
+        if (relation.status >= kFriends) friends.push_back(relation.usn);
+    }
+    CLLSFriendLoginStateUpdateNt note;
+    note.m_iFriendUsn = player.usn;
+    note.m_byLoginState = state;
+    for (const int64_t usn : friends) {
+        if (Session* session = player.casino.SessionOf(usn, Server::Lobby)) session->Send(note);
+    }
+}
+
+void AnnounceLogin(const LoggedIn& event) {
+    AnnounceLoginState(event.account, 1);
+}
+
+void AnnounceLogout(const LoggingOut& event) {
+    if (event.session.server == Server::Lobby) AnnounceLoginState(event.session.account(), 0);
+}
+
 void CountFriends(Account& account, USER_PROFILE_INFO& info) {
     const auto& relations = account.State<FriendGraph>().relations;
     const int stars = static_cast<int>(account.State<StarFriends>().friends.size());
@@ -288,6 +310,8 @@ namespace {
 
 const Handlers kFriendGraphHandlers{
     When<LoggedIn>(StartAsking),
+    When<LoggedIn>(AnnounceLogin),
+    When<LoggingOut>(AnnounceLogout),
     Fills<CLLSGetFollowListAck>(FillFriends),
     Fills<USER_PROFILE_INFO>(CountFriends),
     On<CLLSApplyFriendReq>(Apply),

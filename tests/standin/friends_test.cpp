@@ -1,6 +1,7 @@
 #include "net/lobby/friends.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
@@ -270,6 +271,47 @@ TEST_F(StandinFriends, ABotsProfileCountsThePlayerWhoseStarFriendItIs) {
     standin::BeginDay(player);
     EXPECT_EQ(player.State<standin::StarFriends>().friends, stars);
     EXPECT_EQ(profileOf(standin::Bots(servers.casino()).at(4)->usn).m_nStarFriendCount, 0);
+}
+
+// Friends in the lobby hear of a friend's login and of the end of the friend's lobby connection; one who
+// has only asked to be a friend hears of neither.
+TEST_F(StandinFriends, FriendsInTheLobbyHearWhenAFriendComesAndGoes) {
+    WireClient friendOne = Connect();
+    WireClient starFriend = Connect();
+    WireClient asker = Connect();
+    const auto accountOf = [&](WireClient& client, std::string_view device) -> standin::Account& {
+        return *servers.casino().accounts.Find(client.LogIn(std::string(device)).m_usn);
+    };
+    standin::Account& one = accountOf(friendOne, "one");
+    standin::Account& star = accountOf(starFriend, "star");
+    standin::Account& asking = accountOf(asker, "asker");
+    std::optional<WireClient> comer;
+    comer.emplace(servers.casino(), Server::Lobby);
+    standin::Account& player = accountOf(*comer, "comer");
+    comer.reset();
+    RunSeconds(2);
+    ASSERT_FALSE(servers.casino().SessionOf(player.usn, Server::Lobby));
+    standin::Relate(player, one, 3);
+    standin::Relate(player, star, 6);
+    standin::Relate(asking, player, 1);
+    const int askerHeard = asker.unreadCount();
+
+    comer.emplace(servers.casino(), Server::Lobby);
+    comer->LogIn("comer");
+    for (WireClient* client : {&friendOne, &starFriend}) {
+        const auto note = client->Await<CLLSFriendLoginStateUpdateNt>();
+        EXPECT_EQ(note.m_iFriendUsn, player.usn);
+        EXPECT_EQ(note.m_byLoginState, 1);
+    }
+
+    comer.reset();
+    for (WireClient* client : {&friendOne, &starFriend}) {
+        const auto note = client->Await<CLLSFriendLoginStateUpdateNt>();
+        EXPECT_EQ(note.m_iFriendUsn, player.usn);
+        EXPECT_EQ(note.m_byLoginState, 0);
+    }
+    RunSeconds(1);
+    EXPECT_EQ(asker.unreadCount(), askerHeard);
 }
 
 }  // namespace

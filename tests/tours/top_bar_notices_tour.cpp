@@ -18,6 +18,8 @@
 #include "standin/missions/quests.h"
 #include "standin/rooms/gestures.h"
 #include "standin/rooms/room.h"
+#include "standin/social/friend_graph.h"
+#include "support/servers/wire_client.h"
 #include "support/shell.h"
 #include "support/slot_tour.h"
 #include "ui/gui_controller.h"
@@ -136,6 +138,30 @@ TEST_F(NoticeTour, EachWaitsItsTurnAndThoseWithNothingToShowAreSteppedOver) {
     Wait(7);
     EXPECT_TRUE(Says("Two-Star")) << Notice();
     WaitUntilGone(kTopBarNoticesPanel, 7);
+    EXPECT_EQ(DB::Game().topbarPopMessage.count(), 0);
+}
+
+// Mia, a friend on another device, comes into the lobby and the player is told; her going out shows nothing.
+TEST_F(NoticeTour, AFriendWhoComesInIsAnnouncedAndOneWhoGoesOutIsNot) {
+    standin::Account& mia = servers.Enrol("mia", Veteran().Named("Mia"));
+    standin::Relate(servers.player(), mia, 3);
+    standin::TellFriendsOf(mia);
+    WaitFor("Mia among the friends", [&] { return DB::Account().myfriendInfo.ContainsKey(mia.usn); });
+    const auto miasState = [&] { return DB::Account().myfriendInfo[mia.usn]->m_byLoginState; };
+    EXPECT_EQ(miasState(), 0);
+
+    std::optional<WireClient> miaLobby;
+    miaLobby.emplace(servers.casino(), Server::Lobby);
+    miaLobby->LogIn("mia");
+    WaitFor("the notice", [&] { return Says("Mia"); }, 3);
+    EXPECT_EQ(Notice(), "Your friend Mia is online.");
+    EXPECT_EQ(miasState(), 1);
+    WaitUntilGone(kTopBarNoticesPanel, 10);
+
+    miaLobby.reset();
+    WaitFor("Mia gone out", [&] { return miasState() == 0; }, 5);
+    Wait(1);
+    EXPECT_EQ(Notice(), "");
     EXPECT_EQ(DB::Game().topbarPopMessage.count(), 0);
 }
 

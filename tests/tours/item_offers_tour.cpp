@@ -429,6 +429,22 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded
     ExpectAccountsAgree();
 }
 
+// The buy window goes with its scene: an answer that comes after the player has left it for the closet still
+// gives the level item, its chips and its tier.
+TEST_F(ItemOfferTour, ALevelItemAnsweredAfterTheLobbyWasLeftIsStillRecorded) {
+    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
+    LoginAs(Learner(3));
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    Tap(kPointedAt);
+    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    EnterCloset();
+    Wait(10);
+    EXPECT_EQ(Stages().levelItem, 3);
+    EXPECT_EQ(DB::Account().tierlevel.value(), 3);
+    ExpectAccountsAgree();
+}
+
 // A level item that falls due with a spin's level-up is offered over the room once the level-up has gone. The
 // back key neither declines it nor takes it, at either step: each goes on by itself when left alone, and then
 // the reels are the player's again.

@@ -13,6 +13,7 @@
 #include "net/connections/lobby_server.h"
 #include "net/lobby/account.h"
 #include "platform/core/answer.h"
+#include "platform/core/clock.h"
 #include "platform/core/immortal.h"
 
 namespace ProcEvent {
@@ -99,11 +100,15 @@ Routine RefreshEventUntilSettled(std::string eventId, EventProgress before) {
     int unanswered = 0;
     while (answered < kSettlingListAttempts && unanswered < kSilentListAsks) {
         Answer<WebReply> text;
+        const double askedAt = Clock::realTime();
         co_yield Post("get_event.php",
                       Json::Array({GameConfig::instance().clientVersion, DB::Account().usn.value()}),
                       text.Receiver());
         if (!text.value()) {
-            ++unanswered;
+            // A service that fails at once, refusing the connection or answering with an error, is given as
+            // long to come back as a silent one: the next ask waits out the rest of this one's time.
+            const double rest = kSilentListAskSeconds - (Clock::realTime() - askedAt);
+            if (++unanswered < kSilentListAsks && rest > 0) co_yield RealSeconds(static_cast<float>(rest));
             continue;
         }
         const auto read = ReadEvents(text.value());

@@ -45,8 +45,11 @@ Routine RefreshEventUntilSettled(std::string eventId, EventProgress before);
 inline constexpr int kSettlingListAttempts = 3;
 // Between one of those lists and the next ask.
 inline constexpr float kSettlingListPause = 2;
-// How many asks may go unanswered, half a minute each, before the service is taken to be away for good.
+// How many asks may go unanswered before the service is taken to be away for good.
 inline constexpr int kSilentListAsks = 10;
+// The real seconds that an unanswered ask takes, as long as a web request waits for a reply, also when it
+// fails sooner: so the asks span five minutes however the service fails.
+inline constexpr float kSilentListAskSeconds = 30;
 
 // None when the request fails or is refused.
 using ItemList = std::optional<std::vector<std::string>>;

@@ -11,6 +11,7 @@
 #include "net/lobby/session.h"
 #include "net/lobby/store.h"
 #include "platform/core/calendar.h"
+#include "platform/core/clock.h"
 #include "standin/account/welcome_back.h"
 #include "standin/web/promotions.h"
 #include "support/game_tour.h"
@@ -599,6 +600,40 @@ TEST_F(AttendanceTour, APassDayPaidAfterALongSilenceIsShownTakenWithItsPrize) {
     for (int ask = 0; ask < 4; ++ask) servers.NextWeb("get_event.php").Ignore();
     Tap(PassDay("Free", 1));
     PayTheUnansweredDayAfterItsListIsAnswered("vip_attendance.php", lists + 4);
+    EXPECT_EQ(Promotion("pass_feb").step, 1);
+    EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
+    ExpectBalancesAsTheServers();
+}
+
+// The service refuses the list at once while it is away, then comes back within five minutes and pays the
+// day: the list is asked for again as far apart as when the service is silent, so that the day still shows
+// taken and its prize reaches the top bar.
+TEST_F(AttendanceTour, APassDayPaidAfterTheServiceFailedFastForMinutesIsShownTakenWithItsPrize) {
+    LogInOn(February(10));
+    WaitUntilShown(PassDay("Free", 1));
+    const int lists = servers.CountWeb("get_event.php");
+    servers.NextWeb("vip_attendance.php").Ignore();
+    servers.EveryWeb("get_event.php").FailWithStatus(503);
+    Tap(PassDay("Free", 1));
+    const double tapped = Clock::realTime();
+    std::vector<double> askedAt;
+    WaitFor(
+        "the service to come back",
+        [&] {
+            while (servers.CountWeb("get_event.php") > lists + std::ssize(askedAt))
+                askedAt.push_back(Clock::realTime());
+            return Clock::realTime() - tapped >= 135;
+        },
+        140);
+    ASSERT_GE(askedAt.size(), 2u);
+    for (size_t ask = 1; ask < askedAt.size(); ++ask)
+        EXPECT_GE(askedAt[ask] - askedAt[ask - 1], ProcEvent::kSilentListAskSeconds - 0.1) << "ask " << ask;
+
+    servers.BehaveAgain();
+    const std::vector<standin::WebRequest> day = servers.ReceivedWeb("vip_attendance.php");
+    ASSERT_EQ(day.size(), 1u);
+    servers.casino().Serve(day.back());
+    Wait(ProcEvent::kSilentListAskSeconds + ProcEvent::kSettlingListPause + 2.5);
     EXPECT_EQ(Promotion("pass_feb").step, 1);
     EXPECT_TRUE(IsShown(AttendancePath(kPass, "Free/Day1/Complete")));
     ExpectBalancesAsTheServers();

@@ -85,6 +85,8 @@ public:
     void AllclearPopList();
     // A window that has come by itself over the notice that is shown sends it back to wait for it.
     void PutNoticeBack();
+    // A notice stands in its place at the top of the screen, not waiting for it.
+    bool IsNoticeShown() const;
     static void GoDirectTournamentPlay();
 
     void CheckDailyGem() override;

@@ -48,6 +48,10 @@ void WINDOW_TopBar::PutNoticeBack() {
     notices_->PutBack();
 }
 
+bool WINDOW_TopBar::IsNoticeShown() const {
+    return node()->activeInHierarchy() && notices_->IsShown();
+}
+
 void WINDOW_TopBar::GoDirectTournamentPlay() {
     NoticeQueue::GoDirectTournamentPlay();
 }

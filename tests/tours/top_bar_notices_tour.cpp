@@ -456,6 +456,26 @@ TEST_F(NoticeTour, InAMachineANoticeWaitsForTheLikeOfferAtTheOwnSeat) {
     EXPECT_TRUE(Says("emoticons"));
 }
 
+// A like that comes while a notice is shown waits for it to go, rather than have the notice hide the offer's
+// words and lay its close button on it; the notice queued behind that one waits in turn for the answer.
+TEST_F(NoticeTour, InAMachineTheLikeOfferWaitsForTheNoticeThatIsShown) {
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
+    const standin::Account& neighbour = *servers.casino().accounts.Find(hud->vorinHelper->GetCharacterUSN(2));
+    QuestEnds(3, "0");
+    LogsIn(kAda);
+    standin::SendLike(*servers.casino().State<standin::Rooms>().RoomOf(servers.player()), neighbour,
+                      servers.player());
+    Wait(5.5);
+    EXPECT_TRUE(Says("emoticons")) << Notice();
+    EXPECT_FALSE(IsShown("BubbleLike"));
+    WaitUntilShown("BubbleLike", 6);
+    EXPECT_EQ(Notice(), "");
+    Tap("BubbleLike/.../BtnNo");
+    Wait(0.3);
+    EXPECT_TRUE(Says("Ada")) << Notice();
+}
+
 TEST_F(NoticeTour, OnlyDailyMissionsOutlastAScene) {
     LogsIn(kAda);
     QuestEnds(2, "0");

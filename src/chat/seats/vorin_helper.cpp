@@ -30,6 +30,7 @@ VorinHelper::VorinHelper(Handle<Node> vorin) : _vorin(vorin) {
 
 VorinHelper::~VorinHelper() {
     Job::Stop(_updateJob);
+    Job::Stop(_noticeWaitJob);
     for (const Tween& flight : _sendDrinkTweeners) flight.Kill();
 }
 

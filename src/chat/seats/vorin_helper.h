@@ -63,6 +63,9 @@ public:
 
     // That user has liked the player.
     void SetBubbleLike(int64_t usn);
+    // An offer to return a like waits for the top bar's notice that stood over the player's seat as it
+    // came; the notices that would follow that one wait for the offer.
+    bool IsLikeOfferWaiting() const;
     void SendDrink(int64_t giverUsn, int64_t receiverUsn, float delay, float duration);
 
     Action<GAME_ROOM_MEMBER> OnEnterNotice;
@@ -80,6 +83,7 @@ protected:
 private:
     // Static, so that it does not keep the helper alive.
     static Routine CoUpdate(Handle<VorinHelper> helper);
+    static Routine OfferLikeAfterNotice(Handle<VorinHelper> helper);
     int64_t ShowNextProfile();
     Ref<Character> SeatAt(int index) const;
 
@@ -94,6 +98,7 @@ private:
     Handle<Node> _vorinBlank;
     std::vector<int> unshownProfiles_;
     Ref<Job> _updateJob;
+    Ref<Job> _noticeWaitJob;
     std::deque<int64_t> _likeSenderList;
     std::vector<Tween> _sendDrinkTweeners;
 };

@@ -4,6 +4,7 @@
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/wait_call.h"
+#include "hud/window_top_bar.h"
 #include "model/define/localize.h"
 #include "platform/core/format.h"
 #include "platform/scene/tweens/tweens.h"
@@ -22,14 +23,34 @@ void VorinHelper::SetBubbleLike(int64_t usn) {
     if (!bubbleLike->bPlaying) CheckReceiveLike();
 }
 
-// Behind a pop-up the offers wait, until the next like comes in.
+// Behind a pop-up the offers wait, until the next like comes in. The top bar's notices drop over the
+// player's own seat, where the offer stands: one that is shown hides the offer's words, and its close
+// button would lie on the offer, so the offer comes once it has gone.
 void VorinHelper::CheckReceiveLike() {
     if (GUIController::instance()->GetFinalWindow()) return;
+    if (const auto bar = WINDOW_TopBar::Find(); bar && bar->IsNoticeShown() && !_likeSenderList.empty()) {
+        Job::StopAndMake(_noticeWaitJob, OfferLikeAfterNotice(this));
+        return;
+    }
     for (; !_likeSenderList.empty(); _likeSenderList.pop_front()) {
         Debug::Log("like send condition is ok");
         const auto sender = GetCharacter(_likeSenderList.front()).As<VorinCharacter>();
         if (sender && LikeRecord::MayLike(sender->usn())) return ShowBubbleLike(*sender);
     }
+}
+
+bool VorinHelper::IsLikeOfferWaiting() const {
+    return _noticeWaitJob && _noticeWaitJob->isRunning();
+}
+
+Routine VorinHelper::OfferLikeAfterNotice(Handle<VorinHelper> helper) {
+    co_yield WaitUntil([helper] {
+        const auto bar = WINDOW_TopBar::Find();
+        return !helper || !bar || !bar->IsNoticeShown();
+    });
+    if (!helper) co_return;
+    // Still running, so that the notice that takes its turn next waits for the offer.
+    if (helper->bubbleLike && !helper->bubbleLike->bPlaying) helper->CheckReceiveLike();
 }
 
 void VorinHelper::ShowBubbleLike(const VorinCharacter& sender) {

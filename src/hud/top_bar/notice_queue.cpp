@@ -80,12 +80,13 @@ bool IsLessonRunning() {
 }
 
 // In a machine the offer to return a like stands at the player's own seat, under the right end of the
-// notice's place, from the moment it is made until it is answered.
+// notice's place, from the moment it is made until it is answered; one that waits for the notice that was
+// shown as it came takes its turn before the next.
 bool IsLikeOfferPending() {
     const auto hud = GUIController::instance()->GetWindow<WINDOW_Slot_UI>(WINDOW_KEY::slot_game_ui);
     if (!hud || !hud->node()->activeInHierarchy() || !hud->vorinHelper) return false;
     const Handle<BubbleLike> offer = hud->vorinHelper->bubbleLike;
-    return offer && offer->bPlaying;
+    return (offer && offer->bPlaying) || hud->vorinHelper->IsLikeOfferWaiting();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
     void AllclearPopList();
     // The notice that is shown goes, to come again in full once its place is no longer covered.
     void PutBack();
+    bool IsShown() const { return panel_->activeSelf(); }
 
     // Claims the daily mission at the head. No button needs it while the servers pay with the notice.
     void OnClick_Claim();

@@ -8,6 +8,7 @@
 #include "model/db/packet.h"
 #include "model/db/table.h"
 #include "model/slot_tournament_info.h"
+#include "model/tables/slot_records.h"
 #include "net/lobby/buddies.h"
 #include "net/lobby/clan_rewards.h"
 #include "net/lobby/friends.h"
@@ -349,6 +350,37 @@ TEST_F(NoticeTour, ANoticeThatArrivesUnderAMessageBoxWaitsForItsAnswer) {
     Tap("MessageBox/.../ButtonLeft");
     WaitUntilShown(kTopBarNoticesPanel, 1);
     EXPECT_TRUE(Says("Ada")) << Notice();
+}
+
+// A notice that is showing when a message box comes up goes from under its dim, and comes again in full once
+// the box is answered. An invitation whose own button brought the box, asking to update its machine, stays
+// answered, and goes when its time is up.
+TEST_F(NoticeTour, ANoticeShownAsAMessageBoxComesUpWaitsForItsAnswer) {
+    LogsIn(kAda);
+    WaitUntilShown(kTopBarNoticesPanel, 1);
+    PressBack();
+    WaitUntilShown("MessageBox/.../ButtonLeft");
+    Wait(8);
+    EXPECT_FALSE(IsShown(kTopBarNoticesPanel));
+    Tap("MessageBox/.../ButtonLeft");
+    WaitUntilShown(kTopBarNoticesPanel, 1);
+    EXPECT_TRUE(Says("Ada")) << Notice();
+    WaitUntilGone(kTopBarNoticesPanel, 8);
+
+    const auto machine = New<SlotButtonInfo>();
+    machine->slotNumber = 7;
+    DB::Table().updateButtonInfos.Set(New<std::vector<Ref<SlotButtonInfo>>>(1, machine));
+    Push<CLLSUserInviteBr>([&](auto& m) {
+        m.m_szNickName = "Bob", m.m_byGameType = 3, m.m_byInviteType = 2, m.m_byGameGrade = 1;
+        m.m_nGameSubType = m.m_sRoomNo = 7;
+    });
+    WaitUntilShown(kGreen, 1);
+    Tap(kGreen);
+    WaitUntilShown("MessageBox/.../ButtonLeft");
+    Wait(5);
+    Tap("MessageBox/.../ButtonLeft");
+    Wait(6);
+    EXPECT_EQ(Notice(), "");
 }
 
 // Jackpot Star's boxes lie over the bar while they run, and their window stays open, empty, over the machine

@@ -36,6 +36,7 @@ using enum TOPMENUKEY;
 
 constexpr int kKeysPerKind = 10000;
 constexpr std::string_view kUncoveredWait = "ShowOnceUncovered";
+constexpr std::string_view kBoxWatch = "PutBackUnderABox";
 
 std::vector<int>& Queue() {
     return *DB::Game().topbarPopMessage.list();
@@ -79,6 +80,11 @@ bool IsLessonRunning() {
     return isAtCardTable || isInMall || ZuzuviVirevTutorial::IsRunning();
 }
 
+bool IsMessageBoxUp() {
+    const auto shell = MainScene::instance();
+    return shell && shell->IsActiveMessageBox();
+}
+
 // In a machine the offer to return a like stands at the player's own seat, under the right end of the
 // notice's place, from the moment it is made until it is answered; one that waits for the notice that was
 // shown as it came takes its turn before the next.
@@ -114,6 +120,9 @@ void NoticeQueue::OnBarOpened() {
     } else if (!panel_->activeSelf()) {
         StopRoutines(kUncoveredWait);
         StartRoutine(ShowOnceUncovered(), kUncoveredWait);
+    } else {
+        StopRoutines(kBoxWatch);
+        StartRoutine(PutBackUnderABox(), kBoxWatch);
     }
 }
 
@@ -173,7 +182,7 @@ bool NoticeQueue::IsPlaceCovered() const {
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
     if (IsLessonRunning() || IsLikeOfferPending()) return true;
-    if (const auto shell = MainScene::instance(); shell && shell->IsActiveMessageBox()) return true;
+    if (IsMessageBoxUp()) return true;
     const auto isOver = [&](const Handle<WINDOWBase>& cover) {
         return cover && cover != self && cover->node()->activeSelf() &&
                cover->currDepth() > self->currDepth();
@@ -236,6 +245,15 @@ void NoticeQueue::Present() {
     if (lastWentAt_) UxTouchShield::HushAsReplaced(panel_, *lastWentAt_);
     contents->GetComponent<UxTweenAlpha>()->Replay();
     CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::GoByItself});
+    StopRoutines(kBoxWatch);
+    StartRoutine(PutBackUnderABox(), kBoxWatch);
+}
+
+// A message box that comes up over the notice dims it and takes the tap meant for its button until it is
+// answered. One that the notice's own button brought has the notice answered or gone already.
+Routine NoticeQueue::PutBackUnderABox() {
+    co_yield WaitUntil([] { return IsMessageBoxUp(); });
+    PutBack();
 }
 
 void NoticeQueue::PutBack() {
@@ -248,10 +266,12 @@ void NoticeQueue::FadeOut() {
     const auto fade = panel_->Get<UxTweenAlpha>("Contents");
     fade->ResetToBeginning();
     fade->PlayReverse();
+    StopRoutines(kBoxWatch);
 }
 
 void NoticeQueue::GameUnLockClose() {
     StopRoutines(kUncoveredWait);
+    StopRoutines(kBoxWatch);
     CancelCalls({this, &NoticeQueue::GoByItself});
     panel_->SetActive(false);
 }

@@ -55,6 +55,7 @@ private:
     bool IsPlaceCovered() const;
     Routine ShowOnceUncovered();
     void Present();
+    Routine PutBackUnderABox();
     // When its time is up.
     void GoByItself();
     void HideAndNextPopMessage();

@@ -1,6 +1,7 @@
 #include "support/room_tour.h"
 
 #include "flow/shell/main_scene.h"
+#include "model/game_config.h"
 #include "net/connections/game_server.h"
 #include "platform/scene/scenes.h"
 #include "standin/account/profile.h"
@@ -50,4 +51,16 @@ void RoomTour::LikeAndWaveFromABot() {
         return;
     }
     ADD_FAILURE() << "no bot at the player's table";
+}
+
+void RoomTour::TypeTheChatsTestCommandForChips(const BigInteger& chips) {
+    GameConfig::instance().useReporter = servers.casino().obeysTestCommands = true;
+    const BigInteger before = servers.Balance();
+    Tap("WINDOW_Chat/Chat/Open");
+    Wait(0.3);
+    Tap("WINDOW_ChatWindow/BtnInsert");
+    Type("@money@" + chips.ToString());
+    PressKey(Key::Return);
+    Wait(1);
+    EXPECT_EQ(servers.Balance(), before + chips);
 }

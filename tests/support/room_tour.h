@@ -22,4 +22,6 @@ protected:
     standin::Room* RoomOfPlayer();
     // A bot at the player's table likes the player and shows an emoticon, as the room's bots do.
     void LikeAndWaveFromABot();
+    // Types the chat's test command for chips, which the servers obey, and leaves the chat open.
+    void TypeTheChatsTestCommandForChips(const BigInteger& chips);
 };

@@ -8,7 +8,6 @@
 #include "framework/utils/money.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
-#include "model/game_config.h"
 #include "model/tables/room_records.h"
 #include "net/game/baccarat.h"
 #include "net/game/rooms.h"
@@ -150,17 +149,9 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
 // A development server's chat command adds chips at the table as it does in a slot room: they reach the top
 // bar at once, and the next round's bet and payout are taken from them and paid onto them.
 TEST_F(BaccaratRoomTour, TheChatsTestCommandsChipsReachTheBalanceAtOnce) {
-    GameConfig::instance().useReporter = servers.casino().obeysTestCommands = true;
     EnterBaccaratRoom();
     WaitForBetting();
-    const BigInteger before = servers.Balance();
-    Tap("WINDOW_Chat/Chat/Open");
-    Wait(0.3);
-    Tap("WINDOW_ChatWindow/BtnInsert");
-    Type("@money@1000000000");
-    PressKey(Key::Return);
-    Wait(1);
-    EXPECT_EQ(servers.Balance(), before + 1'000'000'000);
+    TypeTheChatsTestCommandForChips(1'000'000'000);
     EXPECT_EQ(ShownBalance(), servers.Balance());
     Tap("WINDOW_ChatWindow/Btn/Close");
     Wait(0.5);

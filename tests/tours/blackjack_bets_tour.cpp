@@ -1,5 +1,4 @@
 #include "framework/utils/money.h"
-#include "model/game_config.h"
 #include "net/game/blackjack_play.h"
 #include "net/game/rooms.h"
 #include "platform/audio/played_sounds.h"
@@ -171,17 +170,9 @@ TEST_F(BlackjackBetsTour, ThreeHandsBySplittingOneDoubledSettleAsTheLedgerHasThe
 // A development server's chat command adds chips at the table as it does in a slot room: they reach the top
 // bar and the seat at once, and a double then takes its stake from them.
 TEST_F(BlackjackBetsTour, TheChatsTestCommandsChipsReachTheBalanceAtOnce) {
-    GameConfig::instance().useReporter = servers.casino().obeysTestCommands = true;
     EnterBlackjackTable();
     WaitForBetting();
-    const BigInteger before = servers.Balance();
-    Tap("WINDOW_Chat/Chat/Open");
-    Wait(0.3);
-    Tap("WINDOW_ChatWindow/BtnInsert");
-    Type("@money@1000000000");
-    PressKey(Key::Return);
-    Wait(1);
-    EXPECT_EQ(servers.Balance(), before + 1'000'000'000);
+    TypeTheChatsTestCommandForChips(1'000'000'000);
     const BigInteger start = ShownBalance();
     EXPECT_EQ(start, servers.Balance());
     const int me = Table()->myPlayerIndex;

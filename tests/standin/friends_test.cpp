@@ -18,6 +18,11 @@ using standin::FriendGraph;
 
 class StandinFriends : public StandinTest {
 protected:
+    // The account that the client logs in to from the device.
+    standin::Account& AccountOf(WireClient& client, const std::string& device) {
+        return *servers.casino().accounts.Find(client.LogIn(device).m_usn);
+    }
+
     std::vector<int64_t> BotsAsking(standin::Account& player) {
         std::vector<int64_t> asking;
         for (const standin::Account* bot : standin::Bots(servers.casino()))
@@ -179,12 +184,9 @@ TEST_F(StandinFriends, AGiftToAnotherPlayerReachesThem) {
     WireClient giver = Connect();
     WireClient first = Connect();
     WireClient second = Connect();
-    const auto accountOf = [&](WireClient& client, std::string_view device) -> standin::Account& {
-        return *servers.casino().accounts.Find(client.LogIn(std::string(device)).m_usn);
-    };
-    standin::Account& player = accountOf(giver, "giver");
-    standin::Account& one = accountOf(first, "first");
-    standin::Account& other = accountOf(second, "second");
+    standin::Account& player = AccountOf(giver, "giver");
+    standin::Account& one = AccountOf(first, "first");
+    standin::Account& other = AccountOf(second, "second");
     player.State<standin::Profile>().tier = 6;
     standin::Relate(player, one, 6);
     standin::Relate(player, other, 6);
@@ -279,15 +281,12 @@ TEST_F(StandinFriends, FriendsInTheLobbyHearWhenAFriendComesAndGoes) {
     WireClient friendOne = Connect();
     WireClient starFriend = Connect();
     WireClient asker = Connect();
-    const auto accountOf = [&](WireClient& client, std::string_view device) -> standin::Account& {
-        return *servers.casino().accounts.Find(client.LogIn(std::string(device)).m_usn);
-    };
-    standin::Account& one = accountOf(friendOne, "one");
-    standin::Account& star = accountOf(starFriend, "star");
-    standin::Account& asking = accountOf(asker, "asker");
+    standin::Account& one = AccountOf(friendOne, "one");
+    standin::Account& star = AccountOf(starFriend, "star");
+    standin::Account& asking = AccountOf(asker, "asker");
     std::optional<WireClient> comer;
     comer.emplace(servers.casino(), Server::Lobby);
-    standin::Account& player = accountOf(*comer, "comer");
+    standin::Account& player = AccountOf(*comer, "comer");
     comer.reset();
     RunSeconds(2);
     ASSERT_FALSE(servers.casino().SessionOf(player.usn, Server::Lobby));

@@ -13,6 +13,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/physics.h"
 #include "standin/account/bots.h"
 #include "standin/account/profile.h"
@@ -95,6 +96,29 @@ protected:
                     if (const Rect total = TotalOnScreen(hole, hand); !total.isEmpty())
                         shown.emplace_back(Format("the total of hole {0} hand {1}", hole, hand), total);
                 }
+            }
+        }
+        shown.emplace_back("the shoe", ShoeOnScreen());
+        shown.emplace_back("the tray", TrayOnScreen());
+        // The stacks at rest: a chip on its way to a seat or to the dealer passes under the offer.
+        for (const Handle<BlackJackChip>& chip : Table()->node()->GetComponentsInChildren<BlackJackChip>()) {
+            if (chip->Delete || chip->isPlay() || !chip->node()->activeInHierarchy()) continue;
+            for (const Handle<SpriteRenderer>& sprite :
+                 chip->node()->GetComponentsInChildren<SpriteRenderer>()) {
+                if (!sprite->node()->activeInHierarchy()) continue;
+                const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+                std::optional<Rect> box;
+                for (const Vector2 corner :
+                     {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}}) {
+                    const Vector2 seen =
+                        Table()
+                            ->mainCamera
+                            ->WorldToScreenPoint(sprite->node()->TransformPoint({corner.x, corner.y, 0}))
+                            .xy();
+                    box = box ? box->Including(seen) : Rect{seen, seen};
+                }
+                shown.emplace_back(
+                    Format("a chip of {0} at hole {1}", chip->ChipMoney.ToString(), chip->holeIndex), *box);
             }
         }
         for (const auto& [what, box] : shown) {

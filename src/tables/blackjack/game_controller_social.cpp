@@ -279,22 +279,33 @@ std::vector<Rect> BlackJackGameController::LikeOfferObstacles() const {
         add(chat->node()->Find("Chat/Open"));
     const Handle<Camera> ui = GUIController::instance()->camera;
     if (!tableMgr || !mainCamera || !ui) return taken;
+    // A picture on the cloth, as the table's camera shows it.
+    const auto addOnTheCloth = [&](const Handle<SpriteRenderer>& sprite) {
+        if (!sprite || !sprite->node()->activeInHierarchy()) return;
+        const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+        std::array<Vector3, 4> corners{Vector3{-half.x, -half.y, 0}, Vector3{-half.x, half.y, 0},
+                                       Vector3{half.x, half.y, 0}, Vector3{half.x, -half.y, 0}};
+        for (Vector3& corner : corners) {
+            const Vector3 seen = mainCamera->WorldToScreenPoint(sprite->node()->TransformPoint(corner));
+            corner = ui->ScreenToWorldPoint({seen.x, seen.y, 0});
+        }
+        taken.push_back(BlackjackBoxIn(hud, corners));
+    };
+    for (const char* fixture : {"Shoe", "Tray"})
+        if (const Handle<Node> box = node()->Find(fixture))
+            addOnTheCloth(box->GetComponent<SpriteRenderer>());
+    for (const Handle<BlackJackChip>& chip : node()->GetComponentsInChildren<BlackJackChip>()) {
+        if (chip->Delete) continue;
+        for (const Handle<SpriteRenderer>& sprite : chip->node()->GetComponentsInChildren<SpriteRenderer>())
+            addOnTheCloth(sprite);
+    }
     for (const auto& hole : tableMgr->holeInfos) {
         for (const auto& hand : hole.playCardInfos) {
             for (const Handle<BlackJackCard>& card : hand) {
                 const Handle<Node> face = card && card->node()->activeInHierarchy()
                                               ? card->node()->FindDescendant("Face")
                                               : nullptr;
-                const auto sprite = face ? face->GetComponent<SpriteRenderer>() : nullptr;
-                if (!sprite) continue;
-                const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
-                std::array<Vector3, 4> corners{Vector3{-half.x, -half.y, 0}, Vector3{-half.x, half.y, 0},
-                                               Vector3{half.x, half.y, 0}, Vector3{half.x, -half.y, 0}};
-                for (Vector3& corner : corners) {
-                    const Vector3 seen = mainCamera->WorldToScreenPoint(face->TransformPoint(corner));
-                    corner = ui->ScreenToWorldPoint({seen.x, seen.y, 0});
-                }
-                taken.push_back(BlackjackBoxIn(hud, corners));
+                if (face) addOnTheCloth(face->GetComponent<SpriteRenderer>());
             }
         }
         for (const Handle<BlackJackCardScore>& score : hole.gameSetInfos)

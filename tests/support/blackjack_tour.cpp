@@ -400,6 +400,8 @@ void BlackjackTour::ExpectTheHistoriesClearOfTheBets() {
     constexpr float kApart = 16;
     std::array<std::vector<std::pair<std::string, Rect>>, 3> rounds;
     std::vector<std::pair<std::string, Rect>> bets;
+    // The seats' pictures and plates: a pill may stand close by, but not under one.
+    std::vector<std::pair<std::string, Rect>> plates;
     for (int seat = 1; seat <= 3; ++seat) {
         const std::string history = Format("WINDOW_GAMEUI/.../Player{0}/History", seat);
         if (const Handle<Node> shown = FindShown(history)) {
@@ -409,6 +411,10 @@ void BlackjackTour::ExpectTheHistoriesClearOfTheBets() {
                         rounds.at(seat - 1).emplace_back(
                             history + "/" + slot->name + "/" + pill->name,
                             HudOnScreen(Format("{0}/{1}/{2}", history, slot->name, pill->name)));
+        }
+        for (const std::string_view part : {"InfoBgPlayer", "InfoBgPlayer/Container_Cover/Plate"}) {
+            const std::string path = Format("WINDOW_GAMEUI/InfoPlayer_P/InfoPlayer{0}/{1}", seat, part);
+            if (IsShown(path)) plates.emplace_back(path, HudOnScreen(path));
         }
         for (const std::string_view part :
              {"AmountBet/Plate", "AmountBet/BtnCancelBet", "AmountBetOthers/Plate"}) {
@@ -448,6 +454,8 @@ void BlackjackTour::ExpectTheHistoriesClearOfTheBets() {
         shown += rounds[seat].size();
         for (const auto& [what, pill] : rounds[seat]) {
             for (const auto& [bet, box] : bets) EXPECT_FALSE(near(pill, box)) << what << " is by " << bet;
+            for (const auto& [plate, box] : plates)
+                EXPECT_TRUE(pill.Intersection(box).isEmpty()) << what << " runs under " << plate;
             for (size_t other = seat + 1; other < rounds.size(); ++other)
                 for (const auto& [otherWhat, otherPill] : rounds[other])
                     EXPECT_FALSE(near(pill, otherPill)) << what << " is by " << otherWhat;

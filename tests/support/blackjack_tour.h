@@ -81,7 +81,7 @@ protected:
     static void ExpectTheEmoticonStripClear();
     // The last rounds shown at each spot while bets are laid keep some pixels from every spot's amounts bet,
     // their cancel buttons and chips, and from the other spots' last rounds, so that none reads as another
-    // spot's; at least one round shows.
+    // spot's, and from under the seats' pictures and plates; at least one round shows.
     static void ExpectTheHistoriesClearOfTheBets();
 
     // Mia, on a device of her own, takes the free seat at the player's table once the player sits there;

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_slider.h"
+#include "standin/account/bots.h"
 #include "standin/account/profile.h"
 #include "standin/blackjack/dealer.h"
 #include "standin/blackjack/round.h"
@@ -431,3 +432,29 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInWhileAnotherHasBetSeesTheStakeTheHis
 }
 
 }  // namespace
+
+// A shoe's five last rounds, shown while betting, stand clear of the right-hand seat's own plate beside them.
+TEST_F(BlackjackSeatsTour, FiveLastRoundsAtTheRightSeatStandClearOfItsPlate) {
+    standin::Room& room =
+        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+    const int number = room.number;
+    room.seats.assign(room.seats.size(), nullptr);
+    std::vector<standin::Account*> bots = standin::Bots(servers.casino());
+    ASSERT_GE(bots.size(), 2u);
+    room.seats[0] = bots[0];
+    room.seats[1] = bots[1];
+    standin::StartBlackjackDealer(room);
+    standin::BlackjackDealer& dealer = room.State<standin::BlackjackDealer>();
+    for (int round = 0; round < 5; ++round) {
+        standin::BlackjackRoundRecord record;
+        for (auto& sums : record.sums) sums[0] = static_cast<int16_t>(17 + round % 4);
+        dealer.history.push_back(record);
+    }
+    EnterBlackjackTable();
+    ASSERT_EQ(RoomOfPlayer()->number, number);
+    WaitForBetting();
+    ASSERT_EQ(Table()->myPlayerIndex, 2);
+    ASSERT_TRUE(IsShown("WINDOW_GAMEUI/Player3_P/Player3/History/Slot5/BgValue5/Label"));
+    ExpectTheHistoriesClearOfTheBets();
+    Shot("blackjack_history_right_seat");
+}

@@ -460,8 +460,8 @@ TEST_F(BaccaratScreenTour, ATapOnAPrintedSpotFindsThatSpotAlone) {
 }
 
 // An area's notes, that its maximum is reached and that a bet is over the limit, say so beside what they are
-// about: they leave every spot's printed word, the felt's payouts and the player's chips in sight, and keep
-// apart from each other.
+// about: they leave every spot's printed word, the felt's payouts, the shoe and the player's chips in sight,
+// and keep apart from each other.
 TEST_F(BaccaratScreenTour, AnAreasNotesLeaveTheFeltsWordsAndThePlayersChipsInSight) {
     EnterBaccaratRoom();
     WaitForBetting(1);
@@ -478,7 +478,9 @@ TEST_F(BaccaratScreenTour, AnAreasNotesLeaveTheFeltsWordsAndThePlayersChipsInSig
     };
     const auto expectClear = [&](std::string_view shot) {
         std::vector<std::pair<std::string, Rect>> notes,
-            kept{{"the felt's payouts", PictureOnTheScreen(table, felt, kFeltPixels, {560, 116}, {270, 10})}};
+            kept{{"the felt's payouts", PictureOnTheScreen(table, felt, kFeltPixels, {560, 116}, {270, 10})},
+                 {"the shoe",
+                  PictureOnTheScreen(table, table->node()->Get("Shoe"), {1, 1}, {0.5f, 0.5f}, {0.5f, 0.5f})}};
         for (const PrintedSpot& printed : kPrintedSpots) {
             kept.emplace_back(Format("the word of {0}", printed.note),
                               PictureOnTheScreen(table, felt, kFeltPixels, printed.word, printed.wordHalf));

@@ -5,7 +5,8 @@
 
 namespace standin {
 
-// The stages that a player has completed. A new account has played none of the tutorials.
+// The stages that a player has completed. A new account has played none of the tutorials but the free store
+// bonus's.
 struct Tutorials {
     static constexpr std::string_view kName = "tutorials";
 
@@ -14,7 +15,7 @@ struct Tutorials {
     int baccarat = 0;
     int levelItem = 0;
     int silverTier = 0;
-    bool freeStoreBonus = false;
+    bool freeStoreBonus = true;
     bool mileage = false;
 
     JSON_FIELDS(slot, blackjack, baccarat, levelItem, silverTier, freeStoreBonus, mileage)

@@ -1,15 +1,51 @@
 #include "standin/core/casino.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/fault.h"
 #include "platform/core/incidents.h"
+#include "platform/core/json_record.h"
 #include "standin/core/handlers.h"
 
 namespace standin {
 namespace {
 
-ScrambleKey DrawScrambleKey(RandomSource& random) {
+// What the servers keep of themselves beside the accounts, so that a game still open finds them again after a
+// restart: the key its connections were scrambled with, and the ports it was told.
+constexpr const char* kHouseSchema =
+    "CREATE TABLE IF NOT EXISTS house (name TEXT PRIMARY KEY, json TEXT NOT NULL)";
+constexpr std::string_view kKeyName = "scrambleKey";
+constexpr std::string_view kAddressesName = "addresses";
+
+struct KeptPorts {
+    uint16_t lobbyPort = 0;
+    uint16_t gamePort = 0;
+    uint16_t webPort = 0;
+    JSON_FIELDS(lobbyPort, gamePort, webPort)
+};
+
+std::optional<std::string> Kept(Database& database, std::string_view name) {
+    database.ExecuteScript(kHouseSchema);
+    const auto rows = database.Query("SELECT json FROM house WHERE name = ?", {name});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0].AsString();
+}
+
+void Keep(Database& database, std::string_view name, const std::string& json) {
+    database.ExecuteScript(kHouseSchema);
+    database.Execute("REPLACE INTO house VALUES (?, ?)", {name, json});
+}
+
+// The key is drawn whether or not one is kept, so that a seed draws the same outcomes either way.
+ScrambleKey KeptOrDrawnScrambleKey(Database& database, RandomSource& random) {
     ScrambleKey key;
     for (uint8_t& byte : key) byte = static_cast<uint8_t>(random.NextBits());
+    std::optional<ScrambleKey> keptKey;
+    Guarded("the stand-in's kept key", [&] {
+        if (const std::optional<std::string> kept = Kept(database, kKeyName))
+            keptKey = ParseScrambleKey(Json::Parse(*kept, kKeyName).AsString());
+    });
+    if (keptKey) return *keptKey;
+    Keep(database, kKeyName, Json(ToHex(key)).Dump());
     return key;
 }
 
@@ -25,7 +61,7 @@ Casino::Casino(const Settings& settings, double time)
       tables(settings.contentFolder / "host"),
       hostedFiles{settings.contentFolder / "host"},
       random(settings.seed),
-      scrambleKey(DrawScrambleKey(random)),
+      scrambleKey(KeptOrDrawnScrambleKey(database, random)),
       obeysTestCommands(settings.obeysTestCommands),
       storeKey(settings.storeKey),
       time_(time) {}
@@ -84,6 +120,22 @@ WebReply Casino::Serve(const WebRequest& request) {
     WebReply reply{500, "Internal error"};
     Run([&] { reply = (*handler)(*this, request); });
     return reply;
+}
+
+Addresses Casino::KeptAddresses() {
+    Addresses kept;
+    Guarded("the stand-in's kept ports", [&] {
+        if (const std::optional<std::string> json = Kept(database, kAddressesName)) {
+            const auto ports = FromJson<KeptPorts>(Json::Parse(*json, kAddressesName));
+            kept.lobbyPort = ports.lobbyPort, kept.gamePort = ports.gamePort, kept.webPort = ports.webPort;
+        }
+    });
+    return kept;
+}
+
+void Casino::KeepAddresses() {
+    const KeptPorts ports{addresses.lobbyPort, addresses.gamePort, addresses.webPort};
+    Keep(database, kAddressesName, ToJson(ports).Dump());
 }
 
 Json Casino::ClientConfig() const {

@@ -71,6 +71,10 @@ public:
 
     // The settings that point a client at these servers.
     Json ClientConfig() const;
+    // The ports that these accounts' servers last listened on, 0 where none is kept; `KeepAddresses` stores
+    // the ones listened on now. A restart that gets them again is reached by a game that is still open.
+    Addresses KeptAddresses();
+    void KeepAddresses();
 
     // For the transport. The casino owns the session until it has ended.
     std::weak_ptr<Session> Accept(Server server, std::shared_ptr<Link> link);

@@ -7,6 +7,7 @@
 
 #include <asio.hpp>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "standin/core/casino.h"
 #include "standin/transport/wall_clock.h"
@@ -99,11 +100,27 @@ struct SocketHost::State {
         response.set_content(reply.body, reply.contentType.c_str());
     }
 
+    // The port asked for when it is free, else any.
+    tcp::acceptor Listen(uint16_t port) {
+        tcp::acceptor acceptor{events};
+        const auto host = asio::ip::make_address(Addresses::kHost);
+        for (const uint16_t tried : {port, uint16_t{0}}) {
+            asio::error_code error;
+            if (acceptor.is_open()) acceptor.close(error);
+            acceptor.open(tcp::v4(), error);
+            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+            acceptor.bind({host, tried}, error);
+            if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+            if (!error) return acceptor;
+        }
+        throw Fault("The stand-in finds no free port to listen on");
+    }
+
     Casino& casino;
     asio::io_context events;
-    const tcp::endpoint anyPort{asio::ip::make_address(Addresses::kHost), 0};
-    tcp::acceptor lobby{events, anyPort};
-    tcp::acceptor game{events, anyPort};
+    const Addresses kept = casino.KeptAddresses();
+    tcp::acceptor lobby = Listen(kept.lobbyPort);
+    tcp::acceptor game = Listen(kept.gamePort);
     asio::steady_timer ticker{events};
     httplib::Server web;
     std::future<bool> webThread;
@@ -118,8 +135,16 @@ SocketHost::SocketHost(Casino& casino) : state_(std::make_unique<State>(casino))
     // A connection that is kept open would hold on to one of the few threads.
     state.web.set_keep_alive_max_count(1).set_tcp_nodelay(true);
     int webSocket = -1;
-    state.web.set_socket_options([&webSocket](int socket) { webSocket = socket; });
-    const int webPort = state.web.bind_to_any_port(Addresses::kHost);
+    // The port a restart asks for again may still hold the last run's closing connections; not the port of
+    // another server that is listening, which the library's own choice of option would share.
+    state.web.set_socket_options([&webSocket](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        webSocket = socket;
+    });
+    const bool hasKeptPort =
+        state.kept.webPort != 0 && state.web.bind_to_port(Addresses::kHost, state.kept.webPort);
+    const int webPort = hasKeptPort ? state.kept.webPort : state.web.bind_to_any_port(Addresses::kHost);
     if (webPort < 0) throw Fault("The stand-in finds no free port for its web server");
     state.web.set_socket_options(nullptr);
     // The library queues five connections; a sixth download at once would stall for a second.
@@ -127,6 +152,7 @@ SocketHost::SocketHost(Casino& casino) : state_(std::make_unique<State>(casino))
 
     casino.addresses = {state.lobby.local_endpoint().port(), state.game.local_endpoint().port(),
                         static_cast<uint16_t>(webPort)};
+    casino.KeepAddresses();
     state.Accept(state.lobby, Server::Lobby);
     state.Accept(state.game, Server::Game);
     state.Tick();

@@ -54,4 +54,41 @@ TEST(StandinSockets, CarryALoginARoomAndADownloadAndSeeTheClientGo) {
     EXPECT_TRUE(until([&] { return lobby.isClosed(); }));
 }
 
+// A game still open when its servers restart on the same accounts reaches them again, at the ports and with
+// the key it was given; ports that another server holds by then are given up for free ones.
+TEST(StandinSockets, ARestartOnTheSameAccountsListensWhereItDidWithTheSameKey) {
+    const TempFolder folder;
+    // Each run draws from another seed, as the program's do.
+    uint64_t seed = 1;
+    const auto open = [&](const std::string& name) {
+        return std::make_unique<standin::Casino>(
+            standin::Casino::Settings{folder / name / "accounts.db", AppPaths::contentFolder(), ++seed},
+            standin::WallClock());
+    };
+    const auto portsOf = [](const standin::Casino& casino) {
+        const standin::Addresses& at = casino.addresses;
+        return std::tuple(at.lobbyPort, at.gamePort, at.webPort);
+    };
+
+    auto first = open("player");
+    auto firstHost = std::make_unique<standin::SocketHost>(*first);
+    const auto ports = portsOf(*first);
+    const std::string config = first->ClientConfig().Dump();
+
+    auto other = open("other");
+    other->addresses = first->addresses;
+    other->KeepAddresses();
+    standin::SocketHost otherHost(*other);
+    EXPECT_NE(std::get<0>(portsOf(*other)), std::get<0>(ports));
+    EXPECT_NE(std::get<1>(portsOf(*other)), std::get<1>(ports));
+    EXPECT_NE(std::get<2>(portsOf(*other)), std::get<2>(ports));
+
+    firstHost.reset();
+    first.reset();
+    auto again = open("player");
+    standin::SocketHost againHost(*again);
+    EXPECT_EQ(portsOf(*again), ports);
+    EXPECT_EQ(again->ClientConfig().Dump(), config);
+}
+
 }  // namespace

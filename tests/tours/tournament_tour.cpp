@@ -412,6 +412,31 @@ TEST_F(TournamentTour, ALateEndShowsThePopupAndAnUnansweredPrizeStillLeadsOut) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
+// The own rank asked for in the last seconds and answered after the next tournament was announced is the
+// ended one's: it binds the player to no other.
+TEST_F(TournamentTour, AnOwnRankAnsweredAfterTheNextWasAnnouncedBindsThePlayerToNone) {
+    Schedule(0, 60);
+    LogIn();
+    Join();
+    CloseRules();
+    WinSome();
+    const int end = Overlay::s_PlayingTonamentInfo.m_tEndTime;
+    WaitFor("the last seconds", [&] { return servers.casino().now() >= end - 4; }, 70);
+    servers.Every<CLGSGetSlotTournamentRankNoReq>().Do([](standin::Session& session) {
+        session.After(10, [](standin::Session& session) {
+            CLGSGetSlotTournamentRankNoAck rank;
+            rank.nRankNo = 3;
+            session.Send(rank);
+        });
+    });
+    Play(Loss());
+    WaitUntilShown("WINDOW_TEnd/End", 30);
+    WaitFor("the next tournament", [&] { return DB::Packet().slotTournamentInfo.value()->m_tEndTime > end; });
+    Wait(12);
+    EXPECT_FALSE(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_LOCK);
+    EXPECT_EQ(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_INDEX, 0);
+}
+
 TEST_F(TournamentTour, TheRankingShowsTheLeadersAndThenThePlayersNeighbours) {
     JoinRunning();
     CLGSGetSlotTournamentRankNoAck rank;

@@ -116,16 +116,24 @@ Routine WINDOW_Slot_Tournament::ReqMyTournamentRankingNumber() {
     }
 
     _requestMyRankingEnd = true;
+    // The reply does not name its tournament, and the next one is announced in place of the current as this
+    // one ends: a reply that comes after that is the ended one's rank, which binds the player to no other.
+    const Ref<SLOT_TOURNAMENT_INFO> asked = DB::Packet().slotTournamentInfo.value();
+    const SLOT_TOURNAMENT_INFO askedAbout = asked ? *asked : SLOT_TOURNAMENT_INFO{};
     GameServer::instance()->RemovePacketEvent<CLGSGetSlotTournamentRankNoAck>();
     const auto reply = New<CLGSGetSlotTournamentRankNoAck>();
     co_yield GameServerUtil::Send_Routine(New<CLGSGetSlotTournamentRankNoReq>(), reply);
 
     int rank = reply->nRankNo;
+    const Ref<SLOT_TOURNAMENT_INFO> tournament = DB::Packet().slotTournamentInfo.value();
+    const bool isStillAsked = tournament && tournament->m_Index == askedAbout.m_Index &&
+                              tournament->m_tStartTime == askedAbout.m_tStartTime;
     if (reply->m_Result != CLGSGetSlotTournamentRankNoAck::QZMMPacketResultType::SUCCESS) {
         Debug::LogFormat("!!!!! Request My Tournament Ranking Number Result : {0}", reply->m_Result);
         rank = 0;
+    } else if (!isStillAsked) {
+        rank = 0;
     } else if (rank > 0) {
-        const Ref<SLOT_TOURNAMENT_INFO> tournament = DB::Packet().slotTournamentInfo.value();
         WINDOW_Channel::SetCurrentTournamentGame(tournament->m_Index, tournament->nGameNo,
                                                  ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL, true);
     }

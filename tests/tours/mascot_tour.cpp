@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "avatar/character_renderer.h"
+#include "flow/access/game_access_control.h"
 #include "flow/content/content_pack_manager.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
@@ -662,6 +663,26 @@ TEST_F(MascotStepsTour, ALessonAnsweredAfterTheNextWasAskedStillPaysItsOwnReward
         EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems + 20);
         ExpectLedgerShown();
     }
+}
+
+// The blackjack lesson's start that the lobby answers only after the circle gave up leaves the player at the
+// machine they went to meanwhile: the lesson is begun, and its chips reach the top bar.
+TEST_F(MascotStepsTour, ABlackjackLessonStartedTooLateTakesNobodyAway) {
+    servers.player().State<standin::Tutorials>().blackjack = 0;
+    DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage = 0;
+    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 20);
+    Open(Popup::BLACKJACK_TUTORIAL_START);
+    Tap(kMascotNext);
+    Wait(ServerConnection::TIMEOUT_RECV_SEC - 2);
+    ExpectWaitingSign(kMascotNext);
+    ExpectIdleLobby();
+    EnterMachine(SLOT_GAME_ID::HI_GOLDEN_FISH);
+    Wait(25);
+    EXPECT_EQ(DB::Scene().curSceneType.value(), SCENE_NAME::SlotBaseScene);
+    EXPECT_EQ(servers.player().State<standin::Tutorials>().blackjack, 1);
+    EXPECT_EQ(DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage, 1);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    ExpectLedgerShown();
 }
 
 // Each of her buttons that waits for the servers shows the circle until they answer, and what they answer

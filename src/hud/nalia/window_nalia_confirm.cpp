@@ -71,6 +71,13 @@ void CreditLateLesson(const CLLSTutorialCompleteAck& ack) {
     }
 }
 
+// The blackjack lesson's table is on its way while the circle waits for the lobby; once it has given up, the
+// player has gone on elsewhere.
+Routine AwaitLessonTable(LessonAnswer answer, Ref<bool> givenUp) {
+    co_yield LoadingCircleShown::Until([answer] { return answer.hasArrived(); });
+    *givenUp = !answer.hasArrived();
+}
+
 }  // namespace
 
 void WINDOW_Nalia::TutorialRewardChip(uint8_t tutorialType) {
@@ -124,16 +131,21 @@ void WINDOW_Nalia::Confirm() {
         case FACEBOOK_INDUCE: return ConnectFacebook();
 
         case BLACKJACK_TUTORIAL_START: {
-            // She leaves at once; the circle stays until the table opens.
+            // She leaves at once; the circle stays until the table opens. An answer that comes after it gave
+            // up takes nobody away from where they have gone meanwhile: the lesson, begun, is taken up again
+            // from the lobby, as a lesson left half-way is, and its chips reach the top bar now.
             const LessonAnswer answer;
-            const auto onReply = [arrived = answer.Receiver()](const Ref<CLLSTutorialCompleteAck>& reply) {
+            const auto givenUp = New<bool>(false);
+            const auto onReply = [arrived = answer.Receiver(),
+                                  givenUp](const Ref<CLLSTutorialCompleteAck>& reply) {
                 arrived(reply);
                 const auto money = BigInteger::TryParse(reply->m_iRewardMoney);
                 if (!money) return Debug::Log("튜토리얼 진입 실패!");
+                if (*givenUp) return CreditLateLesson(*reply);
                 GameAccessControl::instance()->MoveBlackJackTutorial(*money);
             };
             access->sendStartTutorial(TUTORIAL_TYPE_BLACKJACK, {NoOwner, onReply}, 1);
-            Job::Make(LoadingCircleShown::Until([answer] { return answer.hasArrived(); }));
+            Job::Make(AwaitLessonTable(answer, givenUp));
             return CloseWindow(false);
         }
         case BLACKJACK_TUTORIAL_GOODLUCK:

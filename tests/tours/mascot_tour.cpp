@@ -685,6 +685,52 @@ TEST_F(MascotStepsTour, ABlackjackLessonStartedTooLateTakesNobodyAway) {
     ExpectLedgerShown();
 }
 
+// The tier lesson's gems paid only after she gave up: the lesson goes on in the mall, at its first item, as
+// on time; and when the mall was left meanwhile, it goes on there at the next visit, where asking again would
+// bring nothing and leave her step for good.
+TEST_F(MascotStepsTour, TheTierLessonsGemsPaidTooLateLetTheLessonGoOn) {
+    const auto enter = [this](SCENE_NAME scene) {
+        if (scene == SCENE_NAME::VipMallScene) {
+            GameAccessControl::instance()->GoToVIPShopScene();
+        } else {
+            GameAccessControl::instance()->GoToCharacterScene();
+        }
+        WaitFor(
+            EnumName(scene),
+            [scene] {
+                return DB::Scene().curSceneType.value() == scene && !MainScene::instance()->IsLoading();
+            },
+            kLoadingLimit);
+    };
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "the mall left meanwhile" : "in the mall");
+        servers.player().State<standin::Tutorials>().silverTier = 0;
+        DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage = 0;
+        DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_NALIA_GEM);
+        const BigInteger gems = servers.Balance(standin::Currency::Gems);
+        servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
+        enter(SCENE_NAME::VipMallScene);
+        WaitUntilShown(kMascotCollect, 5);
+        Wait(1);
+        Tap(kMascotCollect);
+        WaitUntilGone(kNalia, ServerConnection::TIMEOUT_RECV_SEC + 3);
+        EXPECT_EQ(DB::Lobby().itemBuyTutoStage.value(), ITEM_BUY_TUTO_TYPE::TUTO_NALIA_GEM);
+        if (leaves) enter(SCENE_NAME::CharacterScene);
+        Wait(10);
+        EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems + 20);
+        ExpectLedgerShown();
+        if (leaves) {
+            enter(SCENE_NAME::VipMallScene);
+            Wait(2);
+            EXPECT_FALSE(IsShown(kNalia));
+        }
+        EXPECT_EQ(DB::Lobby().itemBuyTutoStage.value(), ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_ITEM);
+        EXPECT_TRUE(IsShown("WINDOW_ToolTip"));
+        Shot(leaves ? "tier_lesson_paid_late_after_leaving" : "tier_lesson_paid_late");
+        enter(SCENE_NAME::CharacterScene);
+    }
+}
+
 // Each of her buttons that waits for the servers shows the circle until they answer, and what they answer
 // reaches the balance; the blackjack lesson's keeps it after she has gone, until the table is on its way.
 TEST_F(MascotStepsTour, EveryButtonThatWaitsForTheServersShowsTheLoadingCircle) {

@@ -162,6 +162,12 @@ void WINDOW_Closet::ResumeTutorial() {
     const auto& designs = DB::Window().shopItemList;
     switch (TutorialStage().value()) {
         case TUTO_NALIA_GEM:
+            // The gems may have been paid after the hostess stopped waiting and the mall was left: asked
+            // again, the lobby would give nothing, and she would never let the lesson go on.
+            if (DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage > 0) {
+                pointAtFirstItem();
+                break;
+            }
             GameInfoControl::instance()->NaliaPopupOpen(NALIA_POPUP_TYPE::SILVER_TUTO_GEM,
                                                         {this, pointAtFirstItem});
             break;

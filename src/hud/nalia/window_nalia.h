@@ -74,7 +74,8 @@ private:
     // What the servers have booked and the step on screen has not shown yet, at once.
     void PayUnpaid();
 
-    Routine StartTutorial(uint8_t tutorialType, Action<bool> onReply);
+    // `onPaidLate` is what the step does next when an answer that pays comes only after she stopped waiting.
+    Routine StartTutorial(uint8_t tutorialType, Action<bool> onReply, Action<> onPaidLate = nullptr);
     Routine TutorialRewardChipRQ(uint8_t tutorialType);
     Routine ReviewReward();
     Routine SocialInviteReward();

@@ -172,7 +172,11 @@ void WINDOW_Nalia::Confirm() {
             const auto onPaid = [this](bool paid) {
                 if (paid) CallBackAndClose(false);
             };
-            request_ = StartRoutine(StartTutorial(TUTORIAL_TYPE_SILVERTIER, {this, onPaid}));
+            // Paid late, the lesson still goes on where the player is, if that is where she was asked.
+            const auto goOn = [callback = _bCallBack] {
+                if (callback) callback(false);
+            };
+            request_ = StartRoutine(StartTutorial(TUTORIAL_TYPE_SILVERTIER, {this, onPaid}, {NoOwner, goOn}));
             return;
         }
         case SILVER_TUTO_TIERCARD:
@@ -233,7 +237,7 @@ void WINDOW_Nalia::Confirm() {
 
 // The chain stops when the server gives nothing, or nothing in time; the callback hears whether it did. An
 // answer that comes once she has stopped waiting, or has gone, is paid all the same: the server has.
-Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) {
+Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply, Action<> onPaidLate) {
     const LessonAnswer answer;
     // Whether the answer to come is still hers to take, else still owed to the balance.
     const auto owed = New<LessonWait>(LessonWait::Awaited);
@@ -241,9 +245,12 @@ Routine WINDOW_Nalia::StartTutorial(uint8_t tutorialType, Action<bool> onReply) 
         if (*owed == LessonWait::Awaited)
             *owed = answer.hasArrived() ? LessonWait::Settled : LessonWait::Owed;
     });
-    const auto onAnswer = [arrived = answer.Receiver(), owed](const Ref<CLLSTutorialCompleteAck>& ack) {
+    const auto onAnswer = [arrived = answer.Receiver(), owed,
+                           onPaidLate](const Ref<CLLSTutorialCompleteAck>& ack) {
         if (*owed == LessonWait::Awaited) return arrived(ack);
-        if (std::exchange(*owed, LessonWait::Settled) == LessonWait::Owed) CreditLateLesson(*ack);
+        if (std::exchange(*owed, LessonWait::Settled) != LessonWait::Owed) return;
+        CreditLateLesson(*ack);
+        if (Money(ack->m_iRewardMoney) > 0 || ack->m_iRewardGem > 0) onPaidLate();
     };
     GameAccessControl::instance()->sendStartTutorial(tutorialType, {NoOwner, onAnswer}, 1);
     co_yield LoadingCircleShown::Until([answer] { return answer.hasArrived(); }, btnPink_);

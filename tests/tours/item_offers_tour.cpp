@@ -1,4 +1,5 @@
 #include "flow/info/game_info_control.h"
+#include "framework/utils/tiers.h"
 #include "model/db/game.h"
 #include "model/db/lobby.h"
 #include "model/db/table.h"
@@ -413,10 +414,13 @@ TEST_F(ItemOfferTour, ARefusedLevelItemIsNotRecorded) {
     EnterCloset();
 }
 
-// So does a level item's: the late answer still gives the item, its chips and its tier.
+// So does a level item's: the late answer still gives the item, its chips and its tier, and shows them in the
+// lobby as an answer in time does: the item on the avatar, the tier's window, the top bar's new tier.
 TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded) {
     servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
     LoginAs(Learner(3));
+    const std::string tierShown = "WINDOW_UI/.../VIP/IcoTier/.../Label_Level";
+    EXPECT_EQ(TextOf(tierShown), Utils::getTierShotName(2));
     Tap(kPointedAt);
     WaitUntilShown("WINDOW_BuyItem");
     Tap(kPointedAt);
@@ -424,9 +428,16 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded
     EXPECT_TRUE(IsShown("LoadingCircle"));
     WaitUntilGone("WINDOW_BuyItem", 5);
     EXPECT_FALSE(IsShown("LoadingCircle"));
-    Wait(10);
+    WaitUntilShown("WINDOW_FreeGift", 12);
+    Wait(3);
+    Tap(kGiftOk);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    Wait(3);
     EXPECT_EQ(Stages().levelItem, 3);
     ExpectAccountsAgree();
+    EXPECT_EQ(Worn().m_nBottom, DB::Table().levelItemBuy.Find(3)->male_itemIndex);
+    EXPECT_EQ(TextOf(tierShown), Utils::getTierShotName(3));
 }
 
 // The buy window goes with its scene: an answer that comes after the player has left it for the closet still

@@ -5,6 +5,7 @@
 #include "avatar/character_renderer.h"
 #include "avatar/closet/item_offer.h"
 #include "flow/access/game_access_control.h"
+#include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
 #include "framework/utc_timer.h"
@@ -269,7 +270,15 @@ void WINDOW_BuyItem::RecordLate(int index, int tierlevel, const BigInteger& addM
         balance.set_value(balance.value() + addMoney);
         EffectManager::instance()->StartIncreaseEffect(addMoney, balance.value(), INCREASETYPE::CHIP_TOPBAR);
     }
+    // A window that sells items, open now, shows the purchase as its own. Without one it is shown where the
+    // player is, as in time: the item put on the avatar, the tier's window, and the top bar's tier.
+    const bool isShown = !onBuy().empty();
+    const bool isTierUp = !Utils::OwnsItem(index) && tierlevel != Utils::getMyTierIndex();
     PushInven(index, tierlevel, totalPrice);
+    if (isShown) return;
+    GameInfoControl::instance()->BuyItemSuccess(
+        index, DB::Window().itemAutoPutOn.value(), isTierUp,
+        {NoOwner, [] { GameInfoControl::instance()->UpdateTopBarByTierUp(); }});
 }
 
 void WINDOW_BuyItem::OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack) {

@@ -40,8 +40,8 @@ private:
 
     void OnClickBuy();
     // The lobby answers the purchases in the order they were asked. An answer to one that the window gave up
-    // on, or that went with its scene, records what the server sold without any window; the window on show
-    // takes only the answer that it waits for.
+    // on, or that went with its scene, records what the server sold without any window, and shows it where
+    // the player is now; the window on show takes only the answer that it waits for.
     static void OnLessonAnswer(const Ref<CLLSTutorialCompleteAck>& ack);
     static void OnPurchaseAnswer(const Ref<CLLSCharacterItemBuyAck>& ack);
     void OnTutorialItemAck(const Ref<CLLSTutorialCompleteAck>& ack);

@@ -39,6 +39,7 @@
 #include "standin/account/tutorials.h"
 #include "standin/avatar/avatar.h"
 #include "standin/lobby/daily.h"
+#include "standin/shop/store_bonus.h"
 #include "standin/slot/last_machine.h"
 #include "support/blueprints.h"
 #include "support/slot_tour.h"
@@ -804,6 +805,96 @@ TEST_F(MascotStepsTour, APushedRewardIsPaidOnce) {
     Wait(2);
     EXPECT_TRUE(IsShown(kNalia)) << "the same push is not paid again";
     EXPECT_EQ(DB::Account().balance.value(), before + 100'000);
+}
+
+// The store's free bonus ends its lesson whenever it is first taken, and the lobby pays the lesson's reward
+// with it. With no step of hers left to collect that reward (the bonus taken with no guide, or answered after
+// she stopped waiting), it reaches the top bar by itself; when the guide leads to her step, she hands it
+// over.
+TEST_F(MascotStepsTour, TheFreeBonusLessonsRewardReachesTheTopBarWhereverTheBonusIsTaken) {
+    constexpr double kLate = ServerConnection::TIMEOUT_RECV_SEC + 10;
+    struct Case {
+        std::string_view name;
+        bool isGuided;
+        double lag = 0;
+    };
+    const std::vector<Case> cases{
+        {"taken by hand", false},
+        {"taken by hand, answered after the store stopped waiting", false, kLate},
+        {"guided", true},
+        {"guided, answered after she stopped waiting", true, kLate},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        servers.player().State<standin::Tutorials>().freeStoreBonus = false;
+        servers.player().State<standin::StoreBonus>().nextTime = 0;
+        DB::Account().freeStoreBonusNextTime.set_value(0);
+        DB::Packet().cllsLoginAck.value()->m_bFreeStoreBonusTutorialCompleted = false;
+        DB::Lobby().bFreebonusShow.set_value(each.isGuided);
+        const BigInteger chips = servers.Balance();
+        if (each.lag > 0) servers.Next<CLLSGetFreeStoreBonusReq>().Lag(each.lag);
+
+        Tap("WINDOW_UI/.../Chip/Btn");
+        WaitUntilShown("WINDOW_Buy/.../TimeBonus/On");
+        Wait(1.5);
+        if (each.isGuided) {
+            Tap(Tip(1));
+            Wait(1);
+            Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
+            WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
+            Tap(kMascotCollect);
+        } else {
+            Tap("WINDOW_Buy/.../TimeBonus/On");
+        }
+        WaitFor(
+            "the lesson's reward", [&] { return servers.Balance() > chips + standin::StoreBonus::kChips; },
+            each.lag + 5);
+        WaitUntilGone(kNalia, 5);
+        Wait(3);
+        EXPECT_EQ(servers.player().Ledger().back(),
+                  (standin::LedgerEntry{standin::Currency::Chips, 100'000, "tutorial"}));
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        ExpectLedgerShown();
+        EXPECT_FALSE(DB::Packet().tutorialRewardRQ.value()) << "the reward is left to be paid again";
+        Tap("WINDOW_Buy/.../BtnClose");
+        WaitUntilGone("WINDOW_Buy");
+    }
+}
+
+// A lesson's reward that comes once she has left its step, by giving up on it or closed before Collect, has
+// no step left to collect it: it reaches the top bar by itself, once.
+TEST_F(MascotStepsTour, ALessonRewardPushedAfterSheLeftItsStepReachesTheTopBar) {
+    struct Case {
+        Popup step;
+        uint8_t tutorialType;
+        bool pushedFirst;  // the reward came while the step showed, and the step was closed before Collect
+    };
+    const std::vector<Case> cases{
+        {Popup::BLACKJACK_TUTORIAL_COMPLETE, Common::TUTORIAL_TYPE_BLACKJACK, false},
+        {Popup::MILEAGE_TUTORIAL_END, Common::TUTORIAL_TYPE_MILEAGEREWARD, true},
+        {Popup::FREEBONUS_TUTORIAL_END, Common::TUTORIAL_TYPE_FREEBONUS, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.step));
+        CLLSTutorialRewardRq push;
+        push.byTutorialType = each.tutorialType;
+        push.m_iRewardMoney = "100000";
+        const BigInteger before = DB::Account().balance.value();
+        Open(each.step);
+        if (each.pushedFirst) {
+            servers.Push(push);
+            Wait(1);
+            EXPECT_EQ(DB::Account().balance.value(), before) << "her step is yet to hand it over";
+            GUIController::instance()->CloseWindow(WINDOW_KEY::nalia);
+        } else {
+            Tap(kMascotCollect);
+            WaitUntilGone(kNalia, WINDOW_Nalia::kRewardPatience + 5);
+            servers.Push(push);
+        }
+        Wait(3);
+        EXPECT_EQ(ShownBalance(), before + 100'000);
+        EXPECT_FALSE(DB::Packet().tutorialRewardRQ.value());
+    }
 }
 
 TEST_F(MascotStepsTour, TheRescueShowsARoundAmountAndPaysTheWholeOne) {

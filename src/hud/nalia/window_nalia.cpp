@@ -105,6 +105,8 @@ void WINDOW_Nalia::NaliaPopupOpen(Popup type, bool isNext, Action<bool> callback
         unpaid_ = RewardOf(*notice);
     }
     if (unpaid_ > 0) RegisterCloseCallback({this, &WINDOW_Nalia::PayUnpaid});
+    AwaitTutorialReward(RewardWaitOf(type));
+    if (awaitedReward_ != 0) RegisterCloseCallback({this, &WINDOW_Nalia::LeaveTutorialReward});
     _curType = type;
     _bCallBack = std::move(callback);
     ++opening_;
@@ -195,6 +197,7 @@ void WINDOW_Nalia::CallBackAndClose(bool value, bool isNextCheck) {
 }
 
 void WINDOW_Nalia::CloseWindow(bool isNextCheck) {
+    LeaveTutorialReward();
     if (_freebonusButtonObj) {
         if (const auto button = _freebonusButtonObj->GetComponent<UI::Button>())
             button->onClick->Remove(this, &WINDOW_Nalia::FreebonusTutorialStart);

@@ -47,10 +47,19 @@ public:
     // told of them.
     static BigInteger Untold();
 
+    // Whether the reward that the lobby pushes for that tutorial is hers to hand over: her step for it is on
+    // screen, or the lesson that leads to that step is under way.
+    static bool AwaitsTutorialReward(uint8_t tutorialType);
+    // The lobby has paid the pushed reward. One that no step of hers will take reaches the balance here,
+    // once.
+    static void SettleTutorialReward();
+
 private:
     enum class Buttons { None, Next, Ok, Collect, LaterOrConnect };
 
     static Buttons ButtonsOf(NALIA_POPUP_TYPE type);
+    // The tutorial whose pushed reward the step collects, or 0.
+    static uint8_t RewardWaitOf(NALIA_POPUP_TYPE type);
     static bool PaysGems(NALIA_POPUP_TYPE type);
     BigInteger AmountOf(NALIA_POPUP_TYPE type) const;
 
@@ -73,6 +82,10 @@ private:
     void GemEffect(BigInteger addGem, Action<> callback);
     // What the servers have booked and the step on screen has not shown yet, at once.
     void PayUnpaid();
+    // The step on screen collects that tutorial's pushed reward, or none (0). She no longer waits for the one
+    // of the step before: what came for it, or comes later, is credited.
+    void AwaitTutorialReward(uint8_t tutorialType);
+    void LeaveTutorialReward();
 
     // `onPaidLate` is what the step does next when an answer that pays comes only after she stopped waiting.
     Routine StartTutorial(uint8_t tutorialType, Action<bool> onReply, Action<> onPaidLate = nullptr);
@@ -104,4 +117,5 @@ private:
     BigInteger unpaid_;
     Ref<QZPacketBase> unpaidNotice_;  // the notice of the reward in unpaid_, if it came with one
     int opening_ = 0;                 // counts the steps shown, so that a late reply can tell it is stale
+    uint8_t awaitedReward_ = 0;       // the tutorial whose pushed reward the step on screen collects
 };

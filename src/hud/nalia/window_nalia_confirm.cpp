@@ -1,3 +1,5 @@
+#include <bitset>
+
 #include "flow/access/game_access_control.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
@@ -22,6 +24,7 @@
 #include "platform/core/answer.h"
 #include "platform/core/clock.h"
 #include "platform/core/scope_exit.h"
+#include "shop/store/window_buy_chip.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/gui_controller.h"
 #include "ui/system/system_ui_manager.h"
@@ -78,7 +81,49 @@ Routine AwaitLessonTable(LessonAnswer answer, Ref<bool> givenUp) {
     *givenUp = !answer.hasArrived();
 }
 
+// The tutorials whose reward step she has left: a reward pushed for one of them has no step to wait for.
+std::bitset<256>& LeftTutorialRewards() {
+    static std::bitset<256> left;
+    return left;
+}
+
+bool IsStoreGuiding() {
+    const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy);
+    return store && store->isActive() && store->isTutorial();
+}
+
 }  // namespace
+
+bool WINDOW_Nalia::AwaitsTutorialReward(uint8_t tutorialType) {
+    const auto window = GUIController::instance()->GetWindow<WINDOW_Nalia>(WINDOW_KEY::nalia);
+    if (window && window->isActive() && window->awaitedReward_ == tutorialType) return true;
+    // The store's free bonus ends its tutorial whenever it is first taken, also when no guide led there; only
+    // the store's guide goes on to her step for it.
+    if (tutorialType == Common::TUTORIAL_TYPE_FREEBONUS) return IsStoreGuiding();
+    // The other rewards come as their lessons end, before her step for them opens.
+    return !LeftTutorialRewards().test(tutorialType);
+}
+
+void WINDOW_Nalia::SettleTutorialReward() {
+    const Ref<CLLSTutorialRewardRq> push = DB::Packet().tutorialRewardRQ.value();
+    if (!push || AwaitsTutorialReward(push->byTutorialType)) return;
+    DB::Packet().tutorialRewardRQ.set_value(nullptr);
+    const BigInteger chips = Money(push->m_iRewardMoney);
+    if (chips <= 0) return;
+    auto& balance = DB::Account().balance;
+    balance.set_value(balance.value() + chips);
+    EffectManager::instance()->StartIncreaseEffect(chips, balance.value(), INCREASETYPE::CHIP_TOPBAR);
+}
+
+void WINDOW_Nalia::AwaitTutorialReward(uint8_t tutorialType) {
+    const uint8_t left = std::exchange(awaitedReward_, tutorialType);
+    if (left != 0 && left != tutorialType) LeftTutorialRewards().set(left);
+    SettleTutorialReward();
+}
+
+void WINDOW_Nalia::LeaveTutorialReward() {
+    AwaitTutorialReward(0);
+}
 
 void WINDOW_Nalia::TutorialRewardChip(uint8_t tutorialType) {
     request_.Stop();

@@ -106,6 +106,18 @@ WINDOW_Nalia::Buttons WINDOW_Nalia::ButtonsOf(Popup type) {
     }
 }
 
+uint8_t WINDOW_Nalia::RewardWaitOf(Popup type) {
+    using namespace Common;
+    switch (type) {
+        case CHARACTER_CREATE_END: return TUTORIAL_TYPE_CHARACTER;
+        case BLACKJACK_TUTORIAL_COMPLETE: return TUTORIAL_TYPE_BLACKJACK;
+        case FREEBONUS_TUTORIAL_END: return TUTORIAL_TYPE_FREEBONUS;
+        case MILEAGE_TUTORIAL_END: return TUTORIAL_TYPE_MILEAGEREWARD;
+        case BACCARAT_TUTO_END_REWARD: return TUTORIAL_TYPE_BACCARAT;
+        default: return 0;
+    }
+}
+
 bool WINDOW_Nalia::PaysGems(Popup type) {
     return type == SILVER_TUTO_GEM || type == GOOGLE_REVIEW_REWARD;
 }

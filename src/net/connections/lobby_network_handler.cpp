@@ -8,6 +8,7 @@
 #include "framework/log/debug.h"
 #include "framework/utils/texts.h"
 #include "framework/utils/tiers.h"
+#include "hud/nalia/window_nalia.h"
 #include "model/app/log_system.h"
 #include "model/app/main_controller.h"
 #include "model/db/account.h"
@@ -125,6 +126,13 @@ void ExpBoost(const Ref<CLLSRefreshExpBoostAck>& ack) {
     DB::Packet().cllsLoginAck.value()->m_iBoostExp = ack->boost_time;
 }
 
+// Kept for the mascot's step that collects it; one that no step of hers will take reaches the balance at
+// once.
+void OnCLLSTutorialRewardRq(const Ref<CLLSTutorialRewardRq>& reward) {
+    DB::Packet().tutorialRewardRQ.set_value(New<CLLSTutorialRewardRq>(*reward));
+    WINDOW_Nalia::SettleTutorialReward();
+}
+
 // The room that asked has given up waiting and offered the store, but the server has paid the reward: it
 // reaches the balance, without the mascot telling of it.
 void OnLateAllInReward(const Ref<CLLSAllinRewardAck>& ack) {
@@ -148,7 +156,6 @@ void LobbyNetworkHandler::Register(ServerConnection& server) {
     StoreInModel(server, packet.cllsLinkFaceBookAck);
     StoreInModel(server, packet.cllsGetUserInfoAck);
     StoreInModel(server, packet.lobbyJackPotBr);
-    StoreInModel(server, packet.tutorialRewardRQ);
     StoreInModel(server, packet.cllsDailyQuestAlarmNt);
     StoreInModel(server, packet.cllsGuildMissionAlarmBr);
     StoreInModel(server, packet.cllsSocialFriendInviteEventTimeNt);
@@ -165,6 +172,7 @@ void LobbyNetworkHandler::Register(ServerConnection& server) {
     server.AddPacketEvent<CLLSFriendInfoUpdateAck>(&OnCLLSFriendInfoUpdate);
     server.AddPacketEvent<CLLSGetFollowListAck>(&OnCLLSGetFollowListAck);
     server.AddPacketEvent<CLLSRefreshExpBoostAck>(&ExpBoost);
+    server.AddPacketEvent<CLLSTutorialRewardRq>(&OnCLLSTutorialRewardRq);
     Ignore<CLLSUserLevelUpNt>(server);
     server.AddLateReplyEvent<CLLSAllinRewardAck>(&OnLateAllInReward);
 

@@ -21,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kGameServer = standin::Addresses::kGameServerNo;
+constexpr std::string_view kInvitationPlay = "WINDOW_UI/.../BtnGreen";
 
 // The player, and Mia on another device.
 class PlayingTogetherTour : public RoomTour {
@@ -148,6 +149,27 @@ TEST_F(PlayingTogetherTour, AnAcceptedInvitationReplacesAGameConnectionOutsideAR
     WaitForMachine();
     EXPECT_EQ(RoomOfPlayer()->number, miaLobby->Await<CLLSStartSlotMatchingAck>().m_sRoomNo);
     EXPECT_FALSE(DB::Server().isCLGSEnterRoomAckFailed.value());
+}
+
+// Mia asks the player into her couple room, and leaves it before the player takes the invitation: from a
+// machine, and then from the lobby.
+TEST_F(PlayingTogetherTour, PlayOnAnInvitationIntoACoupleRoomThatHasClosedSaysSo) {
+    EnterMachine();
+    for (int visit = 0; visit < 2; ++visit) {
+        miaLobby->Send(CLLSStartSlotMatchingReq(kMachine));
+        const int room = miaLobby->Await<CLLSStartSlotMatchingAck>().m_sRoomNo;
+        MiaEnters(CLGSEnterRoombyRoomNoReq(GameAccessControl::kSlot, room, 1));
+        miaGame->Send(CLGSUserInviteReq(std::vector{servers.playerUsn}));
+        WaitFor("the invitation", [&] { return IsShown(kInvitationPlay); });
+        miaGame->Ask<LeaveGameRoomAck>(LeaverGameRoomReq(GameAccessControl::kSlot));
+
+        Tap(kInvitationPlay);
+        WaitFor("the refusal", [&] { return IsShown(kBox); }, 20);
+        EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::JOIN_TABLE_ERR));
+        Tap(kBoxRight);
+        WaitForReturn();
+        EXPECT_FALSE(RoomOfPlayer());
+    }
 }
 
 }  // namespace

@@ -61,8 +61,11 @@ void Refuse(Session& session, EntryError error) {
 
 const Handlers kRoomHandlers{
     Fills<GAME_USER_INFO>(FillUser),
-    Hosts(GAME_TYPE::eGAME_TYPE_BLACKJACK,
-          {.seatCount = Common::MAX_BJ_ROOM_USER_COUNT, .botCount = 1, .welcome = Welcome, .refuse = Refuse}),
+    Hosts(GAME_TYPE::eGAME_TYPE_BLACKJACK, {.seatCount = Common::MAX_BJ_ROOM_USER_COUNT,
+                                            .botCount = 1,
+                                            .welcome = Welcome,
+                                            .refuse = Refuse,
+                                            .botsSitAnywhere = true}),
 };
 
 }  // namespace

@@ -65,7 +65,17 @@ Room& Rooms::Open(const RoomKind& kind) {
     if (!kind.isPrivate && kind.type != GAME_ROOM_TYPE::eGAME_ROOM_TYPE_MATCH) {
         std::vector<Account*> bots = Bots(casino_);
         casino_.random.Shuffle(bots);
-        for (int i = 0; i < game.botCount; ++i) room.Seat(*bots.at(i));
+        for (int i = 0; i < game.botCount; ++i) {
+            Account& bot = *bots.at(i);
+            // Its own seat, when free, draws nothing from the casino's sequence, so the rest of the room's
+            // draws stay as they were.
+            const size_t own = static_cast<size_t>(bot.usn) % room.seats.size();
+            if (game.botsSitAnywhere && !room.seats.at(own)) {
+                room.seats.at(own) = &bot;
+            } else {
+                room.Seat(bot);
+            }
+        }
     }
     return room;
 }

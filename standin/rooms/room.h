@@ -105,6 +105,9 @@ struct RoomGame {
     // Sends the room reply to a player who has just been seated, and tells the others.
     void (*welcome)(Session& session, Room& room);
     void (*refuse)(Session& session, EntryError error);
+    // Each bot takes a seat of its own, where a table's seats differ, rather than the first free one: with
+    // one bot the first seat would never be a player's.
+    bool botsSitAnywhere = false;
 
     // Null for a game that is not hosted.
     static const RoomGame* Of(GAME_TYPE type);

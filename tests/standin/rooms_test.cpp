@@ -1,5 +1,8 @@
 #include "net/game/rooms.h"
 
+#include <algorithm>
+#include <set>
+
 #include "model/define/avatar_enums.h"
 #include "net/game/account.h"
 #include "net/game/baccarat.h"
@@ -8,6 +11,7 @@
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
 #include "net/lobby/avatar.h"
+#include "standin/rooms/room.h"
 #include "standin_test.h"
 
 namespace {
@@ -88,6 +92,26 @@ TEST_F(StandinRooms, CardTablesFillUp) {
     const auto baccarat = cat.game.Ask<EnterBaccaratRoomAck>(QuickEnterGameRoomReq(kBaccarat, 0, 0, 1));
     EXPECT_EQ(baccarat.m_TableInfo.size(), 3);
     EXPECT_EQ(baccarat.m_Member.at(baccarat.m_nRoomMemberCnt - 1).m_usn, cat.login.m_usn);
+}
+
+// Each table's bot keeps to a seat of its own, so that any seat, the left-hand one too, is a player's where
+// the bot leaves it free.
+TEST_F(StandinRooms, ABlackjackTablesBotSitsOnAnySeatAndLeavesTheLeftHandOneToAPlayer) {
+    standin::Rooms& rooms = servers.casino().State<standin::Rooms>();
+    std::set<int> botSeats;
+    int withTheLeftFree = 0;
+    for (int n = 0; n < 24; ++n) {
+        standin::Room& room = rooms.Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+        ASSERT_EQ(std::ranges::count(room.seats, nullptr), std::ssize(room.seats) - 1);
+        const auto bot = std::ranges::find_if(room.seats, [](standin::Account* seated) { return seated; });
+        botSeats.insert(static_cast<int>(bot - room.seats.begin()));
+        if (!room.seats.front()) withTheLeftFree = room.ShownNumber();
+    }
+    EXPECT_EQ(botSeats, (std::set<int>{0, 1, 2}));
+    ASSERT_NE(withTheLeftFree, 0);
+    Visitor ann(servers, "ann");
+    EXPECT_EQ(
+        ann.game.Ask<EnterBJRoomAck>(CLGSEnterRoombyRoomNoReq(kBlackjack, withTheLeftFree, 1)).m_sHoleNo, 0);
 }
 
 TEST_F(StandinRooms, OnlyAClientThatVanishedIsLedBackToItsMachine) {

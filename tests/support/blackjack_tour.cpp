@@ -29,6 +29,14 @@
 #include "ui/gui_controller.h"
 #include "ui/window_base.h"
 
+void BlackjackTour::OpenTheNextTableWithItsBotAt(int hole) {
+    standin::Room& room =
+        servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
+    const auto bot = std::ranges::find_if(room.seats, [](standin::Account* seated) { return seated; });
+    ASSERT_NE(bot, room.seats.end()) << "the table seats a bot";
+    std::swap(*bot, room.seats.at(hole));
+}
+
 Handle<BlackJackGameController> BlackjackTour::Table() {
     return BlackjackTable();
 }

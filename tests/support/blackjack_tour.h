@@ -13,6 +13,9 @@
 class BlackjackTour : public RoomTour {
 protected:
     void LeaveTable();
+    // Opens the standard table that the player enters next, with its bot on that seat: the player then sits
+    // on the first seat left free.
+    void OpenTheNextTableWithItsBotAt(int hole);
 
     static Handle<BlackJackGameController> Table();
     void WaitForState(eBlackJackState state, double limit = 120);

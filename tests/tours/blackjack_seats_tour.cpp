@@ -73,6 +73,7 @@ protected:
 };
 
 TEST_F(BlackjackSeatsTour, AnotherPlayersPanelShowsTheirNameChipsAndTurn) {
+    OpenTheNextTableWithItsBotAt(0);
     EnterBlackjackTable();
     WaitForBetting();
     const Handle<BlackJackGameController> table = Table();

@@ -241,6 +241,7 @@ TEST_F(BlackjackTableTour, ARoundIsBetDealtPlayedAndPaidAsTheLedgerHasIt) {
 
 // The bot beside the player bets on its spot: the amount shows beside the spot, clear of the player's name.
 TEST_F(BlackjackTableTour, AnotherPlayersBetShowsClearOfTheSeatBelowIt) {
+    OpenTheNextTableWithItsBotAt(0);
     EnterBlackjackTable();
     WaitForBetting();
     const Handle<Node> others = WaitUntilShown("WINDOW_GAMEUI/.../Player1/AmountBetOthers/Plate", 10);
@@ -272,6 +273,7 @@ TEST_F(BlackjackTableTour, TheMarksOverAHandLeaveItsCardsCornersInSight) {
             shown.emplace_back(mark->name, plate);
         }
     };
+    OpenTheNextTableWithItsBotAt(0);
     EnterAndBet();
     const int mine = Table()->myPlayerIndex;
     const int beside = mine == 0 ? 1 : 0;
@@ -430,6 +432,7 @@ protected:
     // Takes the free right-hand seat beside the player's own, in the middle, and lays a chip on each seat in
     // `seats`, on the right-hand one alone unless told.
     void SitOnTheRightAndBet(std::initializer_list<int> seats = {kRight}) {
+        OpenTheNextTableWithItsBotAt(0);
         EnterBlackjackTable();
         WaitForBetting();
         const Handle<BlackJackGameController> table = Table();
@@ -753,11 +756,7 @@ protected:
     // The player enters a new table whose bot sits on the right-hand seat, is seated on the left-hand one and
     // lays a chip there.
     void SitOnTheLeftAndBet() {
-        standin::Room& room = servers.casino().State<standin::Rooms>().Open(
-            {.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
-        ASSERT_TRUE(room.seats.at(kLeft) && !room.seats.at(kRight))
-            << "a new table seats its bot on the left";
-        std::swap(room.seats.at(kLeft), room.seats.at(kRight));
+        OpenTheNextTableWithItsBotAt(kRight);
         EnterBlackjackTable();
         WaitForBetting();
         const Handle<BlackJackGameController> table = Table();

@@ -701,6 +701,15 @@ TEST_F(BlackjackRightSeatTour, TheAmountsBetLeaveTheSeatsNamesAndBalancesInSight
         }
     }
     Shot("blackjack_amounts_bet");
+    // And each lies on the cloth, within its gold edge, at the outer seats too.
+    const std::vector<Vector2> edge = ClothEdgeOnScreen();
+    for (const auto& [path, box] : amounts) {
+        for (const Vector2 corner :
+             {box.min, Vector2{box.min.x, box.max.y}, box.max, Vector2{box.max.x, box.min.y}})
+            EXPECT_TRUE(BlackjackInsideOutline(edge, corner))
+                << path << "'s corner at " << corner.x << ", " << corner.y << " lies "
+                << BlackjackFromOutline(edge, corner) << " px beyond the cloth's gold edge";
+    }
     for (size_t n = 0; n < amounts.size(); ++n) {
         const auto& [path, box] = amounts[n];
         for (const auto& [seat, picture] : seats)

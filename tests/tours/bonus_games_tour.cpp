@@ -624,7 +624,8 @@ TEST_F(SlotTutorialTour, ABonusAskedForDuringTheLessonComesAfterIt) {
 
 // The tournament's alarm may fall due while the lesson holds the screen, here at the bonus game's opening.
 // It waits, where it came under the lesson's dim with its Join out of reach, until the lesson has played its
-// wheels, paid them once and had Nalia's last word; then its Join leads to the tournament.
+// wheels, paid them once and had Nalia's last word; then its Join leads to the tournament. Released as the
+// lesson ended, it came for a moment before her word, and stayed under it.
 TEST_F(SlotTutorialTour, ATournamentsAlarmAtTheBonusOpeningWaitsForTheLessonsEnd) {
     constexpr std::string_view kOpening = "WINDOW_Slot_Win_n/Bonusgame";
     constexpr std::string_view kJoin = "WINDOW_UI/.../BtnGreen";
@@ -645,6 +646,9 @@ TEST_F(SlotTutorialTour, ATournamentsAlarmAtTheBonusOpeningWaitsForTheLessonsEnd
     WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
     EXPECT_FALSE(IsShown(kJoin));
     Tap(kBonusGamesResultOk);
+    WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 3);
+    Wait(1);
+    EXPECT_FALSE(IsShown(kJoin));
     Tap("WINDOW_Nalia2/.../BtnBlue");
     // The bonus's win offers a round of drinks; the alarm waits until it is answered.
     constexpr std::string_view kNoDrinks = "WINDOW_FreeSendDrink/Bg/Buttons/BtnNo";

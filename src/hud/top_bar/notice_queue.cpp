@@ -36,7 +36,7 @@ using enum TOPMENUKEY;
 
 constexpr int kKeysPerKind = 10000;
 constexpr std::string_view kUncoveredWait = "ShowOnceUncovered";
-constexpr std::string_view kBoxWatch = "PutBackUnderABox";
+constexpr std::string_view kCoverWatch = "PutBackOnceCovered";
 
 std::vector<int>& Queue() {
     return *DB::Game().topbarPopMessage.list();
@@ -121,8 +121,8 @@ void NoticeQueue::OnBarOpened() {
         StopRoutines(kUncoveredWait);
         StartRoutine(ShowOnceUncovered(), kUncoveredWait);
     } else {
-        StopRoutines(kBoxWatch);
-        StartRoutine(PutBackUnderABox(), kBoxWatch);
+        StopRoutines(kCoverWatch);
+        StartRoutine(PutBackOnceCovered(), kCoverWatch);
     }
 }
 
@@ -178,10 +178,13 @@ std::optional<NoticeQueue::Notice> NoticeQueue::NoticeOf(int key) const {
 // tap meant for the notice's button, and so does a message box, such as the question whether to leave a
 // machine; so does a lesson, and a machine's offer to return a like, whose words the notice would hide.
 bool NoticeQueue::IsPlaceCovered() const {
+    return IsLessonRunning() || IsLikeOfferPending() || IsUnderAWindow();
+}
+
+bool NoticeQueue::IsUnderAWindow() const {
     const auto gui = GUIController::instance();
     const auto self = gui->GetWindow(WINDOW_KEY::topbar);
     if (!self) return false;
-    if (IsLessonRunning() || IsLikeOfferPending()) return true;
     if (IsMessageBoxUp()) return true;
     const auto isOver = [&](const Handle<WINDOWBase>& cover) {
         return cover && cover != self && cover->node()->activeSelf() &&
@@ -245,14 +248,16 @@ void NoticeQueue::Present() {
     if (lastWentAt_) UxTouchShield::HushAsReplaced(panel_, *lastWentAt_);
     contents->GetComponent<UxTweenAlpha>()->Replay();
     CallAfter(SecondsOf(shown_.kind), {this, &NoticeQueue::GoByItself});
-    StopRoutines(kBoxWatch);
-    StartRoutine(PutBackUnderABox(), kBoxWatch);
+    StopRoutines(kCoverWatch);
+    StartRoutine(PutBackOnceCovered(), kCoverWatch);
 }
 
-// A message box that comes up over the notice dims it and takes the tap meant for its button until it is
-// answered. One that the notice's own button brought has the notice answered or gone already.
-Routine NoticeQueue::PutBackUnderABox() {
-    co_yield WaitUntil([] { return IsMessageBoxUp(); });
+// A window that comes over the notice, by itself or in the same moment as the notice came, such as Nalia's
+// word as a lesson ends, a level-up or a message box, hides it or takes the tap meant for its button until it
+// goes. One that the notice's own button brought has the notice answered or gone already. A like offer waits
+// for the notice instead.
+Routine NoticeQueue::PutBackOnceCovered() {
+    co_yield WaitUntil([this] { return IsUnderAWindow(); });
     PutBack();
 }
 
@@ -266,12 +271,12 @@ void NoticeQueue::FadeOut() {
     const auto fade = panel_->Get<UxTweenAlpha>("Contents");
     fade->ResetToBeginning();
     fade->PlayReverse();
-    StopRoutines(kBoxWatch);
+    StopRoutines(kCoverWatch);
 }
 
 void NoticeQueue::GameUnLockClose() {
     StopRoutines(kUncoveredWait);
-    StopRoutines(kBoxWatch);
+    StopRoutines(kCoverWatch);
     CancelCalls({this, &NoticeQueue::GoByItself});
     panel_->SetActive(false);
 }

@@ -53,9 +53,10 @@ private:
     std::optional<Notice> NoticeOf(int key) const;
     void ShowPopupMessage(Notice notice);
     bool IsPlaceCovered() const;
+    bool IsUnderAWindow() const;
     Routine ShowOnceUncovered();
     void Present();
-    Routine PutBackUnderABox();
+    Routine PutBackOnceCovered();
     // When its time is up.
     void GoByItself();
     void HideAndNextPopMessage();

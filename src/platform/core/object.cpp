@@ -1,6 +1,9 @@
 #include "platform/core/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -8,7 +11,25 @@ std::mutex listLock;
 Object* first = nullptr;
 int liveObjects = 0;
 
+#ifndef NDEBUG
+std::thread::id MainThread() {
+    static const std::thread::id main = std::this_thread::get_id();
+    return main;
+}
+
+// Static initialisation runs on the thread that starts the program.
+[[maybe_unused]] const std::thread::id kMainThreadAtStart = MainThread();
+#endif
+
 }  // namespace
+
+#ifndef NDEBUG
+void Lifeline::CheckThread() {
+    if (std::this_thread::get_id() == MainThread()) return;
+    std::fputs("A tie to an Object was shared off the main thread\n", stderr);
+    std::abort();
+}
+#endif
 
 Object::Object() {
     lifeline_.tie_ = new Lifeline::Tie{this, 1};

@@ -6,13 +6,18 @@
 
 class Object;
 
-// A weak tie to an Object: what handles, callbacks and routines hold. Main thread only.
+// A weak tie to an Object: what handles, callbacks and routines hold. Main thread only: its count is not
+// atomic, so a copy, or the end of a tie that others hold, on another thread could free a tie that is still
+// held. Debug builds stop there.
 class Lifeline {
 public:
     Lifeline() = default;
     explicit Lifeline(const Object* object);
     Lifeline(const Lifeline& other) noexcept : tie_(other.tie_) {
-        if (tie_) ++tie_->holders;
+        if (tie_) {
+            CheckThread();
+            ++tie_->holders;
+        }
     }
     Lifeline(Lifeline&& other) noexcept : tie_(std::exchange(other.tie_, nullptr)) {}
     Lifeline& operator=(Lifeline other) noexcept {
@@ -20,7 +25,9 @@ public:
         return *this;
     }
     ~Lifeline() {
-        if (tie_ && --tie_->holders == 0) delete tie_;
+        if (!tie_) return;
+        if (tie_->holders > 1) CheckThread();
+        if (--tie_->holders == 0) delete tie_;
     }
 
     // Null when tied to nothing, or to an object that has been destroyed.
@@ -38,6 +45,13 @@ private:
         const Object* object;
         int holders;
     };
+
+#ifdef NDEBUG
+    static void CheckThread() {}
+#else
+    // Ends the process unless it is called on the thread that started the program.
+    static void CheckThread();
+#endif
 
     Tie* tie_ = nullptr;
 };
@@ -66,7 +80,10 @@ public:
 
 protected:
     // From here on handles test false and callbacks are skipped, though the memory may live on.
-    void MarkDestroyed() { lifeline_.tie_->object = nullptr; }
+    void MarkDestroyed() {
+        if (lifeline_.tie_->holders > 1) Lifeline::CheckThread();
+        lifeline_.tie_->object = nullptr;
+    }
 
 private:
     friend class Lifeline;

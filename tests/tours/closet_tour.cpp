@@ -469,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(AloneOrFollowed, MallAlarmTour, testing::Bool());
 
 // A player who left the silver tier's lesson before its tier card is led back to the mall, where the lesson
 // dims the screen and points at the card. The tournament's alarm that falls due meanwhile waits for the
-// lesson to end, where it came unseen under the dim with its Join out of reach.
+// lesson to end, where it came unseen under the dim with its Join out of reach, and then for the benefits and
+// the box with the lesson's last word, under whose dim and badge it came as well.
 TEST_F(MallTour, TheTournamentsAlarmWaitsForTheTierLessonAndIsThenAnswered) {
     Enrol(Shopper({}, 2).With<standin::Tutorials>([](auto& stages) { stages.silverTier = 2; }));
     // Nor does the visit complete a daily mission, whose notice would keep the alarm from coming at all.
@@ -501,6 +502,8 @@ TEST_F(MallTour, TheTournamentsAlarmWaitsForTheTierLessonAndIsThenAnswered) {
     WaitUntilGone("WINDOW_VIPBenefit");
     WaitUntilShown(kBox);
     EXPECT_THAT(BoxText(), HasSubstr("The VIP Mall is now open to you"));
+    Wait(1);
+    EXPECT_FALSE(IsShown("WINDOW_UI/.../BtnGreen")) << "nor does it come under the box";
     Tap(kBoxRight);
     WaitUntilShown("WINDOW_UI/.../BtnGreen", 5);
     EXPECT_TRUE(CanTap("WINDOW_UI/.../BtnGreen"));

@@ -413,7 +413,7 @@ TEST_F(TournamentTour, ALateEndShowsThePopupAndAnUnansweredPrizeStillLeadsOut) {
 }
 
 // The own rank asked for in the last seconds and answered after the next tournament was announced is the
-// ended one's: it binds the player to no other.
+// ended one's: it is shown, and binds the player to no other.
 TEST_F(TournamentTour, AnOwnRankAnsweredAfterTheNextWasAnnouncedBindsThePlayerToNone) {
     Schedule(0, 60);
     LogIn();
@@ -425,7 +425,7 @@ TEST_F(TournamentTour, AnOwnRankAnsweredAfterTheNextWasAnnouncedBindsThePlayerTo
     servers.Every<CLGSGetSlotTournamentRankNoReq>().Do([](standin::Session& session) {
         session.After(10, [](standin::Session& session) {
             CLGSGetSlotTournamentRankNoAck rank;
-            rank.nRankNo = 3;
+            rank.nRankNo = 97;
             session.Send(rank);
         });
     });
@@ -433,6 +433,7 @@ TEST_F(TournamentTour, AnOwnRankAnsweredAfterTheNextWasAnnouncedBindsThePlayerTo
     WaitUntilShown("WINDOW_TEnd/End", 30);
     WaitFor("the next tournament", [&] { return DB::Packet().slotTournamentInfo.value()->m_tEndTime > end; });
     Wait(12);
+    EXPECT_EQ(TextOf("BtnRank/Label"), "97");
     EXPECT_FALSE(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_LOCK);
     EXPECT_EQ(WINDOW_Channel::s_CURRENT_TOURNAMENT_GAME_INDEX, 0);
 }

@@ -117,7 +117,8 @@ Routine WINDOW_Slot_Tournament::ReqMyTournamentRankingNumber() {
 
     _requestMyRankingEnd = true;
     // The reply does not name its tournament, and the next one is announced in place of the current as this
-    // one ends: a reply that comes after that is the ended one's rank, which binds the player to no other.
+    // one ends: a reply that comes after that is the ended one's rank, shown here as such, which binds the
+    // player to no other.
     const Ref<SLOT_TOURNAMENT_INFO> asked = DB::Packet().slotTournamentInfo.value();
     const SLOT_TOURNAMENT_INFO askedAbout = asked ? *asked : SLOT_TOURNAMENT_INFO{};
     GameServer::instance()->RemovePacketEvent<CLGSGetSlotTournamentRankNoAck>();
@@ -131,9 +132,7 @@ Routine WINDOW_Slot_Tournament::ReqMyTournamentRankingNumber() {
     if (reply->m_Result != CLGSGetSlotTournamentRankNoAck::QZMMPacketResultType::SUCCESS) {
         Debug::LogFormat("!!!!! Request My Tournament Ranking Number Result : {0}", reply->m_Result);
         rank = 0;
-    } else if (!isStillAsked) {
-        rank = 0;
-    } else if (rank > 0) {
+    } else if (rank > 0 && isStillAsked) {
         WINDOW_Channel::SetCurrentTournamentGame(tournament->m_Index, tournament->nGameNo,
                                                  ChannelChoice::s_CURRENT_TOURNAMENT_GAME_CHANNEL, true);
     }

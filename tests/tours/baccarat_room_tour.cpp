@@ -14,9 +14,12 @@
 #include "net/lobby/rewards.h"
 #include "net/records/common.h"
 #include "platform/assets/content_pack_loader.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_math.h"
+#include "platform/widgets/ux_rect.h"
 #include "standin/account/experience.h"
 #include "standin/account/game_flags.h"
 #include "standin/account/profile.h"
@@ -120,6 +123,29 @@ TEST_F(BaccaratRoomTour, APlayerBetIsDealtPaidAndMatchesTheLedger) {
     EnterBaccaratRoom();
     WaitForBetting();
     Shot("baccarat_betting");
+    {
+        // The countdown stands beside the hostess, not on her.
+        const Handle<BaccaratGameController> table = Manager()->FocusTable();
+        const auto box = [](const Handle<Camera>& camera, std::array<Vector3, 4> corners) {
+            Rect seen{camera->WorldToScreenPoint(corners[0]).xy(),
+                      camera->WorldToScreenPoint(corners[0]).xy()};
+            for (const Vector3& corner : corners)
+                seen = seen.Including(camera->WorldToScreenPoint(corner).xy());
+            return seen;
+        };
+        const Handle<Node> count = WaitUntilShown("WINDOW_BaccaratGameInfo/Count/Disc");
+        const Rect countdown =
+            box(GUIController::instance()->camera, count->GetComponent<UxRect>()->worldCorners());
+        const Handle<Node> hostess = table->node()->Get("Hostess");
+        const Vector2 half = hostess->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+        const Rect figure = box(
+            table->mainCamera,
+            {hostess->TransformPoint({-half.x, -half.y, 0}), hostess->TransformPoint({-half.x, half.y, 0}),
+             hostess->TransformPoint({half.x, half.y, 0}), hostess->TransformPoint({half.x, -half.y, 0})});
+        EXPECT_TRUE(countdown.Intersection(figure).isEmpty())
+            << "the countdown " << countdown.min.x << ".." << countdown.max.x << " over the hostess "
+            << figure.min.x << ".." << figure.max.x;
+    }
     const BigInteger start = ShownBalance();
     PickChip(1);
     const BigInteger chip = Manager()->bet5Chips->SelectedMoney;

@@ -84,6 +84,7 @@ void TutorialSeason(const AccountSeasoned& event) {
     tutorials.slot = Common::TUTORIAL_MAX_STAGE_SLOTS;
     tutorials.blackjack = Common::TUTORIAL_MAX_STAGE_BLACKJACK;
     tutorials.baccarat = Common::TUTORIAL_MAX_STAGE_BACCARAT;
+    tutorials.freeStoreBonus = true;
     tutorials.mileage = true;
 }
 

@@ -5,8 +5,7 @@
 
 namespace standin {
 
-// The stages that a player has completed. A new account has played none of the tutorials but the free store
-// bonus's.
+// The stages that a player has completed. A new account has played none of the tutorials.
 struct Tutorials {
     static constexpr std::string_view kName = "tutorials";
 
@@ -15,7 +14,7 @@ struct Tutorials {
     int baccarat = 0;
     int levelItem = 0;
     int silverTier = 0;
-    bool freeStoreBonus = true;
+    bool freeStoreBonus = false;
     bool mileage = false;
 
     JSON_FIELDS(slot, blackjack, baccarat, levelItem, silverTier, freeStoreBonus, mileage)

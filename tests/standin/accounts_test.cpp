@@ -36,6 +36,7 @@ TEST_F(StandinAccounts, AVeteranGetsAnAnswerToEverythingUpToTheLobby) {
     EXPECT_EQ(login.m_bySlotTutorialCompletedStage, 5);
     EXPECT_EQ(login.m_byBlackjackTutorialCompletedStage, Common::TUTORIAL_MAX_STAGE_BLACKJACK);
     EXPECT_EQ(login.m_byBaccaratTutorialCompletedStage, Common::TUTORIAL_MAX_STAGE_BACCARAT);
+    EXPECT_TRUE(login.m_bFreeStoreBonusTutorialCompleted);
     EXPECT_GE(login.m_cumulativePaymentBuffPercent, 100);
     EXPECT_GE(login.m_bySlotMatchingIndex, 1);
     EXPECT_GT(login.m_iExp, 0);
@@ -78,9 +79,10 @@ TEST_F(StandinAccounts, AVeteranGetsAnAnswerToEverythingUpToTheLobby) {
 TEST_F(StandinAccounts, BalancesLedgerAndAreaRecordsSurviveARestart) {
     const CLLSLoginAck first = Connect().LogIn("secret-device");
     EXPECT_EQ(first.m_byGender, 0);
-    // A new account has both card tables' lessons to play.
+    // A new account has both card tables' lessons to play, and the store's free bonus's.
     EXPECT_EQ(first.m_byBlackjackTutorialCompletedStage, 0);
     EXPECT_EQ(first.m_byBaccaratTutorialCompletedStage, 0);
+    EXPECT_FALSE(first.m_bFreeStoreBonusTutorialCompleted);
     const BigInteger huge = BigInteger::Pow(10, 30);
     EXPECT_FALSE(servers.player().Debit(Currency::Chips, huge, "too much"));
     servers.player().Credit(Currency::Chips, huge, "jackpot");

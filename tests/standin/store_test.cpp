@@ -1,6 +1,10 @@
 #include "net/lobby/store.h"
 
+#include "net/lobby/account.h"
+#include "net/lobby/rewards.h"
+#include "net/records/common.h"
 #include "standin/shop/purchases.h"
+#include "standin/shop/store_bonus.h"
 #include "standin_test.h"
 
 namespace {
@@ -119,6 +123,31 @@ TEST_F(StandinStore, APaymentIsOneOrderByItsKeyAndCanBeAskedFor) {
     EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(paid, "chips_3"))), 0);
     EXPECT_EQ(Code(player.lobby.Ask<CLLSBuyItemAck>(Receipt(pay("d1", "k1"), "chips_3"))), 2);
     EXPECT_EQ(ChipsOf(player), chips + BigInteger(150'000'000));
+}
+
+// A new player's first free bonus is taken in the store's lesson, which it ends with a reward of its own,
+// once: the next login has the lesson done. A seasoned player's bonus brings the bonus alone.
+TEST_F(StandinStore, TheFirstFreeBonusEndsTheStoresLessonOnce) {
+    const BigInteger bonus(standin::StoreBonus::kChips);
+    {
+        Visitor newcomer(servers, "newcomer");
+        EXPECT_FALSE(newcomer.login.m_bFreeStoreBonusTutorialCompleted);
+        const BigInteger chips = ChipsOf(newcomer);
+        EXPECT_EQ(Code(newcomer.lobby.Ask<CLLSGetFreeStoreBonusAck>(CLLSGetFreeStoreBonusReq())), 0);
+        const auto reward = newcomer.lobby.Await<CLLSTutorialRewardRq>();
+        EXPECT_EQ(reward.byTutorialType, Common::TUTORIAL_TYPE_FREEBONUS);
+        const BigInteger lessonChips = BigInteger::Parse(reward.m_iRewardMoney);
+        EXPECT_GT(lessonChips, BigInteger(0));
+        EXPECT_EQ(ChipsOf(newcomer), chips + bonus + lessonChips);
+    }
+    EXPECT_TRUE(Visitor(servers, "newcomer").login.m_bFreeStoreBonusTutorialCompleted);
+
+    servers.Enrol("veteran", Veteran());
+    Visitor veteran(servers, "veteran");
+    EXPECT_TRUE(veteran.login.m_bFreeStoreBonusTutorialCompleted);
+    const BigInteger chips = ChipsOf(veteran);
+    EXPECT_EQ(Code(veteran.lobby.Ask<CLLSGetFreeStoreBonusAck>(CLLSGetFreeStoreBonusReq())), 0);
+    EXPECT_EQ(ChipsOf(veteran), chips + bonus);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 class UxScrollView;
 
+// A number from the environment, for a developer who steers a run: the usual one when it is not set.
+int SoakSetting(const char* name, int usual);
+
 struct SoakReport {
     enum class Game { Machines, Baccarat, Blackjack };
 
@@ -146,6 +149,11 @@ private:
     Handle<Node> Sought(const UxScrollView& list);
     void RememberEntry();
     void MakeTrouble();
+    // Where the environment asks for it, tournaments that change machines every so many seconds
+    // (SOAK_TOURNAMENT_SECONDS), and packs that take up to so many seconds to download
+    // (SOAK_DOWNLOAD_SECONDS), so that the one falls while the other runs; and a player drawn to the lobby's
+    // tournament button, who taps it when shown so many times in a hundred (SOAK_TOURNAMENT_PULL).
+    void SteerByEnvironment(uint64_t seed);
 
     void Observe();
     void ObserveIncidents();
@@ -181,6 +189,7 @@ private:
     std::map<std::string, Vector2> scrollDirections_;
     Handle<UxScrollView> browsed_;
     double nextTrouble_ = 0;
+    float tournamentPull_ = 0;
     double nextRest_ = 0;
 
     // A later start follows this one.

@@ -2,6 +2,7 @@
 
 #include "flow/shell/main_scene.h"
 #include "framework/utils/bets.h"
+#include "lobby/slot_play_counter.h"
 #include "model/db/lobby.h"
 #include "model/define/const_value.h"
 #include "model/tables/slot_records.h"
@@ -14,6 +15,7 @@
 #include "net/lobby/inbox.h"
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
+#include "net/lobby/slots.h"
 #include "net/records/friend_records.h"
 #include "platform/core/text.h"
 #include "platform/device/desktop/desktop_store.h"
@@ -34,6 +36,7 @@
 #include "standin/account/bots.h"
 #include "standin/account/tutorials.h"
 #include "standin/shop/purchases.h"
+#include "standin/slot/tournament_schedule.h"
 #include "standin/social/friend_graph.h"
 #include "ui/gui_controller.h"
 
@@ -143,6 +146,7 @@ constexpr std::string_view kClans = "WINDOW_JoinClan/Scroll View";
 constexpr std::string_view kAskToJoin = "BtnJoin";
 constexpr float kAskingToJoinChance = 0.5f;
 constexpr std::string_view kBackToTheLobby = "WINDOW_UI/Btn_Lobby";
+constexpr std::string_view kLobbyTournament = "WINDOW_Lobby/.../Slot_Tournament";
 constexpr float kLeavingForAnotherGameChance = 0.02f;
 // Who has spun a machine a while moves on to another now and then.
 constexpr int kSpinsBeforeMovingOn = 20;
@@ -207,6 +211,11 @@ const auto& AnyOf(RandomSource& random, const auto& list) {
 }
 
 }  // namespace
+
+int SoakSetting(const char* name, int usual) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : usual;
+}
 
 void Soak::Play(uint64_t seed, double seconds) {
     RandomSource plan;
@@ -279,6 +288,7 @@ void Soak::Begin(uint64_t seed, bool isFirstStart) {
     nextTrouble_ = kSecondsBetweenTroubles;
     nextRest_ = kSecondsBetweenRests;
     servers.onSendingToPlayer = [this](const QZPacketBase& message) { ObserveRoundSettled(message); };
+    SteerByEnvironment(seed);
     ++report.starts;
     startedAt_ = Clock::time();
     paymentsTaken_ = servers.CountWeb(kStorePayments);
@@ -305,6 +315,51 @@ void Soak::Begin(uint64_t seed, bool isFirstStart) {
     WaitFor("the login buttons or the game", [&] { return CanTap(kGuestButton) || isOpen(); }, kLoadingLimit);
     if (CanTap(kGuestButton)) Tap(kGuestButton);
     WaitFor("the game", isOpen, kLoadingLimit);
+}
+
+void Soak::SteerByEnvironment(uint64_t seed) {
+    RandomSource steering(seed);
+    if (const int period = SoakSetting("SOAK_TOURNAMENT_SECONDS", 0); period > 0) {
+        // The results come some seconds after an end, and the next tournament starts half a minute after it.
+        const int32_t now = servers.casino().now();
+        servers.casino().State<standin::TournamentTimetable>() = {
+            .firstStart = now + steering.Range(0, period) - period,
+            .period = std::max(period, 60),
+            .playSeconds = std::max(period, 60) - 30,
+            .feverSeconds = std::max(period, 60) / 4};
+    }
+    tournamentPull_ = static_cast<float>(SoakSetting("SOAK_TOURNAMENT_PULL", 0)) / 100;
+    const int slowest = SoakSetting("SOAK_DOWNLOAD_SECONDS", 0);
+    if (slowest <= 0) return;
+    // When each pack of a machine's that is on its way arrives. The network outlives the test.
+    struct Downloads {
+        RandomSource delays;
+        std::multiset<double> arrivals;
+        int InFlight() {
+            std::erase_if(arrivals, [](double arrival) { return arrival <= Clock::time(); });
+            return static_cast<int>(arrivals.size());
+        }
+    };
+    auto downloads = std::make_shared<Downloads>(Downloads{RandomSource(steering.NextBits()), {}});
+    servers.network().webServer = [downloads, slowest,
+                                   usual = servers.network().webServer](const standin::WebRequest& request) {
+        auto outcome = usual(request);
+        // A machine's own packs: those that every scene needs are fetched before the lobby shows.
+        if (request.path.find("/ContentPacks/") != std::string::npos &&
+            request.path.find("/slot/") != std::string::npos) {
+            outcome.delay += downloads->delays.Range(0.f, static_cast<float>(slowest));
+            downloads->arrivals.insert(Clock::time() + outcome.delay);
+        }
+        return outcome;
+    };
+    // What the run has met is told as it happens, for whoever hunts a fault that it brings out.
+    servers.onSendingToPlayer = [this, downloads](const QZPacketBase& message) {
+        ObserveRoundSettled(message);
+        if (const auto next = dynamic_cast<const CLLSSlotTournamentIndexUpdateBR*>(&message))
+            fmt::print(stderr,
+                       "soak: at {:.1f} s the tournament moved to machine {} with {} packs downloading\n",
+                       Clock::time(), next->m_nGameNo, downloads->InFlight());
+    };
 }
 
 Soak::~Soak() {
@@ -473,6 +528,19 @@ std::vector<Tour::Spot> Soak::HeadingIn(const std::vector<Spot>& spots, const st
         if (hasCloth) way.insert(way.end(), cloth.begin(), cloth.end());
         return way;
     };
+    if (tournamentPull_ > 0) {
+        std::vector<Spot> way = wayIn(kLobbyTournament, false);
+        if (!way.empty() && random_.Value() < tournamentPull_) {
+            fmt::print(stderr, "soak: at {:.1f} s the player heads for the tournament of machine {}\n",
+                       Clock::time(),
+                       SlotPlayCounter::instance().GetTournamentSlot()
+                           ? SlotPlayCounter::instance().GetTournamentSlot()->slotNumber
+                           : 0);
+            return way;
+        }
+        way = Room() ? wayIn(kBackToTheLobby, false) : std::vector<Spot>();
+        if (!way.empty() && random_.Value() < tournamentPull_ / 10) return way;
+    }
     for (const auto& [path, share, hasCloth] : kHeadings) {
         std::vector<Spot> way = wayIn(path, hasCloth);
         if (!way.empty() && random_.Value() < share) return way;

@@ -11,11 +11,6 @@
 
 namespace {
 
-int Setting(const char* name, int usual) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : usual;
-}
-
 // Prints the line after everything that the test runner has to say.
 class LastLine : public testing::EmptyTestEventListener {
 public:
@@ -27,7 +22,7 @@ private:
 };
 
 TEST_F(Soak, ARandomPlayerMeetsNoTrouble) {
-    Play(Setting("SOAK_SEED", 2), 60.0 * Setting("SOAK_MINUTES", 5));
+    Play(SoakSetting("SOAK_SEED", 2), 60.0 * SoakSetting("SOAK_MINUTES", 5));
     DescribeGrowth();
     testing::UnitTest::GetInstance()->listeners().Append(new LastLine(report.ToJson().Dump()));
     EXPECT_TRUE(report.isClean());

@@ -6,6 +6,7 @@
 #include "platform/widgets/ux_2d_sprite.h"
 #include "platform/widgets/ux_label.h"
 #include "platform/widgets/ux_panel.h"
+#include "platform/widgets/ux_rect.h"
 #include "support/ui_tour.h"
 #include "tables/baccarat/roads/road_boards.h"
 #include "tables/baccarat/roads/zoom_table.h"
@@ -234,6 +235,27 @@ TEST_F(BaccaratZoomTour, TheRoadsScrollToTheirNewestColumnsAndTheBigEyeRoadByWho
     EXPECT_EQ(Cells(zoom->bigEyeRoadTrans()).size(), 92u);
     EXPECT_FLOAT_EQ(Cells(zoom->bigEyeRoadTrans()).back()->localPosition().x, -1515 + 43 * 29);
     EXPECT_FLOAT_EQ(Scroll(zoom->bigEyeRoadTrans(), eyeStart), 29);
+}
+
+// A road keeps its newest cell in sight, in the columns it reaches before it scrolls as after.
+TEST_F(BaccaratZoomTour, EachRoadsNewestCellStaysInItsWindow) {
+    Open();
+    const std::pair<std::string_view, Handle<Node>> roads[] = {{"big", zoom->bigRoadTrans()},
+                                                               {"big eye", zoom->bigEyeRoadTrans()},
+                                                               {"small", zoom->smallRoadTrans()},
+                                                               {"cockroach", zoom->cockroachRoadTrans()}};
+    for (int hand = 0; hand < 92; ++hand) {
+        Deal(1, hand % 2 ? "B" : "P");
+        RunFrames(1);
+        for (const auto& [name, road] : roads) {
+            const std::vector<Handle<Node>> cells = Cells(road);
+            if (cells.empty()) continue;
+            const Handle<UxPanel> window = road->GetComponent<UxPanel>();
+            for (const Vector3& corner : cells.back()->Get<UxRect>("WinType")->worldCorners())
+                ASSERT_TRUE(window->IsVisible(corner))
+                    << "the " << name << " road's cell " << cells.size() << " after hand " << hand + 1;
+        }
+    }
 }
 
 TEST_F(BaccaratZoomTour, TheCountdownShowsWholeSecondsAndAnEndedTurnLeavesItsBanner) {

@@ -319,7 +319,8 @@ void Soak::Begin(uint64_t seed, bool isFirstStart) {
 
 void Soak::SteerByEnvironment(uint64_t seed) {
     RandomSource steering(seed);
-    if (const int period = SoakSetting("SOAK_TOURNAMENT_SECONDS", 0); period > 0) {
+    const int period = SoakSetting("SOAK_TOURNAMENT_SECONDS", 0);
+    if (period > 0) {
         // The results come some seconds after an end, and the next tournament starts half a minute after it.
         const int32_t now = servers.casino().now();
         servers.casino().State<standin::TournamentTimetable>() = {
@@ -330,8 +331,9 @@ void Soak::SteerByEnvironment(uint64_t seed) {
     }
     tournamentPull_ = static_cast<float>(SoakSetting("SOAK_TOURNAMENT_PULL", 0)) / 100;
     const int slowest = SoakSetting("SOAK_DOWNLOAD_SECONDS", 0);
-    if (slowest <= 0) return;
-    // When each pack of a machine's that is on its way arrives. The network outlives the test.
+    if (period <= 0 && slowest <= 0) return;
+    // When each pack of a machine's that is on its way arrives, held back where the environment asks for it.
+    // The network outlives the test.
     struct Downloads {
         RandomSource delays;
         std::multiset<double> arrivals;

@@ -1284,41 +1284,46 @@ TEST_F(BlackjackTableTour, LeavingWhileBettingGivesTheUnplacedBetBack) {
 }
 
 // The question to leave speaks of bets not yet placed: once the round is dealt without them, they are back
-// and it goes, and the leave stays reserved as the top bar says, as after a leave asked during a round. The
-// top bar's button still keeps the player seated; left alone, the leave goes ahead at the next betting,
-// without the question over the loading screen or the lobby.
+// and it goes, and the leave stays reserved as the top bar says, as after a leave asked during a round,
+// whether it was asked with the top bar's button or the back key (a Yes tapped just as the question goes is
+// not lost). The top bar's button still keeps the player seated; left alone, the leave goes ahead at the next
+// betting, without the question over the loading screen or the lobby.
 TEST_F(BlackjackTableTour, TheLeaveQuestionGoesWhenTheRoundIsDealtWithoutTheBet) {
-    for (const bool stays : {true, false}) {
-        SCOPED_TRACE(stays ? "stays" : "leaves");
-        EnterAndBet();
-        LeaveTable();
-        ASSERT_EQ(BoxText(), Utils::GetTableText("BLACKJACK_CANCEL_BET_LEAVE"));
-        EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
-        WaitFor(
-            "the round dealt without the bet",
-            [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 30);
-        Wait(1);
-        if (stays) Shot("blackjack_leave_question_gone_at_the_deal");
-        EXPECT_FALSE(IsShown(kBox));
-        EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
-        EXPECT_EQ(ShownBalance(), start);
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-        if (stays) {
-            Tap("WINDOW_UI/Btn_Waiting");
-            EXPECT_FALSE(Table()->topBar->IsLeaveRoomReserve());
-            WaitForBetting();
-            EXPECT_EQ(Scenes::active(), "BlackjackScene");
+    for (const bool byKey : {false, true}) {
+        for (const bool stays : {true, false}) {
+            SCOPED_TRACE(
+                Format("{0}, {1}", byKey ? "the back key" : "the top bar", stays ? "stays" : "leaves"));
+            EnterAndBet();
+            byKey ? PressBack() : LeaveTable();
+            ASSERT_EQ(BoxText(), Utils::GetTableText("BLACKJACK_CANCEL_BET_LEAVE"));
+            EXPECT_EQ(IsShown("WINDOW_UI/Btn_Waiting"), !byKey);
+            WaitFor(
+                "the round dealt without the bet",
+                [] { return Table()->gameState() != eBlackJackState::BettingWait; }, 30);
+            Wait(1);
+            if (stays && !byKey) Shot("blackjack_leave_question_gone_at_the_deal");
+            EXPECT_FALSE(IsShown(kBox));
+            EXPECT_TRUE(Table()->topBar->IsLeaveRoomReserve());
+            EXPECT_TRUE(IsShown("WINDOW_UI/Btn_Waiting"));
+            EXPECT_EQ(ShownBalance(), start);
             EXPECT_EQ(ShownBalance(), servers.Balance());
-            LeaveBlackjack();
-            continue;
+            if (stays) {
+                Tap("WINDOW_UI/Btn_Waiting");
+                EXPECT_FALSE(Table()->topBar->IsLeaveRoomReserve());
+                WaitForBetting();
+                EXPECT_EQ(Scenes::active(), "BlackjackScene");
+                EXPECT_EQ(ShownBalance(), servers.Balance());
+                LeaveBlackjack();
+                continue;
+            }
+            WaitFor("the loading screen", [] { return MainScene::instance()->IsLoading(); }, 90);
+            EXPECT_FALSE(IsShown(kBox)) << "over the loading screen";
+            WaitForReturn();
+            EXPECT_FALSE(IsShown(kBox)) << "over the lobby";
+            EXPECT_EQ(ShownBalance(), start);
+            EXPECT_EQ(ShownBalance(), servers.Balance());
+            EXPECT_EQ(RoomOfPlayer(), nullptr);
         }
-        WaitFor("the loading screen", [] { return MainScene::instance()->IsLoading(); }, 90);
-        EXPECT_FALSE(IsShown(kBox)) << "over the loading screen";
-        WaitForReturn();
-        EXPECT_FALSE(IsShown(kBox)) << "over the lobby";
-        EXPECT_EQ(ShownBalance(), start);
-        EXPECT_EQ(ShownBalance(), servers.Balance());
-        EXPECT_EQ(RoomOfPlayer(), nullptr);
     }
 }
 

@@ -192,6 +192,8 @@ public:
     void OnExit();
     // The question whether to leave with bets laid belongs to the table: it goes with it, answered or not.
     void CloseLeaveQuestion();
+    // Dealt without the bets it spoke of, the question goes and the leave it asked about stays reserved.
+    void EndLeaveQuestionAtTheDeal();
     void OnClickAnotherTable();
     void ShowSpecialOffer(Ref<class Parameter> winpar);
     void ShowBuy();

@@ -144,6 +144,16 @@ void BlackJackGameController::CloseLeaveQuestion() {
         main->HideMessageBox(std::exchange(leaveQuestion, 0));
 }
 
+void BlackJackGameController::EndLeaveQuestionAtTheDeal() {
+    const auto main = MainScene::instance();
+    const bool isUp =
+        main && leaveQuestion != 0 && main->shownBox() == leaveQuestion && main->IsActiveMessageBox();
+    // The top bar's button reserves the leave as it asks; the back key only asks, and its leave would be
+    // lost with the question, a Yes under way included.
+    if (isUp && topBar && !topBar->IsLeaveRoomReserve()) topBar->OnClickWait();
+    CloseLeaveQuestion();
+}
+
 void BlackJackGameController::OnClickAnotherTable() {
     if (scene) scene->isKnockedDown = false;
     GameAccessControl::instance()->LeaveGameRoom();

@@ -117,7 +117,7 @@ void BlackJackGameController::StartCardBJRoomBr(Ref<TempStartCardBJRoomBr> packe
         BettingMoney(0, true);
         // The question to leave spoke of these bets as not yet placed: they are back, and the round is on
         // without them. The leave stays reserved on the top bar, as one asked during a round does.
-        CloseLeaveQuestion();
+        EndLeaveQuestionAtTheDeal();
     }
     const eBlackJackState state = gameState();
     if (state != eBlackJackState::CameraIn && state != eBlackJackState::BurnCard) {

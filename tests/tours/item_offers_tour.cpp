@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "avatar/closet/window_closet.h"
 #include "flow/info/game_info_control.h"
 #include "framework/utils/tiers.h"
 #include "model/db/game.h"
@@ -441,7 +444,8 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded
 }
 
 // The buy window goes with its scene: an answer that comes after the player has left it for the closet still
-// gives the level item, its chips and its tier.
+// gives the level item, its chips and its tier, and the closet's own list marks the item as worn in place of
+// the one it replaced.
 TEST_F(ItemOfferTour, ALevelItemAnsweredAfterTheLobbyWasLeftIsStillRecorded) {
     servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
     LoginAs(Learner(3));
@@ -450,10 +454,24 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredAfterTheLobbyWasLeftIsStillRecorded) {
     Tap(kPointedAt);
     WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
     EnterCloset();
-    Wait(10);
+    const int before = Worn().m_nBottom;
+    WaitUntilShown("WINDOW_FreeGift", 15);
+    Tap(kGiftOk);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    Wait(1);
     EXPECT_EQ(Stages().levelItem, 3);
     EXPECT_EQ(DB::Account().tierlevel.value(), 3);
     ExpectAccountsAgree();
+    const int bought = DB::Table().levelItemBuy.Find(3)->male_itemIndex;
+    EXPECT_EQ(Worn().m_nBottom, bought);
+    const auto wornMark = [](int item) {
+        const auto& listed = WINDOW_Closet::_inventoryList;
+        return Format("WINDOW_Closet/.../Scroll1/.../Object{0}/Line",
+                      std::ranges::find(listed, item) - listed.begin() + 1);
+    };
+    EXPECT_TRUE(IsShown(wornMark(bought)));
+    EXPECT_FALSE(IsShown(wornMark(before)));
 }
 
 // A level item that falls due with a spin's level-up is offered over the room once the level-up has gone. The

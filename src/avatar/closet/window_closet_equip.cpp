@@ -149,7 +149,11 @@ void WINDOW_Closet::BuyItemSuccess(int index, bool bAutoOn, bool isTierUp) {
 }
 
 void WINDOW_Closet::OnPurchasePresented(bool wasPutOn) {
-    if (wasPutOn) BaseEquipItem();
+    if (wasPutOn) {
+        BaseEquipItem();
+        // A purchase answered late may come while the closet's own list is on show: it marks what is worn.
+        InvenNotify();
+    }
     SystemUIManager::instance()->WindowBlock(true);
     GameInfoControl::instance()->UpdateTopBarByTierUp({this, &WINDOW_Closet::OnTopBarRefreshed});
     DB::Window().buyitemPossible.set_value(true);

@@ -506,4 +506,40 @@ TEST_F(ItemOfferTour, ALevelItemDueInARoomIsTakenByItselfAndTheReelsGoOn) {
     ExpectAccountsAgree();
 }
 
+// The first level item tiers a player up to Silver in a machine, long before the tier lesson opens the VIP
+// mall: back in the lobby, both mall buttons, the lobby's and the top bar's, look locked alike and do
+// nothing.
+TEST_F(ItemOfferTour, ATierReachedBeforeTheMallsLessonLeavesBothMallButtonsLocked) {
+    // One point short of the first item's level.
+    LoginAs(Learner(1).AtLevel(8).With<standin::Profile>([](auto& profile) { profile.exp = 15'359; }));
+    EnterMachine(SLOT_GAME_ID::HI_GOLDEN_FISH);
+    servers.NextSpin(standin::Loss());
+    Tap(kSpin);
+    WaitUntilShown("WINDOW_LevelUp_n", 10);
+    WaitFor(
+        "the first level item",
+        [&] {
+            if (IsShown("WINDOW_Nalia2")) AnswerMascot();
+            return IsShown("WINDOW_FreeGift");
+        },
+        80);
+    WaitUntilShown("WINDOW_TierUp", 20);
+    WaitUntilGone("WINDOW_TierUp", 20);
+    ExpectAccountsAgree();
+    ASSERT_EQ(DB::Account().tierlevel.value(), 1);
+    LeaveMachine();
+    WaitForLobby();
+    if (IsShown("WINDOW_SLOTS")) PressBack();
+    Wait(3);
+    Shot("mall_buttons_locked_at_silver");
+    for (const std::string_view mall :
+         {"WINDOW_Lobby/LeftMine/Character/BtnMall", "WINDOW_UI/.../VIP/BtnVIP"}) {
+        SCOPED_TRACE(mall);
+        EXPECT_TRUE(IsShown(Format("{0}/DS/Lock", mall)));
+        Tap(mall);
+        Wait(3);
+        EXPECT_EQ(DB::Scene().curSceneType.value(), SCENE_NAME::LobbyScene);
+    }
+}
+
 }  // namespace

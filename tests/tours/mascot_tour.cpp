@@ -17,6 +17,7 @@
 #include "model/db/lobby.h"
 #include "model/db/packet.h"
 #include "model/db/scene.h"
+#include "model/define/const_value.h"
 #include "model/define/localize.h"
 #include "net/connections/server_connection.h"
 #include "net/game/rooms.h"
@@ -26,6 +27,7 @@
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
+#include "platform/device/desktop/desktop_facebook.h"
 #include "platform/io/stored_settings.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite_renderer.h"
@@ -395,6 +397,50 @@ TEST_F(MascotTour, ARefusedCreationCanBeTriedAgain) {
     WaitForStep(Popup::CHARACTER_CREATE_END);
     Tap(kMascotCollect);
     ExpectCreated(1, 1);
+}
+
+// Two newcomers in one run, the second signed in with Facebook from the settings: each has her last step of
+// the creation hand over the avatar's reward, the second too, though the first's step has been left.
+TEST_F(MascotTour, ASecondNewcomerInTheSameRunIsPaidForHerAvatarAtHerStep) {
+    Enrol(AfterTheFirstMachine());
+    standin::Account& facebook = servers.casino().accounts.FindOrCreate(
+        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+    AfterTheFirstMachine().ApplyTo(facebook);
+    servers.casino().accounts.Save();
+    Launch();
+    Tap(kGuestButton);
+    FollowToCreation();
+    CreateWith(2, 2);
+    ExpectCreated(2, 2);
+
+    Tap("WINDOW_UI/Btn_Menu");
+    Tap("WINDOW_Setting2/Bg/BtnFacebook");
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    Tap(kBoxRight);
+    WaitForLobby();
+    FollowToCreation();
+    const BigInteger reward = Define::ConstValue::TUTO_REWARD.at(Common::TUTORIAL_TYPE_CHARACTER);
+    const BigInteger before = facebook.Balance();
+    ChooseGender(0);
+    ChooseGender(1);
+    WaitUntilShown(Tip(4));
+    Wait(0.5);
+    Tap(Tip(4));
+    WaitUntilShown(Tip(1));
+    Wait(0.5);
+    Tap(Tip(1));
+    WaitForStep(Popup::CHARACTER_CREATE_END);
+    EXPECT_EQ(facebook.Balance(), before + reward);
+    EXPECT_EQ(DB::Account().balance.value(), before) << "her step is yet to hand it over";
+    Tap(kMascotCollect);
+    WaitUntilGone(kNalia, 5);
+    WaitUntilGone(kCreation, 5);
+    Wait(3);
+    EXPECT_EQ(DB::Account().gender.value(), 1);
+    EXPECT_EQ(DB::Account().balance.value(), facebook.Balance());
+    EXPECT_EQ(ShownBalance(), facebook.Balance());
+    EXPECT_FALSE(DB::Packet().tutorialRewardRQ.value());
 }
 
 TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {

@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "flow/access/game_access_control.h"
 #include "flow/info/game_info_control.h"
 #include "flow/shell/main_scene.h"
@@ -81,12 +79,6 @@ Routine AwaitLessonTable(LessonAnswer answer, Ref<bool> givenUp) {
     *givenUp = !answer.hasArrived();
 }
 
-// The tutorials whose reward step she has left: a reward pushed for one of them has no step to wait for.
-std::bitset<256>& LeftTutorialRewards() {
-    static std::bitset<256> left;
-    return left;
-}
-
 bool IsStoreGuiding() {
     const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy);
     return store && store->isActive() && store->isTutorial();
@@ -101,7 +93,7 @@ bool WINDOW_Nalia::AwaitsTutorialReward(uint8_t tutorialType) {
     // the store's guide goes on to her step for it.
     if (tutorialType == Common::TUTORIAL_TYPE_FREEBONUS) return IsStoreGuiding();
     // The other rewards come as their lessons end, before her step for them opens.
-    return !LeftTutorialRewards().test(tutorialType);
+    return !DB::Account().leftTutorialRewards.test(tutorialType);
 }
 
 void WINDOW_Nalia::SettleTutorialReward() {
@@ -117,7 +109,7 @@ void WINDOW_Nalia::SettleTutorialReward() {
 
 void WINDOW_Nalia::AwaitTutorialReward(uint8_t tutorialType) {
     const uint8_t left = std::exchange(awaitedReward_, tutorialType);
-    if (left != 0 && left != tutorialType) LeftTutorialRewards().set(left);
+    if (left != 0 && left != tutorialType) DB::Account().leftTutorialRewards.set(left);
     SettleTutorialReward();
 }
 

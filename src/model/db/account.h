@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "framework/observables/subject_dictionary.h"
 #include "framework/observables/subject_list.h"
 #include "framework/observables/subject_value.h"
@@ -91,6 +93,9 @@ public:
     SubjectValue<BigInteger> updateRewardMoney;  // for updating the app
     SubjectValue<Ref<SLOT_TOURNAMENT_RESULT_INFO>> lastTournamentRewardInfo;
     SubjectList<Ref<USER_ACHIEVEMENTS_INFO>> progressedAchievementList{nullptr};
+    // The tutorials whose reward step the mascot has left: a reward pushed for one of them has no step to
+    // wait for.
+    std::bitset<256> leftTutorialRewards;
 
     // The avatar.
     SubjectValue<uint8_t> gender;  // a GENDER; 0 before the character is made

@@ -64,6 +64,15 @@ void GameTour::DeclineSocialInvitation() {
     WaitFor("the mascot to go", [] { return !IsShown("WINDOW_Nalia2"); });
 }
 
+void GameTour::SignInWithFacebookFromTheSettings() {
+    Tap("WINDOW_UI/Btn_Menu");
+    Tap("WINDOW_Setting2/Bg/BtnFacebook");
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    Tap(kBoxRight);
+    WaitForLobby();
+}
+
 void GameTour::WaitForLoginButtons() {
     WaitFor("the login buttons", [] { return CanTap(kGuestButton); }, kLoadingLimit);
 }

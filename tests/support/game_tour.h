@@ -26,6 +26,9 @@ protected:
     void LoginAsGuest();
 
     void WaitForLoginButtons();
+    // From the settings' Facebook button: back at the login, signs in with Facebook, confirms and waits for
+    // the lobby.
+    void SignInWithFacebookFromTheSettings();
     // A guest of level 35 or more is asked once to connect to Facebook, as the lobby opens.
     void DeclineSocialInvitation();
     // Until the loading screen has gone.

@@ -88,12 +88,7 @@ protected:
         Spin();
         Wait(1);
         ASSERT_FALSE(Machine()->isReadyForSpin());
-        Tap("WINDOW_UI/Btn_Menu");
-        Tap("WINDOW_Setting2/Bg/BtnFacebook");
-        WaitForLoginButtons();
-        Tap("Canvas/.../Facebook");
-        Tap(kBoxRight);
-        WaitForLobby();
+        SignInWithFacebookFromTheSettings();
         Wait(25);
         EXPECT_EQ(ShownBalance(), facebook.Balance());
     }

@@ -164,12 +164,7 @@ TEST_F(MachineChoiceTour, DownloadsStartedBeforeALogoutEndAfterIt) {
     Tap(cell);
     WaitUntilShown(cell + "/Download");
 
-    Tap("WINDOW_UI/Btn_Menu");
-    Tap("WINDOW_Setting2/Bg/BtnFacebook");
-    WaitForLoginButtons();
-    Tap("Canvas/.../Facebook");
-    Tap(kBoxRight);
-    WaitForLobby();
+    SignInWithFacebookFromTheSettings();
     EXPECT_EQ(DB::Login().platformType.value(), 1);
 
     WaitFor(

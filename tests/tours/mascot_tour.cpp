@@ -413,12 +413,7 @@ TEST_F(MascotTour, ASecondNewcomerInTheSameRunIsPaidForHerAvatarAtHerStep) {
     CreateWith(2, 2);
     ExpectCreated(2, 2);
 
-    Tap("WINDOW_UI/Btn_Menu");
-    Tap("WINDOW_Setting2/Bg/BtnFacebook");
-    WaitForLoginButtons();
-    Tap("Canvas/.../Facebook");
-    Tap(kBoxRight);
-    WaitForLobby();
+    SignInWithFacebookFromTheSettings();
     FollowToCreation();
     const BigInteger reward = Define::ConstValue::TUTO_REWARD.at(Common::TUTORIAL_TYPE_CHARACTER);
     const BigInteger before = facebook.Balance();

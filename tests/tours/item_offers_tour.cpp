@@ -7,6 +7,7 @@
 #include "model/db/lobby.h"
 #include "model/db/table.h"
 #include "model/db/window.h"
+#include "model/tables/progress_records.h"
 #include "net/connections/server_connection.h"
 #include "net/game/slot.h"
 #include "net/lobby/account.h"
@@ -441,6 +442,37 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded
     ExpectAccountsAgree();
     EXPECT_EQ(Worn().m_nBottom, DB::Table().levelItemBuy.Find(3)->male_itemIndex);
     EXPECT_EQ(TextOf(tierShown), Utils::getTierShotName(3));
+}
+
+// The store, opened while a level item's purchase waits past its window's patience, takes the late tier-up
+// as the top bar does: its VIP card and the bonus beside it are the new tier's once the tier's window has
+// gone.
+TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheStoreIsOpenReachesItsVipCard) {
+    constexpr std::string_view kBenefit = "WINDOW_Buy/.../VIP/Label_Benefit";
+    constexpr std::string_view kCardTier = "WINDOW_Buy/.../VIP/Card/.../Label_Level";
+    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 12);
+    LoginAs(Learner(3));
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    Tap(kPointedAt);
+    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    Wait(1);
+    Tap("WINDOW_UI/Chip/Btn");
+    WaitUntilShown(kBenefit);
+    EXPECT_EQ(TextOf(kBenefit), Utils::getTierTable(2)->buyChips());
+    EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(2));
+    WaitUntilShown("WINDOW_FreeGift", 15);
+    Wait(3);
+    Tap(kGiftOk);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    Wait(3);
+    EXPECT_EQ(DB::Account().tierlevel.value(), 3);
+    ExpectAccountsAgree();
+    ASSERT_TRUE(IsShown("WINDOW_Buy"));
+    EXPECT_NE(Utils::getTierTable(3)->buyChips(), Utils::getTierTable(2)->buyChips());
+    EXPECT_EQ(TextOf(kBenefit), Utils::getTierTable(3)->buyChips());
+    EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(3));
 }
 
 // The buy window goes with its scene: an answer that comes after the player has left it for the closet still

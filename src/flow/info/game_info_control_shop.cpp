@@ -19,8 +19,10 @@
 #include "model/vipshop_iteminfo.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
+#include "shop/store/window_buy_chip.h"
 #include "shop/window_buy_nalia.h"
 #include "shop/window_free_gift.h"
+#include "ui/gui_controller.h"
 #include "ui/windows/window_tooltip_controller.h"
 
 namespace {
@@ -163,4 +165,7 @@ void GameInfoControl::UpdateTopBarByTierUp(Action<> callback) {
     const auto bar = WINDOW_TopBar::Register();
     bar->UpdateGem(DB::Account().gem.value());
     bar->UPDATE_ICOTIER(std::move(callback));
+    // The store's VIP card and the bonus it gives follow the tier too, also when the store is open meanwhile.
+    if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy))
+        store->UPDATE_UI();
 }

@@ -88,6 +88,47 @@ TEST_F(TopBarTour, BadgesFollowTheFreeBonusTheDailyGemAndTheBoost) {
     EXPECT_FALSE(IsShown(kTopBarBadge));
 }
 
+// A badge pulses on the corner of its own button and never over the icon beside it: the free bonus's coin and
+// its sparkle beside the gem, the daily gem's marks beside the tier's shield and the level's star.
+TEST_F(TopBarTour, ItsBadgesPulseOnTheirOwnButtonsClearOfTheIconsBeside) {
+    LoginAs(Veteran().WithComps(0));
+    const auto overlapOf = [&](std::string_view shown, std::initializer_list<std::string_view> parts,
+                               std::initializer_list<std::string_view> besides) -> std::string {
+        WaitUntilShown(shown, 6);
+        for (int frame = 0; frame < 60; ++frame, Wait(Clock::kFrameSeconds))
+            for (const std::string_view part : parts)
+                for (const std::string_view beside : besides)
+                    if (IsShown(part) && IsShown(beside) &&
+                        !AreaOf(part).Intersection(AreaOf(beside)).isEmpty())
+                        return Format("{0} over {1}", part, beside);
+        return "";
+    };
+
+    DB::Account().isDailyGemReward.set_value(false);
+    Bar()->CheckDailyGem();
+    DB::Account().freeStoreBonusNextTime.set_value(Now() + 1);
+    EXPECT_EQ(overlapOf("WINDOW_UI/.../Chip_Notice/IcoChip",
+                        {"WINDOW_UI/.../Chip_Notice", "WINDOW_UI/.../Chip_Notice/IcoChip/Effect"},
+                        {"WINDOW_UI/Gem/Ico"}),
+              "");
+
+    DB::Account().isDailyGemReward.set_value(true);
+    DB::Account().freeStoreBonusNextTime.set_value(Now() + 1000);
+    for (const int place : {1, 2, 3}) {
+        DB::Account().dailyGemRewardIndex.set_value(place);
+        Bar()->CheckDailyGem();
+        Wait(0.1);
+        EXPECT_EQ(
+            overlapOf("WINDOW_UI/Animation/Group",
+                      {"WINDOW_UI/.../VIP_Notice", "WINDOW_UI/.../Chip_Notice", "WINDOW_UI/.../Gem_Notice"},
+                      {"WINDOW_UI/Gem/Ico", "WINDOW_UI/Gem/VIP/.../TierIcon/Bg",
+                       "WINDOW_UI/Gem/VIP/.../TierIcon/Blank", "WINDOW_UI/Gem/VIP_Blank/IcoTier",
+                       "WINDOW_UI/Level/Level"}),
+            "")
+            << "the daily gem's mark at " << place;
+    }
+}
+
 TEST_F(TopBarTour, TheMascotMentionsCompsThreeTimesADayAndNotTooOften) {
     LoginAs(Veteran().WithComps(5000));
     const auto reopen = [&](int secondsSinceLast) {

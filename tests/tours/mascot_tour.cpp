@@ -27,6 +27,7 @@
 #include "net/lobby/rewards.h"
 #include "net/lobby/session.h"
 #include "net/records/common.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/device/desktop/desktop_facebook.h"
 #include "platform/io/stored_settings.h"
 #include "platform/render/render_texture.h"
@@ -247,7 +248,9 @@ TEST_F(MascotTour, APlayerCreatesAnAvatarAndIsPaidForIt) {
                     .Intersection(Extent("WINDOW_Character/Bg/1/BtnChoose"))
                     .isEmpty());
     Shot("avatar_creation_tip");
+    PlayedSounds::Clear();
     ChooseGender(2);
+    EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 1) << "one click for the gender";
     Shot("avatar_creation_gender");
     ChooseGender(1);  // "Choose"
     WaitUntilShown(Tip(2));

@@ -104,8 +104,8 @@ void WINDOW_CharacterCreate::Init(WINDOW_KEY key, Handle<Node> parent, std::stri
     _comTooltipController = WINDOW_ToolTipController::Register();
     CharacterRenderer::instance()->SetEnabled(true);
 
-    UI::Button::Attach(male_, {this, [this] { SetGenderSelect(0); }}, UI::kCommonButton);
-    UI::Button::Attach(female_, {this, [this] { SetGenderSelect(1); }}, UI::kCommonButton);
+    UI::Button::Attach(male_, {this, [this] { SetGenderSelect(0); }});
+    UI::Button::Attach(female_, {this, [this] { SetGenderSelect(1); }});
     UI::Button::Attach(btnChoose_, {this, &WINDOW_CharacterCreate::ChooseSelect});
     UI::Button::Attach(btnPrev_, {this, &WINDOW_CharacterCreate::OnPrev});
     UI::Button::Attach(btnCreate_, {this, &WINDOW_CharacterCreate::CharacterCreate});

@@ -101,6 +101,24 @@ protected:
         WaitFor("a lobby that takes taps", [] { return CanTap("WINDOW_UI/.../Chip/Btn"); });
     }
 
+    // A newcomer with an avatar, past the first machine, who has yet to take the store's free bonus: the
+    // first login's wheel, and the paid spin that follows left by its cross, and once more to leave.
+    void SpinTheFirstWheel() {
+        standin::KeepDays(servers.casino());
+        Enrol(AfterTheFirstMachine()
+                  .With<standin::Avatar>([](auto& avatar) { avatar = standin::Avatar::Basic(2, 1); })
+                  .With<standin::Tutorials>([](auto& tutorials) { tutorials.freeStoreBonus = false; })
+                  .With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
+        Launch();
+        Tap(kGuestButton);
+        WaitFor("the wheel's prize", [] { return CanTap("WINDOW_Wheel/.../BtnCollect"); }, kLoadingLimit);
+        Wait(0.5);
+        Tap("WINDOW_Wheel/.../BtnCollect");
+        WaitFor("the VIP wheel", [] { return CanTap("WINDOW_WHEELVIP/Offer/BtnClose"); }, 5);
+        Tap("WINDOW_WHEELVIP/Offer/BtnClose");
+        Tap("WINDOW_WHEELVIP/Offer/BtnClose");
+    }
+
     // From the mascot's invitation to the avatar's creation, by taps.
     void FollowToCreation() {
         WaitForStep(Popup::CHARACTER_TUTORIAL);
@@ -442,20 +460,7 @@ TEST_F(MascotTour, ASecondNewcomerInTheSameRunIsPaidForHerAvatarAtHerStep) {
 }
 
 TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
-    standin::KeepDays(servers.casino());
-    Enrol(AfterTheFirstMachine()
-              .With<standin::Avatar>([](auto& avatar) { avatar = standin::Avatar::Basic(2, 1); })
-              .With<standin::Tutorials>([](auto& tutorials) { tutorials.freeStoreBonus = false; })
-              .With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
-    Launch();
-    Tap(kGuestButton);
-    WaitFor("the wheel's prize", [] { return CanTap("WINDOW_Wheel/.../BtnCollect"); }, kLoadingLimit);
-    Wait(0.5);
-    Tap("WINDOW_Wheel/.../BtnCollect");
-    // The paid spin that follows: the cross, and once more to leave.
-    WaitFor("the VIP wheel", [] { return CanTap("WINDOW_WHEELVIP/Offer/BtnClose"); }, 5);
-    Tap("WINDOW_WHEELVIP/Offer/BtnClose");
-    Tap("WINDOW_WHEELVIP/Offer/BtnClose");
+    SpinTheFirstWheel();
 
     WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
     Tap(kMascotNext);
@@ -487,6 +492,46 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     WaitUntilGone("WINDOW_Buy");
     // The lobby goes on with what else is due.
     WaitFor("the star friends' gifts", [] { return CanTap("WINDOW_SFriends/Bg/BtnClose"); });
+}
+
+// The free bonus taken in the store's guide has its lesson's reward pushed and kept for her step; a
+// connection lost right then takes the player back to the login. The servers paid it before, so the next
+// login's balance holds it already, and nothing kept for the last login is paid at the next.
+TEST_F(MascotTour, ALessonRewardKeptForHerStepAsTheLoginEndsIsNotPaidAgainAfterTheNext) {
+    SpinTheFirstWheel();
+    WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
+    Tap(kMascotNext);
+    WaitForStep(Popup::FREEBONUS_TUTORIAL, kUsualLimit);
+    Tap(Tip(1));
+    WaitUntilShown("WINDOW_Buy/.../TimeBonus/On");
+    Wait(1.5);
+    Tap(Tip(1));
+    WaitUntilShown("WINDOW_Buy/.../TimeBonus/Off");
+    Wait(1);
+    ASSERT_TRUE(DB::Packet().tutorialRewardRQ.value()) << "kept for her step";
+
+    servers.CutConnections(Server::Lobby);
+    WaitFor("the way back", [] { return CanTap(kBoxRight); });
+    Tap(kBoxRight);
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
+    EXPECT_EQ(servers.Count<CLLSLoginReq>(), 2);
+    EXPECT_FALSE(DB::Packet().tutorialRewardRQ.value());
+    ExpectLedgerShown();
+    // Her next step, the blackjack lesson's invitation, finds no reward of the last login to pay.
+    WaitFor("the welcome gift", [] { return CanTap("WINDOW_Template/.../BtnOK"); });
+    Tap("WINDOW_Template/.../BtnOK");
+    WaitFor("its word", [] { return CanTap(kBoxRight); });
+    Tap(kBoxRight);
+    WaitFor("a lobby that takes taps", [] { return CanTap("WINDOW_Lobby/.../BlackJack"); });
+    Tap("WINDOW_Lobby/.../BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    Tap("WINDOW_Channel/.../Standard");
+    WaitForStep(Popup::BLACKJACK_TUTORIAL_START);
+    Wait(3);
+    ExpectLedgerShown();
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // A player a point short of the tenth level item's level, who comes back into the machine at which the last

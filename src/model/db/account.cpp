@@ -52,13 +52,14 @@ void AccountSection::SetValues(const CLLSLoginAck& ack) {
     usn.set_value(ack.m_usn);
     level.set_value(ack.m_sLevel);
     balance.set_value(BigInteger::Parse(ack.m_iMoney));
-    // The servers paid the all-in rescue and the special bonus as they told of them, so this balance holds
-    // them already: a notice that the mascot has still to show from before this login would pay one a second
-    // time.
+    // The servers paid the all-in rescue, the special bonus and a lesson's reward as they told of them, so
+    // this balance holds them already: a notice that the mascot has still to show, or a reward kept for her
+    // step, from before this login would pay one a second time.
     PacketSection& packet = DB::Packet();
     packet.clgsSlotPayAllInRewardNT.set_value(nullptr);
     packet.clgSSpecialBonusNt.set_value(nullptr);
     packet.clgSSpecialBonusNtCheck.set_value(false);
+    packet.tutorialRewardRQ.set_value(nullptr);
     comp.set_value(BigInteger::Parse(ack.m_iComp));
     gem.set_value(ack.m_iGem);
     encryptKey.set_value(ack.m_szEncryptKey);

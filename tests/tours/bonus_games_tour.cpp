@@ -625,7 +625,8 @@ TEST_F(SlotTutorialTour, ABonusAskedForDuringTheLessonComesAfterIt) {
 // The tournament's alarm may fall due while the lesson holds the screen, here at the bonus game's opening.
 // It waits, where it came under the lesson's dim with its Join out of reach, until the lesson has played its
 // wheels, paid them once and had Nalia's last word; then its Join leads to the tournament. Released as the
-// lesson ended, it came for a moment before her word, and stayed under it.
+// lesson ended, it came for a moment before her word, and stayed under it; nor may it show for a third of a
+// second under the block that holds the screen between the lesson's end and her word.
 TEST_F(SlotTutorialTour, ATournamentsAlarmAtTheBonusOpeningWaitsForTheLessonsEnd) {
     constexpr std::string_view kOpening = "WINDOW_Slot_Win_n/Bonusgame";
     constexpr std::string_view kJoin = "WINDOW_UI/.../BtnGreen";
@@ -646,6 +647,13 @@ TEST_F(SlotTutorialTour, ATournamentsAlarmAtTheBonusOpeningWaitsForTheLessonsEnd
     WaitUntilShown(kBonusGamesResultOk, kOpeningLimit);
     EXPECT_FALSE(IsShown(kJoin));
     Tap(kBonusGamesResultOk);
+    // Not for a moment between the lesson's end and her word.
+    int framesShown = 0;
+    for (int frame = 0; frame < 3 * 60 && !IsShown("WINDOW_Nalia2/.../BtnBlue"); ++frame) {
+        framesShown += IsShown(kJoin);
+        Wait(Clock::kFrameSeconds);
+    }
+    EXPECT_EQ(framesShown, 0);
     WaitUntilShown("WINDOW_Nalia2/.../BtnBlue", 3);
     Wait(1);
     EXPECT_FALSE(IsShown(kJoin));

@@ -27,6 +27,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "ui/button.h"
 #include "ui/gui_controller.h"
+#include "ui/system/system_ui_manager.h"
 
 using Utils::GetTableText;
 
@@ -69,7 +70,9 @@ std::optional<Localize> GreenButtonOf(TOPMENUKEY kind) {
 // A lesson dims the screen and leads every tap until it ends. One at a card table does so from the table's
 // lobby on. The silver tier's lesson in the VIP mall dims by its own means, under the hostess and the
 // pointers, from the gem's explanation until the tap on the tier card. The first machine's lesson holds the
-// screen from the room's opening, under its prompts or its block between them, until the bonus's result.
+// screen from the room's opening, under its prompts or its block between them, until the bonus's result; its
+// block then stays until Nalia's last word comes over the bar, which would send back a notice shown
+// meanwhile.
 bool IsLessonRunning() {
     using enum SCENE_NAME;
     constexpr std::array kCardTableScenes{GameLobbyScene, BaccaratScene, BlackjackScene};
@@ -77,7 +80,9 @@ bool IsLessonRunning() {
     const bool isAtCardTable = DB::Game().isTutorialEnter.value() &&
                                std::ranges::find(kCardTableScenes, scene) != kCardTableScenes.end();
     const bool isInMall = DB::Game().isItemBuyTuto.value() && scene == VipMallScene;
-    return isAtCardTable || isInMall || ZuzuviVirevTutorial::IsRunning();
+    const bool isLastWordDue = scene == SlotBaseScene && DB::Game().slotTutorialEndNalia.value() &&
+                               SystemUIManager::instance()->isActiveSelf;
+    return isAtCardTable || isInMall || ZuzuviVirevTutorial::IsRunning() || isLastWordDue;
 }
 
 bool IsMessageBoxUp() {

@@ -57,7 +57,43 @@ protected:
         Wait(0.5);
         if (!shot.empty()) Shot(std::string(shot));
         ExpectNoOutlineAcrossTheText(step);
+        ExpectTheTextClearOfTheHostess(step);
         Tap(kBaccaratTutorialNext);
+    }
+    // At the table, a step's text leaves the hostess in sight, and the bet limits and the focus board's marks
+    // and counts beside her.
+    static void ExpectTheTextClearOfTheHostess(BaccaratStep step) {
+        if (Scenes::active() != "BaccaratScene" || !Manager() || FindShown("WINDOW_BaccaratUI/.../Zoom/Bg"))
+            return;
+        const Handle<BaccaratGameController> table = Manager()->FocusTable();
+        const Handle<Node> hostess = table->node()->Get("Hostess");
+        if (!hostess->activeInHierarchy()) return;
+        const Vector2 half = hostess->GetComponent<SpriteRenderer>()->size.value_or(Vector2{}) / 2;
+        std::optional<Rect> figure;
+        for (const Vector2 corner : {-half, half, Vector2{-half.x, half.y}, Vector2{half.x, -half.y}}) {
+            const Vector2 seen =
+                table->mainCamera->WorldToScreenPoint(hostess->TransformPoint({corner.x, corner.y, 0})).xy();
+            figure = figure ? figure->Including(seen) : Rect{seen, seen};
+        }
+        Seen beside{{"the hostess", *figure},
+                    {"the bet limits", OnScreen(FindShown("WINDOW_BaccaratGameInfo/.../BetLimit"))}};
+        const Handle<Node> board = FindShown("WINDOW_BaccaratUI/.../Table_Main");
+        for (const std::string_view road : {"MarkerRoad/Table", "BigRoad/Table"}) {
+            const Handle<Node> cells = board->Get(road);
+            const Rect window = OnScreen(cells);
+            for (const Handle<Node>& cell : cells->children()) {
+                const Rect mark = window.Intersection(OnScreen(cell->Find("WinType")));
+                if (!mark.isEmpty()) beside.emplace_back(Format("the board's mark {0}", cell->name), mark);
+            }
+        }
+        for (const Handle<Node>& count : board->Get("Count")->children())
+            beside.emplace_back(Format("the board's count {0}", count->name), OnScreen(count->Get("Icon")));
+        const Rect tip = OnScreen(FindShown("WINDOW_ToolTip/Bg/Next/Label/Tip"));
+        for (const auto& [name, box] : beside)
+            EXPECT_TRUE(tip.Intersection(box).isEmpty())
+                << EnumName(step) << ": the text " << tip.min.x << ".." << tip.max.x << " x " << tip.min.y
+                << ".." << tip.max.y << " lies over " << name << " " << box.min.x << ".." << box.max.x
+                << " x " << box.min.y << ".." << box.max.y;
     }
     // An outline the step draws round a part of the table goes round its text or passes it by, and never
     // runs across it.

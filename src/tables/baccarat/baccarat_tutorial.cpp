@@ -53,6 +53,10 @@ constexpr Vector3 kCardTextBesideTheCard{150, 140, 0};
 // The table's outline goes round its bets, from the pairs down: the text that opens the betting stands above
 // it, where the text on the bets stood, and not across its edge.
 constexpr Vector3 kBettingTextAboveTheBets{0, 150, 0};
+// Above the felt the hostess stands right of its middle: the texts on the table and on its betting stand left
+// of her, between the bet limits and the boards' counts and right of the boards' marks, so that they hide
+// neither her face nor those.
+constexpr Vector3 kTableTextLeftOfTheHostess{-361, -6, 0};
 // The swipe's text stands just under the finger, above the last tables' titles of the rooms in sight.
 constexpr Vector3 kSwipeTextUnderTheFinger{0, 16, 0};
 // The strip and the board to tap stand in the column on the left, over the next strip and over the board's
@@ -181,13 +185,14 @@ void BaccaratTutorial::ChangeState(State state) {
             mascot(NALIA_POPUP_TYPE::BACCARAT_TUTO_STEP1_COUNT_MSG1);
             break;
         case Step1_Spot_Msg:
-            ToolTipOpen(noTarget, {200, 150, 0}, Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SPOT_MSG),
-                        Pivot::Center, TOOLTIPTYPE::NEXT);
+            ToolTipOpen(noTarget, Vector3{200, 150, 0} + kTableTextLeftOfTheHostess,
+                        Utils::GetTableText(Localize::BACCARAT_TUTORIAL_SPOT_MSG), Pivot::Center,
+                        TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_BIG);
             break;
         case Step1_Betting_Msg:
             _btManager->waitBetMoney.clear();
-            ToolTipOpen(noTarget, Vector3{200, 0, 0} + kBettingTextAboveTheBets,
+            ToolTipOpen(noTarget, Vector3{200, 0, 0} + kBettingTextAboveTheBets + kTableTextLeftOfTheHostess,
                         Utils::GetTableText(Localize::BACCARAT_TUTORIAL_START_BETTING_MSG), Pivot::Center,
                         TOOLTIPTYPE::NEXT);
             ToolTipButtonAdd(2, TOOLTIPTYPE::TABLE_BIG);

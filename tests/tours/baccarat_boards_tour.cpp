@@ -1,6 +1,13 @@
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "flow/content/content_pack_manager.h"
+#include "platform/core/rect.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/tweens/ux_tweens.h"
 #include "platform/widgets/ux_2d_sprite.h"
@@ -207,6 +214,38 @@ TEST_F(BaccaratZoomTour, ItOpensOnTheFocusTableWithItsRoadsNameCountsAndForecast
     Wait(0.3);
     EXPECT_FALSE(zoom->node()->activeSelf());
     EXPECT_FALSE(boards->bTableZoomIn);
+}
+
+// The roads, forecasts, name and countdown fill the board: none lies on another, and the board keeps no wider
+// margin above or below them than at its sides.
+TEST_F(BaccaratZoomTour, ItsPartsFillTheBoardWithoutAnEmptyStrip) {
+    Deal(1, "BBPBBBPPBB");
+    Open();
+    const auto drawn = [&](std::string_view path) {
+        const std::array<Vector3, 4> corners = zoom->node()->Get<UxRect>(path)->worldCorners();
+        Rect box{corners[0].xy(), corners[0].xy()};
+        for (const Vector3& corner : corners) box = box.Including(corner.xy());
+        return box;
+    };
+    const Rect board = drawn("Bg");
+    const float pixel = board.width() / 1280;
+    std::vector<std::pair<std::string_view, Rect>> parts;
+    for (const std::string_view path :
+         {"Content/MarkerRoadBg", "Content/BigRoad", "Content/BigEyeRoad", "Content/SmallRoad",
+          "Content/CockroachRoad", "BgForecast", "BgNumber", "Time/GraphBg"})
+        parts.emplace_back(path, drawn(path));
+    std::optional<Rect> all;
+    for (const auto& [path, box] : parts) {
+        all = all ? all->Including(box.min).Including(box.max) : box;
+        for (const auto& [other, otherBox] : parts)
+            if (path < other)
+                EXPECT_TRUE(box.Intersection(otherBox).isEmpty()) << path << " lies on " << other;
+    }
+    const float side = (all->min.x - board.min.x) / pixel;
+    EXPECT_GT(side, 0);
+    EXPECT_LE((board.max.y - all->max.y) / pixel, side + 2) << "above the top row";
+    EXPECT_LE((all->min.y - board.min.y) / pixel, side + 2) << "below the bottom row";
+    EXPECT_GT(all->min.y, board.min.y);
 }
 
 TEST_F(BaccaratZoomTour, TheThirdTableHasItsOwnColoursAndTheLetterOfTheRoom) {

@@ -67,7 +67,7 @@ constexpr Vector3 kTapTextBesideTheBoard{81, 112, 0};
 constexpr int kTapTextWidth = 200;
 // The enlarged board is full from edge to edge; its big road's marks fill the left of its rows. The text on
 // the roads that follow it stands over the big road's empty end, right above them, left of the countdown.
-constexpr Vector3 kRoadsTextOverTheBigRoadsEnd{200, -14, 0};
+constexpr Vector3 kRoadsTextOverTheBigRoadsEnd{200, -4, 0};
 
 // Sizes a shape's outline to go round a widget of the room screen as large as that is drawn, whatever the
 // scale of either.

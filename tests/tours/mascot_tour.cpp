@@ -14,6 +14,7 @@
 #include "hud/nalia/window_nalia.h"
 #include "lobby/window_lobby.h"
 #include "model/db/account.h"
+#include "model/db/game.h"
 #include "model/db/lobby.h"
 #include "model/db/packet.h"
 #include "model/db/scene.h"
@@ -33,6 +34,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/particles/particle_system.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/ux_rect.h"
 #include "platform/widgets/ux_texture.h"
 #include "platform/widgets/ux_toggle.h"
@@ -775,6 +777,84 @@ TEST_F(MascotStepsTour, ABlackjackLessonStartedTooLateTakesNobodyAway) {
     ExpectLedgerShown();
 }
 
+// The blackjack lesson's start that the lobby answers late, as a paused server does: what the lobby is asked
+// after it waits behind it.
+class LateBlackjackLessonTour : public MascotStepsTour {
+protected:
+    static constexpr double kLate = ServerConnection::TIMEOUT_RECV_SEC + 20;
+
+    // Asked from the blackjack table's standard card; the circle has given up, and the card's picker is
+    // closed.
+    void StartTheLessonLate() {
+        servers.player().State<standin::Tutorials>().blackjack = 0;
+        DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage = 0;
+        servers.Next<CLLSTutorialCompleteReq>().Lag(kLate);
+        Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+        WaitUntilShown("WINDOW_Channel");
+        Tap("WINDOW_Channel/.../Standard");
+        WaitUntilShown(kMascotNext);
+        Wait(1);
+        Tap(kMascotNext);
+        WaitUntilGone(kNalia);
+        Wait(ServerConnection::TIMEOUT_RECV_SEC + 2);
+        EXPECT_FALSE(IsShown("LoadingCircle"));
+        Tap("WINDOW_Channel/Bg/BtnClose");
+        WaitUntilGone("WINDOW_Channel");
+    }
+
+    int LessonStage() { return DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage; }
+
+    void WaitForScene(std::string_view scene) {
+        WaitFor(
+            scene, [scene] { return Scenes::active() == scene && !MainScene::instance()->IsLoading(); },
+            kLoadingLimit);
+    }
+
+    // Where the player has gone, once the lesson's start is answered and its chips are shown.
+    void ExpectStaysIn(std::string_view scene) {
+        WaitFor("the lesson's start", [this] { return LessonStage() == 1; }, kLate);
+        Wait(5);
+        EXPECT_EQ(Scenes::active(), scene);
+        EXPECT_EQ(servers.player().State<standin::Tutorials>().blackjack, 1);
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+        ExpectLedgerShown();
+    }
+};
+
+// Baccarat's standard card chosen before the answer comes: the player goes to its lobby and on to a table,
+// and the lesson is taken up once they are back in the lobby, its chips counted once.
+TEST_F(LateBlackjackLessonTour, BaccaratChosenMeanwhileIsEnteredAndTheLessonWaitsForTheLobby) {
+    StartTheLessonLate();
+    PickBaccaratChannel("Standard");
+    WaitForScene("GameLobbyScene");
+    ExpectStaysIn("GameLobbyScene");
+    Tap("WINDOW_Baccarat/.../Section_0");
+    WaitForScene("BaccaratScene");
+    Wait(3);
+    EXPECT_EQ(Scenes::active(), "BaccaratScene");
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitForScene("GameLobbyScene");
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitForScene("BlackjackScene");
+    EXPECT_TRUE(DB::Game().isTutorialEnter.value());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    ExpectLedgerShown();
+}
+
+// The baccarat lesson's own start taken while the answer comes: it goes ahead.
+TEST_F(LateBlackjackLessonTour, TheBaccaratLessonChosenMeanwhileGoesAhead) {
+    servers.player().State<standin::Tutorials>().baccarat = 0;
+    DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage = 0;
+    StartTheLessonLate();
+    PickBaccaratChannel("Standard");
+    WaitForStep(Popup::BACCARAT_TUTO_START);
+    WaitFor("the lesson's start", [this] { return LessonStage() == 1; }, kLate);
+    Tap(kMascotNext);
+    WaitForScene("GameLobbyScene");
+    ExpectStaysIn("GameLobbyScene");
+    EXPECT_TRUE(DB::Game().isTutorialEnter.value());
+}
+
 // The tier lesson's gems paid only after she gave up: the lesson goes on in the mall, at its first item, as
 // on time; and when the mall was left meanwhile, it goes on there at the next visit, where asking again would
 // bring nothing and leave her step for good.
@@ -819,6 +899,49 @@ TEST_F(MascotStepsTour, TheTierLessonsGemsPaidTooLateLetTheLessonGoOn) {
         Shot(leaves ? "tier_lesson_paid_late_after_leaving" : "tier_lesson_paid_late");
         enter(SCENE_NAME::CharacterScene);
     }
+}
+
+// The tier lesson's gems paid after she gave up and the player went from the mall to the lobby, while a
+// machine chosen there is being entered: the player goes to the machine, and the lesson is taken up from the
+// lobby.
+TEST_F(MascotStepsTour, TheTierLessonsGemsPaidLateLetAMachineChosenMeanwhileBeEntered) {
+    const auto stage = [] { return DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage; };
+    const auto waitForTheMall = [this] {
+        WaitFor(
+            "the mall",
+            [] {
+                return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
+                       !MainScene::instance()->IsLoading();
+            },
+            kLoadingLimit);
+    };
+    servers.player().State<standin::Tutorials>().silverTier = 0;
+    DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage = 0;
+    DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage =
+        Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_NALIA_GEM);
+    const BigInteger gems = servers.Balance(standin::Currency::Gems);
+    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 20);
+    GameAccessControl::instance()->GoToVIPShopScene();
+    waitForTheMall();
+    WaitUntilShown(kMascotCollect, 5);
+    Wait(1);
+    Tap(kMascotCollect);
+    WaitUntilGone(kNalia, ServerConnection::TIMEOUT_RECV_SEC + 3);
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitForLobby();
+    ChooseMachine(SLOT_GAME_ID::HI_GOLDEN_FISH);
+    ASSERT_EQ(stage(), 0) << "answered before the machine was chosen";
+    servers.Next<CLLSQuickEnterGameServerReq>().Delay(25);
+    TapChannel(1);
+    WaitFor("the gems", [&] { return stage() == 1; }, 30);
+    WaitForMachine();
+    Wait(5);
+    EXPECT_EQ(DB::Scene().curSceneType.value(), SCENE_NAME::SlotBaseScene);
+    EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems + 20);
+    ExpectLedgerShown();
+    AskToLeave();
+    waitForTheMall();
 }
 
 // Each of her buttons that waits for the servers shows the circle until they answer, and what they answer

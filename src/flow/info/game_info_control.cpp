@@ -3,6 +3,7 @@
 #include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
+#include "framework/scenes/scene_management_system.h"
 #include "hud/character_create/window_character_create.h"
 #include "hud/nalia/window_nalia.h"
 #include "model/db/account.h"
@@ -27,6 +28,14 @@ constexpr std::string_view kConfirmed = "_OK";
 
 bool HasLevel(int level) {
     return DB::Account().level.value() >= level;
+}
+
+// A scene change that this call is no part of, as when the lobby ends under its open channel picker: the
+// player is on the way to what they chose, a table's lobby included. A lesson left half-way that would take
+// them elsewhere waits for the next check, the lobby's at the latest, as it does in a room.
+bool IsOnTheWayElsewhere() {
+    const Handle<SceneManagementSystem> scenes = SceneManagementSystem::instance();
+    return scenes->state() == SceneManagementSystem::State::InProcess && !scenes->IsSceneAtWork();
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ bool GameInfoControl::CheckBlackjackTutorial(Popup type, const Action<bool>& cal
     const int stage = DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage;
     if (stage >= Common::TUTORIAL_MAX_STAGE_BLACKJACK) return false;
     Debug::LogFormat("Blackjack tutorial stage : {0}", stage);
-    if (stage > 0 && !GameAccessControl::IsInRoom()) {
+    if (stage > 0 && !GameAccessControl::IsInRoom() && !IsOnTheWayElsewhere()) {
         DB::Lobby().bNaliaSceneChange.set_value(true);
         GameAccessControl::instance()->MoveBlackJackTutorial(0);
         return true;
@@ -123,6 +132,7 @@ bool GameInfoControl::CheckSilverTutorial(Popup type, const Action<bool>& callba
     const bool resumes = DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage > 0;
     const bool isDue = type == Popup::NONE && HasLevel(Define::ConstValue::BUY_NALIA_SILVER_TUTO_LEVEL);
     if (!resumes && !isDue) return false;
+    if (resumes && IsOnTheWayElsewhere()) return false;
 
     if (!resumes) DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_NALIA);
     DB::Game().isItemBuyTuto.set_value(true);

@@ -103,8 +103,8 @@ protected:
         WaitFor("a lobby that takes taps", [] { return CanTap("WINDOW_UI/.../Chip/Btn"); });
     }
 
-    // A newcomer with an avatar, past the first machine, who has yet to take the store's free bonus: the
-    // first login's wheel, and the paid spin that follows left by its cross, and once more to leave.
+    // A newcomer with an avatar, past the first machine, who has yet to take the store's free bonus, at the
+    // first login's wheel.
     void SpinTheFirstWheel() {
         standin::KeepDays(servers.casino());
         Enrol(AfterTheFirstMachine()
@@ -113,6 +113,11 @@ protected:
                   .With<standin::DailyRewards>([](auto& rewards) { rewards.isBonusDue = true; }));
         Launch();
         Tap(kGuestButton);
+        CollectTheWheels();
+    }
+
+    // The day's wheel, and the paid spin that follows left by its cross, and once more to leave.
+    void CollectTheWheels() {
         WaitFor("the wheel's prize", [] { return CanTap("WINDOW_Wheel/.../BtnCollect"); }, kLoadingLimit);
         Wait(0.5);
         Tap("WINDOW_Wheel/.../BtnCollect");
@@ -497,31 +502,44 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
 }
 
 // The free bonus taken in the store's guide has its lesson's reward pushed and kept for her step; a
-// connection lost right then takes the player back to the login. The servers paid it before, so the next
-// login's balance holds it already, and nothing kept for the last login is paid at the next.
-TEST_F(MascotTour, ALessonRewardKeptForHerStepAsTheLoginEndsIsNotPaidAgainAfterTheNext) {
-    SpinTheFirstWheel();
-    WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
-    Tap(kMascotNext);
-    WaitForStep(Popup::FREEBONUS_TUTORIAL, kUsualLimit);
-    Tap(Tip(1));
-    WaitUntilShown("WINDOW_Buy/.../TimeBonus/On");
-    Wait(1.5);
-    Tap(Tip(1));
-    WaitUntilShown("WINDOW_Buy/.../TimeBonus/Off");
-    Wait(1);
-    ASSERT_TRUE(DB::Packet().tutorialRewardRQ.value()) << "kept for her step";
+// connection lost right then takes the player back to the login. The servers paid it before, so the same
+// account's next balance holds it already, and another account has no claim to it: nothing kept for the last
+// login is paid at the next.
+class LessonRewardAcrossLoginsTour : public MascotTour {
+protected:
+    void TakeTheGuidedBonusAndLoseTheConnection() {
+        SpinTheFirstWheel();
+        WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
+        Tap(kMascotNext);
+        WaitForStep(Popup::FREEBONUS_TUTORIAL, kUsualLimit);
+        Tap(Tip(1));
+        WaitUntilShown("WINDOW_Buy/.../TimeBonus/On");
+        Wait(1.5);
+        Tap(Tip(1));
+        WaitUntilShown("WINDOW_Buy/.../TimeBonus/Off");
+        Wait(1);
+        ASSERT_TRUE(DB::Packet().tutorialRewardRQ.value()) << "kept for her step";
+        servers.CutConnections(Server::Lobby);
+        WaitFor("the way back", [] { return CanTap(kBoxRight); });
+        Tap(kBoxRight);
+        WaitForLoginButtons();
+    }
 
-    servers.CutConnections(Server::Lobby);
-    WaitFor("the way back", [] { return CanTap(kBoxRight); });
-    Tap(kBoxRight);
-    WaitForLoginButtons();
+    void ExpectNothingLeftToPay(standin::Account& account) {
+        EXPECT_FALSE(DB::Packet().tutorialRewardRQ.value());
+        Wait(3);
+        EXPECT_EQ(DB::Account().usn.value(), account.usn);
+        EXPECT_EQ(DB::Account().balance.value(), account.Balance());
+        EXPECT_EQ(ShownBalance(), account.Balance());
+    }
+};
+
+TEST_F(LessonRewardAcrossLoginsTour, TheSameAccountAfterTheReloadIsNotPaidItAgain) {
+    TakeTheGuidedBonusAndLoseTheConnection();
     Tap(kGuestButton);
     WaitForLobby();
     EXPECT_EQ(servers.Count<CLLSLoginReq>(), 2);
-    EXPECT_FALSE(DB::Packet().tutorialRewardRQ.value());
-    ExpectLedgerShown();
-    // Her next step, the blackjack lesson's invitation, finds no reward of the last login to pay.
+    // Her next step, the blackjack lesson's invitation.
     WaitFor("the welcome gift", [] { return CanTap("WINDOW_Template/.../BtnOK"); });
     Tap("WINDOW_Template/.../BtnOK");
     WaitFor("its word", [] { return CanTap(kBoxRight); });
@@ -531,9 +549,21 @@ TEST_F(MascotTour, ALessonRewardKeptForHerStepAsTheLoginEndsIsNotPaidAgainAfterT
     WaitUntilShown("WINDOW_Channel");
     Tap("WINDOW_Channel/.../Standard");
     WaitForStep(Popup::BLACKJACK_TUTORIAL_START);
-    Wait(3);
-    ExpectLedgerShown();
-    EXPECT_EQ(ShownBalance(), servers.Balance());
+    ExpectNothingLeftToPay(servers.player());
+}
+
+TEST_F(LessonRewardAcrossLoginsTour, AnotherAccountLoggedInAfterTheReloadIsNotPaidIt) {
+    standin::Account& facebook = servers.casino().accounts.FindOrCreate(
+        {standin::Credential::Kind::Facebook, DesktopFacebook::Instance().userId});
+    AfterTheFirstMachine().ApplyTo(facebook);
+    servers.casino().accounts.Save();
+    TakeTheGuidedBonusAndLoseTheConnection();
+    Tap("Canvas/.../Facebook");
+    Tap(kBoxRight);
+    CollectTheWheels();
+    // Her first step for this account: its own free-bonus lesson.
+    WaitForStep(Popup::FREEBONUS_TUTORIAL_REWARD);
+    ExpectNothingLeftToPay(facebook);
 }
 
 // A player a point short of the tenth level item's level, who comes back into the machine at which the last

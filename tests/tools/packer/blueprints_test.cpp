@@ -88,6 +88,7 @@ TEST(BlueprintLanguage, ExpandsIntoPlainNodes) {
         {R"(<Node name="A"><Node name="{r.1}" repeat="X 1, Y 2" as="r">
               <Node name="{r.2*10+i}" repeat="2..0" if="{i}!={r_n}"/></Node></Node>)",
          "A [X [12; 11]; Y [22; 20]]"},
+        {R"(<Node name="A"><Node name="{r.10}{r.1}" repeat="a|2|3|4|5|6|7|8|9|b" as="r"/></Node>)", "A [ba]"},
         {R"(<Node name="A"><with class="T" list="a, b{1..2}/c, d"/><with class="T"/></Node>)",
          "A T(list=a,b1/c,b2/c, d) T()"},
         {R"(<blueprints><Node name="A" size="200 100"><Node name="In" use="B" inset="10"/></Node>

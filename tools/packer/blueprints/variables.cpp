@@ -19,7 +19,7 @@ bool IsWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
 }
 
-// "size" is the whole value; "size.x" or "size.1" its first word, and so on.
+// "size" is the whole value; "size.x" or "size.1" its first word, and so on, "size.10" its tenth.
 std::string Lookup(std::string_view word, const Variables& variables, Origin origin) {
     size_t dot = std::min(word.find('.'), word.size());
     auto variable = variables.find(word.substr(0, dot));
@@ -28,9 +28,9 @@ std::string Lookup(std::string_view word, const Variables& variables, Origin ori
     if (dot == word.size()) return variable->second;
 
     std::string_view part = word.substr(dot + 1);
-    size_t index = part.size() == 1 ? std::min(std::string_view("xyz").find(part),
-                                               std::string_view("123456789").find(part))
-                                    : part.npos;
+    size_t index = part.size() == 1 ? std::string_view("xyz").find(part) : part.npos;
+    if (!part.empty() && part.front() != '0' && part.find_first_not_of("0123456789") == part.npos)
+        index = std::stoul(std::string(part)) - 1;
     const std::string& value = variable->second;
     auto words = value.find('|') == value.npos ? Split(value) : Split(value, "|");
     if (part == "y" && words.size() == 1) return value;  // one number stands for both lengths

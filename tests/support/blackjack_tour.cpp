@@ -296,6 +296,65 @@ std::vector<Rect> BlackjackRankCorners(const Handle<BlackJackGameController>& ta
 
 }  // namespace
 
+namespace {
+
+Rect BlackjackChipOnScreen(const Handle<BlackJackGameController>& table, const Handle<BlackJackChip>& chip) {
+    std::vector<Vector3> corners;
+    for (const Handle<SpriteRenderer>& sprite : chip->node()->GetComponentsInChildren<SpriteRenderer>()) {
+        const Vector2 half = sprite->size.value_or(Vector2{}) / 2;
+        for (const Vector2 corner : {-half, Vector2{-half.x, half.y}, half, Vector2{half.x, -half.y}})
+            corners.push_back(sprite->node()->TransformPoint({corner.x, corner.y, 0}));
+    }
+    return corners.empty() ? Rect{} : BlackjackScreenBox(table->mainCamera, corners);
+}
+
+bool BlackjackIsInsurance(const Handle<BlackJackChip>& chip) {
+    return chip->GroupIndex == BlackJackTableManager::kInsuranceGroup ||
+           chip->GroupIndex == BlackJackTableManager::kInsuranceWinGroup;
+}
+
+}  // namespace
+
+std::vector<Rect> BlackjackTour::InsuranceChipsOnScreen() {
+    const Handle<BlackJackGameController> table = Table();
+    std::vector<Rect> chips;
+    for (const Handle<BlackJackChip>& chip : table->node()->GetComponentsInChildren<BlackJackChip>()) {
+        if (BlackjackIsInsurance(chip)) chips.push_back(BlackjackChipOnScreen(table, chip));
+    }
+    return chips;
+}
+
+int BlackjackTour::InsuranceWinsOnScreen() {
+    int wins = 0;
+    for (const Handle<BlackJackChip>& chip : Table()->node()->GetComponentsInChildren<BlackJackChip>())
+        wins += chip->GroupIndex == BlackJackTableManager::kInsuranceWinGroup;
+    return wins;
+}
+
+void BlackjackTour::ExpectTheInsuranceChipsOffTheCards(std::string_view when) {
+    const Handle<BlackJackGameController> table = Table();
+    std::vector<std::pair<std::string, Rect>> around;
+    for (int hole = 0; hole < 4; ++hole) {
+        for (int hand = 0; hand < 4; ++hand)
+            around.emplace_back(Format("the cards of hand {0} at spot {1}", hand + 1, hole + 1),
+                                CardsOnScreen(hole, hand));
+    }
+    for (const Handle<BlackJackChip>& chip : table->node()->GetComponentsInChildren<BlackJackChip>()) {
+        if (!BlackjackIsInsurance(chip) && !chip->Delete)
+            around.emplace_back(Format("a bet's chip at spot {0}", chip->holeIndex + 1),
+                                BlackjackChipOnScreen(table, chip));
+    }
+    const std::vector<Rect> chips = InsuranceChipsOnScreen();
+    EXPECT_FALSE(chips.empty()) << when;
+    for (const Rect& chip : chips) {
+        for (const auto& [what, box] : around)
+            EXPECT_FALSE(BlackjackOverlap(chip, box))
+                << when << ": an insurance chip at " << chip.min.x << ".." << chip.max.x << " x "
+                << chip.min.y << ".." << chip.max.y << " lies on " << what << " " << box.min.x << ".."
+                << box.max.x << " x " << box.min.y << ".." << box.max.y;
+    }
+}
+
 std::vector<Rect> BlackjackTour::CardCornersOnScreen(int hole, int hand) {
     return BlackjackRankCorners(Table(), hole, hand, false);
 }

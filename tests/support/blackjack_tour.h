@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/rect.h"
@@ -78,6 +79,13 @@ protected:
     // A mark shown over a hand, such as its bust or its win, by its plate; the shoe and the tray; in screen
     // pixels.
     static Rect MarkOnScreen(const Handle<Node>& mark);
+    // Each insurance stake's and insurance win's chip on the cloth, those on their way off it included, in
+    // screen pixels.
+    static std::vector<Rect> InsuranceChipsOnScreen();
+    // How many chips of insurance wins lie on the cloth.
+    static int InsuranceWinsOnScreen();
+    // They lie clear of every hand's cards and of the seats' own bets.
+    static void ExpectTheInsuranceChipsOffTheCards(std::string_view when);
     static Rect ShoeOnScreen();
     static Rect TrayOnScreen();
     // The open emoticon strip covers no spot's ring and none of the chip selector.

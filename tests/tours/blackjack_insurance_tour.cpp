@@ -47,11 +47,64 @@ TEST_F(BlackjackInsuranceTour, InsuranceWinsTwoToOneWhenTheDealerHasBlackjack) {
         15);
     EXPECT_FALSE(IsShown(kBlackjackInsuranceSkip));
     EXPECT_EQ(ShownBalance(), start - bet - bet / 2);
+    // The stake lies on the insurance line, off the hand's cards, until the dealer's card is seen.
+    Wait(0.5);
+    ExpectTheInsuranceChipsOffTheCards("the stake");
+    Shot("blackjack_insurance_stake");
     WaitForState(eBlackJackState::InsuranceOrEvenResultWait, 30);
     EXPECT_EQ(servers.Count<SelectInsuranceBJRoomReq>(), 1);
+    // Its win is laid beside it, off the cards too, before both go to the player.
+    WaitFor("the insurance win", [] { return InsuranceWinsOnScreen() > 0; }, 5);
+    Wait(0.35);
+    ExpectTheInsuranceChipsOffTheCards("the win");
+    Shot("blackjack_insurance_won");
     // The hand is lost to the dealer's blackjack and the insurance pays it back.
     WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), start);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+}
+
+// Insured at every seat, the stakes and their wins lie on the insurance line of each, clear of every hand's
+// cards and bets.
+TEST_F(BlackjackInsuranceTour, EverySeatsInsuranceLiesClearOfTheCards) {
+    OpenTheNextTableWithItsBotAt(0);
+    EnterBlackjackTable();
+    WaitForBetting();
+    const Handle<BlackJackGameController> table = Table();
+    ASSERT_EQ(table->myPlayerIndex, 1) << "the player sits in the middle";
+    ASSERT_EQ(SeatAnotherPlayer(), 2);
+    start = ShownBalance();
+    bet = BetChip(2);
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        TapSpot(hole);
+        Wait(0.5);
+    }
+    DealInOrder(Card(13), {Card(10), Card(7, 2)}, {Card(10, 2), Card(7, 3)}, Card(14, 1), Card(13, 3), {});
+    Tap("WINDOW_GAMEUI/Btn_Play_P/Btn_Play/Btn1_Deal");
+    WaitForState(eBlackJackState::InsuranceOrEvenWait, 60);
+    Wait(0.5);
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        Tap(Format("WINDOW_GAMEUI/Player{0}_P/Player{0}/Btn_Insurance", hole + 1));
+        Wait(0.2);
+    }
+    WaitFor(
+        "every stake",
+        [&] {
+            for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+                if (table->tableMgr->GetBettingPairSum(hole, table->myPlayerIndex) != bet / 2) return false;
+            }
+            return true;
+        },
+        15);
+    Wait(0.5);
+    ExpectTheInsuranceChipsOffTheCards("every seat's stake");
+    Shot("blackjack_insurance_every_seat");
+    WaitForState(eBlackJackState::InsuranceOrEvenResultWait, 30);
+    WaitFor("a win", [] { return InsuranceWinsOnScreen() > 0; }, 5);
+    Wait(0.35);
+    ExpectTheInsuranceChipsOffTheCards("a seat's win");
+    Shot("blackjack_insurance_every_seat_won");
+    WaitForTheEnd();
     EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 

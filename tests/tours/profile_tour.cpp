@@ -309,7 +309,16 @@ TEST_F(ProfileTour, ThePictureChosenForOthersRedrawsTheSeatOnceSaved) {
 
     OpenPictureEditor();
     EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck1/Check"));
-    Tap("WINDOW_EditProfileImage/Bg/BgCheck2");
+    // The box under a picture, and the name under that, choose it as the picture does.
+    TapAt(MiddleOf("WINDOW_EditProfileImage/Bg/Label_FaceBook"));
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck2/Check"));
+    EXPECT_FALSE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck1/Check"));
+    Wait(0.5);
+    TapAt(MiddleOf("WINDOW_EditProfileImage/Bg/BgCheck1/Box"));
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck1/Check"));
+    Wait(0.5);
+    TapAt(MiddleOf("WINDOW_EditProfileImage/Bg/BgCheck2/Box"));
+    EXPECT_TRUE(IsShown("WINDOW_EditProfileImage/Bg/BgCheck2/Check"));
     Tap("WINDOW_EditProfileImage/Bg/SAVE");
     EXPECT_EQ(BoxText(), "Your profile picture is saved.");
     Tap(kBoxRight);

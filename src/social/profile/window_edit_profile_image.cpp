@@ -25,6 +25,9 @@ namespace {
 constexpr uint8_t kCharacterPhoto = 0;
 constexpr uint8_t kSocialPhoto = 1;
 constexpr int kPhotoPart = 13;
+// A choice takes a tap on its picture, on the box under it and on the name under that.
+constexpr Vector3 kChoiceTouchSize{290, 332, 0};
+constexpr Vector3 kChoiceTouchCenter{0, -41, 0};
 
 uint8_t StoredPhoto() {
     const Ref<CHARACTER_INFO>& wardrobe = DB::Account().characterInfos.value();
@@ -54,10 +57,10 @@ void WINDOW_EditProfileImage::Init(WINDOW_KEY key, Handle<Node> parent, std::str
     UI::Button::Attach(bg->Get("CANCLE"), {this, &WINDOW_EditProfileImage::OnClose}, {});
     UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_EditProfileImage::OnClose}, {});
     UI::Button::Attach(bg->Get("SAVE"), {this, &WINDOW_EditProfileImage::OnSave}, {});
-    UI::Button::Attach(bg->Get("BgCheck1"), {this, &WINDOW_EditProfileImage::OnCharacterClick},
-                       {.addScaleAni = false});
-    UI::Button::Attach(bg->Get("BgCheck2"), {this, &WINDOW_EditProfileImage::OnFacebookClick},
-                       {.addScaleAni = false});
+    const UI::ButtonOptions choice{
+        .addScaleAni = false, .colliderSize = kChoiceTouchSize, .colliderCenter = kChoiceTouchCenter};
+    UI::Button::Attach(bg->Get("BgCheck1"), {this, &WINDOW_EditProfileImage::OnCharacterClick}, choice);
+    UI::Button::Attach(bg->Get("BgCheck2"), {this, &WINDOW_EditProfileImage::OnFacebookClick}, choice);
     check1 = bg->Get("BgCheck1/Check");
     check2 = bg->Get("BgCheck2/Check");
     characterImg = bg->Get<UxTexture>("BgIMGCharacter/IMG");

@@ -10,6 +10,7 @@
 #include "net/game/chat.h"
 #include "net/lobby/account.h"
 #include "net/records/friend_records.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/core/format.h"
 #include "platform/widgets/text/markup.h"
 #include "platform/widgets/ux_label.h"
@@ -24,6 +25,7 @@
 #include "support/baccarat_tour.h"
 #include "tables/baccarat/window_baccarat_ui.h"
 #include "tables/baccarat/window_other_players.h"
+#include "ui/button.h"
 #include "ui/gui_controller.h"
 #include "ui/lists/scroll.h"
 
@@ -91,7 +93,9 @@ protected:
         Wait(0.5);
     }
     void ClosePlayerList() {
+        PlayedSounds::Clear();
         Tap("WINDOW_OtherPlayers/Bg/BtnClose");
+        EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 1) << "one click";
         WaitUntilGone("WINDOW_OtherPlayers");
     }
 };

@@ -14,6 +14,7 @@
 #include "net/lobby/rewards.h"
 #include "net/records/common.h"
 #include "platform/assets/content_pack_loader.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
@@ -35,6 +36,7 @@
 #include "tables/baccarat/states/state_base.h"
 #include "tables/baccarat/window_baccarat_game_info.h"
 #include "tables/baccarat/window_betting_5chips.h"
+#include "ui/button.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -765,7 +767,10 @@ TEST_F(BaccaratLowBalanceAfterTheRewardTour, TheLastOfferComesAgainAtTheRoundsEn
     EnterBaccaratRoom();
     servers.Push(OfferOf<CLLSOfferSpecialNt>("viduvedizu_special_item", "400000000", "1500000000"));
     WaitUntilShown("WINDOW_SpecialOffer/.../BtnClose");
+    PlayedSounds::Clear();
     Tap("WINDOW_SpecialOffer/.../BtnClose");
+    EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 2)
+        << "one click for the cross, one for the store it opens";
     WaitUntilShown("WINDOW_Buy/.../BtnClose");
     Tap("WINDOW_Buy/.../BtnClose");
     WaitUntilGone("WINDOW_Buy");

@@ -1,6 +1,8 @@
 #include "model/db/account.h"
 #include "net/lobby/friends.h"
+#include "platform/audio/played_sounds.h"
 #include "support/slot_tour.h"
+#include "ui/button.h"
 
 namespace {
 
@@ -21,7 +23,9 @@ protected:
     }
 
     void OpenSlots() {
+        PlayedSounds::Clear();
         Tap(kAddSlot);
+        EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 1) << "one click";
         WaitUntilShown(kConfirm);
         Wait(0.5);
     }
@@ -56,7 +60,9 @@ TEST_F(StarSlotsTour, GemsEqualToThePriceBuyASlotAndTooFewAreRefusedOnTheSpot) {
     ExpectGemsAsTheLedger();
 
     // The own profile counts the bought slot as the friends window does.
+    PlayedSounds::Clear();
     Tap("WINDOW_Friends/Bg/BtnClose");
+    EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 1) << "one click";
     WaitUntilGone("WINDOW_Friends");
     Tap("WINDOW_Lobby/LeftMine/BtnProfile");
     WaitUntilShown("WINDOW_Profile/Bg/Friends/StarFriends/Value");

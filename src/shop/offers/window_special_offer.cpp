@@ -54,8 +54,7 @@ void WINDOW_SpecialOffer::Init(WINDOW_KEY key, Handle<Node> parent, std::string_
     WINDOW_SuccessBuy::Register();
     // Taps on the background are swallowed.
     UI::Button::Attach(bg, {this, [] {}});
-    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_SpecialOffer::OnButtonDown_Close},
-                       UI::kCommonButton);
+    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_SpecialOffer::OnButtonDown_Close});
     for (int side = 0; side < ContentsCount; ++side)
         UI::Button::Attach(m_objBtnBuy[side], {this, [this, side] { OnClickBuyItem(side); }});
     Localize();

@@ -117,7 +117,7 @@ void WINDOW_FRIENDS::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     acceptAll_ = requests_->Get("Btn/BtnAcceptAll");
     declineAll_ = requests_->Get("Btn/BtnDeclineAll");
 
-    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_FRIENDS::OnButtonDown_Close}, UI::kCommonButton);
+    UI::Button::Attach(bg->Get("BtnClose"), {this, &WINDOW_FRIENDS::OnButtonDown_Close});
     UI::Button::Attach(node()->Get("Black"),
                        {this, [this] { GUIController::instance()->CloseWindow(this->key()); }},
                        {.addScaleAni = false});
@@ -128,7 +128,7 @@ void WINDOW_FRIENDS::Init(WINDOW_KEY key, Handle<Node> parent, std::string_view 
     UI::Button::Attach(btnAdd_->Get("Label_Info/Ico"), {this, [this] { BubbleOpen(0); }}, {});
     UI::Button::Attach(bubbles_->Get("BG"), {this, [this] { bubbles_->SetActive(false); }},
                        {.addScaleAni = false});
-    UI::Button::Attach(btnAdd_, {this, &WINDOW_FRIENDS::OnButtonDown_AddSlot}, UI::kCommonButton);
+    UI::Button::Attach(btnAdd_, {this, &WINDOW_FRIENDS::OnButtonDown_AddSlot});
     UI::Button::Attach(btnGiftAll_, {this, [this] { StarFriendGift(0, false, true); }}, UI::kCommonButton);
     UI::Button::Attach(cancelAll_, {this, [this] { DeleteFriend(0, true); }}, UI::kCommonButton);
     UI::Button::Attach(declineAll_, {this, [this] { DeleteFriend(0, true); }}, UI::kCommonButton);

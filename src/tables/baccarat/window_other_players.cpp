@@ -150,8 +150,7 @@ void WINDOW_OtherPlayers::Init(WINDOW_KEY key, Handle<Node> parent, std::string_
         for (const Handle<UI::ScrollItem>& item : level)
             if (const auto row = item.As<Scroll_Baccarat_Profile>())
                 row->onClickPicture.Add(this, &WINDOW_OtherPlayers::OnButtonDown_Picture);
-    UI::Button::Attach(node()->Get("Bg/BtnClose"), {this, &WINDOW_OtherPlayers::OnButtonDown_Close},
-                       UI::kCommonButton);
+    UI::Button::Attach(node()->Get("Bg/BtnClose"), {this, &WINDOW_OtherPlayers::OnButtonDown_Close});
     UI::Button::Attach(node()->Get("Black"), {this, &WINDOW_OtherPlayers::OnButtonDown_Close},
                        {.addScaleAni = false});
     node()->Get<UxLabel>("Bg/Title")->set_text(Utils::GetTableText(Localize::TITLE_BACCARAT_OTHER_PLAYERS));

@@ -95,6 +95,8 @@ TEST_F(ClanMissionTour, AMissionLeadsToItsGameAndItsNewStarShowsOnce) {
     WaitUntilShown("WINDOW_Mission/Bg/Info/Prizes/Prize_1/Label/Label_Progress");
     EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Prize_1/Label/Label_Progress"), "Done");
     EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Prize_1/Member/Chips"), "500,000");
+    // The page's own row offers no way to the page it is on.
+    EXPECT_FALSE(IsShown("WINDOW_Mission/Bg/Info/Slot/BtnInfo"));
     Wait(2);
     const float ratio = ClanCommon::GetMissionProgressRatio("200000000", Missions().at(0).done);
     EXPECT_EQ(TextOf("WINDOW_Mission/Bg/Info/Prizes/Graph/BgGraph/Arrow/Label"),

@@ -8,12 +8,14 @@
 #include "model/db/game.h"
 #include "model/define/localize.h"
 #include "net/lobby/rewards.h"
+#include "platform/audio/played_sounds.h"
 #include "shop/store/window_buy_chip.h"
 #include "shop/vip/window_vip_benefit.h"
 #include "standin/account/profile.h"
 #include "standin/lobby/gem_rewards.h"
 #include "standin/shop/store_bonus.h"
 #include "support/game_tour.h"
+#include "ui/button.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -38,6 +40,13 @@ protected:
     }
 
     static Handle<WINDOW_BuyChip> Store() { return WINDOW_BuyChip::Register(); }
+
+    // One click a tap, whether the tap is taken or ignored.
+    void TapClickingOnce(std::string_view path) {
+        PlayedSounds::Clear();
+        Tap(path);
+        EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 1) << path;
+    }
 
     // After the chips' flight and count.
     void ExpectBalanceAsTheServers() {
@@ -74,7 +83,7 @@ TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
               servers.player().State<standin::StoreBonus>().nextTime);
 
     // While it waits, the button says how long.
-    Tap(kBonusOff);
+    TapClickingOnce(kBonusOff);
     WaitUntilShown("BubbleW");
     EXPECT_EQ(TextOf("BubbleW/.../Label"), Utils::GetTableText(Localize::TRY_AGAIN_TEXT));
     Wait(0.3);
@@ -99,13 +108,18 @@ TEST_F(StoreRewardsTour, ARefusedOrUnansweredBonusCreditsNothingAndCanBeTriedAga
     Tap(kStoreRewardsChipButton);
     WaitUntilShown(kBonusOn);
     servers.Next<CLLSGetFreeStoreBonusReq>().Refuse<CLLSGetFreeStoreBonusAck>(1);
-    Tap(kBonusOn);
+    TapClickingOnce(kBonusOn);
     Wait(1);
     EXPECT_TRUE(CanTap(kBonusOn));
     ExpectBalanceAsTheServers();
     servers.Next<CLLSGetFreeStoreBonusReq>().Ignore();
     Tap(kBonusOn);
-    Wait(31);
+    Wait(1);
+    // A tap while the bonus is asked for is ignored, its click with it.
+    PlayedSounds::Clear();
+    Tap(kBonusOn);
+    EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 0);
+    Wait(30);
     EXPECT_TRUE(CanTap(kBonusOn));
     ExpectBalanceAsTheServers();
     Tap(kBonusOn);
@@ -172,7 +186,7 @@ TEST_F(StoreRewardsTour, TheBenefitsOfTheHigherTiersAreDraggedIntoView) {
         WaitUntilGone("WINDOW_BuyNalia");
     }
     Tap(kStoreRewardsChipButton);
-    Tap("WINDOW_Buy/.../VIP/Card/TierCard");
+    TapClickingOnce("WINDOW_Buy/.../VIP/Card/TierCard");
     WaitUntilShown("WINDOW_VIPBenefit/.../BtnClose");
     Wait(0.8);
     const float windowRight = AreaOf("WINDOW_VIPBenefit/Bg").max.x;
@@ -193,7 +207,7 @@ TEST_F(StoreRewardsTour, TheTierCardOpensTheBenefitsOfEveryTier) {
     Tap("WINDOW_BuyNalia/.../BtnClose");
     WaitUntilGone("WINDOW_BuyNalia");
     Tap(kStoreRewardsChipButton);
-    Tap("WINDOW_Buy/.../VIP/Card/TierCard");
+    TapClickingOnce("WINDOW_Buy/.../VIP/Card/TierCard");
     WaitUntilShown("WINDOW_VIPBenefit/.../BtnClose");
     Wait(0.8);
     Shot("vip_benefit");

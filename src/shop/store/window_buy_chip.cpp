@@ -117,7 +117,7 @@ void WINDOW_BuyChip::SetChipInfo(Handle<Node> chipsTrans, Handle<UxLabel> chipsL
 
 void WINDOW_BuyChip::OnTierCard(Handle<TierCardInfo> card) {
     _tierCardInfo = card;
-    UI::Button::Attach(card->node(), {this, &WINDOW_BuyChip::OnTierCardClick}, UI::kCommonButton);
+    UI::Button::Attach(card->node(), {this, &WINDOW_BuyChip::OnTierCardClick});
     UPDATE_UI();
 }
 

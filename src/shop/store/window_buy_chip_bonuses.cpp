@@ -90,9 +90,9 @@ void WINDOW_BuyChip::InitBonuses() {
     timeBonusLabel_ = timeBonusOff_->Get<UxLabel>("Label_Time");
     for (const Handle<Node>& button : {timeBonusOff_, timeBonusOn_})
         button->Get<UxLabel>("Label")->set_text(Utils::GetTableText(Localize::BUY_BUTTON_FREE_BONUS));
-    UI::Button::Attach(timeBonusOff_, {this, &WINDOW_BuyChip::OnButtonDown_TimeBonusOffBubble},
-                       UI::kCommonButton);
-    UI::Button::Attach(timeBonusOn_, {this, &WINDOW_BuyChip::OnButtonDown_TimeBonus}, UI::kCommonButton);
+    // Their handlers click, the second press of the collecting one silently.
+    UI::Button::Attach(timeBonusOff_, {this, &WINDOW_BuyChip::OnButtonDown_TimeBonusOffBubble});
+    UI::Button::Attach(timeBonusOn_, {this, &WINDOW_BuyChip::OnButtonDown_TimeBonus});
 
     const Handle<Node> ads = buyContent_->Get("AdsBonus");
     adsOff_ = ads->Get("Off");

@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr UI::ButtonOptions kOpenButton{.addScaleAni = false,
-                                        .colliderSize = {70, 64, 0},
-                                        .colliderCenter = {10, 0, 0},
-                                        .buttonsound = UI::kButtonSound};
+// Silent: the opening clicks, whichever of the two was tapped.
+constexpr UI::ButtonOptions kOpenButton{
+    .addScaleAni = false, .colliderSize = {70, 64, 0}, .colliderCenter = {10, 0, 0}};
 constexpr UI::ButtonOptions kHintButton{.addScaleAni = false};
 
 }  // namespace

@@ -116,8 +116,9 @@ void WINDOW_ChatWindow::OnEscape() {
     onEventBackButton().Raise();
 }
 
+// The handle has clicked already.
 void WINDOW_ChatWindow::OnClickChatWindActive() {
-    if (_isChatopened) return EftChatClose();
+    if (_isChatopened) return SlideOut();
     EftChatOpen();
 }
 
@@ -134,6 +135,10 @@ void WINDOW_ChatWindow::EftChatOpen() {
 
 void WINDOW_ChatWindow::EftChatClose() {
     SoundController::instance()->PlaySFX(UI::kButtonSound);
+    SlideOut();
+}
+
+void WINDOW_ChatWindow::SlideOut() {
     _isChatopened = false;
     Slide(_chat_endPos, {this, &WINDOW_ChatWindow::ChatClosed});
 }

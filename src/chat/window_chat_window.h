@@ -63,6 +63,7 @@ private:
     // The panel and its tabs: window_chat_window.cpp.
     void InitGeometry();
     void InitChannel(CHAT_TYPE type, std::string_view panel, std::string_view tab);
+    void SlideOut();
     void Slide(Vector3 to, Action<> onArrived);
     void ChatOpened();
     void ChatClosed();

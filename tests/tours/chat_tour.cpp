@@ -11,6 +11,7 @@
 #include "model/game_config.h"
 #include "net/game/chat.h"
 #include "net/lobby/clan_talk.h"
+#include "platform/audio/played_sounds.h"
 #include "platform/core/text.h"
 #include "platform/scene/input.h"
 #include "platform/widgets/ux_label.h"
@@ -18,6 +19,7 @@
 #include "slot/room/window_slot_ui.h"
 #include "standin/clan/talk.h"
 #include "support/slot_tour.h"
+#include "ui/button.h"
 #include "ui/gui_controller.h"
 
 namespace {
@@ -49,6 +51,12 @@ protected:
     void OpenPanel() {
         Tap(kChatButton);
         Wait(0.3);
+    }
+
+    // Each way in or out of the panel clicks once.
+    static void ExpectOneClickSince(std::string_view how) {
+        EXPECT_EQ(PlayedSounds::Count(UI::kButtonSound), 1) << how;
+        PlayedSounds::Clear();
     }
 
     void Write(std::string_view text) {
@@ -99,6 +107,13 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
     EXPECT_TRUE(CanTap("WINDOW_ChatWindow/Btn/Close"));
     Shot("chat_closed");
 
+    PlayedSounds::Clear();
+    OpenPanel();
+    ExpectOneClickSince("opened with the chat button");
+    Tap("WINDOW_ChatWindow/Btn/Close");
+    Wait(0.3);
+    ExpectOneClickSince("closed with the handle");
+    EXPECT_FALSE(CanTap(kChatWrite));
     OpenPanel();
     EXPECT_FALSE(IsShown(kChatBadge));
     EXPECT_FALSE(IsShown("WINDOW_ChatWindow/Title/BtnTab"));
@@ -109,8 +124,10 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
     Panel()->RemoveChattingMsg("[ff0000]Eve");
     EXPECT_EQ(Lines().size(), 2);
 
+    PlayedSounds::Clear();
     PressBack();
     Wait(0.3);
+    ExpectOneClickSince("closed with the back key");
     EXPECT_FALSE(CanTap(kChatWrite));
     EXPECT_FALSE(IsShown(kBox)) << "the key went to the panel alone";
     for (int i = 0; i < 105; ++i) Hear(i, "Crowd", "Hi");
@@ -119,6 +136,7 @@ TEST_F(ChatTour, LinesAreCountedUnreadThenShownAsTheyWereWritten) {
 
     Tap("WINDOW_ChatWindow/Btn/Close");
     Wait(0.3);
+    ExpectOneClickSince("opened with the handle");
     Drag("WINDOW_ChatWindow/Well", {0, -300});
     Wait(1);
     Hear(3, "Late", "Anyone there?");

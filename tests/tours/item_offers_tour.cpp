@@ -475,6 +475,32 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheStoreIsOpenReachesItsVipC
     EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(3));
 }
 
+// The same in a machine with the mega spins on show: their tier card, filled as the room was entered, is the
+// new tier's.
+TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheMegaSpinsAreOpenReachesTheirTierCard) {
+    constexpr std::string_view kCardTier = "WINDOW_MegaSpins2/Bg/Ingame/Tier/.../Label_Level";
+    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 40);
+    LoginAs(Learner(3));
+    Tap(kPointedAt);
+    WaitUntilShown("WINDOW_BuyItem");
+    Tap(kPointedAt);
+    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
+    Tap("WINDOW_GAMEUI/Slot_UI/MegaSpins/MegaSpins");
+    WaitUntilShown(kCardTier);
+    EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(2));
+    WaitUntilShown("WINDOW_FreeGift", 40);
+    Wait(3);
+    Tap(kGiftOk);
+    WaitUntilShown("WINDOW_GradeUp", 16);
+    WaitUntilGone("WINDOW_GradeUp", 16);
+    Wait(3);
+    EXPECT_EQ(DB::Account().tierlevel.value(), 3);
+    ExpectAccountsAgree();
+    ASSERT_TRUE(IsShown(kCardTier));
+    EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(3));
+}
+
 // The buy window goes with its scene: an answer that comes after the player has left it for the closet still
 // gives the level item, its chips and its tier, and the closet's own list marks the item as worn in place of
 // the one it replaced.

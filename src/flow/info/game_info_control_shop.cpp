@@ -20,6 +20,7 @@
 #include "net/lobby/session.h"
 #include "net/records/common.h"
 #include "shop/store/window_buy_chip.h"
+#include "shop/store/window_mega_spin.h"
 #include "shop/window_buy_nalia.h"
 #include "shop/window_free_gift.h"
 #include "ui/gui_controller.h"
@@ -165,7 +166,10 @@ void GameInfoControl::UpdateTopBarByTierUp(Action<> callback) {
     const auto bar = WINDOW_TopBar::Register();
     bar->UpdateGem(DB::Account().gem.value());
     bar->UPDATE_ICOTIER(std::move(callback));
-    // The store's VIP card and the bonus it gives follow the tier too, also when the store is open meanwhile.
-    if (const auto store = GUIController::instance()->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy))
-        store->UPDATE_UI();
+    // The store's VIP card and the bonus it gives follow the tier too, also when the store is open meanwhile;
+    // so do the room's mega spins, whose bets the tier raises.
+    const auto gui = GUIController::instance();
+    if (const auto store = gui->GetWindow<WINDOW_BuyChip>(WINDOW_KEY::buy)) store->UPDATE_UI();
+    if (const auto megaSpins = gui->GetWindow<WINDOW_MegaSpin>(WINDOW_KEY::slot_mega_spins2))
+        megaSpins->UpdateTier();
 }

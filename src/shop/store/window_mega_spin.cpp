@@ -130,15 +130,21 @@ void WINDOW_MegaSpin::InitProductsPopup(uint8_t gameId) {
     if (!DB::Table().dic_megaspin.Find(gameId)) return;
     megaTableInfo = Utils::GetMegaSpinTableInfo(gameId);
     bFinishPurchase = true;
-    if (!tierCardInfo)
-        Utils::SetCardblueprint(tierCard, {this, [this](Handle<TierCardInfo> card) { tierCardInfo = card; }});
-    if (tierCardInfo) tierCardInfo->SetData(Utils::getMyTierIndex(), false);
+    UpdateTier();
     for (int i = 0; i < PROUDCT_COUNT; ++i) {
         if (!inApp_Item_List[i]) continue;
-        FindNearBetMoney(bettingChipLabels[i], MegaAmount(*megaTableInfo, i));
         dollarPriceLabels[i]->set_text(Format("${0}", inApp_Item_List[i]->priceusd));
     }
     UpdateGemButtons();
+}
+
+void WINDOW_MegaSpin::UpdateTier() {
+    if (!megaTableInfo) return;
+    if (!tierCardInfo)
+        Utils::SetCardblueprint(tierCard, {this, [this](Handle<TierCardInfo> card) { tierCardInfo = card; }});
+    if (tierCardInfo) tierCardInfo->SetData(Utils::getMyTierIndex(), false);
+    for (int i = 0; i < PROUDCT_COUNT; ++i)
+        if (inApp_Item_List[i]) FindNearBetMoney(bettingChipLabels[i], MegaAmount(*megaTableInfo, i));
 }
 
 void WINDOW_MegaSpin::InitSlotsPopup(std::vector<uint8_t> gameIds) {

@@ -44,6 +44,8 @@ public:
 
     void SetPopupState(POPUP_STATE state);
     void InitProductsPopup(uint8_t gameId);
+    // The tier card and the bets that the tier raises, shown again after a tier change in the room.
+    void UpdateTier();
     void InitSlotsPopup(std::vector<uint8_t> gameIds);
 
     ActionList<> proc_MegaSpin_Buy;

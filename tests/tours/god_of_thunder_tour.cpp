@@ -5,6 +5,7 @@
 #include "slot/engine/reel_base.h"
 #include "slot/engine/symbol_base.h"
 #include "slot/machines/slot_god_of_thunder.h"
+#include "slot/room/window_slot_win.h"
 #include "standin/slot/god_of_thunder.h"
 #include "support/machine_tour.h"
 #include "ui/gui_controller.h"
@@ -97,6 +98,27 @@ TEST_F(GodOfThunderTour, FreeSpinsSplitIntoFourMachinesThatStopInTurnAndAWildRee
     Play(WinOf(1));
     ExpectSettled();
     ExpectMatchesArePaid();
+}
+
+// The machine and each of its mini machines keep an all-win banner of their own, hidden under the celebration
+// window until an all-win shows it; they go with the room.
+TEST_F(GodOfThunderTour, EachOfItsMachinesHasAnAllWinBanner) {
+    Enter();
+    const Handle<Node> celebration = Room()->_windowSlotWin->node();
+    const auto banners = [&] {
+        int count = 0;
+        for (const Handle<Node>& child :
+             celebration ? celebration->children() : std::vector<Handle<Node>>()) {
+            if (child->name.starts_with("freespin_allwin_symbol")) {
+                EXPECT_FALSE(child->activeSelf());
+                ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(banners(), 1 + standin::god_of_thunder::kMiniSlots);
+    LeaveMachine();
+    EXPECT_EQ(banners(), 0);
 }
 
 // The thor window opens from thirty bets, however the four wins add up.

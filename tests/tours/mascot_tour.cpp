@@ -74,6 +74,27 @@ Player AfterTheFirstMachine() {
 
 class MascotTour : public SlotTour {
 protected:
+    // The store's hostess and her bubble lie clear of its tabs, its products with their prices and its free
+    // rewards (the circled free bonus is a copy over the tutorial's mask), so that a newcomer reads the whole
+    // store while she circles the free bonus.
+    void ExpectTheStoresGuideCoversNothingOfTheStore() {
+        std::vector<std::string> parts{Tip(1)};
+        for (const std::string_view part : {"TabChips", "TabGems", "TabHotSale", "VIP/Well", "TimeBonus/On",
+                                            "TimeBonus/Off", "AdsBonus/On", "AdsBonus/Off"})
+            parts.push_back(Format("WINDOW_Buy/Bg/.../{0}", part));
+        for (int row = 1; row <= 6; ++row) parts.push_back(Format("WINDOW_Buy/Bg/.../Chips/Row{0}", row));
+        int seen = 0;
+        for (const std::string_view guide : {"Message/Alpha/Bubble", "Message/Alpha/Bubble/Tail", "Nalia"}) {
+            const Rect area = AreaOf(Format("WINDOW_Buy/FreebonusNalia/Bg/{0}", guide));
+            for (const std::string& part : parts) {
+                if (!IsShown(part)) continue;
+                ++seen;
+                EXPECT_TRUE(area.Intersection(AreaOf(part)).isEmpty()) << guide << " over " << part;
+            }
+        }
+        EXPECT_EQ(seen, 3 * 12) << "the tabs, the products, the VIP bonus and both free rewards";
+    }
+
     // Waits for the step's message to have slid in.
     void WaitForStep(Popup type, double limit = kLoadingLimit) {
         WaitFor(
@@ -483,11 +504,14 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     Wait(1.5);
     EXPECT_FALSE(DB::Lobby().bFreebonusShow.value());
     Shot("store_free_bonus_tutorial");
+    ExpectTheStoresGuideCoversNothingOfTheStore();
     const BigInteger before = servers.Balance();
     Tap(Tip(1));
     WaitUntilShown("WINDOW_Buy/.../TimeBonus/Off");
     Wait(1);
     EXPECT_GT(servers.Balance(), before);
+    Shot("store_free_bonus_tutorial_time");
+    ExpectTheStoresGuideCoversNothingOfTheStore();
     Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
     WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
     Tap(kMascotCollect);

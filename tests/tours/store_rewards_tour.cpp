@@ -103,6 +103,29 @@ TEST_F(StoreRewardsTour, TheTimeBonusIsCollectedOnceAndComesBackLater) {
     EXPECT_EQ(servers.Count<CLLSGetFreeStoreBonusReq>(), 1);
 }
 
+// The free bonus shrinks under the finger, offered or counting down; the ads bonus's "Never" does not.
+TEST_F(StoreRewardsTour, TheFreeBonusShrinksWhenPressedAndTheAdsBonusDoesNot) {
+    LogIn();
+    Tap(kStoreRewardsChipButton);
+    WaitUntilShown(kBonusOn);
+    Wait(1);
+    const auto shrinks = [this](std::string_view path) {
+        const Vector2 at = PointOf(path);
+        const float before = FindShown(path)->localScale().x;
+        PressAt(at);
+        Wait(0.3);
+        const float pressed = FindShown(path)->localScale().x;
+        ReleaseAt(at);
+        Wait(0.5);
+        return pressed < before - 0.01f;
+    };
+    EXPECT_TRUE(shrinks(kBonusOn));
+    WaitUntilShown(kBonusOff);
+    Wait(1);
+    EXPECT_TRUE(shrinks(kBonusOff));
+    EXPECT_FALSE(shrinks(kAdsOff));
+}
+
 TEST_F(StoreRewardsTour, ARefusedOrUnansweredBonusCreditsNothingAndCanBeTriedAgain) {
     LogIn();
     Tap(kStoreRewardsChipButton);

@@ -98,7 +98,7 @@ void WINDOW_BuyChip::InitBonuses() {
     adsOff_ = ads->Get("Off");
     adsOn_ = ads->Get("On");
     adsLabel_ = adsOff_->Get<UxLabel>("Label_Time");
-    UI::Button::Attach(adsOff_, {this, &WINDOW_BuyChip::OnButtonDown_EarnBubble});
+    UI::Button::Attach(adsOff_, {this, &WINDOW_BuyChip::OnButtonDown_EarnBubble}, {.addScaleAni = false});
     UI::Button::Attach(adsOn_, {this, &WINDOW_BuyChip::OnButtonDown_AdsBonus}, UI::kCommonButton);
 
     mascot_ = node()->Get("FreebonusNalia");

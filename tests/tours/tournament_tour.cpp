@@ -5,10 +5,12 @@
 #include "avatar/character_renderer.h"
 #include "flow/shell/main_scene.h"
 #include "framework/facebook/share_ui.h"
+#include "framework/utc_timer.h"
 #include "framework/utils/money.h"
 #include "framework/utils/texts.h"
 #include "lobby/window_channel.h"
 #include "model/channel_choice.h"
+#include "model/db/account.h"
 #include "model/db/packet.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
@@ -25,6 +27,7 @@
 #include "slot/features/tournament/ranking_rows.h"
 #include "slot/features/tournament/window_slot_tournament.h"
 #include "slot/features/tournament/window_slot_tresult.h"
+#include "standin/account/profile.h"
 #include "standin/slot/tournament_prize.h"
 #include "standin/slot/tournament_schedule.h"
 #include "standin/social/mail.h"
@@ -357,6 +360,41 @@ TEST_F(TournamentTour, TheEndWaitsForTheLastSpinAndForAnOutstandingRanking) {
     Tap("WINDOW_TResult/Bg/BtnLobby");
     WaitForLobby();
     EXPECT_EQ(ShownBalance(), servers.Balance()) << "a refused prize credits nothing";
+}
+
+// The last spin, which levels up, is asked for in the very frame in which the tournament ends, so its end is
+// told under the level-up window, and the player leaves at once: the level and the experience that the server
+// told are kept, or the next level-up would be reckoned from the old ones and pay other levels' rewards.
+TEST_F(TournamentTour, ALevelReachedByASpinAskedForAsTheEndFallsIsKept) {
+    Schedule(0, 300);
+    // One point short of level 60, which no box follows.
+    LoginAs(Veteran().AtLevel(59).WithChips(200'000'000).With<Profile>([](auto& profile) {
+        profile.exp = 4'386'059;
+    }));
+    DeclineSocialInvitation();
+    Join();
+    CloseRules();
+    servers.Next<SLotSpinEndReq>().Delay(2);
+    servers.NextSpin(Loss());
+    SkipToEnd(2);
+    // A tap starts the spin five frames after it began.
+    WaitFor("the end to be a tap away", [] {
+        const double left =
+            Overlay::s_PlayingTonamentInfo.m_tEndTime -
+            static_cast<double>(UTCTimer::instance().tournamentServerDateTime().ticks()) / kTicksPerSecond;
+        return left <= 5.01 * Clock::kFrameSeconds;
+    });
+    Tap(kSpinButton);
+    WaitUntilShown("WINDOW_TEnd/End");
+    WaitUntilShown("WINDOW_LevelUp_n", kCycleLimit);
+    EXPECT_TRUE(BoxText().starts_with("The tournament is over"));
+    Tap(kBoxLeft);
+    WaitForLobby(kLoadingLimit);
+    const auto& profile = servers.player().State<Profile>();
+    EXPECT_EQ(profile.level, 60);
+    EXPECT_EQ(DB::Account().level.value(), profile.level);
+    EXPECT_EQ(DB::Account().exp.value(), profile.exp);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // The prize answered after the result stopped waiting and led out: it reaches the balance in the lobby.

@@ -125,6 +125,7 @@ void SlotController::TermPacket() {
 void SlotController::TermStart(Action<> onTermed) {
     if (std::exchange(_term, true)) return;
     onTermed_ = std::move(onTermed);
+    StoreToldLevel();
     jobs_.Close();
     _isWaitInput = false;
     DB::Game().isSlotAutoSpin.set_value(false);

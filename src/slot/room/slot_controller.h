@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/jobs/job_group.h"
@@ -304,6 +306,7 @@ private:
     void OnSlotGameResultNT(const Ref<SlotGameResultNT>& notice);
     static void OnEachLevelUp(const BigInteger& reword);
     Routine OnLevelUpEnd(int levelUpsCount, float endExpRate);
+    void StoreToldLevel();
     void CompChange(const BigInteger& increaseComp, bool isLevelUp);
     void OnCompChangeEnd(bool isLevelUp);
     Routine WaitInputUnlessLeaving();
@@ -357,6 +360,8 @@ private:
     Ref<RESULT_SLOT_JACKPOT> _resultSlotJackpot;
     Ref<SlotGameResultNT> _slotGameResultNT;
     Ref<CLGSUserLevelUpNt> _clgsUserLevelUpNt;
+    // The experience and level of a level-up whose window has them, until they are stored.
+    std::optional<std::pair<int64_t, int16_t>> toldLevel_;
     // The connection's own object, so it follows later broadcasts.
     Ref<CLGSSocialSlotStateBR> _socialSlotStateBr;
 

@@ -94,6 +94,7 @@ Routine SlotController::WaitSlotGameResultNT() {
         const double giveUpAt = Clock::time() + kLevelUpNoticeSeconds;
         co_yield WaitUntil([this, giveUpAt] { return _clgsUserLevelUpNt || Clock::time() >= giveUpAt; });
         if (_clgsUserLevelUpNt) {
+            toldLevel_.emplace(gain.m_iAddExp, _clgsUserLevelUpNt->m_sLevel);
             _windowTopbar->AddLevelUp(
                 progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
                 {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
@@ -127,10 +128,18 @@ Routine SlotController::OnLevelUpEnd(int levelUpsCount, float endExpRate) {
     if (!_clgsUserLevelUpNt->m_RewardItemList.empty()) presence_->OnOwnLevelUpRewarded();
     co_yield _windowTopbar->ExpIncreaseStart(levelUpsCount, endExpRate, false);
 
-    AddExperience(gain.m_iAddExp);
-    DB::Account().level.set_value(_clgsUserLevelUpNt->m_sLevel);
+    StoreToldLevel();
     co_yield InitBetMoney();
     CompChange(BigInteger::Parse(gain.m_iAddComp), true);
+}
+
+// Also when the room ends before its level-up chain has, or the next level-up would be reckoned from the old
+// level and experience and pay other levels' rewards than the server does.
+void SlotController::StoreToldLevel() {
+    const auto told = std::exchange(toldLevel_, std::nullopt);
+    if (!told) return;
+    AddExperience(told->first);
+    DB::Account().level.set_value(told->second);
 }
 
 void SlotController::CompChange(const BigInteger& increaseComp, bool isLevelUp) {

@@ -4,12 +4,15 @@
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
 #include "framework/utils/money.h"
+#include "framework/utils/texts.h"
 #include "model/db/account.h"
 #include "model/db/game.h"
 #include "model/db/packet.h"
 #include "model/db/table.h"
+#include "model/define/localize.h"
 #include "model/slot_tournament_info.h"
 #include "model/tables/progress_records.h"
+#include "net/connections/server_connection.h"
 #include "net/game/blackjack_table.h"
 #include "net/lobby/account.h"
 #include "net/lobby/session.h"
@@ -581,6 +584,54 @@ TEST_F(BlackjackTutorialTour, APlayerWhoSitsDownWhileTheLessonSendsThePlayerOnIs
     ASSERT_GE(free, 0) << "the real table has a free seat";
     WaitFor("the newcomer's seat", [free] { return Table()->gameUI->playerInfos.at(free).USN == 777; }, 10);
 }
+
+// The lesson's table has no game server, so while the lobby is slow to give the player a seat at a real
+// table the connection is not taken for lost. A lobby that stays silent past the wait gives the player the
+// lobby, with word of the seat not found.
+class BlackjackTutorialSlowSeatTour : public BlackjackTutorialTour,
+                                      public testing::WithParamInterface<int> {};
+
+TEST_P(BlackjackTutorialSlowSeatTour, ASeatAnsweredLateAfterTheLessonIsWaitedFor) {
+    const int late = GetParam();
+    LoginAs(Veteran().With<standin::Tutorials>([](auto& stages) { stages.blackjack = 0; }));
+    EnterTheTutorialsTable();
+    AnswerMascot(40);
+    PlayBothRounds();
+    servers.Next<CLLSQuickEnterGameServerReq>().Lag(late);
+    AnswerMascot(40);
+    bool isReloadOffered = false;
+    const auto watch = [&isReloadOffered] {
+        isReloadOffered = isReloadOffered || MainScene::instance()->IsReloadOffered();
+        return isReloadOffered;
+    };
+    if (late < ServerConnection::TIMEOUT_RECV_SEC) {
+        WaitFor(
+            "a real table",
+            [&] {
+                return watch() || (Scenes::active() == "BlackjackScene" &&
+                                   !MainScene::instance()->IsLoading() && Table() && !Tutorial());
+            },
+            late + kLoadingLimit);
+        EXPECT_FALSE(isReloadOffered);
+        WaitForTheRealTable();
+        WaitForBetting();
+        EXPECT_EQ(ShownBalance() + Table()->totalBetMoney, servers.Balance());
+    } else {
+        WaitFor("word of the seat", [&] { return watch() || IsShown(kBox); }, late + 10);
+        EXPECT_FALSE(isReloadOffered);
+        EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::GAME_JOIN_ERR));
+        Tap(kBoxRight);
+        WaitFor("the lobby", [&] { return watch() || IsInLobby(); }, kLoadingLimit);
+        Wait(late + 5 - ServerConnection::TIMEOUT_RECV_SEC);
+        watch();
+        EXPECT_FALSE(isReloadOffered);
+        EXPECT_TRUE(IsInLobby());
+        EXPECT_EQ(ShownBalance(), servers.Balance());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blackjack, BlackjackTutorialSlowSeatTour, testing::Values(5, 20, 35),
+                         [](const auto& info) { return Format("AfterSeconds{0}", info.param); });
 
 TEST_F(BlackjackTutorialTour, TheTutorialsTableHoldsNothingThatAnEarlierTableLeftQueued) {
     LoginAs(Veteran());

@@ -90,7 +90,7 @@ void GameAccessControl::QuickEnter(int gameType, int gameNumber, int channel, SL
     m_nGameChannel = channel;
     _SlotEnterType = slotEnterType;
     isInvite_ = isInvite;
-    StartRoutine(LobbyServerQuickEnter());
+    askingForAGameServer_ = StartRoutine(LobbyServerQuickEnter());
 }
 
 Routine GameAccessControl::LobbyServerQuickEnter() {
@@ -107,6 +107,9 @@ Routine GameAccessControl::LobbyServerQuickEnter() {
     } else {
         ExplainRefusal(*reply);
         MainScene::instance()->SetTouchState(true);
+        // Asked from a table without a game server, the lesson's, the player would be left at a table that
+        // plays nothing. A lost lobby connection has its own way on.
+        if (IsInRoom() && !GameServer::instance()->HadBeenConnected() && !IsReloadOnOffer()) GoToLobby();
     }
 }
 

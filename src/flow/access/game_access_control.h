@@ -34,6 +34,8 @@ public:
     // its own lobby, unless `isInvite` makes `gameNumber` the number of a room.
     void QuickEnter(int gameType, int gameNumber, int channel, SLOT_ENTER_TYPE slotEnterType,
                     bool isInvite = false);
+    // While a quick enter waits for the lobby server to name a game server.
+    bool IsAskingForAGameServer() const { return askingForAGameServer_.isRunning(); }
     // Through a game server that is known already, without the check or the lock.
     void QuickEnterForATC(int serverNumber, int gameType, int gameNumber, int channel,
                           SLOT_ENTER_TYPE slotEnterType);
@@ -146,6 +148,7 @@ private:
     GAME_ENTER_TYPE m_enterType = GAME_ENTER_TYPE::QUICK_ENTER;
     SLOT_ENTER_TYPE _SlotEnterType = SLOT_ENTER_TYPE::NONE;
     int64_t _followPlayTogetherUsn = 0;
+    RoutineHandle askingForAGameServer_;
     int16_t _followPlayTogetherGameServerNo = 0;
 
     std::deque<std::string> sendUrlList;  // the first is on its way

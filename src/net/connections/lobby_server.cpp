@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/access/game_access_control.h"
 #include "flow/shell/main_scene.h"
 #include "framework/scenes/scene_management_system.h"
 #include "model/app/log_system.h"
@@ -26,6 +27,10 @@ constexpr float kSecondsBeforeReloadOffer = 0.5f;
 bool IsStrandedInRoom() {
     if (std::ranges::count(kScenesWithoutRoom, World::activeScene()) > 0) return false;
     if (GameServer::instance()->HadBeenConnected() || DB::Game().isTutorialEnter.value()) return false;
+    // The lesson's table has no game server, and a slow answer for a seat at a real one is no lost
+    // connection.
+    const Handle<GameAccessControl> access = GameAccessControl::instance();
+    if (access && access->IsAskingForAGameServer()) return false;
     const auto shell = MainScene::instance();
     return shell && !shell->IsActiveMessageBox();
 }

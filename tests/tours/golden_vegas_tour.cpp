@@ -8,8 +8,10 @@
 #include "platform/core/clock.h"
 #include "platform/scene/animation/animator.h"
 #include "platform/widgets/ux_label.h"
+#include "slot/features/jackpot/jackpot_grade.h"
 #include "slot/machines/slot_dozive_zazor.h"
 #include "standin/slot/dozive_zazor.h"
+#include "standin/slot/jackpot.h"
 #include "support/machine_tour.h"
 
 namespace {
@@ -233,6 +235,26 @@ TEST_F(GoldenVegasTour, ThreeChipsFillTheBoxAndTheMiniSlotEmptiesIt) {
     Wait(1);
     EXPECT_EQ(BoxState(), "gv_goldbox_nomal1");
     EXPECT_EQ(PlayedSounds::Count(kCoinMove), 0);
+    ExpectSettled();
+}
+
+// The jackpot's pick hides the machine, and the machine shows its box again as it comes back.
+TEST_F(GoldenVegasTour, AnEmptyBoxStaysEmptyWhenTheMachineComesBackFromAJackpot) {
+    Enter(GOLDEN_VEGAS);
+    EXPECT_EQ(BoxState(), "gv_goldbox_empty");
+    servers.player().State<standin::JackpotLuck>().queued = {
+        static_cast<int>(eJackPotGrade::eJackPotGrade_Mini)};
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_JACKPOT_2d", 30);
+    Tap("WINDOW_JACKPOT_2d/BtnSKIP");
+    WaitUntilShown("JackPotCoin_14", 30);
+    EXPECT_FALSE(IsShown(kRoot));
+    Wait(0.6);
+    for (int coin = 0; coin < 11; ++coin) Tap(Format("JackPotCoin_{0}/Button", coin));
+    WaitUntilGone("WINDOW_JACKPOT_2d", 60);
+    WaitUntilIdle();
+    EXPECT_EQ(BoxState(), "gv_goldbox_empty");
     ExpectSettled();
 }
 

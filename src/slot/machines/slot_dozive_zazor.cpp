@@ -150,10 +150,11 @@ void SlotDoziveZazor::OnFrame() {
     GoldProcess();
 }
 
+// Level 0 is the empty box, which has no fill state to play: its parameter leads the animator there.
 void SlotDoziveZazor::OnActivated() {
     SlotBase::OnActivated();
     if (current_Gold_Box_Index == -1 || !ani_Gold_Box) return;
-    ani_Gold_Box->Play(Format("{0}{1}", kBoxState, current_Gold_Box_Index));
+    if (current_Gold_Box_Index > 0) ani_Gold_Box->Play(Format("{0}{1}", kBoxState, current_Gold_Box_Index));
     ani_Gold_Box->SetInteger("Index", current_Gold_Box_Index);
 }
 

@@ -160,6 +160,7 @@ private:
     std::deque<int> QueEvent;
     int nextEventPayListIndex_ = 0;
     bool isMusicDue_ = true;
+    // Whether the next inbox reply opens the list.
     bool Is_Open_Mail_UI = false;
     // Until when an ask by the inbox button awaits its reply. The reply may never come, or come while the
     // window is closed and cannot hear it: after the usual limit the button asks again.

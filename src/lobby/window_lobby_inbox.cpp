@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "flow/access/top_bar_link.h"
 #include "flow/shell/main_scene.h"
 #include "framework/log/debug.h"
@@ -39,7 +41,8 @@ void StoreMails(const std::vector<MAIL_INFO>& mails) {
 }  // namespace
 
 void WINDOW_LOBBY::GetInBoxListReq(bool is_open_mail_ui) {
-    Is_Open_Mail_UI = is_open_mail_ui;
+    // A count asked while the inbox button's is on its way leaves that one's list to open.
+    Is_Open_Mail_UI = is_open_mail_ui || (Is_Open_Mail_UI && Clock::realTime() < inboxAskedUntil_);
     LobbyServer::instance()->Send(New<CLLSGetInboxReq>());
 }
 
@@ -53,15 +56,17 @@ void WINDOW_LOBBY::OnButtonDown_Inbox() {
 
 void WINDOW_LOBBY::GetInBoxListAck(const Ref<CLLSGetInboxAck>& ack) {
     inboxAskedUntil_ = 0;
+    // The first answer opens the list asked for; one more, while it shows, leaves it be.
+    const bool isOpening = std::exchange(Is_Open_Mail_UI, false);
     if (ack->m_Result != CLLSGetInboxAck::ResultType::SUCCESS) {
         Debug::Log("The mail could not be received.");
         return MainScene::instance()->ShowMessageBox(Utils::GetTableText(Localize::INBOX_ERR));
     }
     // A count while the list is open would bring back the mails deleted since, and lose the marks.
-    if (!Is_Open_Mail_UI && GUIController::instance()->GetWindow(WINDOW_KEY::inboxList)) return;
+    if (!isOpening && GUIController::instance()->GetWindow(WINDOW_KEY::inboxList)) return;
     StoreMails(ack->m_MailList);
     ShowNewMail();
-    if (!Is_Open_Mail_UI) return;
+    if (!isOpening) return;
     OpenThen(WINDOW_KEY::inboxList, {this, &WINDOW_LOBBY::OnEventCloseInbox});
     GUIController::instance()->CloseWindow(WINDOW_KEY::inboxMail);
 }

@@ -636,4 +636,43 @@ TEST_P(NoticeGiftTour, TheNoticesWelcomeGiftComesByMailWithItsChips) {
 INSTANTIATE_TEST_SUITE_P(Inbox, NoticeGiftTour, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "AnsweredLate" : "AnsweredInTime"; });
 
+// The gift's word closed while the lobby is slow asks for the mail by itself; the inbox tapped meanwhile
+// opens once the lobby answers.
+TEST_F(InboxTour, TheInboxTappedWhileTheGiftsMailIsSlowToComeOpensWhenItComes) {
+    LoginAs(Veteran().With<standin::NoticeBoard>([](auto& board) {
+        board = {.isPosted = true, .linkReadings = standin::NoticeBoard::kLinkReadings};
+    }));
+    TapWhenOffered("WINDOW_Template/.../BtnOK");
+    WaitFor("the claim", [&] { return !BoxText().empty(); });
+    const int asked = servers.Count<CLLSGetInboxReq>();
+    servers.Next<CLLSGetInboxReq>().Lag(19.5);
+    Ok();
+    WaitUntilGone("WINDOW_Template");
+    WaitFor("the gift's count", [&] { return servers.Count<CLLSGetInboxReq>() == asked + 1; });
+    Wait(3);
+    TapWhenOffered(kInbox);
+    WaitUntilShown(kInboxList, kInboxReplyLimit);
+    EXPECT_EQ(DB::Lobby().InboxMessage.count(), 3);
+    // The second answer finds the list open, and leaves it so.
+    Wait(3);
+    EXPECT_TRUE(IsShown(kInboxList));
+    EXPECT_EQ(servers.Count<CLLSGetInboxReq>(), asked + 2);
+}
+
+// A count asked by the lobby itself (a tournament's result, the gift's word) while the inbox tapped is slow
+// to come leaves the tap its list.
+TEST_F(InboxTour, ACountAskedWhileTheTappedInboxIsSlowToComeLeavesItToOpen) {
+    LoginAs(Veteran());
+    WaitFor("a lobby that takes taps", [] { return CanTap(kInbox); }, kLoadingLimit);
+    Wait(2);
+    servers.Next<CLLSGetInboxReq>().Lag(10);
+    Tap(kInbox);
+    Wait(1);
+    WINDOW_LOBBY::Find()->GetInBoxListReq(false);
+    WaitUntilShown(kInboxList, kInboxReplyLimit);
+    Open(2);
+    Wait(3);
+    EXPECT_TRUE(IsShown(kMail)) << "the second answer leaves the list and its mail as they are";
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "flow/shell/main_scene.h"
 #include "framework/utc_timer.h"
@@ -241,6 +243,9 @@ protected:
     static Seen TheZoomedBoard();
     // A page's text on the enlarged board leaves it all in sight and stands by what it speaks of.
     static void ExpectTheBigBoardsTextClear(BaccaratStep step);
+    // An outline the step draws over the enlarged board goes round what it points out, wherever the board
+    // lays that out.
+    static void ExpectTheBigBoardsOutlinesRoundTheirParts(BaccaratStep step);
     static void ExpectTheRoadsNotesClear();
     static Seen Shown(std::initializer_list<std::string> paths) {
         Seen shown;
@@ -424,6 +429,7 @@ void BaccaratTutorialTour::ExpectTheBigBoardsTextClear(BaccaratStep step) {
             board.emplace_back(Format("the note {0}", note),
                                OnScreen(FindShown(Format("WINDOW_ToolTip/.../{0}_Circle/Label/Tip", note))));
     ExpectTheHintClearOf(step, board);
+    ExpectTheBigBoardsOutlinesRoundTheirParts(step);
     // The text on the roads stands by them, right above the first of the three.
     if (step != BaccaratStep::Step2_BigBoardMsg) return;
     const Rect near = OnScreen(FindShown("WINDOW_BaccaratUI/.../Zoom/Content/BigEyeRoad"));
@@ -431,6 +437,32 @@ void BaccaratTutorialTour::ExpectTheBigBoardsTextClear(BaccaratStep step) {
     EXPECT_LT(std::max(near.min.x, tip.min.x), std::min(near.max.x, tip.max.x)) << EnumName(step);
     EXPECT_LT(std::min(std::abs(near.min.y - tip.max.y), std::abs(tip.min.y - near.max.y)), 40)
         << EnumName(step) << " stands far from what it speaks of";
+}
+
+void BaccaratTutorialTour::ExpectTheBigBoardsOutlinesRoundTheirParts(BaccaratStep step) {
+    constexpr std::string_view kZoom = "WINDOW_BaccaratUI/.../Zoom";
+    const std::array<std::pair<std::string_view, std::vector<std::string_view>>, 4> kMarked{{
+        {"Forecast_1", {"BgForecast"}},
+        {"Forecast_2", {"BgForecast/IcoBanker", "BgForecast/IcoBanker/Cockroach"}},
+        {"Forecast_3", {"BgForecast/IcoPlayer", "BgForecast/IcoPlayer/Cockroach"}},
+        {"Table", {"Content/BigEyeRoad", "Content/SmallRoad", "Content/CockroachRoad"}},
+    }};
+    int outlines = 0;
+    for (const auto& [outline, parts] : kMarked) {
+        const Rect drawn = OnScreen(FindShown(Format("WINDOW_ToolTip/.../ZoomGroup/{0}", outline)));
+        if (drawn.isEmpty()) continue;
+        ++outlines;
+        for (const std::string_view part : parts) {
+            const Rect box = OnScreen(FindShown(Format("{0}/{1}", kZoom, part)));
+            EXPECT_TRUE(!box.isEmpty() && drawn.Contains(box.min) && drawn.Contains(box.max))
+                << EnumName(step) << ": the outline " << outline << " " << drawn.min.x << ".." << drawn.max.x
+                << " x " << drawn.min.y << ".." << drawn.max.y << " misses " << part << " " << box.min.x
+                << ".." << box.max.x << " x " << box.min.y << ".." << box.max.y;
+        }
+    }
+    using enum BaccaratStep;
+    if (step == Step2_BigBoardMsg || step == Step2_BigBoardPlayerWinMsg || step == Step2_BigBoardBankerWinMsg)
+        EXPECT_GT(outlines, 0) << EnumName(step) << " outlines nothing";
 }
 
 void BaccaratTutorialTour::ExpectTheRoadsNotesClear() {

@@ -512,6 +512,13 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     EXPECT_GT(servers.Balance(), before);
     Shot("store_free_bonus_tutorial_time");
     ExpectTheStoresGuideCoversNothingOfTheStore();
+    // A look at the hot sale meanwhile: its package lies over the store, and clear of her words.
+    Tap("WINDOW_Buy/.../TabHotSale");
+    const Rect package = AreaOf(WaitUntilShown("WINDOW_Buy/.../HotSale/Area/.../Bg")->path());
+    Shot("store_free_bonus_tutorial_hot_sale");
+    EXPECT_TRUE(package.Intersection(AreaOf("WINDOW_Buy/FreebonusNalia/.../Bubble")).isEmpty());
+    Tap("WINDOW_Buy/.../TabChips");
+    Wait(0.5);
     Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
     WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
     Tap(kMascotCollect);

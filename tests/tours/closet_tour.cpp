@@ -90,7 +90,9 @@ TEST_F(WardrobeTour, AnOutfitSurvivesARestart) {
         Tap("Closet/Btn/Open");
         EXPECT_TRUE(CanTap(Row(kHoodie)));
 
+        // The back key asks before it leaves the dressing room, which is no game, for the lobby.
         PressBack();
+        EXPECT_THAT(BoxText(), testing::AllOf(HasSubstr("lobby"), testing::Not(HasSubstr("game"))));
         Tap(kBoxLeft);
         PressBack();
         Tap(kBoxRight);

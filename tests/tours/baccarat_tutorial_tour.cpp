@@ -441,23 +441,28 @@ void BaccaratTutorialTour::ExpectTheBigBoardsTextClear(BaccaratStep step) {
 
 void BaccaratTutorialTour::ExpectTheBigBoardsOutlinesRoundTheirParts(BaccaratStep step) {
     constexpr std::string_view kZoom = "WINDOW_BaccaratUI/.../Zoom";
+    // An outline's glowing line runs this far inside its box.
+    constexpr Vector2 kLineInset{12, 12};
     const std::array<std::pair<std::string_view, std::vector<std::string_view>>, 4> kMarked{{
-        {"Forecast_1", {"BgForecast"}},
+        {"Forecast_1",
+         {"BgForecast/IcoBanker", "BgForecast/IcoBanker/Cockroach", "BgForecast/IcoPlayer",
+          "BgForecast/IcoPlayer/Cockroach"}},
         {"Forecast_2", {"BgForecast/IcoBanker", "BgForecast/IcoBanker/Cockroach"}},
         {"Forecast_3", {"BgForecast/IcoPlayer", "BgForecast/IcoPlayer/Cockroach"}},
         {"Table", {"Content/BigEyeRoad", "Content/SmallRoad", "Content/CockroachRoad"}},
     }};
     int outlines = 0;
     for (const auto& [outline, parts] : kMarked) {
-        const Rect drawn = OnScreen(FindShown(Format("WINDOW_ToolTip/.../ZoomGroup/{0}", outline)));
-        if (drawn.isEmpty()) continue;
+        const Rect box = OnScreen(FindShown(Format("WINDOW_ToolTip/.../ZoomGroup/{0}", outline)));
+        if (box.isEmpty()) continue;
         ++outlines;
+        const Rect line{box.min + kLineInset, box.max - kLineInset};
         for (const std::string_view part : parts) {
-            const Rect box = OnScreen(FindShown(Format("{0}/{1}", kZoom, part)));
-            EXPECT_TRUE(!box.isEmpty() && drawn.Contains(box.min) && drawn.Contains(box.max))
-                << EnumName(step) << ": the outline " << outline << " " << drawn.min.x << ".." << drawn.max.x
-                << " x " << drawn.min.y << ".." << drawn.max.y << " misses " << part << " " << box.min.x
-                << ".." << box.max.x << " x " << box.min.y << ".." << box.max.y;
+            const Rect seen = OnScreen(FindShown(Format("{0}/{1}", kZoom, part)));
+            EXPECT_TRUE(!seen.isEmpty() && line.Contains(seen.min) && line.Contains(seen.max))
+                << EnumName(step) << ": the outline " << outline << " " << line.min.x << ".." << line.max.x
+                << " x " << line.min.y << ".." << line.max.y << " runs across " << part << " " << seen.min.x
+                << ".." << seen.max.x << " x " << seen.min.y << ".." << seen.max.y;
         }
     }
     using enum BaccaratStep;

@@ -395,6 +395,8 @@ TEST_F(TournamentTour, ALevelReachedByASpinAskedForAsTheEndFallsIsKept) {
     EXPECT_EQ(DB::Account().level.value(), profile.level);
     EXPECT_EQ(DB::Account().exp.value(), profile.exp);
     EXPECT_EQ(ShownBalance(), servers.Balance());
+    EXPECT_EQ(DB::Account().comp.value(), servers.Balance(Currency::Comps))
+        << "the spin's comps are booked too";
 }
 
 // The prize answered after the result stopped waiting and led out: it reaches the balance in the lobby.

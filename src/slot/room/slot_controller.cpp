@@ -126,6 +126,7 @@ void SlotController::TermStart(Action<> onTermed) {
     if (std::exchange(_term, true)) return;
     onTermed_ = std::move(onTermed);
     StoreToldLevel();
+    StoreLevelUpComps();
     jobs_.Close();
     _isWaitInput = false;
     DB::Game().isSlotAutoSpin.set_value(false);

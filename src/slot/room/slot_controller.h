@@ -307,6 +307,7 @@ private:
     static void OnEachLevelUp(const BigInteger& reword);
     Routine OnLevelUpEnd(int levelUpsCount, float endExpRate);
     void StoreToldLevel();
+    void StoreLevelUpComps();
     void CompChange(const BigInteger& increaseComp, bool isLevelUp);
     void OnCompChangeEnd(bool isLevelUp);
     Routine WaitInputUnlessLeaving();
@@ -362,6 +363,8 @@ private:
     Ref<CLGSUserLevelUpNt> _clgsUserLevelUpNt;
     // The experience and level of a level-up whose window has them, until they are stored.
     std::optional<std::pair<int64_t, int16_t>> toldLevel_;
+    // The comps of that level-up's spin, until they are booked after the new bets.
+    std::optional<BigInteger> levelUpComps_;
     // The connection's own object, so it follows later broadcasts.
     Ref<CLGSSocialSlotStateBR> _socialSlotStateBr;
 

@@ -95,6 +95,7 @@ Routine SlotController::WaitSlotGameResultNT() {
         co_yield WaitUntil([this, giveUpAt] { return _clgsUserLevelUpNt || Clock::time() >= giveUpAt; });
         if (_clgsUserLevelUpNt) {
             toldLevel_.emplace(gain.m_iAddExp, _clgsUserLevelUpNt->m_sLevel);
+            levelUpComps_ = BigInteger::Parse(gain.m_iAddComp);
             _windowTopbar->AddLevelUp(
                 progress.levelUps, progress.endExpRate, &SlotController::OnEachLevelUp,
                 {this, [this](int count, float rate) { jobs_.Make(OnLevelUpEnd(count, rate)); }},
@@ -122,7 +123,6 @@ void SlotController::OnEachLevelUp(const BigInteger& reword) {
 }
 
 Routine SlotController::OnLevelUpEnd(int levelUpsCount, float endExpRate) {
-    const RESULT_SLOT_GAME gain = _slotGameResultNT->m_ResultSlotGame;
     _spinReserved = false;
     _slot->PlayBGM(true);
     if (!_clgsUserLevelUpNt->m_RewardItemList.empty()) presence_->OnOwnLevelUpRewarded();
@@ -130,7 +130,7 @@ Routine SlotController::OnLevelUpEnd(int levelUpsCount, float endExpRate) {
 
     StoreToldLevel();
     co_yield InitBetMoney();
-    CompChange(BigInteger::Parse(gain.m_iAddComp), true);
+    CompChange(std::exchange(levelUpComps_, std::nullopt).value_or(0), true);
 }
 
 // Also when the room ends before its level-up chain has, or the next level-up would be reckoned from the old
@@ -140,6 +140,12 @@ void SlotController::StoreToldLevel() {
     if (!told) return;
     AddExperience(told->first);
     DB::Account().level.set_value(told->second);
+}
+
+// The room's end stores them without the top bar's show, as it does the level.
+void SlotController::StoreLevelUpComps() {
+    const auto comps = std::exchange(levelUpComps_, std::nullopt);
+    if (comps) DB::Account().comp.set_value(DB::Account().comp.value() + *comps);
 }
 
 void SlotController::CompChange(const BigInteger& increaseComp, bool isLevelUp) {

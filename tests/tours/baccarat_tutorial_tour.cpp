@@ -522,6 +522,8 @@ TEST_F(BaccaratTutorialTour, ANewPlayerIsLedThroughTwoGamesAndEndsInTheLobby) {
     Continue(BaccaratStep::Step1_Betting_Msg, "baccarat_tutorial_betting");
     WaitForStep(BaccaratStep::Step1_Betting_Banker);
     Shot("baccarat_tutorial_banker");
+    // The ring on the Banker's spot says it all: no box stands beside it, empty or not.
+    EXPECT_FALSE(IsShown("WINDOW_ToolTip/Bg/Touch"));
     Tap(kBaccaratTutorialCopy);
     WaitForStep(BaccaratStep::Step1_Betting_CountDown, 5);
     EXPECT_FALSE(Table(1)->GetBettingSum(BaccaratGameController::Banker, 0).isZero());

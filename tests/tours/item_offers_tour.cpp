@@ -45,6 +45,30 @@ protected:
 
     standin::Tutorials& Stages() { return servers.player().State<standin::Tutorials>(); }
 
+    // The third level item taken, its answer coming this long after the buy window has stopped waiting for
+    // it.
+    void BuyTheThirdItemAnsweredLate(double afterTheWait) {
+        servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + afterTheWait);
+        LoginAs(Learner(3));
+        Tap(kPointedAt);
+        WaitUntilShown("WINDOW_BuyItem");
+        Tap(kPointedAt);
+        WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    }
+
+    // The late answer's gift taken and its tier's window gone: the account is at the new tier, as the
+    // servers.
+    void TakeTheLateTierUp(double giftWithin) {
+        WaitUntilShown("WINDOW_FreeGift", giftWithin);
+        Wait(3);
+        Tap(kGiftOk);
+        WaitUntilShown("WINDOW_GradeUp", 16);
+        WaitUntilGone("WINDOW_GradeUp", 16);
+        Wait(3);
+        EXPECT_EQ(DB::Account().tierlevel.value(), 3);
+        ExpectAccountsAgree();
+    }
+
     // As after a level-up. The flow's ends are counted.
     void AskForOffer() {
         DB::Window().buyNaliaOpenTime.set_value(0);
@@ -450,25 +474,13 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateLetsTheWindowGoAndIsStillRecorded
 TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheStoreIsOpenReachesItsVipCard) {
     constexpr std::string_view kBenefit = "WINDOW_Buy/.../VIP/Label_Benefit";
     constexpr std::string_view kCardTier = "WINDOW_Buy/.../VIP/Card/.../Label_Level";
-    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 12);
-    LoginAs(Learner(3));
-    Tap(kPointedAt);
-    WaitUntilShown("WINDOW_BuyItem");
-    Tap(kPointedAt);
-    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    BuyTheThirdItemAnsweredLate(12);
     Wait(1);
     Tap("WINDOW_UI/Chip/Btn");
     WaitUntilShown(kBenefit);
     EXPECT_EQ(TextOf(kBenefit), Utils::getTierTable(2)->buyChips());
     EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(2));
-    WaitUntilShown("WINDOW_FreeGift", 15);
-    Wait(3);
-    Tap(kGiftOk);
-    WaitUntilShown("WINDOW_GradeUp", 16);
-    WaitUntilGone("WINDOW_GradeUp", 16);
-    Wait(3);
-    EXPECT_EQ(DB::Account().tierlevel.value(), 3);
-    ExpectAccountsAgree();
+    TakeTheLateTierUp(15);
     ASSERT_TRUE(IsShown("WINDOW_Buy"));
     EXPECT_NE(Utils::getTierTable(3)->buyChips(), Utils::getTierTable(2)->buyChips());
     EXPECT_EQ(TextOf(kBenefit), Utils::getTierTable(3)->buyChips());
@@ -479,24 +491,12 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheStoreIsOpenReachesItsVipC
 // new tier's.
 TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheMegaSpinsAreOpenReachesTheirTierCard) {
     constexpr std::string_view kCardTier = "WINDOW_MegaSpins2/Bg/Ingame/Tier/.../Label_Level";
-    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 40);
-    LoginAs(Learner(3));
-    Tap(kPointedAt);
-    WaitUntilShown("WINDOW_BuyItem");
-    Tap(kPointedAt);
-    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    BuyTheThirdItemAnsweredLate(40);
     EnterMachine(SLOT_GAME_ID::TREASURE_OF_ZEUS);
     Tap("WINDOW_GAMEUI/Slot_UI/MegaSpins/MegaSpins");
     WaitUntilShown(kCardTier);
     EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(2));
-    WaitUntilShown("WINDOW_FreeGift", 40);
-    Wait(3);
-    Tap(kGiftOk);
-    WaitUntilShown("WINDOW_GradeUp", 16);
-    WaitUntilGone("WINDOW_GradeUp", 16);
-    Wait(3);
-    EXPECT_EQ(DB::Account().tierlevel.value(), 3);
-    ExpectAccountsAgree();
+    TakeTheLateTierUp(40);
     ASSERT_TRUE(IsShown(kCardTier));
     EXPECT_EQ(TextOf(kCardTier), Utils::getTierShotName(3));
 }
@@ -505,12 +505,7 @@ TEST_F(ItemOfferTour, ALevelItemAnsweredTooLateWhileTheMegaSpinsAreOpenReachesTh
 // gives the level item, its chips and its tier, and the closet's own list marks the item as worn in place of
 // the one it replaced.
 TEST_F(ItemOfferTour, ALevelItemAnsweredAfterTheLobbyWasLeftIsStillRecorded) {
-    servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 8);
-    LoginAs(Learner(3));
-    Tap(kPointedAt);
-    WaitUntilShown("WINDOW_BuyItem");
-    Tap(kPointedAt);
-    WaitUntilGone("WINDOW_BuyItem", ServerConnection::TIMEOUT_RECV_SEC + 5);
+    BuyTheThirdItemAnsweredLate(8);
     EnterCloset();
     const int before = Worn().m_nBottom;
     WaitUntilShown("WINDOW_FreeGift", 15);

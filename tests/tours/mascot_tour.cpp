@@ -46,6 +46,7 @@
 #include "standin/lobby/daily.h"
 #include "standin/shop/store_bonus.h"
 #include "standin/slot/last_machine.h"
+#include "standin/slot/tournament_schedule.h"
 #include "support/blueprints.h"
 #include "support/slot_tour.h"
 #include "ui/button.h"
@@ -1279,3 +1280,41 @@ TEST_F(MascotStepsTour, TheStoresGuideCirclesTheFreeBonusThenLetsItBe) {
 }
 
 }  // namespace
+
+// The tier lesson begun in the lobby over the open channel picker, as the store's offer ends there, and the
+// picker closed by the next tournament under the mascot's pointer at the mall button: its close looks for a
+// lesson due again, and leaves the one shown be. A tap on the pointer still leads to the mall, once.
+TEST_F(MascotTour, ATierLessonShownIsNotBegunAgainByAPickerClosedUnderIt) {
+    LoginAs(Veteran().AtLevel(Define::ConstValue::BUY_NALIA_SILVER_TUTO_LEVEL));
+    Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
+    WaitUntilShown("WINDOW_Channel");
+    servers.player().State<standin::Tutorials>().silverTier = 0;
+    DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage = 0;
+    DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage =
+        Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    int ended = 0;
+    ASSERT_TRUE(
+        GameInfoControl::instance()->NaliaConditionCheck(Popup::NONE, {NoOwner, [&](bool) { ++ended; }}));
+    WaitForStep(Popup::SILVER_TUTO_START);
+    Tap(kMascotNext);
+    WaitUntilShown(Tip(1), 10);
+    Wait(0.5);
+    // The next tournament closes the picker, whose machine may be another's now.
+    servers.Push(
+        standin::Announcement<CLLSSlotTournamentIndexUpdateBR>(standin::CurrentTournament(servers.casino())));
+    Wait(2);
+    EXPECT_FALSE(IsShown("WINDOW_Channel"));
+    EXPECT_FALSE(IsShown(kNalia)) << "the lesson's start was shown again";
+    EXPECT_EQ(BoxText(), Utils::GetTableText(Localize::NEW_TOURNAMENT_UPDATE));
+    Tap(kBoxRight);
+    Wait(0.5);
+    Tap(Tip(1));
+    WaitFor(
+        "the mall",
+        [] {
+            return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
+                   !MainScene::instance()->IsLoading();
+        },
+        kLoadingLimit);
+    EXPECT_EQ(ended, 1);
+}

@@ -38,6 +38,22 @@ bool IsOnTheWayElsewhere() {
     return scenes->state() == SceneManagementSystem::State::InProcess && !scenes->IsSceneAtWork();
 }
 
+// The tier lesson's start is on the screen: the mascot's word, or her pointer at the mall button that follows
+// it. A later check, such as a closing window's, leaves it be: begun again, it would stand a second copy of
+// that button over the first.
+bool IsSilverTutorialStartShown() {
+    const auto gui = GUIController::instance();
+    switch (DB::Lobby().itemBuyTutoStage.value()) {
+        case ITEM_BUY_TUTO_TYPE::TUTO_NALIA: {
+            const auto mascot = gui->GetWindow<WINDOW_Nalia>(WINDOW_KEY::nalia);
+            return mascot && mascot->curType() == Popup::SILVER_TUTO_START;
+        }
+        case ITEM_BUY_TUTO_TYPE::TUTO_TOUCH_BUTTON_VIP:
+            return static_cast<bool>(gui->GetWindow(WINDOW_KEY::tooltip));
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void GameInfoControl::NaliaPopupOpen(Popup type, Action<bool> callback) {
@@ -74,6 +90,7 @@ bool GameInfoControl::NaliaConditionCheck(Popup type, Action<bool> callback) {
         if (DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage <
             Common::TUTORIAL_MAX_STAGE_LEVELITEM)
             return ItemBuyTutorialCheck();
+        if (IsSilverTutorialStartShown()) return false;
         if (CheckSilverTutorial(type, callback)) return true;
     }
     return CheckSocialInvitation(type, callback);

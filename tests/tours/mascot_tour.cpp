@@ -86,7 +86,7 @@ protected:
         for (int row = 1; row <= 6; ++row) parts.push_back(Format("WINDOW_Buy/Bg/.../Chips/Row{0}", row));
         int seen = 0;
         for (const std::string_view guide : {"Message/Alpha/Bubble", "Message/Alpha/Bubble/Tail", "Nalia"}) {
-            const Rect area = AreaOf(Format("WINDOW_Buy/FreebonusNalia/Bg/{0}", guide));
+            const Rect area = AreaOf(Format("WINDOW_Buy/.../FreebonusNalia/Bg/{0}", guide));
             for (const std::string& part : parts) {
                 if (!IsShown(part)) continue;
                 ++seen;
@@ -513,14 +513,16 @@ TEST_F(MascotTour, AfterTheWheelTheMascotPointsAtTheStoresFreeChips) {
     EXPECT_GT(servers.Balance(), before);
     Shot("store_free_bonus_tutorial_time");
     ExpectTheStoresGuideCoversNothingOfTheStore();
-    // A look at the hot sale meanwhile: its package lies over the store, and clear of her words.
+    // A look at the hot sale meanwhile: she is away with the products, and back with them.
     Tap("WINDOW_Buy/.../TabHotSale");
-    const Rect package = AreaOf(WaitUntilShown("WINDOW_Buy/.../HotSale/Area/.../Bg")->path());
+    WaitUntilShown("WINDOW_Buy/.../HotSale/Area/.../Bg");
     Shot("store_free_bonus_tutorial_hot_sale");
-    EXPECT_TRUE(package.Intersection(AreaOf("WINDOW_Buy/FreebonusNalia/.../Bubble")).isEmpty());
+    EXPECT_FALSE(IsShown("WINDOW_Buy/.../FreebonusNalia/.../Bubble"));
+    EXPECT_FALSE(IsShown("WINDOW_Buy/.../FreebonusNalia/Bg/Nalia"));
     Tap("WINDOW_Buy/.../TabChips");
     Wait(0.5);
-    Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
+    ExpectTheStoresGuideCoversNothingOfTheStore();
+    Tap("WINDOW_Buy/.../FreebonusNalia/.../BtnBlue");
     WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
     Tap(kMascotCollect);
     WaitUntilGone(kNalia);
@@ -1114,7 +1116,7 @@ TEST_F(MascotStepsTour, TheFreeBonusLessonsRewardReachesTheTopBarWhereverTheBonu
         if (each.isGuided) {
             Tap(Tip(1));
             Wait(1);
-            Tap("WINDOW_Buy/FreebonusNalia/.../BtnBlue");
+            Tap("WINDOW_Buy/.../FreebonusNalia/.../BtnBlue");
             WaitForStep(Popup::FREEBONUS_TUTORIAL_END);
             Tap(kMascotCollect);
         } else {

@@ -101,7 +101,7 @@ void WINDOW_BuyChip::InitBonuses() {
     UI::Button::Attach(adsOff_, {this, &WINDOW_BuyChip::OnButtonDown_EarnBubble}, {.addScaleAni = false});
     UI::Button::Attach(adsOn_, {this, &WINDOW_BuyChip::OnButtonDown_AdsBonus}, UI::kCommonButton);
 
-    mascot_ = node()->Get("FreebonusNalia");
+    mascot_ = buyContent_->Get("FreebonusNalia");
     gemAnchor_ = buyContent_->Get("Gem");
 }
 

@@ -95,6 +95,15 @@ protected:
     void SkipToEnd(int secondsLeft = 0) {
         SkipUntil(Overlay::s_PlayingTonamentInfo.m_tEndTime - secondsLeft);
     }
+    // A tap starts the spin five frames after it began: so many frames before the time is up.
+    void WaitUntilFramesBeforeEnd(int frames) {
+        WaitFor("the end to be a tap away", [frames] {
+            const double left = Overlay::s_PlayingTonamentInfo.m_tEndTime -
+                                static_cast<double>(UTCTimer::instance().tournamentServerDateTime().ticks()) /
+                                    kTicksPerSecond;
+            return left <= (frames + 0.01) * Clock::kFrameSeconds;
+        });
+    }
 
     void WaitForResult() {
         WaitUntilShown("WINDOW_TResult", 45);
@@ -362,9 +371,9 @@ TEST_F(TournamentTour, TheEndWaitsForTheLastSpinAndForAnOutstandingRanking) {
     EXPECT_EQ(ShownBalance(), servers.Balance()) << "a refused prize credits nothing";
 }
 
-// The last spin, which levels up, is asked for in the very frame in which the tournament ends, so its end is
-// told under the level-up window, and the player leaves at once: the level and the experience that the server
-// told are kept, or the next level-up would be reckoned from the old ones and pay other levels' rewards.
+// The last spin, which levels up, is asked for in the frame before the tournament ends: the end waits for its
+// level-up, and the level and the experience that the server told are kept, or the next level-up would be
+// reckoned from the old ones and pay other levels' rewards.
 TEST_F(TournamentTour, ALevelReachedByASpinAskedForAsTheEndFallsIsKept) {
     Schedule(0, 300);
     // One point short of level 60, which no box follows.
@@ -377,17 +386,14 @@ TEST_F(TournamentTour, ALevelReachedByASpinAskedForAsTheEndFallsIsKept) {
     servers.Next<SLotSpinEndReq>().Delay(2);
     servers.NextSpin(Loss());
     SkipToEnd(2);
-    // A tap starts the spin five frames after it began.
-    WaitFor("the end to be a tap away", [] {
-        const double left =
-            Overlay::s_PlayingTonamentInfo.m_tEndTime -
-            static_cast<double>(UTCTimer::instance().tournamentServerDateTime().ticks()) / kTicksPerSecond;
-        return left <= 5.01 * Clock::kFrameSeconds;
-    });
+    WaitUntilFramesBeforeEnd(6);
     Tap(kSpinButton);
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", kCycleLimit);
+    EXPECT_FALSE(IsShown("WINDOW_TEnd/End"));
+    EXPECT_FALSE(IsShown(kBox));
+    Tap("WINDOW_LevelUp_n/Bg/BtnCollect");
     WaitUntilShown("WINDOW_TEnd/End");
-    WaitUntilShown("WINDOW_LevelUp_n", kCycleLimit);
-    EXPECT_TRUE(BoxText().starts_with("The tournament is over"));
+    WaitFor("the result's message", [this] { return BoxText().starts_with("The tournament is over"); }, 30);
     Tap(kBoxLeft);
     WaitForLobby(kLoadingLimit);
     const auto& profile = servers.player().State<Profile>();
@@ -397,6 +403,26 @@ TEST_F(TournamentTour, ALevelReachedByASpinAskedForAsTheEndFallsIsKept) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().comp.value(), servers.Balance(Currency::Comps))
         << "the spin's comps are booked too";
+}
+
+// The spin tapped in the very frame in which the tournament's time runs out would be shown under the result's
+// message, whose Lobby leaves before the spin is closed with the server: its win was credited by the client
+// alone. Once the time is up, no spin starts.
+TEST_F(TournamentTour, ASpinTappedAsTheTimeRunsOutDoesNotStart) {
+    JoinRunning();
+    servers.NextSpin(WinOf(0.8));
+    SkipToEnd(2);
+    WaitUntilFramesBeforeEnd(5);
+    const int spins = servers.Count<SpinReelReq>();
+    Tap(kSpinButton);
+    WaitUntilShown("WINDOW_TEnd/End");
+    WaitFor("the result's message", [this] { return BoxText().starts_with("The tournament is over"); }, 30);
+    // Read for a second, by when such a spin's win has been credited.
+    Wait(1);
+    Tap(kBoxLeft);
+    WaitForLobby(kLoadingLimit);
+    EXPECT_EQ(servers.Count<SpinReelReq>(), spins);
+    EXPECT_EQ(ShownBalance(), servers.Balance());
 }
 
 // The prize answered after the result stopped waiting and led out: it reaches the balance in the lobby.

@@ -174,6 +174,9 @@ Routine SlotController::WaitInput() {
 // Acts on whatever ends the wait, and says whether there was any such thing.
 bool SlotController::TakeInput() {
     if (Exit()) return true;
+    // Once a tournament's time is up its result takes over, also from a tap in the frame in which the time
+    // ran out: a spin begun then would outrun the end, which waits only for a spin under way.
+    if (RoomTournament::IsShowingResult()) return false;
     if (_autoSpinCountTemp > 0 || _spinReserved || _spinClicked) {
         Log(LogTypeEx::Log, "===========> WaitInput");
         SpinStart();

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +17,7 @@
 #include "model/db/packet.h"
 #include "model/db/scene.h"
 #include "model/define/localize.h"
+#include "model/define/notice_enums.h"
 #include "net/game/rooms.h"
 #include "net/game/slot.h"
 #include "net/game/tournament.h"
@@ -22,6 +26,7 @@
 #include "net/lobby/slots.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
+#include "platform/device/desktop/desktop_notifications.h"
 #include "platform/io/stored_settings.h"
 #include "platform/widgets/ux_widget.h"
 #include "slot/features/tournament/ranking_rows.h"
@@ -403,6 +408,12 @@ TEST_F(TournamentTour, ALevelReachedByASpinAskedForAsTheEndFallsIsKept) {
     EXPECT_EQ(ShownBalance(), servers.Balance());
     EXPECT_EQ(DB::Account().comp.value(), servers.Balance(Currency::Comps))
         << "the spin's comps are booked too";
+    // They were the player's first, so the comp reward's reminder is scheduled.
+    const auto& device = DesktopNotifications::Instance();
+    std::vector<LocalNotification> notices = device.pending();
+    std::ranges::copy(device.shown(), std::back_inserter(notices));
+    EXPECT_EQ(std::ranges::count(notices, static_cast<int>(PUSH_ID::REWARD_RESERVE), &LocalNotification::id),
+              1);
 }
 
 // The spin tapped in the very frame in which the tournament's time runs out would be shown under the result's

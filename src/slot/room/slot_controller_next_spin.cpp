@@ -142,10 +142,13 @@ void SlotController::StoreToldLevel() {
     DB::Account().level.set_value(told->second);
 }
 
-// The room's end stores them without the top bar's show, as it does the level.
+// The room's end books them as the level-up's end would, through the top bar, which also schedules the
+// comp reward's reminder for a player who had none.
 void SlotController::StoreLevelUpComps() {
     const auto comps = std::exchange(levelUpComps_, std::nullopt);
-    if (comps) DB::Account().comp.set_value(DB::Account().comp.value() + *comps);
+    if (!comps) return;
+    if (_windowTopbar) return _windowTopbar->AddComp(*comps);
+    DB::Account().comp.set_value(DB::Account().comp.value() + *comps);
 }
 
 void SlotController::CompChange(const BigInteger& increaseComp, bool isLevelUp) {

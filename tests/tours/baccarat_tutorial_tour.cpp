@@ -245,7 +245,7 @@ protected:
     static void ExpectTheBigBoardsTextClear(BaccaratStep step);
     // An outline the step draws over the enlarged board goes round what it points out, wherever the board
     // lays that out.
-    static void ExpectTheBigBoardsOutlinesRoundTheirParts(BaccaratStep step);
+    static void ExpectTheBigBoardsOutlinesRoundWhatTheyMark(BaccaratStep step);
     static void ExpectTheRoadsNotesClear();
     static Seen Shown(std::initializer_list<std::string> paths) {
         Seen shown;
@@ -429,7 +429,7 @@ void BaccaratTutorialTour::ExpectTheBigBoardsTextClear(BaccaratStep step) {
             board.emplace_back(Format("the note {0}", note),
                                OnScreen(FindShown(Format("WINDOW_ToolTip/.../{0}_Circle/Label/Tip", note))));
     ExpectTheHintClearOf(step, board);
-    ExpectTheBigBoardsOutlinesRoundTheirParts(step);
+    ExpectTheBigBoardsOutlinesRoundWhatTheyMark(step);
     // The text on the roads stands by them, right above the first of the three.
     if (step != BaccaratStep::Step2_BigBoardMsg) return;
     const Rect near = OnScreen(FindShown("WINDOW_BaccaratUI/.../Zoom/Content/BigEyeRoad"));
@@ -439,7 +439,7 @@ void BaccaratTutorialTour::ExpectTheBigBoardsTextClear(BaccaratStep step) {
         << EnumName(step) << " stands far from what it speaks of";
 }
 
-void BaccaratTutorialTour::ExpectTheBigBoardsOutlinesRoundTheirParts(BaccaratStep step) {
+void BaccaratTutorialTour::ExpectTheBigBoardsOutlinesRoundWhatTheyMark(BaccaratStep step) {
     constexpr std::string_view kZoom = "WINDOW_BaccaratUI/.../Zoom";
     // An outline's glowing line runs this far inside its box.
     constexpr Vector2 kLineInset{12, 12};
@@ -452,16 +452,16 @@ void BaccaratTutorialTour::ExpectTheBigBoardsOutlinesRoundTheirParts(BaccaratSte
         {"Table", {"Content/BigEyeRoad", "Content/SmallRoad", "Content/CockroachRoad"}},
     }};
     int outlines = 0;
-    for (const auto& [outline, parts] : kMarked) {
+    for (const auto& [outline, marked] : kMarked) {
         const Rect box = OnScreen(FindShown(Format("WINDOW_ToolTip/.../ZoomGroup/{0}", outline)));
         if (box.isEmpty()) continue;
         ++outlines;
         const Rect line{box.min + kLineInset, box.max - kLineInset};
-        for (const std::string_view part : parts) {
-            const Rect seen = OnScreen(FindShown(Format("{0}/{1}", kZoom, part)));
+        for (const std::string_view what : marked) {
+            const Rect seen = OnScreen(FindShown(Format("{0}/{1}", kZoom, what)));
             EXPECT_TRUE(!seen.isEmpty() && line.Contains(seen.min) && line.Contains(seen.max))
                 << EnumName(step) << ": the outline " << outline << " " << line.min.x << ".." << line.max.x
-                << " x " << line.min.y << ".." << line.max.y << " runs across " << part << " " << seen.min.x
+                << " x " << line.min.y << ".." << line.max.y << " runs across " << what << " " << seen.min.x
                 << ".." << seen.max.x << " x " << seen.min.y << ".." << seen.max.y;
         }
     }

@@ -157,6 +157,9 @@ constexpr float kWatchingChance = 0.9f;
 // So long without a change in what there is to tap, or in what the player holds, and a person turns
 // elsewhere.
 constexpr double kBoredomSeconds = 30;
+// Kept from a machine's reels so long by the windows over them, such as the store and what it leads to, a
+// person closes them to play on.
+constexpr double kPatienceAwayFromTheReels = 150;
 // How often a player who has scrolled a list goes on looking along it rather than elsewhere.
 constexpr float kBrowsingChance = 0.6f;
 // How long a person looks for a download that they asked for to begin, and watches it before giving up on it.
@@ -405,6 +408,11 @@ void Soak::Act(const std::vector<Spot>& spots, const std::vector<Spot>& cloth) {
     };
     const auto spin = std::ranges::find(spots, FindShown(kSpinButton), &Spot::node);
     const bool isTyping = Input::isEnteringText();
+    if (Room() && Clock::time() - lastRoomProgress_ > kPatienceAwayFromTheReels && chance(0.3f)) {
+        const auto close =
+            std::ranges::find(spots, "BtnClose", [](const Spot& spot) { return spot.node->name; });
+        if (close != spots.end()) return TapOn(*close);
+    }
     // What the player is drawn to, or watches, has to show some change now and then.
     const bool isBored = Clock::time() - lastChange_ > kBoredomSeconds;
     if (isTyping && chance(0.7f)) {

@@ -434,7 +434,8 @@ TEST_F(BlackjackSeatsTour, APlayerWhoComesInWhileAnotherHasBetSeesTheStakeTheHis
 
 }  // namespace
 
-// A shoe's five last rounds, shown while betting, stand clear of the right-hand seat's own plate beside them.
+// A shoe's five last rounds, shown while betting, stand clear of the right-hand seat's own plate beside them,
+// and of the player's bets on every spot with their cancel buttons.
 TEST_F(BlackjackSeatsTour, FiveLastRoundsAtTheRightSeatStandClearOfItsPlate) {
     standin::Room& room =
         servers.casino().State<standin::Rooms>().Open({.game = GAME_TYPE::eGAME_TYPE_BLACKJACK, .grade = 1});
@@ -458,4 +459,12 @@ TEST_F(BlackjackSeatsTour, FiveLastRoundsAtTheRightSeatStandClearOfItsPlate) {
     ASSERT_TRUE(IsShown("WINDOW_GAMEUI/Player3_P/Player3/History/Slot5/BgValue5/Label"));
     ExpectTheHistoriesClearOfTheBets();
     Shot("blackjack_history_right_seat");
+    // The player's own bets on every spot, each with its amount and its cancel button, leave every seat's
+    // last rounds in sight.
+    for (int hole = 0; hole < BlackJackGameController::kHoles; ++hole) {
+        TapSpot(hole);
+        Wait(0.5);
+    }
+    ExpectTheHistoriesClearOfTheBets();
+    Shot("blackjack_history_every_spot_bet");
 }

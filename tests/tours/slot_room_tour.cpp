@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "avatar/character_renderer.h"
@@ -15,6 +19,7 @@
 #include "model/db/table.h"
 #include "model/define/const_value.h"
 #include "model/define/localize.h"
+#include "model/define/notice_enums.h"
 #include "model/game_config.h"
 #include "model/tables/progress_records.h"
 #include "net/game/account.h"
@@ -25,6 +30,7 @@
 #include "net/records/common.h"
 #include "platform/core/clock.h"
 #include "platform/core/scheduler.h"
+#include "platform/device/desktop/desktop_notifications.h"
 #include "platform/io/stored_settings.h"
 #include "slot/engine/slot_base.h"
 #include "standin/account/game_flags.h"
@@ -524,6 +530,66 @@ TEST_P(LevelUpWinTour, IsOnTheTopBarUnderTheLevelUpWindow) {
 
 INSTANTIATE_TEST_SUITE_P(, LevelUpWinTour, testing::Values(2, 6),
                          [](const auto& info) { return Format("WinOf{0}", info.param); });
+
+// No failure of the cycle can come while the level-up window stands, and a lost connection ends in a login,
+// which brings the level anew; so the room is led out here as a failure's box leads out, at once, while the
+// window still has the level that the server told. The level, the experience and the spin's comps are the
+// server's in the lobby, and the next room reckons its spins from them, without waiting for a level-up that
+// the server paid already.
+TEST_F(SlotRoomTour, ARoomLeftUnderItsLevelUpWindowKeepsTheToldLevel) {
+    // One point short of level 60, which no box follows.
+    LoginAs(Veteran().AtLevel(59).With<standin::Profile>([](auto& profile) { profile.exp = 4'386'059; }));
+    DeclineSocialInvitation();
+    EnterMachine(kSlotRoomZeus);
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", kCycleLimit);
+    ASSERT_EQ(DB::Account().level.value(), 59) << "the level-up window has the level still";
+    Room()->GoToLobbyAsForced();
+    WaitForLobby();
+
+    const auto& profile = servers.player().State<standin::Profile>();
+    EXPECT_EQ(profile.level, 60);
+    EXPECT_EQ(DB::Account().level.value(), profile.level);
+    EXPECT_EQ(DB::Account().exp.value(), profile.exp);
+    EXPECT_EQ(DB::Account().comp.value(), servers.Balance(standin::Currency::Comps));
+
+    EnterMachine(kSlotRoomZeus);
+    const double start = Clock::time();
+    Play(Loss());
+    EXPECT_LT(Clock::time() - start, 10) << "the spin waits for no level-up";
+    EXPECT_EQ(DB::Account().level.value(), profile.level);
+    EXPECT_EQ(DB::Account().exp.value(), profile.exp);
+    ExpectSettled();
+}
+
+// The connection is lost under the level-up window and the player reloads before it has closed: the login
+// brings the level and the comps, but the spin's comps were the player's first, and only their booking at the
+// room's end schedules the comp reward's reminder.
+TEST_F(SlotRoomTour, FirstCompsOfALevelUpCutShortByAReloadScheduleTheirReminder) {
+    LoginAs(Veteran().AtLevel(59).With<standin::Profile>([](auto& profile) { profile.exp = 4'386'059; }));
+    DeclineSocialInvitation();
+    EnterMachine(kSlotRoomZeus);
+    ASSERT_EQ(DB::Account().comp.value(), 0);
+    servers.NextSpin(Loss());
+    Spin();
+    WaitUntilShown("WINDOW_LevelUp_n/Bg/BtnCollect", kCycleLimit);
+    servers.CutConnections(Server::Game);
+    WaitUntilShown(kBox);
+    ASSERT_TRUE(IsShown("WINDOW_LevelUp_n/Bg/BtnCollect")) << "the reload comes before the window's end";
+    Tap(kBoxRight);
+    WaitForLoginButtons();
+    Tap(kGuestButton);
+    WaitForLobby();
+
+    EXPECT_EQ(DB::Account().level.value(), 60);
+    EXPECT_EQ(DB::Account().comp.value(), servers.Balance(standin::Currency::Comps));
+    const auto& device = DesktopNotifications::Instance();
+    std::vector<LocalNotification> notices = device.pending();
+    std::ranges::copy(device.shown(), std::back_inserter(notices));
+    EXPECT_EQ(std::ranges::count(notices, static_cast<int>(PUSH_ID::REWARD_RESERVE), &LocalNotification::id),
+              1);
+}
 
 // The free spins' sum flies to the top bar and is counted onto it once, also under the level-up window of a
 // series that levels up: frame by frame, the bar never falls back below what it has shown.

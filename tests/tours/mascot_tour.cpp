@@ -919,6 +919,43 @@ TEST_F(LateBlackjackLessonTour, TheBaccaratLessonChosenMeanwhileGoesAhead) {
     EXPECT_TRUE(DB::Game().isTutorialEnter.value());
 }
 
+// The answer comes while the player is still in the lobby, Baccarat's packs on their way: its standard card,
+// tapped once they are there, leads to Baccarat's lobby, and the lesson is taken up at the next lobby entry.
+TEST_F(LateBlackjackLessonTour, AnAnswerThatComesWhileBaccaratDownloadsLetsItsCardBeEntered) {
+    StartTheLessonLate();
+    servers.NextWeb("patch/baccarat").Delay(25);
+    Tap("WINDOW_Lobby/.../Games/TableGame/Baccarat");
+    WaitUntilShown("Baccarat/Download");
+    WaitFor("the lesson's start", [this] { return LessonStage() == 1; }, kLate);
+    ASSERT_TRUE(IsShown("Baccarat/Download")) << "the packs came before the answer";
+    PickBaccaratChannel("Standard");
+    WaitForScene("GameLobbyScene");
+    ExpectStaysIn("GameLobbyScene");
+    EXPECT_FALSE(DB::Game().isTutorialEnter.value());
+    Tap("WINDOW_UI/.../Btn_Lobby");
+    WaitForScene("BlackjackScene");
+    EXPECT_TRUE(DB::Game().isTutorialEnter.value());
+    EXPECT_EQ(ShownBalance(), servers.Balance());
+    ExpectLedgerShown();
+}
+
+// The answer comes while Baccarat's picker is open, and its lesson is due: her start of it shows at the
+// standard card, and it goes ahead.
+TEST_F(LateBlackjackLessonTour, AnAnswerThatComesWhileBaccaratsPickerIsOpenLetsItsLessonStart) {
+    servers.player().State<standin::Tutorials>().baccarat = 0;
+    DB::Packet().cllsLoginAck.value()->m_byBaccaratTutorialCompletedStage = 0;
+    StartTheLessonLate();
+    OpenBaccaratChannels();
+    WaitFor("the lesson's start", [this] { return LessonStage() == 1; }, kLate);
+    Wait(1);
+    Tap("WINDOW_Channel/.../Standard");
+    WaitForStep(Popup::BACCARAT_TUTO_START);
+    Tap(kMascotNext);
+    WaitForScene("GameLobbyScene");
+    ExpectStaysIn("GameLobbyScene");
+    EXPECT_TRUE(DB::Game().isTutorialEnter.value());
+}
+
 // The tier lesson's gems paid only after she gave up: the lesson goes on in the mall, at its first item, as
 // on time; and when the mall was left meanwhile, it goes on there at the next visit, where asking again would
 // bring nothing and leave her step for good.

@@ -54,6 +54,12 @@ bool IsSilverTutorialStartShown() {
     }
 }
 
+// The blackjack lesson begun late, while the player was in the lobby, is taken up from there only when they
+// have chosen nothing else: one who has tapped Baccarat's card meanwhile goes to Baccarat, or its lesson.
+bool IsAnotherGameChosen(Popup type) {
+    return DB::Account().blackjackLessonBegunLate && type == Popup::BACCARAT_TUTO_START;
+}
+
 }  // namespace
 
 void GameInfoControl::NaliaPopupOpen(Popup type, Action<bool> callback) {
@@ -115,7 +121,8 @@ bool GameInfoControl::CheckBlackjackTutorial(Popup type, const Action<bool>& cal
     const int stage = DB::Packet().cllsLoginAck.value()->m_byBlackjackTutorialCompletedStage;
     if (stage >= Common::TUTORIAL_MAX_STAGE_BLACKJACK) return false;
     Debug::LogFormat("Blackjack tutorial stage : {0}", stage);
-    if (stage > 0 && !GameAccessControl::IsInRoom() && !IsOnTheWayElsewhere()) {
+    if (stage > 0 && !GameAccessControl::IsInRoom() && !IsOnTheWayElsewhere() && !IsAnotherGameChosen(type)) {
+        DB::Account().blackjackLessonBegunLate = false;
         DB::Lobby().bNaliaSceneChange.set_value(true);
         GameAccessControl::instance()->MoveBlackJackTutorial(0);
         return true;

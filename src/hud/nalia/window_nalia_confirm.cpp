@@ -178,7 +178,10 @@ void WINDOW_Nalia::Confirm() {
                 arrived(reply);
                 const auto money = BigInteger::TryParse(reply->m_iRewardMoney);
                 if (!money) return Debug::Log("튜토리얼 진입 실패!");
-                if (*givenUp) return CreditLateLesson(*reply);
+                if (*givenUp) {
+                    DB::Account().blackjackLessonBegunLate = true;
+                    return CreditLateLesson(*reply);
+                }
                 GameAccessControl::instance()->MoveBlackJackTutorial(*money);
             };
             access->sendStartTutorial(TUTORIAL_TYPE_BLACKJACK, {NoOwner, onReply}, 1);

@@ -96,6 +96,9 @@ public:
     // The tutorials whose reward step the mascot has left: a reward pushed for one of them has no step to
     // wait for.
     std::bitset<256> leftTutorialRewards;
+    // The blackjack lesson's start was answered after her circle gave up, and it has not been taken up since:
+    // the player may have chosen another game from the lobby meanwhile, which comes first.
+    bool blackjackLessonBegunLate = false;
 
     // The avatar.
     SubjectValue<uint8_t> gender;  // a GENDER; 0 before the character is made

@@ -224,6 +224,24 @@ protected:
         ExpectIdleLobby();
         ExpectLedgerShown();
     }
+
+    // The level items are all taken and the tier lesson is yet to begin.
+    void MakeTheTierLessonDue() {
+        servers.player().State<standin::Tutorials>().silverTier = 0;
+        DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage = 0;
+        DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage =
+            Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    }
+
+    void WaitForTheMall() {
+        WaitFor(
+            "the mall",
+            [] {
+                return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
+                       !MainScene::instance()->IsLoading();
+            },
+            kLoadingLimit);
+    }
 };
 
 TEST_F(MascotTour, ANewPlayerIsWelcomedGivenChipsAndLedToHerMachine) {
@@ -697,13 +715,7 @@ TEST_F(MascotTour, ARescueLeftUntoldByTheTierLessonReachesTheBalanceInTheMall) {
     WaitUntilShown(Tip(1), 10);
     Wait(0.5);
     Tap(Tip(1));
-    WaitFor(
-        "the mall",
-        [] {
-            return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
-                   !MainScene::instance()->IsLoading();
-        },
-        kLoadingLimit);
+    WaitForTheMall();
     Wait(3);
     ExpectLedgerShown();
     EXPECT_EQ(ShownBalance(), servers.Balance());
@@ -1007,24 +1019,12 @@ TEST_F(MascotStepsTour, TheTierLessonsGemsPaidTooLateLetTheLessonGoOn) {
 // lobby.
 TEST_F(MascotStepsTour, TheTierLessonsGemsPaidLateLetAMachineChosenMeanwhileBeEntered) {
     const auto stage = [] { return DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage; };
-    const auto waitForTheMall = [this] {
-        WaitFor(
-            "the mall",
-            [] {
-                return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
-                       !MainScene::instance()->IsLoading();
-            },
-            kLoadingLimit);
-    };
-    servers.player().State<standin::Tutorials>().silverTier = 0;
-    DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage = 0;
-    DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage =
-        Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    MakeTheTierLessonDue();
     DB::Lobby().itemBuyTutoStage.set_value(ITEM_BUY_TUTO_TYPE::TUTO_NALIA_GEM);
     const BigInteger gems = servers.Balance(standin::Currency::Gems);
     servers.Next<CLLSTutorialCompleteReq>().Delay(ServerConnection::TIMEOUT_RECV_SEC + 20);
     GameAccessControl::instance()->GoToVIPShopScene();
-    waitForTheMall();
+    WaitForTheMall();
     WaitUntilShown(kMascotCollect, 5);
     Wait(1);
     Tap(kMascotCollect);
@@ -1042,7 +1042,7 @@ TEST_F(MascotStepsTour, TheTierLessonsGemsPaidLateLetAMachineChosenMeanwhileBeEn
     EXPECT_EQ(servers.Balance(standin::Currency::Gems), gems + 20);
     ExpectLedgerShown();
     AskToLeave();
-    waitForTheMall();
+    WaitForTheMall();
 }
 
 // Each of her buttons that waits for the servers shows the circle until they answer, and what they answer
@@ -1318,8 +1318,6 @@ TEST_F(MascotStepsTour, TheStoresGuideCirclesTheFreeBonusThenLetsItBe) {
     EXPECT_EQ(ended, 1);
 }
 
-}  // namespace
-
 // The tier lesson begun in the lobby over the open channel picker, as the store's offer ends there, and the
 // picker closed by the next tournament under the mascot's pointer at the mall button: its close looks for a
 // lesson due again, and leaves the one shown be. A tap on the pointer still leads to the mall, once.
@@ -1327,10 +1325,7 @@ TEST_F(MascotTour, ATierLessonShownIsNotBegunAgainByAPickerClosedUnderIt) {
     LoginAs(Veteran().AtLevel(Define::ConstValue::BUY_NALIA_SILVER_TUTO_LEVEL));
     Tap("WINDOW_Lobby/.../Games/TableGame/BlackJack");
     WaitUntilShown("WINDOW_Channel");
-    servers.player().State<standin::Tutorials>().silverTier = 0;
-    DB::Packet().cllsLoginAck.value()->m_bySilverTierTutorialCompletedStage = 0;
-    DB::Packet().cllsLoginAck.value()->m_byLevelItemTutorialCompletedStage =
-        Common::TUTORIAL_MAX_STAGE_LEVELITEM;
+    MakeTheTierLessonDue();
     int ended = 0;
     ASSERT_TRUE(
         GameInfoControl::instance()->NaliaConditionCheck(Popup::NONE, {NoOwner, [&](bool) { ++ended; }}));
@@ -1348,12 +1343,8 @@ TEST_F(MascotTour, ATierLessonShownIsNotBegunAgainByAPickerClosedUnderIt) {
     Tap(kBoxRight);
     Wait(0.5);
     Tap(Tip(1));
-    WaitFor(
-        "the mall",
-        [] {
-            return DB::Scene().curSceneType.value() == SCENE_NAME::VipMallScene &&
-                   !MainScene::instance()->IsLoading();
-        },
-        kLoadingLimit);
+    WaitForTheMall();
     EXPECT_EQ(ended, 1);
 }
+
+}  // namespace

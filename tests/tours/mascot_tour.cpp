@@ -279,6 +279,24 @@ TEST_F(MascotTour, ANewPlayerIsWelcomedGivenChipsAndLedToHerMachine) {
     WaitUntilShown("WINDOW_ToolTip/.../1_CopyBtn", kLoadingLimit);
 }
 
+// A newcomer who comes with Facebook is told her account is connected, then welcomed as any newcomer is; the
+// house's first gift does not take her for a guest, the other way in.
+TEST_F(MascotTour, ANewcomerWithFacebookIsWelcomedWithoutBeingTakenForAGuest) {
+    Launch();
+    WaitForLoginButtons();
+    Tap("Canvas/.../Facebook");
+    WaitForLobby();
+    WaitUntilShown(kBox, kUsualLimit);
+    EXPECT_THAT(BoxText(), HasSubstr("now connected"));
+    Tap(kBoxRight);
+    WaitForStep(Popup::SLOT_TUTORIAL1);
+    Tap(kMascotNext);
+    WaitForStep(Popup::SLOT_TUTORIAL2);
+    EXPECT_THAT(TextOf(kMessage), HasSubstr("10,000,000"));
+    EXPECT_THAT(TextOf(kMessage), testing::Not(testing::ContainsRegex("[Gg]uest")));
+    Shot("mascot_first_gift_facebook");
+}
+
 TEST_F(MascotTour, AWelcomeThatPaidGoesOnAtTheMachineAfterARestart) {
     EarlierRun([&] {
         LoginAsGuest();
